@@ -500,6 +500,14 @@ private slots:
         QVERIFY(e.isAccepted());
     }
 
+    void unsetViewPaints() {
+        // Never given a screen size or region: captions show -1x-1 and nothing misbehaves.
+        QWidget parent;
+        ScreenProxy view(&parent, QRect(0, 0, 320, 180));
+        QCOMPARE(view.grab().size(), QSize(320, 180));
+        QCOMPARE(QSize(view.ScreenW(), view.ScreenH()), QSize(-1, -1));
+    }
+
     void screenshot() {
         ViewFixture f;
         f.view->SetScreenFillColor(QColor(205, 203, 254));
