@@ -1,0 +1,14 @@
+// Entry point of the forms library: registers the embedded pictures of the forms.
+#include "dalvor_forms.h"
+
+#include <QtGlobal>
+
+// Every form header is compiled here once, so a broken form fails this library's build and
+// uic generates the headers that the users of the library include.
+#include "ui_MainWindowUi.h"
+#include "ui_UnknownUi.h"
+
+void InitDalvorImages() {
+    // Q_INIT_RESOURCE names the images.qrc resource and must be used outside any namespace.
+    Q_INIT_RESOURCE(images);
+}
