@@ -67,6 +67,7 @@ private slots:
     void controlApplicationImage();
     void imageTooLarge_data();
     void imageTooLarge();
+    void oversizedRequestsRefused();
     void imageAnnouncementReplies();
     void imageProgressThroughPreparation();
     void fpgaImageOverride();
@@ -584,6 +585,20 @@ void TestProtocolCommands::imageTooLarge() {
     } else {
         QCOMPARE(f.port.writes, QList<QByteArray>{Hex("86 0005 FFFF")});
     }
+}
+
+// Requests whose 16-bit length field could not hold their length are not sent.
+void TestProtocolCommands::oversizedRequestsRefused() {
+    ProtocolFixture f;
+    QCOMPARE(f.protocol.WriteModuleInfo(QByteArray(65533, '\0')), kIllegalArgument);
+    const QByteArray data(65527, '\0');
+    QCOMPARE(f.protocol.WriteConfigParameter(
+                 0, 0, 0, reinterpret_cast<const unsigned char*>(data.constData()), 65527),
+             kIllegalArgument);
+    QVERIFY(f.port.events.isEmpty());
+    f.port.QueueReply(Hex("C2 0004 00"));
+    QCOMPARE(f.protocol.WriteModuleInfo(QByteArray(65532, '\0')), kOK);
+    QCOMPARE(f.port.writes.last().left(3), Hex("82 FFFF"));
 }
 
 void TestProtocolCommands::imageAnnouncementReplies() {
