@@ -1,6 +1,8 @@
 // Description of the connected module, and the catalogue's name tables.
 #include "module_type.h"
 
+#include "config_block_if.h"
+
 #include "module_type_fpga_xml_if.h"
 #include "module_type_xml_if.h"
 
@@ -228,10 +230,6 @@ void CModuleType::ClearActual() {
         *entry.second.GetVersion() = CVersion::GetNullVersion();
 }
 
-// The model-driven forms need the configuration-block base, which lives with the command
-// engine; they are compiled once it is part of the tree.
-#if __has_include("config_block_if.h")
-#include "config_block_if.h"
 #include "protocol_codes.h"
 
 void CModuleType::AddConfigBlock(CConfigBlockIF& model) {
@@ -272,4 +270,3 @@ bool CModuleType::PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned ch
     });
     return found && written;
 }
-#endif
