@@ -210,6 +210,21 @@ QByteArray DeviceDataRequest(CmdByteCode code, InterfaceDefinition iface, unsign
 
 } // namespace
 
+// Reply D3/D4 00 06 00 <packet size: 16>.
+CmdResultCode CCommProtocol::OpenDeviceTransfer(const QByteArray& request,
+                                                unsigned short& packetSize) const {
+    unsigned char reply[2] = {};
+    const CmdResultCode result = Transact(request, LengthRule::kExact, reply, 2);
+    if (result != kOK)
+        return result;
+    packetSize = Get16Bit(reply);
+    if (packetSize == 0) {
+        m_port.FlushInput();
+        return kPacketSizeOfZero;
+    }
+    return kOK;
+}
+
 // Reply D3 00 06 00 <packet size: 16>; then 0x88 packets from the buffer.
 CmdResultCode CCommProtocol::WriteDeviceData(InterfaceDefinition iface, unsigned char deviceID,
                                              unsigned int startAddress, const unsigned char* data,
@@ -217,18 +232,10 @@ CmdResultCode CCommProtocol::WriteDeviceData(InterfaceDefinition iface, unsigned
     m_port.FlushInput();
     if (!IsLegalInterface(iface))
         return kBadInterface;
-    unsigned char reply[2] = {};
-    const CmdResultCode result =
-        Transact(DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size),
-                 LengthRule::kExact, reply, 2);
-    if (result != kOK)
-        return result;
-    const unsigned short packetSize = Get16Bit(reply);
-    if (packetSize == 0) {
-        m_port.FlushInput();
-        return kPacketSizeOfZero;
-    }
-    return SendData(data, size, packetSize);
+    unsigned short packetSize = 0;
+    const CmdResultCode result = OpenDeviceTransfer(
+        DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size), packetSize);
+    return result != kOK ? result : SendData(data, size, packetSize);
 }
 
 // The same from a stream; resets the progress and does not test the interface.
@@ -237,18 +244,10 @@ CmdResultCode CCommProtocol::WriteDeviceData(InterfaceDefinition iface, unsigned
                                              unsigned int size) {
     ResetProgress();
     m_port.FlushInput();
-    unsigned char reply[2] = {};
-    const CmdResultCode result =
-        Transact(DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size),
-                 LengthRule::kExact, reply, 2);
-    if (result != kOK)
-        return result;
-    const unsigned short packetSize = Get16Bit(reply);
-    if (packetSize == 0) {
-        m_port.FlushInput();
-        return kPacketSizeOfZero;
-    }
-    return SendData(data, size, packetSize);
+    unsigned short packetSize = 0;
+    const CmdResultCode result = OpenDeviceTransfer(
+        DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size), packetSize);
+    return result != kOK ? result : SendData(data, size, packetSize);
 }
 
 // Reply D4 00 06 00 <packet size: 16>; then 0x89 requests into the buffer.
@@ -258,18 +257,10 @@ CmdResultCode CCommProtocol::ReadDeviceData(InterfaceDefinition iface, unsigned 
     m_port.FlushInput();
     if (!IsLegalInterface(iface))
         return kBadInterface;
-    unsigned char reply[2] = {};
-    const CmdResultCode result =
-        Transact(DeviceDataRequest(kReadDeviceDataCmd, iface, deviceID, startAddress, size),
-                 LengthRule::kExact, reply, 2);
-    if (result != kOK)
-        return result;
-    const unsigned short packetSize = Get16Bit(reply);
-    if (packetSize == 0) {
-        m_port.FlushInput();
-        return kPacketSizeOfZero;
-    }
-    return RequestData(buffer, size, packetSize);
+    unsigned short packetSize = 0;
+    const CmdResultCode result = OpenDeviceTransfer(
+        DeviceDataRequest(kReadDeviceDataCmd, iface, deviceID, startAddress, size), packetSize);
+    return result != kOK ? result : RequestData(buffer, size, packetSize);
 }
 
 // 9D <10 + n: 16> <interface> <device> <address: 32> <n> <n bytes>; reply DD, not examined.
