@@ -5,8 +5,8 @@
 
 class CVersion {
 public:
-    CVersion() = default;
-    CVersion(unsigned char major, unsigned char minor)
+    constexpr CVersion() = default;
+    constexpr CVersion(unsigned char major, unsigned char minor)
         : m_major(major)
         , m_minor(minor) {}
 
@@ -47,5 +47,6 @@ private:
     unsigned char m_major = 0;
     unsigned char m_minor = 0;
 
+    // Constant-initialised, so it holds 255.255 before any other start-up code runs.
     static const CVersion _nullVersion;
 };

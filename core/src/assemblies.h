@@ -1,0 +1,51 @@
+// Release catalogue of one module type: its released builds, which one fits a module, and
+// whether a module's versions are those of its release.
+#pragma once
+
+#include "assembly.h"
+#include "version.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class CAssembliesXMLIF;
+class CModuleType;
+
+class CAssemblies {
+public:
+    // One entry of the release order; ordered by sort value alone.
+    struct SortData {
+        unsigned short sortValue = 0;
+        unsigned char id = 0;
+        bool operator<(const SortData& other) const { return sortValue < other.sortValue; }
+    };
+
+    // Replaces the whole catalogue with the builds the reader lists (none when it holds no
+    // document); deletes every assembly reader it asks for.
+    void LoadDefinitions(const CAssembliesXMLIF& reader);
+
+    // Pointers stay valid until the catalogue is reloaded or destroyed.
+    const CAssembly* GetAssembly(unsigned char id) const;
+    // An unset release gives the newest build; otherwise the lowest-id build of that release.
+    const CAssembly* GetAssembly(const CVersion& release) const;
+    // The build of the greatest release, the lowest id among equals; null when empty.
+    const CAssembly* GetAssembly() const;
+    // The build of a release (the newest when unset) for a board assembly: an exact board
+    // match first, else a build for any board; with no board given, a sole build of the
+    // release whatever its board. Null when none qualifies.
+    const CAssembly* GetAssembly(const CVersion& release, const QString& boardAssembly) const;
+
+    // Puts the assembly ids in front of ids, newest release first (higher id first among
+    // equal releases). The text is not used.
+    void GetNumericallySortedList(QString, std::vector<unsigned char>& ids) const;
+
+    // The module's release when its versions match the build that GetAssembly picks for its
+    // release and board assembly, or when the catalogue has no build of that release; the
+    // null version otherwise (also for a module whose release is unset).
+    CVersion ValidateReleaseVersion(const CModuleType& module) const;
+
+private:
+    std::map<unsigned char, CAssembly> m_assemblies;
+};

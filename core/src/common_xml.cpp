@@ -1,0 +1,47 @@
+// Attribute and element access shared by every catalogue file reader.
+#include "common_xml.h"
+
+#include <QDomNodeList>
+
+QDomElement CCommonXML::getElement(const QDomElement& parent, QString tagName) const {
+    if (parent.isNull())
+        return QDomElement();
+    // elementsByTagName lists descendants only, in document order.
+    const QDomNodeList nodes = parent.elementsByTagName(tagName);
+    for (int i = 0; i < nodes.count(); ++i) {
+        const QDomElement element = nodes.item(i).toElement();
+        if (!element.isNull())
+            return element;
+    }
+    return QDomElement();
+}
+
+int CCommonXML::ParseNumber(const QString& text) {
+    // Only a lower-case "0x" right at the start selects hexadecimal: " 0x1F" and "0X1F" are
+    // read as decimal and so give 0. toInt gives 0 for anything outside the signed 32-bit
+    // range or not entirely one number.
+    if (text.startsWith(QLatin1String("0x")))
+        return text.toInt(nullptr, 16);
+    return text.toInt(nullptr, 10);
+}
+
+bool CCommonXML::getValue(const QDomElement& element, QString attribute, int& value) const {
+    if (element.isNull() || !element.hasAttribute(attribute))
+        return false;
+    value = ParseNumber(element.attribute(attribute));
+    return true;
+}
+
+bool CCommonXML::getValue(const QDomElement& element, QString attribute, bool& value) const {
+    if (element.isNull() || !element.hasAttribute(attribute))
+        return false;
+    value = element.attribute(attribute) == QLatin1String("YES");
+    return true;
+}
+
+bool CCommonXML::GetValue(const QDomElement& element, QString attribute, QString& value) const {
+    if (element.isNull() || !element.hasAttribute(attribute))
+        return false;
+    value = element.attribute(attribute);
+    return true;
+}

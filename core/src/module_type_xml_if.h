@@ -1,0 +1,26 @@
+// Reader of a module type file: the hardware layout of one module type.
+#pragma once
+
+#include "module_ids.h"
+
+#include <QList>
+#include <QString>
+
+class CModuleTypeFPGAXMLIF;
+
+class CModuleTypeXMLIF {
+public:
+    virtual ~CModuleTypeXMLIF() = default;
+    // Loads the file at path; the first argument is not read. False on failure, with a
+    // message appended to the error text.
+    virtual bool load(QString, QString path) = 0;
+    virtual QString GetVersion() const = 0;
+    virtual ModuleTypeID GetModuleTypeID() const = 0;
+    virtual unsigned char GetPrimaryFPGA() const = 0;
+    virtual unsigned short GetModuleTypeIDAddress() const = 0;
+    // Appends new heap readers (the caller deletes them, before this reader loads again or
+    // goes); the list is not cleared first.
+    virtual void GetListOfFPGAs(QList<CModuleTypeFPGAXMLIF*>& list) const = 0;
+    virtual bool HasError() = 0;
+    virtual QString TakeError() = 0;
+};

@@ -1,0 +1,41 @@
+// Directory of the catalogue: which module types it supports and where each type's folder is.
+#include "module_types.h"
+
+#include "assemblies_xml.h"
+
+#include <QDir>
+#include <QtDebug>
+
+CModuleTypes::CModuleTypes(const QString& resourcePath)
+    : m_resourcePath(resourcePath) {}
+
+void CModuleTypes::FindTypes() {
+    const QString typesPath = QString("%1/types").arg(m_resourcePath);
+    const QDir typesDir(typesPath);
+    if (!typesDir.exists()) {
+        qDebug() << "CModuleTypes::FindTypes - ERROR - Failed to locate resource director "
+                 << typesPath;
+        return;
+    }
+
+    const QStringList folders =
+        typesDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& folder : folders) {
+        const QString assemblyFile = QString("%1/%2/%3").arg(typesPath, folder, "assembly.xml");
+        CAssembliesXML reader;
+        if (!reader.load(QString(), assemblyFile))
+            continue; // a folder whose assembly file does not load is left out silently
+        const ModuleTypeID id = reader.GetModuleTypeID();
+        if (id >= 0 && id < kModuleTypeCount)
+            m_types[id] = QString("%1/%2/").arg(typesPath, folder);
+    }
+}
+
+QString CModuleTypes::GetPath(ModuleTypeID id) const {
+    const auto it = m_types.find(id);
+    return it == m_types.end() ? QString() : it->second;
+}
+
+bool CModuleTypes::IsModuleTypeIDInList(ModuleTypeID id) const {
+    return m_types.count(id) != 0;
+}

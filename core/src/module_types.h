@@ -1,0 +1,27 @@
+// Directory of the catalogue: which module types it supports and where each type's folder is.
+#pragma once
+
+#include "module_ids.h"
+
+#include <QString>
+
+#include <map>
+
+class CModuleTypes {
+public:
+    explicit CModuleTypes(const QString& resourcePath);
+    virtual ~CModuleTypes() = default;
+
+    // Scans "<resource folder>/types": every sub-folder whose "assembly.xml" loads is listed
+    // under the type its Module element names (0 for a name not in the table); among
+    // sub-folders of one type the last in name order (case ignored) wins.
+    virtual void FindTypes();
+
+    // The type's folder, ending in "/", or an empty text when the type is not listed.
+    QString GetPath(ModuleTypeID id) const;
+    bool IsModuleTypeIDInList(ModuleTypeID id) const;
+
+private:
+    QString m_resourcePath;
+    std::map<ModuleTypeID, QString> m_types;
+};
