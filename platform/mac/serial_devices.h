@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVector>
 
 // Device paths of the USB serial devices present now, in a stable order, followed by the
 // paths named in the environment variable DALVOR_EXTRA_PORTS (colon-separated), so that a
@@ -10,3 +11,19 @@ QStringList SerialDevicePaths();
 
 // The entries of DALVOR_EXTRA_PORTS, empty ones dropped, in their order.
 QStringList ExtraSerialPorts();
+
+// One terminal device as the system lists it.
+struct TtyDeviceRecord {
+    QString devNode;           // "/dev/ttyUSB0"; empty when the device has no node
+    bool hasUsbParent = false; // the terminal belongs to a USB device
+};
+
+// Every terminal device the system knows now (the platform's enumeration).
+QVector<TtyDeviceRecord> EnumerateTtyDevices();
+
+// The device nodes of the USB terminals among the records, each once, sorted by name with
+// digit runs compared as numbers ("/dev/ttyUSB2" before "/dev/ttyUSB10").
+QStringList UsbSerialDeviceNodes(const QVector<TtyDeviceRecord>& records);
+
+// Orders device names with digit runs compared by value; ties fall back to plain text order.
+bool DeviceNameLess(const QString& a, const QString& b);
