@@ -256,13 +256,11 @@ void TestUnknownForm::nameEditCursorAndLimits() {
 void TestUnknownForm::picture() {
     UnknownPanel panel;
     QLabel* picture = panel.ui.mImageMainLabel;
-    QVERIFY(picture->pixmap());
-    QCOMPARE(picture->pixmap()->size(), QSize(441, 294));
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(441, 294));
     QVERIFY(picture->text().isEmpty());
     // Setting the empty text again must not drop the picture.
     panel.ui.retranslateUi(&panel.page);
-    QVERIFY(picture->pixmap());
-    QCOMPARE(picture->pixmap()->size(), QSize(441, 294));
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(441, 294));
     QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -299,7 +297,7 @@ void TestUnknownForm::textsUseFormContext() {
     QCOMPARE(panel.ui.mInfoRecallNamePushButton->text(), QString("[UnknownUi]Recall"));
     QCOMPARE(panel.ui.mImageSerialNumberLabel->text(), QString("[UnknownUi]Unknown Device"));
     QVERIFY(panel.ui.mImageMainLabel->text().isEmpty());
-    QVERIFY(panel.ui.mImageMainLabel->pixmap());
+    QVERIFY(!panel.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).isNull());
 }
 
 QTEST_MAIN(TestUnknownForm)
