@@ -1,13 +1,35 @@
-// Entry point of the Dalvor program.
+// Entry point of the Dalvor program: run mode from the command line, then the window.
+#include "command_line.h"
+#include "mainwindow.h"
+#include "run_mode.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    sUserRunMode = 0;
+    const CommandLineResult command = ParseCommandLine(argc, argv);
+    if (!command.output.isEmpty()) {
+        std::fwrite(command.output.constData(), 1, static_cast<size_t>(command.output.size()),
+                    stdout);
+        std::fflush(stdout);
+    }
+    if (command.exitNow) {
+        return command.exitCode;
+    }
+    sUserRunMode = command.runMode;
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName("QYR");
+    QApplication::setOrganizationDomain("qyr-video.com");
     QApplication::setApplicationName("QYR Dalvor");
-    QMainWindow window;
-    window.setWindowTitle("QYR Dalvor");
-    window.show();
-    return app.exec();
+
+    int result = 0;
+    {
+        MainWindow window;
+        window.show();
+        result = app.exec();
+    }
+    return result;
 }

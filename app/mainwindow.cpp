@@ -1,0 +1,190 @@
+// The main window's construction, shutdown, disconnection, sleep handling and status line.
+#include "mainwindow.h"
+
+#include "assemblies.h"
+#include "cmd_engine.h"
+#include "config_block_if.h"
+#include "dalvor_forms.h"
+#include "mac_if.h"
+#include "run_mode.h"
+#include "system_sleep_notifier.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent) {
+    // The forms' pictures live in a static library: register them once per process.
+    static const bool imagesRegistered = (InitDalvorImages(), true);
+    Q_UNUSED(imagesRegistered);
+    mUserRunModeUi = sUserRunMode;
+
+    CreateMenus();
+    ReadPreferences();
+    InitUi();
+    SelectDeviceUi(kModuleUnknown);
+    UpdateUi();
+
+    // System sleep: disconnect before, rediscover after.
+    mSleepNotifier = new SystemSleepNotifier(this);
+    connect(mSleepNotifier, &SystemSleepNotifier::SystemWillSleep, this,
+            &MainWindow::SystemWillSleep);
+    connect(mSleepNotifier, &SystemSleepNotifier::SystemWillPowerOn, this,
+            &MainWindow::SystemWillPowerOn);
+
+    mMacIF = new MacIF(this);
+    connect(mMacIF, &CAppIF::NewConnectionSignal, this, &MainWindow::NewConnection);
+    connect(mMacIF, &CAppIF::ChangeModuleTypeSignal, this, &MainWindow::ChangeModuleType);
+    connect(mMacIF, &CAppIF::DeviceAddedSignal, this, &MainWindow::DeviceAdded);
+    connect(mMacIF, &CAppIF::DeviceRemovedSignal, this, &MainWindow::DeviceRemoved);
+    mAppVersion = mMacIF->GetAppVersionNumber();
+    setStyleSheet(mMacIF->GetFont());
+
+    mAssemblies = new CAssemblies();
+    mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
+
+    mDiscoverThread.SetCmdEngine(mCmdEngine);
+    DiscoverModules();
+
+    mStatusTimer = new QTimer(this);
+    connect(mStatusTimer, &QTimer::timeout, this, &MainWindow::StatusTimer);
+    mStatusTimer->start(1000);
+    mPollingTimer = new QTimer(this);
+    connect(mPollingTimer, &QTimer::timeout, this, &MainWindow::DiscoverModules_Polling);
+    mPollingTimer->start(2000);
+    mSlowBootTimer = new QTimer(this);
+    mSlowBootTimer->setSingleShot(true);
+    connect(mSlowBootTimer, &QTimer::timeout, this, &MainWindow::FixSlowBootDeviceVersion);
+    mUpdateTimer = new QTimer(this);
+    connect(mUpdateTimer, &QTimer::timeout, this, &MainWindow::UpdateTimer);
+
+    connect(this, &MainWindow::CheckRemoteCtrlStatus, this, &MainWindow::RemoteCtrlStatus);
+}
+
+MainWindow::~MainWindow() {
+    // No worker may still use the engine, the model or the window.
+    WaitForWorkerThreads();
+
+    delete mSleepNotifier;
+    mSleepNotifier = nullptr;
+    for (PanelTimer& t : mPanelTimers) {
+        delete t.timer;
+    }
+    mPanelTimers.clear();
+    delete mStatusTimer;
+    mStatusTimer = nullptr;
+    delete mUpdateTimer;
+    mUpdateTimer = nullptr;
+
+    // The engine goes before the model it points to.
+    delete mCmdEngine;
+    mCmdEngine = nullptr;
+    delete mConfigBlock;
+    mConfigBlock = nullptr;
+    delete mAssemblies;
+    mAssemblies = nullptr;
+    mAssembly = nullptr;
+    delete mMacIF;
+    mMacIF = nullptr;
+}
+
+void MainWindow::WaitForWorkerThreads() {
+    mDiscoverThread.wait();
+    for (QThread* thread : mUpdateThreads) {
+        if (thread != nullptr) {
+            thread->wait();
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mUpdateTimer != nullptr) {
+        mUpdateTimer->stop();
+    }
+    if (mStatusTimer != nullptr) {
+        mStatusTimer->stop();
+    }
+    WritePreferences();
+    // A running search or chain still owns the port; let it end before the port is closed.
+    WaitForWorkerThreads();
+    Disconnect();
+    QMainWindow::closeEvent(event);
+    event->accept();
+}
+
+void MainWindow::Disconnect() {
+    qDebug() << "Disconnecting from module";
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->Disconnect();
+    }
+    mRegisterImageValid = false;
+    // Panel timers live on the GUI thread; the update chain also disconnects from its own.
+    RunOnGuiThread([this] { StopPanelTimers(); });
+}
+
+// The notifier's delay lock holds the sleep until this returns. A firmware update holds a
+// block lock for its whole run, so the machine does not sleep under it; should a notice come
+// all the same, an update outside its reconnect step is left alone.
+void MainWindow::SystemWillSleep() {
+    qDebug() << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillSleep";
+    if (!mUpdateInProgress || mReconnecting) {
+        Disconnect();
+    }
+}
+
+void MainWindow::SystemWillPowerOn() {
+    qDebug() << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillPowerOn";
+    if (!mUpdateInProgress || mReconnecting) {
+        Refresh();
+    }
+}
+
+void MainWindow::PostUserMessage(QString) {}
+
+bool MainWindow::OnGuiThread() const {
+    return QThread::currentThread() == thread();
+}
+
+void MainWindow::RunOnGuiThread(std::function<void()> fn) {
+    if (OnGuiThread()) {
+        fn();
+    } else {
+        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::PostAppStatusMessage(QString text) {
+    if (!OnGuiThread()) {
+        QMetaObject::invokeMethod(
+            this, [this, text] { PostAppStatusMessage(text); }, Qt::QueuedConnection);
+        return;
+    }
+    QMutexLocker lock(&mStatusLabelMutex);
+    mMainWindowUi.mGlobalStatusLabel->setText(text);
+}
+
+void MainWindow::PostUpdateProgressMessage(QString text, int) {
+    if (!OnGuiThread()) {
+        QMetaObject::invokeMethod(
+            this, [this, text] { PostUpdateProgressMessage(text, 0); }, Qt::QueuedConnection);
+        return;
+    }
+    const PanelRow& row = PanelFor(mCurrentDeviceUi);
+    QMutexLocker lock(&mUpdateLabelMutex);
+    if (QLabel* label = (row.widgets)(*this).updateMessage) {
+        label->setText(text);
+    }
+}
+
+void MainWindow::SetErrorMessage(const QString& text) {
+    mErrorMessage = text;
+    PostAppStatusMessage(text);
+}
+
+void MainWindow::ShowErrorDialog(const QString& text) {
+    QMessageBox::critical(this, "QYR Dalvor", text, QMessageBox::Ok);
+}

@@ -1,0 +1,297 @@
+// The program's one window and controller: menus, preferences, panels, discovery, connection.
+#pragma once
+
+#include "discover_thread.h"
+#include "error_report_if.h"
+#include "module_ids.h"
+#include "panel_registry.h"
+#include "ui_MainWindowUi.h"
+#include "ui_UnknownUi.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class CAppIF;
+class CAssemblies;
+class CAssembly;
+class CCmdEngine;
+class CConfigBlockIF;
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QThread;
+class QTimer;
+class SystemSleepNotifier;
+
+class MainWindow : public QMainWindow, public CErrorReportIF {
+    Q_OBJECT
+    friend struct PanelRegistry;
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // CErrorReportIF: the engine reports nothing through it.
+    void PostUserMessage(QString message) override;
+
+    // --- Panel registry and dispatch ---
+    void InitUi();
+    void SelectDeviceUi(int type);
+    void UpdateUi();
+    void UpdateStatusUi();
+    // Fills mRegisterImage through the current panel's loader unless a thread chain is queued.
+    // True when the image holds registers read from the connected module (the last read
+    // succeeded); false after a failed read, on a type change and after a disconnection.
+    bool LoadRegisters();
+    void TerminateUi();
+    unsigned char ReadRegister(unsigned char reg, unsigned char mask, unsigned char shift) const;
+    // The panel the window would show for a type: its own, or the generic one.
+    static const PanelRow& PanelFor(int type);
+
+    // Panel timers: created as children of the window, stopped by StopPanelTimers (panel
+    // termination, disconnection, every type change). The time-out runs onTimeout only when
+    // PanelMayWrite(type) holds, so a late time-out never writes to another module.
+    QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
+                             std::function<void()> onTimeout);
+    void StopPanelTimers();
+    // A panel of this type may write to the module: the engine is connected, the type is the
+    // one shown, no thread chain is queued.
+    bool PanelMayWrite(int type) const;
+
+    // --- Update and Info panes (shared by every panel) ---
+    void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired);
+    void UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly, QLineEdit* serial);
+    void UpdateImageSummaryString(QLabel* caption);
+    void SetInfoModuleName(QLineEdit* name);
+    void SetInfoModuleType(QLineEdit* type);
+    void SetInfoAssemblyId(QLineEdit* assembly);
+    void SetInfoSn(QLineEdit* serial);
+    // Recall of a remembered manufacturing value into an Info field (manufacturing mode only).
+    void RecallInfoField(QLineEdit* field, const QString& remembered);
+    // Text to module type: a catalogue name (any case, not those of 0, 34, 35, 36) or a
+    // decimal number 0 to 41; -1 for anything else.
+    static int ParseModuleTypeText(const QString& text);
+
+    // --- Status label styling and placement ---
+    static void SetStatusColor(QWidget* widget, bool ok, bool automatic);
+    static void SetEnableColor(QWidget* widget, bool enabled);
+    static void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap);
+    static void PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap);
+
+    // --- Discovery and connection ---
+    void DiscoverModules();
+    void SelectDevice(int index);
+    void Connect(int port);
+    static QString GetEngineErrorString(int code);
+    // Status text of a connection result; closePort tells whether the port is closed again.
+    static QString ConnectionOutcome(int result, bool& closePort);
+    void ChangeReleaseAssembly();
+    // Detaches and deletes the current model, then attaches and keeps the given one (or none).
+    void ReplaceConfigBlock(CConfigBlockIF* model);
+    void ReloadDevice();
+    void SetErrorMessage(const QString& text);
+    void ShowErrorDialog(const QString& text);
+    void Disconnect();
+
+    // --- Menus and view modes ---
+    void CreateMenus();
+    void UpdateUserRunModeUi(int extraHeight);
+
+    // --- Preferences ---
+    void ReadPreferences();
+    void WritePreferences();
+
+    // Waits until the discovery thread and every queued chain thread have ended.
+    void WaitForWorkerThreads();
+
+    // Read-only views for tests and benchmarks.
+    int CurrentDeviceUi() const { return mCurrentDeviceUi; }
+    int UserRunModeUi() const { return mUserRunModeUi; }
+    bool ConfigValid() const { return mConfigValid; }
+    bool IsDiscovering() const { return mDiscoverThread.isRunning(); }
+    CCmdEngine* Engine() const { return mCmdEngine; }
+    CConfigBlockIF* ConfigBlock() const { return mConfigBlock; }
+    const Ui_MainWindowUi& MainUi() const { return mMainWindowUi; }
+    const Ui_UnknownUi& UnknownUi() const { return mUnknownUi; }
+    int SlowBootRetries() const { return mSlowBootRetries; }
+    QTimer* SlowBootTimer() const { return mSlowBootTimer; }
+    int ManufacturingStep() const { return mManufacturingStep; }
+
+signals:
+    void CheckRemoteCtrlStatus(bool on);
+
+public slots:
+    bool Refresh();
+    void PostAppStatusMessage(QString text);
+    void PostUpdateProgressMessage(QString text, int unused);
+    void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
+    void DiscoverModuleComplete();
+    void MainWindowDeviceSelect(int index);
+    void ChangeModuleType();
+    void NewConnection();
+    void DeviceAdded();
+    void DeviceRemoved();
+    void StatusTimer();
+    void DiscoverModules_Polling();
+    void FixSlowBootDeviceVersion();
+    void ChangeMode();
+    // Cut, Copy and Paste of the Edit menu, forwarded to the focused text field.
+    void ForwardEditAction();
+    // System sleep and wake, from the platform's power service.
+    void SystemWillSleep();
+    void SystemWillPowerOn();
+
+    // Generic panel.
+    void UnknownUpdatePushButtonChanged();
+    void UnknownInfoSetPushButtonChanged();
+    void UnknownInfoRecallPushButtonChanged();
+
+    // Firmware update chain, presets, About, Manual, LUT transfers, register poke: the
+    // slots the menus, buttons and threads reach; their work comes with those features.
+    void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
+                                 unsigned short packetLength);
+    void PostThreadDone();
+    void ResetUpdateProgress(int mode);
+    void UpdateTimer();
+    void StopUpdateTimer();
+    void StartStatusTimer();
+    void Open();
+    bool Save();
+    bool Revert();
+    bool About();
+    bool Manual();
+    void Write1DLutSlotA();
+    void Write1DLutSlotB();
+    void Read1DLutSlotA();
+    void Read1DLutSlotB();
+    void Write3DLutSlotA();
+    void Write3DLutSlotB();
+    void Read3DLutSlotA();
+    void Read3DLutSlotB();
+    void RemoteCtrlStatus(bool on);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Generic panel functions (the registry's row for types without a panel of their own).
+    void InitUnknownUi();
+    void UpdateUnknownUi();
+    void UpdateStatusUnknownUi(bool registersRead);
+    bool LoadRegistersUnknown();
+    void TerminateUnknownUi();
+    void SetEnableStateUnknown(bool enable, bool showStatus);
+
+    // Register area of the developer view; set up with the register peek and poke feature.
+    void InitPokeUi();
+    void UpdateStatusPokeUi();
+
+    void RunOnGuiThread(std::function<void()> fn);
+    bool OnGuiThread() const;
+
+public:
+    // --- Members (the panels reach them directly) ---
+    QMutex mStatusLabelMutex;
+    QMutex mUpdateLabelMutex;
+    Ui_MainWindowUi mMainWindowUi;
+    Ui_UnknownUi mUnknownUi;
+
+    int mCurrentDeviceUi = kNoModuleType;
+    DiscoverThread mDiscoverThread;
+    int mCurrentTabIndex = 0;
+    int mUserRunModeUi = 0;
+    bool mExtendedDebugMode = false;
+    QString mDeviceNamePref;
+    QString mDeviceTypePref;
+    QString mDeviceAssemblyPref;
+    QString mDeviceSerialNumberPref;
+    QString mAppVersion;
+    int mWindowHeightOffset = 0;
+
+    QMenu* mFileMenu = nullptr;
+    QMenu* mEditMenu = nullptr;
+    QMenu* m1DLutMenu = nullptr;
+    QMenu* m3DLutMenu = nullptr;
+    QMenu* mModeMenu = nullptr;
+    QMenu* mHelpMenu = nullptr;
+    QAction* mOpenAct = nullptr;
+    QAction* mSaveAct = nullptr;
+    QAction* mRevertAct = nullptr;
+    QAction* mRefreshAct = nullptr;
+    QAction* mCutAct = nullptr;
+    QAction* mCopyAct = nullptr;
+    QAction* mPasteAct = nullptr;
+    QAction* mWrite1DLutSlotAAct = nullptr;
+    QAction* mWrite1DLutSlotBAct = nullptr;
+    QAction* mRead1DLutSlotAAct = nullptr;
+    QAction* mRead1DLutSlotBAct = nullptr;
+    QAction* mWrite3DLutSlotAAct = nullptr;
+    QAction* mWrite3DLutSlotBAct = nullptr;
+    QAction* mRead3DLutSlotAAct = nullptr;
+    QAction* mRead3DLutSlotBAct = nullptr;
+    QAction* mUserModeAct = nullptr;
+    QAction* mManufacturingModeAct = nullptr;
+    QAction* mDeveloperModeAct = nullptr;
+    QAction* mAboutAct = nullptr;
+    QAction* mManualAct = nullptr;
+
+    bool mConfigValid = false;
+    QString mErrorMessage;
+
+    std::array<int, 16> mRegAddressPref{};
+    std::array<int, 16> mRegValuePref{};
+
+    QList<QThread*> mUpdateThreads;
+    QTimer* mStatusTimer = nullptr;
+    QTimer* mPollingTimer = nullptr;
+    QTimer* mUpdateTimer = nullptr;
+    QTimer* mSlowBootTimer = nullptr;
+    int mSlowBootRetries = 0;
+    QString mUpdateSerialNumber;
+    QString mLastConnectedSerialNumber;
+    bool mUpdateInProgress = false;
+    bool mReconnecting = false;
+    bool mUpdateFailed = false;
+    bool mForceUpdate = false;
+    bool mCncAppUpdated = false;
+    bool mLutWriteInProgress = false;
+    bool mLutReadInProgress = false;
+    int mUpdateThreadIndex = 0;
+    int mUpdateCandidates = 0;
+    int mLastUpdateError = 0;
+    // LUT slot folders, in the order 3D A, 3D B, 1D A, 1D B.
+    std::array<QString, 4> mLutWriteHistory;
+    std::array<QString, 4> mLutReadHistory;
+    int mConfigHeaderType = 0;
+    int mManufacturingStep = 0;
+
+    std::array<unsigned char, 256> mRegisterImage{};
+    // The image holds registers read from the connected module by the last load.
+    bool mRegisterImageValid = false;
+
+    CAppIF* mMacIF = nullptr;
+    CAssemblies* mAssemblies = nullptr;
+    CConfigBlockIF* mConfigBlock = nullptr;
+    CCmdEngine* mCmdEngine = nullptr;
+    const CAssembly* mAssembly = nullptr;
+
+private:
+    struct PanelTimer {
+        int type;
+        QTimer* timer;
+    };
+    std::vector<PanelTimer> mPanelTimers;
+
+public:
+    // Sleep notices; the firmware update holds its block lock while it runs.
+    SystemSleepNotifier* mSleepNotifier = nullptr;
+};

@@ -1,0 +1,245 @@
+// The Update and Info panes every panel shares, the picture caption, and status-label styling.
+#include "mainwindow.h"
+
+#include "assemblies.h"
+#include "assembly.h"
+#include "cmd_engine.h"
+#include "module_type.h"
+#include "run_mode.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+// A module name that starts with a 0xFF byte has not been named since its first load. The
+// name field is read as UTF-8, where a lone 0xFF byte becomes U+FFFD; U+00FF is accepted too.
+bool HasUnsetName(const QString& name) {
+    return !name.isEmpty() && (name.at(0) == QChar(0xFF) || name.at(0) == QChar(0xFFFD));
+}
+
+void SetIfDifferent(QLineEdit* field, const QString& text) {
+    if (field->text() != text) {
+        field->setText(text);
+    }
+}
+
+void SetUnlessFocused(QLineEdit* field, const QString& text) {
+    if (!field->hasFocus()) {
+        field->setText(text);
+    }
+}
+
+} // namespace
+
+void MainWindow::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) {
+    SetIfDifferent(desired, mAssembly != nullptr ? mAssembly->GetReleaseVersion()->GetVersionStr()
+                                                 : tr("Unknown"));
+    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        installed->setText(QString());
+        return;
+    }
+    const CModuleType& module = *mCmdEngine->GetModuleType();
+    const CVersion release = mAssemblies->ValidateReleaseVersion(module);
+    SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
+
+    if (!IsManufactureMode()) {
+        return;
+    }
+    if (!module.GetCNCAppVersion()->IsSet()) {
+        if (mManufacturingStep == 1) {
+            PostUpdateProgressMessage(tr("Manufacturing - Power Cycle"), 0);
+        } else {
+            PostUpdateProgressMessage(tr("Manufacturing - First Birthday Update"), 0);
+            mManufacturingStep = 0;
+        }
+        return;
+    }
+    const bool unnamed = HasUnsetName(module.GetModuleName());
+    if (mManufacturingStep == 3) {
+        return;
+    }
+    if (mManufacturingStep == 2) {
+        if (!unnamed) {
+            PostUpdateProgressMessage(tr("Manufacturing - FPGA Update"), 0);
+        }
+    } else if (unnamed) {
+        PostUpdateProgressMessage(tr("Manufacturing - Set Info"), 0);
+        mManufacturingStep = 2;
+    }
+}
+
+void MainWindow::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
+                                QLineEdit* serial) {
+    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        type->setText(QString());
+        name->setText(QString());
+        assembly->setText(QString());
+        serial->setText(QString());
+        return;
+    }
+    const CModuleType& module = *mCmdEngine->GetModuleType();
+    SetUnlessFocused(type, CModuleType::GetModuleTypeIDName(module.GetModuleTypeID()));
+    SetUnlessFocused(name, module.GetModuleName());
+    SetUnlessFocused(assembly, module.GetBoardAssembly());
+    SetUnlessFocused(serial, module.GetSerial());
+}
+
+void MainWindow::UpdateImageSummaryString(QLabel* caption) {
+    QString text = "Unknown Device";
+    if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && !mUpdateInProgress) {
+        const CModuleType& module = *mCmdEngine->GetModuleType();
+        const CVersion release = mAssemblies->ValidateReleaseVersion(module);
+
+        // A module that has just booted may report FPGA or LUT versions that match no release
+        // yet: re-read them a second later, at most 14 times in a row.
+        const bool unmatched = release.GetMajorVersion() == 255 || release.GetMinorVersion() == 255;
+        if (unmatched && module.GetCNCAppVersion()->GetMinorVersion() != 255 &&
+            module.GetZevaZadaVersion()->GetMinorVersion() != 255 &&
+            module.GetModuleTypeID() != kModuleUnknown && mSlowBootTimer != nullptr &&
+            !mSlowBootTimer->isActive() && mSlowBootRetries < 15) {
+            mSlowBootTimer->start(1000);
+            ++mSlowBootRetries;
+        }
+        if (mSlowBootRetries >= 15) {
+            if (mSlowBootTimer != nullptr) {
+                mSlowBootTimer->stop();
+            }
+            mSlowBootRetries = 0;
+        }
+        text = QString("Version: %1  Sn: %2")
+                   .arg(release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr(),
+                        module.GetSerial());
+    }
+    if (caption->text() != text) {
+        caption->setText(text);
+    }
+}
+
+void MainWindow::SetInfoModuleName(QLineEdit* name) {
+    const QString text = name->text();
+    mDeviceNamePref = text;
+    bool failed = false;
+    if (mCmdEngine != nullptr && mCmdEngine->IsConnected()) {
+        const int result = mCmdEngine->SetModuleName(text);
+        if (result != 0) {
+            PostAppStatusMessage(QString("Set Module Name failed with error %1").arg(result));
+            failed = true;
+        }
+    }
+    auto* selector = mMainWindowUi.mGlobalDeviceComboBox;
+    const int index = selector->currentIndex();
+    if (!failed && index >= 0) {
+        selector->setItemText(
+            index, QString("Port:%1 (%2)").arg(selector->itemData(index).toInt()).arg(text));
+    }
+    UpdateUi();
+}
+
+int MainWindow::ParseModuleTypeText(const QString& text) {
+    const QString upper = text.toUpper();
+    for (int id = 1; id < kModuleTypeCount; ++id) {
+        // Types 34 to 36 are chosen by number only.
+        if (id == kModuleKv3gQxA || id == kModuleVoPyx12G || id == kModulePyx12GT2) {
+            continue;
+        }
+        const QString name = CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(id));
+        if (upper == QCoreApplication::translate("MainWindow", name.toUtf8().constData())) {
+            return id;
+        }
+    }
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (ok && number >= 0 && number < kModuleTypeCount) {
+        return number;
+    }
+    return -1;
+}
+
+void MainWindow::SetInfoModuleType(QLineEdit* type) {
+    if (!IsManufactureMode()) {
+        return;
+    }
+    const QString text = type->text();
+    mDeviceTypePref = text;
+    const int id = ParseModuleTypeText(text);
+    if (id < 0) {
+        // Never a silent type 0: a mistyped name is refused.
+        PostAppStatusMessage(QString("Invalid value for module type ID (%1)").arg(text));
+    } else if (mAssembly == nullptr) {
+        PostAppStatusMessage(tr("No release assembly is available for the selected module type."));
+    } else {
+        const int result = mCmdEngine->SetModuleType(static_cast<ModuleTypeID>(id),
+                                                     *mAssembly->GetReleaseVersion());
+        if (result != 0) {
+            PostAppStatusMessage(
+                QString("Set Module Type ID command failed with error %1").arg(result));
+        }
+    }
+    Refresh();
+}
+
+void MainWindow::SetInfoAssemblyId(QLineEdit* assembly) {
+    if (!IsManufactureMode()) {
+        return;
+    }
+    const QString text = assembly->text();
+    mDeviceAssemblyPref = text;
+    if (mCmdEngine != nullptr && mCmdEngine->IsConnected()) {
+        const int result = mCmdEngine->SetBoardAssemblyID(text);
+        if (result != 0) {
+            PostAppStatusMessage(QString("Set Assembly ID failed with error %1").arg(result));
+        }
+    }
+    UpdateUi();
+}
+
+void MainWindow::SetInfoSn(QLineEdit* serial) {
+    if (!IsManufactureMode()) {
+        return;
+    }
+    const QString text = serial->text();
+    mDeviceSerialNumberPref = text;
+    if (mCmdEngine != nullptr && mCmdEngine->IsConnected()) {
+        const int result = mCmdEngine->SetSerialID(text);
+        if (result != 0) {
+            PostAppStatusMessage(QString("Set Serial ID failed with error %1").arg(result));
+        }
+    }
+    UpdateUi();
+}
+
+void MainWindow::RecallInfoField(QLineEdit* field, const QString& remembered) {
+    if (!IsManufactureMode()) {
+        return;
+    }
+    field->setText(remembered);
+}
+
+void MainWindow::SetStatusColor(QWidget* widget, bool ok, bool automatic) {
+    if (!automatic) {
+        widget->setStyleSheet("color: black");
+    } else if (ok) {
+        widget->setStyleSheet("color: rgb(0,0,220)");
+    } else {
+        widget->setStyleSheet("color: rgb(153,0,0)");
+    }
+}
+
+void MainWindow::SetEnableColor(QWidget* widget, bool enabled) {
+    widget->setStyleSheet(enabled ? "color: black" : "color: gray");
+}
+
+void MainWindow::PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {
+    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
+    target->move(anchor->x() + textWidth + gap, target->y());
+}
+
+void MainWindow::PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap) {
+    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
+    target->move(anchor->x() + anchor->width() - textWidth - target->width() - gap, target->y());
+}

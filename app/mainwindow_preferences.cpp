@@ -1,0 +1,100 @@
+// The per-user preferences: read once when the window is built, written once when it closes.
+#include "mainwindow.h"
+
+#include "run_mode.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPoint>
+#include <QSettings>
+
+namespace {
+
+// Keys of the LUT slot folders, in the order of mLutWriteHistory / mLutReadHistory.
+constexpr const char* kLutWriteKeys[4] = {"lut3DSlotAWriteHistory", "lut3DSlotBWriteHistory",
+                                          "lut1DSlotAWriteHistory", "lut1DSlotBWriteHistory"};
+constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBReadHistory",
+                                         "lut1DSlotAReadHistory", "lut1DSlotBReadHistory"};
+
+// Samples of the maker's numbering for a first manufacturing run.
+constexpr const char* kDefaultAssembly = "104562-R1";
+constexpr const char* kDefaultSerial = "A10001";
+
+// Hexadecimal text of a register field; 0 when it is no hexadecimal number.
+int HexField(const QLineEdit* field) {
+    if (field == nullptr) {
+        return 0;
+    }
+    bool ok = false;
+    const int value = field->text().toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+void MainWindow::ReadPreferences() {
+    QSettings settings(QSettings::UserScope, "QYR", "QYR Dalvor");
+    move(settings.value("position", QPoint(200, 200)).toPoint());
+
+    const QString home = QDir::homePath();
+    for (int i = 0; i < 4; ++i) {
+        mLutWriteHistory[i] = settings.value(kLutWriteKeys[i], home).toString();
+    }
+    for (int i = 0; i < 4; ++i) {
+        mLutReadHistory[i] = settings.value(kLutReadKeys[i], home).toString();
+    }
+    mCurrentTabIndex = settings.value("currentTabIndex", 0).toInt();
+    mLastConnectedSerialNumber =
+        settings.value("mLastConnectedSerialNumber", "01234567").toString();
+
+    if (IsDeveloperMode()) {
+        for (int i = 0; i < 16; ++i) {
+            mRegAddressPref[i] = settings.value(QString("mRegAddress%1").arg(i), 0).toInt();
+        }
+        for (int i = 0; i < 16; ++i) {
+            mRegValuePref[i] = settings.value(QString("mRegValue%1").arg(i), 0).toInt();
+        }
+        mUserRunModeUi = settings.value("mUserRunModeUi", 3).toInt();
+    }
+    if (IsManufactureMode()) {
+        mDeviceNamePref = settings.value("mDeviceNamePref", "VOG-3G").toString();
+        mDeviceTypePref = settings.value("mDeviceTypePref", "VOG-3G").toString();
+        mDeviceAssemblyPref = settings.value("mDeviceAssemblyPref", kDefaultAssembly).toString();
+        mDeviceSerialNumberPref =
+            settings.value("mDeviceSerialNumberPref", kDefaultSerial).toString();
+    }
+}
+
+void MainWindow::WritePreferences() {
+    QSettings settings(QSettings::UserScope, "QYR", "QYR Dalvor");
+    settings.setValue("position", pos());
+    settings.setValue("currentTabIndex", mCurrentTabIndex);
+    settings.setValue("mLastConnectedSerialNumber", mLastConnectedSerialNumber);
+    for (int i = 0; i < 4; ++i) {
+        settings.setValue(kLutWriteKeys[i], mLutWriteHistory[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        settings.setValue(kLutReadKeys[i], mLutReadHistory[i]);
+    }
+
+    if (IsDeveloperMode()) {
+        // What the register fields show at close, typed-but-not-poked values included.
+        for (int i = 0; i < 16; ++i) {
+            const auto* field = mMainWindowUi.mRegisterGroupBox->findChild<QLineEdit*>(
+                QString("mAddressLineEdit%1").arg(i));
+            settings.setValue(QString("mRegAddress%1").arg(i), HexField(field));
+        }
+        for (int i = 0; i < 16; ++i) {
+            const auto* field = mMainWindowUi.mRegisterGroupBox->findChild<QLineEdit*>(
+                QString("mPokeValueLineEdit%1").arg(i));
+            settings.setValue(QString("mRegValue%1").arg(i), HexField(field));
+        }
+        settings.setValue("mUserRunModeUi", mUserRunModeUi);
+    }
+    if (IsManufactureMode()) {
+        settings.setValue("mDeviceNamePref", mDeviceNamePref);
+        settings.setValue("mDeviceTypePref", mDeviceTypePref);
+        settings.setValue("mDeviceAssemblyPref", mDeviceAssemblyPref);
+        settings.setValue("mDeviceSerialNumberPref", mDeviceSerialNumberPref);
+    }
+}

@@ -1,0 +1,100 @@
+// The module type table: one row per type; adding a model's panel fills in its row.
+#include "panel_registry.h"
+
+#include "mainwindow.h"
+
+namespace {
+
+using W = MainWindow;
+using Form = Ui_MainWindowUi;
+
+// Row of a type whose panel is still to come: its page and its facts, the generic functions.
+constexpr PanelRow Pending(int type, QWidget* Form::*page, int initOrder, int minutes,
+                           const char* manual) {
+    return PanelRow{type,    page,    initOrder, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr,   nullptr, nullptr, minutes, manual};
+}
+
+// Row of a type that always shows the generic panel.
+constexpr PanelRow AlwaysGeneric(int type) {
+    return Pending(type, nullptr, 0, 1, nullptr);
+}
+
+void SetupUnknownForm(W& w) {
+    w.mUnknownUi.setupUi(w.mMainWindowUi.mUnknownWidget);
+}
+
+PanelWidgets UnknownWidgets(W& w) {
+    return {w.mUnknownUi.mGroupBox, w.mUnknownUi.mUpdateProgressMessageLabel,
+            w.mUnknownUi.mUpdateProgressProgressBar};
+}
+
+} // namespace
+
+// Minutes: the confirmation's estimate of a firmware update. Manual: the file name pattern
+// below "<resources>/documentation/QYR" (letter case as installed).
+const PanelRow* PanelRegistry::Rows() {
+    static const PanelRow kRows[kModuleTypeCount] = {
+        {kModuleUnknown, &Form::mUnknownWidget, 32, &SetupUnknownForm, &W::InitUnknownUi,
+         &W::UpdateUnknownUi, &W::UpdateStatusUnknownUi, &W::LoadRegistersUnknown,
+         &W::TerminateUnknownUi, &W::SetEnableStateUnknown, &UnknownWidgets, nullptr, 1, nullptr},
+        Pending(kModuleVog3G, &Form::mVogWidget, 5, 2, "%1_Vog-3G_Manual_v2.2r2.pdf"),
+        Pending(kModuleWem2, &Form::mWem2Widget, 2, 2, "%1_WEM2_Manual_v1.5r1.pdf"),
+        Pending(kModuleVog3D, &Form::mVog3dWidget, 1, 4, "%1_Vog-3D_Manual_v3.3r1.pdf"),
+        Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
+        Pending(kModuleZun, &Form::mZunWidget, 7, 2, "%1_TYV_manual_v2.3r1.pdf"),
+        Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),
+        Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
+        Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
+        Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
+        Pending(kModulePyxPlus, &Form::mPyxPlusWidget, 15, 2, "%1_PYX-Plus_manual_v1.7.pdf"),
+        Pending(kModuleVogPlus, &Form::mVogPlusWidget, 16, 2, "%1_Vog-Plus_Manual_v1.3r2.pdf"),
+        Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
+        Pending(kModule3gQxA, &Form::m3gQxAWidget, 18, 2, "%1_3G-QXA_manual_v1.1r2.pdf"),
+        Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
+        Pending(kModule3gQx, &Form::m3gQxWidget, 22, 2, "%1_3G-QX_manual_v1.2r4.pdf"),
+        Pending(kModulePyx4k, &Form::mPyx4kWidget, 24, 5, "%1_PYX-4K_Manual_v1.14.pdf"),
+        Pending(kModuleQuenna, &Form::mQuennaWidget, 26, 3, "%1_QUENNA_Manual_v1.1r2.pdf"),
+        Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
+        Pending(kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
+        Pending(kModuleJvRSdi, &Form::mJvRSdiWidget, 30, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
+        Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
+        Pending(kModuleWem3, &Form::mWem3Widget, 4, 2, "%1_WEM3_Manual_v1.3.pdf"),
+        Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
+                "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
+        Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),
+        Pending(kModuleVogFiber, &Form::mVogFiberWidget, 34, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"),
+        Pending(kModulePyxFiber, &Form::mPyxFiberWidget, 33, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"),
+        AlwaysGeneric(kModuleDidariva),
+        AlwaysGeneric(kModuleDozudaz),
+        Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
+        Pending(kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, 8, "%1_MirdRX_Manual_v1.1r1.pdf"),
+        Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        Pending(kModuleVog12G, &Form::mVog12GWidget, 10, 7, "%1_Vog-12G_Manual_v1.6.pdf"),
+        Pending(kModulePyx12G, &Form::mPyx12GWidget, 11, 7, "%1_PYX-12G_Manual_v1.5.pdf"),
+        AlwaysGeneric(kModuleKv3gQxA),
+        AlwaysGeneric(kModuleVoPyx12G),
+        AlwaysGeneric(kModulePyx12GT2),
+        Pending(kModuleDovrin, &Form::mDovrinWidget, 3, 2, "%1_Dovrin_Manual_v1.4.pdf"),
+        Pending(kModule12gQxA, &Form::m12gQxAWidget, 19, 7, "%1_12G-QXA_Manual_v1.0.pdf"),
+        Pending(kModuleTovoFull, &Form::mTOVOFullWidget, 36, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        Pending(kModule12gQx, &Form::m12gQxWidget, 20, 7, "%1_12G-QX_Manual_v1.0.pdf"),
+    };
+    return kRows;
+}
+
+int PanelRegistry::RowCount() {
+    return kModuleTypeCount;
+}
+
+const PanelRow& PanelRegistry::Row(int type) {
+    if (static_cast<unsigned>(type) >= static_cast<unsigned>(kModuleTypeCount)) {
+        return Generic();
+    }
+    return Rows()[type];
+}
+
+const PanelRow& PanelRegistry::Generic() {
+    return Rows()[kModuleUnknown];
+}

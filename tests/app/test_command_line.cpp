@@ -1,0 +1,90 @@
+// The command line as a table: arguments in, run mode, exit and printed text out.
+#include "command_line.h"
+
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+
+CommandLineResult Parse(const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"dalvor"};
+    for (const std::string& a : args) {
+        argv.push_back(a.c_str());
+    }
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void usageText() {
+        const QByteArray usage = UsageText();
+        const QList<QByteArray> lines = usage.split('\n');
+        QCOMPARE(lines.size(), 9); // eight lines, the last empty, plus what follows the last \n
+        QCOMPARE(lines[0], QByteArray("usage:  dalvor [switches]"));
+        QCOMPARE(lines[1], QByteArray("  -d             Developer mode"));
+        QCOMPARE(lines[6], QByteArray("  -h -?          help"));
+        QCOMPARE(lines[7], QByteArray());
+        // The description column starts at the nineteenth character.
+        QCOMPARE(lines[2].indexOf("End"), 17);
+    }
+
+    void parse_data() {
+        QTest::addColumn<std::vector<std::string>>("args");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("exitNow");
+        QTest::addColumn<QByteArray>("output");
+        const QByteArray usage = UsageText();
+        using V = std::vector<std::string>;
+        QTest::newRow("none") << V{} << 0 << false << QByteArray();
+        QTest::newRow("-d") << V{"-d"} << 3 << false << QByteArray();
+        QTest::newRow("-E upper case") << V{"-E"} << 1 << false << QByteArray();
+        QTest::newRow("-m") << V{"-m"} << 2 << false << QByteArray();
+        QTest::newRow("-d then -u") << V{"-d", "-u"} << 0 << false << QByteArray();
+        QTest::newRow("-u then -d") << V{"-u", "-d"} << 3 << false << QByteArray();
+        QTest::newRow("-developer") << V{"-developer"} << 3 << false << QByteArray();
+        QTest::newRow("-Dx") << V{"-Dx"} << 3 << false << QByteArray();
+        QTest::newRow("-g alone") << V{"-g"} << 4 << true << QByteArray();
+        QTest::newRow("-d then -g") << V{"-d", "-g"} << 4 << true << QByteArray();
+        QTest::newRow("-g then -d") << V{"-g", "-d"} << 3 << false << QByteArray();
+        QTest::newRow("-h") << V{"-h"} << 0 << true << usage;
+        QTest::newRow("-? after -m") << V{"-m", "-?"} << 2 << true << usage;
+        QTest::newRow("-H stops before a bad one") << V{"-H", "file"} << 0 << true << usage;
+        QTest::newRow("bad parameter")
+            << V{"file.txt"} << 0 << true << QByteArray("error: bad parameter file.txt\n") + usage;
+        QTest::newRow("invalid switch")
+            << V{"-x"} << 0 << true << QByteArray("Error: Invalid switch x") + usage;
+        QTest::newRow("process serial number") << V{"-psn_0_12345"} << 0 << false << QByteArray();
+        QTest::newRow("-P is no psn")
+            << V{"-Psn"} << 0 << true << QByteArray("Error: Invalid switch P") + usage;
+        QTest::newRow("revisions debug with value")
+            << V{"-NSDocumentRevisionsDebugMode", "YES", "-m"} << 2 << false << QByteArray();
+        QTest::newRow("revisions debug last")
+            << V{"-NSDocumentRevisionsDebugMode"} << 0 << false << QByteArray();
+        QTest::newRow("revisions debug longer")
+            << V{"-NSDocumentRevisionsDebugModeX", "YES"} << 0 << true
+            << QByteArray("Error: Invalid switch N") + usage;
+        QTest::newRow("lone dash")
+            << V{"-"} << 0 << true << QByteArray("Error: Invalid switch ") + '\0' + usage;
+    }
+    void parse() {
+        QFETCH(std::vector<std::string>, args);
+        QFETCH(int, mode);
+        QFETCH(bool, exitNow);
+        QFETCH(QByteArray, output);
+        const CommandLineResult r = Parse(args);
+        QCOMPARE(r.runMode, mode);
+        QCOMPARE(r.exitNow, exitNow);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.output, output);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"

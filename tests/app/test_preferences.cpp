@@ -1,0 +1,153 @@
+// Preferences read at construction and written at close, per run mode, in a private store.
+#include "mainwindow.h"
+#include "run_mode.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QSettings Store() {
+    return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor");
+}
+
+std::unique_ptr<MainWindow> MakeWindow(int runMode) {
+    sUserRunMode = runMode;
+    auto window = std::make_unique<MainWindow>();
+    QTest::qWaitFor([&window] { return !window->IsDiscovering(); }, 20000);
+    return window;
+}
+
+QLineEdit* RegisterField(MainWindow& w, const char* stem, int row) {
+    return w.MainUi().mRegisterGroupBox->findChild<QLineEdit*>(QString("%1%2").arg(stem).arg(row));
+}
+
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mConfig.isValid());
+        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
+        qunsetenv("DALVOR_EXTRA_PORTS");
+    }
+    void init() {
+        QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
+        s.clear();
+        s.sync();
+    }
+
+    void firstRunDefaults_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("namePref");
+        QTest::newRow("end user") << 0 << 0 << QString();
+        QTest::newRow("end user all") << 1 << 1 << QString();
+        QTest::newRow("manufacturing") << 2 << 2 << QString("VOG-3G");
+        QTest::newRow("developer") << 3 << 3 << QString("VOG-3G");
+    }
+    void firstRunDefaults() {
+        QFETCH(int, runMode);
+        QFETCH(int, view);
+        QFETCH(QString, namePref);
+        auto w = MakeWindow(runMode);
+        QCOMPARE(w->pos(), QPoint(200, 200));
+        QCOMPARE(w->mCurrentTabIndex, 0);
+        QCOMPARE(w->mLastConnectedSerialNumber, QString("01234567"));
+        for (const QString& folder : w->mLutWriteHistory) {
+            QCOMPARE(folder, QDir::homePath());
+        }
+        for (const QString& folder : w->mLutReadHistory) {
+            QCOMPARE(folder, QDir::homePath());
+        }
+        QCOMPARE(w->UserRunModeUi(), view);
+        QCOMPARE(w->mDeviceNamePref, namePref);
+        QCOMPARE(w->mDeviceTypePref, namePref);
+        QCOMPARE(w->mDeviceAssemblyPref.isEmpty(), runMode < 2);
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(w->mRegAddressPref[i], 0);
+            QCOMPARE(w->mRegValuePref[i], 0);
+        }
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::newRow("end user") << 0;
+        QTest::newRow("end user all") << 1;
+        QTest::newRow("manufacturing") << 2;
+        QTest::newRow("developer") << 3;
+    }
+    void roundTrip() {
+        QFETCH(int, runMode);
+        const bool manufacturing = runMode >= 2;
+        const bool developer = runMode >= 3;
+        {
+            // What other runs left behind.
+            QSettings s = Store();
+            s.setValue("currentTabIndex", 1);
+            s.setValue("mLastConnectedSerialNumber", "A55555");
+            s.setValue("lut1DSlotBReadHistory", "/tmp/luts");
+            s.setValue("mRegAddress5", 0x25);
+            s.setValue("mRegValue5", 0x81);
+            s.setValue("mUserRunModeUi", 0);
+            s.setValue("mDeviceNamePref", "Stage left");
+            s.setValue("mDeviceSerialNumberPref", "B12345");
+        }
+        auto w = MakeWindow(runMode);
+        QCOMPARE(w->mCurrentTabIndex, 1);
+        QCOMPARE(w->mLastConnectedSerialNumber, QString("A55555"));
+        QCOMPARE(w->mLutReadHistory[3], QString("/tmp/luts"));
+        QCOMPARE(w->mRegAddressPref[5], developer ? 0x25 : 0);
+        QCOMPARE(w->UserRunModeUi(), developer ? 0 : runMode);
+        QCOMPARE(w->mDeviceNamePref, manufacturing ? QString("Stage left") : QString());
+        QCOMPARE(w->mDeviceSerialNumberPref, manufacturing ? QString("B12345") : QString());
+        if (developer) {
+            // The register rows show what was stored; the fields are written back as shown.
+            QCOMPARE(RegisterField(*w, "mAddressLineEdit", 5)->text(), QString("25"));
+            QCOMPARE(RegisterField(*w, "mPokeValueLineEdit", 5)->text(), QString("81"));
+            RegisterField(*w, "mAddressLineEdit", 2)->setText("1F");
+            RegisterField(*w, "mPokeValueLineEdit", 2)->setText("zz");
+        }
+
+        w->move(321, 234);
+        w->mCurrentTabIndex = 2;
+        w->mLastConnectedSerialNumber = "C77777";
+        w->mLutWriteHistory[0] = "/tmp/in";
+        w->mDeviceNamePref = "Stage right";
+        w->mUserRunModeUi = 2;
+        w->close();
+        w.reset();
+
+        QSettings s = Store();
+        QCOMPARE(s.value("position").toPoint(), QPoint(321, 234));
+        QCOMPARE(s.value("currentTabIndex").toInt(), 2);
+        QCOMPARE(s.value("mLastConnectedSerialNumber").toString(), QString("C77777"));
+        QCOMPARE(s.value("lut3DSlotAWriteHistory").toString(), QString("/tmp/in"));
+        QCOMPARE(s.value("lut1DSlotBReadHistory").toString(), QString("/tmp/luts"));
+        // Keys of other run modes stay as they were.
+        QCOMPARE(s.value("mUserRunModeUi").toInt(), developer ? 2 : 0);
+        QCOMPARE(s.value("mRegAddress5").toInt(), 0x25);
+        QCOMPARE(s.value("mRegValue5").toInt(), 0x81);
+        if (developer) {
+            QCOMPARE(s.value("mRegAddress2").toInt(), 31);
+            QCOMPARE(s.value("mRegValue2").toInt(), 0);
+        } else {
+            QVERIFY(!s.contains("mRegAddress2"));
+        }
+        QCOMPARE(s.value("mDeviceNamePref").toString(),
+                 manufacturing ? QString("Stage right") : QString("Stage left"));
+        QCOMPARE(s.contains("mDeviceTypePref"), manufacturing);
+    }
+};
+
+QTEST_MAIN(TestPreferences)
+#include "test_preferences.moc"

@@ -1,0 +1,385 @@
+// The window without a converter: panel table, page switch, dispatch, register image, menus
+// and views per run mode, the generic panel, the Edit actions, label styling, panel timers.
+#include "mainwindow.h"
+#include "panel_registry.h"
+#include "run_mode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A window in the given run mode, with its first search over.
+std::unique_ptr<MainWindow> MakeWindow(int runMode) {
+    sUserRunMode = runMode;
+    auto window = std::make_unique<MainWindow>();
+    QTest::qWaitFor([&window] { return !window->IsDiscovering(); }, 20000);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+int VisiblePages(const MainWindow& w) {
+    int visible = 0;
+    QSet<QWidget*> seen;
+    for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
+        const PanelRow& row = PanelRegistry::Rows()[t];
+        if (row.page == nullptr) {
+            continue;
+        }
+        QWidget* page = w.MainUi().*(row.page);
+        if (!seen.contains(page) && !page->isHidden()) {
+            ++visible;
+        }
+        seen.insert(page);
+    }
+    return visible;
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mConfig.isValid());
+        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
+        qunsetenv("DALVOR_EXTRA_PORTS");
+    }
+
+    void registryCoversEveryType() {
+        QCOMPARE(PanelRegistry::RowCount(), 42);
+        std::vector<QWidget * Ui_MainWindowUi::*> pages;
+        for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
+            const PanelRow& row = PanelRegistry::Rows()[t];
+            QCOMPARE(row.type, t);
+            QVERIFY(row.updateMinutes >= 1);
+            if (row.HasPanel()) {
+                QVERIFY2(row.page != nullptr, qPrintable(QString("type %1").arg(t)));
+                QVERIFY(row.init && row.update && row.updateStatus && row.loadRegisters &&
+                        row.terminate && row.setEnableState && row.widgets);
+            }
+            if (row.page != nullptr) {
+                QVERIFY2(std::find(pages.begin(), pages.end(), row.page) == pages.end(),
+                         "two types share a page");
+                pages.push_back(row.page);
+            }
+            const PanelRow& shown = MainWindow::PanelFor(t);
+            QVERIFY(shown.HasPanel());
+            QVERIFY(shown.page != nullptr);
+        }
+        QCOMPARE(int(pages.size()), 37); // 36 model pages and the generic one
+        for (int t : {27, 28, 34, 35, 36}) {
+            QCOMPARE(PanelRegistry::Row(t).page, nullptr);
+            QCOMPARE(MainWindow::PanelFor(t).type, 0);
+        }
+        for (int t : {42, -1, 1000}) {
+            QCOMPARE(MainWindow::PanelFor(t).type, 0);
+            QCOMPARE(PanelRegistry::Row(t).updateMinutes, 1);
+            QCOMPARE(PanelRegistry::Row(t).manualFile, nullptr);
+        }
+        QCOMPARE(PanelRegistry::Row(30).updateMinutes, 8);
+        QCOMPARE(QString(PanelRegistry::Row(19).manualFile),
+                 QString("%1_TYV-Series_Manual_v1.7.pdf"));
+    }
+
+    void pageSwitch() {
+        auto w = MakeWindow(0);
+        QCOMPARE(w->CurrentDeviceUi(), 42); // the empty selector after the search
+        QCOMPARE(VisiblePages(*w), 1);
+        QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
+        QVERIFY(!w->m1DLutMenu->menuAction()->isVisible());
+
+        for (int type : {31, 1, 39, 20, 30, 12, 0, 27, 42}) {
+            w->SelectDeviceUi(type);
+            QCOMPARE(w->CurrentDeviceUi(), type);
+            QCOMPARE(VisiblePages(*w), 1);
+            QCOMPARE(w->m1DLutMenu->menuAction()->isVisible(), type == 12);
+            QCOMPARE(w->m3DLutMenu->menuAction()->isVisible(), type == 12);
+        }
+        // Until the models' panels come, every type shows the generic page.
+        w->SelectDeviceUi(5);
+        QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
+
+        // The current type again changes nothing, not even the LUT menus.
+        w->SelectDeviceUi(12);
+        w->m1DLutMenu->menuAction()->setVisible(false);
+        w->SelectDeviceUi(12);
+        QVERIFY(!w->m1DLutMenu->menuAction()->isVisible());
+    }
+
+    void readRegister_data() {
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("bits 4-5 of 8") << 8 << 0xB5 << 0x30 << 4 << 3;
+        QTest::newRow("last byte") << 255 << 0xA7 << 0xFF << 0 << 0xA7;
+        QTest::newRow("top bit set") << 17 << 0x80 << 0x80 << 7 << 1;
+        QTest::newRow("top bit clear") << 17 << 0x7F << 0x80 << 7 << 0;
+        QTest::newRow("first byte") << 0 << 0x0F << 0x0C << 2 << 3;
+    }
+    void readRegister() {
+        QFETCH(int, reg);
+        QFETCH(int, value);
+        QFETCH(int, mask);
+        QFETCH(int, shift);
+        QFETCH(int, expected);
+        sUserRunMode = 0;
+        MainWindow w;
+        w.mRegisterImage[reg] = static_cast<unsigned char>(value);
+        QCOMPARE(int(w.ReadRegister(reg, mask, shift)), expected);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.IsDiscovering(), 20000);
+    }
+
+    void dispatchWithoutModule() {
+        auto w = MakeWindow(0);
+        w->mConfigValid = true;
+        w->UpdateUi();
+        QVERIFY(!w->ConfigValid());
+        QCOMPARE(w->UnknownUi().mImageUnknownNameLabel->text(), QString("No Device"));
+        QCOMPARE(w->UnknownUi().mImageSerialNumberLabel->text(), QString("No Device"));
+        QCOMPARE(w->UnknownUi().mUpdateCurrVersionLineEdit->text(), QString("0.0"));
+        QCOMPARE(w->UnknownUi().mUpdateNewVersionLineEdit->text(), QString("0.0"));
+        QVERIFY(w->UnknownUi().mImageUnknownUSBStatusLabel->isHidden());
+        // Nothing read: the status refresh is told so.
+        QVERIFY(!w->LoadRegisters());
+
+        // A queued chain owns the link: no read, the image and its state stay.
+        QThread idle;
+        w->mUpdateThreads.append(&idle);
+        w->mRegisterImage[3] = 0x5A;
+        w->mRegisterImageValid = true;
+        QVERIFY(w->LoadRegisters());
+        QCOMPARE(int(w->mRegisterImage[3]), 0x5A);
+        w->mUpdateThreads.clear();
+        QVERIFY(!w->LoadRegisters());
+    }
+
+    void viewPerRunMode_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<bool>("modeMenu");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("manufacturing");
+        QTest::newRow("end user") << 0 << false << QSize(709, 537) << false;
+        QTest::newRow("end user all") << 1 << false << QSize(709, 537) << false;
+        QTest::newRow("manufacturing") << 2 << false << QSize(709, 537) << true;
+        QTest::newRow("developer") << 3 << true << QSize(709, 667) << true;
+    }
+    void viewPerRunMode() {
+        QFETCH(int, runMode);
+        QFETCH(bool, modeMenu);
+        QFETCH(QSize, size);
+        QFETCH(bool, manufacturing);
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        auto w = MakeWindow(runMode);
+        QCOMPARE(w->mModeMenu != nullptr, modeMenu);
+        QCOMPARE(w->mDeveloperModeAct != nullptr, modeMenu);
+        QCOMPARE(w->size(), size);
+        QCOMPARE(w->MainUi().mRegisterGroupBox->isHidden(), !modeMenu);
+        QCOMPARE(w->MainUi().mUpdateAllButton->isHidden(), !modeMenu);
+
+        // The generic panel's manufacturing controls follow the run mode.
+        const Ui_UnknownUi& ui = w->UnknownUi();
+        QVERIFY(!ui.mInfoSetNamePushButton->isHidden());
+        QVERIFY(!ui.mInfoNameLineEdit->isReadOnly());
+        for (QPushButton* b :
+             {ui.mInfoSetTypePushButton, ui.mInfoSetAssemblyPushButton, ui.mInfoSetSnPushButton,
+              ui.mInfoRecallNamePushButton, ui.mInfoRecallTypePushButton,
+              ui.mInfoRecallAssemblyPushButton, ui.mInfoRecallSnPushButton}) {
+            QCOMPARE(b->isHidden(), !manufacturing);
+        }
+        for (QLineEdit* f : {ui.mInfoTypeLineEdit, ui.mInfoAssemblyLineEdit, ui.mInfoSnLineEdit}) {
+            QCOMPARE(f->isReadOnly(), !manufacturing);
+        }
+
+        // Recall and the manufacturing writes check the run mode themselves.
+        w->mDeviceSerialNumberPref = "B20002";
+        ui.mInfoSnLineEdit->setText("X");
+        ui.mInfoRecallSnPushButton->click();
+        QCOMPARE(ui.mInfoSnLineEdit->text(), manufacturing ? QString("B20002") : QString("X"));
+        ui.mInfoSnLineEdit->setText("C30003");
+        w->SetInfoSn(ui.mInfoSnLineEdit);
+        QCOMPARE(w->mDeviceSerialNumberPref, manufacturing ? QString("C30003") : QString("B20002"));
+        ui.mInfoTypeLineEdit->setText("VOG-3G");
+        w->mDeviceTypePref = "unchanged";
+        w->SetInfoModuleType(ui.mInfoTypeLineEdit);
+        QCOMPARE(w->mDeviceTypePref, manufacturing ? QString("VOG-3G") : QString("unchanged"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->IsDiscovering(), 20000);
+    }
+
+    void developerViews() {
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        auto w = MakeWindow(3);
+        QVERIFY(w->mDeveloperModeAct->isChecked());
+        QVERIFY(!w->mUserModeAct->isChecked());
+
+        w->mManufacturingModeAct->trigger();
+        QCOMPARE(w->UserRunModeUi(), 2);
+        QCOMPARE(w->size(), QSize(709, 537));
+        QVERIFY(w->MainUi().mRegisterGroupBox->isHidden());
+        QVERIFY(w->mManufacturingModeAct->isChecked());
+        QVERIFY(!w->mDeveloperModeAct->isChecked());
+        w->mManufacturingModeAct->trigger(); // the checked entry again keeps its mark
+        QVERIFY(w->mManufacturingModeAct->isChecked());
+
+        w->mExtendedDebugMode = true;
+        w->mDeveloperModeAct->trigger();
+        QCOMPARE(w->size(), QSize(1170, 667));
+        w->mUserModeAct->trigger();
+        QCOMPARE(w->size(), QSize(709, 537));
+        QCOMPARE(w->UserRunModeUi(), 0);
+        w->mDeveloperModeAct->trigger();
+        QCOMPARE(w->size(), QSize(1170, 667));
+    }
+
+    void editActionsReachTheFocusedField() {
+        auto w = MakeWindow(2);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const Ui_UnknownUi& ui = w->UnknownUi();
+        w->SelectDeviceUi(0);
+        ui.mGroupBox->setCurrentWidget(ui.mInfoNameLineEdit->parentWidget());
+
+        QApplication::clipboard()->clear();
+        ui.mInfoSnLineEdit->setText("A10001");
+        ui.mInfoSnLineEdit->setFocus();
+        QTRY_VERIFY(ui.mInfoSnLineEdit->hasFocus());
+        ui.mInfoSnLineEdit->selectAll();
+        w->mCopyAct->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("A10001"));
+
+        ui.mInfoNameLineEdit->setText("");
+        ui.mInfoNameLineEdit->setFocus();
+        QTRY_VERIFY(ui.mInfoNameLineEdit->hasFocus());
+        w->mPasteAct->trigger();
+        QCOMPARE(ui.mInfoNameLineEdit->text(), QString("A10001"));
+        // Only the focused field: the serial field kept its text.
+        ui.mInfoNameLineEdit->selectAll();
+        w->mCutAct->trigger();
+        QCOMPARE(ui.mInfoNameLineEdit->text(), QString());
+        QCOMPARE(ui.mInfoSnLineEdit->text(), QString("A10001"));
+
+        // A read-only field copies on Cut and ignores Paste.
+        ui.mUpdateNewVersionLineEdit->setText("1.4");
+        ui.mGroupBox->setCurrentWidget(ui.mUpdateNewVersionLineEdit->parentWidget());
+        ui.mUpdateNewVersionLineEdit->setFocus();
+        QTRY_VERIFY(ui.mUpdateNewVersionLineEdit->hasFocus());
+        ui.mUpdateNewVersionLineEdit->selectAll();
+        w->mCutAct->trigger();
+        QCOMPARE(ui.mUpdateNewVersionLineEdit->text(), QString("1.4"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("1.4"));
+    }
+
+    void statusColor_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("forced, not ok") << false << false << "color: black";
+        QTest::newRow("forced, ok") << true << false << "color: black";
+        QTest::newRow("auto, ok") << true << true << "color: rgb(0,0,220)";
+        QTest::newRow("auto, not ok") << false << true << "color: rgb(153,0,0)";
+    }
+    void statusColor() {
+        QFETCH(bool, ok);
+        QFETCH(bool, automatic);
+        QFETCH(QString, style);
+        QLabel label;
+        label.setStyleSheet("font: bold; color: green");
+        MainWindow::SetStatusColor(&label, ok, automatic);
+        QCOMPARE(label.styleSheet(), style); // replaced, not merged
+        MainWindow::SetEnableColor(&label, false);
+        QCOMPARE(label.styleSheet(), QString("color: gray"));
+        MainWindow::SetEnableColor(&label, true);
+        QCOMPARE(label.styleSheet(), QString("color: black"));
+    }
+
+    void positionNextToText() {
+        QWidget parent;
+        QLabel anchor(&parent);
+        QLabel target(&parent);
+        anchor.setGeometry(10, 20, 200, 16);
+        target.setGeometry(0, 50, 40, 16);
+        anchor.setText(QString());
+        MainWindow::PositionToRightOfText(&anchor, &target, 4);
+        QCOMPARE(target.pos(), QPoint(14, 50));
+        MainWindow::PositionToLeftOfText(&anchor, &target, 4);
+        QCOMPARE(target.pos(), QPoint(10 + 200 - 40 - 4, 50));
+
+        anchor.setText("1080p59.94");
+        const int width = QFontMetrics(anchor.font()).boundingRect(anchor.text()).width();
+        QVERIFY(width > 0);
+        MainWindow::PositionToRightOfText(&anchor, &target, 4);
+        QCOMPARE(target.pos(), QPoint(14 + width, 50));
+        MainWindow::PositionToLeftOfText(&anchor, &target, 0);
+        QCOMPARE(target.pos(), QPoint(10 + 200 - width - 40, 50));
+        QCOMPARE(target.size(), QSize(40, 16));
+    }
+
+    void moduleTypeText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        QTest::newRow("name") << "VOG-3G" << 1;
+        QTest::newRow("lower case") << "vog-3g" << 1;
+        QTest::newRow("last name") << "12g-qx" << 41;
+        QTest::newRow("number") << "34" << 34;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("41") << "41" << 41;
+        QTest::newRow("42") << "42" << -1;
+        QTest::newRow("negative") << "-1" << -1;
+        QTest::newRow("mistyped name") << "VOG-3X" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("name of 34") << "KV3GQXA" << -1;
+        QTest::newRow("name of 0") << "Unknown" << -1;
+    }
+    void moduleTypeText() {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QCOMPARE(MainWindow::ParseModuleTypeText(text), type);
+    }
+
+    void panelTimersStopAndGuard() {
+        auto w = MakeWindow(0);
+        int fired = 0;
+        QTimer* timer = w->CreatePanelTimer(1, 5, true, [&fired] { ++fired; });
+        QCOMPARE(timer->parent(), w.get());
+        // Not connected: the time-out writes nothing.
+        timer->start();
+        QTest::qWait(50);
+        QCOMPARE(fired, 0);
+
+        QTimer* repeating = w->CreatePanelTimer(31, 5, false, [&fired] { ++fired; });
+        repeating->start();
+        QTRY_VERIFY(!repeating->isActive()); // stops itself when it may not write
+        QCOMPARE(fired, 0);
+
+        repeating->start(100000);
+        timer->start(100000);
+        w->SelectDeviceUi(7);
+        QVERIFY(!repeating->isActive());
+        QVERIFY(!timer->isActive());
+        timer->start(100000);
+        w->TerminateUi();
+        QVERIFY(!timer->isActive());
+        timer->start(100000);
+        w->Disconnect();
+        QVERIFY(!timer->isActive());
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
