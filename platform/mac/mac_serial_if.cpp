@@ -11,6 +11,27 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace {
+
+// A terminal without parity (a pseudo-terminal) drops PARENB, and Linux refuses with EINVAL a
+// change that leaves nothing to change once it is dropped: the case when the line already
+// holds our settings because its last user never restored its own. The line is then as asked.
+bool AlreadySet(int fd, const struct termios& wanted) {
+    const int error = errno;
+    struct termios now {};
+    const bool same = error == EINVAL && ::tcgetattr(fd, &now) == 0 &&
+                      (now.c_cflag | PARENB) == (wanted.c_cflag | PARENB) &&
+                      now.c_iflag == wanted.c_iflag && now.c_oflag == wanted.c_oflag &&
+                      now.c_lflag == wanted.c_lflag && now.c_cc[VMIN] == wanted.c_cc[VMIN] &&
+                      now.c_cc[VTIME] == wanted.c_cc[VTIME] &&
+                      ::cfgetispeed(&now) == ::cfgetispeed(&wanted) &&
+                      ::cfgetospeed(&now) == ::cfgetospeed(&wanted);
+    errno = error;
+    return same;
+}
+
+} // namespace
+
 MacSerialIF::MacSerialIF() = default;
 
 MacSerialIF::~MacSerialIF() {
@@ -70,7 +91,7 @@ bool MacSerialIF::OpenSerialPort(int index) {
     settings.c_cflag |= (CS8 | CREAD | PARENB | PARODD | CLOCAL);
     settings.c_lflag &= ~(ICANON | ECHO | ECHOE | ISIG);
     settings.c_oflag &= ~OPOST;
-    if (::tcsetattr(m_fd, TCSANOW, &settings) == -1)
+    if (::tcsetattr(m_fd, TCSANOW, &settings) == -1 && !AlreadySet(m_fd, settings))
         return fail("Error setting tty attributes");
 
     int handshake = 0;

@@ -30,6 +30,7 @@ private slots:
     void refusedIndexKeepsOpenPort();
     void openAndCloseTwice();
     void lineSettingsAndRestore();
+    void openAfterUnrestoredUse();
     void streamInOnClosedPort();
     void streamInTimesOut();
     void partialRead();
@@ -139,6 +140,27 @@ void TestMacSerialIF::lineSettingsAndRestore() {
     QCOMPARE(after.c_lflag, before.c_lflag);
     QCOMPARE(after.c_cflag, before.c_cflag);
     QCOMPARE(after.c_oflag, before.c_oflag);
+}
+
+// A previous user that ended without closing leaves our line settings behind; a pseudo-terminal
+// then refuses the same settings again (it cannot take the parity bit), yet the port must open.
+void TestMacSerialIF::openAfterUnrestoredUse() {
+    {
+        MacSerialIF first;
+        QVERIFY(OpenPty(first));
+        struct termios left {};
+        QVERIFY(tcgetattr(m_master, &left) == 0);
+        // Keep the settings as a killed process would leave them.
+        const int fd = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        first.CloseSerialPort();
+        QVERIFY(tcsetattr(fd, TCSANOW, &left) == 0);
+        ::close(fd);
+    }
+    MacSerialIF port;
+    QVERIFY(OpenPty(port));
+    QVERIFY(port.IsOpen());
+    port.CloseSerialPort();
 }
 
 void TestMacSerialIF::streamInOnClosedPort() {
