@@ -20,6 +20,10 @@ int main(int argc, char* argv[]) {
     }
     sUserRunMode = command.runMode;
 
+    // The forms place every widget in pixels around fonts given in points of 1/72 inch, so a
+    // point must come out as one pixel, whatever the desktop's own resolution says.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
     QApplication app(argc, argv);
     QApplication::setOrganizationName("QYR");
     QApplication::setOrganizationDomain("qyr-video.com");
