@@ -76,25 +76,6 @@ class Canvas:
         self.shape(sdf, (min(x0, x1) - pad, min(y0, y1) - pad, max(x0, x1) + pad,
                          max(y0, y1) + pad), colour)
 
-    def triangle(self, points, colour):
-        """A filled triangle (corners in any winding)."""
-        (ax, ay), (bx, by), (cx, cy) = points
-        edges = [((ax, ay), (bx, by)), ((bx, by), (cx, cy)), ((cx, cy), (ax, ay))]
-        area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax)
-        sign = 1.0 if area > 0 else -1.0
-
-        def sdf(x, y):
-            worst = -1e9
-            for (px, py), (qx, qy) in edges:
-                ex, ey = qx - px, qy - py
-                # Signed distance to the edge's line, positive outside the triangle.
-                d = -sign * (ex * (y - py) - ey * (x - px)) / math.hypot(ex, ey)
-                worst = max(worst, d)
-            return worst
-
-        xs, ys = (ax, bx, cx), (ay, by, cy)
-        self.shape(sdf, (min(xs), min(ys), max(xs), max(ys)), colour)
-
     def mirrored(self):
         """A copy flipped left to right."""
         out = Canvas(self.width, self.height)
