@@ -7,6 +7,8 @@
 // uic generates the headers that the users of the library include.
 #include "ui_MainWindowUi.h"
 #include "ui_UnknownUi.h"
+#include "ui_Vog3dUi.h"
+#include "ui_VogUi.h"
 
 void InitDalvorImages() {
     // Q_INIT_RESOURCE names the images.qrc resource and must be used outside any namespace.

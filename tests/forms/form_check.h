@@ -1,13 +1,26 @@
 // Table-driven check of the widgets that a Designer form builds.
 #pragma once
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFont>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaType>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 #include <QtTest>
+
+#include <optional>
+
+/// Alignments the forms use.
+constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kAlignCenter = Qt::AlignCenter;
 
 /// What a form must have built for one widget; unset fields are not checked.
 struct WidgetSpec {
@@ -20,10 +33,14 @@ struct WidgetSpec {
     int pointSize = 0;  // 0: the widget has no font of its own
     bool bold = false;
     bool antialias = false;
-    int alignment = 0;  // 0: not checked
-    int maxLength = -1; // -1: not checked
-    int readOnly = -1;  // -1: not checked, else 0 or 1
-    int frame = -1;     // -1: not checked, else 0 or 1
+    int alignment = 0;                // 0: not checked
+    int maxLength = -1;               // -1: not checked
+    int readOnly = -1;                // -1: not checked, else 0 or 1
+    int frame = -1;                   // -1: not checked, else 0 or 1
+    std::optional<QStringList> items; // combo box items, in order; unset: not a combo box
+    int checked = -1;                 // -1: not checked, else 0 or 1 (check boxes)
+    QString pixmap;                   // null: not checked, else the picture's resource path
+    bool scaledContents = false;      // checked with the pixmap
 };
 Q_DECLARE_METATYPE(WidgetSpec)
 
@@ -33,6 +50,13 @@ inline QString widgetText(const QWidget* w) {
     if (w->metaObject()->indexOfProperty("title") >= 0)
         return w->property("title").toString();
     return QString();
+}
+
+inline QStringList comboItems(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
 }
 
 /// Finds the widget named in spec below root and compares everything the spec sets.
@@ -76,9 +100,127 @@ inline void verifyWidget(const QWidget* root, const WidgetSpec& spec) {
         QVERIFY(edit);
         QCOMPARE(edit->hasFrame(), spec.frame == 1);
     }
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    QCOMPARE(bool(combo), spec.items.has_value());
+    if (combo) {
+        QCOMPARE(comboItems(combo), *spec.items);
+        QCOMPARE(combo->currentIndex(), spec.items->isEmpty() ? -1 : 0);
+    }
+    if (spec.checked >= 0) {
+        const auto* box = qobject_cast<const QAbstractButton*>(w);
+        QVERIFY(box);
+        QVERIFY(box->isCheckable());
+        QCOMPARE(box->isChecked(), spec.checked == 1);
+    }
+    if (!spec.pixmap.isNull()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        QVERIFY(label);
+        const QImage shown = label->pixmap(Qt::ReturnByValue)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage file =
+            QImage(spec.pixmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(!file.isNull(), qPrintable(spec.pixmap));
+        QVERIFY2(shown == file, qPrintable(spec.name + " " + spec.pixmap));
+        QCOMPARE(label->hasScaledContents(), spec.scaledContents);
+    }
 }
 
-/// Alignments the forms use.
-constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr int kAlignCenter = Qt::AlignCenter;
+/// The next widget that Tab moves to: widgets that take no Tab focus are passed over.
+inline QWidget* nextTabStop(QWidget* w) {
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+}
+
+/// Checks that Tab leads from each widget of chain (found below root) to the next one.
+inline void verifyTabOrder(const QWidget* root, const QStringList& chain) {
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        QWidget* from = root->findChild<QWidget*>(chain[i]);
+        QVERIFY2(from, qPrintable(chain[i]));
+        QCOMPARE(nextTabStop(from)->objectName(), chain[i + 1]);
+    }
+}
+
+/// The rows of the "Update" and "Info" tabs that every panel form repeats; null texts are not
+/// checked. Assembly and serial fields keep the default length limit.
+inline QList<WidgetSpec> updateInfoRows(const QString& installed, const QString& desired,
+                                        const QString& name, const QString& type,
+                                        const QString& assembly, const QString& serial) {
+    const QString update = "mVog3dUpdateTab";
+    const QString info = "mVog3dInfoTab";
+    const QString grey = "background-color: rgb(243, 243, 243);";
+    const QString darkRed = "color: darkred;";
+    const int defaultMax = QLineEdit().maxLength();
+    QList<WidgetSpec> rows;
+    auto add = [&rows](const QString& widget, const QString& cls, const QString& parent,
+                       const QRect& geometry, const QString& text,
+                       const QString& style) -> WidgetSpec& {
+        WidgetSpec s;
+        s.name = widget;
+        s.className = cls;
+        s.parentName = parent;
+        s.geometry = geometry;
+        s.text = text;
+        s.styleSheet = style;
+        rows.append(s);
+        return rows.last();
+    };
+    auto edit = [&](const QString& widget, const QString& parent, const QRect& geometry,
+                    const QString& text, const QString& style, int readOnly, int maxLength) {
+        WidgetSpec& s = add(widget, "QLineEdit", parent, geometry, text, style);
+        s.readOnly = readOnly;
+        s.maxLength = maxLength;
+    };
+    auto caption = [&](const QString& widget, const QString& parent, const QRect& geometry,
+                       const QString& text) {
+        add(widget, "QLabel", parent, geometry, text, "").alignment = kAlignRight;
+    };
+    auto button = [&](const QString& widget, const QRect& geometry, const QString& text,
+                      const QString& style) {
+        add(widget, "QPushButton", info, geometry, text, style);
+    };
+
+    edit("mUpdateCurrVersionLineEdit", update, QRect(130, 40, 90, 22), installed, grey, 1, -1);
+    caption("mUpdateCurrVersionLabel", update, QRect(43, 40, 80, 22), "Installed:");
+    edit("mUpdateNewVersionLineEdit", update, QRect(360, 40, 90, 22), desired, grey, 1, -1);
+    caption("mUpdateNewVersionLabel", update, QRect(251, 40, 101, 22), "Desired:");
+    add("mUpdateProgressProgressBar", "QProgressBar", update, QRect(130, 84, 320, 23), QString(),
+        "");
+    caption("mUpdateProgressLabel", update, QRect(21, 82, 101, 23), "Progress:");
+    add("mUpdatePushButton", "QPushButton", update, QRect(500, 35, 121, 32), "Update", "");
+    WidgetSpec& message = add("mUpdateProgressMessageLabel", "QLabel", update,
+                              QRect(130, 108, 320, 22), "Update message", "");
+    message.pointSize = 13;
+    message.alignment = kAlignLeft;
+
+    caption("mInfoNameLabel", info, QRect(101, 30, 101, 22), "Name:");
+    edit("mInfoNameLineEdit", info, QRect(210, 30, 165, 22), name, "", 0, 16);
+    caption("mInfoTypeLabel", info, QRect(100, 60, 101, 22), "Type:");
+    edit("mInfoTypeLineEdit", info, QRect(209, 60, 165, 22), type, grey, 1, 8);
+    caption("mInfoAssemblyLabel", info, QRect(100, 90, 101, 22), "Assembly:");
+    edit("mInfoAssemblyLineEdit", info, QRect(209, 90, 165, 22), assembly, grey, 1, defaultMax);
+    caption("mInfoSnLabel", info, QRect(100, 120, 101, 22), "Serial Number:");
+    edit("mInfoSnLineEdit", info, QRect(209, 120, 165, 22), serial, grey, 1, defaultMax);
+    // Buttons in the model forms' creation order.
+    button("mInfoSetNamePushButton", QRect(400, 27, 101, 32), "Set Name", "");
+    button("mInfoRecallSnPushButton", QRect(530, 117, 71, 32), "Recall", darkRed);
+    button("mInfoSetTypePushButton", QRect(400, 57, 71, 32), "Set", darkRed);
+    button("mInfoSetAssemblyPushButton", QRect(400, 87, 71, 32), "Set", darkRed);
+    button("mInfoSetSnPushButton", QRect(400, 117, 71, 32), "Set", darkRed);
+    button("mInfoRecallAssemblyPushButton", QRect(530, 87, 71, 32), "Recall", darkRed);
+    button("mInfoRecallTypePushButton", QRect(530, 57, 71, 32), "Recall", darkRed);
+    button("mInfoRecallNamePushButton", QRect(530, 27, 71, 32), "Recall", darkRed);
+    return rows;
+}
+
+/// Returns every context and source text it is asked for, marked, so a test sees which
+/// translation context each text went through.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QString("[%1]%2").arg(context, source);
+    }
+    bool isEmpty() const override { return false; }
+};

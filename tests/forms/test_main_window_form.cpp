@@ -4,7 +4,6 @@
 #include "form_check.h"
 #include "ui_MainWindowUi.h"
 
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -61,7 +60,8 @@ QList<WidgetSpec> expectedWidgets() {
     add("mGlobalStatusLabel", "QLabel", kWindow, QRect(20, 513, 671, 20),
         "Global status information goes here.", k11, 11)
         .alignment = kAlignLeft;
-    add("mGlobalDeviceComboBox", "QYRComboBox", kWindow, QRect(500, 13, 175, 20), QString(), "", 0);
+    add("mGlobalDeviceComboBox", "QYRComboBox", kWindow, QRect(500, 13, 175, 20), QString(), "", 0)
+        .items = QStringList();
     add("mGlobalOfflineStatusLabel", "QLabel", kWindow, QRect(20, 13, 461, 20),
         "Dalvor control disabled by dipswitch 1", k11, 11)
         .alignment = kAlignLeft;
@@ -167,16 +167,6 @@ QStringList expectedStacking() {
         order << kContainers[i];
     return order;
 }
-
-// Returns every context and source text it is asked for, marked, so a test sees which
-// translation context each text went through.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        return QString("[%1]%2").arg(context, source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 struct MainForm {
     QWidget window;
@@ -337,17 +327,7 @@ void TestMainWindowForm::focusChain() {
     chain << "mUpdateAllButton"
           << "mAutoUpdateCheckBox";
     // Tab skips widgets that take no Tab focus (labels, empty page containers).
-    auto nextTabStop = [](QWidget* w) {
-        do
-            w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus));
-        return w;
-    };
-    for (int i = 0; i + 1 < chain.size(); ++i) {
-        QWidget* from = mForm->window.findChild<QWidget*>(chain[i]);
-        QVERIFY2(from, qPrintable(chain[i]));
-        QCOMPARE(nextTabStop(from)->objectName(), chain[i + 1]);
-    }
+    verifyTabOrder(&mForm->window, chain);
     for (int i = 0; i < 16; ++i) {
         auto* value =
             mForm->window.findChild<QLineEdit*>("mPokeValueLineEdit" + QString::number(i));

@@ -3,7 +3,6 @@
 #include "form_check.h"
 #include "ui_UnknownUi.h"
 
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -11,8 +10,6 @@ namespace {
 const QString kPage = "mUnknownWidget";
 const QString kUpdate = "mVog3dUpdateTab";
 const QString kInfo = "mVog3dInfoTab";
-const QString kGrey = "background-color: rgb(243, 243, 243);";
-const QString kDarkRed = "color: darkred;";
 
 QList<WidgetSpec> expectedWidgets() {
     QList<WidgetSpec> rows;
@@ -29,55 +26,8 @@ QList<WidgetSpec> expectedWidgets() {
         rows.append(s);
         return rows.last();
     };
-    auto edit = [&](const QString& name, const QString& parent, const QRect& geometry,
-                    const QString& text, const QString& style, int readOnly,
-                    int maxLength) -> WidgetSpec& {
-        WidgetSpec& s = add(name, "QLineEdit", parent, geometry, text, style);
-        s.readOnly = readOnly;
-        s.maxLength = maxLength;
-        return s;
-    };
-    auto caption = [&](const QString& name, const QString& parent, const QRect& geometry,
-                       const QString& text) {
-        add(name, "QLabel", parent, geometry, text, "").alignment = kAlignRight;
-    };
-    auto button = [&](const QString& name, const QRect& geometry, const QString& text,
-                      const QString& style) {
-        add(name, "QPushButton", kInfo, geometry, text, style);
-    };
-    const int kDefaultMax = QLineEdit().maxLength();
-
     add("mGroupBox", "QTabWidget", kPage, QRect(20, 277, 671, 193), QString(), "font: 13pt;");
-
-    edit("mUpdateCurrVersionLineEdit", kUpdate, QRect(130, 40, 90, 22), "0.0", kGrey, 1, -1);
-    caption("mUpdateCurrVersionLabel", kUpdate, QRect(43, 40, 80, 22), "Installed:");
-    edit("mUpdateNewVersionLineEdit", kUpdate, QRect(360, 40, 90, 22), "0.1", kGrey, 1, -1);
-    caption("mUpdateNewVersionLabel", kUpdate, QRect(251, 40, 101, 22), "Desired:");
-    add("mUpdateProgressProgressBar", "QProgressBar", kUpdate, QRect(130, 84, 320, 23), QString(),
-        "");
-    caption("mUpdateProgressLabel", kUpdate, QRect(21, 82, 101, 23), "Progress:");
-    add("mUpdatePushButton", "QPushButton", kUpdate, QRect(500, 35, 121, 32), "Update", "");
-    WidgetSpec& message = add("mUpdateProgressMessageLabel", "QLabel", kUpdate,
-                              QRect(130, 108, 320, 22), "Update message", "");
-    message.pointSize = 13;
-    message.alignment = kAlignLeft;
-
-    caption("mInfoNameLabel", kInfo, QRect(101, 30, 101, 22), "Name:");
-    edit("mInfoNameLineEdit", kInfo, QRect(210, 30, 165, 22), "My Vog-3", "", 0, 16);
-    caption("mInfoTypeLabel", kInfo, QRect(100, 60, 101, 22), "Type:");
-    edit("mInfoTypeLineEdit", kInfo, QRect(209, 60, 165, 22), "Vog-3G*", kGrey, 1, 8);
-    caption("mInfoAssemblyLabel", kInfo, QRect(100, 90, 101, 22), "Assembly:");
-    edit("mInfoAssemblyLineEdit", kInfo, QRect(209, 90, 165, 22), QString(), kGrey, 1, kDefaultMax);
-    caption("mInfoSnLabel", kInfo, QRect(100, 120, 101, 22), "Serial Number:");
-    edit("mInfoSnLineEdit", kInfo, QRect(209, 120, 165, 22), QString(), kGrey, 1, kDefaultMax);
-    button("mInfoSetNamePushButton", QRect(400, 27, 101, 32), "Set Name", "");
-    button("mInfoSetTypePushButton", QRect(400, 57, 71, 32), "Set", kDarkRed);
-    button("mInfoSetAssemblyPushButton", QRect(400, 87, 71, 32), "Set", kDarkRed);
-    button("mInfoSetSnPushButton", QRect(400, 117, 71, 32), "Set", kDarkRed);
-    button("mInfoRecallSnPushButton", QRect(530, 117, 71, 32), "Recall", kDarkRed);
-    button("mInfoRecallTypePushButton", QRect(530, 57, 71, 32), "Recall", kDarkRed);
-    button("mInfoRecallAssemblyPushButton", QRect(530, 87, 71, 32), "Recall", kDarkRed);
-    button("mInfoRecallNamePushButton", QRect(530, 27, 71, 32), "Recall", kDarkRed);
+    rows << updateInfoRows("0.0", "0.1", "My Vog-3", "Vog-3G*", QString(), QString());
 
     WidgetSpec& serial = add("mImageSerialNumberLabel", "QLabel", kPage, QRect(20, 251, 671, 20),
                              "Unknown Device", QString());
@@ -103,14 +53,6 @@ QList<WidgetSpec> expectedWidgets() {
     status.alignment = kAlignRight;
     return rows;
 }
-
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        return QString("[%1]%2").arg(context, source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The generic panel set up into a page container named like the main form's.
 struct UnknownPanel {

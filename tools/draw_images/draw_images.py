@@ -63,6 +63,25 @@ class Canvas:
         self.shape(lambda x, y: math.hypot(x - cx, y - cy) - r,
                    (cx - r, cy - r, cx + r, cy + r), colour)
 
+    def line(self, x0, y0, x1, y1, width, colour):
+        """A straight stroke with round ends from (x0, y0) to (x1, y1)."""
+        dx, dy = x1 - x0, y1 - y0
+        length2 = dx * dx + dy * dy or 1.0
+
+        def sdf(x, y):
+            t = min(1.0, max(0.0, ((x - x0) * dx + (y - y0) * dy) / length2))
+            return math.hypot(x - x0 - t * dx, y - y0 - t * dy) - width / 2.0
+
+        pad = width
+        self.shape(sdf, (min(x0, x1) - pad, min(y0, y1) - pad, max(x0, x1) + pad,
+                         max(y0, y1) + pad), colour)
+
+    def mirrored(self):
+        """A copy flipped left to right."""
+        out = Canvas(self.width, self.height)
+        out.px = [list(reversed(row)) for row in self.px]
+        return out
+
     def save_png(self, path):
         raw = bytearray()
         for row in self.px:
@@ -102,6 +121,43 @@ def bnc(c, x, cy):
         c.rect(x + 14 + 4 * k, cy - 8, x + 15 + 4 * k, cy + 8, METAL_LINE)
 
 
+def bnc_left(c, x, cy):
+    """A BNC jack sticking out of the left-hand wall at x."""
+    c.framed_rect(x - 12, cy - 11, x + 2, cy + 11, METAL, METAL_LINE, 1.5, 2)
+    c.framed_rect(x - 26, cy - 8, x - 11, cy + 8, METAL, METAL_LINE, 1.5, 2)
+    for k in range(3):
+        c.rect(x - 15 - 4 * k, cy - 8, x - 14 - 4 * k, cy + 8, METAL_LINE)
+
+
+def usb_left(c, x, cy):
+    """A USB-B socket shell in the left-hand wall at x."""
+    c.framed_rect(x - 5, cy - 14, x + 10, cy + 14, METAL, METAL_LINE, 1.5, 2)
+    c.rect(x - 2, cy - 9, x + 4, cy + 9, METAL_DARK, 1)
+
+
+def hdmi_right(c, x, cy):
+    """An HDMI socket seen from above, sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 11, x + 16, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
+    c.rect(x + 12, cy - 8, x + 14.5, cy + 8, METAL_DARK)
+
+
+def rca_right(c, x, cy):
+    """An analog audio jack sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 8, x + 9, cy + 8, METAL, METAL_LINE, 1.5, 2)
+    c.framed_rect(x + 8, cy - 5, x + 18, cy + 5, METAL, METAL_LINE, 1.5, 1.5)
+
+
+def box(c, left, top, right, bottom, screw_inset=18, screw_r=5.0):
+    """The converter body seen from above: rounded outline, lid edge and corner screws."""
+    c.framed_rect(left, top, right, bottom, BODY, BODY_LINE, 2.5, 12)
+    c.framed_rect(left + 9, top + 9, right - 9, bottom - 9, BODY, LID_LINE, 1.5, 7)
+    for sx in (left + screw_inset, right - screw_inset):
+        for sy in (top + screw_inset, bottom - screw_inset):
+            c.circle(sx, sy, screw_r, LID_LINE)
+            c.circle(sx, sy, screw_r - 1.5, BODY)
+            c.rect(sx - screw_r + 2, sy - 0.6, sx + screw_r - 2, sy + 0.6, LID_LINE)
+
+
 def draw_unknown():
     """Unknowna.png, 441 x 294: a closed converter box seen from above, USB socket on the left.
 
@@ -115,20 +171,170 @@ def draw_unknown():
         bnc(c, right, cy)
     c.framed_rect(53, 154, 68, 182, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
     c.rect(56, 159, 62, 177, METAL_DARK, 1)
-    # Box, lid edge and corner screws.
-    c.framed_rect(left, top, right, bottom, BODY, BODY_LINE, 2.5, 12)
-    c.framed_rect(left + 9, top + 9, right - 9, bottom - 9, BODY, LID_LINE, 1.5, 7)
-    for sx in (left + 18, right - 18):
-        for sy in (top + 18, bottom - 18):
-            c.circle(sx, sy, 5, LID_LINE)
-            c.circle(sx, sy, 3.5, BODY)
-            c.rect(sx - 3, sy - 0.6, sx + 3, sy + 0.6, LID_LINE)
+    box(c, left, top, right, bottom)
     return c
+
+
+# The two VOG pictures are 440 x 293 and shown unscaled in a 441 x 253 label at page (128, 2):
+# picture pixel (x, y) lands at page (128 + x, y - 18). The box spans x 60-366, y 36-252, so the
+# white captions of the forms fall on it and the status texts beside it stay on the page.
+VOG_BOX = (60, 36, 366, 252)
+VOG_INPUT_ROWS = (70, 115)  # SDI inputs on the left; the status lamp sits between them
+VOG_USB_ROW = 165
+
+
+def draw_vog():
+    """Voga.png: SDI link A and B on the left, USB below them, HDMI and audio R, L on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG_BOX
+    for cy in VOG_INPUT_ROWS:
+        bnc_left(c, left, cy)
+    usb_left(c, left, VOG_USB_ROW)
+    hdmi_right(c, right, 93)
+    for cy in (156, 200):
+        rca_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+def draw_vog3d():
+    """Vog3Da.png: SDI inputs 1 and 2 and USB on the left; SDI out, HDMI and audio R, L right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG_BOX
+    for cy in VOG_INPUT_ROWS:
+        bnc_left(c, left, cy)
+    usb_left(c, left, VOG_USB_ROW)
+    bnc(c, right, 63)
+    hdmi_right(c, right, 126)
+    for cy in (181, 225):
+        rca_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+# Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
+# Left-eye pictures are blue, right-eye pictures green; the anaglyph ("A") set uses the red and
+# cyan of anaglyph glasses; the "None" set (input without video) keeps its eye's frame colour but
+# shows a grey, struck-through glyph.
+EYE_COLOURS = {
+    (False, True): rgb(46, 98, 186),
+    (False, False): rgb(38, 140, 72),
+    (True, True): rgb(200, 40, 40),
+    (True, False): rgb(0, 160, 180),
+}
+NO_VIDEO = rgb(150, 150, 150)
+FRAME_FILL = rgb(250, 250, 250)
+FLIPS = {"": (False, False), "FlipHorizontal": (True, False), "FlipVertical": (False, True),
+         "FlipHorzVert": (True, True)}
+
+
+def eye_frame(c, x0, y0, x1, y1, colour, flip_x=False, flip_y=False, struck=False):
+    """One framed picture with its "F" glyph mirrored as the flips say."""
+    c.framed_rect(x0, y0, x1, y1, FRAME_FILL, colour, 1.5, 2.5)
+    if struck:
+        colour = NO_VIDEO
+    w, h = x1 - x0, y1 - y0
+
+    def rect(u0, v0, u1, v1):
+        # (u, v) in 0..1 of the frame; mirrored before they become pixels.
+        if flip_x:
+            u0, u1 = 1.0 - u1, 1.0 - u0
+        if flip_y:
+            v0, v1 = 1.0 - v1, 1.0 - v0
+        c.rect(x0 + u0 * w, y0 + v0 * h, x0 + u1 * w, y0 + v1 * h, colour)
+
+    rect(0.36, 0.2, 0.45, 0.8)    # stem
+    rect(0.36, 0.2, 0.68, 0.34)   # top bar
+    rect(0.36, 0.44, 0.6, 0.57)   # middle bar
+    if struck:
+        c.line(x0 + 3, y1 - 3, x1 - 3, y0 + 3, 1.6, rgb(120, 120, 120))
+
+
+def draw_orientation(anaglyph, left, flip, none):
+    c = Canvas(46, 26)
+    fx, fy = FLIPS[flip]
+    eye_frame(c, 1, 1, 45, 25, EYE_COLOURS[(anaglyph, left)], fx, fy, none)
+    return c
+
+
+def orientation_name(anaglyph, left, flip, none):
+    """The name the VOG-3D panel builds: [A](Left|Right)[flip][None].png."""
+    return ("A" if anaglyph else "") + ("Left" if left else "Right") + flip + \
+        ("None" if none else "") + ".png"
+
+
+def draw_side_by_side():
+    """3dSideBySide.png, 56 x 30: the left and the right picture of a 3D output side by side."""
+    c = Canvas(56, 30)
+    eye_frame(c, 1, 3, 28, 27, EYE_COLOURS[(False, True)])
+    eye_frame(c, 28, 3, 55, 27, EYE_COLOURS[(False, False)])
+    return c
+
+
+# Status lamps: a 10 x 13 lamp whose round side faces left (its mirror faces right) and a
+# 16 x 13 round dot lamp.
+LAMPS = {
+    "off": (rgb(128, 128, 128), rgb(70, 70, 70)),
+    "green": (rgb(40, 205, 70), rgb(18, 110, 36)),
+    "red": (rgb(230, 40, 40), rgb(128, 18, 18)),
+    "amber": (rgb(250, 170, 30), rgb(150, 92, 10)),
+    "purple": (rgb(160, 70, 210), rgb(86, 30, 120)),
+    "blue": (rgb(40, 120, 235), rgb(18, 62, 135)),
+}
+HIGHLIGHT = rgb(255, 255, 255, 0.6)
+
+
+def draw_lamp(name):
+    fill, line = LAMPS[name]
+    c = Canvas(10, 13)
+
+    def dome(grow):
+        # A disc cut flat on its right: the lamp's lens seen from the side.
+        return lambda x, y: max(math.hypot(x - 6.0, y - 6.5) - (5.5 + grow), x - (8.5 + grow))
+
+    c.shape(dome(0.0), (0, 0, 10, 13), line)
+    c.shape(dome(-1.2), (0, 0, 10, 13), fill)
+    c.rect(8.2, 0.5, 10, 12.5, METAL_LINE, 0.8)  # the lamp's base
+    c.circle(4.0, 4.6, 1.3, HIGHLIGHT)
+    return c
+
+
+def draw_dot_lamp(name):
+    fill, line = LAMPS[name]
+    c = Canvas(16, 13)
+    c.circle(8, 6.5, 5.8, line)
+    c.circle(8, 6.5, 4.6, fill)
+    c.circle(6.5, 5.0, 1.4, HIGHLIGHT)
+    return c
+
+
+def pictures():
+    """Every picture of resources/images/ by file name."""
+    out = {
+        "Unknowna.png": draw_unknown,
+        "Voga.png": draw_vog,
+        "Vog3Da.png": draw_vog3d,
+        "3dSideBySide.png": draw_side_by_side,
+    }
+    for anaglyph in (False, True):
+        for left in (True, False):
+            for flip in FLIPS:
+                for none in (False, True):
+                    name = orientation_name(anaglyph, left, flip, none)
+                    out[name] = (lambda a=anaglyph, l=left, f=flip, n=none:
+                                 draw_orientation(a, l, f, n))
+    for lamp in ("off", "green", "red", "amber"):
+        out["led%s.png" % lamp] = lambda l=lamp: draw_lamp(l)
+        out["led%sright.png" % lamp] = lambda l=lamp: draw_lamp(l).mirrored()
+    for lamp in LAMPS:
+        out["led%sdot.png" % lamp] = lambda l=lamp: draw_dot_lamp(l)
+    return out
 
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
-    draw_unknown().save_png(os.path.join(OUT_DIR, "Unknowna.png"))
+    for name, draw in pictures().items():
+        draw().save_png(os.path.join(OUT_DIR, name))
 
 
 if __name__ == "__main__":
