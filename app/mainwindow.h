@@ -93,7 +93,11 @@ public:
     void SelectDevice(int index);
     void Connect(int port);
     static QString GetEngineErrorString(int code);
+    // Status text of a connection result; closePort tells whether the port is closed again.
+    static QString ConnectionOutcome(int result, bool& closePort);
     void ChangeReleaseAssembly();
+    // Detaches and deletes the current model, then attaches and keeps the given one (or none).
+    void ReplaceConfigBlock(CConfigBlockIF* model);
     void ReloadDevice();
     void SetErrorMessage(const QString& text);
     void ShowErrorDialog(const QString& text);
@@ -192,7 +196,6 @@ private:
     void InitPokeUi();
     void UpdateStatusPokeUi();
 
-    void ReplaceConfigBlock(CConfigBlockIF* model);
     void RunOnGuiThread(std::function<void()> fn);
     bool OnGuiThread() const;
 

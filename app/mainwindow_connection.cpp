@@ -96,35 +96,39 @@ void MainWindow::Connect(int port) {
     if (!serial->IsOpen()) {
         outcome = "No Device";
     } else {
-        const int result = mCmdEngine->Connect(QString());
-        switch (result) {
-        case 0:
-            outcome = "Connected to module";
-            break;
-        case -3:
-        case -4:
-        case -8:
-        case -9:
-            outcome = "Connected to module: (" + GetEngineErrorString(result) + ")";
-            break;
-        // -5 (type above the catalogue) and -6 (no module information) leave no usable
-        // module behind: failures like the others here.
-        case -1:
-        case -2:
-        case -5:
-        case -6:
-        case -7:
-        case -21:
-        case -23:
+        bool closePort = false;
+        outcome = ConnectionOutcome(mCmdEngine->Connect(QString()), closePort);
+        if (closePort) {
             serial->CloseSerialPort();
-            outcome = "Connection to module failed: (" + GetEngineErrorString(result) + ")";
-            break;
-        default:
-            outcome = "Unknown connection error";
-            break;
         }
     }
     PostAppStatusMessage(outcome);
+}
+
+QString MainWindow::ConnectionOutcome(int result, bool& closePort) {
+    closePort = false;
+    switch (result) {
+    case 0:
+        return "Connected to module";
+    case -3:
+    case -4:
+    case -8:
+    case -9:
+        return "Connected to module: (" + GetEngineErrorString(result) + ")";
+    // -5 (type above the catalogue's) and -6 (no module information) leave no usable module
+    // behind: failures like the others here.
+    case -1:
+    case -2:
+    case -5:
+    case -6:
+    case -7:
+    case -21:
+    case -23:
+        closePort = true;
+        return "Connection to module failed: (" + GetEngineErrorString(result) + ")";
+    default:
+        return "Unknown connection error";
+    }
 }
 
 QString MainWindow::GetEngineErrorString(int code) {

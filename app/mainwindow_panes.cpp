@@ -16,9 +16,10 @@
 
 namespace {
 
-// A module name whose first character is U+00FF has not been named since its first load.
+// A module name that starts with a 0xFF byte has not been named since its first load. The
+// name field is read as UTF-8, where a lone 0xFF byte becomes U+FFFD; U+00FF is accepted too.
 bool HasUnsetName(const QString& name) {
-    return !name.isEmpty() && name.at(0) == QChar(0xFF);
+    return !name.isEmpty() && (name.at(0) == QChar(0xFF) || name.at(0) == QChar(0xFFFD));
 }
 
 void SetIfDifferent(QLineEdit* field, const QString& text) {

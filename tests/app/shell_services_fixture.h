@@ -171,8 +171,7 @@ public:
     // Gives the connected module a settings model, as a model type's panel would have.
     TwoSettingModel* AttachModel() {
         auto* model = new TwoSettingModel(*window->Engine(), 0, 0);
-        window->mConfigBlock = model;
-        window->Engine()->AddConfigBlock(*model);
+        window->ReplaceConfigBlock(model);
         window->UpdateUi();
         return model;
     }
