@@ -99,6 +99,11 @@ void MainWindow::PokeRegisterValue(QString address, QString value) {
 }
 
 void MainWindow::PokeRegister() {
+    // The refresh below reads the module too: not while a chain owns the link.
+    if (ThreadChainBusy()) {
+        PostAppStatusMessage(tr("Registers cannot be written while a transfer runs"));
+        return;
+    }
     QObject* from = sender();
     for (int i = 0; i < 16; ++i) {
         if (from != nullptr && from == mPokeButtons[i]) {

@@ -10,6 +10,7 @@
 #include "sim_converter.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -58,7 +59,8 @@ public:
     }
 };
 
-// Closes every message box the window opens with Ok and keeps its title and text.
+// Closes every message box the window opens with Ok, cancels any other dialog, and keeps
+// their titles and texts.
 class BoxCatcher : public QObject {
 public:
     QStringList titles;
@@ -66,10 +68,16 @@ public:
 
     BoxCatcher() {
         QObject::connect(&mTimer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 titles << box->windowTitle();
                 texts << box->text();
                 box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                // Any other dialog (a file dialog) is cancelled.
+                titles << dialog->windowTitle();
+                texts << QString();
+                dialog->reject();
             }
         });
         mTimer.start(10);

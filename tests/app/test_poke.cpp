@@ -115,8 +115,10 @@ private slots:
         QCOMPARE(W().WriteRegisterImmediate(0x30, 0x44), -11);
         QCOMPARE(W().ReadRegisterImmediate(0x30, value), -11);
         QCOMPARE(int(value), 0x99);
-        QCOMPARE(RequestsOf(mSim->sim, kPoke), 0);
-        QCOMPARE(RequestsOf(mSim->sim, kPeek), 0);
+        // Not even the button's own refresh reads the module.
+        QCOMPARE(mSim->sim.requests().size(), 0);
+        QCOMPARE(Ui().mGlobalStatusLabel->text(),
+                 QString("Registers cannot be written while a transfer runs"));
         W().mUpdateThreads.clear();
     }
 

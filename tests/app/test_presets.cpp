@@ -86,6 +86,17 @@ private slots:
         QCOMPARE(int(s.sim.configBlock(0, 0)[1]), 1);
     }
 
+    void menuEntriesAskForAFile() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        s.AttachModel();
+        BoxCatcher dialogs;
+        s.window->Open();
+        QVERIFY(!s.window->Save()); // cancelled
+        QCOMPARE(dialogs.titles,
+                 (QStringList{"Select Setup File", "Save Device Settings to File"}));
+    }
+
     void openOfAnotherTypeChangesNothing() {
         SimWindow s;
         QVERIFY(s.Start(0));
@@ -142,6 +153,13 @@ private slots:
         QVERIFY(!s.window->OpenPreset(kept));
         QVERIFY(s.window->Revert());
         QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
+        // The menu entries refuse before asking for a file.
+        BoxCatcher dialogs;
+        s.window->Open();
+        QVERIFY(!s.window->Save());
+        QCOMPARE(dialogs.titles, QStringList{});
+        QCOMPARE(s.window->MainUi().mGlobalStatusLabel->text(),
+                 QString("No converter with settings connected"));
 
         // A model, but no module connected: Save leaves the chosen file as it was.
         TwoSettingModel* model = s.AttachModel();
