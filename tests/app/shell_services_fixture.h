@@ -10,9 +10,9 @@
 #include "sim_converter.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -59,7 +59,7 @@ public:
     }
 };
 
-// Closes every message box the window opens with Ok, cancels any other dialog, and keeps
+// Closes every message box the window opens with Ok, cancels its file dialogs, and keeps
 // their titles and texts.
 class BoxCatcher : public QObject {
 public:
@@ -73,11 +73,11 @@ public:
                 titles << box->windowTitle();
                 texts << box->text();
                 box->done(QMessageBox::Ok);
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                // Any other dialog (a file dialog) is cancelled.
-                titles << dialog->windowTitle();
-                texts << QString();
-                dialog->reject();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                // A file dialog is cancelled; its text is the file it suggested.
+                titles << files->windowTitle();
+                texts << files->selectedFiles().value(0);
+                files->reject();
             }
         });
         mTimer.start(10);

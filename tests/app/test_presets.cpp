@@ -95,6 +95,7 @@ private slots:
         QVERIFY(!s.window->Save()); // cancelled
         QCOMPARE(dialogs.titles,
                  (QStringList{"Select Setup File", "Save Device Settings to File"}));
+        QCOMPARE(dialogs.texts[1], QDir::homePath() + "/VOG-3G Setup");
     }
 
     void openOfAnotherTypeChangesNothing() {
