@@ -28,6 +28,7 @@ class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QThread;
 class QTimer;
 class SystemSleepNotifier;
@@ -294,4 +295,120 @@ private:
 public:
     // Sleep notices; the firmware update holds its block lock while it runs.
     SystemSleepNotifier* mSleepNotifier = nullptr;
+
+    // ===== Shell services: presets, About, Manual, register peek and poke, panel helpers =====
+    // Presets, About and Manual: mainwindow_presets.cpp. Register peek and poke:
+    // mainwindow_poke.cpp. Format namers, lamps, audio selectors, SDI input status, delay and
+    // region limits, colour conversion and number entry: mainwindow_helpers.cpp.
+public:
+    // A firmware update or LUT transfer chain is queued or running: it owns the serial link.
+    bool ThreadChainBusy() const;
+    // A connected module whose type has a configuration-block model.
+    bool PresetsAvailable() const;
+    // Enables Open, Save and Revert only while PresetsAvailable().
+    void UpdatePresetActions();
+    // The work of Open and Save after the file dialog; false when refused or failed (the
+    // reason is shown to the user).
+    bool OpenPreset(const QString& path);
+    bool SavePreset(const QString& path);
+    // The rich text of the About box for the current mAppVersion.
+    QString AboutText() const;
+    // The manual of a module type below the resource folder; empty for a type without one.
+    QString ManualPath(int type) const;
+
+    // Peek and poke of the status registers over "SPI Control", device 0.
+    void PeekRegisterValue(QString address, QLabel* label);
+    void PokeRegisterValue(QString address, QString value);
+    // One register now, for panels: -11 for an address above 255, without a connection or
+    // while a thread chain owns the link; else the engine's result.
+    int WriteRegisterImmediate(unsigned int address, unsigned char value);
+    int ReadRegisterImmediate(unsigned int address, unsigned char& value);
+
+    // Video-format texts from status codes.
+    static QString GetSdiVideoFormat_3GQX_QXA(unsigned char format, unsigned char rate, bool is3G,
+                                              bool levelB, bool psf);
+    static QString GetSdiVideoFormat_12GQX_QXA(unsigned char format, unsigned char rate, bool is3G,
+                                               unsigned char dataRate, bool is2K, bool levelB,
+                                               bool progressive, bool psf);
+    // Read their codes from mRegisterImage.
+    QString GetVideoInFormatVog4kDerivatives(unsigned char base, bool is3G, bool levelB) const;
+    QString GetVideoOutFormatVog4kDerivatives(unsigned char formatReg, unsigned char rateReg) const;
+
+    // Status lamps. LampPicture names the picture a setter shows for a code: flag is the
+    // right-facing flag of the 3G embedder and VOG-4K family rows, the enable flag of the 12G
+    // row.
+    enum class LampRow { Embedder3G, Vog4kFamily, Embedder12G };
+    static QString LampPicture(LampRow row, int code, bool flag);
+    // The pictures of the KV-3G-QX pair, first lamp then second.
+    static QStringList KvLampPictures(int code);
+    static void SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right);
+    static void SetLEDStatusIcon_12GQX_QXA(QLabel* lamp, int code, bool enabled);
+    static void SetLEDStatusIcon_KV(QLabel* first, QLabel* second, int code);
+    static void SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right);
+
+    // Input audio source index = 2 x SDI input + channel group.
+    static int GetAudioChannelSrcVog4kDerivatives(int index);
+    static int GetAudioSDISrcVog4kDerivatives(int index);
+    static int GetInputAudioSDISrcVog4kDerivatives(int sdiInput, int channelGroup);
+    // SDI input status of the quad-input converters.
+    static QString GetSdiInStatusVog4kDerivatives(bool formatValid, bool matched, bool showLink,
+                                                  int linkType);
+    static void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection,
+                                                  bool locked, bool is3GB, int linkType,
+                                                  const QString& referenceFormat,
+                                                  const QString& inputFormat);
+
+    // Output delay limited to the shown region-of-interest converter's largest delay; 0 when
+    // none is known.
+    int ValidateVDelay(int requested);
+    int ValidateHDelay(int requested);
+    // The delay rule: 0 without a known maximum (-1), else the request limited to it.
+    static int LimitDelay(int requested, int maximum);
+    // Moves, then shrinks, a rectangle into a frame; true when any value changed.
+    static bool ClipRoi(int& left, int& top, int& width, int& height, int frameWidth,
+                        int frameHeight);
+    // Largest horizontal and vertical output delay of each region-of-interest converter's
+    // current output; untouched for an output without one. Defined by their panels.
+    void GetHVDelayMaxZun(int& hMax, int& vMax);
+    void GetHVDelayMaxTyvDp(int& hMax, int& vMax);
+    void GetHVDelayMaxTyvDvi(int& hMax, int& vMax);
+    void GetHVDelayMaxTyvHdmi(int& hMax, int& vMax);
+    void GetHVDelayMaxTyvSdi(int& hMax, int& vMax);
+
+    // 8-bit studio-range Y, Cb, Cr and full-range R, G, B, Rec. 709 or Rec. 601.
+    static void ConvertYCbCrToRGB(unsigned char y, unsigned char cb, unsigned char cr,
+                                  unsigned char& r, unsigned char& g, unsigned char& b,
+                                  bool rec709);
+    static void ConvertRGBToYCbCr(unsigned char r, unsigned char g, unsigned char b,
+                                  unsigned char& y, unsigned char& cb, unsigned char& cr,
+                                  bool rec709);
+    // Halves round up (toward positive infinity).
+    static int RoundOffDouble(double value);
+    // Makes a line edit a number entry: only digits and one decimal point can be typed.
+    static void InitNumberEntry(QLineEdit* edit);
+
+public slots:
+    // The value of the decimal number in the field plus 1e-9. Text that is no plain decimal
+    // number (digits with at most one point) is rejected: the field gets its last good text
+    // back and that is read instead.
+    double textToDouble(QLineEdit* edit);
+    // The poke area's write buttons, "Update All", the grid switch, the "Set Addresses" buttons.
+    void PokeRegister();
+    void PokeUpdateAll();
+    void SetExtendedDebugMode();
+    void SetExPokeRegisterAddresses();
+
+public:
+    // Widgets of the poke area (16 slots) and of the extended grid (index 8 x column + row),
+    // filled by InitPokeUi in developer run mode.
+    std::array<QPushButton*, 16> mPokeButtons{};
+    std::array<QLineEdit*, 16> mPokeAddressEdits{};
+    std::array<QLineEdit*, 16> mPokeValueEdits{};
+    std::array<QLabel*, 16> mPeekValueLabels{};
+    std::array<QLineEdit*, 64> mExAddressEdits{};
+    std::array<QLabel*, 64> mExValueLabels{};
+    // A changed grid cell's counter starts at this ("Decay Speed:" plus 1) and fades to 0.
+    int mPeekHighlightDecayMax = 0;
+    std::array<int, 64> mPeekHighlightDecay{};
+    // ===== end of shell services =====
 };

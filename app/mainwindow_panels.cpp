@@ -88,6 +88,7 @@ void MainWindow::UpdateUi() {
     }
     (this->*PanelFor(mCurrentDeviceUi).update)();
     UpdateStatusUi();
+    UpdatePresetActions();
 }
 
 void MainWindow::UpdateStatusUi() {

@@ -1,0 +1,408 @@
+// Helpers the model panels share: video-format texts, status lamps, audio source selectors,
+// SDI input status, output delay and region limits, colour conversion and number entry.
+#include "mainwindow.h"
+
+#include "color_matrix.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+// Frame-rate codes 1 to 8 of every namer; null outside.
+const char* RateText(unsigned rate) {
+    static const char* const kRates[] = {"60", "59.94", "30", "29.97", "25", "24", "23.98", "50"};
+    return rate >= 1 && rate <= 8 ? kRates[rate - 1] : nullptr;
+}
+
+// Format texts by code, without and with PsF.
+struct FormatText {
+    const char* plain;
+    const char* psf;
+};
+
+// 3G embedders; codes 8 and above name as code 0.
+const FormatText k3gFormats[] = {
+    {"1080i", "1080psf"}, {"720p", "720p"}, {"525i", "525psf"},     {"625i", "625psf"},
+    {"1080p", "1080p"},   {"1556", "1556"}, {"2K1080p", "2K1080p"}, {"2K1080i", "2K1080psf"},
+};
+
+// 12G embedders; codes 4 and 6 name the quad size at data-rate codes 4 and 5, codes 8 and
+// above are unknown.
+const FormatText k12gFormats[] = {
+    {"1920x1080i", "1920x1080PsF"},
+    {"1280x720p", "1280x720p"},
+    {"525i", "525PsF"},
+    {"625i", "625PsF"},
+    {"1920x1080p", "1920x1080p"},
+    {"1556", "1556"},
+    {"2048x1080p", "2048x1080p"},
+    {"2048x1080i", "2048x1080PsF"},
+};
+
+// VOG-4K family inputs, 3-bit codes.
+const FormatText kVog4kInFormats[] = {
+    {"1920x1080i", "1920x1080psf"},
+    {"1280x720p", "1280x720p"},
+    {"525i", "525psf"},
+    {"625i", "625psf"},
+    {"1920x1080p", "1920x1080p"},
+    {"2048x1556", "2048x1556"},
+    {"2048x1080p", "2048x1080p"},
+    {"2048x1080i", "2048x1080psf"},
+};
+
+// VOG-4K family output, 4-bit codes; 10 and above name as code 0.
+const char* const kVog4kOutFormats[] = {
+    "1920x1080i", "1280x720p",  "480i",       "576i",       "1920x1080p",
+    "2048x1556",  "2048x1080p", "2048x1080i", "3840x2160p", "4096x2160p",
+};
+
+// The interlaced formats that may be carried as PsF.
+bool CanBePsf(unsigned format) {
+    return format == 0 || format == 2 || format == 3 || format == 7;
+}
+
+QString LevelSuffix(bool is3G, bool levelB) {
+    return is3G ? (levelB ? "3G-B" : "3G-A") : "";
+}
+
+// Lamp pictures by colour and form.
+enum Lamp { kOff, kGreen, kRed, kAmber, kPurple, kBlue };
+enum LampForm { kLeft, kRight, kDot };
+
+QString LampPath(Lamp lamp, LampForm form) {
+    static const char* const kColours[] = {"off", "green", "red", "amber", "purple", "blue"};
+    static const char* const kForms[] = {"", "right", "dot"};
+    return QString(":/media/images/led%1%2.png").arg(kColours[lamp], kForms[form]);
+}
+
+// Colour per code 0 to 5 of each row; any other code is off.
+Lamp LampColour(MainWindow::LampRow row, int code, bool enabled) {
+    static const Lamp k3g[] = {kRed, kGreen, kAmber, kOff, kOff, kOff};
+    static const Lamp kVog4k[] = {kOff, kGreen, kRed, kAmber, kOff, kOff};
+    static const Lamp k12g[] = {kRed, kGreen, kAmber, kOff, kPurple, kBlue};
+    if (code < 0 || code > 5) {
+        return kOff;
+    }
+    switch (row) {
+    case MainWindow::LampRow::Embedder3G:
+        return k3g[code];
+    case MainWindow::LampRow::Vog4kFamily:
+        return kVog4k[code];
+    case MainWindow::LampRow::Embedder12G:
+        return enabled ? k12g[code] : kOff;
+    }
+    return kOff;
+}
+
+void ShowPicture(QLabel* lamp, const QString& path) {
+    if (lamp != nullptr) {
+        lamp->setPixmap(QPixmap(path));
+    }
+}
+
+// Last text a number entry read as a number.
+const char* const kLastGoodNumber = "dalvorLastGoodNumber";
+
+const QRegularExpression& PlainDecimal() {
+    static const QRegularExpression kDecimal("^[0-9]*\\.?[0-9]*$");
+    return kDecimal;
+}
+
+// Value of a plain decimal text (digits, at most one point), read right to left: digits left
+// of the point weigh 1, 10, 100 ..., each digit after it a tenth per place after the point.
+double DecimalValue(const QString& text) {
+    double sum = 0;
+    double place = 0;
+    for (int i = text.size() - 1; i >= 0; --i) {
+        if (text[i] != '.') {
+            sum += (text[i].unicode() - '0') * std::pow(10.0, place);
+            place += 1;
+            continue;
+        }
+        sum = 0;
+        place = 0;
+        for (int j = text.size() - 1; j > i; --j) {
+            sum += (text[j].unicode() - '0') / std::pow(10.0, j - i);
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+// --- Video-format namers ---
+
+QString MainWindow::GetSdiVideoFormat_3GQX_QXA(unsigned char format, unsigned char rate, bool is3G,
+                                               bool levelB, bool psf) {
+    const char* rateText = RateText(rate);
+    if (rateText == nullptr) {
+        return "?? video";
+    }
+    const FormatText& f = k3gFormats[format < 8 ? format : 0];
+    return QString("%1%2  %3").arg(tr(psf ? f.psf : f.plain), rateText, LevelSuffix(is3G, levelB));
+}
+
+QString MainWindow::GetSdiVideoFormat_12GQX_QXA(unsigned char format, unsigned char rate, bool is3G,
+                                                unsigned char dataRate, bool, bool levelB, bool,
+                                                bool psf) {
+    const char* rateText = RateText(rate);
+    if (rateText == nullptr) {
+        return "?? video";
+    }
+    QString text;
+    if (format >= 8) {
+        text = tr("??");
+    } else if ((format == 4 || format == 6) && (dataRate == 4 || dataRate == 5)) {
+        text = tr(format == 4 ? "3840x2160p" : "4096x2160p");
+    } else {
+        text = tr(psf ? k12gFormats[format].psf : k12gFormats[format].plain);
+    }
+    const QString suffix = is3G ? "  " + LevelSuffix(true, levelB) : QString();
+    return QString("%1%2%3").arg(text, rateText, suffix);
+}
+
+QString MainWindow::GetVideoInFormatVog4kDerivatives(unsigned char base, bool is3G,
+                                                     bool levelB) const {
+    // Register b+2 bit 7 set: its codes and the PsF mark of b+3 hold; else those of b, where
+    // 24 and 23.98 on an interlaced format mean PsF.
+    const auto extended = static_cast<unsigned char>(base + 2);
+    unsigned format;
+    unsigned rate;
+    bool psf;
+    if (ReadRegister(extended, 0x80, 7) != 0) {
+        format = ReadRegister(extended, 0x70, 4);
+        rate = ReadRegister(extended, 0x0F, 0);
+        psf = CanBePsf(format) && ReadRegister(static_cast<unsigned char>(base + 3), 0x20, 5) != 0;
+    } else {
+        format = ReadRegister(base, 0x70, 4);
+        rate = ReadRegister(base, 0x0F, 0);
+        psf = CanBePsf(format) && (rate == 6 || rate == 7);
+    }
+    const char* rateText = RateText(rate);
+    if (rateText == nullptr) {
+        return "?? video";
+    }
+    const FormatText& f = kVog4kInFormats[format];
+    return QString("%1%2  %3").arg(tr(psf ? f.psf : f.plain), rateText, LevelSuffix(is3G, levelB));
+}
+
+QString MainWindow::GetVideoOutFormatVog4kDerivatives(unsigned char formatReg,
+                                                      unsigned char rateReg) const {
+    const unsigned format = ReadRegister(formatReg, 0x0F, 0);
+    const char* rateText = RateText(ReadRegister(rateReg, 0x0F, 0));
+    return QString("%1%2").arg(tr(kVog4kOutFormats[format < 10 ? format : 0]),
+                               rateText != nullptr ? rateText : "00");
+}
+
+// --- Status lamps ---
+
+QString MainWindow::LampPicture(LampRow row, int code, bool flag) {
+    const Lamp colour = LampColour(row, code, flag);
+    if (row == LampRow::Embedder12G) {
+        return LampPath(colour, kDot);
+    }
+    return LampPath(colour, flag ? kRight : kLeft);
+}
+
+QStringList MainWindow::KvLampPictures(int code) {
+    const bool first = code == 1 || code == 2;
+    const bool second = code == 0 || code == 2;
+    return {LampPath(first ? kGreen : kOff, kDot), LampPath(second ? kGreen : kOff, kDot)};
+}
+
+void MainWindow::SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right) {
+    ShowPicture(lamp, LampPicture(LampRow::Embedder3G, code, right));
+}
+
+void MainWindow::SetLEDStatusIcon_12GQX_QXA(QLabel* lamp, int code, bool enabled) {
+    ShowPicture(lamp, LampPicture(LampRow::Embedder12G, code, enabled));
+}
+
+void MainWindow::SetLEDStatusIcon_KV(QLabel* first, QLabel* second, int code) {
+    const QStringList pictures = KvLampPictures(code);
+    ShowPicture(first, pictures[0]);
+    ShowPicture(second, pictures[1]);
+}
+
+void MainWindow::SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right) {
+    ShowPicture(lamp, LampPicture(LampRow::Vog4kFamily, code, right));
+}
+
+// --- Audio source selectors ---
+
+int MainWindow::GetAudioChannelSrcVog4kDerivatives(int index) {
+    return index >= 0 && index <= 7 ? index % 2 : 0;
+}
+
+int MainWindow::GetAudioSDISrcVog4kDerivatives(int index) {
+    return index >= 0 && index <= 7 ? index / 2 : 0;
+}
+
+int MainWindow::GetInputAudioSDISrcVog4kDerivatives(int sdiInput, int channelGroup) {
+    const int input = sdiInput >= 1 && sdiInput <= 3 ? sdiInput : 0;
+    return 2 * input + (channelGroup != 0 ? 1 : 0);
+}
+
+// --- SDI input status ---
+
+QString MainWindow::GetSdiInStatusVog4kDerivatives(bool formatValid, bool matched, bool showLink,
+                                                   int linkType) {
+    static const char* const kLinks[] = {"DL", "DS", "DS1", "DS2"};
+    if (!formatValid) {
+        return "(Invalid Fmt)";
+    }
+    if (!matched) {
+        return "(Mismatch)";
+    }
+    if (showLink) {
+        return linkType >= 0 && linkType <= 3 ? kLinks[linkType] : "";
+    }
+    return QString();
+}
+
+void MainWindow::SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection,
+                                                   bool locked, bool is3GB, int linkType,
+                                                   const QString& referenceFormat,
+                                                   const QString& inputFormat) {
+    const bool matched = locked && inputFormat == referenceFormat;
+    const bool formatValid = inputFormat.contains("1080");
+    QString text = "Disabled";
+    if (selection == 1) {
+        text = input >= 1 && input <= 4
+                   ? QString("Select-4x4K %1")
+                         .arg(GetSdiInStatusVog4kDerivatives(formatValid, matched, is3GB, linkType))
+                   : QString();
+    } else if (selection == 2) {
+        if (input == 1 || input == 2) {
+            text = is3GB ? QString("Select-2x4K %1")
+                               .arg(GetSdiInStatusVog4kDerivatives(formatValid, matched, is3GB,
+                                                                   linkType))
+                         : QString("Select-2x4K (Require 3Gb)");
+        }
+    } else if (selection == 3) {
+        if (input == 1 || input == 2) {
+            text = QString("Select HD-DL %1").arg(matched ? "" : "(Mismatch)");
+        }
+    } else if (selection >= 4 && selection <= 7 && selection == input + 3) {
+        // A single input is always of a valid format for itself.
+        text = QString("Select SDI%1 %2")
+                   .arg(input)
+                   .arg(GetSdiInStatusVog4kDerivatives(true, matched, is3GB, linkType));
+    }
+    label->setText(text);
+    SetStatusColor(label, true, false);
+}
+
+// --- Output delay and region limits ---
+
+int MainWindow::LimitDelay(int requested, int maximum) {
+    if (maximum == -1) {
+        return 0;
+    }
+    return requested > maximum ? maximum : requested;
+}
+
+namespace {
+
+// The region-of-interest converters and their delay getters.
+struct DelayGetter {
+    int type;
+    void (MainWindow::*getter)(int&, int&);
+};
+const DelayGetter kDelayGetters[] = {
+    {kModuleZun, &MainWindow::GetHVDelayMaxZun},
+    {kModuleTyvDp, &MainWindow::GetHVDelayMaxTyvDp},
+    {kModuleTyvDvi, &MainWindow::GetHVDelayMaxTyvDvi},
+    {kModuleTyvHdmi, &MainWindow::GetHVDelayMaxTyvHdmi},
+    {kModuleTyvSdi, &MainWindow::GetHVDelayMaxTyvSdi},
+};
+
+// The shown converter's largest delays, -1 where none is known.
+void DelayMaxima(MainWindow& window, int type, int& hMax, int& vMax) {
+    hMax = -1;
+    vMax = -1;
+    for (const DelayGetter& row : kDelayGetters) {
+        if (row.type == type) {
+            (window.*row.getter)(hMax, vMax);
+        }
+    }
+}
+
+} // namespace
+
+int MainWindow::ValidateVDelay(int requested) {
+    int hMax = -1;
+    int vMax = -1;
+    DelayMaxima(*this, mCurrentDeviceUi, hMax, vMax);
+    return LimitDelay(requested, vMax);
+}
+
+int MainWindow::ValidateHDelay(int requested) {
+    int hMax = -1;
+    int vMax = -1;
+    DelayMaxima(*this, mCurrentDeviceUi, hMax, vMax);
+    return LimitDelay(requested, hMax);
+}
+
+bool MainWindow::ClipRoi(int& left, int& top, int& width, int& height, int frameWidth,
+                         int frameHeight) {
+    int newLeft = left + width > frameWidth ? frameWidth - width : left;
+    int newTop = top + height > frameHeight ? frameHeight - height : top;
+    newLeft = newLeft < 0 ? 0 : newLeft;
+    newTop = newTop < 0 ? 0 : newTop;
+    const int newWidth = width > frameWidth ? frameWidth : width;
+    const int newHeight = height > frameHeight ? frameHeight : height;
+    const bool changed =
+        newLeft != left || newTop != top || newWidth != width || newHeight != height;
+    left = newLeft;
+    top = newTop;
+    width = newWidth;
+    height = newHeight;
+    return changed;
+}
+
+// --- Colour conversion and number entry ---
+
+void MainWindow::ConvertYCbCrToRGB(unsigned char y, unsigned char cb, unsigned char cr,
+                                   unsigned char& r, unsigned char& g, unsigned char& b,
+                                   bool rec709) {
+    YCbCrToRgb8(y, cb, cr, r, g, b, rec709);
+}
+
+void MainWindow::ConvertRGBToYCbCr(unsigned char r, unsigned char g, unsigned char b,
+                                   unsigned char& y, unsigned char& cb, unsigned char& cr,
+                                   bool rec709) {
+    RgbToYCbCr8(r, g, b, y, cb, cr, rec709);
+}
+
+int MainWindow::RoundOffDouble(double value) {
+    const double below = std::floor(value);
+    return static_cast<int>(value - below >= 0.5 ? std::ceil(value) : below);
+}
+
+void MainWindow::InitNumberEntry(QLineEdit* edit) {
+    edit->setValidator(new QRegularExpressionValidator(PlainDecimal(), edit));
+    if (PlainDecimal().match(edit->text()).hasMatch()) {
+        edit->setProperty(kLastGoodNumber, edit->text());
+    }
+}
+
+double MainWindow::textToDouble(QLineEdit* edit) {
+    QString text = edit->text();
+    if (PlainDecimal().match(text).hasMatch()) {
+        edit->setProperty(kLastGoodNumber, text);
+    } else {
+        // "1,5" or "abc" would read as nonsense digits: keep the last number instead.
+        text = edit->property(kLastGoodNumber).toString();
+        edit->setText(text);
+    }
+    return DecimalValue(text) + 1e-9;
+}

@@ -1,0 +1,204 @@
+// Developer register area: 16 poke slots, the 8 x 8 peek grid with its fading highlight, and
+// one-register reads and writes for panels.
+#include "mainwindow.h"
+
+#include "cmd_engine.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr auto kPokeInterface = kInterfaceSPIControl;
+constexpr unsigned char kPokeDevice = 0;
+
+const char* const kGridOn = "S\nH\nR\nI\nN\nK";
+const char* const kGridOff = "E\nX\nT\nE\nN\nD";
+const char* const kCellChanged = " QLabel { background-color : rgba(255,0,0,115)}";
+const char* const kCellFading = " QLabel { background-color : rgba(255,0,0,80)}";
+const char* const kCellIdle = " QLabel { background-color : rgba(204,204,204,255)}";
+
+// A register address typed in hexadecimal: 0 to 255, else -1.
+int RegisterAddress(const QString& text) {
+    bool ok = false;
+    const int address = text.toInt(&ok, 16);
+    return ok && address >= 0 && address <= 255 ? address : -1;
+}
+
+} // namespace
+
+void MainWindow::InitPokeUi() {
+    Ui_MainWindowUi& ui = mMainWindowUi;
+    mPeekHighlightDecay.fill(0);
+    for (int i = 0; i < 16; ++i) {
+        mPokeButtons[i] =
+            ui.mRegisterGroupBox->findChild<QPushButton*>(QString("mPokePushButton%1").arg(i));
+        mPokeAddressEdits[i] =
+            ui.mRegisterGroupBox->findChild<QLineEdit*>(QString("mAddressLineEdit%1").arg(i));
+        mPokeValueEdits[i] =
+            ui.mRegisterGroupBox->findChild<QLineEdit*>(QString("mPokeValueLineEdit%1").arg(i));
+        mPeekValueLabels[i] =
+            ui.mRegisterGroupBox->findChild<QLabel*>(QString("mPeekValueLabel%1").arg(i));
+    }
+    for (int c = 0; c < 8; ++c) {
+        for (int r = 0; r < 8; ++r) {
+            const QString cell = QString("%1_%2").arg(c).arg(r);
+            mExAddressEdits[8 * c + r] =
+                ui.mRegisterGroupBox_Enhanced->findChild<QLineEdit*>("mAddressLineEdit" + cell);
+            mExValueLabels[8 * c + r] =
+                ui.mRegisterGroupBox_Enhanced->findChild<QLabel*>("mPeekValueLabel" + cell);
+        }
+    }
+
+    connect(ui.mUpdateAllButton, &QPushButton::clicked, this, &MainWindow::PokeUpdateAll);
+    for (QPushButton* button : mPokeButtons) {
+        connect(button, &QPushButton::clicked, this, &MainWindow::PokeRegister);
+    }
+    for (QPushButton* button :
+         {ui.mSetAddresses0, ui.mSetAddresses40, ui.mSetAddresses80, ui.mSetAddressesC0}) {
+        connect(button, &QPushButton::clicked, this, &MainWindow::SetExPokeRegisterAddresses);
+    }
+    connect(ui.mSetExtendedDebugModeButton, &QPushButton::clicked, this,
+            &MainWindow::SetExtendedDebugMode);
+    mExtendedDebugMode = false;
+
+    for (int i = 0; i < 16; ++i) {
+        mPokeAddressEdits[i]->setText(QString::number(mRegAddressPref[i], 16));
+        mPokeValueEdits[i]->setText(QString::number(mRegValuePref[i], 16));
+    }
+}
+
+void MainWindow::PeekRegisterValue(QString address, QLabel* label) {
+    const int reg = RegisterAddress(address);
+    if (reg < 0 || label == nullptr) {
+        return;
+    }
+    const int base = mMainWindowUi.mDecimalViewCheckBox->isChecked() ? 10 : 16;
+    label->setText(QString::number(mRegisterImage[reg], base));
+}
+
+void MainWindow::PokeRegisterValue(QString address, QString value) {
+    const int reg = RegisterAddress(address);
+    bool ok = false;
+    const int byte = value.toInt(&ok, 16);
+    if (reg < 0 || !ok || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        return;
+    }
+    // A running chain owns the link; a poke in between would corrupt its exchange.
+    if (ThreadChainBusy()) {
+        PostAppStatusMessage(tr("Registers cannot be written while a transfer runs"));
+        return;
+    }
+    const int result = mCmdEngine->PokeData(kPokeInterface, kPokeDevice, unsigned(reg),
+                                            static_cast<unsigned char>(byte & 0xFF));
+    if (result == 0 && mMainWindowUi.mAutoUpdateCheckBox->isChecked()) {
+        UpdateUi();
+    }
+}
+
+void MainWindow::PokeRegister() {
+    // The refresh below reads the module too: not while a chain owns the link.
+    if (ThreadChainBusy()) {
+        PostAppStatusMessage(tr("Registers cannot be written while a transfer runs"));
+        return;
+    }
+    QObject* from = sender();
+    for (int i = 0; i < 16; ++i) {
+        if (from != nullptr && from == mPokeButtons[i]) {
+            PokeRegisterValue(mPokeAddressEdits[i]->text(), mPokeValueEdits[i]->text());
+            break;
+        }
+    }
+    UpdateUi();
+}
+
+void MainWindow::PokeUpdateAll() {
+    LoadRegisters();
+    UpdateStatusPokeUi();
+}
+
+void MainWindow::SetExtendedDebugMode() {
+    if (mExtendedDebugMode) {
+        mMainWindowUi.mSetExtendedDebugModeButton->setText(kGridOff);
+        mExtendedDebugMode = false;
+    } else {
+        mMainWindowUi.mSetExtendedDebugModeButton->setText(kGridOn);
+        mExtendedDebugMode = true;
+    }
+    UpdateUserRunModeUi(mWindowHeightOffset);
+}
+
+void MainWindow::SetExPokeRegisterAddresses() {
+    const QObject* from = sender();
+    if (from == nullptr) {
+        return;
+    }
+    struct Button {
+        const char* name;
+        int base;
+    };
+    static const Button kButtons[] = {{"mSetAddresses0", 0x00},
+                                      {"mSetAddresses40", 0x40},
+                                      {"mSetAddresses80", 0x80},
+                                      {"mSetAddressesC0", 0xC0}};
+    for (const Button& button : kButtons) {
+        if (from->objectName() != button.name) {
+            continue;
+        }
+        // Rows read across: row r holds base + 8r to base + 8r + 7.
+        for (int c = 0; c < 8; ++c) {
+            for (int r = 0; r < 8; ++r) {
+                mExAddressEdits[8 * c + r]->setText(QString::number(button.base + 8 * r + c, 16));
+            }
+        }
+        return;
+    }
+}
+
+void MainWindow::UpdateStatusPokeUi() {
+    if (mPokeAddressEdits[0] == nullptr) {
+        return; // the area is set up in developer run mode only
+    }
+    mPeekHighlightDecayMax = mMainWindowUi.mHighlightDecayValueLE->text().toInt() + 1;
+    for (int i = 0; i < 16; ++i) {
+        PeekRegisterValue(mPokeAddressEdits[i]->text(), mPeekValueLabels[i]);
+    }
+    if (!mExtendedDebugMode) {
+        return;
+    }
+    for (int i = 0; i < 64; ++i) {
+        QLabel* label = mExValueLabels[i];
+        const QString before = label->text();
+        PeekRegisterValue(mExAddressEdits[i]->text(), label);
+        int& counter = mPeekHighlightDecay[i];
+        if (label->text() != before) {
+            counter = mPeekHighlightDecayMax;
+            label->setStyleSheet(kCellChanged);
+        }
+        if (counter >= mPeekHighlightDecayMax && counter != 1) {
+            --counter;
+        } else if (counter > 1) {
+            --counter;
+            label->setStyleSheet(kCellFading);
+        } else if (counter == 1) {
+            counter = 0;
+            label->setStyleSheet(kCellIdle);
+        }
+    }
+}
+
+int MainWindow::WriteRegisterImmediate(unsigned int address, unsigned char value) {
+    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || ThreadChainBusy()) {
+        return -11;
+    }
+    return mCmdEngine->PokeData(kPokeInterface, kPokeDevice, address, value);
+}
+
+int MainWindow::ReadRegisterImmediate(unsigned int address, unsigned char& value) {
+    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || ThreadChainBusy()) {
+        return -11;
+    }
+    return mCmdEngine->PeekData(kPokeInterface, kPokeDevice, address, value);
+}

@@ -1,0 +1,212 @@
+// Preset files (Open, Save, Revert), the About box and the converter manuals.
+#include "mainwindow.h"
+
+#include "app_if.h"
+#include "cmd_engine.h"
+#include "config_block_if.h"
+#include "module_type.h"
+#include "run_mode.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+// The preset group: the catalogue name of the engine's module type.
+QString PresetGroup(const CCmdEngine& engine) {
+    return CModuleType::GetModuleTypeIDName(engine.GetModuleTypeID());
+}
+
+} // namespace
+
+bool MainWindow::ThreadChainBusy() const {
+    return mUpdateInProgress || mReconnecting || mLutWriteInProgress || mLutReadInProgress ||
+           !mUpdateThreads.isEmpty();
+}
+
+bool MainWindow::PresetsAvailable() const {
+    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && mConfigBlock != nullptr;
+}
+
+void MainWindow::UpdatePresetActions() {
+    const bool available = PresetsAvailable();
+    for (QAction* action : {mOpenAct, mSaveAct, mRevertAct}) {
+        if (action != nullptr) {
+            action->setEnabled(available);
+        }
+    }
+}
+
+void MainWindow::Open() {
+    // Refused before the dialog, so that no file is chosen for nothing.
+    if (!PresetsAvailable()) {
+        PostAppStatusMessage(tr("No converter with settings connected"));
+        return;
+    }
+    if (ThreadChainBusy()) {
+        PostAppStatusMessage(tr("Presets cannot be opened while a transfer runs"));
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(this, "Select Setup File");
+    if (!path.isEmpty()) {
+        OpenPreset(path);
+    }
+}
+
+bool MainWindow::OpenPreset(const QString& path) {
+    if (!PresetsAvailable()) {
+        PostAppStatusMessage(tr("No converter with settings connected"));
+        return false;
+    }
+    // A running chain writes the module through the same link.
+    if (ThreadChainBusy()) {
+        PostAppStatusMessage(tr("Presets cannot be opened while a transfer runs"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, tr("QYR Dalvor"),
+                             tr("Cannot open file %1:\n%2.").arg(path, file.errorString()),
+                             QMessageBox::Ok);
+        return false;
+    }
+    file.close();
+
+    const QString group = PresetGroup(*mCmdEngine);
+    QSettings settings(path, QSettings::IniFormat);
+    // A file for another module type would load nothing but the factory defaults.
+    if (settings.status() != QSettings::NoError || !settings.childGroups().contains(group)) {
+        QMessageBox::warning(this, tr("QYR Dalvor"),
+                             tr("The file %1 holds no settings for a %2 converter; nothing was "
+                                "changed.")
+                                 .arg(path, group),
+                             QMessageBox::Ok);
+        return false;
+    }
+    settings.beginGroup(group);
+    mConfigBlock->Load(settings);
+    settings.endGroup();
+
+    // The VOG-4K, VOG-4K-P and VOG-12G panels also select their custom gamut here and write
+    // through their configuration timer; they add that step with their panels.
+    mConfigBlock->Flush();
+    UpdateUi();
+    return true;
+}
+
+bool MainWindow::Save() {
+    if (!PresetsAvailable()) {
+        PostAppStatusMessage(tr("No converter with settings connected"));
+        return false;
+    }
+    const QString suggested =
+        QString("%1/%2 Setup").arg(QDir::homePath(), PresetGroup(*mCmdEngine));
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Save Device Settings to File", suggested);
+    if (path.isEmpty()) {
+        return false;
+    }
+    return SavePreset(path);
+}
+
+bool MainWindow::SavePreset(const QString& path) {
+    // Without settings to write the chosen file is left as it is.
+    if (!PresetsAvailable()) {
+        PostAppStatusMessage(tr("No converter with settings connected"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, tr("QYR Dalvor"),
+                             tr("Cannot open file %1:\n%2.").arg(path, file.errorString()),
+                             QMessageBox::Ok);
+        return false;
+    }
+    file.close();
+
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(PresetGroup(*mCmdEngine));
+    mConfigBlock->Save(settings);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        QMessageBox::warning(this, tr("QYR Dalvor"), tr("Cannot write file %1.").arg(path),
+                             QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::Revert() {
+    if (!PresetsAvailable()) {
+        return true;
+    }
+    if (ThreadChainBusy()) {
+        PostAppStatusMessage(tr("Factory settings cannot be restored while a transfer runs"));
+        return true;
+    }
+    mConfigBlock->ClearToFactoryDefaults();
+    mConfigBlock->Flush();
+    TerminateUi();
+    UpdateUi();
+    return true;
+}
+
+QString MainWindow::AboutText() const {
+    return QString("<b>QYR Dalvor") +
+           QString(" %1</b><p>This application updates and controls QYR converter products. A "
+                   "USB connection is required.")
+               .arg(mAppVersion) +
+           "<p><br>This program uses the "
+           "<a href=\"https://code.qt.io/cgit/qt/qt5.git/\">Qt cross-platform library</a>"
+           " which is licensed under "
+           "<a href=\"https://doc.qt.io/qt-5/lgpl.html\">LGPLv3</a>.</p>" +
+           QString("<p>Using Qt Version: %1</p>").arg(QString::fromLatin1(qVersion()));
+}
+
+bool MainWindow::About() {
+    mAppVersion = "2.26.2";
+    if (IsDeveloperMode()) {
+        mAppVersion += " Build #4";
+    }
+    QMessageBox::information(this, tr("About Dalvor"), AboutText(), QMessageBox::Ok);
+    return true;
+}
+
+QString MainWindow::ManualPath(int type) const {
+    // The name comes from the type table only, never from the module or a file.
+    const char* pattern = PanelRegistry::Row(type).manualFile;
+    if (pattern == nullptr || mMacIF == nullptr) {
+        return QString();
+    }
+    const QString prefix = QString("%1/documentation/QYR").arg(mMacIF->GetResourcePath());
+    return QString::fromLatin1(pattern).arg(prefix);
+}
+
+bool MainWindow::Manual() {
+    if (mCmdEngine == nullptr) {
+        return true;
+    }
+    const QString path = ManualPath(mCmdEngine->GetModuleTypeID());
+    if (path.isEmpty()) {
+        return true;
+    }
+    if (!QFileInfo(path).isFile()) {
+        QMessageBox::warning(this, tr("QYR Dalvor"),
+                             tr("The manual of this converter is not installed:\n%1").arg(path),
+                             QMessageBox::Ok);
+        return true;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        QMessageBox::warning(this, tr("QYR Dalvor"), tr("Cannot open the manual %1.").arg(path),
+                             QMessageBox::Ok);
+    }
+    return true;
+}

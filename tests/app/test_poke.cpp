@@ -1,0 +1,235 @@
+// Register peek and poke of the developer view against the simulated converter's registers.
+#include "shell_services_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using shell_fixture::RequestsOf;
+
+namespace {
+
+constexpr quint8 kPoke = 0x9D;
+constexpr quint8 kPeek = 0x9E;
+
+quint8 SimRegister(const SimConverter& sim, quint32 address) {
+    return quint8(sim.registers(kInterfaceSPIControl, 0, address, 1)[0]);
+}
+
+} // namespace
+
+class TestPoke : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mConfig;
+    QTemporaryDir mResources;
+    std::unique_ptr<SimWindow> mSim;
+
+    MainWindow& W() { return *mSim->window; }
+    const Ui_MainWindowUi& Ui() { return W().MainUi(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mConfig.isValid() && mResources.isValid());
+        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
+        qputenv("DALVOR_RESOURCES", mResources.path().toUtf8());
+        QVERIFY(shell_fixture::WriteCatalogue(mResources.path()));
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        mSim = std::make_unique<SimWindow>();
+        QVERIFY(mSim->Start(3));
+    }
+    void cleanupTestCase() { mSim.reset(); }
+    void init() {
+        W().mUpdateInProgress = false;
+        W().mUpdateThreads.clear();
+        W().mRegisterImage.fill(0);
+        Ui().mDecimalViewCheckBox->setChecked(false);
+        Ui().mAutoUpdateCheckBox->setChecked(true);
+        mSim->sim.clearRecord();
+    }
+
+    void areaIsWired() {
+        for (int i = 0; i < 16; ++i) {
+            QVERIFY(W().mPokeButtons[i] && W().mPokeAddressEdits[i] && W().mPokeValueEdits[i] &&
+                    W().mPeekValueLabels[i]);
+            QCOMPARE(W().mPokeAddressEdits[i]->objectName(), QString("mAddressLineEdit%1").arg(i));
+        }
+        for (int i = 0; i < 64; ++i) {
+            QVERIFY(W().mExAddressEdits[i] && W().mExValueLabels[i]);
+        }
+        QCOMPARE(W().mExAddressEdits[8 * 2 + 5]->objectName(), QString("mAddressLineEdit2_5"));
+        // Remembered rows start at 0, shown in hexadecimal.
+        QCOMPARE(W().mPokeAddressEdits[3]->text(), QString("0"));
+    }
+
+    void pokeButton_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<int>("written"); // -1: nothing sent
+        QTest::newRow("upper case") << "1F"
+                                    << "5a" << 0x1F << 0x5A;
+        QTest::newRow("lower case") << "1f"
+                                    << "A5" << 0x1F << 0xA5;
+        QTest::newRow("minus one is ff") << "20"
+                                         << "-1" << 0x20 << 0xFF;
+        QTest::newRow("last register") << "ff"
+                                       << "3" << 0xFF << 0x03;
+        QTest::newRow("address 100") << "100"
+                                     << "12" << 0 << -1;
+        QTest::newRow("address fff") << "fff"
+                                     << "12" << 0 << -1;
+        QTest::newRow("address no number") << "zz"
+                                           << "12" << 0 << -1;
+        QTest::newRow("value no number") << "21"
+                                         << "xy" << 0x21 << -1;
+        QTest::newRow("negative address") << "-1"
+                                          << "12" << 0 << -1;
+    }
+    void pokeButton() {
+        QFETCH(QString, address);
+        QFETCH(QString, value);
+        QFETCH(int, reg);
+        QFETCH(int, written);
+        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0, QByteArray(256, '\x11'));
+        const int slot = 6;
+        W().mPokeAddressEdits[slot]->setText(address);
+        W().mPokeValueEdits[slot]->setText(value);
+        W().mPokeButtons[slot]->click();
+        QCOMPARE(RequestsOf(mSim->sim, kPoke), written < 0 ? 0 : 1);
+        QCOMPARE(int(SimRegister(mSim->sim, quint32(reg))), written < 0 ? 0x11 : written);
+    }
+
+    void pokeRefusedWhileChainRuns() {
+        W().mPokeAddressEdits[0]->setText("30");
+        W().mPokeValueEdits[0]->setText("44");
+        W().mUpdateInProgress = true;
+        W().mPokeButtons[0]->click();
+        QThread idle;
+        W().mUpdateInProgress = false;
+        W().mUpdateThreads.append(&idle);
+        W().mPokeButtons[0]->click();
+        unsigned char value = 0x99;
+        QCOMPARE(W().WriteRegisterImmediate(0x30, 0x44), -11);
+        QCOMPARE(W().ReadRegisterImmediate(0x30, value), -11);
+        QCOMPARE(int(value), 0x99);
+        // Not even the button's own refresh reads the module.
+        QCOMPARE(mSim->sim.requests().size(), 0);
+        QCOMPARE(Ui().mGlobalStatusLabel->text(),
+                 QString("Registers cannot be written while a transfer runs"));
+        W().mUpdateThreads.clear();
+    }
+
+    void immediateAccess() {
+        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x21, QByteArray("\x42", 1));
+        QCOMPARE(W().WriteRegisterImmediate(0x20, 0x77), 0);
+        QCOMPARE(int(SimRegister(mSim->sim, 0x20)), 0x77);
+        unsigned char value = 0;
+        QCOMPARE(W().ReadRegisterImmediate(0x21, value), 0);
+        QCOMPARE(int(value), 0x42);
+
+        // Beyond the status registers: refused without an exchange.
+        value = 0x99;
+        QCOMPARE(W().WriteRegisterImmediate(256, 1), -11);
+        QCOMPARE(W().ReadRegisterImmediate(0x1000, value), -11);
+        QCOMPARE(int(value), 0x99);
+        QCOMPARE(RequestsOf(mSim->sim, kPoke), 1);
+        QCOMPARE(RequestsOf(mSim->sim, kPeek), 1);
+    }
+
+    void peekShowsTheImage_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("decimal");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hex") << "1f" << false << "3c";
+        QTest::newRow("decimal") << "1F" << true << "60";
+        QTest::newRow("zero without padding") << "2" << false << "0";
+        QTest::newRow("address 100 leaves the label") << "100" << false << "before";
+        QTest::newRow("no number leaves the label") << "g1" << false << "before";
+    }
+    void peekShowsTheImage() {
+        QFETCH(QString, address);
+        QFETCH(bool, decimal);
+        QFETCH(QString, shown);
+        W().mRegisterImage[0x1F] = 0x3C;
+        Ui().mDecimalViewCheckBox->setChecked(decimal);
+        QLabel label("before");
+        W().PeekRegisterValue(address, &label);
+        QCOMPARE(label.text(), shown);
+        QCOMPARE(RequestsOf(mSim->sim, kPeek), 0); // the image only, never the module
+    }
+
+    void setAddressesFillsRowsAcross() {
+        Ui().mSetAddresses40->click();
+        for (int c = 0; c < 8; ++c) {
+            QCOMPARE(W().mExAddressEdits[8 * c + 0]->text(), QString::number(0x40 + c, 16));
+            QCOMPARE(W().mExAddressEdits[8 * c + 7]->text(), QString::number(0x78 + c, 16));
+        }
+        Ui().mSetAddressesC0->click();
+        QCOMPARE(W().mExAddressEdits[8 * 7 + 7]->text(), QString("ff"));
+        Ui().mSetAddresses0->click();
+        QCOMPARE(W().mExAddressEdits[8 * 3 + 2]->text(), QString("13"));
+    }
+
+    void gridSwitchWidensTheWindow() {
+        QVERIFY(!W().mExtendedDebugMode);
+        Ui().mSetExtendedDebugModeButton->click();
+        QVERIFY(W().mExtendedDebugMode);
+        QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("S\nH\nR\nI\nN\nK"));
+        QCOMPARE(W().size(), QSize(1170, 667));
+        Ui().mSetExtendedDebugModeButton->click();
+        QVERIFY(!W().mExtendedDebugMode);
+        QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("E\nX\nT\nE\nN\nD"));
+        QCOMPARE(W().size(), QSize(709, 667));
+    }
+
+    // The cell's style after each refresh: "bright", "pale" or "grey" (the change comes on
+    // the first refresh).
+    void highlightFades_data() {
+        QTest::addColumn<QString>("decay");
+        QTest::addColumn<QStringList>("styles");
+        QTest::newRow("0") << "0" << QStringList{"grey", "grey"};
+        QTest::newRow("no number") << "x" << QStringList{"grey", "grey"};
+        QTest::newRow("1") << "1" << QStringList{"bright", "grey", "grey"};
+        QTest::newRow("3") << "3" << QStringList{"bright", "pale", "pale", "grey", "grey"};
+    }
+    void highlightFades() {
+        QFETCH(QString, decay);
+        QFETCH(QStringList, styles);
+        const QMap<QString, QString> sheets{
+            {"bright", " QLabel { background-color : rgba(255,0,0,115)}"},
+            {"pale", " QLabel { background-color : rgba(255,0,0,80)}"},
+            {"grey", " QLabel { background-color : rgba(204,204,204,255)}"}};
+        W().mExtendedDebugMode = true;
+        Ui().mHighlightDecayValueLE->setText(decay);
+        Ui().mSetAddresses0->click();
+        Ui().mUpdateAllButton->click(); // settles every cell on the current image
+        for (int i = 0; i < 8; ++i) {
+            Ui().mUpdateAllButton->click();
+        }
+        QLabel* cell = W().mExValueLabels[8 * 3 + 1]; // column 3, row 1: register 0x0B
+        QLabel* still = W().mExValueLabels[0];
+        const QString stillSheet = still->styleSheet();
+
+        W().mRegisterImage[0x0B] ^= 0x5A;
+        for (int i = 0; i < styles.size(); ++i) {
+            Ui().mUpdateAllButton->click();
+            QCOMPARE(cell->styleSheet(), sheets[styles[i]]);
+        }
+        QCOMPARE(still->styleSheet(), stillSheet);
+        W().mExtendedDebugMode = false;
+        Ui().mHighlightDecayValueLE->setText("3");
+    }
+
+    void updateAllRefreshesThePeekLabels() {
+        W().mPokeAddressEdits[2]->setText("5");
+        W().mRegisterImage[5] = 0xAB;
+        Ui().mUpdateAllButton->click();
+        QCOMPARE(W().mPeekValueLabels[2]->text(), QString("ab"));
+    }
+};
+
+QTEST_MAIN(TestPoke)
+#include "test_poke.moc"

@@ -1,0 +1,286 @@
+// Preset files against the simulated converter: round trip, file format, refusals; Revert,
+// About and Manual.
+#include "shell_services_fixture.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using shell_fixture::RequestsOf;
+
+class TestPresets : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mConfig;
+    QTemporaryDir mResources;
+    QTemporaryDir mFiles;
+    QList<QUrl> mOpened;
+
+    QString FilePath(const QString& name) const { return mFiles.path() + "/" + name; }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+public slots:
+    // Stands in for the system's viewer.
+    void openFile(const QUrl& url) { mOpened << url; }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mConfig.isValid() && mResources.isValid() && mFiles.isValid());
+        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
+        qputenv("DALVOR_RESOURCES", mResources.path().toUtf8());
+        QVERIFY(shell_fixture::WriteCatalogue(mResources.path()));
+        QDesktopServices::setUrlHandler("file", this, "openFile");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
+    void init() { QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear(); }
+
+    void saveWritesOneGroupAndOpenRestores() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        TwoSettingModel* model = s.AttachModel();
+        QVERIFY(s.window->mSaveAct->isEnabled());
+        QVERIFY(s.window->mOpenAct->isEnabled());
+        QVERIFY(s.window->mRevertAct->isEnabled());
+
+        model->gain = 42;
+        model->mode = 3;
+        const QString path = FilePath("VOG-3G Setup");
+        QVERIFY(s.window->SavePreset(path));
+        {
+            QSettings file(path, QSettings::IniFormat);
+            QCOMPARE(file.childGroups(), QStringList{"VOG-3G"});
+            QCOMPARE(file.childKeys(), QStringList{});
+            QStringList keys = file.allKeys();
+            keys.sort();
+            QCOMPARE(keys, (QStringList{"VOG-3G/_gain", "VOG-3G/_mode"}));
+            QCOMPARE(file.value("VOG-3G/_gain").toInt(), 42);
+            QCOMPARE(file.value("VOG-3G/_mode").toInt(), 3);
+        }
+
+        // The module holds other values; opening the file writes the saved ones to it.
+        s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
+        s.window->UpdateUi();
+        QCOMPARE(model->gain, 5);
+        QVERIFY(s.window->OpenPreset(path));
+        QCOMPARE(model->gain, 42);
+        QCOMPARE(model->mode, 3);
+        const QByteArray block = s.sim.configBlock(0, 0);
+        QCOMPARE(int(block[0]), 42);
+        QCOMPARE(int(block[1]), 3);
+
+        // A missing key keeps its factory value.
+        const QString partial = FilePath("partial");
+        WriteFile(partial, "[VOG-3G]\n_gain=9\n");
+        QVERIFY(s.window->OpenPreset(partial));
+        QCOMPARE(model->gain, 9);
+        QCOMPARE(model->mode, 1);
+        QCOMPARE(int(s.sim.configBlock(0, 0)[1]), 1);
+    }
+
+    void menuEntriesAskForAFile() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        s.AttachModel();
+        BoxCatcher dialogs;
+        s.window->Open();
+        QVERIFY(!s.window->Save()); // cancelled
+        QCOMPARE(dialogs.titles,
+                 (QStringList{"Select Setup File", "Save Device Settings to File"}));
+        QCOMPARE(dialogs.texts[1], QDir::homePath() + "/VOG-3G Setup");
+    }
+
+    void openOfAnotherTypeChangesNothing() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        TwoSettingModel* model = s.AttachModel();
+        s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
+        s.window->UpdateUi();
+
+        const QString path = FilePath("WEM2 Setup");
+        WriteFile(path, "[WEM2]\n_gain=9\n_mode=2\n");
+        s.sim.clearRecord();
+        BoxCatcher boxes;
+        QVERIFY(!s.window->OpenPreset(path));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains("no settings for a VOG-3G"), qPrintable(boxes.texts[0]));
+        QCOMPARE(boxes.titles[0], QString("QYR Dalvor"));
+        QCOMPARE(model->gain, 5);
+        QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\x05'));
+        QCOMPARE(RequestsOf(s.sim, 0x8B), 0);
+
+        // Not an INI file of any group at all: the same.
+        const QString other = FilePath("notes.txt");
+        WriteFile(other, "gain 9\n");
+        QVERIFY(!s.window->OpenPreset(other));
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(RequestsOf(s.sim, 0x8B), 0);
+    }
+
+    void openAndSaveOfUnusableFiles() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        s.AttachModel();
+        BoxCatcher boxes;
+        const QString missing = FilePath("nowhere/none");
+        QVERIFY(!s.window->OpenPreset(missing));
+        QVERIFY(!s.window->SavePreset(missing));
+        QCOMPARE(boxes.texts.size(), 2);
+        for (const QString& text : boxes.texts) {
+            QVERIFY2(text.startsWith(QString("Cannot open file %1:\n").arg(missing)),
+                     qPrintable(text));
+        }
+    }
+
+    void withoutModelOrModulePresetsAreRefused() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        // A connected type without a model: the three entries are disabled and refuse.
+        QVERIFY(s.window->ConfigBlock() == nullptr);
+        QVERIFY(!s.window->mOpenAct->isEnabled());
+        QVERIFY(!s.window->mSaveAct->isEnabled());
+        QVERIFY(!s.window->mRevertAct->isEnabled());
+        const QString kept = FilePath("kept");
+        WriteFile(kept, "[VOG-3G]\n_gain=9\n");
+        QVERIFY(!s.window->SavePreset(kept));
+        QVERIFY(!s.window->OpenPreset(kept));
+        QVERIFY(s.window->Revert());
+        QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
+        // The menu entries refuse before asking for a file.
+        BoxCatcher dialogs;
+        s.window->Open();
+        QVERIFY(!s.window->Save());
+        QCOMPARE(dialogs.titles, QStringList{});
+        QCOMPARE(s.window->MainUi().mGlobalStatusLabel->text(),
+                 QString("No converter with settings connected"));
+
+        // A model, but no module connected: Save leaves the chosen file as it was.
+        TwoSettingModel* model = s.AttachModel();
+        s.window->Disconnect();
+        s.window->UpdateUi();
+        QVERIFY(!s.window->mSaveAct->isEnabled());
+        QVERIFY(!s.window->SavePreset(kept));
+        QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
+        QVERIFY(!s.window->OpenPreset(kept));
+        QCOMPARE(model->gain, 0); // as last read from the module
+    }
+
+    void openAndRevertRefusedWhileChainRuns() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        TwoSettingModel* model = s.AttachModel();
+        const QString path = FilePath("busy");
+        WriteFile(path, "[VOG-3G]\n_gain=9\n_mode=2\n");
+        model->gain = 30;
+
+        QThread idle;
+        for (int phase = 0; phase < 2; ++phase) {
+            if (phase == 0) {
+                s.window->mUpdateInProgress = true;
+            } else {
+                s.window->mUpdateThreads.append(&idle); // queued, not yet running
+            }
+            s.sim.clearRecord();
+            QVERIFY(!s.window->OpenPreset(path));
+            QVERIFY(s.window->Revert());
+            QCOMPARE(model->gain, 30);
+            QCOMPARE(RequestsOf(s.sim, 0x8B), 0);
+            // Saving only reads the model: still allowed.
+            QVERIFY(s.window->SavePreset(FilePath("busy-save")));
+            s.window->mUpdateInProgress = false;
+            s.window->mUpdateThreads.clear();
+        }
+        QVERIFY(s.window->OpenPreset(path));
+        QCOMPARE(model->gain, 9);
+    }
+
+    void revertWritesFactorySettings() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        TwoSettingModel* model = s.AttachModel();
+        s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
+        s.window->UpdateUi();
+        QCOMPARE(model->gain, 5);
+        QVERIFY(s.window->Revert());
+        QCOMPARE(model->gain, 7);
+        QCOMPARE(model->mode, 1);
+        const QByteArray block = s.sim.configBlock(0, 0);
+        QCOMPARE(int(block[0]), 7);
+        QCOMPARE(int(block[1]), 1);
+    }
+
+    void aboutVersion_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("end user") << 0 << "2.26.2";
+        QTest::newRow("manufacturing") << 2 << "2.26.2";
+        QTest::newRow("developer") << 3 << "2.26.2 Build #4";
+    }
+    void aboutVersion() {
+        QFETCH(int, runMode);
+        QFETCH(QString, version);
+        SimWindow s;
+        QVERIFY(s.Start(runMode));
+        BoxCatcher boxes;
+        QVERIFY(s.window->About());
+        QCOMPARE(s.window->mAppVersion, version);
+        QCOMPARE(boxes.titles, QStringList{"About Dalvor"});
+        QVERIFY(boxes.texts[0].contains(QString(" %1</b><p>This application").arg(version)));
+        QVERIFY(boxes.texts[0].contains(QString("<p>Using Qt Version: %1</p>").arg(qVersion())));
+    }
+
+    void manualPaths_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("VOG-3G") << 1 << "QYR_Vog-3G_Manual_v2.2r2.pdf";
+        QTest::newRow("TYV-DP") << 14 << "QYR_TYV-Series_Manual_v1.7.pdf";
+        QTest::newRow("TYV-SDI") << 29 << "QYR_TYV-Series_Manual_v1.7.pdf";
+        QTest::newRow("SARN") << 40 << "QYR_TOVO_Manual_v1.10.pdf";
+        QTest::newRow("PYX-PLUS lower case") << 10 << "QYR_PYX-Plus_manual_v1.7.pdf";
+        QTest::newRow("unknown") << 0 << "";
+        QTest::newRow("DIDARIVA") << 27 << "";
+        QTest::newRow("no type") << 42 << "";
+        QTest::newRow("negative") << -3 << "";
+    }
+    void manualPaths() {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        const QString expected =
+            file.isEmpty() ? QString() : mResources.path() + "/documentation/" + file;
+        QCOMPARE(s.window->ManualPath(type), expected);
+    }
+
+    void manualOpensOrWarns() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        const QString manual = mResources.path() + "/documentation/QYR_Vog-3G_Manual_v2.2r2.pdf";
+        BoxCatcher boxes;
+
+        // Not installed: a warning, nothing opened.
+        mOpened.clear();
+        QVERIFY(s.window->Manual());
+        QVERIFY(mOpened.isEmpty());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(manual), qPrintable(boxes.texts[0]));
+
+        QDir(mResources.path()).mkpath("documentation");
+        WriteFile(manual, "%PDF-1.4\n");
+        QVERIFY(s.window->Manual());
+        QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(manual)});
+        QCOMPARE(boxes.texts.size(), 1);
+        QFile::remove(manual);
+    }
+};
+
+QTEST_MAIN(TestPresets)
+#include "test_presets.moc"
