@@ -232,6 +232,7 @@ void CModuleType::ClearActual() {
 // engine; they are compiled once it is part of the tree.
 #if __has_include("config_block_if.h")
 #include "config_block_if.h"
+#include "protocol_codes.h"
 
 void CModuleType::AddConfigBlock(CConfigBlockIF& model) {
     AddConfigBlock(model.GetFPGAID(), model.GetBlockID(), model);
@@ -242,21 +243,33 @@ bool CModuleType::GetConfigDataFromModule(CCommProtocol& protocol) const {
         [&protocol](CConfigBlockIF& model) { return model.StreamIn(protocol) != 0; });
 }
 
+// Every attached block is written; false when any write failed.
 bool CModuleType::PutConfigDataToModule(CCommProtocol& protocol) const {
-    // Models report no write outcome, so every block counts as written.
-    WriteAttachedBlocks([&protocol](CConfigBlockIF& model) { model.StreamOut(protocol); });
-    return true;
+    bool written = true;
+    WriteAttachedBlocks([&](CConfigBlockIF& model) {
+        if (model.StreamOut(protocol) != kOK)
+            written = false;
+    });
+    return written;
 }
 
+// False when the FPGA or block is missing or the model's write failed; true when written or
+// when no model is attached.
 bool CModuleType::PutConfigDataToModule(CCommProtocol& protocol, unsigned char fpgaId,
                                         unsigned char blockId) const {
-    return WriteAttachedBlock(fpgaId, blockId,
-                              [&protocol](CConfigBlockIF& model) { model.StreamOut(protocol); });
+    bool written = true;
+    const bool found = WriteAttachedBlock(fpgaId, blockId, [&](CConfigBlockIF& model) {
+        written = model.StreamOut(protocol) == kOK;
+    });
+    return found && written;
 }
 
 bool CModuleType::PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned char fpgaId,
                                             unsigned char blockId) const {
-    return WriteAttachedBlock(
-        fpgaId, blockId, [&protocol](CConfigBlockIF& model) { model.StreamOutFPGA(protocol); });
+    bool written = true;
+    const bool found = WriteAttachedBlock(fpgaId, blockId, [&](CConfigBlockIF& model) {
+        written = model.StreamOutFPGA(protocol) == kOK;
+    });
+    return found && written;
 }
 #endif

@@ -1,0 +1,287 @@
+// Command protocol: reply headers, the protocol-version exchange, progress and log lines.
+#include "comm_protocol.h"
+
+#include "command_log.h"
+#include "progress_if.h"
+#include "serial_if.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A reply part (header, count, payload) must arrive within one read time-out of the port;
+// USB serial bridges may hand it over in several reads inside that window.
+constexpr qint64 kReadWindowMs = 500;
+
+constexpr long long kDefaultNotDoneYetLimitMs = 10LL * 60 * 1000;
+constexpr long long kDefaultEmptyDataLimitMs = 60LL * 1000;
+
+constexpr unsigned int kHeaderLength = 4;
+constexpr unsigned char kStatusOK = 0x00;
+constexpr unsigned char kStatusNotDoneYet = 0x02;
+
+} // namespace
+
+CCommProtocol::CCommProtocol(CSerialIF& port, CProgressIF& progress, QObject* parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_progress(progress)
+    , m_notDoneYetLimitMs(kDefaultNotDoneYetLimitMs)
+    , m_emptyDataLimitMs(kDefaultEmptyDataLimitMs) {}
+
+CCommProtocol::~CCommProtocol() = default;
+
+void CCommProtocol::SetWaitLimits(long long notDoneYetMs, long long emptyDataMs) {
+    m_notDoneYetLimitMs = notDoneYetMs;
+    m_emptyDataLimitMs = emptyDataMs;
+}
+
+// --- byte helpers ------------------------------------------------------------------------
+
+unsigned short CCommProtocol::Get16Bit(const unsigned char* p) {
+    return static_cast<unsigned short>(p[0] * 256 + p[1]);
+}
+
+void CCommProtocol::Put16Bit(unsigned char* p, unsigned short value) {
+    p[0] = static_cast<unsigned char>(value >> 8);
+    p[1] = static_cast<unsigned char>(value & 0xFF);
+}
+
+void CCommProtocol::Put32Bit(unsigned char* p, unsigned int value) {
+    p[0] = static_cast<unsigned char>(value >> 24);
+    p[1] = static_cast<unsigned char>((value >> 16) & 0xFF);
+    p[2] = static_cast<unsigned char>((value >> 8) & 0xFF);
+    p[3] = static_cast<unsigned char>(value & 0xFF);
+}
+
+// --- names ---------------------------------------------------------------------------------
+
+CmdResultCode CCommProtocol::TranslateResponseCode(unsigned char status) {
+    switch (status) {
+    case 0x00:
+        return kOK;
+    case 0xFF:
+        return kUnknownCommand;
+    case 0xFE:
+        return kTimedOut;
+    case 0xFD:
+        return kBadCmdByteCount;
+    case 0xFC:
+        return kBadConfigBlockID;
+    case 0xFB:
+        return kInvalidConfigData;
+    case 0xFA:
+        return kBadFPGAID;
+    case 0xF9:
+        return kJtagTdoMismatch;
+    case 0xF8:
+        return kJtagUnknownInstruction;
+    default:
+        return kUnknownError;
+    }
+}
+
+QString CCommProtocol::GetCommandString(int code) const {
+    return CommandCodeName(code);
+}
+
+QString CCommProtocol::GetResultCodeString(int result) const {
+    return ResultCodeName(result);
+}
+
+// --- log lines -----------------------------------------------------------------------------
+
+void CCommProtocol::SetRefClock(long long refClockMs) {
+    m_refClock = refClockMs;
+}
+
+void CCommProtocol::EmitCommandLine(long long timeMs, unsigned char code) const {
+    const CommandLogLine line = MakeCommandLogLine(timeMs - m_refClock, code);
+    emit CommandProtocol(line.html, line.text);
+}
+
+void CCommProtocol::EmitReplyLine(unsigned char code, int result) const {
+    const CommandLogLine line =
+        MakeReplyLogLine(QDateTime::currentMSecsSinceEpoch() - m_refClock, code, result);
+    emit CommandProtocol(line.html, line.text);
+}
+
+// --- progress ------------------------------------------------------------------------------
+
+float CCommProtocol::ComputeProgress() const {
+    const unsigned int done = m_notDoneYetCount + m_regularCount;
+    const unsigned int total = m_notDoneYetCount + m_doneCount;
+    // Before any expected count is set there is no fraction to show; 0 stands for it.
+    if (total == 0)
+        return 0.0f;
+    return static_cast<float>(done) / static_cast<float>(total);
+}
+
+void CCommProtocol::ResetProgress() {
+    m_notDoneYetCount = 0;
+    m_regularCount = 0;
+    m_doneCount = 0;
+    m_progress.SetProgress(0.0f);
+}
+
+void CCommProtocol::SetDoneCount(unsigned int count) {
+    m_doneCount = count;
+}
+
+void CCommProtocol::SetPacketCount(unsigned int count) {
+    if (m_doneCount != 0) {
+        // Single precision throughout, product before division, cut towards zero.
+        const float scaled = static_cast<float>(count) * static_cast<float>(m_notDoneYetCount) /
+                             static_cast<float>(m_doneCount);
+        m_notDoneYetCount = static_cast<unsigned int>(scaled);
+    }
+    m_doneCount = count;
+}
+
+void CCommProtocol::AdvanceRegularCount() {
+    ++m_regularCount;
+    m_progress.SetProgress(ComputeProgress());
+}
+
+void CCommProtocol::AdvanceNotDoneYetCount() const {
+    m_notDoneYetCount += 2;
+    m_progress.SetProgress(ComputeProgress());
+}
+
+// --- reading -------------------------------------------------------------------------------
+
+bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got) const {
+    unsigned int have = 0;
+    QElapsedTimer window;
+    window.start();
+    while (have < count) {
+        const int n = m_port.StreamIn(buffer + have, count - have);
+        if (n < 0)
+            break;
+        have += std::min(static_cast<unsigned int>(n), count - have);
+        if (have < count && window.elapsed() >= kReadWindowMs)
+            break;
+    }
+    if (got != nullptr)
+        *got = have;
+    return have == count;
+}
+
+CmdResultCode CCommProtocol::ReadPayload(unsigned char* buffer, unsigned int count) const {
+    if (ReadExact(buffer, count))
+        return kOK;
+    m_port.FlushInput();
+    return kTimedOut;
+}
+
+CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
+                                          CmdResponseByteCode expected) const {
+    QElapsedTimer busy;
+    busy.start();
+    for (;;) {
+        unsigned int got = 0;
+        if (!ReadExact(header, kHeaderLength, &got)) {
+            m_port.FlushInput();
+            const CommandLogLine line = MakeReplyLogLine(
+                QDateTime::currentMSecsSinceEpoch() - m_refClock, header[0], kTimedOut);
+            qWarning("%s", qPrintable(line.text));
+            std::fprintf(stderr, "Wanted %d bytes, got %d.\n", static_cast<int>(kHeaderLength),
+                         static_cast<int>(got));
+            emit CommandProtocol(line.html, line.text);
+            return kTimedOut;
+        }
+        const unsigned char code = header[0];
+        const unsigned char status = header[3];
+        if (code == kUnknownCommandResponse) {
+            m_port.FlushInput();
+            EmitReplyLine(code, kUnknownCommand);
+            return kUnknownCommand;
+        }
+        if (code != expected) {
+            m_port.FlushInput();
+            EmitReplyLine(code, kWrongResponse);
+            return kWrongResponse;
+        }
+        if (status == kStatusOK) {
+            EmitReplyLine(code, kOK);
+            return kOK;
+        }
+        if (status != kStatusNotDoneYet) {
+            m_port.FlushInput();
+            const CmdResultCode result = TranslateResponseCode(status);
+            EmitReplyLine(code, result);
+            return result;
+        }
+        // Not done yet: drop its payload and wait for the next reply.
+        EmitReplyLine(code, kNotDoneYet);
+        const unsigned short payload =
+            static_cast<unsigned short>(Get16Bit(header + 1) - kHeaderLength);
+        if (payload != 0) {
+            std::vector<unsigned char> scratch(payload);
+            ReadExact(scratch.data(), payload);
+        }
+        AdvanceNotDoneYetCount();
+        if (busy.elapsed() >= m_notDoneYetLimitMs) {
+            m_port.FlushInput();
+            qWarning("Module still busy after %lld ms; giving up", busy.elapsed());
+            return kTimedOut;
+        }
+    }
+}
+
+// --- exchanges -----------------------------------------------------------------------------
+
+QByteArray CCommProtocol::MakeRequest(CmdByteCode code, int length) {
+    QByteArray request(length, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(request.data());
+    p[0] = code;
+    Put16Bit(p + 1, static_cast<unsigned short>(length));
+    return request;
+}
+
+CmdResultCode CCommProtocol::Exchange(const QByteArray& request, unsigned char* header) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(request.constData());
+    const long long now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_port.StreamOut(p, static_cast<unsigned int>(request.size())))
+        return kWriteFailed;
+    EmitCommandLine(now, p[0]);
+    const CmdResultCode result = ReadResponse(header, ResponseFor(static_cast<CmdByteCode>(p[0])));
+    if (result != kOK)
+        m_port.FlushInput();
+    return result;
+}
+
+CmdResultCode CCommProtocol::Transact(const QByteArray& request, LengthRule rule,
+                                      unsigned char* payload, unsigned int payloadLength) const {
+    unsigned char header[kHeaderLength] = {};
+    const CmdResultCode result = Exchange(request, header);
+    if (result != kOK)
+        return result;
+    const unsigned int length = Get16Bit(header + 1);
+    const unsigned int wanted = kHeaderLength + payloadLength;
+    if ((rule == LengthRule::kExact && length != wanted) ||
+        (rule == LengthRule::kAtLeast && length < wanted)) {
+        m_port.FlushInput();
+        return kBadCmdByteCount;
+    }
+    if (payloadLength == 0)
+        return kOK;
+    return ReadPayload(payload, payloadLength);
+}
+
+// Request 80 00 03; reply C0 00 05 00 <version>.
+CmdResultCode CCommProtocol::ReadProtocolVersion(unsigned char& version) const {
+    m_port.FlushInput();
+    unsigned char payload = 0;
+    const CmdResultCode result =
+        Transact(MakeRequest(kReadProtocolVersionCmd, 3), LengthRule::kExact, &payload, 1);
+    if (result == kOK)
+        version = payload;
+    return result;
+}

@@ -1,0 +1,221 @@
+// The converter command protocol: framing, reply checks, progress, log lines and the command set.
+#pragma once
+
+#include "module_ids.h"
+#include "protocol_codes.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <iosfwd>
+
+class CSerialIF;
+class CProgressIF;
+
+// Payload of the module-information reply (0x81): boot-loader version (2), control-application
+// version (2), status byte; the module description unpacks it.
+constexpr unsigned int kModuleInfoPayloadLength = 5;
+
+// Widths in bytes of the protocol's zero-padded UTF-8 text fields.
+constexpr int kModuleName8Width = 8;
+constexpr int kModuleName16Width = 16;
+constexpr int kBoardAssemblyIDWidth = 9;
+constexpr int kSerialIDWidth = 8;
+
+// Every exchange is one request written in one piece and one reply read through ReadResponse.
+// Nothing here takes a lock: callers keep exchanges from overlapping.
+class CCommProtocol : public QObject {
+    Q_OBJECT
+public:
+    // Neither the port nor the progress sink is owned.
+    CCommProtocol(CSerialIF& port, CProgressIF& progress, QObject* parent = nullptr);
+    ~CCommProtocol() override;
+
+    // --- framing -------------------------------------------------------------------------
+
+    // Reads and checks one reply header into header (4 bytes), waiting through not-done-yet
+    // replies. On kOK the reply's length - 4 payload bytes are still unread on the port.
+    CmdResultCode ReadResponse(unsigned char* header, CmdResponseByteCode expected) const;
+    // 0x80: the module's protocol version; set only on kOK.
+    CmdResultCode ReadProtocolVersion(unsigned char& version) const;
+
+    // The result of a reply status byte other than 0x00 and 0x02.
+    static CmdResultCode TranslateResponseCode(unsigned char status);
+    QString GetCommandString(int code) const;
+    QString GetResultCodeString(int result) const;
+
+    static unsigned short Get16Bit(const unsigned char* p);
+    static void Put16Bit(unsigned char* p, unsigned short value);
+    static void Put32Bit(unsigned char* p, unsigned int value);
+
+    // Bounds of the two waits on a busy module: a run of not-done-yet replies (10 minutes)
+    // and a run of empty data replies in RequestData (60 seconds); both end with kTimedOut.
+    void SetWaitLimits(long long notDoneYetMs, long long emptyDataMs);
+
+    // --- progress ------------------------------------------------------------------------
+
+    // fraction = (not-done-yet + regular) / (not-done-yet + done)
+    void ResetProgress();
+    void SetDoneCount(unsigned int count);
+    // Rescales the not-done-yet count to a new expected count so the fraction stays put.
+    void SetPacketCount(unsigned int count);
+    void AdvanceRegularCount();
+    void AdvanceNotDoneYetCount() const;
+    float ComputeProgress() const;
+
+    // --- command log ---------------------------------------------------------------------
+
+    // Origin of the log's time stamps in ms since the epoch; 0 gives absolute stamps.
+    void SetRefClock(long long refClockMs);
+
+    // --- bulk transfers ------------------------------------------------------------------
+
+    // Sends count bytes in 0x88 packets of at most packetSize (not 0) bytes, then 0x8A.
+    CmdResultCode SendData(std::istream& source, unsigned int count, unsigned short packetSize);
+    CmdResultCode SendData(const unsigned char* data, unsigned int count,
+                           unsigned short packetSize);
+    // Fetches count bytes with 0x89 requests of at most packetSize (not 0) bytes, then 0x8A.
+    CmdResultCode RequestData(unsigned char* buffer, unsigned int count,
+                              unsigned short packetSize) const;
+    // 0x8A: closes a bulk phase.
+    CmdResultCode TransferComplete() const;
+    // Makes the running or next SendData stop before its next packet with kOpAborted.
+    void RequestAbort();
+
+    // --- identification and configuration ------------------------------------------------
+
+    // 0x81: the 5-byte module-information payload, for CModuleType::StreamIn.
+    CmdResultCode ReadModuleInfo(unsigned char (&payload)[kModuleInfoPayloadLength]);
+    // 0x82: sends the configuration header that CModuleType::StreamOut builds.
+    CmdResultCode WriteModuleInfo(const QByteArray& configHeader);
+    // 0x83: the module type; 0xFF reads as 0.
+    CmdResultCode ReadModuleTypeID(ModuleTypeID& type);
+    CmdResultCode WriteModuleTypeID(ModuleTypeID type);
+    // 0x84: version of an FPGA image at a 16-bit address of a device.
+    CmdResultCode ReadFPGAFirmwareRevision(InterfaceDefinition iface, unsigned char deviceID,
+                                           unsigned short address, unsigned char& major,
+                                           unsigned char& minor);
+    // 0xA2: version of a lookup-table image at a 32-bit address.
+    CmdResultCode ReadLUTFirmwareRevision(InterfaceDefinition iface, unsigned char deviceID,
+                                          unsigned char lutID, unsigned int address,
+                                          unsigned char& major, unsigned char& minor);
+    // 0x8B / 0x8C: a configuration block of length bytes, then its bulk phase.
+    CmdResultCode WriteConfigData(unsigned char fpgaID, unsigned char blockID,
+                                  const unsigned char* buffer, unsigned short length);
+    CmdResultCode ReadConfigData(unsigned char fpgaID, unsigned char blockID, unsigned char* buffer,
+                                 unsigned short length);
+    // 0x95 / 0x96
+    CmdResultCode ReadReleaseVersion(unsigned char& major, unsigned char& minor) const;
+    CmdResultCode WriteReleaseVersion(unsigned char major, unsigned char minor);
+    // 0x97 / 0xA3 read, 0x98 writes (8 or 16 bytes, told apart by the request length)
+    CmdResultCode ReadModuleName8(QString& name) const;
+    CmdResultCode ReadModuleName16(QString& name) const;
+    CmdResultCode WriteModuleName8(QString name);
+    CmdResultCode WriteModuleName16(QString name);
+    // 0x99 / 0x9A
+    CmdResultCode ReadBoardAssemblyID(QString& id) const;
+    CmdResultCode WriteBoardAssemblyID(QString id);
+    // 0x9B / 0x9C
+    CmdResultCode ReadSerialID(QString& serial) const;
+    CmdResultCode WriteSerialID(QString serial);
+
+    // A text as a field of width bytes: UTF-8, cut at a character boundary, zero-padded.
+    static QByteArray EncodeTextField(const QString& text, int width);
+    // A field of width bytes decoded as UTF-8 up to its first zero byte.
+    static QString DecodeTextField(const unsigned char* field, int width);
+
+    // --- firmware, device access and control ---------------------------------------------
+
+    // 0x85 / 0x86: images of 65536 bytes or more are refused (kIllegalArgument) before
+    // anything is sent, since the size goes out in 16 bits.
+    CmdResultCode ZevaZadaFirmwareUpdate(std::istream& image, unsigned int size);
+    CmdResultCode CNCAppFirmwareUpdate(std::istream& image, unsigned int size);
+    // 0x87: a non-zero packetSizeOverride replaces the packet size the module names.
+    CmdResultCode FPGAFirmwareUpdate(InterfaceDefinition iface, unsigned char deviceID,
+                                     unsigned int startAddress, std::istream& image,
+                                     unsigned int size, unsigned short packetSizeOverride);
+    // 0xA1
+    CmdResultCode LUTFirmwareUpdate(InterfaceDefinition iface, unsigned char deviceID,
+                                    unsigned char lutDeviceID, unsigned int lutRegisterAddress,
+                                    unsigned int lutStartAddress, std::istream& image,
+                                    unsigned int size);
+    // 0x8D / 0x8E
+    CmdResultCode WriteConfigParameter(unsigned char fpgaID, unsigned char blockID,
+                                       unsigned short offset, const unsigned char* data,
+                                       unsigned short count);
+    CmdResultCode ReadConfigParameter(unsigned char fpgaID, unsigned char blockID,
+                                      unsigned short offset, unsigned char* buffer,
+                                      unsigned short count) const;
+    // 0x8F / 0x90: not implemented by the protocol; nothing is sent.
+    CmdResultCode WriteConfigSubblock(unsigned char fpgaID, unsigned char blockID,
+                                      unsigned short offset, const unsigned char* data,
+                                      unsigned short count);
+    CmdResultCode ReadConfigSubblock(unsigned char fpgaID, unsigned char blockID,
+                                     unsigned short offset, unsigned char* buffer,
+                                     unsigned short count);
+    // 0x91
+    CmdResultCode SendAbort() const;
+    // 0x92
+    CmdResultCode RefreshFPGA(unsigned char fpgaID, unsigned char blockID);
+    // 0x93 / 0x94: bulk device data at a 32-bit start address.
+    CmdResultCode WriteDeviceData(InterfaceDefinition iface, unsigned char deviceID,
+                                  unsigned int startAddress, const unsigned char* data,
+                                  unsigned int size);
+    CmdResultCode WriteDeviceData(InterfaceDefinition iface, unsigned char deviceID,
+                                  unsigned int startAddress, std::istream& data, unsigned int size);
+    CmdResultCode ReadDeviceData(InterfaceDefinition iface, unsigned char deviceID,
+                                 unsigned int startAddress, unsigned char* buffer,
+                                 unsigned int size) const;
+    // 0x9D / 0x9E: up to 255 register bytes in one exchange.
+    CmdResultCode WriteDeviceDataImmediate(InterfaceDefinition iface, unsigned char deviceID,
+                                           unsigned int address, const unsigned char* data,
+                                           unsigned char count);
+    CmdResultCode ReadDeviceDataImmediate(InterfaceDefinition iface, unsigned char deviceID,
+                                          unsigned int address, unsigned char* buffer,
+                                          unsigned char count) const;
+    // 0xA0
+    CmdResultCode ResetModule();
+
+signals:
+    // One command log line: HTML form, plain-text form.
+    void CommandProtocol(const QString& html, const QString& text) const;
+
+private:
+    // How an exchange judges the length field of its reply header.
+    enum class LengthRule { kNotExamined, kExact, kAtLeast };
+
+    static QByteArray MakeRequest(CmdByteCode code, int length);
+    // Writes the request in one piece, logs it and reads the reply header; on any failure
+    // after the write the unread input is discarded.
+    CmdResultCode Exchange(const QByteArray& request, unsigned char* header) const;
+    // Exchange, then the length test against 4 + payloadLength and the payload read.
+    CmdResultCode Transact(const QByteArray& request, LengthRule rule, unsigned char* payload,
+                           unsigned int payloadLength) const;
+    // Reads exactly count bytes, completing short reads within one read window; false when
+    // they do not all arrive in time. got receives the bytes read.
+    bool ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got = nullptr) const;
+    // Reads exactly count payload bytes; kTimedOut (input discarded) when they fall short.
+    CmdResultCode ReadPayload(unsigned char* buffer, unsigned int count) const;
+    CmdResultCode ReadText(CmdByteCode code, int width, QString& text) const;
+    CmdResultCode WriteText(CmdByteCode code, int width, const QString& text);
+    // Common part of the four image announcements after the progress set-up.
+    CmdResultCode AnnounceImage(const QByteArray& request, std::istream& image, unsigned int size,
+                                unsigned short packetSizeOverride, bool controlApplication);
+    template <class Fill>
+    CmdResultCode SendPackets(unsigned int count, unsigned short packetSize, Fill fill);
+
+    void EmitCommandLine(long long timeMs, unsigned char code) const;
+    void EmitReplyLine(unsigned char code, int result) const;
+
+    CSerialIF& m_port;
+    CProgressIF& m_progress;
+    std::atomic<bool> m_abortRequested{false};
+    mutable unsigned int m_notDoneYetCount = 0;
+    unsigned int m_regularCount = 0;
+    unsigned int m_doneCount = 0;
+    std::atomic<long long> m_refClock{0};
+    long long m_notDoneYetLimitMs;
+    long long m_emptyDataLimitMs;
+};

@@ -1,0 +1,48 @@
+// Base of every configuration-block model: binds a model to the engine and to one block.
+#pragma once
+
+class CCmdEngine;
+class CCommProtocol;
+class QSettings;
+
+class CConfigBlockIF {
+public:
+    CConfigBlockIF(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
+    // The base holds nothing to release; owners delete models through this type.
+    virtual ~CConfigBlockIF() = default;
+
+    CConfigBlockIF(const CConfigBlockIF&) = delete;
+    CConfigBlockIF& operator=(const CConfigBlockIF&) = delete;
+
+    // Sets every setting to its factory value; no exchange with the module.
+    virtual void ClearToFactoryDefaults() = 0;
+    // Writes every setting under "_" + its name into the group the caller opened.
+    virtual void Save(QSettings& settings) const = 0;
+    // Restores factory values, then reads every setting, keeping the current value for a
+    // missing key.
+    virtual void Load(QSettings& settings) = 0;
+    // Reads the block from the module and unpacks it; the bytes read, 0 on any failure.
+    virtual unsigned int StreamIn(CCommProtocol& protocol) = 0;
+    // Packs the settings and writes the block; the protocol result (CmdResultCode).
+    virtual int StreamOut(CCommProtocol& protocol) const = 0;
+    // Writes the settings straight into the FPGA's registers; the protocol result
+    // (CmdResultCode). The base sends nothing and succeeds.
+    virtual int StreamOutFPGA(CCommProtocol& protocol) const;
+
+    unsigned char GetFPGAID() const { return m_fpgaID; }
+    unsigned char GetBlockID() const { return m_blockID; }
+
+    // Write the block this model's ids name through the engine, with the model attached
+    // there. False when the module description lacks the FPGA or block, or the write failed.
+    bool Set();
+    bool Flush();
+    bool SetFPGA();
+
+protected:
+    CCmdEngine& GetEngine() const { return m_engine; }
+
+private:
+    CCmdEngine& m_engine;
+    const unsigned char m_fpgaID;
+    const unsigned char m_blockID;
+};

@@ -1,0 +1,27 @@
+// Abstract serial port through which the rest of the program reaches a converter.
+#pragma once
+
+class CSerialIF {
+public:
+    virtual ~CSerialIF() = default;
+
+    // Rebuilds the list of serial devices; port numbers are positions in that list.
+    virtual void QuerySerialPorts() = 0;
+    // Closes an open port, then opens and sets up the port at index; true when it is open.
+    // An index outside the list is refused and leaves an open port open.
+    virtual bool OpenSerialPort(int index) = 0;
+    // Drains output, restores the saved settings and closes; nothing when closed.
+    virtual void CloseSerialPort() = 0;
+    virtual bool IsOpen() = 0;
+    // Entries of the last enumeration.
+    virtual int GetSerialPortCount() const = 0;
+    // Reserved; always false and nothing calls it.
+    virtual bool IsReservedQuery() { return false; }
+    // One system read of up to count bytes: -1 on error, 0 when the read time-out passed
+    // without data, else the bytes read (possibly fewer than count). 0 when closed.
+    virtual int StreamIn(unsigned char* buffer, unsigned int count) = 0;
+    // One system write; true only when every byte was written. False when closed.
+    virtual bool StreamOut(const unsigned char* data, unsigned int count) = 0;
+    // Discards received, unread input.
+    virtual void FlushInput() = 0;
+};
