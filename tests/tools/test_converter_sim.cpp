@@ -1,0 +1,478 @@
+// The simulated converter answers hand-made requests byte for byte, with faults and pacing.
+#include "sim_converter.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(QByteArray(text));
+}
+
+// The host end: the slave opened raw with plain POSIX calls.
+class Port {
+public:
+    explicit Port(const QString& path) {
+        m_fd = open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        termios tio{};
+        if (m_fd >= 0 && tcgetattr(m_fd, &tio) == 0) {
+            cfmakeraw(&tio);
+            tcsetattr(m_fd, TCSANOW, &tio);
+        }
+    }
+    ~Port() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+    bool send(const QByteArray& bytes) {
+        return write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+    // Up to `count` bytes, waiting at most `timeoutMs` for the whole of them.
+    QByteArray read(int count, int timeoutMs = 2000) {
+        QByteArray out;
+        QElapsedTimer timer;
+        timer.start();
+        while (out.size() < count) {
+            const qint64 left = timeoutMs - timer.elapsed();
+            pollfd p{m_fd, POLLIN, 0};
+            if (left <= 0 || poll(&p, 1, int(left)) <= 0)
+                break;
+            char buf[512];
+            const ssize_t n = ::read(m_fd, buf, size_t(std::min<int>(count - out.size(), 512)));
+            if (n <= 0)
+                break;
+            out.append(buf, int(n));
+        }
+        return out;
+    }
+    // One exchange: the request, then the reply of the expected length.
+    QByteArray exchange(const QByteArray& request, int replyLength) {
+        send(request);
+        return read(replyLength);
+    }
+
+private:
+    int m_fd = -1;
+};
+
+SimSettings baseSettings() {
+    SimSettings s;
+    s.identity.moduleType = 0x05;
+    s.identity.bootVersion = {1, 2};
+    s.identity.appVersion = {3, 4};
+    s.identity.statusFlag = true;
+    s.identity.running = kSimApplication;
+    s.identity.serial = QByteArray(8, '\xFF'); // never written
+    s.identity.boardAssembly = "B-1234567";
+    s.identity.name = "Studio A long na";
+    s.identity.release = {2, 7};
+    s.packetSize = 64;
+    SimFpga fpga;
+    fpga.iface = 2;
+    fpga.deviceId = 0x10;
+    fpga.versionAddress = 0x0010;
+    fpga.imageIface = 1;
+    fpga.imageDeviceId = 0;
+    fpga.imageStartAddress = 0x00020000;
+    fpga.version = {1, 2};
+    fpga.versionAfterWrite = SimVersion{1, 3};
+    SimLut lut;
+    lut.lutDeviceId = 1;
+    lut.startAddress = 0x60000;
+    lut.registerAddress = 0x80100;
+    lut.version = {4, 0};
+    lut.versionAfterWrite = SimVersion{4, 1};
+    fpga.luts[0] = lut;
+    s.fpgas[0] = fpga;
+    QByteArray block(100, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i);
+    s.configBlocks[{0, 0}] = block;
+    return s;
+}
+
+QByteArray dataPacket(const QByteArray& data) {
+    QByteArray p("\x88", 1);
+    const int len = data.size() + 5;
+    p.append(char(len >> 8)).append(char(len & 0xFF));
+    p.append(char(data.size() >> 8)).append(char(data.size() & 0xFF));
+    return p + data;
+}
+
+} // namespace
+
+class TestConverterSim : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SimConverter> m_sim;
+    std::unique_ptr<Port> m_port;
+
+private slots:
+    void init() {
+        m_sim = std::make_unique<SimConverter>(baseSettings());
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->errorString()));
+        m_port = std::make_unique<Port>(m_sim->slavePath());
+        QVERIFY(m_port->isOpen());
+    }
+    void cleanup() {
+        m_port.reset();
+        m_sim.reset();
+    }
+
+    void replies_data() {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("protocol version") << hex("800003") << hex("C000050001");
+        QTest::newRow("module information") << hex("810003") << hex("C10009000102030481");
+        QTest::newRow("module type") << hex("830003") << hex("C300050005");
+        QTest::newRow("release") << hex("950003") << hex("D50006000207");
+        QTest::newRow("name 8") << hex("970003") << hex("D7000C00") + "Studio A";
+        QTest::newRow("name 16") << hex("A30003") << hex("E3001400") + "Studio A long na";
+        QTest::newRow("board assembly") << hex("990003") << hex("D9000D00") + "B-1234567";
+        QTest::newRow("serial unset") << hex("9B0003") << hex("DB000C00FFFFFFFFFFFFFFFF");
+        QTest::newRow("FPGA version") << hex("84000702100010") << hex("C40006000102");
+        QTest::newRow("FPGA version, other address") << hex("84000702100011") << hex("C40004FA");
+        QTest::newRow("LUT version at start + 1")
+            << hex("A2000A02100000060001") << hex("E20006000400");
+        QTest::newRow("LUT version at start") << hex("A2000A02100000060000") << hex("E20004FA");
+        QTest::newRow("unknown command") << hex("900003") << hex("FF0004FF");
+        QTest::newRow("wrong request length") << hex("80000400") << hex("C00004FD");
+        QTest::newRow("peek 4") << hex("9E000A01000000010004") << hex("DE00090004A0A1A2A3");
+        QTest::newRow("peek 0") << hex("9E000A01000000010000") << hex("DE00050000");
+        QTest::newRow("poke") << hex("9D000E0100000002000401020304") << hex("DD000400");
+        QTest::newRow("poke, count beyond data")
+            << hex("9D000F010000000200040102030405") << hex("DD0004FD");
+        QTest::newRow("write configuration header")
+            << hex("820012010002021000000300200101000004") << hex("C2000400");
+        QTest::newRow("reset") << hex("A00003") << hex("E0000400");
+        QTest::newRow("read unknown block") << hex("8C000700050064") << hex("CC0004FC");
+        QTest::newRow("read block, wrong count") << hex("8C000700000063") << hex("CC0004FD");
+        QTest::newRow("data request without transfer") << hex("8900050040") << hex("C90004FD");
+        QTest::newRow("end of transfer without transfer") << hex("8A0003") << hex("CA000400");
+        QTest::newRow("FPGA image, unknown location")
+            << hex("87000D01000002000100000064") << hex("C70004FA");
+    }
+    void replies() {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        QByteArray image;
+        for (int i = 0; i < 256; ++i)
+            image.append(char(0xA0 + i));
+        m_sim->setRegisters(1, 0, 0x100, image); // a whole status image
+        QCOMPARE(m_port->exchange(request, reply.size()).toHex(), reply.toHex());
+        QCOMPARE(m_port->read(1, 50), QByteArray()); // nothing after the reply
+    }
+
+    void identityWrites_data() {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("name 8") << hex("98000B") + "Camera 1" << hex("D8000400") << "name"
+                                << QByteArray("Camera 1");
+        QTest::newRow("name 16") << hex("980013") + QByteArray("Cam\0\0\0\0\0\0\0\0\0\0\0\0\0", 16)
+                                 << hex("D8000400") << "name"
+                                 << QByteArray("Cam\0\0\0\0\0\0\0\0\0\0\0\0\0", 16);
+        QTest::newRow("name, other length") << hex("98000C") + "Camera 1!" << hex("D80004FD")
+                                            << "name" << QByteArray("Studio A long na");
+        QTest::newRow("board assembly")
+            << hex("9A000C") + "ASM-00042" << hex("DA000400") << "board" << QByteArray("ASM-00042");
+        QTest::newRow("serial") << hex("9C000B") + "SN000123" << hex("DC000400") << "serial"
+                                << QByteArray("SN000123");
+        QTest::newRow("release") << hex("9600050309") << hex("D6000400") << "release"
+                                 << hex("0309");
+        QTest::newRow("module type") << hex("9F00041B") << hex("DF000400") << "type" << hex("1B");
+    }
+    void identityWrites() {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, stored);
+        QCOMPARE(m_port->exchange(request, reply.size()).toHex(), reply.toHex());
+        const SimIdentity id = m_sim->identity();
+        const QMap<QString, QByteArray> fields{
+            {"name", id.name},
+            {"board", id.boardAssembly},
+            {"serial", id.serial},
+            {"release", QByteArray(1, char(id.release.major)) + char(id.release.minor)},
+            {"type", QByteArray(1, char(id.moduleType))}};
+        QCOMPARE(fields.value(field).toHex(), stored.toHex());
+    }
+
+    // A 100-byte block in packets of 64: read as 64 + 36, then written back changed.
+    void configBlockReadWrite() {
+        const QByteArray block = baseSettings().configBlocks[{0, 0}];
+        QCOMPARE(m_port->exchange(hex("8C000700000064"), 6).toHex(), QByteArray("cc0006000040"));
+        QCOMPARE(m_port->exchange(hex("8900050064"), 70),
+                 hex("C9004600") + hex("0040") + block.left(64));
+        QCOMPARE(m_port->exchange(hex("8900050024"), 42),
+                 hex("C9002A00") + hex("0024") + block.mid(64));
+        QCOMPARE(m_port->exchange(hex("8A0003"), 4).toHex(), QByteArray("ca000400"));
+
+        QByteArray changed = block;
+        changed[0] = '\x55';
+        changed[99] = '\x66';
+        QCOMPARE(m_port->exchange(hex("8B000700000064"), 6).toHex(), QByteArray("cb0006000040"));
+        QCOMPARE(m_port->exchange(dataPacket(changed.left(64)), 4).toHex(), QByteArray("c8000400"));
+        QCOMPARE(m_sim->configBlock(0, 0), block); // stored only when the transfer closes
+        QCOMPARE(m_port->exchange(dataPacket(changed.mid(64)), 4).toHex(), QByteArray("c8000400"));
+        QCOMPARE(m_port->exchange(hex("8A0003"), 4).toHex(), QByteArray("ca000400"));
+        QCOMPARE(m_sim->configBlock(0, 0), changed);
+        QCOMPARE(m_sim->requests().size(), 8);
+    }
+
+    void configBlockWriteRejected_data() {
+        QTest::addColumn<QByteArray>("packet");
+        QTest::addColumn<QByteArray>("packetReply");
+        QTest::addColumn<QByteArray>("closeReply");
+        QTest::newRow("packet above packet size")
+            << dataPacket(QByteArray(65, 'x')) << hex("C80004FD") << hex("CA0004FD");
+        QTest::newRow("transfer closed early")
+            << dataPacket(QByteArray(64, 'x')) << hex("C8000400") << hex("CA0004FD");
+        QTest::newRow("length field and count disagree")
+            << hex("8800080005") + "abc" << hex("C80004FD") << hex("CA0004FD");
+    }
+    void configBlockWriteRejected() {
+        QFETCH(QByteArray, packet);
+        QFETCH(QByteArray, packetReply);
+        QFETCH(QByteArray, closeReply);
+        const QByteArray block = m_sim->configBlock(0, 0);
+        QCOMPARE(m_port->exchange(hex("8B000700000064"), 6).toHex(), QByteArray("cb0006000040"));
+        QCOMPARE(m_port->exchange(packet, packetReply.size()).toHex(), packetReply.toHex());
+        QCOMPARE(m_port->exchange(hex("8A0003"), 4).toHex(), closeReply.toHex());
+        QCOMPARE(m_sim->configBlock(0, 0), block);
+    }
+
+    void pokeThenPeek() {
+        QCOMPARE(m_port->exchange(hex("9D000E0312345678FF0411223344"), 4).toHex(),
+                 QByteArray("dd000400"));
+        QCOMPARE(m_sim->registers(3, 0x12, 0x345678FF, 4), hex("11223344")); // crosses 0x...FF
+        QCOMPARE(m_port->exchange(hex("9E000A03123456790002"), 7).toHex(),
+                 QByteArray("de000700022233"));
+    }
+
+    // An FPGA image in packets larger than the module's size, then a LUT image; each installs
+    // the version the test chose.
+    void imageTransfers() {
+        QByteArray image(100, '\0');
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char(i * 7);
+        QCOMPARE(m_port->exchange(hex("87000D01000002000000000064"), 6).toHex(),
+                 QByteArray("c70006000040"));
+        QCOMPARE(m_port->exchange(dataPacket(image), 4).toHex(), QByteArray("c8000400"));
+        QCOMPARE(m_port->exchange(hex("84000702100010"), 6).toHex(), QByteArray("c40006000102"));
+        QCOMPARE(m_port->exchange(hex("8A0003"), 4).toHex(), QByteArray("ca000400"));
+        QCOMPARE(m_port->exchange(hex("84000702100010"), 6).toHex(), QByteArray("c40006000103"));
+
+        // 0xA1: interface, device, LUT device, LUT start 0x60000, size, register 0x80100.
+        QCOMPARE(m_port->exchange(hex("A10012021001000600000000000300080100"), 6).toHex(),
+                 QByteArray("e10006000040"));
+        QCOMPARE(m_port->exchange(dataPacket("abc"), 4).toHex(), QByteArray("c8000400"));
+        QCOMPARE(m_port->exchange(hex("8A0003"), 4).toHex(), QByteArray("ca000400"));
+        QCOMPARE(m_port->exchange(hex("A2000A02100000060001"), 6).toHex(),
+                 QByteArray("e20006000401"));
+
+        const QVector<SimImage> images = m_sim->takeImages();
+        QCOMPARE(images.size(), 2);
+        QCOMPARE(images[0].command, quint8(0x87));
+        QCOMPARE(images[0].data, image);
+        QCOMPARE(images[1].command, quint8(0xA1));
+        QCOMPARE(images[1].data, QByteArray("abc"));
+    }
+
+    // A control-application write, then a reboot (at the reset, or by itself right after the
+    // write): silent while it reboots, then another module (new versions and serial) answers.
+    void rebootAfterApplicationWrite_data() {
+        QTest::addColumn<bool>("byItself");
+        QTest::newRow("at the reset") << false;
+        QTest::newRow("right after the write") << true;
+    }
+    void rebootAfterApplicationWrite() {
+        QFETCH(bool, byItself);
+        SimIdentity after = m_sim->identity();
+        after.serial = "OTHER001";
+        after.bootVersion = {1, 9};
+        m_sim->modify([&](SimSettings& s) {
+            s.appVersionAfterWrite = SimVersion{3, 5};
+            s.rebootSilenceMs = 300;
+            s.rebootAfterAppWrite = byItself;
+            s.identityAfterReboot = after;
+        });
+        QCOMPARE(m_port->exchange(hex("8600050003"), 6).toHex(), QByteArray("c60006000040"));
+        QCOMPARE(m_port->exchange(dataPacket("xyz"), 4).toHex(), QByteArray("c8000400"));
+        QCOMPARE(m_port->exchange(hex("8A0003"), 4).toHex(), QByteArray("ca000400"));
+        if (!byItself) {
+            QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000102030481"));
+            QCOMPARE(m_port->exchange(hex("A00003"), 4).toHex(), QByteArray("e0000400"));
+        }
+        QCOMPARE(m_port->exchange(hex("800003"), 5), QByteArray()); // rebooting: no answer
+        QTest::qWait(400);
+        QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000109030581"));
+        QCOMPARE(m_port->exchange(hex("9B0003"), 12), hex("DB000C00") + "OTHER001");
+        QCOMPARE(m_sim->rebootCount(), 1);
+        const QVector<SimEvent> record = m_sim->record();
+        QVERIFY(std::any_of(record.begin(), record.end(), [](const SimEvent& e) {
+            return e.kind == SimEvent::Dropped && e.bytes == hex("800003");
+        }));
+        QCOMPARE(m_sim->takeImages().value(0).data, QByteArray("xyz"));
+    }
+
+    void faults_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QByteArray>("reply");
+        const int any = -1;
+        QTest::newRow("two not-done-yet") << int(SimFaultKind::NotDoneYet) << any << 2
+                                          << QByteArray() << hex("C0000402C0000402C000050001");
+        QTest::newRow("not-done-yet with payload") << int(SimFaultKind::NotDoneYet) << 0x80 << 1
+                                                   << hex("ABCD") << hex("C0000602ABCDC000050001");
+        QTest::newRow("silence") << int(SimFaultKind::Silence) << 0x80 << 0 << QByteArray()
+                                 << QByteArray();
+        QTest::newRow("wrong response code")
+            << int(SimFaultKind::WrongResponse) << any << 0 << QByteArray() << hex("C100050001");
+        QTest::newRow("chosen response code")
+            << int(SimFaultKind::WrongResponse) << any << 0xC9 << QByteArray() << hex("C900050001");
+        QTest::newRow("short reply")
+            << int(SimFaultKind::ShortReply) << any << -1 << QByteArray() << hex("C0000500");
+        QTest::newRow("header cut")
+            << int(SimFaultKind::ShortReply) << any << 3 << QByteArray() << hex("C00005");
+        QTest::newRow("forced status")
+            << int(SimFaultKind::Status) << any << 0xF8 << QByteArray() << hex("C00004F8");
+        QTest::newRow("unknown command")
+            << int(SimFaultKind::UnknownCommand) << 0x80 << 0 << QByteArray() << hex("FF0004FF");
+        QTest::newRow("other command's fault")
+            << int(SimFaultKind::Status) << 0x81 << 0xFE << QByteArray() << hex("C000050001");
+    }
+    // Each fault changes the reply to one request; the next one is answered normally.
+    void faults() {
+        QFETCH(int, kind);
+        QFETCH(int, command);
+        QFETCH(int, value);
+        QFETCH(QByteArray, payload);
+        QFETCH(QByteArray, reply);
+        SimFault fault;
+        fault.kind = SimFaultKind(kind);
+        fault.command = command;
+        fault.value = value;
+        fault.payload = payload;
+        m_sim->addFault(fault);
+        m_port->send(hex("800003"));
+        QCOMPARE(m_port->read(reply.size() + 1, 300).toHex(), reply.toHex());
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        QVERIFY(m_sim->waitForRequests(2, 1000));
+    }
+
+    void silenceForNextRequests() {
+        SimFault fault;
+        fault.kind = SimFaultKind::Silence;
+        fault.count = 2;
+        m_sim->addFault(fault);
+        m_port->send(hex("810003"));
+        QCOMPARE(m_port->read(1, 200), QByteArray());
+        m_port->send(hex("800003"));
+        QCOMPARE(m_port->read(1, 200), QByteArray());
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        QVERIFY(m_sim->settings().faults.empty());
+    }
+
+    // The record holds requests and replies in order, with time stamps that never go back.
+    void recordOrder() {
+        SimFault busy;
+        busy.kind = SimFaultKind::NotDoneYet;
+        busy.value = 1;
+        m_sim->addFault(busy);
+        m_port->exchange(hex("800003"), 9);
+        m_port->exchange(hex("830003"), 5);
+        QVERIFY(m_sim->waitForRequests(2, 1000));
+        const QVector<SimEvent> record = m_sim->takeRecord();
+        QCOMPARE(record.size(), 5);
+        const QVector<SimEvent::Kind> kinds{SimEvent::Request, SimEvent::Reply, SimEvent::Reply,
+                                            SimEvent::Request, SimEvent::Reply};
+        for (int i = 0; i < record.size(); ++i) {
+            QCOMPARE(record[i].kind, kinds[i]);
+            if (i)
+                QVERIFY(record[i].timeNs >= record[i - 1].timeNs);
+        }
+        QCOMPARE(record[0].bytes, hex("800003"));
+        QCOMPARE(record[1].bytes, hex("C0000402"));
+        QCOMPARE(record[4].bytes, hex("C300050005"));
+        QVERIFY(m_sim->record().isEmpty());
+        QVERIFY(!m_sim->waitForRequests(1, 50));
+    }
+
+    void stalePartialRequestIsDropped() {
+        m_sim->modify([](SimSettings& s) { s.staleRequestMs = 100; });
+        m_port->send(hex("8000"));
+        QTest::qWait(250);
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        const QVector<SimEvent> record = m_sim->record();
+        QCOMPARE(record.first().kind, SimEvent::Dropped);
+        QCOMPARE(record.first().bytes, hex("8000"));
+    }
+
+    // The host closes and opens the port again; the simulator goes on answering.
+    void hostReopens() {
+        m_port.reset();
+        m_sim->releaseExclusiveUse();
+        m_port = std::make_unique<Port>(m_sim->slavePath());
+        QVERIFY(m_port->isOpen());
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+    }
+
+    void addedHandler() {
+        m_sim->setHandler(0x90, [](const QByteArray& request, SimContext& ctx) {
+            SimReply r;
+            r.payload = request.mid(3) + char(ctx.settings.identity.moduleType);
+            return r;
+        });
+        QCOMPARE(m_port->exchange(hex("9000047E"), 6).toHex(), QByteArray("d00006007e05"));
+    }
+
+    // With pacing, a 10-byte peek and its 260-byte reply take their wire time, 270 byte times.
+    void pacing() {
+        m_sim->setPacing(true);
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray reply = m_port->exchange(hex("9E000A010000000000FF"), 260);
+        const qint64 elapsedNs = timer.nsecsElapsed();
+        QCOMPARE(reply.size(), 260);
+        QVERIFY2(elapsedNs >= 270 * SimConverter::kByteTimeNs,
+                 qPrintable(QString::number(elapsedNs)));
+        QVERIFY(elapsedNs < 2000000000LL);
+    }
+
+    void qyrsimPrintsSlavePathFirst() {
+        cleanup();
+        QProcess sim;
+        sim.start(QStringLiteral(QYRSIM_PATH),
+                  {"--type", "7", "--serial", "SIM00001", "--app-version", "0.41"});
+        QVERIFY(sim.waitForStarted());
+        QVERIFY(sim.waitForReadyRead(5000));
+        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY2(path.startsWith("/dev/"), qPrintable(path));
+        {
+            Port port(path);
+            QVERIFY(port.isOpen());
+            QCOMPARE(port.exchange(hex("830003"), 5).toHex(), QByteArray("c300050007"));
+            QCOMPARE(port.exchange(hex("810003"), 9).toHex(), QByteArray("c10009000100002901"));
+            QCOMPARE(port.exchange(hex("9B0003"), 12), hex("DB000C00") + "SIM00001");
+        }
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestConverterSim)
+#include "test_converter_sim.moc"

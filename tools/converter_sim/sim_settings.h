@@ -1,0 +1,105 @@
+// Plain settings of the simulated converter: identity, FPGAs, blocks, registers and faults.
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+/// Two-byte version as the module sends it: major, then minor.
+struct SimVersion {
+    quint8 major = 0;
+    quint8 minor = 0;
+    bool operator==(const SimVersion& o) const { return major == o.major && minor == o.minor; }
+    bool operator!=(const SimVersion& o) const { return !(*this == o); }
+};
+
+/// Running application reported in the module information (bits 0 to 6 of its status byte).
+enum SimRunning : quint8 { kSimBootLoader = 0, kSimApplication = 1 };
+
+/// Who the module says it is. Text fields are raw bytes; they are served zero-padded or cut to
+/// their field width (name 8 or 16, board assembly 9, serial 8), so 0xFF bytes can be set too.
+struct SimIdentity {
+    quint8 moduleType = 0;
+    SimVersion bootVersion{1, 0};
+    SimVersion appVersion{1, 0};
+    quint8 running = kSimApplication;
+    bool statusFlag = false; // bit 7 of the module-information status byte
+    QByteArray serial;
+    QByteArray boardAssembly;
+    QByteArray name;
+    SimVersion release{1, 0};
+};
+
+/// One lookup table of an FPGA. Its version is served by 0xA2 at startAddress + 1; an image
+/// write (0xA1) must name the FPGA's interface and device, lutDeviceId, startAddress and
+/// registerAddress.
+struct SimLut {
+    quint8 lutDeviceId = 0;
+    quint32 startAddress = 0;
+    quint32 registerAddress = 0;
+    SimVersion version;
+    std::optional<SimVersion> versionAfterWrite; // installed by a complete image write
+};
+
+/// One FPGA. 0x84 reads the version at (iface, deviceId, versionAddress); an image write
+/// (0x87) addresses (imageIface, imageDeviceId, imageStartAddress).
+struct SimFpga {
+    quint8 iface = 0;
+    quint8 deviceId = 0;
+    quint16 versionAddress = 0;
+    quint8 imageIface = 0;
+    quint8 imageDeviceId = 0;
+    quint32 imageStartAddress = 0;
+    SimVersion version;
+    std::optional<SimVersion> versionAfterWrite; // installed by a complete image write
+    std::map<quint8, SimLut> luts;               // by LUT id
+};
+
+/// Fault injected into the replies to matching requests.
+enum class SimFaultKind {
+    NotDoneYet,     // `value` replies with status 0x02 (payload `payload`) before the real one
+    Silence,        // no reply at all; the request is not carried out
+    WrongResponse,  // the real reply with response code `value` (0 = the right code + 1)
+    ShortReply,     // only the first `value` bytes of the real reply (-1 = all but the last)
+    Status,         // a bare header with status byte `value`; the request is not carried out
+    UnknownCommand, // FF 00 04 FF; the request is not carried out
+};
+
+struct SimFault {
+    SimFaultKind kind = SimFaultKind::Silence;
+    int command = -1; // command code the fault applies to, -1 for every request
+    int count = 1;    // matching requests it applies to, -1 for ever
+    int value = 0;    // meaning by kind, see SimFaultKind
+    QByteArray payload;
+    int intervalMs = 0; // NotDoneYet: pause before each not-done-yet reply
+};
+
+/// Register key: interface, device id, 32-bit address.
+using SimRegKey = std::tuple<quint8, quint8, quint32>;
+/// Configuration block key: FPGA id, block id.
+using SimBlockKey = std::pair<quint8, quint8>;
+
+struct SimSettings {
+    SimIdentity identity;
+    quint8 protocolVersion = 1;
+    quint16 packetSize = 64; // named in every bulk announcement reply
+
+    std::map<quint8, SimFpga> fpgas;                // by FPGA id (ids are the test's labels)
+    std::map<SimBlockKey, QByteArray> configBlocks; // contents; a block's length is its size
+    std::map<SimRegKey, quint8> registers;          // unset registers read as 0
+    QByteArray configHeader;                        // last header written with 0x82
+
+    // Control-application update and reboot.
+    std::optional<SimVersion> appVersionAfterWrite; // taken on at the reboot after a 0x86 write
+    bool rebootAfterAppWrite = false; // reboot right after closing a 0x86 transfer (else at 0xA0)
+    int rebootSilenceMs = 0;          // silent for this long after a reset or reboot
+    std::optional<SimIdentity> identityAfterReboot; // one-shot: replaces the identity
+
+    bool pacing = false;       // 38400 baud, 11 bits a byte, both directions
+    int staleRequestMs = 1000; // a partial request older than this is dropped
+    std::vector<SimFault> faults;
+};
