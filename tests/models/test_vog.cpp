@@ -1,46 +1,13 @@
 // VOG-3G model: settings to block bytes and back, presets, and the block on the wire.
 #include "model_rig.h"
 #include "vog.h"
+#include "vog_settings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-// The fourteen settings in declaration order (centre cut: 1 on, 0 off).
-using Values = QVector<int>;
-const Values kFactory = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-
-Values Read(const CVog& m) {
-    return {m.GetInputVideoFormat(),  m.GetInputBitDepth(),  m.GetInputColor(),
-            m.GetInputColorRange(),   m.GetInputMode(),      m.GetForceSingleLink(),
-            m.GetOutputVideoFormat(), m.GetOutputBitDepth(), m.GetOutputColorRange(),
-            m.GetOutputVideoMode(),   m.Get2xHDChannel(),    int(m.Is2KCenterCutOn()),
-            m.GetHDMIAudio(),         m.GetAnalogAudio()};
-}
-
-void Apply(CVog& m, const Values& v) {
-    m.SetInputVideoFormat(CVog::InputVideoFormat(v[0]));
-    m.SetInputBitDepth(CVog::InputVideoBitDepth(v[1]));
-    m.SetInputColor(CVog::InputVideoColor(v[2]));
-    m.SetInputColorRange(CVog::InputVideoColorRange(v[3]));
-    m.SetInputMode(CVog::Input3G_BMode(v[4]));
-    m.SetForceSingleLink(CVog::InputForceSingleLink(v[5]));
-    m.SetOutputVideoFormat(CVog::OutputVideoFormat(v[6]));
-    m.SetOutputBitDepth(CVog::OutputVideoBitDepth(v[7]));
-    m.SetOutputColorRange(CVog::OutputVideoColorRange(v[8]));
-    m.SetOutputVideoMode(CVog::OutputMode(v[9]));
-    m.Set2xHDChannel(CVog::Output2xHDChannel(v[10]));
-    m.Set2KCenterCut(v[11] != 0);
-    m.SetHDMIAudio(CVog::OutputHDMIAudioChannels(v[12]));
-    m.SetAnalogAudio(CVog::OutputAnalogAudio(v[13]));
-}
-
-Values With(Values v, int field, int value) {
-    v[field] = value;
-    return v;
-}
 
 QByteArray Packed(const CVog& m) {
     QByteArray bytes;
@@ -56,22 +23,22 @@ std::unique_ptr<CConfigBlockIF> MakeVog(CCmdEngine& engine) {
 // Rows that hold both ways: these settings pack to these bytes, and the bytes read back as
 // these settings.
 void AddRoundTripRows() {
-    QTest::newRow("factory") << kFactory << "00 00 00 00";
-    QTest::newRow("input scan progressive") << With(kFactory, 0, 1) << "01 00 00 00";
-    QTest::newRow("input 10 bit") << With(kFactory, 1, 2) << "20 00 00 00";
-    QTest::newRow("input 12 bit") << With(kFactory, 1, 3) << "30 00 00 00";
-    QTest::newRow("input colour YCbCr") << With(kFactory, 2, 1) << "04 00 00 00";
-    QTest::newRow("input range full") << With(kFactory, 3, 1) << "40 00 00 00";
-    QTest::newRow("3G-B dual link") << With(kFactory, 4, 1) << "00 01 00 00";
-    QTest::newRow("force single link") << With(kFactory, 5, 1) << "00 04 00 00";
-    QTest::newRow("output 422 YCbCr") << With(kFactory, 6, 1) << "00 00 04 00";
-    QTest::newRow("output 24 bit") << With(kFactory, 7, 1) << "00 00 10 00";
-    QTest::newRow("output range full") << With(kFactory, 8, 2) << "00 00 80 00";
-    QTest::newRow("output HDMI") << With(kFactory, 9, 1) << "00 00 01 00";
-    QTest::newRow("2xHD channel 2") << With(kFactory, 10, 1) << "00 00 00 10";
-    QTest::newRow("centre cut off") << With(kFactory, 11, 0) << "00 00 00 20";
-    QTest::newRow("HDMI audio 2 channel") << With(kFactory, 12, 1) << "00 00 00 01";
-    QTest::newRow("analog Ch 3+4") << With(kFactory, 13, 1) << "00 00 00 04";
+    QTest::newRow("factory") << kVogFactory << "00 00 00 00";
+    QTest::newRow("input scan progressive") << With(kVogFactory, 0, 1) << "01 00 00 00";
+    QTest::newRow("input 10 bit") << With(kVogFactory, 1, 2) << "20 00 00 00";
+    QTest::newRow("input 12 bit") << With(kVogFactory, 1, 3) << "30 00 00 00";
+    QTest::newRow("input colour YCbCr") << With(kVogFactory, 2, 1) << "04 00 00 00";
+    QTest::newRow("input range full") << With(kVogFactory, 3, 1) << "40 00 00 00";
+    QTest::newRow("3G-B dual link") << With(kVogFactory, 4, 1) << "00 01 00 00";
+    QTest::newRow("force single link") << With(kVogFactory, 5, 1) << "00 04 00 00";
+    QTest::newRow("output 422 YCbCr") << With(kVogFactory, 6, 1) << "00 00 04 00";
+    QTest::newRow("output 24 bit") << With(kVogFactory, 7, 1) << "00 00 10 00";
+    QTest::newRow("output range full") << With(kVogFactory, 8, 2) << "00 00 80 00";
+    QTest::newRow("output HDMI") << With(kVogFactory, 9, 1) << "00 00 01 00";
+    QTest::newRow("2xHD channel 2") << With(kVogFactory, 10, 1) << "00 00 00 10";
+    QTest::newRow("centre cut off") << With(kVogFactory, 11, 0) << "00 00 00 20";
+    QTest::newRow("HDMI audio 2 channel") << With(kVogFactory, 12, 1) << "00 00 00 01";
+    QTest::newRow("analog Ch 3+4") << With(kVogFactory, 13, 1) << "00 00 00 04";
     QTest::newRow("every field at its top")
         << Values{3, 3, 3, 1, 2, 1, 3, 3, 2, 2, 1, 1, 2, 3} << "7F 06 BE 1E";
 }
@@ -107,7 +74,7 @@ void TestVog::pack() {
     QFETCH(QString, bytes);
     OfflineRig rig;
     CVog model(*rig.engine, 0, 0);
-    QCOMPARE(Read(model), kFactory);
+    QCOMPARE(Read(model), kVogFactory);
     Apply(model, values);
     QCOMPARE(Hex(Packed(model)), bytes);
     model.ClearToFactoryDefaults();
@@ -118,10 +85,10 @@ void TestVog::pack() {
 void TestVog::packCutsWideValues_data() {
     QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("bytes");
-    QTest::newRow("input format 5 carries 1") << With(kFactory, 0, 5) << "01 00 00 00";
-    QTest::newRow("input range 3 carries 1") << With(kFactory, 3, 3) << "40 00 00 00";
-    QTest::newRow("output mode 7 carries 3") << With(kFactory, 9, 7) << "00 00 03 00";
-    QTest::newRow("analog -1 carries 3") << With(kFactory, 13, -1) << "00 00 00 0C";
+    QTest::newRow("input format 5 carries 1") << With(kVogFactory, 0, 5) << "01 00 00 00";
+    QTest::newRow("input range 3 carries 1") << With(kVogFactory, 3, 3) << "40 00 00 00";
+    QTest::newRow("output mode 7 carries 3") << With(kVogFactory, 9, 7) << "00 00 03 00";
+    QTest::newRow("analog -1 carries 3") << With(kVogFactory, 13, -1) << "00 00 00 0C";
 }
 
 void TestVog::packCutsWideValues() {
@@ -149,7 +116,7 @@ void TestVog::streamIn_data() {
     // Bits the layout does not name are ignored.
     QTest::newRow("every bit set")
         << Values{3, 3, 3, 1, 3, 1, 3, 3, 3, 3, 1, 0, 3, 3} << "FF FF FF FF";
-    QTest::newRow("unused bits only") << kFactory << "80 F8 00 C0";
+    QTest::newRow("unused bits only") << kVogFactory << "80 F8 00 C0";
 }
 
 void TestVog::streamIn() {
@@ -166,7 +133,7 @@ void TestVog::streamInFailureKeepsSettings() {
     QCOMPARE(rig.connect(), 0);
     auto* model = static_cast<CVog*>(rig.model());
     const Values before = Read(*model);
-    QCOMPARE(before, With(With(kFactory, 1, 3), 11, 0));
+    QCOMPARE(before, With(With(kVogFactory, 1, 3), 11, 0));
 
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("7F 06 BE 1E"));
     SimFault fault;
@@ -227,16 +194,16 @@ void TestVog::saveWritesEveryKey() {
 void TestVog::load_data() {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<Values>("values");
-    QTest::newRow("empty group: factory") << QVariantMap() << kFactory;
+    QTest::newRow("empty group: factory") << QVariantMap() << kVogFactory;
     QTest::newRow("centre cut 0: off")
-        << QVariantMap{{"_output2KCenterCutIsOn", 0}} << With(kFactory, 11, 0);
-    QTest::newRow("centre cut 2: on") << QVariantMap{{"_output2KCenterCutIsOn", 2}} << kFactory;
+        << QVariantMap{{"_output2KCenterCutIsOn", 0}} << With(kVogFactory, 11, 0);
+    QTest::newRow("centre cut 2: on") << QVariantMap{{"_output2KCenterCutIsOn", 2}} << kVogFactory;
     QTest::newRow("centre cut false: off")
-        << QVariantMap{{"_output2KCenterCutIsOn", false}} << With(kFactory, 11, 0);
+        << QVariantMap{{"_output2KCenterCutIsOn", false}} << With(kVogFactory, 11, 0);
     QTest::newRow("input format 5 kept")
-        << QVariantMap{{"_inputVideoFormat", 5}} << With(kFactory, 0, 5);
+        << QVariantMap{{"_inputVideoFormat", 5}} << With(kVogFactory, 0, 5);
     QTest::newRow("one key, others factory")
-        << QVariantMap{{"_outputAnalogAudio", 2}} << With(kFactory, 13, 2);
+        << QVariantMap{{"_outputAnalogAudio", 2}} << With(kVogFactory, 13, 2);
 }
 
 void TestVog::load() {

@@ -1,17 +1,13 @@
 // VOG-3D model: settings to block bytes and back, presets, and the block on the wire.
 #include "model_rig.h"
 #include "vog3d.h"
+#include "vog_settings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-// The twelve settings in declaration order: 3D mode, left flip, right flip, protocol, swap,
-// toggle switch 8, colour space, colour range, input select, synchroniser, analog, HDMI audio.
-using Values = QVector<int>;
-const Values kFactory(12, 0);
 
 QByteArray Packed(const CVog3d& m) {
     QByteArray bytes;
@@ -20,53 +16,25 @@ QByteArray Packed(const CVog3d& m) {
     return bytes;
 }
 
-// Toggle switch 8 has no getter: it is read from its block bit.
-Values Read(const CVog3d& m) {
-    return {m.GetHdmi3dMode(),     m.GetLeftFlip(),    m.GetRightFlip(),
-            m.GetProtocol(),       m.GetSwapInputs(),  (m.GetConfigByte(2) >> 2) & 1,
-            m.GetColorSpace(),     m.GetColorRange(),  m.GetHdmiVideoSelect(),
-            m.GetLRSynchronizer(), m.GetAnalogAudio(), m.GetHDMIAudio()};
-}
-
-void Apply(CVog3d& m, const Values& v) {
-    m.SetHdmi3dMode(CVog3d::Hdmi3dMode(v[0]));
-    m.SetLeftFlip(CVog3d::InputFlip(v[1]));
-    m.SetRightFlip(CVog3d::InputFlip(v[2]));
-    m.SetProtocol(CVog3d::HdmiProtocol(v[3]));
-    m.SetSwapInputs(CVog3d::SwapInputs(v[4]));
-    m.SetToggle8(CVog3d::ToggleSwitch8(v[5]));
-    m.SetColorSpace(CVog3d::HdmiColorSpace(v[6]));
-    m.SetColorRange(CVog3d::HdmiColorRange(v[7]));
-    m.SetHdmiVideoSelect(CVog3d::HdmiVideoSelect(v[8]));
-    m.SetLRSynchronizer(CVog3d::LRSynchronizer(v[9]));
-    m.SetAnalogAudio(CVog3d::AnalogAudioOut(v[10]));
-    m.SetHDMIAudio(CVog3d::HdmiAudioOut(v[11]));
-}
-
-Values With(Values v, int field, int value) {
-    v[field] = value;
-    return v;
-}
-
 std::unique_ptr<CConfigBlockIF> MakeVog3d(CCmdEngine& engine) {
     return std::make_unique<CVog3d>(engine, 0, 0);
 }
 
 void AddRoundTripRows() {
-    QTest::newRow("factory") << kFactory << "00 00 00";
-    QTest::newRow("frame packed") << With(kFactory, 0, 3) << "03 00 00";
-    QTest::newRow("anaglyph") << With(kFactory, 0, 4) << "40 00 00";
-    QTest::newRow("3D mode 15") << With(kFactory, 0, 15) << "C3 00 00";
-    QTest::newRow("flips 3 and 1") << With(With(kFactory, 1, 3), 2, 1) << "1C 00 00";
-    QTest::newRow("protocol DVI") << With(kFactory, 3, 2) << "00 02 00";
-    QTest::newRow("colour space YCbCr 10Bit") << With(kFactory, 6, 3) << "00 0C 00";
-    QTest::newRow("colour range full") << With(kFactory, 7, 2) << "00 20 00";
-    QTest::newRow("swap inputs") << With(kFactory, 4, 1) << "00 40 00";
-    QTest::newRow("synchroniser off") << With(kFactory, 9, 1) << "00 80 00";
-    QTest::newRow("input select 3D") << With(kFactory, 8, 3) << "00 00 03";
-    QTest::newRow("toggle switch 8") << With(kFactory, 5, 1) << "00 00 04";
-    QTest::newRow("analog Channel 7+8") << With(kFactory, 10, 3) << "00 00 30";
-    QTest::newRow("HDMI audio 8 Channel") << With(kFactory, 11, 2) << "00 00 80";
+    QTest::newRow("factory") << kVog3dFactory << "00 00 00";
+    QTest::newRow("frame packed") << With(kVog3dFactory, 0, 3) << "03 00 00";
+    QTest::newRow("anaglyph") << With(kVog3dFactory, 0, 4) << "40 00 00";
+    QTest::newRow("3D mode 15") << With(kVog3dFactory, 0, 15) << "C3 00 00";
+    QTest::newRow("flips 3 and 1") << With(With(kVog3dFactory, 1, 3), 2, 1) << "1C 00 00";
+    QTest::newRow("protocol DVI") << With(kVog3dFactory, 3, 2) << "00 02 00";
+    QTest::newRow("colour space YCbCr 10Bit") << With(kVog3dFactory, 6, 3) << "00 0C 00";
+    QTest::newRow("colour range full") << With(kVog3dFactory, 7, 2) << "00 20 00";
+    QTest::newRow("swap inputs") << With(kVog3dFactory, 4, 1) << "00 40 00";
+    QTest::newRow("synchroniser off") << With(kVog3dFactory, 9, 1) << "00 80 00";
+    QTest::newRow("input select 3D") << With(kVog3dFactory, 8, 3) << "00 00 03";
+    QTest::newRow("toggle switch 8") << With(kVog3dFactory, 5, 1) << "00 00 04";
+    QTest::newRow("analog Channel 7+8") << With(kVog3dFactory, 10, 3) << "00 00 30";
+    QTest::newRow("HDMI audio 8 Channel") << With(kVog3dFactory, 11, 2) << "00 00 80";
 }
 
 } // namespace
@@ -100,7 +68,7 @@ void TestVog3d::pack() {
     QFETCH(QString, bytes);
     OfflineRig rig;
     CVog3d model(*rig.engine, 0, 0);
-    QCOMPARE(Read(model), kFactory);
+    QCOMPARE(Read(model), kVog3dFactory);
     Apply(model, values);
     QCOMPARE(Hex(Packed(model)), bytes);
     model.ClearToFactoryDefaults();
@@ -110,12 +78,12 @@ void TestVog3d::pack() {
 void TestVog3d::packCutsWideValues_data() {
     QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("bytes");
-    QTest::newRow("protocol 6 carries 2") << With(kFactory, 3, 6) << "00 02 00";
-    QTest::newRow("synchroniser 2 packs as on") << With(kFactory, 9, 2) << "00 00 00";
-    QTest::newRow("synchroniser -1 packs as on") << With(kFactory, 9, -1) << "00 00 00";
-    QTest::newRow("swap 3 carries bit 0") << With(kFactory, 4, 3) << "00 40 00";
-    QTest::newRow("swap 2 carries bit 0") << With(kFactory, 4, 2) << "00 00 00";
-    QTest::newRow("3D mode 16 carries 0") << With(kFactory, 0, 16) << "00 00 00";
+    QTest::newRow("protocol 6 carries 2") << With(kVog3dFactory, 3, 6) << "00 02 00";
+    QTest::newRow("synchroniser 2 packs as on") << With(kVog3dFactory, 9, 2) << "00 00 00";
+    QTest::newRow("synchroniser -1 packs as on") << With(kVog3dFactory, 9, -1) << "00 00 00";
+    QTest::newRow("swap 3 carries bit 0") << With(kVog3dFactory, 4, 3) << "00 40 00";
+    QTest::newRow("swap 2 carries bit 0") << With(kVog3dFactory, 4, 2) << "00 00 00";
+    QTest::newRow("3D mode 16 carries 0") << With(kVog3dFactory, 0, 16) << "00 00 00";
 }
 
 void TestVog3d::packCutsWideValues() {
@@ -139,7 +107,7 @@ void TestVog3d::streamIn_data() {
     QTest::addColumn<QString>("bytes");
     AddRoundTripRows();
     QTest::newRow("every bit set") << Values{15, 3, 3, 3, 1, 1, 3, 3, 3, 1, 3, 3} << "FF FF FF";
-    QTest::newRow("unused bit only") << kFactory << "00 00 08";
+    QTest::newRow("unused bit only") << kVog3dFactory << "00 00 08";
 }
 
 void TestVog3d::streamIn() {
@@ -156,7 +124,7 @@ void TestVog3d::streamInFailureKeepsSettings() {
     QCOMPARE(rig.connect(), 0);
     auto* model = static_cast<CVog3d*>(rig.model());
     const Values before = Read(*model);
-    QCOMPARE(before, With(With(kFactory, 0, 4), 9, 1));
+    QCOMPARE(before, With(With(kVog3dFactory, 0, 4), 9, 1));
 
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("FF FF FF"));
     SimFault fault;
@@ -184,7 +152,7 @@ void TestVog3d::setterWritesWholeBlock() {
 
 void TestVog3d::saveLoad_data() {
     QTest::addColumn<Values>("values");
-    QTest::newRow("factory") << kFactory;
+    QTest::newRow("factory") << kVog3dFactory;
     QTest::newRow("every field set") << Values{4, 3, 1, 2, 1, 1, 3, 2, 3, 1, 2, 1};
 }
 
@@ -216,11 +184,11 @@ void TestVog3d::load_data() {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<Values>("values");
     QTest::addColumn<QString>("bytes");
-    QTest::newRow("empty group: factory") << QVariantMap() << kFactory << "00 00 00";
+    QTest::newRow("empty group: factory") << QVariantMap() << kVog3dFactory << "00 00 00";
     QTest::newRow("protocol 6 kept, packs 2")
-        << QVariantMap{{"_protocol", 6}} << With(kFactory, 3, 6) << "00 02 00";
+        << QVariantMap{{"_protocol", 6}} << With(kVog3dFactory, 3, 6) << "00 02 00";
     QTest::newRow("synchroniser 5 kept, packs on")
-        << QVariantMap{{"_lrSynchronizer", 5}} << With(kFactory, 9, 5) << "00 00 00";
+        << QVariantMap{{"_lrSynchronizer", 5}} << With(kVog3dFactory, 9, 5) << "00 00 00";
 }
 
 void TestVog3d::load() {

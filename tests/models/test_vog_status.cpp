@@ -1,36 +1,12 @@
 // VOG-3G status display: register bytes and settings in, label texts, colours and lamp out.
 #include "model_rig.h"
 #include "vog.h"
+#include "vog_settings.h"
 #include "vog_status.h"
 
 #include <QtTest>
 
 namespace {
-
-using Values = QVector<int>;
-const Values kFactory = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-
-Values With(Values v, int field, int value) {
-    v[field] = value;
-    return v;
-}
-
-void Apply(CVog& m, const Values& v) {
-    m.SetInputVideoFormat(CVog::InputVideoFormat(v[0]));
-    m.SetInputBitDepth(CVog::InputVideoBitDepth(v[1]));
-    m.SetInputColor(CVog::InputVideoColor(v[2]));
-    m.SetInputColorRange(CVog::InputVideoColorRange(v[3]));
-    m.SetInputMode(CVog::Input3G_BMode(v[4]));
-    m.SetForceSingleLink(CVog::InputForceSingleLink(v[5]));
-    m.SetOutputVideoFormat(CVog::OutputVideoFormat(v[6]));
-    m.SetOutputBitDepth(CVog::OutputVideoBitDepth(v[7]));
-    m.SetOutputColorRange(CVog::OutputVideoColorRange(v[8]));
-    m.SetOutputVideoMode(CVog::OutputMode(v[9]));
-    m.Set2xHDChannel(CVog::Output2xHDChannel(v[10]));
-    m.Set2KCenterCut(v[11] != 0);
-    m.SetHDMIAudio(CVog::OutputHDMIAudioChannels(v[12]));
-    m.SetAnalogAudio(CVog::OutputAnalogAudio(v[13]));
-}
 
 // A register image whose bytes 8 to 12 are the given hex text; every other byte 0.
 RegisterImage Image(const QString& bytes8to12) {
@@ -184,7 +160,7 @@ void TestVogStatus::links_data() {
 void TestVogStatus::links() {
     QFETCH(QString, bytes);
     QFETCH(bool, forceSingle);
-    const VogStatus s = Decode(bytes, With(kFactory, 5, forceSingle ? 1 : 0));
+    const VogStatus s = Decode(bytes, With(kVogFactory, 5, forceSingle ? 1 : 0));
     QTEST(s.imageSdiIn1Format.text, "linkA");
     QTEST(s.imageSdiIn2Format.text, "linkB");
     QTEST(s.imageHdmiOutFormat.text, "output");
@@ -247,7 +223,7 @@ void TestVogStatus::labels_data() {
     QTest::addColumn<Values>("settings");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("colour");
-    const Values f = kFactory;
+    const Values f = kVogFactory;
     const QString valid = "00 00 80 ";
     auto row = [](const char* name, const QString& label, const QString& bytes,
                   const Values& settings, const QString& text, const QString& colour) {
@@ -344,7 +320,7 @@ void TestVogStatus::crop_data() {
 void TestVogStatus::crop() {
     QFETCH(QString, bytes);
     QFETCH(int, channel);
-    const VogStatus s = Decode(bytes, With(kFactory, 10, channel));
+    const VogStatus s = Decode(bytes, With(kVogFactory, 10, channel));
     QTEST(s.imageHdmi2kCrop, "text");
     QTEST(s.imageHdmi2kCropVisible, "visible");
 }
@@ -360,7 +336,7 @@ void TestVogStatus::colorRangeShownForRgbOnly_data() {
 
 void TestVogStatus::colorRangeShownForRgbOnly() {
     QFETCH(QString, bytes);
-    QTEST(Decode(bytes, kFactory).imageHdmiOutColorRangeVisible, "visible");
+    QTEST(Decode(bytes, kVogFactory).imageHdmiOutColorRangeVisible, "visible");
 }
 
 QTEST_APPLESS_MAIN(TestVogStatus)
