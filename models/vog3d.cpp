@@ -1,0 +1,71 @@
+// VOG-3D configuration-block model: layout, block exchange and presets.
+#include "vog3d.h"
+
+#include "comm_protocol.h"
+
+#include <array>
+
+// Block bytes (bit 7 .. bit 0; "-" written as 0, ignored when read):
+//   0  mode[3:2]  right[2]  left[2]  mode[1:0]   3D mode split over both ends; input flips
+//   1  sync  swap  range[2]  space[2]  proto[2]  sync = 1 exactly when the value is 1 (off)
+//   2  hdmiAudio[2]  analog[2]  -  t8  select[2] t8 = toggle switch 8
+// So 3D mode 4 (Anaglyph) packs as 0x40, and 0xC3 reads as mode 15. Factory: 00 00 00.
+const SettingTable<CVog3d::kFieldCount> CVog3d::kLayout = {{
+    {"_hdmi3dMode", k3dModeAuto, {0, 0, 2}, {0, 6, 2, 2}},
+    {"_inputFlipLeft", kFlipNone, {0, 2, 2}},
+    {"_inputFlipRight", kFlipNone, {0, 4, 2}},
+    {"_protocol", kProtocolAuto, {1, 0, 2}},
+    {"_swapInputs", kSwapOff, {1, 6, 1}},
+    {"_toggleSwitch8", kToggle8Off, {2, 2, 1}},
+    {"_colorSpace", kColorSpaceAuto, {1, 2, 2}},
+    {"_colorRange", kColorRangeAuto, {1, 4, 2}},
+    {"_hdmiVideoSelect", kVideoSelectAuto, {2, 0, 2}},
+    {"_lrSynchronizer", kSynchronizerOn, {1, 7, 1}, {}, BitCoding::kIsOne},
+    {"_analogAudioOut", kAnalogAudioCh12, {2, 4, 2}},
+    {"_hdmiAudioOut", kHdmiAudioAuto, {2, 6, 2}},
+}};
+
+CVog3d::CVog3d(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
+    : CConfigBlockIF(engine, fpgaID, blockID) {
+    ClearToFactoryDefaults();
+}
+
+void CVog3d::ClearToFactoryDefaults() {
+    FactorySettings(kLayout, m_values);
+}
+
+void CVog3d::Save(QSettings& settings) const {
+    SaveSettings(kLayout, m_values, settings);
+}
+
+void CVog3d::Load(QSettings& settings) {
+    ClearToFactoryDefaults();
+    LoadSettings(kLayout, m_values, settings);
+}
+
+unsigned int CVog3d::StreamIn(CCommProtocol& protocol) {
+    std::array<unsigned char, kBlockLength> block{};
+    if (protocol.ReadConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength) != kOK)
+        return 0;
+    UnpackSettings(kLayout, block.data(), m_values);
+    return kBlockLength;
+}
+
+int CVog3d::StreamOut(CCommProtocol& protocol) const {
+    std::array<unsigned char, kBlockLength> block{};
+    PackSettings(kLayout, m_values, block.data(), block.size());
+    return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength);
+}
+
+unsigned char CVog3d::GetConfigByte(unsigned short index) const {
+    if (index >= kBlockLength)
+        return 0;
+    std::array<unsigned char, kBlockLength> block{};
+    PackSettings(kLayout, m_values, block.data(), block.size());
+    return block[index];
+}
+
+void CVog3d::Store(Field field, int value) {
+    m_values[field] = value;
+    Set();
+}
