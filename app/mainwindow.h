@@ -7,10 +7,13 @@
 #include "panel_registry.h"
 #include "ui_MainWindowUi.h"
 #include "ui_UnknownUi.h"
+#include "ui_Vog3dUi.h"
+#include "ui_VogUi.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -411,4 +414,82 @@ public:
     int mPeekHighlightDecayMax = 0;
     std::array<int, 64> mPeekHighlightDecay{};
     // ===== end of shell services =====
+
+    // ===== VOG-3G and VOG-3D panels (app/panels/vog_panel.cpp, vog3d_panel.cpp) =====
+public:
+    Ui_VogUi mVogUi;
+    Ui_Vog3dUi mVog3dUi;
+    // Index of the VOG-3D Debug tab; -1 once removed (outside developer mode).
+    int mVog3dDebugTabIndex = -1;
+    // Designer geometry of the first HDMI and SDI output icons: the reference of their layout.
+    QRect mVog3dHdmiOutIconGeometry;
+    QRect mVog3dSdiOutIconGeometry;
+
+    // The model a control handler writes to: the current model when a module is connected, its
+    // configuration was read at the last refresh and it is a Model; else null. Refused (null,
+    // with a status line text) while a thread chain owns the link.
+    template <typename Model>
+    Model* SettingModel() {
+        return dynamic_cast<Model*>(SettingTarget());
+    }
+    CConfigBlockIF* SettingTarget();
+
+    void InitVogUi();
+    void UpdateVogUi();
+    void SetEnableStateVog(bool enable, bool showStatus);
+    bool LoadRegistersVog();
+    void UpdateStatusVogUi(bool registersRead);
+    void TerminateVogUi();
+
+    void InitVog3dUi();
+    void UpdateVog3dUi();
+    void SetEnableStateVog3d(bool enable, bool showStatus);
+    bool LoadRegistersVog3d();
+    void UpdateStatusVog3dUi(bool registersRead);
+    void UpdateDebugTabVog3d(const QString& fpgaVersion);
+    void TerminateVog3dUi();
+    // The engine's command log as an HTML page and as text, as the dumps write them.
+    QString Vog3dDebugHtml() const;
+    QString Vog3dDebugText() const;
+
+public slots:
+    void VogGroupBoxChanged(int index);
+    void VogSelectVideoInFormat(int index);
+    void VogSelectVideoInBitDepth(int index);
+    void VogSelectVideoInColor(int index);
+    void VogSelectVideoInColorRange(int index);
+    void VogSelectVideoInColor3GMode(int index);
+    void VogSelectVideoInForceSingleLink(int index);
+    void VogSelectOutputFormat(int index);
+    void VogSelectOutputBitDepth(int index);
+    void VogSelectOutputColorRange(int index);
+    void VogSelectOutputHDMIDVI(int index);
+    void VogSelectOutput2xHD(int index);
+    void VogSelectOutputCenterCut(int index);
+    void VogSelectOutputAnalogAudio(int index);
+    void VogSelectOutputHDMIAudio(int index);
+    void VogUpdatePushButtonChanged();
+    void VogInfoSetPushButtonChanged();
+    void VogInfoRecallPushButtonChanged();
+
+    void Vog3dGroupBoxChanged(int index);
+    void Vog3dVideoSdiInSelectComboBoxChanged(int index);
+    void Vog3dVideoLeftFlipComboBoxChanged(int index);
+    void Vog3dVideoRightFlipComboBoxChanged(int index);
+    void Vog3dVideo3dModeComboBoxChanged(int index);
+    void Vog3dVideoHdmiProtocolComboBoxChanged(int index);
+    void Vog3dVideoHdmiColorSpaceComboBoxChanged(int index);
+    void Vog3dVideoHdmiColorRangeComboBoxChanged(int index);
+    void Vog3dVideoLRSynchronizerCheckboxChanged(bool checked);
+    void Vog3dVideoSwapInputsCheckboxChanged(bool checked);
+    // The form has no such check box; nothing connects it.
+    void Vog3dVideoToggleDipsw8CheckboxChanged(bool checked);
+    void Vog3dHdmiAudioSelectComboBoxChanged(int index);
+    void Vog3dAnalogAudioSelectComboBoxChanged(int index);
+    void Vog3dUpdatePushButtonChanged();
+    void Vog3dInfoSetPushButtonChanged();
+    void Vog3dInfoRecallPushButtonChanged();
+    void Vog3dDebugDumpHtml();
+    void Vog3dDebugDumpTxt();
+    // ===== end of VOG-3G and VOG-3D panels =====
 };

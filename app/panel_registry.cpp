@@ -2,6 +2,9 @@
 #include "panel_registry.h"
 
 #include "mainwindow.h"
+#include "panels/panel_tabs.h"
+#include "vog.h"
+#include "vog3d.h"
 
 namespace {
 
@@ -29,6 +32,30 @@ PanelWidgets UnknownWidgets(W& w) {
             w.mUnknownUi.mUpdateProgressProgressBar};
 }
 
+void SetupVogForm(W& w) {
+    w.mVogUi.setupUi(w.mMainWindowUi.mVogWidget);
+}
+
+PanelWidgets VogWidgets(W& w) {
+    return panel_tabs::Widgets(w.mVogUi);
+}
+
+CConfigBlockIF* CreateVog(CCmdEngine& engine) {
+    return new CVog(engine, 0, 0);
+}
+
+void SetupVog3dForm(W& w) {
+    w.mVog3dUi.setupUi(w.mMainWindowUi.mVog3dWidget);
+}
+
+PanelWidgets Vog3dWidgets(W& w) {
+    return panel_tabs::Widgets(w.mVog3dUi);
+}
+
+CConfigBlockIF* CreateVog3d(CCmdEngine& engine) {
+    return new CVog3d(engine, 0, 0);
+}
+
 } // namespace
 
 // Minutes: the confirmation's estimate of a firmware update. Manual: the file name pattern
@@ -38,9 +65,13 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleUnknown, &Form::mUnknownWidget, 32, &SetupUnknownForm, &W::InitUnknownUi,
          &W::UpdateUnknownUi, &W::UpdateStatusUnknownUi, &W::LoadRegistersUnknown,
          &W::TerminateUnknownUi, &W::SetEnableStateUnknown, &UnknownWidgets, nullptr, 1, nullptr},
-        Pending(kModuleVog3G, &Form::mVogWidget, 5, 2, "%1_Vog-3G_Manual_v2.2r2.pdf"),
+        {kModuleVog3G, &Form::mVogWidget, 5, &SetupVogForm, &W::InitVogUi, &W::UpdateVogUi,
+         &W::UpdateStatusVogUi, &W::LoadRegistersVog, &W::TerminateVogUi, &W::SetEnableStateVog,
+         &VogWidgets, &CreateVog, 2, "%1_Vog-3G_Manual_v2.2r2.pdf"},
         Pending(kModuleWem2, &Form::mWem2Widget, 2, 2, "%1_WEM2_Manual_v1.5r1.pdf"),
-        Pending(kModuleVog3D, &Form::mVog3dWidget, 1, 4, "%1_Vog-3D_Manual_v3.3r1.pdf"),
+        {kModuleVog3D, &Form::mVog3dWidget, 1, &SetupVog3dForm, &W::InitVog3dUi, &W::UpdateVog3dUi,
+         &W::UpdateStatusVog3dUi, &W::LoadRegistersVog3d, &W::TerminateVog3dUi,
+         &W::SetEnableStateVog3d, &Vog3dWidgets, &CreateVog3d, 4, "%1_Vog-3D_Manual_v3.3r1.pdf"},
         Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
         Pending(kModuleZun, &Form::mZunWidget, 7, 2, "%1_TYV_manual_v2.3r1.pdf"),
         Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),

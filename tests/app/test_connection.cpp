@@ -23,28 +23,29 @@
 
 namespace {
 
-// VOG-3G in types/vog: release 1.0 (FPGA 0 at 3.4, its LUTs at 5.6 and 7.8) and release 1.1.
+// DIDARIVA, a type that always shows the generic panel, in types/didariva: release 1.0 (FPGA 0
+// at 3.4, its LUTs at 5.6 and 7.8) and release 1.1.
 void WriteCatalogue(const QString& root) {
-    QDir(root).mkpath("types/vog");
-    QFile assembly(root + "/types/vog/assembly.xml");
+    QDir(root).mkpath("types/didariva");
+    QFile assembly(root + "/types/didariva/assembly.xml");
     QVERIFY(assembly.open(QIODevice::WriteOnly));
     assembly.write(R"(<Catalogue>
- <Module version="0.1" type="VOG-3G">
-  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/vog/vog.xml"/>
+ <Module version="0.1" type="DIDARIVA">
+  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/didariva/didariva.xml"/>
    <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.0" filename="app.bin"/>
    <FPGA id="0" version="3.4" filename="f0.bit">
     <LookupTable id="0" version="5.6" filename="l0.bin"/>
     <LookupTable id="1" version="7.8" filename="l1.bin"/></FPGA></Assembly>
-  <Assembly id="2"><Release version="1.1"/><ModuleType filename="types/vog/vog.xml"/>
+  <Assembly id="2"><Release version="1.1"/><ModuleType filename="types/didariva/didariva.xml"/>
    <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.0" filename="app.bin"/>
    <FPGA id="0" version="3.5" filename="f0b.bit"/></Assembly>
  </Module>
 </Catalogue>
 )");
-    QFile type(root + "/types/vog/vog.xml");
+    QFile type(root + "/types/didariva/didariva.xml");
     QVERIFY(type.open(QIODevice::WriteOnly));
     type.write(R"(<Catalogue>
- <ModuleType version="0.1" type="VOG-3G" fpgaID="0" addr="0x10">
+ <ModuleType version="0.1" type="DIDARIVA" fpgaID="0" addr="0x10">
   <FPGA id="0" name="Main" interfaceID="SPI Control" deviceID="0">
    <Firmware interfaceID="SPI Config" deviceID="1" start="0x1000"/>
    <FirmwareRevision start="0x20"/>
@@ -74,9 +75,10 @@ void DelayNextSearch(SimConverter& sim) {
     sim.addFault(fault);
 }
 
-SimSettings Vog(const QByteArray& serial = "SN000001", const QByteArray& name = "Vog") {
+// A converter of that type.
+SimSettings StandIn(const QByteArray& serial = "SN000001", const QByteArray& name = "Vog") {
     SimSettings s;
-    s.identity.moduleType = kModuleVog3G;
+    s.identity.moduleType = kModuleDidariva;
     s.identity.bootVersion = {1, 0};
     s.identity.appVersion = {1, 0};
     s.identity.running = kSimApplication;
@@ -166,19 +168,19 @@ private slots:
     }
 
     void connectsAndFillsGenericPanel() {
-        MainWindow* w = Start({Vog()});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         QCOMPARE(Selector()->count(), 1);
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (Vog)").arg(PortOf(0)));
         QCOMPARE(Selector()->itemData(0).toInt(), PortOf(0));
         QCOMPARE(Status(), QString("Connected to module"));
         QVERIFY(w->Engine()->IsConnected());
-        QCOMPARE(w->CurrentDeviceUi(), 1);
+        QCOMPARE(w->CurrentDeviceUi(), 27);
         QCOMPARE(w->mLastConnectedSerialNumber, QString("SN000001"));
 
         const Ui_UnknownUi& ui = w->UnknownUi();
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
-        QCOMPARE(ui.mInfoTypeLineEdit->text(), QString("VOG-3G"));
+        QCOMPARE(ui.mInfoTypeLineEdit->text(), QString("DIDARIVA"));
         QCOMPARE(ui.mInfoNameLineEdit->text(), QString("Vog"));
         QCOMPARE(ui.mInfoAssemblyLineEdit->text(), QString("BA-1"));
         QCOMPARE(ui.mInfoSnLineEdit->text(), QString("SN000001"));
@@ -202,7 +204,7 @@ private slots:
     }
 
     void discoveryTexts() {
-        MainWindow* w = Start({Vog("SN000001", "")});
+        MainWindow* w = Start({StandIn("SN000001", "")});
         QVERIFY(w);
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (untitled)").arg(PortOf(0)));
         QSignalSpy messages(&w->mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
@@ -226,8 +228,8 @@ private slots:
     }
 
     void automaticChoice() {
-        MainWindow* w =
-            Start({Vog("SN000001", "One"), Vog("SN000002", "Two"), Vog("SN000003", "Three")});
+        MainWindow* w = Start(
+            {StandIn("SN000001", "One"), StandIn("SN000002", "Two"), StandIn("SN000003", "Three")});
         QVERIFY(w);
         QCOMPARE(Selector()->count(), 3);
         // No known serial number, empty selector before: port 0 if listed, else the first.
@@ -251,7 +253,7 @@ private slots:
     }
 
     void selectorIgnoredWhileSearching() {
-        MainWindow* w = Start({Vog()});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         DelayNextSearch(*mSims.front());
         w->Refresh();
@@ -304,9 +306,9 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("open");
         QTest::addColumn<int>("shownType");
-        QTest::newRow("connected") << 0 << 1 << 1 << -1 << "Connected to module" << true << 1;
+        QTest::newRow("connected") << 0 << 1 << 27 << -1 << "Connected to module" << true << 27;
         QTest::newRow("protocol mismatch")
-            << 0 << 2 << 1 << -1 << "Connection to module failed: (Protocol mismatch)" << false
+            << 0 << 2 << 27 << -1 << "Connection to module failed: (Protocol mismatch)" << false
             << 0;
         QTest::newRow("type without catalogue")
             << 0 << 1 << 2 << -1 << "Connection to module failed: (Type Support Not Installed)"
@@ -314,7 +316,7 @@ private slots:
         QTest::newRow("type above the catalogue")
             << 0 << 1 << 50 << -1 << "Connection to module failed: (Bad Module Type)" << false << 0;
         QTest::newRow("no module information")
-            << 0 << 1 << 1 << 0x81 << "Connection to module failed: (No module information)"
+            << 0 << 1 << 27 << 0x81 << "Connection to module failed: (No module information)"
             << false << 0;
         QTest::newRow("manufacturing takes an unknown type as 0")
             << 2 << 1 << 2 << -1 << "Connected to module*" << true << 0;
@@ -327,7 +329,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, open);
         QFETCH(int, shownType);
-        SimSettings s = Vog();
+        SimSettings s = StandIn();
         s.protocolVersion = static_cast<quint8>(protocol);
         s.identity.moduleType = static_cast<quint8>(type);
         if (faultCommand >= 0) {
@@ -351,7 +353,7 @@ private slots:
     }
 
     void noDevice() {
-        MainWindow* w = Start({Vog()});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         Selector()->setItemData(0, 999); // a port that is not there
         w->SelectDevice(0);
@@ -360,11 +362,11 @@ private slots:
     }
 
     void deletedModelIsDetached() {
-        MainWindow* w = Start({Vog()});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         w->ReplaceConfigBlock(new BytesModel(*w->Engine(), 0, 0));
         QVERIFY(w->ConfigBlock());
-        // VOG-3G has no model class yet: the announcement deletes the model and attaches none.
+        // DIDARIVA has no model class: the announcement deletes the model and attaches none.
         w->ChangeModuleType();
         QCOMPARE(w->ConfigBlock(), nullptr);
         // Reading the blocks visits every attached model: a dangling one fails under ASan.
@@ -374,7 +376,7 @@ private slots:
     }
 
     void slowBootRereads() {
-        SimSettings s = Vog();
+        SimSettings s = StandIn();
         s.fpgas[0].version = {3, 3}; // no release has it: the module may still be booting
         MainWindow* w = Start({s});
         QVERIFY(w);
@@ -420,7 +422,7 @@ private slots:
     }
 
     void slowBootNeverWithPendingApplication() {
-        SimSettings s = Vog();
+        SimSettings s = StandIn();
         s.identity.appVersion = {1, 255}; // "Pending": no release matches, yet no re-read
         MainWindow* w = Start({s});
         QVERIFY(w);
@@ -430,7 +432,7 @@ private slots:
     }
 
     void manufacturingInfoSteps() {
-        MainWindow* w = Start({Vog()}, 2);
+        MainWindow* w = Start({StandIn()}, 2);
         QVERIFY(w);
         const Ui_UnknownUi& ui = w->UnknownUi();
         SimConverter& sim = *mSims.front();
@@ -465,19 +467,19 @@ private slots:
         ui.mInfoSetTypePushButton->click();
         QCOMPARE(Status(), QString("Invalid value for module type ID (VOG-3X)"));
         Settle();
-        QCOMPARE(sim.identity().moduleType, quint8(1));
+        QCOMPARE(sim.identity().moduleType, quint8(27));
         for (const QByteArray& request : sim.requests()) {
             QVERIFY(quint8(request.at(0)) != 0x9F);
         }
 
         // A name typed in any case is written, with the chosen release, and rediscovered.
-        ui.mInfoTypeLineEdit->setText("vog-3g");
+        ui.mInfoTypeLineEdit->setText("didariva");
         ui.mInfoSetTypePushButton->click();
         Settle();
-        QCOMPARE(sim.identity().moduleType, quint8(1));
+        QCOMPARE(sim.identity().moduleType, quint8(27));
         QCOMPARE(sim.identity().release, (SimVersion{1, 1}));
         QCOMPARE(Status(), QString("Connected to module"));
-        QCOMPARE(w->mDeviceTypePref, QString("vog-3g"));
+        QCOMPARE(w->mDeviceTypePref, QString("didariva"));
 
         // Set is refused while a firmware update runs.
         w->mUpdateInProgress = true;
@@ -489,7 +491,7 @@ private slots:
     }
 
     void manufacturingMessages() {
-        MainWindow* w = Start({Vog("SN000001", QByteArray(1, '\xFF') + "abc")}, 2);
+        MainWindow* w = Start({StandIn("SN000001", QByteArray(1, '\xFF') + "abc")}, 2);
         QVERIFY(w);
         const Ui_UnknownUi& ui = w->UnknownUi();
         QCOMPARE(ui.mUpdateProgressMessageLabel->text(), QString("Manufacturing - Set Info"));
@@ -501,7 +503,7 @@ private slots:
     }
 
     void closingWaitsForTheSearch() {
-        MainWindow* w = Start({Vog()});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         DelayNextSearch(*mSims.front());
         w->Refresh();

@@ -213,7 +213,8 @@ private slots:
         QLabel* still = W().mExValueLabels[0];
         const QString stillSheet = still->styleSheet();
 
-        W().mRegisterImage[0x0B] ^= 0x5A;
+        // Update All loads the panel's registers from the module: the change comes from there.
+        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x0B, QByteArray(1, '\x5A'));
         for (int i = 0; i < styles.size(); ++i) {
             Ui().mUpdateAllButton->click();
             QCOMPARE(cell->styleSheet(), sheets[styles[i]]);
@@ -221,11 +222,12 @@ private slots:
         QCOMPARE(still->styleSheet(), stillSheet);
         W().mExtendedDebugMode = false;
         Ui().mHighlightDecayValueLE->setText("3");
+        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x0B, QByteArray(1, '\0'));
     }
 
     void updateAllRefreshesThePeekLabels() {
         W().mPokeAddressEdits[2]->setText("5");
-        W().mRegisterImage[5] = 0xAB;
+        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 5, QByteArray(1, '\xAB'));
         Ui().mUpdateAllButton->click();
         QCOMPARE(W().mPeekValueLabels[2]->text(), QString("ab"));
     }

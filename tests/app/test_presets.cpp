@@ -143,7 +143,10 @@ private slots:
     void withoutModelOrModulePresetsAreRefused() {
         SimWindow s;
         QVERIFY(s.Start(0));
-        // A connected type without a model: the three entries are disabled and refuse.
+        // A connected type without a model (the VOG-3G's taken away): the three entries are
+        // disabled and refuse.
+        s.window->ReplaceConfigBlock(nullptr);
+        s.window->UpdateUi();
         QVERIFY(s.window->ConfigBlock() == nullptr);
         QVERIFY(!s.window->mOpenAct->isEnabled());
         QVERIFY(!s.window->mSaveAct->isEnabled());
