@@ -288,31 +288,41 @@ private slots:
         QCOMPARE(images[1].data, QByteArray("abc"));
     }
 
-    // A control-application write, then the reset: silent while it reboots, then another
-    // module (new versions and serial) answers.
+    // A control-application write, then a reboot (at the reset, or by itself right after the
+    // write): silent while it reboots, then another module (new versions and serial) answers.
+    void rebootAfterApplicationWrite_data() {
+        QTest::addColumn<bool>("byItself");
+        QTest::newRow("at the reset") << false;
+        QTest::newRow("right after the write") << true;
+    }
     void rebootAfterApplicationWrite() {
+        QFETCH(bool, byItself);
         SimIdentity after = m_sim->identity();
         after.serial = "OTHER001";
         after.bootVersion = {1, 9};
         m_sim->modify([&](SimSettings& s) {
             s.appVersionAfterWrite = SimVersion{3, 5};
             s.rebootSilenceMs = 300;
+            s.rebootAfterAppWrite = byItself;
             s.identityAfterReboot = after;
         });
         QCOMPARE(m_port->exchange(hex("8600050003"), 6).toHex(), QByteArray("c60006000040"));
         QCOMPARE(m_port->exchange(dataPacket("xyz"), 4).toHex(), QByteArray("c8000400"));
         QCOMPARE(m_port->exchange(hex("8A0003"), 4).toHex(), QByteArray("ca000400"));
-        QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000102030481"));
-        QCOMPARE(m_port->exchange(hex("A00003"), 4).toHex(), QByteArray("e0000400"));
+        if (!byItself) {
+            QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000102030481"));
+            QCOMPARE(m_port->exchange(hex("A00003"), 4).toHex(), QByteArray("e0000400"));
+        }
         QCOMPARE(m_port->exchange(hex("800003"), 5), QByteArray()); // rebooting: no answer
         QTest::qWait(400);
-        QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000109030481"));
+        QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000109030581"));
         QCOMPARE(m_port->exchange(hex("9B0003"), 12), hex("DB000C00") + "OTHER001");
         QCOMPARE(m_sim->rebootCount(), 1);
         const QVector<SimEvent> record = m_sim->record();
         QVERIFY(std::any_of(record.begin(), record.end(), [](const SimEvent& e) {
             return e.kind == SimEvent::Dropped && e.bytes == hex("800003");
         }));
+        QCOMPARE(m_sim->takeImages().value(0).data, QByteArray("xyz"));
     }
 
     void faults_data() {

@@ -277,6 +277,7 @@ QVector<SimEvent> SimConverter::takeRecord() {
     std::lock_guard<std::mutex> lock(m_mutex);
     QVector<SimEvent> r;
     r.swap(m_record);
+    m_handled = 0;
     return r;
 }
 void SimConverter::clearRecord() {
@@ -297,11 +298,8 @@ QVector<QByteArray> SimConverter::replies() const {
 }
 bool SimConverter::waitForRequests(int count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_recordChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        return std::count_if(m_record.begin(), m_record.end(), [](const SimEvent& e) {
-                   return e.kind == SimEvent::Request;
-               }) >= count;
-    });
+    return m_recordChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return m_handled >= count; });
 }
 QVector<SimImage> SimConverter::takeImages() {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -467,6 +465,15 @@ QByteArray SimConverter::frame(quint8 code, const SimReply& reply) const {
 
 void SimConverter::handleRequest(const QByteArray& request) {
     recordEvent(SimEvent::Request, request);
+    serveRequest(request);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_handled;
+    }
+    m_recordChanged.notify_all();
+}
+
+void SimConverter::serveRequest(const QByteArray& request) {
     const quint8 code = at(request, 0);
 
     std::optional<SimFault> notDoneYet;
@@ -558,15 +565,16 @@ void SimConverter::finishReboot() {
     m_silentUntilNs = -1;
     std::lock_guard<std::mutex> lock(m_mutex);
     SimIdentity& id = m_settings.identity;
+    // The other module first; the application the host wrote runs on top of it.
+    if (m_settings.identityAfterReboot) {
+        id = *m_settings.identityAfterReboot;
+        m_settings.identityAfterReboot.reset();
+    }
     if (m_appWritten && m_settings.appVersionAfterWrite) {
         id.appVersion = *m_settings.appVersionAfterWrite;
         id.running = kSimApplication;
     }
     m_appWritten = false;
-    if (m_settings.identityAfterReboot) {
-        id = *m_settings.identityAfterReboot;
-        m_settings.identityAfterReboot.reset();
-    }
 }
 
 // ---- command set ----------------------------------------------------------------------------

@@ -123,7 +123,8 @@ public:
     QVector<QByteArray> requests() const;
     /// The replies of the record, in order.
     QVector<QByteArray> replies() const;
-    /// Waits until the record holds at least `count` requests; false on time-out.
+    /// Waits until `count` requests have been handled (answered, or left unanswered by a fault)
+    /// since the record was last taken or cleared; false on time-out.
     bool waitForRequests(int count, int timeoutMs) const;
     QVector<SimImage> takeImages();
     /// Number of resets and reboots so far.
@@ -148,6 +149,7 @@ private:
     void run();
     void processInput(qint64 now);
     void handleRequest(const QByteArray& request);
+    void serveRequest(const QByteArray& request);
     QByteArray frame(quint8 code, const SimReply& reply) const;
     bool writePaced(const QByteArray& bytes);
     void recordEvent(SimEvent::Kind kind, const QByteArray& bytes);
@@ -166,6 +168,7 @@ private:
     std::map<quint8, Row> m_rows;
     Transfer m_transfer;
     QVector<SimEvent> m_record;
+    int m_handled = 0; // requests handled since the record was last taken
     QVector<SimImage> m_images;
     bool m_appWritten = false;
     bool m_rebootAfterReply = false;
