@@ -1,34 +1,9 @@
-// Entry points that the menus, the Update buttons, the worker threads and the developer area
-// reach; the firmware update, presets, About, Manual, LUT transfers and register poke fill
-// them in. Until then they do nothing.
+// Entry points that the menus and the developer area reach; presets, About, Manual, LUT
+// transfers and register poke fill them in. Until then they do nothing.
 #include "mainwindow.h"
 
 #include <QLineEdit>
 #include <QTimer>
-
-void MainWindow::UpdatePushButtonChanged(QLineEdit*, QLineEdit*, unsigned short) {
-    // To come with the firmware update chain.
-}
-
-void MainWindow::PostThreadDone() {
-    // To come with the firmware update chain.
-}
-
-void MainWindow::ResetUpdateProgress(int) {
-    // To come with the firmware update chain.
-}
-
-void MainWindow::UpdateTimer() {
-    // To come with the firmware update chain.
-}
-
-void MainWindow::StopUpdateTimer() {
-    mUpdateTimer->stop();
-}
-
-void MainWindow::StartStatusTimer() {
-    mStatusTimer->start(1000);
-}
 
 void MainWindow::Open() {
     // To come with presets.
