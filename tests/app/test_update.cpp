@@ -8,10 +8,13 @@
 #include "mainwindow.h"
 #include "run_mode.h"
 #include "serial_if.h"
+#include "system_sleep_notifier.h"
 #include "update_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,7 +25,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <poll.h>
+#include <unistd.h>
 
 using namespace update_fixture;
 
@@ -98,6 +104,46 @@ private:
 };
 
 } // namespace
+
+// The part of the login manager the sleep service uses: Inhibit hands out one end of a pipe
+// and keeps the other, which reports end of file once the lock is let go.
+class FakeLogind : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+    ~FakeLogind() override {
+        for (const auto& call : calls) {
+            close(call.second);
+        }
+    }
+    // Index of the last lock of that mode, -1 for none.
+    int LastCall(const QString& mode) const {
+        for (int i = calls.size() - 1; i >= 0; --i) {
+            if (calls[i].first == mode) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    bool Held(int call) const {
+        pollfd p{calls.at(call).second, POLLIN, 0};
+        return poll(&p, 1, 0) == 0;
+    }
+    QList<QPair<QString, int>> calls; // mode, kept end
+
+public slots:
+    QDBusUnixFileDescriptor Inhibit(const QString&, const QString&, const QString&,
+                                    const QString& mode) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            return QDBusUnixFileDescriptor();
+        }
+        calls.append({mode, ends[0]});
+        const QDBusUnixFileDescriptor lock(ends[1]);
+        close(ends[1]);
+        return lock;
+    }
+};
 
 class TestUpdate : public QObject {
     Q_OBJECT
@@ -615,6 +661,51 @@ private slots:
             QVERIFY(content.startsWith("\t\tQYR Mirova UpdateFpga Logs - "));
             QVERIFY(content.split('\n').size() > 10); // one line per command and reply
         }
+    }
+
+    // The machine does not sleep while the chain runs: the update holds a block lock from
+    // before the first write to the end.
+    void machineStaysAwake() {
+        QProcess daemon;
+        daemon.start("dbus-daemon", {"--session", "--print-address", "--nofork"});
+        if (!daemon.waitForStarted(5000)) {
+            QSKIP("dbus-daemon is not installed (scripts/setup.sh installs it)");
+        }
+        QVERIFY(daemon.waitForReadyRead(5000));
+        const QString address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
+        FakeLogind logind;
+        {
+            QDBusConnection fake = QDBusConnection::connectToBus(address, "fake-logind");
+            QVERIFY(fake.registerObject("/org/freedesktop/login1", &logind,
+                                        QDBusConnection::ExportAllSlots));
+            QVERIFY(fake.registerService("org.freedesktop.login1"));
+        }
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        delete w->mSleepNotifier;
+        w->mSleepNotifier =
+            new SystemSleepNotifier(QDBusConnection::connectToBus(address, "window"), w);
+        SystemSleepNotifier* notifier = w->mSleepNotifier;
+        QTRY_VERIFY(notifier->HoldsDelayLock());
+        QVERIFY(!notifier->HoldsBlockLock());
+
+        ClickUpdate();
+        QCOMPARE(logind.LastCall("block"), -1); // asked for, not yet granted
+        QTRY_VERIFY(logind.LastCall("block") >= 0);
+        const int block = logind.LastCall("block");
+        QVERIFY(!ChainOver());
+        QTRY_VERIFY(notifier->HoldsBlockLock());
+        QVERIFY(logind.Held(block));
+        Finish();
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        QVERIFY(!notifier->HoldsBlockLock());
+        QTRY_VERIFY(!logind.Held(block));
+
+        mWindow.reset();
+        QDBusConnection::disconnectFromBus("window");
+        QDBusConnection::disconnectFromBus("fake-logind");
+        daemon.terminate();
+        daemon.waitForFinished(5000);
     }
 
     // A developer's packet length stays in force for later updates.
