@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <poll.h>
 #include <unistd.h>
@@ -202,9 +203,10 @@ private:
     }
     void ClickUpdate() { mWindow->UnknownUi().mUpdatePushButton->click(); }
     // Answers the next question box with the given button, noting its title and text.
-    void AnswerQuestion(QMessageBox::StandardButton answer) {
+    void AnswerQuestion(QMessageBox::StandardButton answer,
+                        std::function<void()> meanwhile = nullptr) {
         auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll, answer] {
+        connect(poll, &QTimer::timeout, this, [this, poll, answer, meanwhile] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) {
                 return;
@@ -213,6 +215,9 @@ private:
             poll->stop();
             mQuestionTitle = box->windowTitle();
             mQuestionText = box->text();
+            if (meanwhile) {
+                meanwhile();
+            }
             box->button(answer)->click();
         });
         poll->start(10);
@@ -403,6 +408,20 @@ private slots:
         QCOMPARE(w->mLastUpdateError, -7);
         QVERIFY(mQuestionTitle.isEmpty());
         QVERIFY(ChainOver());
+
+        // The module goes away while the question is open: nothing to send, and it says so.
+        w->Refresh();
+        Settle();
+        QVERIFY(w->Engine()->IsConnected());
+        const int before = mSim->requests().size();
+        AnswerQuestion(QMessageBox::Ok, [w] { w->Disconnect(); });
+        ClickUpdate();
+        QVERIFY(!mQuestionTitle.isEmpty());
+        QCOMPARE(Status(), QString("Not Connected"));
+        QCOMPARE(w->mLastUpdateError, -7);
+        QVERIFY(w->mUpdateFailed);
+        QVERIFY(ChainOver());
+        QCOMPARE(WritesSince(before), QList<quint8>());
     }
 
     // Every image the chain would send is checked before the first write; the message names
