@@ -64,7 +64,7 @@ bool DeviceNotifier::Install(const UsbDeviceMatch* match) {
     // Listening started before the scan, so a device arriving meanwhile is seen at least once;
     // AddMatching drops the second sighting.
     AddMatching(mSource->PresentDevices());
-    return true;
+    return IsInstalled(); // a callback may have uninstalled it already
 }
 
 void DeviceNotifier::Uninstall() {

@@ -191,6 +191,14 @@ private slots:
 
         // The status poll runs while connected; the generic panel reads no registers.
         QVERIFY(!w->LoadRegisters());
+
+        // DALVOR_SCREENSHOT=<file.png> keeps a picture of the connected window.
+        const QString shot = qEnvironmentVariable("DALVOR_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY(w->grab().save(shot));
+        }
     }
 
     void discoveryTexts() {

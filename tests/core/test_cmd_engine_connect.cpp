@@ -1,0 +1,516 @@
+// Command engine against the simulated converter: construction, module check, connection,
+// module type loading and the mapping of protocol results.
+#include "engine_rig.h"
+
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kIdentify = {"80 00 03", "81 00 03", "9B 00 03",
+                               "95 00 03", "99 00 03", "83 00 03"};
+// Versions of FPGA 0 (with LUTs 0 and 1 at 0x60000 + 1 and 0x70000 + 1) and FPGA 1.
+const QStringList kVersions = {"84 00 07 01 00 00 20", "A2 00 0A 01 00 00 00 06 00 01",
+                               "A2 00 0A 01 00 01 00 07 00 01", "84 00 07 03 02 00 30"};
+// The 16-byte block 0 of FPGA 0 in one 0x89 request.
+const QStringList kBlockRead = {"8C 00 07 00 00 00 10", "89 00 05 00 10", "8A 00 03"};
+
+QStringList FPGAIDs(const CCmdEngine& engine) {
+    std::vector<unsigned char> ids;
+    engine.GetModuleType()->GetFPGAIDList(ids);
+    QStringList list;
+    for (unsigned char id : ids)
+        list << QString::number(id);
+    return list;
+}
+
+QString VersionText(const CVersion* version) {
+    return version
+               ? QString("%1.%2").arg(version->GetMajorVersion()).arg(version->GetMinorVersion())
+               : QString("none");
+}
+
+// Runs call with the standard error stream sent to a file, and returns what was written.
+template <class Call>
+QByteArray CaptureStderr(Call call) {
+    std::fflush(stderr);
+    char name[] = "/tmp/engine_stderr_XXXXXX";
+    const int fd = mkstemp(name);
+    const int saved = dup(2);
+    dup2(fd, 2);
+    call();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QFile file(name);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray text = file.readAll();
+    close(fd);
+    unlink(name);
+    return text;
+}
+
+} // namespace
+
+class TestCmdEngineConnect : public QObject {
+    Q_OBJECT
+private slots:
+    void resultMapping_data();
+    void resultMapping();
+    void constructionSelectsType();
+    void connectSequence_data();
+    void connectSequence();
+    void connectFillsDescription();
+    void bootLoaderModule();
+    void unsetSerialIsAccepted();
+    void typeReadFailure_data();
+    void typeReadFailure();
+    void noAnswerWritesLine();
+    void releaseChoosesAssembly_data();
+    void releaseChoosesAssembly();
+    void missingDescriptionEmptiesFPGAs_data();
+    void missingDescriptionEmptiesFPGAs();
+    void typeZeroFromApplication();
+    void versionReadFailures();
+    void configDataResults();
+    void isModuleAndDisconnect();
+};
+
+void TestCmdEngineConnect::resultMapping_data() {
+    using M = CCmdEngine::Mapping;
+    QTest::addColumn<int>("mapping");
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("engine");
+    struct Row {
+        const char* name;
+        M mapping;
+        int protocol;
+        int engine;
+    };
+    const Row rows[] = {
+        {"ok", M::kStandard, kOK, CCmdEngine::kSuccess},
+        {"write failed", M::kStandard, kWriteFailed, CCmdEngine::kPortWriteFailed},
+        {"unknown command", M::kStandard, kUnknownCommand, CCmdEngine::kBadModuleResponse},
+        {"bad byte count", M::kStandard, kBadCmdByteCount, CCmdEngine::kBadModuleResponse},
+        {"wrong response", M::kStandard, kWrongResponse, CCmdEngine::kBadModuleResponse},
+        {"timed out", M::kStandard, kTimedOut, CCmdEngine::kModuleTimedOut},
+        {"unknown error", M::kStandard, kUnknownError, CCmdEngine::kCommandFailed},
+        {"packet size 0", M::kStandard, kPacketSizeOfZero, CCmdEngine::kCommandFailed},
+        {"no memory", M::kStandard, kCannotAllocateMemory, CCmdEngine::kCommandFailed},
+        {"bad fpga", M::kStandard, kBadFPGAID, CCmdEngine::kCommandFailed},
+        {"bad interface", M::kStandard, kBadInterface, CCmdEngine::kCommandFailed},
+        {"image packet size 0", M::kImage, kPacketSizeOfZero, CCmdEngine::kBadModuleResponse},
+        {"image no memory", M::kImage, kCannotAllocateMemory, CCmdEngine::kNoMemory},
+        {"image stream", M::kImage, kCannotReadFromStream, CCmdEngine::kImageStreamError},
+        {"image stream count", M::kImage, kBadByteCountFromStream, CCmdEngine::kImageStreamError},
+        {"image aborted", M::kImage, kOpAborted, CCmdEngine::kTransferAborted},
+        {"image bad fpga", M::kImage, kBadFPGAID, CCmdEngine::kCommandFailed},
+        {"image jtag tdo", M::kImage, kJtagTdoMismatch, CCmdEngine::kCommandFailed},
+        {"image timed out", M::kImage, kTimedOut, CCmdEngine::kModuleTimedOut},
+        {"fpga packet size 0", M::kFPGAImage, kPacketSizeOfZero, CCmdEngine::kBadModuleResponse},
+        {"fpga aborted", M::kFPGAImage, kOpAborted, CCmdEngine::kTransferAborted},
+        {"fpga bad fpga", M::kFPGAImage, kBadFPGAID, CCmdEngine::kIllegalFPGA},
+        {"fpga jtag tdo", M::kFPGAImage, kJtagTdoMismatch, CCmdEngine::kFPGATdoMismatch},
+        {"fpga jtag instruction", M::kFPGAImage, kJtagUnknownInstruction,
+         CCmdEngine::kFPGAUnknownInstruction},
+        {"fpga bad interface", M::kFPGAImage, kBadInterface, CCmdEngine::kCommandFailed},
+        {"register bad interface", M::kRegister, kBadInterface, CCmdEngine::kIllegalInterface},
+        {"register length mismatch", M::kRegister, kParameterLengthMismatch,
+         CCmdEngine::kCommandFailed},
+        {"register packet size 0", M::kRegister, kPacketSizeOfZero, CCmdEngine::kCommandFailed},
+        {"register aborted", M::kRegister, kOpAborted, CCmdEngine::kCommandFailed},
+        {"register write failed", M::kRegister, kWriteFailed, CCmdEngine::kPortWriteFailed},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << static_cast<int>(row.mapping) << row.protocol << row.engine;
+}
+
+void TestCmdEngineConnect::resultMapping() {
+    QFETCH(int, mapping);
+    QFETCH(int, protocol);
+    QFETCH(int, engine);
+    QCOMPARE(static_cast<int>(
+                 CCmdEngine::MapResult(protocol, static_cast<CCmdEngine::Mapping>(mapping))),
+             engine);
+}
+
+void TestCmdEngineConnect::constructionSelectsType() {
+    EngineRig rig;
+    QVERIFY(rig.sim.start());
+    CCmdEngine engine(rig.app->GetSerialIF(), rig.reporter, *rig.app, kModuleVog3G);
+    // No release known: the newest assembly (2.0, FPGA 0 only) describes the module.
+    QCOMPARE(engine.GetModuleTypeID(), kModuleVog3G);
+    QCOMPARE(FPGAIDs(engine), QStringList{"0"});
+    QCOMPARE(rig.app->events, QStringList{"type"});
+    QVERIFY(!engine.IsConnected());
+    QCOMPARE(engine.GetProgress(), 0.0f);
+
+    CCmdEngine unlisted(rig.app->GetSerialIF(), rig.reporter, *rig.app, kModuleUnknown);
+    QCOMPARE(unlisted.GetModuleTypeID(), kModuleUnknown);
+    QVERIFY(FPGAIDs(unlisted).isEmpty());
+    QCOMPARE(rig.app->events, QStringList{"type"});
+    QVERIFY(rig.sim.requests().isEmpty());
+}
+
+void TestCmdEngineConnect::connectSequence_data() {
+    QTest::addColumn<int>("simType");
+    QTest::addColumn<int>("running");
+    QTest::addColumn<int>("protocolVersion");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("expectedSerial");
+    QTest::addColumn<bool>("manufacturing");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList full = kIdentify + QStringList{"97 00 03"} + kVersions + kBlockRead;
+    QTest::newRow("application") << 1 << 1 << 1 << false << QString() << false
+                                 << int(CCmdEngine::kSuccess) << full << true
+                                 << QStringList{"type", "new"};
+    QTest::newRow("expected serial matches")
+        << 1 << 1 << 1 << false << QString("SN000001") << false << int(CCmdEngine::kSuccess) << full
+        << true << QStringList{"type", "new"};
+    QTest::newRow("boot loader") << 1 << 0 << 1 << false << QString() << false
+                                 << int(CCmdEngine::kSuccess) << QStringList{"80 00 03", "81 00 03"}
+                                 << true << QStringList{"new"};
+    QTest::newRow("unlisted type, end user")
+        << 5 << 1 << 1 << false << QString() << false << int(CCmdEngine::kTypeSupportNotInstalled)
+        << kIdentify << false << QStringList{};
+    // Taken as type 0: nothing described, so the block reading finds no FPGA.
+    QTest::newRow("unlisted type, manufacturing")
+        << 5 << 1 << 1 << false << QString() << true << int(CCmdEngine::kDataConfigDisabled)
+        << kIdentify + QStringList{"97 00 03"} << true << QStringList{"new"};
+    QTest::newRow("type 42, end user")
+        << 42 << 1 << 1 << false << QString() << false << int(CCmdEngine::kBadModuleType)
+        << kIdentify << false << QStringList{};
+    QTest::newRow("type 42, manufacturing")
+        << 42 << 1 << 1 << false << QString() << true << int(CCmdEngine::kDataConfigDisabled)
+        << kIdentify + QStringList{"97 00 03"} << true << QStringList{"new"};
+    QTest::newRow("wrong module") << 1 << 1 << 1 << false << QString("SN999999") << false
+                                  << int(CCmdEngine::kWrongModule)
+                                  << QStringList{"80 00 03", "81 00 03", "9B 00 03"} << true
+                                  << QStringList{};
+    QTest::newRow("protocol 2") << 1 << 1 << 2 << false << QString() << false
+                                << int(CCmdEngine::kProtocolMismatch) << QStringList{"80 00 03"}
+                                << false << QStringList{};
+    QTest::newRow("no answer") << 1 << 1 << 1 << true << QString() << false
+                               << int(CCmdEngine::kUnknownDevice) << QStringList{"80 00 03"}
+                               << false << QStringList{};
+}
+
+void TestCmdEngineConnect::connectSequence() {
+    QFETCH(int, simType);
+    QFETCH(int, running);
+    QFETCH(int, protocolVersion);
+    QFETCH(bool, silent);
+    QFETCH(QString, expectedSerial);
+    QFETCH(bool, manufacturing);
+    QFETCH(int, result);
+    QFETCH(QStringList, requests);
+    QFETCH(bool, connected);
+    QFETCH(QStringList, events);
+
+    EngineRig rig;
+    rig.sim.setModuleType(static_cast<quint8>(simType));
+    rig.sim.setRunning(static_cast<quint8>(running));
+    rig.sim.setProtocolVersion(static_cast<quint8>(protocolVersion));
+    if (silent)
+        rig.sim.addFault(SimFault{SimFaultKind::Silence, -1, -1, 0, {}, 0});
+    rig.app->manufacturing = manufacturing;
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    rig.app->events.clear();
+
+    QCOMPARE(static_cast<int>(rig.engine->Connect(expectedSerial)), result);
+    QCOMPARE(rig.requests(), requests);
+    QCOMPARE(rig.engine->IsConnected(), connected);
+    QCOMPARE(rig.app->events, events);
+}
+
+void TestCmdEngineConnect::connectFillsDescription() {
+    EngineRig rig;
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+
+    const CModuleType* module = rig.engine->GetModuleType();
+    QCOMPARE(module->GetModuleTypeID(), kModuleVog3G);
+    QCOMPARE(module->GetSerial(), QString("SN000001"));
+    QCOMPARE(module->GetBoardAssembly(), QString("BA-1"));
+    QCOMPARE(module->GetModuleName(), QString("Vog"));
+    QCOMPARE(VersionText(module->GetReleaseVersion()), QString("1.0"));
+    QVERIFY(module->IsCNCAppRunning());
+    QCOMPARE(FPGAIDs(*rig.engine), (QStringList{"0", "1"}));
+    QCOMPARE(VersionText(module->GetFPGAFirmwareVersion(0)), QString("3.4"));
+    QCOMPARE(VersionText(module->GetLUTFirmwareVersion(0, 0)), QString("5.6"));
+    QCOMPARE(VersionText(module->GetLUTFirmwareVersion(0, 1)), QString("7.8"));
+    QCOMPARE(VersionText(module->GetFPGAFirmwareVersion(1)), QString("9.1"));
+    QVERIFY(rig.engine->IsConfigHeaderValid());
+    // The model attached on the announcement holds the block the module sent.
+    QCOMPARE(rig.model()->bytes, rig.sim.configBlock(0, 0));
+    QCOMPARE(rig.model()->streamIns, 1);
+    QVERIFY(rig.reporter.messages.isEmpty());
+}
+
+void TestCmdEngineConnect::bootLoaderModule() {
+    EngineRig rig;
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+
+    // Back in its boot loader after an update: type 0, empty texts, release 0.0.
+    rig.sim.setRunning(kSimBootLoader);
+    rig.sim.setVersions({2, 1}, {0, 0});
+    rig.engine->Disconnect();
+    QVERIFY(rig.engine->GetSerialIF()->OpenSerialPort(
+        rig.engine->GetSerialIF()->GetSerialPortCount() - 1));
+    rig.app->events.clear();
+    rig.sim.clearRecord();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+
+    const CModuleType* module = rig.engine->GetModuleType();
+    QCOMPARE(module->GetModuleTypeID(), kModuleUnknown);
+    QVERIFY(module->GetSerial().isEmpty());
+    QVERIFY(module->GetBoardAssembly().isEmpty());
+    QVERIFY(module->GetModuleName().isEmpty());
+    QCOMPARE(VersionText(module->GetReleaseVersion()), QString("0.0"));
+    QCOMPARE(VersionText(module->GetZevaZadaVersion()), QString("2.1"));
+    QVERIFY(module->IsZevaZadaRunning());
+    QVERIFY(rig.engine->IsConnected());
+    QVERIFY(!rig.engine->IsConfigHeaderValid());
+    QCOMPARE(rig.app->events, QStringList{"new"});
+    QCOMPARE(rig.requests(), (QStringList{"80 00 03", "81 00 03"}));
+
+    // Type 0 holding FPGAs reads no block and succeeds.
+    rig.sim.clearRecord();
+    QCOMPARE(rig.engine->GetConfigData(), CCmdEngine::kSuccess);
+    QVERIFY(rig.sim.requests().isEmpty());
+}
+
+void TestCmdEngineConnect::unsetSerialIsAccepted() {
+    EngineRig rig;
+    rig.sim.setSerial(QByteArray(8, '\xFF'));
+    QVERIFY(rig.open());
+    QCOMPARE(rig.engine->Connect("SN000001"), CCmdEngine::kSuccess);
+    QVERIFY(CCmdEngine::IsUnset(rig.engine->GetModuleType()->GetSerial()));
+    QVERIFY(!CCmdEngine::IsUnset("SN000001"));
+    QVERIFY(!CCmdEngine::IsUnset(QString()));
+}
+
+void TestCmdEngineConnect::typeReadFailure_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("result");
+    QTest::newRow("silence") << int(SimFaultKind::Silence) << 0 << int(CCmdEngine::kModuleTimedOut);
+    QTest::newRow("unknown command")
+        << int(SimFaultKind::UnknownCommand) << 0 << int(CCmdEngine::kBadModuleResponse);
+    QTest::newRow("short reply") << int(SimFaultKind::ShortReply) << -1
+                                 << int(CCmdEngine::kModuleTimedOut);
+    QTest::newRow("status 0x01") << int(SimFaultKind::Status) << 0x01
+                                 << int(CCmdEngine::kCommandFailed);
+    QTest::newRow("status 0xFD") << int(SimFaultKind::Status) << 0xFD
+                                 << int(CCmdEngine::kBadModuleResponse);
+}
+
+void TestCmdEngineConnect::typeReadFailure() {
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    QFETCH(int, result);
+    EngineRig rig;
+    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), 0x83, 1, value, {}, 0});
+    QVERIFY(rig.open());
+    rig.app->events.clear();
+    QCOMPARE(static_cast<int>(rig.engine->Connect(QString())), result);
+    QVERIFY(rig.engine->IsConnected());
+    QVERIFY(rig.app->events.isEmpty());
+    QCOMPARE(rig.requests(), kIdentify);
+    // What was read before the type stays in the description.
+    QCOMPARE(rig.engine->GetModuleType()->GetSerial(), QString("SN000001"));
+}
+
+void TestCmdEngineConnect::noAnswerWritesLine() {
+    EngineRig rig;
+    rig.sim.addFault(SimFault{SimFaultKind::Silence, -1, -1, 0, {}, 0});
+    QVERIFY(rig.open());
+    CCmdEngine::ResultCode result = CCmdEngine::kSuccess;
+    const QByteArray text = CaptureStderr([&] { result = rig.engine->Connect(QString()); });
+    QCOMPARE(result, CCmdEngine::kUnknownDevice);
+    QVERIFY2(text.contains("ReadProtocolVersion failed -4\n"), text.constData());
+    QVERIFY(!rig.engine->IsModule());
+}
+
+void TestCmdEngineConnect::releaseChoosesAssembly_data() {
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<bool>("releaseReadFails");
+    QTest::addColumn<QStringList>("fpgas");
+    QTest::newRow("release 1.0") << 1 << 0 << false << QStringList{"0", "1"};
+    QTest::newRow("release 2.0") << 2 << 0 << false << QStringList{"0"};
+    QTest::newRow("release 0.0 takes the newest") << 0 << 0 << false << QStringList{"0"};
+    QTest::newRow("failed read takes the newest") << 1 << 0 << true << QStringList{"0"};
+}
+
+void TestCmdEngineConnect::releaseChoosesAssembly() {
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(bool, releaseReadFails);
+    QFETCH(QStringList, fpgas);
+    EngineRig rig;
+    rig.sim.setRelease({static_cast<quint8>(major), static_cast<quint8>(minor)});
+    if (releaseReadFails)
+        rig.sim.addFault(SimFault{SimFaultKind::UnknownCommand, 0x95, 1, 0, {}, 0});
+    QVERIFY(rig.open());
+    rig.engine->Connect(QString());
+    QCOMPARE(FPGAIDs(*rig.engine), fpgas);
+    if (releaseReadFails)
+        QCOMPARE(VersionText(rig.engine->GetModuleType()->GetReleaseVersion()), QString("255.255"));
+}
+
+void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
+    QTest::addColumn<QString>("secondFile");
+    QTest::addColumn<bool>("reader");
+    QTest::addColumn<int>("secondRelease");
+    QTest::newRow("no assembly of the release") << QString("types/vog/vog.xml") << true << 3;
+    QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2;
+    QTest::newRow("missing file") << QString("types/vog/missing.xml") << true << 2;
+    QTest::newRow("leads outside") << QString("types/../../outside.xml") << true << 2;
+    QTest::newRow("absolute") << QString("%1/types/vog/vog.xml") << true << 2;
+}
+
+// A type change that finds no description must not keep the previous one's FPGAs, blocks
+// and model references under the new id.
+void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
+    QFETCH(QString, secondFile);
+    QFETCH(bool, reader);
+    QFETCH(int, secondRelease);
+    EngineRig rig;
+    if (secondFile.contains("%1"))
+        secondFile = secondFile.arg(rig.catalogue.root());
+    rig.catalogue.addType("vog", "VOG-3G", {{"1.0", "types/vog/vog.xml"}, {"2.0", secondFile}});
+    // A valid file one level above the resource folder.
+    rig.catalogue.write("../outside.xml",
+                        CatalogueFixture::moduleTypeFile("VOG-3G", CatalogueFixture::fpga0()));
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    QCOMPARE(FPGAIDs(*rig.engine), (QStringList{"0", "1"}));
+    TestModel* first = rig.model();
+
+    rig.sim.setRelease({static_cast<quint8>(secondRelease), 0});
+    rig.app->makeModuleTypeReader = reader;
+    rig.app->onChangeModuleType = nullptr; // the new type has no model class
+    rig.app->events.clear();
+    rig.sim.clearRecord();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kDataConfigDisabled);
+    QVERIFY(FPGAIDs(*rig.engine).isEmpty());
+    QCOMPARE(rig.app->events, (QStringList{"type", "new"}));
+    QCOMPARE(first->streamIns, 1);
+    // Nothing of the old type is left to write through.
+    QVERIFY(!first->Set());
+    QCOMPARE(rig.codes().count(0x84), 0);
+    QFile::remove(rig.catalogue.root() + "/../outside.xml");
+}
+
+void TestCmdEngineConnect::typeZeroFromApplication() {
+    EngineRig rig;
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+
+    rig.sim.setModuleType(0);
+    rig.app->events.clear();
+    rig.sim.clearRecord();
+    rig.engine->Connect(QString());
+    // Described as type 0, not as the type connected before.
+    QCOMPARE(rig.engine->GetModuleTypeID(), kModuleUnknown);
+    QCOMPARE(rig.app->events, QStringList{"new"});
+    QCOMPARE(rig.codes().count(0x8C), 0);
+}
+
+void TestCmdEngineConnect::versionReadFailures() {
+    {
+        // The first FPGA's version read fails: nothing more is read.
+        EngineRig rig;
+        rig.sim.addFault(SimFault{SimFaultKind::Status, 0x84, 1, 0xFA, {}, 0});
+        QVERIFY(rig.open());
+        rig.engine->Connect(QString());
+        QCOMPARE(rig.codes().count(0x84), 1);
+        QCOMPARE(rig.codes().count(0xA2), 0);
+        const CModuleType* module = rig.engine->GetModuleType();
+        QCOMPARE(VersionText(module->GetFPGAFirmwareVersion(0)), QString("255.255"));
+        QCOMPARE(VersionText(module->GetFPGAFirmwareVersion(1)), QString("255.255"));
+    }
+    {
+        // A failed LUT read leaves that LUT alone and the pass goes on.
+        EngineRig rig;
+        rig.sim.addFault(SimFault{SimFaultKind::Silence, 0xA2, 1, 0, {}, 0});
+        QVERIFY(rig.open());
+        rig.engine->Connect(QString());
+        QCOMPARE(rig.codes().count(0x84), 2);
+        QCOMPARE(rig.codes().count(0xA2), 2);
+        const CModuleType* module = rig.engine->GetModuleType();
+        QCOMPARE(VersionText(module->GetLUTFirmwareVersion(0, 0)), QString("0.0"));
+        QCOMPARE(VersionText(module->GetLUTFirmwareVersion(0, 1)), QString("7.8"));
+        QCOMPARE(VersionText(module->GetFPGAFirmwareVersion(1)), QString("9.1"));
+
+        // ReadFPGAVersion sums major and minor of the last FPGA read, modulo 256.
+        rig.sim.setFpgaVersion(1, {200, 100});
+        QCOMPARE(int(rig.engine->ReadFPGAVersion()), 44);
+    }
+}
+
+void TestCmdEngineConnect::configDataResults() {
+    EngineRig rig;
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    QVERIFY(rig.engine->IsConfigHeaderValid());
+
+    // A second model on FPGA 1 is read after FPGA 0's.
+    TestModel second(*rig.engine, 1, 0, 4);
+    rig.engine->AddConfigBlock(&second);
+    rig.sim.clearRecord();
+    QCOMPARE(rig.engine->GetConfigData(), CCmdEngine::kSuccess);
+    QCOMPARE(rig.codes(), (QList<int>{0x8C, 0x89, 0x8A, 0x8C, 0x89, 0x8A}));
+    QCOMPARE(second.bytes, QByteArray("\x01\x02\x03\x04", 4));
+
+    // FPGA 0's block fails: FPGA 1's is not read and the header turns invalid.
+    rig.sim.addFault(SimFault{SimFaultKind::Status, 0x8C, 1, 0xFC, {}, 0});
+    rig.sim.clearRecord();
+    QCOMPARE(rig.engine->GetConfigData(), CCmdEngine::kDataConfigDisabled);
+    QCOMPARE(rig.codes(), QList<int>{0x8C});
+    QVERIFY(!rig.engine->IsConfigHeaderValid());
+    QCOMPARE(second.streamIns, 1);
+
+    // Disconnecting leaves the header flag as it was.
+    rig.engine->Disconnect();
+    QVERIFY(!rig.engine->IsConfigHeaderValid());
+}
+
+void TestCmdEngineConnect::isModuleAndDisconnect() {
+    EngineRig rig;
+    rig.sim.setProtocolVersion(2);
+    QVERIFY(rig.open());
+    QVERIFY(rig.engine->IsModule()); // a module answers, whatever its version
+    QCOMPARE(rig.engine->CheckModule(), CCmdEngine::kProtocolMismatch);
+
+    rig.sim.setProtocolVersion(1);
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    rig.sim.clearRecord();
+    QVERIFY(rig.engine->IsModule());
+    QVERIFY(rig.sim.requests().isEmpty());
+
+    rig.app->events.clear();
+    rig.engine->Disconnect();
+    QVERIFY(!rig.engine->IsConnected());
+    QVERIFY(!rig.engine->GetSerialIF()->IsOpen());
+    QCOMPARE(rig.app->events, QStringList{"dis"});
+    rig.engine->Disconnect(); // nothing connected: harmless
+    QVERIFY(!rig.engine->IsModule());
+}
+
+QTEST_APPLESS_MAIN(TestCmdEngineConnect)
+#include "test_cmd_engine_connect.moc"

@@ -1,0 +1,66 @@
+// Module type directory: the scan of the catalogue's type folders.
+#include "catalogue_test_files.h"
+#include "module_types.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestModuleTypes : public QObject {
+    Q_OBJECT
+private:
+    static bool writeType(const QString& resource, const QString& folder, const QByteArray& type) {
+        return WriteCatalogueFile(resource + "/types/" + folder + "/assembly.xml",
+                                  AssemblyFileXml(type, "<Assembly id=\"1\"/>"));
+    }
+
+private slots:
+    void missingTypesFolder() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        CModuleTypes types(dir.path());
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable("CModuleTypes::FindTypes - ERROR - Failed to locate "
+                                        "resource director  \"" +
+                                        dir.path() + "/types\""));
+        types.FindTypes();
+        for (int id = -1; id <= kModuleTypeCount; ++id) {
+            QVERIFY(!types.IsModuleTypeIDInList(static_cast<ModuleTypeID>(id)));
+            QVERIFY(types.GetPath(static_cast<ModuleTypeID>(id)).isEmpty());
+        }
+    }
+
+    void scan() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString resource = dir.path();
+        QVERIFY(writeType(resource, "b", "VOG-3G"));
+        QVERIFY(writeType(resource, "A", "VOG-3G"));
+        QVERIFY(writeType(resource, "kavelo", "KAVELO"));
+        QVERIFY(writeType(resource, "mystery", "NOT-A-TYPE"));
+        QVERIFY(writeType(resource, ".hidden", "SARN"));
+        QVERIFY(QDir().mkpath(resource + "/types/empty"));
+        QVERIFY(WriteCatalogueFile(resource + "/types/broken/assembly.xml", "<Module"));
+        QVERIFY(WriteCatalogueFile(resource + "/types/oldformat/assembly.xml",
+                                   "<R><Module version='0.2' type='TOVO'/></R>"));
+        QVERIFY(WriteCatalogueFile(resource + "/types/assembly.xml",
+                                   AssemblyFileXml("QUM", ""))); // a file, not a folder
+
+        CModuleTypes types(resource);
+        QVERIFY(!types.IsModuleTypeIDInList(kModuleVog3G)); // nothing before the scan
+        types.FindTypes();
+
+        // Sorted without regard to case: A, then b; the later one wins.
+        QCOMPARE(types.GetPath(kModuleVog3G), resource + "/types/b/");
+        QCOMPARE(types.GetPath(kModuleKavelo), resource + "/types/kavelo/");
+        QVERIFY(QFile::exists(types.GetPath(kModuleKavelo) + "assembly.xml"));
+        QVERIFY(types.IsModuleTypeIDInList(kModuleUnknown)); // an unknown name lists as 0
+        QCOMPARE(types.GetPath(kModuleUnknown), resource + "/types/mystery/");
+        QVERIFY(!types.IsModuleTypeIDInList(kModuleSarn)); // hidden folder
+        QVERIFY(!types.IsModuleTypeIDInList(kModuleTovo)); // wrong data-format version
+        QVERIFY(!types.IsModuleTypeIDInList(kModuleQum));  // not in a folder
+        QVERIFY(types.GetPath(kModuleSarn).isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestModuleTypes)
+#include "test_module_types.moc"

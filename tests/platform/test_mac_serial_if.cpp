@@ -1,0 +1,203 @@
+// The POSIX serial port against a pseudo-terminal the test opens itself.
+#include "mac_serial_if.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList* sMessages = nullptr;
+
+void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (sMessages != nullptr)
+        *sMessages << message;
+}
+
+} // namespace
+
+class TestMacSerialIF : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void refusedIndex_data();
+    void refusedIndex();
+    void refusedIndexKeepsOpenPort();
+    void openAndCloseTwice();
+    void lineSettingsAndRestore();
+    void streamInOnClosedPort();
+    void streamInTimesOut();
+    void partialRead();
+    void streamOut();
+    void streamOutOnClosedPort();
+
+private:
+    // Opens the port on the pseudo-terminal, which the list holds last.
+    bool OpenPty(MacSerialIF& port);
+
+    int m_master = -1;
+    QByteArray m_slavePath;
+};
+
+void TestMacSerialIF::init() {
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(m_master >= 0);
+    QVERIFY(grantpt(m_master) == 0);
+    QVERIFY(unlockpt(m_master) == 0);
+    m_slavePath = ptsname(m_master);
+    qputenv("DALVOR_EXTRA_PORTS", m_slavePath);
+}
+
+void TestMacSerialIF::cleanup() {
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = -1;
+    qunsetenv("DALVOR_EXTRA_PORTS");
+}
+
+bool TestMacSerialIF::OpenPty(MacSerialIF& port) {
+    port.QuerySerialPorts();
+    return port.OpenSerialPort(port.GetSerialPortCount() - 1);
+}
+
+void TestMacSerialIF::refusedIndex_data() {
+    QTest::addColumn<int>("offset"); // from the count
+    QTest::newRow("count") << 0;
+    QTest::newRow("count + 1") << 1;
+    QTest::newRow("negative") << -1000;
+}
+
+void TestMacSerialIF::refusedIndex() {
+    QFETCH(int, offset);
+    MacSerialIF port;
+    port.QuerySerialPorts();
+    const int count = port.GetSerialPortCount();
+    QVERIFY(count >= 1);
+    const int index = offset < 0 ? -1 : count + offset;
+    QTest::ignoreMessage(
+        QtDebugMsg,
+        qPrintable(QString("Opened serial port %1 only %2 ports available").arg(index).arg(count)));
+    QVERIFY(!port.OpenSerialPort(index));
+    QVERIFY(!port.IsOpen());
+}
+
+void TestMacSerialIF::refusedIndexKeepsOpenPort() {
+    MacSerialIF port;
+    QVERIFY(OpenPty(port));
+    const int count = port.GetSerialPortCount();
+    QTest::ignoreMessage(
+        QtDebugMsg,
+        qPrintable(QString("Opened serial port %1 only %1 ports available").arg(count)));
+    QVERIFY(!port.OpenSerialPort(count));
+    QVERIFY(port.IsOpen());
+}
+
+void TestMacSerialIF::openAndCloseTwice() {
+    MacSerialIF port;
+    QVERIFY(OpenPty(port));
+    QVERIFY(port.IsOpen());
+    // Opening again closes the open port first, then opens anew.
+    QVERIFY(port.OpenSerialPort(port.GetSerialPortCount() - 1));
+    QVERIFY(port.IsOpen());
+    port.CloseSerialPort();
+    QVERIFY(!port.IsOpen());
+    port.CloseSerialPort();
+    QVERIFY(!port.IsOpen());
+    QVERIFY(OpenPty(port));
+    QVERIFY(port.IsOpen());
+    port.CloseSerialPort();
+    port.FlushInput(); // on a closed port: no effect
+    QVERIFY(!port.IsOpen());
+}
+
+// The line settings of a converter while open, and the saved ones again after close.
+void TestMacSerialIF::lineSettingsAndRestore() {
+    struct termios before {};
+    QVERIFY(tcgetattr(m_master, &before) == 0);
+    MacSerialIF port;
+    QVERIFY(OpenPty(port));
+    struct termios open {};
+    QVERIFY(tcgetattr(m_master, &open) == 0);
+    QCOMPARE(int(open.c_cc[VMIN]), 0);
+    QCOMPARE(int(open.c_cc[VTIME]), 5);
+    QCOMPARE(cfgetispeed(&open), speed_t(B38400));
+    QCOMPARE(cfgetospeed(&open), speed_t(B38400));
+    QCOMPARE(open.c_cflag & CSIZE, tcflag_t(CS8));
+    // A pseudo-terminal always clears PARENB, so parity shows only as PARODD here.
+    const tcflag_t lineFlags = CREAD | PARODD | CLOCAL;
+    QCOMPARE(open.c_cflag & lineFlags, lineFlags);
+    QCOMPARE(open.c_lflag & (ICANON | ECHO | ECHOE | ISIG), tcflag_t(0));
+    QCOMPARE(open.c_oflag & OPOST, tcflag_t(0));
+    port.CloseSerialPort();
+    struct termios after {};
+    QVERIFY(tcgetattr(m_master, &after) == 0);
+    QCOMPARE(after.c_lflag, before.c_lflag);
+    QCOMPARE(after.c_cflag, before.c_cflag);
+    QCOMPARE(after.c_oflag, before.c_oflag);
+}
+
+void TestMacSerialIF::streamInOnClosedPort() {
+    MacSerialIF port;
+    unsigned char buffer[4] = {1, 2, 3, 4};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(port.StreamIn(buffer, 4), 0);
+    QVERIFY(clock.elapsed() < 100);
+    QCOMPARE(int(buffer[0]), 1);
+}
+
+void TestMacSerialIF::streamInTimesOut() {
+    MacSerialIF port;
+    QVERIFY(OpenPty(port));
+    unsigned char buffer[4] = {};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(port.StreamIn(buffer, 4), 0);
+    QVERIFY2(clock.elapsed() >= 400 && clock.elapsed() < 1000,
+             qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestMacSerialIF::partialRead() {
+    MacSerialIF port;
+    QVERIFY(OpenPty(port));
+    QCOMPARE(::write(m_master, "\xC0\x00", 2), ssize_t(2));
+    unsigned char buffer[4] = {};
+    QCOMPARE(port.StreamIn(buffer, 4), 2);
+    QCOMPARE(int(buffer[0]), 0xC0);
+    // What was not read is discarded by FlushInput.
+    QCOMPARE(::write(m_master, "\x01\x02", 2), ssize_t(2));
+    QTest::qWait(50);
+    port.FlushInput();
+    QCOMPARE(port.StreamIn(buffer, 4), 0);
+}
+
+void TestMacSerialIF::streamOut() {
+    MacSerialIF port;
+    QVERIFY(OpenPty(port));
+    const unsigned char request[3] = {0x80, 0x00, 0x03};
+    QVERIFY(port.StreamOut(request, 3));
+    char received[8] = {};
+    QCOMPARE(::read(m_master, received, sizeof received), ssize_t(3));
+    QCOMPARE(QByteArray(received, 3), QByteArray("\x80\x00\x03", 3));
+}
+
+void TestMacSerialIF::streamOutOnClosedPort() {
+    QStringList messages;
+    sMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(CollectMessage);
+    MacSerialIF port;
+    const unsigned char request[3] = {0x80, 0x00, 0x03};
+    const bool written = port.StreamOut(request, 3);
+    qInstallMessageHandler(previous);
+    sMessages = nullptr;
+    QVERIFY(!written);
+    QVERIFY(messages.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestMacSerialIF)
+#include "test_mac_serial_if.moc"
