@@ -78,7 +78,8 @@ void MainWindow::InitUpdateChain() {
 }
 
 bool MainWindow::EngineBusy() const {
-    return !mUpdateThreads.isEmpty();
+    return mUpdateInProgress || mReconnecting || mLutWriteInProgress || mLutReadInProgress ||
+           !mUpdateThreads.isEmpty();
 }
 
 bool MainWindow::HoldTypeChange() {
