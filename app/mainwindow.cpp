@@ -48,6 +48,7 @@ MainWindow::MainWindow(QWidget* parent)
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);
+    InitUpdateChain();
     DiscoverModules();
 
     mStatusTimer = new QTimer(this);

@@ -9,6 +9,7 @@
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
 #include "ui_VogUi.h"
+#include "update_threads.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <array>
 #include <functional>
@@ -304,8 +306,6 @@ public:
     // mainwindow_poke.cpp. Format namers, lamps, audio selectors, SDI input status, delay and
     // region limits, colour conversion and number entry: mainwindow_helpers.cpp.
 public:
-    // A firmware update or LUT transfer chain is queued or running: it owns the serial link.
-    bool ThreadChainBusy() const;
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
     // Enables Open, Save and Revert only while PresetsAvailable().
@@ -414,6 +414,67 @@ public:
     int mPeekHighlightDecayMax = 0;
     std::array<int, 64> mPeekHighlightDecay{};
     // ===== end of shell services =====
+
+    // ==== Firmware update chain (mainwindow_update.cpp, update_threads.cpp) ====
+    // The engine belongs to a queued or running thread chain (a firmware update or a LUT
+    // transfer): nothing else may use it. The one exception is the window's own rediscovery
+    // and connection while the update's reconnect step waits (mReconnecting).
+    bool EngineBusy() const;
+    // Counts the images an update would send into *count; 0 or a negative code.
+    int GetNumberOfCandidates(unsigned int* count);
+    // Checks every image the chain will send: named, inside the resource folder, present,
+    // readable, not empty and within the size its command can announce; the FPGA and
+    // lookup-table images only when fpgaStepOnly. 0, or a negative code with a text that
+    // names the file.
+    int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const;
+    // The path of a release image below the resource folder; empty when the name is refused.
+    QString UpdateImagePath(const QString& name) const;
+    int GetProgressValue();
+    int GetProgressMaxValue();
+    void PostProgressValue(int value);
+    // Writes the developer update log; called on the clean-up step's thread.
+    void DumpDebugTxt();
+    // Reconnect step, called on its thread. BeginReconnect claims the reconnection (false when
+    // one is already under way); LendEngineForReconnection lets the window rediscover and
+    // connect (mReconnecting), once the step is done with the engine; WaitForReconnection waits up
+    // to ms for the window to have connected to the module being updated; RequestReconnectDiscovery
+    // has the window look for it again; EndReconnect takes the engine back and gives 0, -23
+    // (only a module with another serial number came back) or -7 (none came back).
+    bool BeginReconnect();
+    void LendEngineForReconnection();
+    bool WaitForReconnection(int ms);
+    void RequestReconnectDiscovery();
+    int EndReconnect();
+    // Clean-up step: clears the update's flags on the GUI thread (in order with its messages)
+    // and has the window look for modules again once the chain has ended.
+    void EndUpdateState();
+    UpdateCNCAppThread mCNCAppThread;
+    ReconnectThread mReconnectThread;
+    SetConfigHeaderThread mSetConfigHeaderThread;
+    UpdateFPGAThread mFPGAThread;
+    UpdateCleanupThread mUpdateCleanupThread;
+    // Progress-bar mode (0 idle, 2 follow the engine) and the value to move to.
+    int mProgressMode = 0;
+    int mProgressTarget = 0;
+
+private:
+    // Binds the update threads to the window and wires their signals (constructor).
+    void InitUpdateChain();
+    // A type announcement that arrives while a chain thread runs is held until that thread
+    // has ended, so the model and the release are not replaced under it; true when held.
+    bool HoldTypeChange();
+    // The window's connection after a rediscovery of the reconnect step has settled.
+    void ReconnectionSettled();
+    // The KAVELO's release as validated against the catalogue is known and at least 2.0.
+    bool KaveloFirmwareCompatible() const;
+    enum class ReconnectState { Idle, Waiting, Accepted };
+    bool mTypeChangeHeld = false;
+    bool mRefreshAfterChain = false;
+    QMutex mReconnectMutex; // guards the three below
+    QWaitCondition mReconnectChanged;
+    ReconnectState mReconnectState = ReconnectState::Idle;
+    QString mReconnectSerial; // serial number of the module the window connected to last
+    // ==== End of the firmware update chain ====
 
     // ===== VOG-3G and VOG-3D panels (app/panels/vog_panel.cpp, vog3d_panel.cpp) =====
 public:

@@ -31,6 +31,11 @@ void MainWindow::DiscoverModules() {
     if (mCmdEngine == nullptr) {
         return;
     }
+    // A thread chain owns the engine; only the update's reconnect step lends it for this.
+    if (EngineBusy() && !mReconnecting) {
+        PostAppStatusMessage(tr("Cannot look for devices while a transfer is in progress"));
+        return;
+    }
     Disconnect();
     mDiscoverThread.start(QThread::InheritPriority);
 }
@@ -176,7 +181,7 @@ void MainWindow::ReplaceConfigBlock(CConfigBlockIF* model) {
 }
 
 void MainWindow::ChangeModuleType() {
-    if (mCmdEngine == nullptr) {
+    if (mCmdEngine == nullptr || HoldTypeChange()) {
         return;
     }
     StopPanelTimers();
@@ -237,7 +242,7 @@ void MainWindow::StatusTimer() {
 void MainWindow::DiscoverModules_Polling() {}
 
 void MainWindow::FixSlowBootDeviceVersion() {
-    if (mUpdateThreads.isEmpty()) {
+    if (!EngineBusy()) {
         ReloadDevice();
     }
 }

@@ -101,7 +101,7 @@ void MainWindow::UpdateStatusUi() {
 
 bool MainWindow::LoadRegisters() {
     // A queued chain owns the serial link; the image stays as it was.
-    if (!mUpdateThreads.isEmpty()) {
+    if (EngineBusy()) {
         return mRegisterImageValid;
     }
     mRegisterImageValid = (this->*PanelFor(mCurrentDeviceUi).loadRegisters)();
@@ -142,5 +142,5 @@ void MainWindow::StopPanelTimers() {
 
 bool MainWindow::PanelMayWrite(int type) const {
     return mCmdEngine != nullptr && mCmdEngine->IsConnected() && mCurrentDeviceUi == type &&
-           mCmdEngine->GetModuleTypeID() == type && mUpdateThreads.isEmpty();
+           mCmdEngine->GetModuleTypeID() == type && !EngineBusy();
 }

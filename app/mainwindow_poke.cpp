@@ -87,7 +87,7 @@ void MainWindow::PokeRegisterValue(QString address, QString value) {
         return;
     }
     // A running chain owns the link; a poke in between would corrupt its exchange.
-    if (ThreadChainBusy()) {
+    if (EngineBusy()) {
         PostAppStatusMessage(tr("Registers cannot be written while a transfer runs"));
         return;
     }
@@ -100,7 +100,7 @@ void MainWindow::PokeRegisterValue(QString address, QString value) {
 
 void MainWindow::PokeRegister() {
     // The refresh below reads the module too: not while a chain owns the link.
-    if (ThreadChainBusy()) {
+    if (EngineBusy()) {
         PostAppStatusMessage(tr("Registers cannot be written while a transfer runs"));
         return;
     }
@@ -190,14 +190,14 @@ void MainWindow::UpdateStatusPokeUi() {
 }
 
 int MainWindow::WriteRegisterImmediate(unsigned int address, unsigned char value) {
-    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || ThreadChainBusy()) {
+    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy()) {
         return -11;
     }
     return mCmdEngine->PokeData(kPokeInterface, kPokeDevice, address, value);
 }
 
 int MainWindow::ReadRegisterImmediate(unsigned int address, unsigned char& value) {
-    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || ThreadChainBusy()) {
+    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy()) {
         return -11;
     }
     return mCmdEngine->PeekData(kPokeInterface, kPokeDevice, address, value);

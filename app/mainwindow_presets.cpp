@@ -26,11 +26,6 @@ QString PresetGroup(const CCmdEngine& engine) {
 
 } // namespace
 
-bool MainWindow::ThreadChainBusy() const {
-    return mUpdateInProgress || mReconnecting || mLutWriteInProgress || mLutReadInProgress ||
-           !mUpdateThreads.isEmpty();
-}
-
 bool MainWindow::PresetsAvailable() const {
     return mCmdEngine != nullptr && mCmdEngine->IsConnected() && mConfigBlock != nullptr;
 }
@@ -50,7 +45,7 @@ void MainWindow::Open() {
         PostAppStatusMessage(tr("No converter with settings connected"));
         return;
     }
-    if (ThreadChainBusy()) {
+    if (EngineBusy()) {
         PostAppStatusMessage(tr("Presets cannot be opened while a transfer runs"));
         return;
     }
@@ -66,7 +61,7 @@ bool MainWindow::OpenPreset(const QString& path) {
         return false;
     }
     // A running chain writes the module through the same link.
-    if (ThreadChainBusy()) {
+    if (EngineBusy()) {
         PostAppStatusMessage(tr("Presets cannot be opened while a transfer runs"));
         return false;
     }
@@ -148,7 +143,7 @@ bool MainWindow::Revert() {
     if (!PresetsAvailable()) {
         return true;
     }
-    if (ThreadChainBusy()) {
+    if (EngineBusy()) {
         PostAppStatusMessage(tr("Factory settings cannot be restored while a transfer runs"));
         return true;
     }

@@ -73,7 +73,7 @@ void Update(MainWindow& w, Form& ui) {
 // assembly and serial number outside manufacturing mode.
 template <typename Form>
 void InfoSet(MainWindow& w, Form& ui, const QObject* from) {
-    if (w.ThreadChainBusy()) {
+    if (w.EngineBusy()) {
         w.PostAppStatusMessage(
             MainWindow::tr("Changing Module data disabled during firmware update."));
         return;

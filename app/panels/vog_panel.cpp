@@ -144,7 +144,7 @@ CConfigBlockIF* MainWindow::SettingTarget() {
         return nullptr;
     }
     // The panels are disabled for a firmware update; this covers a control reached anyway.
-    if (ThreadChainBusy()) {
+    if (EngineBusy()) {
         PostAppStatusMessage(tr("Settings cannot be changed while a transfer runs"));
         return nullptr;
     }

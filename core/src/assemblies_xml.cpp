@@ -25,30 +25,15 @@ void CAssembliesXML::reset() {
 bool CAssembliesXML::load(QString, QString path) {
     reset();
     m_document = new QDomDocument();
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream(&m_error) << "CAssembliesXML::load - File open failed: " << path
-                              << " fileError=" << static_cast<int>(file.error()) << "\n";
+    const LoadResult result =
+        LoadDocument(*m_document, path, "CAssembliesXML::load", true, m_error);
+    // After a failed open the empty document stays held; it answers every query as no
+    // document does.
+    if (result == LoadResult::kOpenFailed) {
         return false;
     }
-
-    QString parserMessage;
-    int line = 0;
-    int column = 0;
-    if (!m_document->setContent(&file, true, &parserMessage, &line, &column)) {
-        // The parser's message replaces the whole error text; our line follows it.
-        m_error = parserMessage;
-        QTextStream(&m_error) << "CAssembliesXML::load - Parse failed line=" << line
-                              << " colomn=" << column << "\n";
-        reset();
-        return false;
-    }
-
-    const QString version = GetVersion();
-    if (version != m_expectedVersion) {
-        QTextStream(&m_error) << "Expected data format version '" << m_expectedVersion
-                              << "', received '" << version << "\n";
+    if (result == LoadResult::kParseFailed ||
+        !CheckVersion(GetVersion(), m_expectedVersion, m_error)) {
         reset();
         return false;
     }
@@ -56,16 +41,7 @@ bool CAssembliesXML::load(QString, QString path) {
 }
 
 QString CAssembliesXML::getAttrValue(QString tagName, QString attribute) const {
-    const QString unknown = QStringLiteral("unknown");
-    if (m_document == nullptr)
-        return unknown;
-    const QDomNodeList nodes = m_document->elementsByTagName(tagName);
-    if (nodes.count() != 1)
-        return unknown;
-    const QDomElement element = nodes.item(0).toElement();
-    if (element.isNull() || !element.hasAttribute(attribute))
-        return unknown;
-    return element.attribute(attribute);
+    return SingleElementAttribute(m_document, tagName, attribute);
 }
 
 ModuleTypeID CAssembliesXML::GetModuleTypeID() const {

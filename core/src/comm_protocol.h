@@ -200,6 +200,9 @@ private:
     CmdResultCode ReadPayload(unsigned char* buffer, unsigned int count) const;
     CmdResultCode ReadText(CmdByteCode code, int width, QString& text) const;
     CmdResultCode WriteText(CmdByteCode code, int width, const QString& text);
+    CmdResultCode TransactVersion(const QByteArray& request, unsigned char& major,
+                                  unsigned char& minor) const;
+    CmdResultCode SendProcessorImage(CmdByteCode code, std::istream& image, unsigned int size);
     // Common part of the four image announcements after the progress set-up.
     CmdResultCode AnnounceImage(const QByteArray& request, std::istream& image, unsigned int size,
                                 unsigned short packetSizeOverride, bool controlApplication);

@@ -50,24 +50,25 @@ CmdResultCode CCommProtocol::AnnounceImage(const QByteArray& request, std::istre
 
 // 85 00 05 <size: 16>; reply C5 <6 or more> 00 <packet size: 16>; then the image.
 CmdResultCode CCommProtocol::ZevaZadaFirmwareUpdate(std::istream& image, unsigned int size) {
-    if (size > kMaxShortImageSize)
-        return kIllegalArgument;
-    ResetProgress();
-    SetDoneCount(kPreparationSteps);
-    QByteArray request = MakeRequest(kZevaZadaFirmwareUpdateCmd, 5);
-    Put16Bit(Bytes(request) + 3, static_cast<unsigned short>(size));
-    return AnnounceImage(request, image, size, 0, false);
+    return SendProcessorImage(kZevaZadaFirmwareUpdateCmd, image, size);
 }
 
 // 86 00 05 <size: 16>; reply C6 <6 or more> 00 <packet size: 16>; then the image.
 CmdResultCode CCommProtocol::CNCAppFirmwareUpdate(std::istream& image, unsigned int size) {
+    return SendProcessorImage(kCNCAppFirmwareUpdateCmd, image, size);
+}
+
+// The two processor images announce their size in 16 bits: larger ones are refused before
+// anything is sent.
+CmdResultCode CCommProtocol::SendProcessorImage(CmdByteCode code, std::istream& image,
+                                                unsigned int size) {
     if (size > kMaxShortImageSize)
         return kIllegalArgument;
     ResetProgress();
     SetDoneCount(kPreparationSteps);
-    QByteArray request = MakeRequest(kCNCAppFirmwareUpdateCmd, 5);
+    QByteArray request = MakeRequest(code, 5);
     Put16Bit(Bytes(request) + 3, static_cast<unsigned short>(size));
-    return AnnounceImage(request, image, size, 0, true);
+    return AnnounceImage(request, image, size, 0, code == kCNCAppFirmwareUpdateCmd);
 }
 
 // 87 00 0D <interface> <device> <start address: 32> <size: 32>;

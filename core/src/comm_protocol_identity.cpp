@@ -55,6 +55,18 @@ CmdResultCode CCommProtocol::WriteModuleTypeID(ModuleTypeID type) {
     return Transact(request, LengthRule::kExact, nullptr, 0);
 }
 
+// Reply <code> 00 06 00 <major> <minor>; the version is taken only on success.
+CmdResultCode CCommProtocol::TransactVersion(const QByteArray& request, unsigned char& major,
+                                             unsigned char& minor) const {
+    unsigned char version[2] = {};
+    const CmdResultCode result = Transact(request, LengthRule::kExact, version, 2);
+    if (result == kOK) {
+        major = version[0];
+        minor = version[1];
+    }
+    return result;
+}
+
 // 84 00 07 <interface> <device> <address: 16>; reply C4 00 06 00 <major> <minor>.
 CmdResultCode CCommProtocol::ReadFPGAFirmwareRevision(InterfaceDefinition iface,
                                                       unsigned char deviceID,
@@ -66,13 +78,7 @@ CmdResultCode CCommProtocol::ReadFPGAFirmwareRevision(InterfaceDefinition iface,
     p[3] = static_cast<unsigned char>(iface & 0xFF);
     p[4] = deviceID;
     Put16Bit(p + 5, address);
-    unsigned char version[2] = {};
-    const CmdResultCode result = Transact(request, LengthRule::kExact, version, 2);
-    if (result == kOK) {
-        major = version[0];
-        minor = version[1];
-    }
-    return result;
+    return TransactVersion(request, major, minor);
 }
 
 // A2 00 0A <interface> <device> <lut> <address: 32>; reply E2 00 06 00 <major> <minor>.
@@ -87,13 +93,7 @@ CmdResultCode CCommProtocol::ReadLUTFirmwareRevision(InterfaceDefinition iface,
     p[4] = deviceID;
     p[5] = lutID;
     Put32Bit(p + 6, address);
-    unsigned char version[2] = {};
-    const CmdResultCode result = Transact(request, LengthRule::kExact, version, 2);
-    if (result == kOK) {
-        major = version[0];
-        minor = version[1];
-    }
-    return result;
+    return TransactVersion(request, major, minor);
 }
 
 // 8B 00 07 <fpga> <block> <length: 16>; reply CB 00 06 00 <packet size: 16>; then 0x88 packets.

@@ -1,6 +1,10 @@
 // Attribute and element access shared by every catalogue file reader.
 #include "common_xml.h"
 
+#include <QTextStream>
+
+#include <QFile>
+
 #include <QDomNodeList>
 
 QDomElement CCommonXML::getElement(const QDomElement& parent, QString tagName) const {
@@ -44,4 +48,51 @@ bool CCommonXML::GetValue(const QDomElement& element, QString attribute, QString
         return false;
     value = element.attribute(attribute);
     return true;
+}
+
+CCommonXML::LoadResult CCommonXML::LoadDocument(QDomDocument& document, const QString& path,
+                                                const char* reader, bool withFileError,
+                                                QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream stream(&error);
+        stream << reader << " - File open failed: " << path;
+        if (withFileError)
+            stream << " fileError=" << static_cast<int>(file.error());
+        stream << "\n";
+        return LoadResult::kOpenFailed;
+    }
+    QString parserMessage;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, true, &parserMessage, &line, &column)) {
+        // The parser's message replaces the whole error text; our line follows it.
+        error = parserMessage;
+        QTextStream(&error) << reader << " - Parse failed line=" << line << " colomn=" << column
+                            << "\n";
+        return LoadResult::kParseFailed;
+    }
+    return LoadResult::kLoaded;
+}
+
+bool CCommonXML::CheckVersion(const QString& version, const QString& expected, QString& error) {
+    if (version == expected)
+        return true;
+    QTextStream(&error) << "Expected data format version '" << expected << "', received '"
+                        << version << "\n";
+    return false;
+}
+
+QString CCommonXML::SingleElementAttribute(const QDomDocument* document, const QString& tagName,
+                                           const QString& attribute) {
+    const QString unknown = QStringLiteral("unknown");
+    if (document == nullptr)
+        return unknown;
+    const QDomNodeList nodes = document->elementsByTagName(tagName);
+    if (nodes.count() != 1)
+        return unknown;
+    const QDomElement element = nodes.item(0).toElement();
+    if (element.isNull() || !element.hasAttribute(attribute))
+        return unknown;
+    return element.attribute(attribute);
 }

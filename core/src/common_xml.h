@@ -1,6 +1,7 @@
 // Attribute and element access shared by every catalogue file reader.
 #pragma once
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 
@@ -21,4 +22,17 @@ public:
 
     // The catalogue's number rule on its own, for a text already in hand.
     static int ParseNumber(const QString& text);
+
+    enum class LoadResult { kLoaded, kOpenFailed, kParseFailed };
+    // Reads the file at path into document. Failures add the reader's line (named by
+    // reader) to error; a parse failure first replaces error with the parser's own message.
+    static LoadResult LoadDocument(QDomDocument& document, const QString& path, const char* reader,
+                                   bool withFileError, QString& error);
+    // True when the document's data-format version is the expected one, else adds the
+    // mismatch line to error.
+    static bool CheckVersion(const QString& version, const QString& expected, QString& error);
+    // The attribute of the one element named tagName; "unknown" without a document, without
+    // exactly one such element or without the attribute.
+    static QString SingleElementAttribute(const QDomDocument* document, const QString& tagName,
+                                          const QString& attribute);
 };

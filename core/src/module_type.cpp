@@ -1,6 +1,7 @@
 // Description of the connected module, and the catalogue's name tables.
 #include "module_type.h"
 
+#include "comm_protocol.h"
 #include "config_block_if.h"
 
 #include "module_type_fpga_xml_if.h"
@@ -269,4 +270,33 @@ bool CModuleType::PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned ch
         written = model.StreamOutFPGA(protocol) == kOK;
     });
     return found && written;
+}
+
+void CModuleType::Commit(CCommProtocol& protocol) const {
+    WriteAttachedBlocks([&protocol](CConfigBlockIF& model) { model.StreamOut(protocol); });
+}
+
+void CModuleType::Commit(CCommProtocol& protocol, unsigned char fpgaId,
+                         unsigned char blockId) const {
+    WriteAttachedBlock(fpgaId, blockId,
+                       [&protocol](CConfigBlockIF& model) { model.StreamOut(protocol); });
+}
+
+namespace {
+
+void RestoreBlock(CCommProtocol& protocol, CConfigBlockIF& model) {
+    protocol.RefreshFPGA(model.GetFPGAID(), model.GetBlockID());
+    model.StreamIn(protocol);
+}
+
+} // namespace
+
+void CModuleType::Restore(CCommProtocol& protocol) const {
+    WriteAttachedBlocks([&protocol](CConfigBlockIF& model) { RestoreBlock(protocol, model); });
+}
+
+void CModuleType::Restore(CCommProtocol& protocol, unsigned char fpgaId,
+                          unsigned char blockId) const {
+    WriteAttachedBlock(fpgaId, blockId,
+                       [&protocol](CConfigBlockIF& model) { RestoreBlock(protocol, model); });
 }

@@ -72,6 +72,13 @@ public:
                                unsigned char blockId) const;
     bool PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned char fpgaId,
                                    unsigned char blockId) const;
+    // Every attached model (or the one of a block) writes its block; nothing is reported.
+    void Commit(CCommProtocol& protocol) const;
+    void Commit(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId) const;
+    // Every attached block (or one) is refreshed in the module from its storage and read back
+    // into its model; nothing is reported.
+    void Restore(CCommProtocol& protocol) const;
+    void Restore(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId) const;
 
     // Takes the 5-byte module-information payload; returns the bytes taken.
     unsigned int StreamIn(const unsigned char* data, unsigned int length);

@@ -24,32 +24,16 @@ void CModuleTypeXML::reset() {
 bool CModuleTypeXML::load(QString, QString path) {
     reset();
     m_document = new QDomDocument();
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream(&m_error) << "CModuleTypeXML::load - File open failed: " << path << "\n";
+    const LoadResult result =
+        LoadDocument(*m_document, path, "CModuleTypeXML::load", false, m_error);
+    // After a failed open the empty document stays held; it answers every query as no
+    // document does.
+    if (result == LoadResult::kOpenFailed) {
         qDebug("%s", qPrintable(m_error));
-        // The empty document stays held; it answers every query as no document does.
         return false;
     }
-
-    QString parserMessage;
-    int line = 0;
-    int column = 0;
-    if (!m_document->setContent(&file, true, &parserMessage, &line, &column)) {
-        // The parser's message replaces the whole error text; our line follows it.
-        m_error = parserMessage;
-        QTextStream(&m_error) << "CModuleTypeXML::load - Parse failed line=" << line
-                              << " colomn=" << column << "\n";
-        qDebug("%s", qPrintable(m_error));
-        reset();
-        return false;
-    }
-
-    const QString version = GetVersion();
-    if (version != m_expectedVersion) {
-        QTextStream(&m_error) << "Expected data format version '" << m_expectedVersion
-                              << "', received '" << version << "\n";
+    if (result == LoadResult::kParseFailed ||
+        !CheckVersion(GetVersion(), m_expectedVersion, m_error)) {
         qDebug("%s", qPrintable(m_error));
         reset();
         return false;
@@ -58,16 +42,7 @@ bool CModuleTypeXML::load(QString, QString path) {
 }
 
 QString CModuleTypeXML::getAttrValue(QString tagName, QString attribute) const {
-    const QString unknown = QStringLiteral("unknown");
-    if (m_document == nullptr)
-        return unknown;
-    const QDomNodeList nodes = m_document->elementsByTagName(tagName);
-    if (nodes.count() != 1)
-        return unknown;
-    const QDomElement element = nodes.item(0).toElement();
-    if (element.isNull() || !element.hasAttribute(attribute))
-        return unknown;
-    return element.attribute(attribute);
+    return SingleElementAttribute(m_document, tagName, attribute);
 }
 
 QString CModuleTypeXML::GetVersion() const {

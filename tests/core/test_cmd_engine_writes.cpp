@@ -75,6 +75,7 @@ private slots:
     void processorImages();
     void blockWrites();
     void blockWriteFailures();
+    void commitAndRestore();
     void peekAndPoke();
     void registerFailures_data();
     void registerFailures();
@@ -479,6 +480,36 @@ void TestCmdEngineWrites::blockWriteFailures() {
 
     c.rig.engine->Disconnect();
     QVERIFY(!model.Set());
+}
+
+// Commit writes the models' blocks; Restore refreshes each block in the module and reads it back.
+void TestCmdEngineWrites::commitAndRestore() {
+    Connected c;
+    QVERIFY(c.connect());
+    CCmdEngine& engine = *c.rig.engine;
+    TestModel& model = *c.rig.model();
+    CCommProtocol protocol(*engine.GetSerialIF(), engine);
+
+    model.bytes = QByteArray("committed-block!");
+    engine.GetModuleType()->Commit(protocol);
+    QCOMPARE(c.rig.sim.configBlock(0, 0), model.bytes);
+    model.bytes = QByteArray("only-this-block!");
+    engine.GetModuleType()->Commit(protocol, 0, 0);
+    QCOMPARE(c.rig.sim.configBlock(0, 0), model.bytes);
+
+    c.rig.sim.setConfigBlock(0, 0, QByteArray("stored-in-module"));
+    c.rig.sim.clearRecord();
+    engine.GetModuleType()->Restore(protocol);
+    QCOMPARE(model.bytes, QByteArray("stored-in-module"));
+    const QVector<QByteArray> requests = c.rig.sim.requests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(static_cast<unsigned char>(requests.first().at(0)), (unsigned char)0x92);
+    QCOMPARE(static_cast<unsigned char>(requests.value(1).at(0)), (unsigned char)0x8C);
+
+    // A block that is not described restores nothing.
+    c.rig.sim.clearRecord();
+    engine.GetModuleType()->Restore(protocol, 0, 9);
+    QVERIFY(c.rig.sim.requests().isEmpty());
 }
 
 void TestCmdEngineWrites::peekAndPoke() {

@@ -1,0 +1,546 @@
+// The firmware update on the window's side: the request, the checks of the images, the chain
+// of update threads, the progress bar, the reconnect hand-over and the developer update log.
+#include "mainwindow.h"
+
+#include "app_if.h"
+#include "assemblies.h"
+#include "assembly.h"
+#include "catalogue_file.h"
+#include "cmd_engine.h"
+#include "fpga_info.h"
+#include "module_type.h"
+#include "run_mode.h"
+#include "system_sleep_notifier.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <vector>
+
+namespace {
+
+// The control application's announcement carries its size in 16 bits; the FPGA and
+// lookup-table announcements in 32 bits.
+constexpr quint64 kMaxShortImageSize = 0xFFFF;
+constexpr quint64 kMaxLongImageSize = 0xFFFFFFFFull;
+
+constexpr unsigned int kKaveloEraseAddress = 0x80100;
+constexpr unsigned char kKaveloEraseValue = 0x81;
+
+struct ImageToSend {
+    QString what; // for a message when the release names no file
+    QString name; // as the release names it
+    quint64 limit;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void MainWindow::InitUpdateChain() {
+    UpdateStepThread* steps[] = {&mCNCAppThread, &mReconnectThread, &mSetConfigHeaderThread,
+                                 &mFPGAThread, &mUpdateCleanupThread};
+    for (UpdateStepThread* step : steps) {
+        step->SetMainWindow(this);
+        connect(step, &UpdateStepThread::PostAppStatusMessage, this,
+                &MainWindow::PostAppStatusMessage);
+        connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
+                &MainWindow::PostUpdateProgressMessage);
+        connect(step, &UpdateStepThread::ResetUpdateProgress, this,
+                &MainWindow::ResetUpdateProgress);
+        connect(step, &QThread::finished, this, &MainWindow::PostThreadDone);
+    }
+    connect(&mUpdateCleanupThread, &UpdateCleanupThread::StopUpdateTimer, this,
+            &MainWindow::StopUpdateTimer);
+    connect(&mUpdateCleanupThread, &UpdateCleanupThread::StartStatusTimer, this,
+            &MainWindow::StartStatusTimer);
+    mFPGAThread.SetPacketLength(0);
+    // After the window's own handling of a new connection (connected before this one).
+    connect(mMacIF, &CAppIF::NewConnectionSignal, this, [this] {
+        if (mReconnecting) {
+            // The connection that raised this is completed (and the panel refreshed) by the
+            // slot that is running now; judge it once that is over.
+            QMetaObject::invokeMethod(
+                this, [this] { ReconnectionSettled(); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+bool MainWindow::EngineBusy() const {
+    return mUpdateInProgress || mReconnecting || mLutWriteInProgress || mLutReadInProgress ||
+           !mUpdateThreads.isEmpty();
+}
+
+bool MainWindow::HoldTypeChange() {
+    if (mReconnecting || mUpdateThreadIndex < 0 || mUpdateThreadIndex >= mUpdateThreads.size()) {
+        return false;
+    }
+    QThread* step = mUpdateThreads.at(mUpdateThreadIndex);
+    if (step == nullptr || !step->isRunning()) {
+        return false;
+    }
+    mTypeChangeHeld = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Request
+
+void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
+                                         unsigned short packetLength) {
+    if (mUpdateInProgress || !mUpdateThreads.isEmpty()) {
+        return;
+    }
+    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        mLastUpdateError = CCmdEngine::kNotConnected;
+        PostAppStatusMessage(tr("Not Connected"));
+        mUpdateFailed = true;
+        return;
+    }
+    if (mAssembly == nullptr) {
+        PostAppStatusMessage(tr("A Release Version must be selected!"));
+        mLastUpdateError = -40;
+        mUpdateFailed = true;
+        return;
+    }
+
+    mUpdateFailed = false;
+    unsigned int count = 0;
+    GetNumberOfCandidates(&count);
+    mUpdateCandidates = static_cast<int>(count);
+    const bool versionsDiffer =
+        installed != nullptr && desired != nullptr && installed->text() != desired->text();
+    const int minutes = PanelRegistry::Row(mCmdEngine->GetModuleTypeID()).updateMinutes;
+
+    if (!mMacIF->IsManufacturingMode()) {
+        QString title;
+        QString text;
+        if (mUpdateCandidates > 0 || versionsDiffer) {
+            title = tr("Update Converter");
+            text = QCoreApplication::translate(
+                "QDialog", "<p>Are you sure you want to update Converter firmware?<p>This may "
+                           "take up to %1 minutes to complete. Do not unplug Converter during "
+                           "this operation.");
+        } else {
+            title = tr("Replace Software");
+            text = QCoreApplication::translate(
+                "QDialog", "<p>Your converter appears to be up to date. Update anyway?<p>This "
+                           "may take up to %1 minutes to complete. Do not unplug Converter "
+                           "during this operation.");
+        }
+        const auto answer =
+            QMessageBox::question(this, title, text.arg(minutes),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+        if (answer == QMessageBox::Cancel) {
+            return;
+        }
+        // A chain may have been queued while the question was open.
+        if (mUpdateInProgress || !mUpdateThreads.isEmpty()) {
+            return;
+        }
+    }
+
+    mForceUpdate = true;
+    const int counted = GetNumberOfCandidates(&count);
+    mUpdateCandidates = static_cast<int>(count);
+    if (mUpdateCandidates == 0) {
+        mUpdateFailed = true;
+        if (counted == CCmdEngine::kNotConnected) {
+            mLastUpdateError = counted;
+            PostAppStatusMessage(tr("Not Connected"));
+        } else if (counted < 0) {
+            mLastUpdateError = counted; // the count has said why
+        } else {
+            PostAppStatusMessage(tr("Nothing to update: the release has no image to send."));
+        }
+        return;
+    }
+
+    // Nothing is written before every image the chain will send has been found good.
+    QString problem;
+    const int checked = CheckUpdateImages(false, &problem);
+    if (checked != 0) {
+        mLastUpdateError = checked;
+        mUpdateFailed = true;
+        PostAppStatusMessage(problem);
+        PostUpdateProgressMessage(problem, 0);
+        return;
+    }
+
+    mMainWindowUi.mGlobalDeviceComboBox->setEnabled(false);
+    QString serial;
+    if (mCmdEngine->GetSerialID(serial) != CCmdEngine::kSuccess) {
+        serial = mCmdEngine->GetModuleType()->GetSerial();
+    }
+    mUpdateSerialNumber = serial;
+    mUpdateInProgress = true;
+    // The machine stays awake from the first write to the end of the chain.
+    if (mSleepNotifier != nullptr) {
+        mSleepNotifier->BeginBlockSleep();
+    }
+    mUpdateTimer->start(500);
+    mStatusTimer->stop();
+
+    const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
+    const PanelRow& row = PanelRegistry::Row(type);
+    if (row.HasPanel() && row.setEnableState != nullptr) {
+        (this->*row.setEnableState)(false, false);
+    }
+    if (type == kModuleKavelo && !KaveloFirmwareCompatible()) {
+        // Older KAVELO firmware needs its LUT flash erased in bulk before an update.
+        mCmdEngine->PokeData(kInterfaceSPIControl, 0, kKaveloEraseAddress, kKaveloEraseValue);
+    }
+
+    mUpdateThreadIndex = 0;
+    mCmdEngine->SetCollectLog(true);
+    mCmdEngine->SetRefClock(QDateTime::currentMSecsSinceEpoch());
+    mCmdEngine->ResetDebugString();
+
+    mUpdateThreads.clear();
+    if (type == kModuleUnknown) {
+        mManufacturingStep = 1;
+        mUpdateThreads << &mCNCAppThread << &mUpdateCleanupThread;
+    } else {
+        mManufacturingStep = 3;
+        mUpdateThreads << &mCNCAppThread << &mReconnectThread << &mSetConfigHeaderThread;
+        if (packetLength != 0) {
+            mFPGAThread.SetPacketLength(packetLength);
+        }
+        mUpdateThreads << &mFPGAThread << &mUpdateCleanupThread;
+    }
+    mUpdateThreads.first()->start(QThread::InheritPriority);
+}
+
+bool MainWindow::KaveloFirmwareCompatible() const {
+    if (mAssemblies == nullptr || mCmdEngine == nullptr) {
+        return false;
+    }
+    const CVersion release = mAssemblies->ValidateReleaseVersion(*mCmdEngine->GetModuleType());
+    return release.IsSet() && release.GetMajorVersion() >= 2;
+}
+
+int MainWindow::GetNumberOfCandidates(unsigned int* count) {
+    *count = 0;
+    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        return CCmdEngine::kNotConnected;
+    }
+    if (mAssembly == nullptr) {
+        SetErrorMessage(tr("A Release Version must be selected!"));
+        return -40;
+    }
+    const CModuleType* module = mCmdEngine->GetModuleType();
+    unsigned int n = 0;
+    int result = 0;
+    if (module->IsZevaZadaRunning()) {
+        ++n;
+    }
+    if (*module->GetCNCAppVersion() != *mAssembly->GetCNCAppVersion() || mForceUpdate) {
+        ++n;
+    }
+    std::vector<unsigned char> fpgaIds;
+    mAssembly->GetFPGAIDList(fpgaIds);
+    for (unsigned char fpgaId : fpgaIds) {
+        const CFPGAInfo* fpga = module->GetFPGAInfo(fpgaId);
+        if (fpga == nullptr) {
+            ++n;
+            result = -42;
+            continue;
+        }
+        result = 0;
+        const bool fpgaCounts =
+            mForceUpdate || *fpga->GetVersion() != mAssembly->GetFPGAVersion(fpgaId);
+        if (fpgaCounts) {
+            ++n;
+        }
+        std::vector<unsigned char> lutIds;
+        fpga->GetLUTIDList(lutIds);
+        for (unsigned char lutId : lutIds) {
+            const CLookupTableData* lut = fpga->GetLUT(lutId);
+            if (lut == nullptr) {
+                SetErrorMessage(
+                    QString("The definition for LUT id=%1 does not exist; Udpate failed.")
+                        .arg(lutId));
+                return -43;
+            }
+            if (fpgaCounts || *lut->GetVersion() != mAssembly->GetLUTVersion(fpgaId, lutId)) {
+                ++n;
+            }
+        }
+    }
+    *count = n;
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Images
+
+QString MainWindow::UpdateImagePath(const QString& name) const {
+    return ResolveCatalogueFile(mMacIF->GetResourcePath(), name, nullptr);
+}
+
+int MainWindow::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
+    if (mAssembly == nullptr) {
+        *problem = tr("No release is chosen for the module.");
+        return -40;
+    }
+    std::vector<ImageToSend> images;
+    if (!fpgaStepOnly) {
+        images.push_back(
+            {tr("the CNC Application"), mAssembly->GetCNCAppFilename(), kMaxShortImageSize});
+    }
+    // A module in its boot loader gets the control application only.
+    if (fpgaStepOnly || mCmdEngine->GetModuleTypeID() != kModuleUnknown) {
+        const CModuleType* module = mCmdEngine->GetModuleType();
+        std::vector<unsigned char> fpgaIds;
+        mAssembly->GetFPGAIDList(fpgaIds);
+        for (unsigned char fpgaId : fpgaIds) {
+            const CFPGAInfo* fpga = module->GetFPGAInfo(fpgaId);
+            if (fpga == nullptr) {
+                *problem =
+                    tr("The module has no description of FPGA id=%1 of the release.").arg(fpgaId);
+                return -42;
+            }
+            images.push_back({tr("FPGA id=%1").arg(fpgaId), mAssembly->GetFPGAFilename(fpgaId),
+                              kMaxLongImageSize});
+            std::vector<unsigned char> lutIds;
+            fpga->GetLUTIDList(lutIds);
+            for (unsigned char lutId : lutIds) {
+                if (fpga->GetLUT(lutId) == nullptr) {
+                    *problem =
+                        QString("The definition for LUT id=%1 does not exist; Udpate failed.")
+                            .arg(lutId);
+                    return -43;
+                }
+                images.push_back({tr("Lookup Table id=%1 of FPGA id=%2").arg(lutId).arg(fpgaId),
+                                  mAssembly->GetLUTFilename(fpgaId, lutId), kMaxLongImageSize});
+            }
+        }
+    }
+
+    for (const ImageToSend& image : images) {
+        if (image.name.isEmpty()) {
+            *problem = tr("The release names no image file for %1.").arg(image.what);
+            return CCmdEngine::kImageStreamError;
+        }
+        QString why;
+        const QString path = ResolveCatalogueFile(mMacIF->GetResourcePath(), image.name, &why);
+        if (path.isEmpty()) {
+            *problem = tr("The image file \"%1\" is refused: %2").arg(image.name, why);
+            return CCmdEngine::kImageStreamError;
+        }
+        const QFileInfo info(path);
+        if (!info.exists() || !info.isFile()) {
+            *problem = tr("The image file \"%1\" is missing.").arg(image.name);
+            return CCmdEngine::kImageStreamError;
+        }
+        if (info.size() <= 0) {
+            *problem = tr("The image file \"%1\" is empty.").arg(image.name);
+            return CCmdEngine::kImageStreamError;
+        }
+        if (static_cast<quint64>(info.size()) > image.limit) {
+            *problem = tr("The image file \"%1\" is too large (%2 bytes, at most %3).")
+                           .arg(image.name)
+                           .arg(info.size())
+                           .arg(image.limit);
+            return CCmdEngine::kImageTooLarge;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *problem = tr("The image file \"%1\" cannot be read.").arg(image.name);
+            return CCmdEngine::kImageStreamError;
+        }
+    }
+    problem->clear();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chain sequencing
+
+void MainWindow::PostThreadDone() {
+    if (mUpdateThreads.isEmpty()) {
+        return;
+    }
+    // Its run() has returned; let the thread end before anything else touches the engine.
+    if (mUpdateThreadIndex >= 0 && mUpdateThreadIndex < mUpdateThreads.size()) {
+        mUpdateThreads.at(mUpdateThreadIndex)->wait();
+    }
+    if (mTypeChangeHeld) {
+        mTypeChangeHeld = false;
+        ChangeModuleType();
+    }
+    ++mUpdateThreadIndex;
+    if (mUpdateThreadIndex < mUpdateThreads.size()) {
+        mUpdateThreads.at(mUpdateThreadIndex)->start(QThread::InheritPriority);
+        return;
+    }
+    mUpdateThreads.clear();
+    mMainWindowUi.mGlobalDeviceComboBox->setEnabled(true);
+    if (mSleepNotifier != nullptr) {
+        mSleepNotifier->EndBlockSleep();
+    }
+    UpdateUi();
+    if (mRefreshAfterChain) {
+        mRefreshAfterChain = false;
+        Refresh();
+    }
+}
+
+void MainWindow::EndUpdateState() {
+    RunOnGuiThread([this] {
+        mUpdateInProgress = false;
+        mReconnecting = false;
+        mUpdateFailed = false;
+        mForceUpdate = false;
+        mCncAppUpdated = false;
+        mUpdateCandidates = 0;
+        mRefreshAfterChain = true;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reconnect hand-over
+
+bool MainWindow::BeginReconnect() {
+    {
+        QMutexLocker lock(&mReconnectMutex);
+        if (mReconnectState != ReconnectState::Idle) {
+            return false;
+        }
+        mReconnectState = ReconnectState::Waiting;
+        mReconnectSerial.clear();
+    }
+    return true;
+}
+
+void MainWindow::LendEngineForReconnection() {
+    RunOnGuiThread([this] { mReconnecting = true; });
+}
+
+bool MainWindow::WaitForReconnection(int ms) {
+    QMutexLocker lock(&mReconnectMutex);
+    if (mReconnectState != ReconnectState::Accepted) {
+        mReconnectChanged.wait(&mReconnectMutex, static_cast<unsigned long>(ms));
+    }
+    return mReconnectState == ReconnectState::Accepted;
+}
+
+void MainWindow::RequestReconnectDiscovery() {
+    RunOnGuiThread([this] {
+        if (!mReconnecting) {
+            return;
+        }
+        // Prefer the module being updated over whatever else answers.
+        mLastConnectedSerialNumber = mUpdateSerialNumber;
+        DiscoverModules();
+    });
+}
+
+int MainWindow::EndReconnect() {
+    bool accepted = false;
+    QString seen;
+    {
+        QMutexLocker lock(&mReconnectMutex);
+        accepted = mReconnectState == ReconnectState::Accepted;
+        seen = mReconnectSerial;
+        mReconnectState = ReconnectState::Idle;
+    }
+    RunOnGuiThread([this] { mReconnecting = false; });
+    if (accepted) {
+        return 0;
+    }
+    return seen.isEmpty() ? CCmdEngine::kNotConnected : CCmdEngine::kWrongModule;
+}
+
+void MainWindow::ReconnectionSettled() {
+    if (!mReconnecting || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        return;
+    }
+    // The search that led here has posted its list; it touches the engine no more.
+    mDiscoverThread.wait();
+    QMutexLocker lock(&mReconnectMutex);
+    if (mReconnectState != ReconnectState::Waiting) {
+        return;
+    }
+    mReconnectSerial = mLastConnectedSerialNumber;
+    if (mLastConnectedSerialNumber != mUpdateSerialNumber) {
+        return; // another module: nothing is written to it; wait for ours
+    }
+    mReconnectState = ReconnectState::Accepted;
+    // From here the engine belongs to the chain again.
+    mReconnecting = false;
+    mReconnectChanged.wakeAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress
+
+void MainWindow::ResetUpdateProgress(int mode) {
+    mProgressMode = mode;
+    mProgressTarget = 0;
+    PostProgressValue(0);
+}
+
+void MainWindow::UpdateTimer() {
+    if (mProgressMode == 0 || mUpdateSerialNumber != mLastConnectedSerialNumber ||
+        mCmdEngine == nullptr) {
+        return;
+    }
+    const int current = GetProgressValue();
+    if (mProgressMode == 2 && mCmdEngine->IsConnected()) {
+        mProgressTarget =
+            static_cast<int>(mCmdEngine->GetProgress() * static_cast<float>(GetProgressMaxValue()));
+    }
+    if (mProgressTarget > current) {
+        PostProgressValue(mProgressTarget);
+    }
+}
+
+int MainWindow::GetProgressValue() {
+    QProgressBar* bar = (PanelFor(mCurrentDeviceUi).widgets)(*this).progress;
+    return bar != nullptr ? bar->value() : 0;
+}
+
+int MainWindow::GetProgressMaxValue() {
+    QProgressBar* bar = (PanelFor(mCurrentDeviceUi).widgets)(*this).progress;
+    return bar != nullptr ? bar->maximum() : 0;
+}
+
+void MainWindow::PostProgressValue(int value) {
+    if (QProgressBar* bar = (PanelFor(mCurrentDeviceUi).widgets)(*this).progress) {
+        bar->setValue(value);
+    }
+}
+
+void MainWindow::StopUpdateTimer() {
+    mUpdateTimer->stop();
+}
+
+void MainWindow::StartStatusTimer() {
+    mStatusTimer->start(1000);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Developer update log
+
+void MainWindow::DumpDebugTxt() {
+    const QString text = mCmdEngine->GetDebugStringTxt();
+    const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
+                                .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
+    QFile file(QDir::homePath() + "/QYR Dalvor/UpdateFpgaLog.txt");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    file.write(content.toUtf8());
+}

@@ -1,0 +1,274 @@
+// The steps of a firmware update. Each runs on its own thread while the chain owns the engine;
+// the window hears of them through queued signals only.
+#include "update_threads.h"
+
+#include "assembly.h"
+#include "cmd_engine.h"
+#include "fpga_info.h"
+#include "lookup_table_data.h"
+#include "mainwindow.h"
+#include "module_type.h"
+#include "run_mode.h"
+#include "version.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fstream>
+
+namespace {
+
+constexpr int kReconnectRounds = 3;
+constexpr int kConfigHeaderRetries = 3;
+constexpr qint64 kMaxImageSize = 0xFFFFFFFFll; // the 32-bit size of an image announcement
+
+// Opens an image for reading as raw bytes; size is 0 when the file is missing or unreadable.
+bool OpenImage(const QString& path, std::ifstream& stream, qint64& size) {
+    size = 0;
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return false;
+    }
+    size = info.size();
+    stream.open(QFile::encodeName(path).constData(), std::ios::in | std::ios::binary);
+    return stream.is_open();
+}
+
+} // namespace
+
+void UpdateStepThread::Fail(int code) {
+    mMainWindow->mLastUpdateError = code != 0 ? code : CCmdEngine::kCommandFailed;
+    mMainWindow->mUpdateFailed = true;
+}
+
+void UpdateCNCAppThread::run() {
+    MainWindow& w = *mMainWindow;
+    emit ResetUpdateProgress(2);
+    w.mCncAppUpdated = false;
+
+    std::ifstream stream;
+    qint64 size = 0;
+    const bool opened =
+        w.mAssembly != nullptr &&
+        OpenImage(w.UpdateImagePath(w.mAssembly->GetCNCAppFilename()), stream, size);
+    emit PostUpdateProgressMessage(tr("Updating CNC Application..."), 0);
+    int r = CCmdEngine::kImageStreamError;
+    if (opened && size > 0) {
+        r = w.mCmdEngine->CNCAppFirmwareUpdate(
+            stream, static_cast<unsigned int>(std::min<qint64>(size, kMaxImageSize)));
+    }
+    stream.close();
+
+    if (r != 0) {
+        emit PostUpdateProgressMessage(tr("Update of CNC Application FAILED!"), 0);
+        Fail(r);
+    } else {
+        emit PostUpdateProgressMessage(tr("Update of CNC Application succeeded!"), 0);
+        w.mCncAppUpdated = true;
+    }
+}
+
+void ReconnectThread::run() {
+    MainWindow& w = *mMainWindow;
+    if (w.mUpdateFailed || !w.mCncAppUpdated) {
+        return;
+    }
+    emit ResetUpdateProgress(2);
+    if (!w.BeginReconnect()) {
+        emit PostUpdateProgressMessage(tr("Connection in progress - Module reconnect FAILED!!"), 0);
+        Fail(CCmdEngine::kCommandFailed);
+        return;
+    }
+    emit PostUpdateProgressMessage(tr("Reconnecting..."), 0);
+    const int r = w.mCmdEngine->ResetModule();
+    w.Disconnect();
+    if (r != 0) {
+        w.EndReconnect();
+        w.mLastUpdateError = r;
+        emit PostUpdateProgressMessage(tr("Module update FAILED!"), 0);
+        w.mUpdateFailed = true;
+        return;
+    }
+
+    // The engine is the window's now: it connects to the module when it comes back.
+    w.LendEngineForReconnection();
+    bool connected = false;
+    for (int round = 0; round < kReconnectRounds && !connected; ++round) {
+        for (int step = 0; step < mStepsPerRound && !connected; ++step) {
+            connected = w.WaitForReconnection(mStepMs);
+        }
+        if (!connected && round + 1 < kReconnectRounds) {
+            emit PostUpdateProgressMessage(tr("Rebooting the module..."), 0);
+            qDebug() << "Reattempting to connect with module";
+            w.RequestReconnectDiscovery();
+        }
+    }
+
+    const int result = w.EndReconnect();
+    if (result == CCmdEngine::kWrongModule) {
+        emit PostUpdateProgressMessage(
+            tr("Module reconnect FAILED! A module with another serial number answered."), 0);
+    }
+    if (result != 0) {
+        Fail(result);
+        return;
+    }
+    emit PostUpdateProgressMessage(tr("Connected to the module."), 0);
+    w.mLastUpdateError = 0;
+}
+
+void SetConfigHeaderThread::run() {
+    MainWindow& w = *mMainWindow;
+    if (w.mUpdateFailed || w.mCmdEngine->IsConfigHeaderValid()) {
+        return;
+    }
+    // The reconnection chose the release again; without one there is nothing to write.
+    if (w.mAssembly == nullptr) {
+        emit PostUpdateProgressMessage(tr("No release is chosen for the module."), 0);
+        Fail(-40);
+        return;
+    }
+    emit PostUpdateProgressMessage(tr("Configuring the module..."), 0);
+    const CVersion release = *w.mAssembly->GetReleaseVersion();
+    const auto type = static_cast<ModuleTypeID>(w.mConfigHeaderType);
+    int r = w.mCmdEngine->SetModuleType(type, release);
+    if (r == 0) {
+        emit PostUpdateProgressMessage(tr("Module configure succeeded"), 0);
+        return;
+    }
+    for (int attempt = 0; attempt < kConfigHeaderRetries; ++attempt) {
+        QThread::usleep(1000);
+        qDebug() << "Trying to set type again";
+        r = w.mCmdEngine->SetModuleType(type, release);
+        if (r == 0) {
+            qDebug("Got it on %d", attempt);
+            break;
+        }
+    }
+    if (r != 0) {
+        emit PostUpdateProgressMessage(tr("Module configure FAILED!"), 0);
+        Fail(r);
+    }
+}
+
+void UpdateFPGAThread::run() {
+    MainWindow& w = *mMainWindow;
+    if (w.mUpdateFailed) {
+        return;
+    }
+    // The reconnection may have chosen another release: check its images before the first
+    // FPGA write.
+    QString problem;
+    const int checked = w.CheckUpdateImages(true, &problem);
+    if (checked != 0) {
+        emit PostAppStatusMessage(problem);
+        emit PostUpdateProgressMessage(problem, 0);
+        Fail(checked);
+        return;
+    }
+
+    const CAssembly& release = *w.mAssembly;
+    CModuleType& module = *w.mCmdEngine->GetModuleType();
+    int fpgaCount = 0;
+    int lutCount = 0;
+    std::vector<unsigned char> fpgaIds;
+    release.GetFPGAIDList(fpgaIds);
+    for (unsigned char fpgaId : fpgaIds) {
+        CFPGAInfo* fpga = module.GetFPGAInfo(fpgaId);
+        if (fpga == nullptr) {
+            Fail(-42);
+            return;
+        }
+        const bool send = w.mForceUpdate || *fpga->GetVersion() != release.GetFPGAVersion(fpgaId);
+        if (send) {
+            ++fpgaCount;
+            emit ResetUpdateProgress(2);
+            std::ifstream stream;
+            qint64 size = 0;
+            int r = CCmdEngine::kImageStreamError;
+            if (OpenImage(w.UpdateImagePath(release.GetFPGAFilename(fpgaId)), stream, size) &&
+                size > 0 && size <= kMaxImageSize) {
+                emit PostUpdateProgressMessage(QString("Updating FPGA %1...").arg(fpgaCount), 0);
+                r = w.mCmdEngine->FPGAFirmwareUpdate(fpgaId, stream,
+                                                     static_cast<unsigned int>(size),
+                                                     static_cast<unsigned short>(mPacketLength));
+            }
+            stream.close();
+            if (r != 0) {
+                emit PostUpdateProgressMessage(QString("Update of FPGA %1 FAILED!").arg(fpgaCount),
+                                               0);
+                Fail(r);
+            } else {
+                emit PostAppStatusMessage(QString("Update of FPGA %1!").arg(fpgaCount));
+            }
+        }
+
+        std::vector<unsigned char> lutIds;
+        fpga->GetLUTIDList(lutIds);
+        for (unsigned char lutId : lutIds) {
+            CLookupTableData* lut = fpga->GetLUT(lutId);
+            if (lut == nullptr) {
+                Fail(-43);
+                return;
+            }
+            const CVersion wanted = release.GetLUTVersion(fpgaId, lutId);
+            if (!send && *lut->GetVersion() == wanted) {
+                continue;
+            }
+            ++lutCount;
+            emit ResetUpdateProgress(2);
+            std::ifstream stream;
+            qint64 size = 0;
+            const bool opened =
+                OpenImage(w.UpdateImagePath(release.GetLUTFilename(fpgaId, lutId)), stream, size);
+            emit PostUpdateProgressMessage(QString("Updating Lookup Table %1...").arg(lutCount), 0);
+            int r = CCmdEngine::kImageStreamError;
+            if (opened && size > 0 && size <= kMaxImageSize) {
+                r = w.mCmdEngine->LookupTableUpdate(fpgaId, lutId, stream,
+                                                    static_cast<unsigned int>(size), true, 0);
+            }
+            stream.close();
+            if (r != 0) {
+                emit PostUpdateProgressMessage(
+                    QString("Update of Lookup Table %1 FAILED!").arg(lutCount), 0);
+                Fail(r);
+                return;
+            }
+            lut->GetVersion()->SetVersion(wanted.GetMajorVersion(), wanted.GetMinorVersion());
+            emit PostAppStatusMessage(
+                QString("Update of Lookup Table %1 succeeded!").arg(lutCount));
+        }
+    }
+}
+
+void UpdateCleanupThread::run() {
+    MainWindow& w = *mMainWindow;
+    QString message;
+    if (w.mUpdateFailed) {
+        if (w.mLastUpdateError >= 0) {
+            w.mLastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
+        }
+        message = QString("Update Failed: Error=%1").arg(w.mLastUpdateError);
+    } else if (IsManufactureMode() && w.mManufacturingStep == 1) {
+        message = tr("Manufacturing - Power Cycle");
+    } else if (IsManufactureMode() && w.mManufacturingStep == 3) {
+        message = tr("Manufacturing - Update Complete");
+    } else {
+        message = tr("Update Succeeded");
+    }
+    emit PostUpdateProgressMessage(message, 0);
+    w.EndUpdateState();
+    emit StopUpdateTimer();
+    emit ResetUpdateProgress(0);
+    w.mCmdEngine->SetCollectLog(false);
+    w.mCmdEngine->SetRefClock(0);
+    if (IsDeveloperMode()) {
+        w.DumpDebugTxt();
+    }
+    emit StartStatusTimer();
+    // The window looks for the modules again once the chain has ended (EndUpdateState).
+}

@@ -1,0 +1,762 @@
+// The firmware update against the simulated converter: the whole chain, its messages and
+// progress, each failure, the checks of the images before the first write, the configuration
+// header and its retries, the engine kept from other users, the manufacturing steps.
+#include "app_if.h"
+#include "cmd_engine.h"
+#include "comm_protocol.h"
+#include "config_block_if.h"
+#include "mainwindow.h"
+#include "run_mode.h"
+#include "serial_if.h"
+#include "system_sleep_notifier.h"
+#include "update_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace update_fixture;
+
+namespace {
+
+// Run modes of the command line.
+constexpr int kRunEndUser = 0;
+constexpr int kRunManufacturing = 2;
+
+// Request codes that change something in the module.
+bool IsWrite(quint8 code) {
+    switch (code) {
+    case 0x82: // configuration header
+    case 0x85: // boot-loader image
+    case 0x86: // control-application image
+    case 0x87: // FPGA image
+    case 0x88: // image data
+    case 0x8B: // configuration block
+    case 0x8D: // configuration parameter
+    case 0x96: // release version
+    case 0x9C: // serial number
+    case 0x9D: // register
+    case 0x9F: // module type
+    case 0xA1: // lookup-table image
+        return true;
+    default:
+        return false;
+    }
+}
+
+QList<quint8> Codes(const QVector<QByteArray>& requests) {
+    QList<quint8> codes;
+    for (const QByteArray& r : requests) {
+        codes << quint8(r.at(0));
+    }
+    return codes;
+}
+
+// The commands of the images the module received, in order.
+QList<quint8> ImageCommands(const QVector<SimImage>& images) {
+    QList<quint8> codes;
+    for (const SimImage& image : images) {
+        codes << image.command;
+    }
+    return codes;
+}
+
+// A model that reads its block from the module (so a failing read makes the header invalid)
+// and notes whether the configuration-header step still ran when it was deleted.
+class ReadingModel : public CConfigBlockIF {
+public:
+    ReadingModel(CCmdEngine& engine, QThread* headerStep, bool* deletedDuringStep)
+        : CConfigBlockIF(engine, 0, 0)
+        , mHeaderStep(headerStep)
+        , mDeletedDuringStep(deletedDuringStep) {}
+    ~ReadingModel() override {
+        if (mHeaderStep->isRunning()) {
+            *mDeletedDuringStep = true;
+        }
+    }
+    void ClearToFactoryDefaults() override {}
+    void Save(QSettings&) const override {}
+    void Load(QSettings&) override {}
+    unsigned int StreamIn(CCommProtocol& protocol) override {
+        unsigned char block[16] = {};
+        return protocol.ReadConfigData(0, 0, block, sizeof block) == kOK ? 16 : 0;
+    }
+    int StreamOut(CCommProtocol&) const override { return 0; }
+
+private:
+    QThread* mHeaderStep;
+    bool* mDeletedDuringStep;
+};
+
+} // namespace
+
+// The part of the login manager the sleep service uses: Inhibit hands out one end of a pipe
+// and keeps the other, which reports end of file once the lock is let go.
+class FakeLogind : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+    ~FakeLogind() override {
+        for (const auto& call : calls) {
+            close(call.second);
+        }
+    }
+    // Index of the last lock of that mode, -1 for none.
+    int LastCall(const QString& mode) const {
+        for (int i = calls.size() - 1; i >= 0; --i) {
+            if (calls[i].first == mode) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    bool Held(int call) const {
+        pollfd p{calls.at(call).second, POLLIN, 0};
+        return poll(&p, 1, 0) == 0;
+    }
+    QList<QPair<QString, int>> calls; // mode, kept end
+
+public slots:
+    QDBusUnixFileDescriptor Inhibit(const QString&, const QString&, const QString&,
+                                    const QString& mode) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            return QDBusUnixFileDescriptor();
+        }
+        calls.append({mode, ends[0]});
+        const QDBusUnixFileDescriptor lock(ends[1]);
+        close(ends[1]);
+        return lock;
+    }
+};
+
+class TestUpdate : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mConfig;
+    QTemporaryDir mHome;
+    std::unique_ptr<QTemporaryDir> mResources;
+    std::unique_ptr<SimConverter> mSim;
+    std::unique_ptr<MainWindow> mWindow;
+    // Every update message and status text the update threads emitted, in order.
+    QStringList mMessages;
+    QStringList mStatusTexts;
+    // Question box seen by the automatic answer: title, text.
+    QString mQuestionTitle;
+    QString mQuestionText;
+
+    MainWindow* Start(const SimSettings& settings, int runMode, bool shortWaits = true) {
+        mSim = std::make_unique<SimConverter>(settings);
+        if (!mSim->start()) {
+            qWarning() << mSim->errorString();
+            return nullptr;
+        }
+        qputenv("DALVOR_EXTRA_PORTS", mSim->slavePath().toUtf8());
+        sUserRunMode = runMode;
+        mWindow = std::make_unique<MainWindow>();
+        MainWindow* w = mWindow.get();
+        if (shortWaits) {
+            w->mReconnectThread.SetWait(100, 5); // rounds of 0.5 s instead of 15 s
+        }
+        UpdateStepThread* steps[] = {&w->mCNCAppThread, &w->mReconnectThread,
+                                     &w->mSetConfigHeaderThread, &w->mFPGAThread,
+                                     &w->mUpdateCleanupThread};
+        for (UpdateStepThread* step : steps) {
+            connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
+                    [this](const QString& text) { mMessages << text; });
+            connect(step, &UpdateStepThread::PostAppStatusMessage, this,
+                    [this](const QString& text) { mStatusTexts << text; });
+        }
+        Settle();
+        return w;
+    }
+    void Settle() {
+        QVERIFY(QTest::qWaitFor([this] { return !mWindow->IsDiscovering(); }, 30000));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    bool ChainOver() const { return mWindow->mUpdateThreads.isEmpty(); }
+    // Waits for the end of the chain and the search after it.
+    void Finish(int timeoutMs = 60000) {
+        QVERIFY(QTest::qWaitFor([this] { return ChainOver(); }, timeoutMs));
+        Settle();
+    }
+    QString Status() const { return mWindow->MainUi().mGlobalStatusLabel->text(); }
+    QString UpdateMessage() const {
+        return mWindow->UnknownUi().mUpdateProgressMessageLabel->text();
+    }
+    void ClickUpdate() { mWindow->UnknownUi().mUpdatePushButton->click(); }
+    // Answers the next question box with the given button, noting its title and text.
+    void AnswerQuestion(QMessageBox::StandardButton answer,
+                        std::function<void()> meanwhile = nullptr) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll, answer, meanwhile] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            poll->deleteLater();
+            poll->stop();
+            mQuestionTitle = box->windowTitle();
+            mQuestionText = box->text();
+            if (meanwhile) {
+                meanwhile();
+            }
+            box->button(answer)->click();
+        });
+        poll->start(10);
+    }
+    QList<quint8> WritesSince(int requestIndex) const {
+        QList<quint8> writes;
+        const QList<quint8> codes = Codes(mSim->requests());
+        for (int i = requestIndex; i < codes.size(); ++i) {
+            if (IsWrite(codes[i])) {
+                writes << codes[i];
+            }
+        }
+        return writes;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mConfig.isValid());
+        QVERIFY(mHome.isValid());
+        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
+        qputenv("HOME", mHome.path().toUtf8());
+        QDir(mHome.path()).mkpath("QYR Dalvor");
+    }
+    void init() {
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        mResources = std::make_unique<QTemporaryDir>();
+        QVERIFY(mResources->isValid());
+        QVERIFY(WriteCatalogue(mResources->path()));
+        QVERIFY(WriteImages(mResources->path()));
+        qputenv("DALVOR_RESOURCES", mResources->path().toUtf8());
+        mMessages.clear();
+        mStatusTexts.clear();
+        mQuestionTitle.clear();
+        mQuestionText.clear();
+    }
+    void cleanup() {
+        mWindow.reset();
+        mSim.reset();
+        mResources.reset();
+        qunsetenv("DALVOR_EXTRA_PORTS");
+    }
+
+    // The whole chain as the user starts it: question, control application, restart and
+    // reconnection on the module's arrival, every FPGA and lookup-table image, progress.
+    void wholeChain() {
+        ImageSizes sizes;
+        sizes.fpga0 = 4000; // paced, long enough for the progress bar to move
+        QVERIFY(WriteImages(mResources->path(), sizes));
+        SimSettings s = Vog();
+        s.pacing = true;
+        s.packetSize = 128;
+        MainWindow* w = Start(s, kRunEndUser, false);
+        QVERIFY(w);
+        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(w->UnknownUi().mUpdateNewVersionLineEdit->text(), QString("1.0"));
+        const int questionAt = mSim->requests().size();
+
+        QProgressBar* bar = w->UnknownUi().mUpdateProgressProgressBar;
+        QList<int> barValues;
+        connect(bar, &QProgressBar::valueChanged, this, [&barValues](int v) { barValues << v; });
+        QList<int> resetModes;
+        UpdateStepThread* steps[] = {&w->mCNCAppThread, &w->mReconnectThread,
+                                     &w->mSetConfigHeaderThread, &w->mFPGAThread,
+                                     &w->mUpdateCleanupThread};
+        for (UpdateStepThread* step : steps) {
+            connect(step, &UpdateStepThread::ResetUpdateProgress, this,
+                    [&resetModes](int mode) { resetModes << mode; });
+        }
+        // The restarted module's arrival on USB makes the window look for it.
+        bool arrived = false;
+        QTimer usb;
+        connect(&usb, &QTimer::timeout, this, [&] {
+            if (w->mReconnecting && !arrived) {
+                arrived = true;
+                emit w->mMacIF->DeviceAddedSignal();
+            }
+        });
+        usb.start(20);
+
+        AnswerQuestion(QMessageBox::Ok);
+        ClickUpdate();
+        QCOMPARE(mQuestionTitle, QString("Update Converter"));
+        // The type table's estimate for the stand-in type.
+        QVERIFY2(mQuestionText.contains("This may take up to 1 minutes to complete."),
+                 qPrintable(mQuestionText));
+        QVERIFY(!ChainOver());
+        QVERIFY(w->mUpdateInProgress);
+        QVERIFY(!w->MainUi().mGlobalDeviceComboBox->isEnabled());
+        QVERIFY(!w->mStatusTimer->isActive());
+        QVERIFY(w->mUpdateTimer->isActive());
+        QCOMPARE(w->mUpdateSerialNumber, QString("SN000001"));
+
+        // While the chain owns the engine nobody else uses it.
+        w->Refresh();
+        QCOMPARE(Status(), QString("Cannot look for devices while a transfer is in progress"));
+        QVERIFY(!w->IsDiscovering());
+        QVERIFY(!w->PanelMayWrite(w->CurrentDeviceUi()));
+        ClickUpdate(); // a second request is ignored
+
+        Finish(120000);
+        QVERIFY(arrived);
+        QCOMPARE(mMessages,
+                 QStringList({"Updating CNC Application...", "Update of CNC Application succeeded!",
+                              "Reconnecting...", "Connected to the module.", "Updating FPGA 1...",
+                              "Updating Lookup Table 1...", "Updating Lookup Table 2...",
+                              "Updating FPGA 2...", "Update Succeeded"}));
+        QCOMPARE(mStatusTexts,
+                 QStringList({"Update of FPGA 1!", "Update of Lookup Table 1 succeeded!",
+                              "Update of Lookup Table 2 succeeded!", "Update of FPGA 2!"}));
+
+        // Each image reached its place whole, in the order of the release.
+        const QMap<QString, QByteArray> images = Images(sizes);
+        const QVector<SimImage> received = mSim->takeImages();
+        QCOMPARE(ImageCommands(received), QList<quint8>({0x86, 0x87, 0xA1, 0xA1, 0x87}));
+        QCOMPARE(received[0].data, images["images/vog/app.bin"]);
+        QCOMPARE(received[1].data, images["images/vog/f0.bit"]);
+        QCOMPARE(received[2].data, images["images/vog/l0.bin"]);
+        QCOMPARE(received[3].data, images["images/vog/l1.bin"]);
+        QCOMPARE(received[4].data, images["images/vog/f2.bit"]);
+        const QList<quint8> writes = WritesSince(questionAt);
+        QCOMPARE(writes.count(0x82), 0); // the header was valid: not rewritten
+        QCOMPARE(mSim->rebootCount(), 1);
+
+        // Progress: back to 0 at every image, rising in between, 0 at the end.
+        QCOMPARE(resetModes, QList<int>({2, 2, 2, 2, 2, 2, 0}));
+        QVERIFY(std::any_of(barValues.begin(), barValues.end(), [](int v) { return v > 0; }));
+        for (int i = 1; i < barValues.size(); ++i) {
+            QVERIFY2(
+                barValues[i] == 0 || barValues[i] > barValues[i - 1],
+                qPrintable(QString("bar %1 after %2").arg(barValues[i]).arg(barValues[i - 1])));
+            QVERIFY(barValues[i] <= bar->maximum());
+        }
+        QCOMPARE(bar->value(), 0);
+
+        // Everything is handed back.
+        QVERIFY(!w->mUpdateInProgress);
+        QVERIFY(!w->mReconnecting);
+        QVERIFY(!w->mUpdateFailed);
+        QVERIFY(!w->mForceUpdate);
+        QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
+        QVERIFY(w->mStatusTimer->isActive());
+        QVERIFY(!w->mUpdateTimer->isActive());
+        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(w->UnknownUi().mUpdateCurrVersionLineEdit->text(), QString("1.0"));
+        QCOMPARE(UpdateMessage(), QString("Update Succeeded"));
+    }
+
+    // The question: its title, and Cancel writes nothing.
+    void question_data() {
+        QTest::addColumn<bool>("upToDate");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("older firmware") << false << "Update Converter";
+        QTest::newRow("up to date") << true << "Replace Software";
+    }
+    void question() {
+        QFETCH(bool, upToDate);
+        QFETCH(QString, title);
+        SimSettings s = Vog();
+        if (upToDate) {
+            s.identity.appVersion = {1, 1};
+            s.fpgas[0].version = {3, 5};
+            s.fpgas[0].luts[0].version = {5, 7};
+            s.fpgas[0].luts[1].version = {7, 9};
+            s.fpgas[2].version = {2, 1};
+        }
+        MainWindow* w = Start(s, kRunEndUser);
+        QVERIFY(w);
+        const int before = mSim->requests().size();
+        AnswerQuestion(QMessageBox::Cancel);
+        ClickUpdate();
+        QCOMPARE(mQuestionTitle, title);
+        QVERIFY(ChainOver());
+        QVERIFY(!w->mUpdateInProgress);
+        QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
+        QCOMPARE(WritesSince(before), QList<quint8>());
+    }
+
+    // Refused requests: nothing is asked, nothing is written.
+    void refusedRequests() {
+        MainWindow* w = Start(Vog(), kRunEndUser);
+        QVERIFY(w);
+        w->mAssembly = nullptr;
+        ClickUpdate();
+        QCOMPARE(Status(), QString("A Release Version must be selected!"));
+        QCOMPARE(w->mLastUpdateError, -40);
+        w->Disconnect();
+        ClickUpdate();
+        QCOMPARE(Status(), QString("Not Connected"));
+        QCOMPARE(w->mLastUpdateError, -7);
+        QVERIFY(mQuestionTitle.isEmpty());
+        QVERIFY(ChainOver());
+
+        // The module goes away while the question is open: nothing to send, and it says so.
+        w->Refresh();
+        Settle();
+        QVERIFY(w->Engine()->IsConnected());
+        const int before = mSim->requests().size();
+        AnswerQuestion(QMessageBox::Ok, [w] { w->Disconnect(); });
+        ClickUpdate();
+        QVERIFY(!mQuestionTitle.isEmpty());
+        QCOMPARE(Status(), QString("Not Connected"));
+        QCOMPARE(w->mLastUpdateError, -7);
+        QVERIFY(w->mUpdateFailed);
+        QVERIFY(ChainOver());
+        QCOMPARE(WritesSince(before), QList<quint8>());
+    }
+
+    // Every image the chain would send is checked before the first write; the message names
+    // the file and nothing reaches the module.
+    void imageChecks_data() {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("name"); // replaces the release's file name (null: keep)
+        QTest::addColumn<int>("size");     // replaces the file (-1: remove it)
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QString keep;
+        QTest::newRow("FPGA image missing")
+            << "fpga2" << keep << -1 << -12 << "The image file \"images/vog/f2.bit\" is missing.";
+        QTest::newRow("lookup table empty")
+            << "lut1" << keep << 0 << -12 << "The image file \"images/vog/l1.bin\" is empty.";
+        QTest::newRow("application too large for its 16-bit size")
+            << "app" << keep << 65536 << -27
+            << "The image file \"images/vog/app.bin\" is too large (65536 bytes, at most 65535).";
+        QTest::newRow("absolute name")
+            << "fpga0"
+            << "/etc/passwd" << 10 << -12 << "The image file \"/etc/passwd\" is refused: *";
+        QTest::newRow("name leading outside")
+            << "lut0"
+            << "../outside.bin" << 10 << -12 << "The image file \"../outside.bin\" is refused: *";
+        QTest::newRow("no file named for a lookup table")
+            << "lut0" << QString("") << 10 << -12
+            << "The release names no image file for Lookup Table id=0 of FPGA id=0.";
+    }
+    void imageChecks() {
+        QFETCH(QString, role);
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        ImageNames names;
+        QString* target = role == "app"     ? &names.app
+                          : role == "fpga0" ? &names.fpga0
+                          : role == "lut0"  ? &names.lut0
+                          : role == "lut1"  ? &names.lut1
+                                            : &names.fpga2;
+        const QString path = mResources->path() + "/" + *target;
+        if (!name.isNull()) {
+            *target = name.isEmpty() ? QString() : name;
+            if (role == "lut0" && name.isEmpty()) {
+                names.lut0 = QString(); // the release leaves the table out
+            }
+        } else if (size < 0) {
+            QVERIFY(QFile::remove(path));
+        } else {
+            QVERIFY(WriteFile(path, QByteArray(size, 'x')));
+        }
+        QVERIFY(WriteCatalogue(mResources->path(), names));
+
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        const int before = mSim->requests().size();
+        ClickUpdate();
+        QCOMPARE(w->mLastUpdateError, code);
+        if (message.endsWith('*')) {
+            QVERIFY2(UpdateMessage().startsWith(message.chopped(1)), qPrintable(UpdateMessage()));
+        } else {
+            QCOMPARE(UpdateMessage(), message);
+        }
+        QCOMPARE(Status(), UpdateMessage());
+        QVERIFY(ChainOver());
+        QVERIFY(!w->mUpdateInProgress);
+        QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
+        QCOMPARE(WritesSince(before), QList<quint8>());
+        QVERIFY(mSim->takeImages().isEmpty());
+    }
+
+    // Each failure of a step: its message, the closing code, what was and was not sent.
+    void failures_data() {
+        QTest::addColumn<int>("faultCommand"); // answered wrongly once
+        QTest::addColumn<int>("faultKind");    // SimFaultKind
+        QTest::addColumn<int>("kind"); // 0 fault only, 1 silent after restart, 2 other serial
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<quint8>>("images");
+        const int wrong = int(SimFaultKind::WrongResponse);
+        const int status = int(SimFaultKind::Status);
+        const int unknown = int(SimFaultKind::UnknownCommand);
+        QTest::newRow("application transfer fails")
+            << 0x86 << wrong << 0 << "Update of CNC Application FAILED!" << -13 << QList<quint8>();
+        QTest::newRow("reset fails")
+            << 0xA0 << unknown << 0 << "Module update FAILED!" << -24 << QList<quint8>({0x86});
+        QTest::newRow("reconnect times out")
+            << -1 << 0 << 1 << "Rebooting the module..." << -7 << QList<quint8>({0x86});
+        QTest::newRow("module returns with another serial number")
+            << -1 << 0 << 2
+            << "Module reconnect FAILED! A module with another serial number answered." << -23
+            << QList<quint8>({0x86});
+        QTest::newRow("FPGA transfer fails: the step goes on")
+            << 0x87 << status << 0 << "Update of FPGA 1 FAILED!" << -11
+            << QList<quint8>({0x86, 0xA1, 0xA1, 0x87});
+        QTest::newRow("lookup-table transfer fails: the step ends")
+            << 0xA1 << wrong << 0 << "Update of Lookup Table 1 FAILED!" << -13
+            << QList<quint8>({0x86, 0x87});
+    }
+    void failures() {
+        QFETCH(int, faultCommand);
+        QFETCH(int, faultKind);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(int, code);
+        QFETCH(QList<quint8>, images);
+        SimSettings s = Vog();
+        if (kind == 1) {
+            s.rebootSilenceMs = 60000;
+        } else if (kind == 2) {
+            SimIdentity other = s.identity;
+            other.serial = "OTHER001";
+            s.identityAfterReboot = other;
+        }
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        if (faultCommand >= 0) {
+            SimFault fault;
+            fault.kind = SimFaultKind(faultKind);
+            fault.command = faultCommand;
+            fault.value = faultKind == int(SimFaultKind::Status) ? 0x01 : 0;
+            mSim->addFault(fault);
+        }
+        ClickUpdate();
+        QVERIFY(!ChainOver());
+        Finish();
+        QVERIFY2(mMessages.contains(message), qPrintable(mMessages.join(" | ")));
+        QCOMPARE(mMessages.last(), QString("Update Failed: Error=%1").arg(code));
+        QCOMPARE(w->mLastUpdateError, code);
+        QCOMPARE(ImageCommands(mSim->takeImages()), images);
+        QVERIFY(!w->mUpdateInProgress);
+        QVERIFY(!w->mReconnecting);
+        QVERIFY(w->mStatusTimer->isActive());
+        if (kind == 2) {
+            // Nothing at all was written to the other module.
+            const QList<quint8> codes = Codes(mSim->requests());
+            const int reset = codes.lastIndexOf(0xA0);
+            QVERIFY(reset >= 0);
+            QCOMPARE(WritesSince(reset + 1), QList<quint8>());
+        }
+    }
+
+    // A module whose blocks could not be read after the restart gets its configuration header
+    // again: one try and up to three more; the model is replaced only after the step.
+    void configurationHeader_data() {
+        QTest::addColumn<int>("typeWriteFailures");
+        QTest::addColumn<int>("typeWrites");
+        QTest::addColumn<QString>("message"); // the step's last message
+        QTest::addColumn<bool>("succeeded");
+        QTest::newRow("first try") << 0 << 1 << "Module configure succeeded" << true;
+        QTest::newRow("third try") << 2 << 3 << "Configuring the module..." << true;
+        QTest::newRow("four failures") << 4 << 4 << "Module configure FAILED!" << false;
+    }
+    void configurationHeader() {
+        QFETCH(int, typeWriteFailures);
+        QFETCH(int, typeWrites);
+        QFETCH(QString, message);
+        QFETCH(bool, succeeded);
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        // The model the window would make for the type, reading its block at each connection.
+        bool deletedDuringStep = false;
+        connect(w->mMacIF, &CAppIF::ChangeModuleTypeSignal, w, [&] {
+            // The connection to the restarted module.
+            if (w->mReconnecting) {
+                w->ReplaceConfigBlock(
+                    new ReadingModel(*w->Engine(), &w->mSetConfigHeaderThread, &deletedDuringStep));
+            }
+        });
+        SimFault unreadable;
+        unreadable.kind = SimFaultKind::Status;
+        unreadable.command = 0x8C;
+        unreadable.count = -1;
+        unreadable.value = 0xFC;
+        mSim->addFault(unreadable);
+        SimFault typeWrite;
+        typeWrite.kind = SimFaultKind::Status;
+        typeWrite.command = 0x9F;
+        typeWrite.count = typeWriteFailures;
+        typeWrite.value = 0x01;
+        if (typeWriteFailures > 0) {
+            mSim->addFault(typeWrite);
+        }
+        // The header write takes a while: the type announcement that precedes it reaches the
+        // window while the step still runs.
+        SimFault slowHeader;
+        slowHeader.kind = SimFaultKind::NotDoneYet;
+        slowHeader.command = 0x82;
+        slowHeader.value = 2;
+        slowHeader.intervalMs = 150;
+        mSim->addFault(slowHeader);
+        mSim->clearRecord();
+        ClickUpdate();
+        Finish();
+
+        const QList<quint8> codes = Codes(mSim->requests());
+        QCOMPARE(codes.count(0x9F), typeWrites);
+        const int configuring = mMessages.indexOf("Configuring the module...");
+        QVERIFY2(configuring > 0, qPrintable(mMessages.join(" | ")));
+        const int fpga = mMessages.indexOf("Updating FPGA 1...");
+        QCOMPARE(mMessages.at(fpga < 0 ? mMessages.size() - 2 : fpga - 1), message);
+        QCOMPARE(fpga > 0, succeeded);
+        if (succeeded) {
+            QVERIFY(codes.contains(0x82));
+            QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        } else {
+            QCOMPARE(mMessages.last(), QString("Update Failed: Error=-11"));
+            QVERIFY(!codes.contains(0x87));
+        }
+        QVERIFY(!deletedDuringStep);
+    }
+
+    // A module in its boot loader gets the control application only; the manufacturing
+    // messages; the developer's update log.
+    void manufacturingSteps_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<bool>("bootLoader");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<int>("step");
+        QTest::newRow("boot loader") << 2 << true << "Manufacturing - Power Cycle" << 1;
+        QTest::newRow("known type") << 2 << false << "Manufacturing - Update Complete" << 3;
+        QTest::newRow("developer") << 3 << false << "Manufacturing - Update Complete" << 3;
+    }
+    void manufacturingSteps() {
+        QFETCH(int, runMode);
+        QFETCH(bool, bootLoader);
+        QFETCH(QString, closing);
+        QFETCH(int, step);
+        SimSettings s = Vog();
+        if (bootLoader) {
+            s.identity.running = kSimBootLoader;
+            s.rebootAfterAppWrite = true;
+        }
+        const QString log = mHome.path() + "/QYR Dalvor/UpdateFpgaLog.txt";
+        QFile::remove(log);
+        MainWindow* w = Start(s, runMode);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), bootLoader ? 0 : int(kModuleDidariva));
+        ClickUpdate();
+        QCOMPARE(w->ManufacturingStep(), step);
+        Finish();
+        QCOMPARE(mMessages.last(), closing);
+        const QVector<SimImage> images = mSim->takeImages();
+        if (bootLoader) {
+            QCOMPARE(ImageCommands(images), QList<quint8>({0x86}));
+            QCOMPARE(images[0].data, Images()["images/boot/app.bin"]);
+            QVERIFY(!Codes(mSim->requests()).contains(0xA0));
+        } else {
+            QCOMPARE(ImageCommands(images), QList<quint8>({0x86, 0x87, 0xA1, 0xA1, 0x87}));
+        }
+        QFile file(log);
+        QCOMPARE(file.exists(), runMode == 3);
+        if (runMode == 3) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray content = file.readAll();
+            QVERIFY(content.startsWith("\t\tQYR Mirova UpdateFpga Logs - "));
+            QVERIFY(content.split('\n').size() > 10); // one line per command and reply
+        }
+    }
+
+    // The machine does not sleep while the chain runs: the update holds a block lock from
+    // before the first write to the end.
+    void machineStaysAwake() {
+        QProcess daemon;
+        daemon.start("dbus-daemon", {"--session", "--print-address", "--nofork"});
+        if (!daemon.waitForStarted(5000)) {
+            QSKIP("dbus-daemon is not installed (scripts/setup.sh installs it)");
+        }
+        QVERIFY(daemon.waitForReadyRead(5000));
+        const QString address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
+        FakeLogind logind;
+        {
+            QDBusConnection fake = QDBusConnection::connectToBus(address, "fake-logind");
+            QVERIFY(fake.registerObject("/org/freedesktop/login1", &logind,
+                                        QDBusConnection::ExportAllSlots));
+            QVERIFY(fake.registerService("org.freedesktop.login1"));
+        }
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        delete w->mSleepNotifier;
+        w->mSleepNotifier =
+            new SystemSleepNotifier(QDBusConnection::connectToBus(address, "window"), w);
+        SystemSleepNotifier* notifier = w->mSleepNotifier;
+        QTRY_VERIFY(notifier->HoldsDelayLock());
+        QVERIFY(!notifier->HoldsBlockLock());
+
+        ClickUpdate();
+        QCOMPARE(logind.LastCall("block"), -1); // asked for, not yet granted
+        QTRY_VERIFY(logind.LastCall("block") >= 0);
+        const int block = logind.LastCall("block");
+        QVERIFY(!ChainOver());
+        QTRY_VERIFY(notifier->HoldsBlockLock());
+        QVERIFY(logind.Held(block));
+        Finish();
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        QVERIFY(!notifier->HoldsBlockLock());
+        QTRY_VERIFY(!logind.Held(block));
+
+        mWindow.reset();
+        QDBusConnection::disconnectFromBus("window");
+        QDBusConnection::disconnectFromBus("fake-logind");
+        daemon.terminate();
+        daemon.waitForFinished(5000);
+    }
+
+    // A developer's packet length stays in force for later updates.
+    void packetLengthStays() {
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        w->UpdatePushButtonChanged(w->mUnknownUi.mUpdateCurrVersionLineEdit,
+                                   w->mUnknownUi.mUpdateNewVersionLineEdit, 96);
+        Finish();
+        QCOMPARE(w->mFPGAThread.PacketLength(), 96);
+        mSim->clearRecord();
+        mSim->takeImages();
+        ClickUpdate();
+        Finish();
+        // Every FPGA data packet of the second update carries at most 96 bytes.
+        bool inFpgaImage = false;
+        int packets = 0;
+        for (const QByteArray& r : mSim->requests()) {
+            const quint8 c = quint8(r.at(0));
+            if (c == 0x87) {
+                inFpgaImage = true;
+            } else if (c == 0x8A || c == 0xA1 || c == 0x86) {
+                inFpgaImage = false;
+            } else if (c == 0x88 && inFpgaImage) {
+                QVERIFY(r.size() - 5 <= 96);
+                ++packets;
+            }
+        }
+        QVERIFY(packets >= (1000 + 95) / 96);
+    }
+};
+
+QTEST_MAIN(TestUpdate)
+#include "test_update.moc"

@@ -1,0 +1,170 @@
+// A catalogue with small generated firmware images and a simulated converter to update, shared
+// by the firmware update tests and the update benchmark.
+#pragma once
+
+#include "module_ids.h"
+#include "sim_converter.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QString>
+
+namespace update_fixture {
+
+// Image sizes of the catalogue's release 1.0 of the stand-in type.
+struct ImageSizes {
+    int app = 300;
+    int fpga0 = 1000;
+    int lut0 = 256;
+    int lut1 = 256;
+    int fpga2 = 500;
+};
+
+// Bytes of an image: a fixed pseudo-random run, different per seed.
+inline QByteArray ImageBytes(int size, quint32 seed) {
+    QByteArray bytes(size, '\0');
+    quint32 x = seed * 2654435761u + 1;
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        bytes[i] = char(x >> 16);
+    }
+    return bytes;
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// The file names the release gives, by role; a test may replace one.
+struct ImageNames {
+    QString app = "images/vog/app.bin";
+    QString fpga0 = "images/vog/f0.bit";
+    QString lut0 = "images/vog/l0.bin";
+    QString lut1 = "images/vog/l1.bin";
+    QString fpga2 = "images/vog/f2.bit";
+};
+
+// DIDARIVA, a type that always shows the generic panel, in types/didariva, release 1.0:
+// control application 1.1, FPGA 0 at 3.5 with lookup tables 0 (5.7) and 1 (7.9), FPGA 2 at
+// 2.1. A module in its boot loader (type 0) finds its release 1.0 in types/unknown: control
+// application 1.1 from images/boot/app.bin.
+inline bool WriteCatalogue(const QString& root, const ImageNames& names = ImageNames()) {
+    const QString lut0 =
+        names.lut0.isNull()
+            ? QString()
+            : QString(R"(<LookupTable id="0" version="5.7" filename="%1"/>)").arg(names.lut0);
+    const QString vogAssembly = QString(R"(<Catalogue>
+ <Module version="0.1" type="DIDARIVA">
+  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/didariva/didariva.xml"/>
+   <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.1" filename="%1"/>
+   <FPGA id="0" version="3.5" filename="%2">%3
+    <LookupTable id="1" version="7.9" filename="%4"/></FPGA>
+   <FPGA id="2" version="2.1" filename="%5"/></Assembly>
+ </Module>
+</Catalogue>
+)")
+                                    .arg(names.app, names.fpga0, lut0, names.lut1, names.fpga2);
+    const QByteArray vogType = R"(<Catalogue>
+ <ModuleType version="0.1" type="DIDARIVA" fpgaID="0" addr="0x10">
+  <FPGA id="0" name="Main" interfaceID="SPI Control" deviceID="0">
+   <Firmware interfaceID="SPI Config" deviceID="1" start="0x1000"/>
+   <FirmwareRevision start="0x20"/>
+   <LookupTableRegister start="0x80100"/>
+   <ParamBlock id="0" name="Config" start="3" length="16"/>
+   <LookupTable id="0" name="A" deviceID="1" start="0x60000" length="0x8000"/>
+   <LookupTable id="1" name="B" deviceID="1" start="0x70000" length="0x8000"/>
+  </FPGA>
+  <FPGA id="2" name="Audio" interfaceID="SPI Control" deviceID="2">
+   <Firmware interfaceID="SPI Config" deviceID="2" start="0x2000"/>
+   <FirmwareRevision start="0x30"/>
+  </FPGA>
+ </ModuleType>
+</Catalogue>
+)";
+    const QByteArray unknownAssembly = R"(<Catalogue>
+ <Module version="0.1" type="Unknown">
+  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/unknown/unknown.xml"/>
+   <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.1" filename="images/boot/app.bin"/>
+  </Assembly>
+ </Module>
+</Catalogue>
+)";
+    const QByteArray unknownType = R"(<Catalogue>
+ <ModuleType version="0.1" type="Unknown" fpgaID="0" addr="0x10">
+ </ModuleType>
+</Catalogue>
+)";
+    return WriteFile(root + "/types/didariva/assembly.xml", vogAssembly.toUtf8()) &&
+           WriteFile(root + "/types/didariva/didariva.xml", vogType) &&
+           WriteFile(root + "/types/unknown/assembly.xml", unknownAssembly) &&
+           WriteFile(root + "/types/unknown/unknown.xml", unknownType);
+}
+
+// The images of the release, keyed by file name below the resource folder.
+inline QMap<QString, QByteArray> Images(const ImageSizes& sizes = ImageSizes()) {
+    QMap<QString, QByteArray> images;
+    images["images/vog/app.bin"] = ImageBytes(sizes.app, 1);
+    images["images/vog/f0.bit"] = ImageBytes(sizes.fpga0, 2);
+    images["images/vog/l0.bin"] = ImageBytes(sizes.lut0, 3);
+    images["images/vog/l1.bin"] = ImageBytes(sizes.lut1, 4);
+    images["images/vog/f2.bit"] = ImageBytes(sizes.fpga2, 5);
+    images["images/boot/app.bin"] = ImageBytes(sizes.app, 6);
+    return images;
+}
+
+inline bool WriteImages(const QString& root, const ImageSizes& sizes = ImageSizes()) {
+    const QMap<QString, QByteArray> images = Images(sizes);
+    for (auto it = images.begin(); it != images.end(); ++it) {
+        if (!WriteFile(root + "/" + it.key(), it.value())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A DIDARIVA at release 1.0 whose firmware is one step older than the catalogue's; each image
+// written installs the catalogue's version. It restarts at the reset, silent for 200 ms.
+inline SimSettings Vog(const QByteArray& serial = "SN000001") {
+    SimSettings s;
+    s.identity.moduleType = kModuleDidariva;
+    s.identity.bootVersion = {1, 0};
+    s.identity.appVersion = {1, 0};
+    s.identity.running = kSimApplication;
+    s.identity.serial = serial;
+    s.identity.boardAssembly = "BA-1";
+    s.identity.name = "Vog";
+    s.identity.release = {1, 0};
+    s.appVersionAfterWrite = SimVersion{1, 1};
+    s.rebootSilenceMs = 200;
+    SimFpga f0;
+    f0.iface = kInterfaceSPIControl;
+    f0.deviceId = 0;
+    f0.versionAddress = 0x20;
+    f0.imageIface = kInterfaceSPIConfig;
+    f0.imageDeviceId = 1;
+    f0.imageStartAddress = 0x1000;
+    f0.version = {3, 4};
+    f0.versionAfterWrite = SimVersion{3, 5};
+    f0.luts[0] = SimLut{1, 0x60000, 0x80100, {5, 6}, SimVersion{5, 7}};
+    f0.luts[1] = SimLut{1, 0x70000, 0x80100, {7, 8}, SimVersion{7, 9}};
+    s.fpgas[0] = f0;
+    SimFpga f2;
+    f2.iface = kInterfaceSPIControl;
+    f2.deviceId = 2;
+    f2.versionAddress = 0x30;
+    f2.imageIface = kInterfaceSPIConfig;
+    f2.imageDeviceId = 2;
+    f2.imageStartAddress = 0x2000;
+    f2.version = {2, 0};
+    f2.versionAfterWrite = SimVersion{2, 1};
+    s.fpgas[2] = f2;
+    s.configBlocks[{0, 0}] = QByteArray(16, '\x11');
+    return s;
+}
+
+} // namespace update_fixture
