@@ -1,5 +1,6 @@
 // Resource folder rule and the build's resource layout; the version text from the build.
 #include "app_version.h"
+#include "catalogue_file.h"
 #include "resource_folder.h"
 
 #include <QtTest>
@@ -78,6 +79,10 @@ void TestResourceFolder::buildTreeLayout() {
             QCOMPARE(QFileInfo(build + "/Resources/" + dir).canonicalFilePath(),
                      QFileInfo(source).canonicalFilePath());
     }
+    // The catalogue accepts the files it names there: their real place is inside the folder.
+    QString error;
+    QVERIFY2(!ResolveCatalogueFile(build + "/Resources", "types/vog/vog.xml", &error).isEmpty(),
+             qPrintable(error));
 }
 
 void TestResourceFolder::version() {

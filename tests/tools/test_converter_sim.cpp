@@ -1,5 +1,6 @@
 // The simulated converter answers hand-made requests byte for byte, with faults and pacing.
 #include "sim_converter.h"
+#include "sim_settings_json.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -471,6 +472,27 @@ private slots:
         QVERIFY(sim.waitForFinished(5000));
         QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
         QCOMPARE(sim.exitCode(), 0);
+    }
+
+    // The example settings shipped for trying the program without hardware stay readable.
+    void exampleSettings_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("moduleType");
+        QTest::addColumn<int>("blockLength");
+        QTest::newRow("VOG-3G") << "vog.json" << 1 << 4;
+        QTest::newRow("VOG-3D") << "vog3d.json" << 3 << 3;
+    }
+    void exampleSettings() {
+        QFETCH(QString, file);
+        QFETCH(int, moduleType);
+        QFETCH(int, blockLength);
+        QFile json(QStringLiteral(QYRSIM_EXAMPLES) + "/" + file);
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        SimSettings settings;
+        QString error;
+        QVERIFY2(simSettingsFromJson(json.readAll(), settings, &error), qPrintable(error));
+        QCOMPARE(int(settings.identity.moduleType), moduleType);
+        QCOMPARE(int(settings.configBlocks.at({0, 0}).size()), blockLength);
     }
 };
 
