@@ -9,23 +9,15 @@ CAssemblyFPGAXML::CAssemblyFPGAXML(const QDomElement& element)
     : m_element(element) {}
 
 unsigned char CAssemblyFPGAXML::GetID() const {
-    int value = 0;
-    getValue(m_element, QStringLiteral("id"), value);
-    return static_cast<unsigned char>(value);
+    return static_cast<unsigned char>(Number(m_element, "id"));
 }
 
 CVersion CAssemblyFPGAXML::GetVersion() const {
-    CVersion version;
-    QString text;
-    if (GetValue(m_element, QStringLiteral("version"), text))
-        version.SetVersion(text);
-    return version;
+    return Version(m_element, "version");
 }
 
 QString CAssemblyFPGAXML::GetFilename() const {
-    QString name;
-    GetValue(m_element, QStringLiteral("filename"), name);
-    return name;
+    return Text(m_element, "filename");
 }
 
 void CAssemblyFPGAXML::GetListOfLookupTables(QList<CAssemblyLookupTableXMLIF*>& list) const {

@@ -23,9 +23,7 @@ CVersion CAssemblyXML::childVersion(const char* tagName) const {
 }
 
 unsigned char CAssemblyXML::GetID() const {
-    int value = 0;
-    getValue(m_element, QStringLiteral("id"), value);
-    return static_cast<unsigned char>(value);
+    return static_cast<unsigned char>(Number(m_element, "id"));
 }
 
 CVersion CAssemblyXML::GetReleaseVersion() const {

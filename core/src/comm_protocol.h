@@ -206,9 +206,10 @@ private:
     // Common part of the four image announcements after the progress set-up.
     CmdResultCode AnnounceImage(const QByteArray& request, std::istream& image, unsigned int size,
                                 unsigned short packetSizeOverride, bool controlApplication);
-    // Sends a device-data request and takes the packet size from its reply; a size of 0 is
-    // refused with the input discarded.
-    CmdResultCode OpenDeviceTransfer(const QByteArray& request, unsigned short& packetSize) const;
+    // Sends the request that opens a bulk transfer and takes the packet size from its reply;
+    // a size of 0 is refused with the input discarded.
+    CmdResultCode OpenTransfer(const QByteArray& request, LengthRule rule,
+                               unsigned short& packetSize) const;
     template <class Fill>
     CmdResultCode SendPackets(unsigned int count, unsigned short packetSize, Fill fill);
 

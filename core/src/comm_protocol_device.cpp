@@ -211,11 +211,11 @@ QByteArray DeviceDataRequest(CmdByteCode code, InterfaceDefinition iface, unsign
 
 } // namespace
 
-// Reply D3/D4 00 06 00 <packet size: 16>.
-CmdResultCode CCommProtocol::OpenDeviceTransfer(const QByteArray& request,
-                                                unsigned short& packetSize) const {
+// Reply <code> <length> 00 <packet size: 16> ...
+CmdResultCode CCommProtocol::OpenTransfer(const QByteArray& request, LengthRule rule,
+                                          unsigned short& packetSize) const {
     unsigned char reply[2] = {};
-    const CmdResultCode result = Transact(request, LengthRule::kExact, reply, 2);
+    const CmdResultCode result = Transact(request, rule, reply, 2);
     if (result != kOK)
         return result;
     packetSize = Get16Bit(reply);
@@ -234,8 +234,9 @@ CmdResultCode CCommProtocol::WriteDeviceData(InterfaceDefinition iface, unsigned
     if (!IsLegalInterface(iface))
         return kBadInterface;
     unsigned short packetSize = 0;
-    const CmdResultCode result = OpenDeviceTransfer(
-        DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size), packetSize);
+    const CmdResultCode result =
+        OpenTransfer(DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size),
+                     LengthRule::kExact, packetSize);
     return result != kOK ? result : SendData(data, size, packetSize);
 }
 
@@ -246,8 +247,9 @@ CmdResultCode CCommProtocol::WriteDeviceData(InterfaceDefinition iface, unsigned
     ResetProgress();
     m_port.FlushInput();
     unsigned short packetSize = 0;
-    const CmdResultCode result = OpenDeviceTransfer(
-        DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size), packetSize);
+    const CmdResultCode result =
+        OpenTransfer(DeviceDataRequest(kWriteDeviceDataCmd, iface, deviceID, startAddress, size),
+                     LengthRule::kExact, packetSize);
     return result != kOK ? result : SendData(data, size, packetSize);
 }
 
@@ -259,8 +261,9 @@ CmdResultCode CCommProtocol::ReadDeviceData(InterfaceDefinition iface, unsigned 
     if (!IsLegalInterface(iface))
         return kBadInterface;
     unsigned short packetSize = 0;
-    const CmdResultCode result = OpenDeviceTransfer(
-        DeviceDataRequest(kReadDeviceDataCmd, iface, deviceID, startAddress, size), packetSize);
+    const CmdResultCode result =
+        OpenTransfer(DeviceDataRequest(kReadDeviceDataCmd, iface, deviceID, startAddress, size),
+                     LengthRule::kExact, packetSize);
     return result != kOK ? result : RequestData(buffer, size, packetSize);
 }
 

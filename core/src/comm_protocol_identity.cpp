@@ -96,59 +96,46 @@ CmdResultCode CCommProtocol::ReadLUTFirmwareRevision(InterfaceDefinition iface,
     return TransactVersion(request, major, minor);
 }
 
+namespace {
+
+// <code> 00 07 <fpga> <block> <length: 16>
+QByteArray ConfigDataRequest(QByteArray request, unsigned char fpgaID, unsigned char blockID,
+                             unsigned short length) {
+    unsigned char* p = reinterpret_cast<unsigned char*>(request.data());
+    p[3] = fpgaID;
+    p[4] = blockID;
+    CCommProtocol::Put16Bit(p + 5, length);
+    return request;
+}
+
+} // namespace
+
 // 8B 00 07 <fpga> <block> <length: 16>; reply CB 00 06 00 <packet size: 16>; then 0x88 packets.
 CmdResultCode CCommProtocol::WriteConfigData(unsigned char fpgaID, unsigned char blockID,
                                              const unsigned char* buffer, unsigned short length) {
     m_port.FlushInput();
-    QByteArray request = MakeRequest(kWriteConfigDataCmd, 7);
-    unsigned char* p = Bytes(request);
-    p[3] = fpgaID;
-    p[4] = blockID;
-    Put16Bit(p + 5, length);
-    unsigned char size[2] = {};
-    const CmdResultCode result = Transact(request, LengthRule::kExact, size, 2);
-    if (result != kOK)
-        return result;
-    const unsigned short packetSize = Get16Bit(size);
-    if (packetSize == 0) {
-        m_port.FlushInput();
-        return kPacketSizeOfZero;
-    }
-    return SendData(buffer, length, packetSize);
+    unsigned short packetSize = 0;
+    const CmdResultCode result = OpenTransfer(
+        ConfigDataRequest(MakeRequest(kWriteConfigDataCmd, 7), fpgaID, blockID, length),
+        LengthRule::kExact, packetSize);
+    return result != kOK ? result : SendData(buffer, length, packetSize);
 }
 
 // 8C 00 07 <fpga> <block> <length: 16>; reply CC <6 or more> 00 <packet size: 16> ...;
 // then 0x89 requests. Input is not discarded first.
 CmdResultCode CCommProtocol::ReadConfigData(unsigned char fpgaID, unsigned char blockID,
                                             unsigned char* buffer, unsigned short length) {
-    QByteArray request = MakeRequest(kReadConfigDataCmd, 7);
-    unsigned char* p = Bytes(request);
-    p[3] = fpgaID;
-    p[4] = blockID;
-    Put16Bit(p + 5, length);
-    unsigned char size[2] = {};
-    const CmdResultCode result = Transact(request, LengthRule::kAtLeast, size, 2);
-    if (result != kOK)
-        return result;
-    const unsigned short packetSize = Get16Bit(size);
-    if (packetSize == 0) {
-        m_port.FlushInput();
-        return kPacketSizeOfZero;
-    }
-    return RequestData(buffer, length, packetSize);
+    unsigned short packetSize = 0;
+    const CmdResultCode result =
+        OpenTransfer(ConfigDataRequest(MakeRequest(kReadConfigDataCmd, 7), fpgaID, blockID, length),
+                     LengthRule::kAtLeast, packetSize);
+    return result != kOK ? result : RequestData(buffer, length, packetSize);
 }
 
 // 95 00 03; reply D5 00 06 00 <major> <minor>.
 CmdResultCode CCommProtocol::ReadReleaseVersion(unsigned char& major, unsigned char& minor) const {
     m_port.FlushInput();
-    unsigned char version[2] = {};
-    const CmdResultCode result =
-        Transact(MakeRequest(kReadReleaseVersionCmd, 3), LengthRule::kExact, version, 2);
-    if (result == kOK) {
-        major = version[0];
-        minor = version[1];
-    }
-    return result;
+    return TransactVersion(MakeRequest(kReadReleaseVersionCmd, 3), major, minor);
 }
 
 // 96 00 05 <major> <minor>; reply D6 00 04 00.

@@ -96,3 +96,23 @@ QString CCommonXML::SingleElementAttribute(const QDomDocument* document, const Q
         return unknown;
     return element.attribute(attribute);
 }
+
+int CCommonXML::Number(const QDomElement& element, const char* attribute, int fallback) const {
+    int value = fallback;
+    getValue(element, QLatin1String(attribute), value);
+    return value;
+}
+
+QString CCommonXML::Text(const QDomElement& element, const char* attribute) const {
+    QString text;
+    GetValue(element, QLatin1String(attribute), text);
+    return text;
+}
+
+CVersion CCommonXML::Version(const QDomElement& element, const char* attribute) const {
+    CVersion version;
+    QString text;
+    if (GetValue(element, QLatin1String(attribute), text))
+        version.SetVersion(text);
+    return version;
+}

@@ -5,6 +5,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include "version.h"
+
 class CCommonXML {
 public:
     // First element named tagName below parent (parent itself never counts), in document
@@ -19,6 +21,11 @@ public:
     bool getValue(const QDomElement& element, QString attribute, bool& value) const;
     // Text attribute as it stands. False, value untouched, when missing.
     bool GetValue(const QDomElement& element, QString attribute, QString& value) const;
+
+    // The same as values: a missing attribute gives fallback, the empty text, version 0.0.
+    int Number(const QDomElement& element, const char* attribute, int fallback = 0) const;
+    QString Text(const QDomElement& element, const char* attribute) const;
+    CVersion Version(const QDomElement& element, const char* attribute) const;
 
     // The catalogue's number rule on its own, for a text already in hand.
     static int ParseNumber(const QString& text);

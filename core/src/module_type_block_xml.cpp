@@ -4,26 +4,18 @@
 CModuleTypeBlockXML::CModuleTypeBlockXML(const QDomElement& element)
     : m_element(element) {}
 
-int CModuleTypeBlockXML::number(const char* attribute) const {
-    int value = 0;
-    getValue(m_element, QLatin1String(attribute), value);
-    return value;
-}
-
 unsigned char CModuleTypeBlockXML::GetID() const {
-    return static_cast<unsigned char>(number("id"));
+    return static_cast<unsigned char>(Number(m_element, "id"));
 }
 
 QString CModuleTypeBlockXML::GetName() const {
-    QString name;
-    GetValue(m_element, QStringLiteral("name"), name);
-    return name;
+    return Text(m_element, "name");
 }
 
 unsigned short CModuleTypeBlockXML::GetStartAddr() const {
-    return static_cast<unsigned short>(number("start"));
+    return static_cast<unsigned short>(Number(m_element, "start"));
 }
 
 unsigned short CModuleTypeBlockXML::GetByteCount() const {
-    return static_cast<unsigned short>(number("length"));
+    return static_cast<unsigned short>(Number(m_element, "length"));
 }

@@ -14,7 +14,5 @@ public:
     unsigned short GetByteCount() const override;
 
 private:
-    int number(const char* attribute) const;
-
     QDomElement m_element;
 };

@@ -11,15 +11,11 @@ CModuleTypeFPGAXML::CModuleTypeFPGAXML(const QDomElement& element)
     : m_element(element) {}
 
 unsigned char CModuleTypeFPGAXML::GetID() const {
-    int value = 0;
-    getValue(m_element, QStringLiteral("id"), value);
-    return static_cast<unsigned char>(value);
+    return static_cast<unsigned char>(Number(m_element, "id"));
 }
 
 QString CModuleTypeFPGAXML::GetName() const {
-    QString name;
-    GetValue(m_element, QStringLiteral("name"), name);
-    return name;
+    return Text(m_element, "name");
 }
 
 InterfaceDefinition CModuleTypeFPGAXML::interfaceOf(const QDomElement& element) const {
@@ -34,9 +30,7 @@ InterfaceDefinition CModuleTypeFPGAXML::GetFPGAInterfaceID() const {
 }
 
 unsigned char CModuleTypeFPGAXML::GetFPGADeviceID() const {
-    int value = 0;
-    getValue(m_element, QStringLiteral("deviceID"), value);
-    return static_cast<unsigned char>(value);
+    return static_cast<unsigned char>(Number(m_element, "deviceID"));
 }
 
 void CModuleTypeFPGAXML::GetListOfBlocks(QList<CModuleTypeBlockXMLIF*>& list) const {

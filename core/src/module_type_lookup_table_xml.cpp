@@ -4,30 +4,22 @@
 CModuleTypeLookupTableXML::CModuleTypeLookupTableXML(const QDomElement& element)
     : m_element(element) {}
 
-int CModuleTypeLookupTableXML::number(const char* attribute) const {
-    int value = 0;
-    getValue(m_element, QLatin1String(attribute), value);
-    return value;
-}
-
 unsigned char CModuleTypeLookupTableXML::GetID() const {
-    return static_cast<unsigned char>(number("id"));
+    return static_cast<unsigned char>(Number(m_element, "id"));
 }
 
 QString CModuleTypeLookupTableXML::GetName() const {
-    QString name;
-    GetValue(m_element, QStringLiteral("name"), name);
-    return name;
+    return Text(m_element, "name");
 }
 
 unsigned char CModuleTypeLookupTableXML::GetDeviceID() const {
-    return static_cast<unsigned char>(number("deviceID"));
+    return static_cast<unsigned char>(Number(m_element, "deviceID"));
 }
 
 unsigned int CModuleTypeLookupTableXML::GetStartAddr() const {
-    return static_cast<unsigned int>(number("start"));
+    return static_cast<unsigned int>(Number(m_element, "start"));
 }
 
 unsigned int CModuleTypeLookupTableXML::GetByteCount() const {
-    return static_cast<unsigned int>(number("length"));
+    return static_cast<unsigned int>(Number(m_element, "length"));
 }

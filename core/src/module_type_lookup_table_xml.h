@@ -15,7 +15,5 @@ public:
     unsigned int GetByteCount() const override;
 
 private:
-    int number(const char* attribute) const;
-
     QDomElement m_element;
 };
