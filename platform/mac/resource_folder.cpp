@@ -17,6 +17,10 @@ QString ResolveResourceFolder(const QString& environmentValue, const QString& ex
     const QString beside = dir.path() + "/Resources";
     if (QFileInfo(beside).isDir())
         return beside;
+    // An installation moved to another prefix keeps its data beside bin/.
+    const QString relocated = dir.path() + "/" DALVOR_INSTALL_DATADIR "/dalvor";
+    if (QFileInfo(relocated).isDir())
+        return relocated;
     return installedFolder;
 }
 

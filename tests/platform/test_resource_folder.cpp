@@ -28,6 +28,8 @@ void TestResourceFolder::resolve_data() {
     QVERIFY(QDir(mTemp.path()).mkpath("bundle/Contents/MacOS"));
     QVERIFY(QDir(mTemp.path()).mkpath("bundle/Contents/Resources"));
     QVERIFY(QDir(mTemp.path()).mkpath("usr/bin"));
+    QVERIFY(QDir(mTemp.path()).mkpath("opt/y/bin"));
+    QVERIFY(QDir(mTemp.path()).mkpath("opt/y/share/dalvor"));
 
     QTest::newRow("bundle") << ""
                             << "bundle/Contents/MacOS"
@@ -35,6 +37,9 @@ void TestResourceFolder::resolve_data() {
     QTest::newRow("installed") << ""
                                << "usr/bin"
                                << "/opt/x/share/dalvor";
+    QTest::newRow("installed under another prefix") << ""
+                                                    << "opt/y/bin"
+                                                    << "@/opt/y/share/dalvor";
     QTest::newRow("environment") << "/srv/res"
                                  << "bundle/Contents/MacOS"
                                  << "/srv/res";
