@@ -332,9 +332,8 @@ void TestCmdEngineWrites::fpgaImageRefusedWithoutDescription() {
     Connected c;
     c.rig.catalogue.write(
         "types/vog/vog.xml",
-        CatalogueFixture::moduleTypeFile(
-            "VOG-3G", CatalogueFixture::fpga0() +
-                          "  <FPGA id=\"2\" interfaceID=\"JTAG\" deviceID=\"2\"/>\n"));
+        ModuleTypeFileXml(
+            "VOG-3G", MainFpgaXml() + "  <FPGA id=\"2\" interfaceID=\"JTAG\" deviceID=\"2\"/>\n"));
     QVERIFY(c.connect());
     std::istringstream stream(Image(640));
     QCOMPARE(c.rig.engine->FPGAFirmwareUpdate(7, stream, 640, 0), CCmdEngine::kIllegalFPGA);
