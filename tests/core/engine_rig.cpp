@@ -24,15 +24,7 @@ SimSettings StandardSimSettings(int blockLength) {
     SimSettings s = SimModule(kModuleVog3G);
     s.fpgas[0] = SimMainFpga();
 
-    SimFpga f1;
-    f1.iface = kInterfaceJTAG;
-    f1.deviceId = 2;
-    f1.versionAddress = 0x30;
-    f1.imageIface = kInterfaceJTAG;
-    f1.imageDeviceId = 2;
-    f1.imageStartAddress = 0;
-    f1.version = {9, 1};
-    s.fpgas[1] = f1;
+    s.fpgas[1] = SimFpgaAt(kInterfaceJTAG, 2, 0x30, kInterfaceJTAG, 2, 0, {9, 1});
 
     QByteArray block(blockLength, '\0');
     for (int i = 0; i < blockLength; ++i)

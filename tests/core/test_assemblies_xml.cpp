@@ -32,12 +32,6 @@ const QByteArray kAssemblies = R"(
   </Assembly>
 )";
 
-template <typename T>
-struct Owned {
-    QList<T*> list;
-    ~Owned() { qDeleteAll(list); }
-};
-
 } // namespace
 
 class TestAssembliesXml : public QObject {

@@ -38,10 +38,6 @@ QString VersionText(const CVersion* version) {
                : QString("none");
 }
 
-SimFault Fault(SimFaultKind kind, int command, int value = 0, int count = 1) {
-    return SimFault{kind, command, count, value, {}, 0};
-}
-
 // The fractions rise from 0 to 1 without ever going back.
 bool RisesToOne(const std::vector<float>& progress) {
     if (progress.empty() || progress.front() != 0.0f || progress.back() != 1.0f)

@@ -30,13 +30,6 @@ const QByteArray kFpgas = R"(
   <FPGA/>
 )";
 
-// Owns the element readers a list operation hands out.
-template <typename T>
-struct Owned {
-    QList<T*> list;
-    ~Owned() { qDeleteAll(list); }
-};
-
 } // namespace
 
 class TestModuleTypeXml : public QObject {

@@ -125,11 +125,7 @@ void TestVog::streamInFailureKeepsSettings() {
     QCOMPARE(before, With(With(kVogFactory, 1, 3), 11, 0));
 
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("7F 06 BE 1E"));
-    SimFault fault;
-    fault.kind = SimFaultKind::Status;
-    fault.command = 0x8C;
-    fault.value = 0x01;
-    rig.sim.addFault(fault);
+    rig.sim.addFault(Fault(SimFaultKind::Status, 0x8C, 0x01));
     QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
     QCOMPARE(Read(*model), before);
 }

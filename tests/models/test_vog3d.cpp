@@ -116,10 +116,7 @@ void TestVog3d::streamInFailureKeepsSettings() {
     QCOMPARE(before, With(With(kVog3dFactory, 0, 4), 9, 1));
 
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("FF FF FF"));
-    SimFault fault;
-    fault.kind = SimFaultKind::Silence;
-    fault.command = 0x8C;
-    rig.sim.addFault(fault);
+    rig.sim.addFault(Fault(SimFaultKind::Silence, 0x8C));
     QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
     QCOMPARE(Read(*model), before);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,6 +26,13 @@ QByteArray ModuleTypeFileXml(const QByteArray& type, const QByteArray& fpgas,
 // revision at 0x20, block 0 "Config" at 3 of blockLength bytes; with lookupTables also the LUT
 // register 0x80100 and LUTs 0 "A" and 1 "B" on device 1 at 0x60000 and 0x70000.
 QByteArray MainFpgaXml(int blockLength = 16, bool lookupTables = true);
+
+// Owns the element readers a catalogue reader's list operation hands out.
+template <typename T>
+struct Owned {
+    QList<T*> list;
+    ~Owned() { qDeleteAll(list); }
+};
 
 // The resource folder of the source tree: the catalogue the program ships.
 QString ShippedResources();

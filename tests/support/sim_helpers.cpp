@@ -19,15 +19,21 @@ SimSettings SimModule(quint8 moduleType, const QByteArray& serial, const QByteAr
     return s;
 }
 
-SimFpga SimMainFpga(bool lookupTables) {
+SimFpga SimFpgaAt(quint8 iface, quint8 deviceId, quint16 versionAddress, quint8 imageIface,
+                  quint8 imageDeviceId, quint32 imageStart, SimVersion version) {
     SimFpga f;
-    f.iface = kInterfaceSPIControl;
-    f.deviceId = 0;
-    f.versionAddress = 0x20;
-    f.imageIface = kInterfaceSPIConfig;
-    f.imageDeviceId = 1;
-    f.imageStartAddress = 0x1000;
-    f.version = {3, 4};
+    f.iface = iface;
+    f.deviceId = deviceId;
+    f.versionAddress = versionAddress;
+    f.imageIface = imageIface;
+    f.imageDeviceId = imageDeviceId;
+    f.imageStartAddress = imageStart;
+    f.version = version;
+    return f;
+}
+
+SimFpga SimMainFpga(bool lookupTables) {
+    SimFpga f = SimFpgaAt(kInterfaceSPIControl, 0, 0x20, kInterfaceSPIConfig, 1, 0x1000, {3, 4});
     if (lookupTables) {
         f.luts[0] = SimLut{1, 0x60000, 0x80100, {5, 6}, std::nullopt};
         f.luts[1] = SimLut{1, 0x70000, 0x80100, {7, 8}, std::nullopt};
@@ -36,14 +42,16 @@ SimFpga SimMainFpga(bool lookupTables) {
 }
 
 SimFpga SimShippedFpga() {
-    SimFpga f;
-    f.iface = kInterfaceSPIControl;
-    f.deviceId = 0;
-    f.versionAddress = 1;
-    f.imageIface = kInterfaceSPIConfig;
-    f.imageDeviceId = 0;
-    f.version = {1, 0};
-    return f;
+    return SimFpgaAt(kInterfaceSPIControl, 0, 1, kInterfaceSPIConfig, 0, 0, {1, 0});
+}
+
+SimFault Fault(SimFaultKind kind, int command, int value, int count) {
+    SimFault fault;
+    fault.kind = kind;
+    fault.command = command;
+    fault.value = value;
+    fault.count = count;
+    return fault;
 }
 
 bool StartSimulators(const std::vector<SimConverter*>& sims) {

@@ -16,12 +16,14 @@
 
 #include <memory>
 
-// Keeps the window's settings store in the given folder (XDG_CONFIG_HOME); false when the
-// folder was not made.
+// Keeps the window's settings store in the given folder (XDG_CONFIG_HOME) and names no extra
+// ports, so a window finds no converter until a test starts one; false when the folder was
+// not made.
 inline bool UsePrivateConfig(const QTemporaryDir& dir) {
     if (!dir.isValid())
         return false;
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    qunsetenv("DALVOR_EXTRA_PORTS");
     return true;
 }
 
