@@ -73,11 +73,10 @@ int main(int argc, char** argv) {
     settings.pacing = true;
     settings.packetSize = static_cast<quint16>(packetSize);
     SimConverter sim(settings);
-    if (!sim.start()) {
+    if (!StartSimulator(sim)) {
         std::fprintf(stderr, "%s\n", qPrintable(sim.errorString()));
         return 1;
     }
-    qputenv("DALVOR_EXTRA_PORTS", sim.slavePath().toUtf8());
     sUserRunMode = 2; // no question
 
     MainWindow window;

@@ -2,15 +2,12 @@
 // and a catcher that answers the window's message boxes.
 #pragma once
 
-#include "cmd_engine.h"
+#include "catalogue_files.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
-#include "mainwindow.h"
-#include "run_mode.h"
-#include "sim_converter.h"
+#include "window_rig.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -90,91 +87,31 @@ private:
 namespace shell_fixture {
 
 // VOG-3G in types/vog: FPGA 0 with configuration block 0 of 16 bytes.
-inline bool WriteCatalogue(const QString& root) {
-    QDir(root).mkpath("types/vog");
-    QFile assembly(root + "/types/vog/assembly.xml");
-    QFile type(root + "/types/vog/vog.xml");
-    if (!assembly.open(QIODevice::WriteOnly) || !type.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    assembly.write(R"(<Catalogue>
- <Module version="0.1" type="VOG-3G">
-  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/vog/vog.xml"/>
-   <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.0" filename="app.bin"/>
-   <FPGA id="0" version="3.4" filename="f0.bit"/></Assembly>
- </Module>
-</Catalogue>
-)");
-    type.write(R"(<Catalogue>
- <ModuleType version="0.1" type="VOG-3G" fpgaID="0" addr="0x10">
-  <FPGA id="0" name="Main" interfaceID="SPI Control" deviceID="0">
-   <Firmware interfaceID="SPI Config" deviceID="1" start="0x1000"/>
-   <FirmwareRevision start="0x20"/>
-   <ParamBlock id="0" name="Config" start="3" length="16"/>
-  </FPGA>
- </ModuleType>
-</Catalogue>
-)");
-    return true;
+inline bool WriteCatalogue(const CatalogueDir& catalogue) {
+    const QByteArray images = R"(<ZevaZada version="1.0" filename="zz.bin"/>)"
+                              R"(<CNCApp version="1.0" filename="app.bin"/>)"
+                              R"(<FPGA id="0" version="3.4" filename="f0.bit"/>)";
+    return catalogue.write(
+               "types/vog/assembly.xml",
+               AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml", images))) &&
+           catalogue.write("types/vog/vog.xml",
+                           ModuleTypeFileXml("VOG-3G", MainFpgaXml(16, false)));
 }
 
 inline SimSettings Vog() {
-    SimSettings s;
-    s.identity.moduleType = kModuleVog3G;
-    s.identity.serial = "SN000001";
-    s.identity.boardAssembly = "BA-1";
-    s.identity.name = "Vog";
-    s.identity.release = {1, 0};
-    SimFpga f0;
-    f0.iface = kInterfaceSPIControl;
-    f0.deviceId = 0;
-    f0.versionAddress = 0x20;
-    f0.imageIface = kInterfaceSPIConfig;
-    f0.imageDeviceId = 1;
-    f0.imageStartAddress = 0x1000;
-    f0.version = {3, 4};
-    s.fpgas[0] = f0;
+    SimSettings s = SimModule(kModuleVog3G);
+    s.fpgas[0] = SimMainFpga(false);
     s.configBlocks[{0, 0}] = QByteArray(TwoSettingModel::kLength, '\0');
     return s;
 }
 
-// Requests of a command code in the simulator's record.
-inline int RequestsOf(const SimConverter& sim, quint8 code) {
-    int n = 0;
-    for (const QByteArray& request : sim.requests()) {
-        n += !request.isEmpty() && quint8(request[0]) == code ? 1 : 0;
-    }
-    return n;
-}
-
 } // namespace shell_fixture
 
-// Owns a simulator and a window in a run mode that has found and connected it.
-class SimWindow {
+// A window connected to the simulated VOG-3G, with the settings model its panel would have.
+class SimWindow : public WindowRig {
 public:
-    SimConverter sim;
-    std::unique_ptr<MainWindow> window;
-
     explicit SimWindow(const SimSettings& settings = shell_fixture::Vog())
-        : sim(settings) {}
-    ~SimWindow() {
-        window.reset();
-        sim.stop();
-        qunsetenv("DALVOR_EXTRA_PORTS");
-    }
-
-    bool Start(int runMode) {
-        if (!sim.start()) {
-            qWarning() << sim.errorString();
-            return false;
-        }
-        qputenv("DALVOR_EXTRA_PORTS", sim.slavePath().toUtf8());
-        sUserRunMode = runMode;
-        window = std::make_unique<MainWindow>();
-        QTest::qWaitFor([this] { return !window->IsDiscovering(); }, 30000);
-        QCoreApplication::processEvents();
-        return window->Engine()->IsConnected();
-    }
+        : WindowRig(settings) {}
 
     // Gives the connected module a settings model, as a model type's panel would have.
     TwoSettingModel* AttachModel() {

@@ -1,16 +1,12 @@
 // The window against the simulated converter: discovery, automatic choice, connection
 // results, the generic panel's fields, the slow-boot re-read, the manufacturing Info steps.
-#include "cmd_engine.h"
+#include "catalogue_files.h"
 #include "config_block_if.h"
-#include "mainwindow.h"
 #include "module_type.h"
-#include "run_mode.h"
 #include "serial_if.h"
-#include "sim_converter.h"
+#include "window_rig.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,38 +21,22 @@ namespace {
 
 // DIDARIVA, a type that always shows the generic panel, in types/didariva: release 1.0 (FPGA 0
 // at 3.4, its LUTs at 5.6 and 7.8) and release 1.1.
-void WriteCatalogue(const QString& root) {
-    QDir(root).mkpath("types/didariva");
-    QFile assembly(root + "/types/didariva/assembly.xml");
-    QVERIFY(assembly.open(QIODevice::WriteOnly));
-    assembly.write(R"(<Catalogue>
- <Module version="0.1" type="DIDARIVA">
-  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/didariva/didariva.xml"/>
-   <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.0" filename="app.bin"/>
+bool WriteCatalogue(const CatalogueDir& catalogue) {
+    const QByteArray first =
+        R"(<ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.0" filename="app.bin"/>
    <FPGA id="0" version="3.4" filename="f0.bit">
     <LookupTable id="0" version="5.6" filename="l0.bin"/>
-    <LookupTable id="1" version="7.8" filename="l1.bin"/></FPGA></Assembly>
-  <Assembly id="2"><Release version="1.1"/><ModuleType filename="types/didariva/didariva.xml"/>
-   <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.0" filename="app.bin"/>
-   <FPGA id="0" version="3.5" filename="f0b.bit"/></Assembly>
- </Module>
-</Catalogue>
-)");
-    QFile type(root + "/types/didariva/didariva.xml");
-    QVERIFY(type.open(QIODevice::WriteOnly));
-    type.write(R"(<Catalogue>
- <ModuleType version="0.1" type="DIDARIVA" fpgaID="0" addr="0x10">
-  <FPGA id="0" name="Main" interfaceID="SPI Control" deviceID="0">
-   <Firmware interfaceID="SPI Config" deviceID="1" start="0x1000"/>
-   <FirmwareRevision start="0x20"/>
-   <LookupTableRegister start="0x80100"/>
-   <ParamBlock id="0" name="Config" start="3" length="16"/>
-   <LookupTable id="0" name="A" deviceID="1" start="0x60000" length="0x8000"/>
-   <LookupTable id="1" name="B" deviceID="1" start="0x70000" length="0x8000"/>
-  </FPGA>
- </ModuleType>
-</Catalogue>
-)");
+    <LookupTable id="1" version="7.8" filename="l1.bin"/></FPGA>)";
+    const QByteArray second =
+        R"(<ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.0" filename="app.bin"/>
+   <FPGA id="0" version="3.5" filename="f0b.bit"/>)";
+    return catalogue.write(
+               "types/didariva/assembly.xml",
+               AssemblyFileXml("DIDARIVA",
+                               AssemblyXml(1, "1.0", "types/didariva/didariva.xml", first) +
+                                   AssemblyXml(2, "1.1", "types/didariva/didariva.xml", second))) &&
+           catalogue.write("types/didariva/didariva.xml",
+                           ModuleTypeFileXml("DIDARIVA", MainFpgaXml()));
 }
 
 // A text field as the simulator keeps it, up to its first zero byte.
@@ -66,37 +46,15 @@ QByteArray Text(const QByteArray& field) {
 
 // Delays the next search: the serial number request answers "not done yet" for a while.
 void DelayNextSearch(SimConverter& sim) {
-    SimFault fault;
-    fault.kind = SimFaultKind::NotDoneYet;
-    fault.command = 0x9B;
-    fault.count = 1;
-    fault.value = 4;
+    SimFault fault = Fault(SimFaultKind::NotDoneYet, 0x9B, 4);
     fault.intervalMs = 150;
     sim.addFault(fault);
 }
 
 // A converter of that type.
 SimSettings StandIn(const QByteArray& serial = "SN000001", const QByteArray& name = "Vog") {
-    SimSettings s;
-    s.identity.moduleType = kModuleDidariva;
-    s.identity.bootVersion = {1, 0};
-    s.identity.appVersion = {1, 0};
-    s.identity.running = kSimApplication;
-    s.identity.serial = serial;
-    s.identity.boardAssembly = "BA-1";
-    s.identity.name = name;
-    s.identity.release = {1, 0};
-    SimFpga f0;
-    f0.iface = kInterfaceSPIControl;
-    f0.deviceId = 0;
-    f0.versionAddress = 0x20;
-    f0.imageIface = kInterfaceSPIConfig;
-    f0.imageDeviceId = 1;
-    f0.imageStartAddress = 0x1000;
-    f0.version = {3, 4};
-    f0.luts[0] = SimLut{1, 0x60000, 0x80100, {5, 6}, std::nullopt};
-    f0.luts[1] = SimLut{1, 0x70000, 0x80100, {7, 8}, std::nullopt};
-    s.fpgas[0] = f0;
+    SimSettings s = SimModule(kModuleDidariva, serial, name);
+    s.fpgas[0] = SimMainFpga();
     s.configBlocks[{0, 0}] = QByteArray(16, '\x11');
     return s;
 }
@@ -118,33 +76,25 @@ class TestConnection : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir mConfig;
-    QTemporaryDir mResources;
+    CatalogueDir mResources;
     std::vector<std::unique_ptr<SimConverter>> mSims;
     std::unique_ptr<MainWindow> mWindow;
 
     // Starts one simulator per settings and a window in the run mode that finds them.
     MainWindow* Start(const std::vector<SimSettings>& sims, int runMode = 0) {
-        QStringList paths;
+        std::vector<SimConverter*> started;
         for (const SimSettings& s : sims) {
             mSims.push_back(std::make_unique<SimConverter>(s));
-            if (!mSims.back()->start()) {
-                qWarning() << mSims.back()->errorString();
-                return nullptr;
-            }
-            paths << mSims.back()->slavePath();
+            started.push_back(mSims.back().get());
         }
-        qputenv("DALVOR_EXTRA_PORTS", paths.join(':').toUtf8());
-        sUserRunMode = runMode;
-        mWindow = std::make_unique<MainWindow>();
-        Settle();
+        if (!StartSimulators(started)) {
+            return nullptr;
+        }
+        mWindow = OpenWindow(runMode);
         return mWindow.get();
     }
     // Waits for the running search and the automatic choice that follows it.
-    void Settle() {
-        QTest::qWaitFor([this] { return !mWindow->IsDiscovering(); }, 30000);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void Settle() { WaitForSearch(*mWindow); }
     QString Status() const { return mWindow->MainUi().mGlobalStatusLabel->text(); }
     QComboBox* Selector() const { return mWindow->MainUi().mGlobalDeviceComboBox; }
     // Index of the selector entry of a simulator (ports follow any real devices).
@@ -156,11 +106,11 @@ private slots:
     void initTestCase() {
         QVERIFY(mConfig.isValid());
         QVERIFY(mResources.isValid());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
-        qputenv("DALVOR_RESOURCES", mResources.path().toUtf8());
-        WriteCatalogue(mResources.path());
+        QVERIFY(UsePrivateConfig(mConfig));
+        qputenv("DALVOR_RESOURCES", mResources.root().toUtf8());
+        QVERIFY(WriteCatalogue(mResources));
     }
-    void init() { QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear(); }
+    void init() { ClearUserSettings(); }
     void cleanup() {
         mWindow.reset();
         mSims.clear();
@@ -333,11 +283,7 @@ private slots:
         s.protocolVersion = static_cast<quint8>(protocol);
         s.identity.moduleType = static_cast<quint8>(type);
         if (faultCommand >= 0) {
-            SimFault fault;
-            fault.kind = SimFaultKind::Silence;
-            fault.command = faultCommand;
-            fault.count = -1;
-            s.faults.push_back(fault);
+            s.faults.push_back(Fault(SimFaultKind::Silence, faultCommand, 0, -1));
         }
         MainWindow* w = Start({s}, runMode);
         QVERIFY(w);

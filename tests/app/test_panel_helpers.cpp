@@ -1,7 +1,6 @@
 // The helpers the model panels share: format namers, lamps, audio selectors, SDI input status,
 // delay and region limits, colour conversion, rounding and number entry.
-#include "mainwindow.h"
-#include "run_mode.h"
+#include "window_rig.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +37,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(mConfig.isValid());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
-        qunsetenv("DALVOR_EXTRA_PORTS");
-        sUserRunMode = 0;
-        mWindow = std::make_unique<MainWindow>();
-        QTest::qWaitFor([this] { return !mWindow->IsDiscovering(); }, 20000);
+        QVERIFY(UsePrivateConfig(mConfig));
+        mWindow = OpenWindow(0);
     }
     void cleanupTestCase() { mWindow.reset(); }
 

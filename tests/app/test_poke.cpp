@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-using shell_fixture::RequestsOf;
-
 namespace {
 
 constexpr quint8 kPoke = 0x9D;
@@ -24,7 +22,7 @@ class TestPoke : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir mConfig;
-    QTemporaryDir mResources;
+    CatalogueDir mResources;
     std::unique_ptr<SimWindow> mSim;
 
     MainWindow& W() { return *mSim->window; }
@@ -33,10 +31,10 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(mConfig.isValid() && mResources.isValid());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
-        qputenv("DALVOR_RESOURCES", mResources.path().toUtf8());
-        QVERIFY(shell_fixture::WriteCatalogue(mResources.path()));
-        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        QVERIFY(UsePrivateConfig(mConfig));
+        qputenv("DALVOR_RESOURCES", mResources.root().toUtf8());
+        QVERIFY(shell_fixture::WriteCatalogue(mResources));
+        ClearUserSettings();
         mSim = std::make_unique<SimWindow>();
         QVERIFY(mSim->Start(3));
     }
@@ -98,7 +96,7 @@ private slots:
         W().mPokeAddressEdits[slot]->setText(address);
         W().mPokeValueEdits[slot]->setText(value);
         W().mPokeButtons[slot]->click();
-        QCOMPARE(RequestsOf(mSim->sim, kPoke), written < 0 ? 0 : 1);
+        QCOMPARE(RequestCount(mSim->sim, kPoke), written < 0 ? 0 : 1);
         QCOMPARE(int(SimRegister(mSim->sim, quint32(reg))), written < 0 ? 0x11 : written);
     }
 
@@ -135,8 +133,8 @@ private slots:
         QCOMPARE(W().WriteRegisterImmediate(256, 1), -11);
         QCOMPARE(W().ReadRegisterImmediate(0x1000, value), -11);
         QCOMPARE(int(value), 0x99);
-        QCOMPARE(RequestsOf(mSim->sim, kPoke), 1);
-        QCOMPARE(RequestsOf(mSim->sim, kPeek), 1);
+        QCOMPARE(RequestCount(mSim->sim, kPoke), 1);
+        QCOMPARE(RequestCount(mSim->sim, kPeek), 1);
     }
 
     void peekShowsTheImage_data() {
@@ -158,7 +156,7 @@ private slots:
         QLabel label("before");
         W().PeekRegisterValue(address, &label);
         QCOMPARE(label.text(), shown);
-        QCOMPARE(RequestsOf(mSim->sim, kPeek), 0); // the image only, never the module
+        QCOMPARE(RequestCount(mSim->sim, kPeek), 0); // the image only, never the module
     }
 
     void setAddressesFillsRowsAcross() {

@@ -1,6 +1,5 @@
 // Preferences read at construction and written at close, per run mode, in a private store.
-#include "mainwindow.h"
-#include "run_mode.h"
+#include "window_rig.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -16,13 +15,6 @@ QSettings Store() {
     return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor");
 }
 
-std::unique_ptr<MainWindow> MakeWindow(int runMode) {
-    sUserRunMode = runMode;
-    auto window = std::make_unique<MainWindow>();
-    QTest::qWaitFor([&window] { return !window->IsDiscovering(); }, 20000);
-    return window;
-}
-
 QLineEdit* RegisterField(MainWindow& w, const char* stem, int row) {
     return w.MainUi().mRegisterGroupBox->findChild<QLineEdit*>(QString("%1%2").arg(stem).arg(row));
 }
@@ -35,16 +27,8 @@ private:
     QTemporaryDir mConfig;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(mConfig.isValid());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
-        qunsetenv("DALVOR_EXTRA_PORTS");
-    }
-    void init() {
-        QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
-        s.clear();
-        s.sync();
-    }
+    void initTestCase() { QVERIFY(UsePrivateConfig(mConfig)); }
+    void init() { ClearUserSettings(); }
 
     void firstRunDefaults_data() {
         QTest::addColumn<int>("runMode");
@@ -59,7 +43,7 @@ private slots:
         QFETCH(int, runMode);
         QFETCH(int, view);
         QFETCH(QString, namePref);
-        auto w = MakeWindow(runMode);
+        auto w = OpenWindow(runMode);
         QCOMPARE(w->pos(), QPoint(200, 200));
         QCOMPARE(w->mCurrentTabIndex, 0);
         QCOMPARE(w->mLastConnectedSerialNumber, QString("01234567"));
@@ -102,7 +86,7 @@ private slots:
             s.setValue("mDeviceNamePref", "Stage left");
             s.setValue("mDeviceSerialNumberPref", "B12345");
         }
-        auto w = MakeWindow(runMode);
+        auto w = OpenWindow(runMode);
         QCOMPARE(w->mCurrentTabIndex, 1);
         QCOMPARE(w->mLastConnectedSerialNumber, QString("A55555"));
         QCOMPARE(w->mLutReadHistory[3], QString("/tmp/luts"));

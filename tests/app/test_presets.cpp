@@ -7,13 +7,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-using shell_fixture::RequestsOf;
-
 class TestPresets : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir mConfig;
-    QTemporaryDir mResources;
+    CatalogueDir mResources;
     QTemporaryDir mFiles;
     QList<QUrl> mOpened;
 
@@ -35,13 +33,13 @@ public slots:
 private slots:
     void initTestCase() {
         QVERIFY(mConfig.isValid() && mResources.isValid() && mFiles.isValid());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
-        qputenv("DALVOR_RESOURCES", mResources.path().toUtf8());
-        QVERIFY(shell_fixture::WriteCatalogue(mResources.path()));
+        QVERIFY(UsePrivateConfig(mConfig));
+        qputenv("DALVOR_RESOURCES", mResources.root().toUtf8());
+        QVERIFY(shell_fixture::WriteCatalogue(mResources));
         QDesktopServices::setUrlHandler("file", this, "openFile");
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
-    void init() { QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear(); }
+    void init() { ClearUserSettings(); }
 
     void saveWritesOneGroupAndOpenRestores() {
         SimWindow s;
@@ -115,14 +113,14 @@ private slots:
         QCOMPARE(boxes.titles[0], QString("QYR Dalvor"));
         QCOMPARE(model->gain, 5);
         QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\x05'));
-        QCOMPARE(RequestsOf(s.sim, 0x8B), 0);
+        QCOMPARE(RequestCount(s.sim, 0x8B), 0);
 
         // Not an INI file of any group at all: the same.
         const QString other = FilePath("notes.txt");
         WriteFile(other, "gain 9\n");
         QVERIFY(!s.window->OpenPreset(other));
         QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(RequestsOf(s.sim, 0x8B), 0);
+        QCOMPARE(RequestCount(s.sim, 0x8B), 0);
     }
 
     void openAndSaveOfUnusableFiles() {
@@ -195,7 +193,7 @@ private slots:
             QVERIFY(!s.window->OpenPreset(path));
             QVERIFY(s.window->Revert());
             QCOMPARE(model->gain, 30);
-            QCOMPARE(RequestsOf(s.sim, 0x8B), 0);
+            QCOMPARE(RequestCount(s.sim, 0x8B), 0);
             // Saving only reads the model: still allowed.
             QVERIFY(s.window->SavePreset(FilePath("busy-save")));
             s.window->mUpdateInProgress = false;
@@ -259,14 +257,14 @@ private slots:
         SimWindow s;
         QVERIFY(s.Start(0));
         const QString expected =
-            file.isEmpty() ? QString() : mResources.path() + "/documentation/" + file;
+            file.isEmpty() ? QString() : mResources.root() + "/documentation/" + file;
         QCOMPARE(s.window->ManualPath(type), expected);
     }
 
     void manualOpensOrWarns() {
         SimWindow s;
         QVERIFY(s.Start(0));
-        const QString manual = mResources.path() + "/documentation/QYR_Vog-3G_Manual_v2.2r2.pdf";
+        const QString manual = mResources.root() + "/documentation/QYR_Vog-3G_Manual_v2.2r2.pdf";
         BoxCatcher boxes;
 
         // Not installed: a warning, nothing opened.
@@ -276,7 +274,7 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains(manual), qPrintable(boxes.texts[0]));
 
-        QDir(mResources.path()).mkpath("documentation");
+        QDir(mResources.root()).mkpath("documentation");
         WriteFile(manual, "%PDF-1.4\n");
         QVERIFY(s.window->Manual());
         QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(manual)});

@@ -10,6 +10,7 @@
 #include "serial_if.h"
 #include "system_sleep_notifier.h"
 #include "update_fixture.h"
+#include "window_rig.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,14 +59,6 @@ bool IsWrite(quint8 code) {
     default:
         return false;
     }
-}
-
-QList<quint8> Codes(const QVector<QByteArray>& requests) {
-    QList<quint8> codes;
-    for (const QByteArray& r : requests) {
-        codes << quint8(r.at(0));
-    }
-    return codes;
 }
 
 // The commands of the images the module received, in order.
@@ -163,13 +156,10 @@ private:
 
     MainWindow* Start(const SimSettings& settings, int runMode, bool shortWaits = true) {
         mSim = std::make_unique<SimConverter>(settings);
-        if (!mSim->start()) {
-            qWarning() << mSim->errorString();
+        if (!StartSimulator(*mSim)) {
             return nullptr;
         }
-        qputenv("DALVOR_EXTRA_PORTS", mSim->slavePath().toUtf8());
-        sUserRunMode = runMode;
-        mWindow = std::make_unique<MainWindow>();
+        mWindow = NewWindow(runMode);
         MainWindow* w = mWindow.get();
         if (shortWaits) {
             w->mReconnectThread.SetWait(100, 5); // rounds of 0.5 s instead of 15 s
@@ -186,11 +176,7 @@ private:
         Settle();
         return w;
     }
-    void Settle() {
-        QVERIFY(QTest::qWaitFor([this] { return !mWindow->IsDiscovering(); }, 30000));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void Settle() { QVERIFY(WaitForSearch(*mWindow)); }
     bool ChainOver() const { return mWindow->mUpdateThreads.isEmpty(); }
     // Waits for the end of the chain and the search after it.
     void Finish(int timeoutMs = 60000) {
@@ -224,10 +210,10 @@ private:
     }
     QList<quint8> WritesSince(int requestIndex) const {
         QList<quint8> writes;
-        const QList<quint8> codes = Codes(mSim->requests());
+        const QList<int> codes = RequestCodes(*mSim);
         for (int i = requestIndex; i < codes.size(); ++i) {
             if (IsWrite(codes[i])) {
-                writes << codes[i];
+                writes << quint8(codes[i]);
             }
         }
         return writes;
@@ -237,12 +223,12 @@ private slots:
     void initTestCase() {
         QVERIFY(mConfig.isValid());
         QVERIFY(mHome.isValid());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
+        QVERIFY(UsePrivateConfig(mConfig));
         qputenv("HOME", mHome.path().toUtf8());
         QDir(mHome.path()).mkpath("QYR Dalvor");
     }
     void init() {
-        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        ClearUserSettings();
         mResources = std::make_unique<QTemporaryDir>();
         QVERIFY(mResources->isValid());
         QVERIFY(WriteCatalogue(mResources->path()));
@@ -472,7 +458,7 @@ private slots:
         } else if (size < 0) {
             QVERIFY(QFile::remove(path));
         } else {
-            QVERIFY(WriteFile(path, QByteArray(size, 'x')));
+            QVERIFY(WriteTestFile(path, QByteArray(size, 'x')));
         }
         QVERIFY(WriteCatalogue(mResources->path(), names));
 
@@ -540,11 +526,8 @@ private slots:
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
         if (faultCommand >= 0) {
-            SimFault fault;
-            fault.kind = SimFaultKind(faultKind);
-            fault.command = faultCommand;
-            fault.value = faultKind == int(SimFaultKind::Status) ? 0x01 : 0;
-            mSim->addFault(fault);
+            const int value = faultKind == int(SimFaultKind::Status) ? 0x01 : 0;
+            mSim->addFault(Fault(SimFaultKind(faultKind), faultCommand, value));
         }
         ClickUpdate();
         QVERIFY(!ChainOver());
@@ -558,7 +541,7 @@ private slots:
         QVERIFY(w->mStatusTimer->isActive());
         if (kind == 2) {
             // Nothing at all was written to the other module.
-            const QList<quint8> codes = Codes(mSim->requests());
+            const QList<int> codes = RequestCodes(*mSim);
             const int reset = codes.lastIndexOf(0xA0);
             QVERIFY(reset >= 0);
             QCOMPARE(WritesSince(reset + 1), QList<quint8>());
@@ -618,7 +601,7 @@ private slots:
         ClickUpdate();
         Finish();
 
-        const QList<quint8> codes = Codes(mSim->requests());
+        const QList<int> codes = RequestCodes(*mSim);
         QCOMPARE(codes.count(0x9F), typeWrites);
         const int configuring = mMessages.indexOf("Configuring the module...");
         QVERIFY2(configuring > 0, qPrintable(mMessages.join(" | ")));
@@ -669,7 +652,7 @@ private slots:
         if (bootLoader) {
             QCOMPARE(ImageCommands(images), QList<quint8>({0x86}));
             QCOMPARE(images[0].data, Images()["images/boot/app.bin"]);
-            QVERIFY(!Codes(mSim->requests()).contains(0xA0));
+            QVERIFY(!RequestCodes(*mSim).contains(0xA0));
         } else {
             QCOMPARE(ImageCommands(images), QList<quint8>({0x86, 0x87, 0xA1, 0xA1, 0x87}));
         }

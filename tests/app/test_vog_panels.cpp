@@ -1,13 +1,11 @@
 // VOG-3G and VOG-3D panels end to end: the window connected to the simulated converter over a
 // pseudo-terminal, with the shipped catalogue. Settings written, status shown, presets, factory
 // reset, Info, the developer Debug tab and its dumps.
-#include "cmd_engine.h"
-#include "mainwindow.h"
+#include "catalogue_files.h"
 #include "panel_registry.h"
-#include "run_mode.h"
-#include "sim_converter.h"
 #include "vog.h"
 #include "vog3d.h"
+#include "window_rig.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,20 +60,8 @@ QByteArray IdleRegisters(int type) {
 }
 
 SimSettings Converter(int type) {
-    SimSettings s;
-    s.identity.moduleType = quint8(type);
-    s.identity.serial = "SN000042";
-    s.identity.boardAssembly = "BA-1";
-    s.identity.name = "Desk";
-    s.identity.release = {1, 0};
-    SimFpga fpga;
-    fpga.iface = kInterfaceSPIControl;
-    fpga.deviceId = 0;
-    fpga.versionAddress = 1;
-    fpga.imageIface = kInterfaceSPIConfig;
-    fpga.imageDeviceId = 0;
-    fpga.version = {1, 0};
-    s.fpgas[0] = fpga;
+    SimSettings s = SimModule(quint8(type), "SN000042", "Desk");
+    s.fpgas[0] = SimShippedFpga();
     s.configBlocks[{0, 0}] = QByteArray(BlockLength(type), '\0');
     const QByteArray registers = IdleRegisters(type);
     for (int i = 0; i < registers.size(); ++i) {
@@ -85,34 +71,14 @@ SimSettings Converter(int type) {
 }
 
 // A simulated converter of one type and the window connected to it in a run mode.
-class Rig {
+class Rig : public WindowRig {
 public:
-    SimConverter sim;
-    std::unique_ptr<MainWindow> window;
-
     explicit Rig(int type)
-        : sim(Converter(type))
+        : WindowRig(Converter(type))
         , mType(type) {}
-    ~Rig() {
-        window.reset();
-        sim.stop();
-        qunsetenv("DALVOR_EXTRA_PORTS");
-    }
 
-    bool Start(int runMode = 0) {
-        if (!sim.start()) {
-            qWarning() << sim.errorString();
-            return false;
-        }
-        qputenv("DALVOR_EXTRA_PORTS", sim.slavePath().toUtf8());
-        sUserRunMode = runMode;
-        window = std::make_unique<MainWindow>();
-        if (!QTest::qWaitFor([this] { return !window->IsDiscovering(); }, 30000)) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        return window->Engine()->IsConnected() && window->ConfigValid();
-    }
+    // True when the window connected and read the module's settings.
+    bool Start(int runMode = 0) { return WindowRig::Start(runMode) && window->ConfigValid(); }
 
     QWidget* Page() const { return window->MainUi().*(PanelRegistry::Row(mType).page); }
     template <typename T>
@@ -144,17 +110,9 @@ public:
         }
         return data;
     }
-    int Requests(quint8 code) const {
-        int n = 0;
-        for (const QByteArray& request : sim.requests()) {
-            n += !request.isEmpty() && quint8(request[0]) == code ? 1 : 0;
-        }
-        return n;
-    }
     void SetRegisters(const QByteArray& registers) {
         sim.setRegisters(kInterfaceSPIControl, 0, 0, registers);
     }
-    QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
 
 private:
     int mType;
@@ -184,10 +142,10 @@ private slots:
     void initTestCase() {
         QVERIFY(mHome.isValid() && mConfig.isValid() && mFiles.isValid());
         qputenv("HOME", mHome.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
-        qputenv("DALVOR_RESOURCES", DALVOR_SOURCE_RESOURCES);
+        QVERIFY(UsePrivateConfig(mConfig));
+        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
     }
-    void init() { QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear(); }
+    void init() { ClearUserSettings(); }
 
     // Connecting shows the type's own page with its model and the module's settings.
     void connectShowsThePanel_data() {
@@ -295,7 +253,7 @@ private slots:
         QVERIFY(codes.size() >= 4);
         QCOMPARE(codes.mid(0, 4),
                  (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kReadBlock}));
-        QCOMPARE(rig.Requests(kWriteBlock), 1);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         // The control shows what the module now holds.
         if (index >= 0) {
             QCOMPARE(rig.Find<QComboBox>(control)->currentIndex(), index);
@@ -332,12 +290,7 @@ private slots:
             w.mUpdateThreads.append(&idle);
         } else if (situation == "read failed") {
             // The block read fails: the model does not hold the module's settings.
-            SimFault fault;
-            fault.kind = SimFaultKind::Status;
-            fault.command = kReadBlock;
-            fault.count = -1;
-            fault.value = 0x05;
-            rig.sim.addFault(fault);
+            rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
             w.UpdateUi();
             QVERIFY(!w.ConfigValid());
             QVERIFY(!combo->isEnabled());
@@ -350,7 +303,7 @@ private slots:
         } else {
             Choose(combo, 2);
         }
-        QCOMPARE(rig.Requests(kWriteBlock), 0);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(BlockLength(type), '\0'));
         if (situation == "update running" || situation == "chain queued") {
             QCOMPARE(rig.Status(), QString("Settings cannot be changed while a transfer runs"));
@@ -688,12 +641,7 @@ private slots:
         auto* lamp = rig.Find<QLabel>("mImageLedIconLabel");
         QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
 
-        SimFault fault;
-        fault.kind = SimFaultKind::Status;
-        fault.command = kPeek;
-        fault.count = 1;
-        fault.value = 0x05;
-        rig.sim.addFault(fault);
+        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         w.UpdateStatusUi();
         auto* widget = rig.Find<QLabel>(label);
         QCOMPARE(widget->text(), QString("??"));

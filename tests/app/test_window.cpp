@@ -1,8 +1,7 @@
 // The window without a converter: panel table, page switch, dispatch, register image, menus
 // and views per run mode, the generic panel, the Edit actions, label styling, panel timers.
-#include "mainwindow.h"
 #include "panel_registry.h"
-#include "run_mode.h"
+#include "window_rig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,15 +18,6 @@
 #include <memory>
 
 namespace {
-
-// A window in the given run mode, with its first search over.
-std::unique_ptr<MainWindow> MakeWindow(int runMode) {
-    sUserRunMode = runMode;
-    auto window = std::make_unique<MainWindow>();
-    QTest::qWaitFor([&window] { return !window->IsDiscovering(); }, 20000);
-    QCoreApplication::processEvents();
-    return window;
-}
 
 int VisiblePages(const MainWindow& w) {
     int visible = 0;
@@ -54,11 +44,7 @@ private:
     QTemporaryDir mConfig;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(mConfig.isValid());
-        qputenv("XDG_CONFIG_HOME", mConfig.path().toUtf8());
-        qunsetenv("DALVOR_EXTRA_PORTS");
-    }
+    void initTestCase() { QVERIFY(UsePrivateConfig(mConfig)); }
 
     void registryCoversEveryType() {
         QCOMPARE(PanelRegistry::RowCount(), 42);
@@ -97,7 +83,7 @@ private slots:
     }
 
     void pageSwitch() {
-        auto w = MakeWindow(0);
+        auto w = OpenWindow(0);
         QCOMPARE(w->CurrentDeviceUi(), 42); // the empty selector after the search
         QCOMPARE(VisiblePages(*w), 1);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
@@ -147,7 +133,7 @@ private slots:
     }
 
     void dispatchWithoutModule() {
-        auto w = MakeWindow(0);
+        auto w = OpenWindow(0);
         w->mConfigValid = true;
         w->UpdateUi();
         QVERIFY(!w->ConfigValid());
@@ -186,7 +172,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, manufacturing);
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
-        auto w = MakeWindow(runMode);
+        auto w = OpenWindow(runMode);
         QCOMPARE(w->mModeMenu != nullptr, modeMenu);
         QCOMPARE(w->mDeveloperModeAct != nullptr, modeMenu);
         QCOMPARE(w->size(), size);
@@ -224,7 +210,7 @@ private slots:
 
     void developerViews() {
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
-        auto w = MakeWindow(3);
+        auto w = OpenWindow(3);
         QVERIFY(w->mDeveloperModeAct->isChecked());
         QVERIFY(!w->mUserModeAct->isChecked());
 
@@ -248,7 +234,7 @@ private slots:
     }
 
     void editActionsReachTheFocusedField() {
-        auto w = MakeWindow(2);
+        auto w = OpenWindow(2);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const Ui_UnknownUi& ui = w->UnknownUi();
@@ -353,7 +339,7 @@ private slots:
     }
 
     void panelTimersStopAndGuard() {
-        auto w = MakeWindow(0);
+        auto w = OpenWindow(0);
         int fired = 0;
         QTimer* timer = w->CreatePanelTimer(1, 5, true, [&fired] { ++fired; });
         QCOMPARE(timer->parent(), w.get());

@@ -2,12 +2,11 @@
 // by the firmware update tests and the update benchmark.
 #pragma once
 
+#include "catalogue_files.h"
 #include "module_ids.h"
-#include "sim_converter.h"
+#include "sim_helpers.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QString>
 
@@ -33,13 +32,6 @@ inline QByteArray ImageBytes(int size, quint32 seed) {
     return bytes;
 }
 
-inline bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 // The file names the release gives, by role; a test may replace one.
 struct ImageNames {
     QString app = "images/vog/app.bin";
@@ -58,51 +50,31 @@ inline bool WriteCatalogue(const QString& root, const ImageNames& names = ImageN
         names.lut0.isNull()
             ? QString()
             : QString(R"(<LookupTable id="0" version="5.7" filename="%1"/>)").arg(names.lut0);
-    const QString vogAssembly = QString(R"(<Catalogue>
- <Module version="0.1" type="DIDARIVA">
-  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/didariva/didariva.xml"/>
-   <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.1" filename="%1"/>
+    const QString images =
+        QString(R"(<ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.1" filename="%1"/>
    <FPGA id="0" version="3.5" filename="%2">%3
     <LookupTable id="1" version="7.9" filename="%4"/></FPGA>
-   <FPGA id="2" version="2.1" filename="%5"/></Assembly>
- </Module>
-</Catalogue>
-)")
-                                    .arg(names.app, names.fpga0, lut0, names.lut1, names.fpga2);
-    const QByteArray vogType = R"(<Catalogue>
- <ModuleType version="0.1" type="DIDARIVA" fpgaID="0" addr="0x10">
-  <FPGA id="0" name="Main" interfaceID="SPI Control" deviceID="0">
-   <Firmware interfaceID="SPI Config" deviceID="1" start="0x1000"/>
-   <FirmwareRevision start="0x20"/>
-   <LookupTableRegister start="0x80100"/>
-   <ParamBlock id="0" name="Config" start="3" length="16"/>
-   <LookupTable id="0" name="A" deviceID="1" start="0x60000" length="0x8000"/>
-   <LookupTable id="1" name="B" deviceID="1" start="0x70000" length="0x8000"/>
-  </FPGA>
-  <FPGA id="2" name="Audio" interfaceID="SPI Control" deviceID="2">
+   <FPGA id="2" version="2.1" filename="%5"/>)")
+            .arg(names.app, names.fpga0, lut0, names.lut1, names.fpga2);
+    const QByteArray audioFpga =
+        R"(  <FPGA id="2" name="Audio" interfaceID="SPI Control" deviceID="2">
    <Firmware interfaceID="SPI Config" deviceID="2" start="0x2000"/>
    <FirmwareRevision start="0x30"/>
   </FPGA>
- </ModuleType>
-</Catalogue>
 )";
-    const QByteArray unknownAssembly = R"(<Catalogue>
- <Module version="0.1" type="Unknown">
-  <Assembly id="1"><Release version="1.0"/><ModuleType filename="types/unknown/unknown.xml"/>
-   <ZevaZada version="1.0" filename="zz.bin"/><CNCApp version="1.1" filename="images/boot/app.bin"/>
-  </Assembly>
- </Module>
-</Catalogue>
-)";
-    const QByteArray unknownType = R"(<Catalogue>
- <ModuleType version="0.1" type="Unknown" fpgaID="0" addr="0x10">
- </ModuleType>
-</Catalogue>
-)";
-    return WriteFile(root + "/types/didariva/assembly.xml", vogAssembly.toUtf8()) &&
-           WriteFile(root + "/types/didariva/didariva.xml", vogType) &&
-           WriteFile(root + "/types/unknown/assembly.xml", unknownAssembly) &&
-           WriteFile(root + "/types/unknown/unknown.xml", unknownType);
+    const QByteArray bootImages = R"(<ZevaZada version="1.0" filename="zz.bin"/>)"
+                                  R"(<CNCApp version="1.1" filename="images/boot/app.bin"/>)";
+    return WriteTestFile(
+               root + "/types/didariva/assembly.xml",
+               AssemblyFileXml("DIDARIVA", AssemblyXml(1, "1.0", "types/didariva/didariva.xml",
+                                                       images.toUtf8()))) &&
+           WriteTestFile(root + "/types/didariva/didariva.xml",
+                         ModuleTypeFileXml("DIDARIVA", MainFpgaXml() + audioFpga)) &&
+           WriteTestFile(
+               root + "/types/unknown/assembly.xml",
+               AssemblyFileXml("Unknown",
+                               AssemblyXml(1, "1.0", "types/unknown/unknown.xml", bootImages))) &&
+           WriteTestFile(root + "/types/unknown/unknown.xml", ModuleTypeFileXml("Unknown", ""));
 }
 
 // The images of the release, keyed by file name below the resource folder.
@@ -120,7 +92,7 @@ inline QMap<QString, QByteArray> Images(const ImageSizes& sizes = ImageSizes()) 
 inline bool WriteImages(const QString& root, const ImageSizes& sizes = ImageSizes()) {
     const QMap<QString, QByteArray> images = Images(sizes);
     for (auto it = images.begin(); it != images.end(); ++it) {
-        if (!WriteFile(root + "/" + it.key(), it.value())) {
+        if (!WriteTestFile(root + "/" + it.key(), it.value())) {
             return false;
         }
     }
@@ -130,37 +102,15 @@ inline bool WriteImages(const QString& root, const ImageSizes& sizes = ImageSize
 // A DIDARIVA at release 1.0 whose firmware is one step older than the catalogue's; each image
 // written installs the catalogue's version. It restarts at the reset, silent for 200 ms.
 inline SimSettings Vog(const QByteArray& serial = "SN000001") {
-    SimSettings s;
-    s.identity.moduleType = kModuleDidariva;
-    s.identity.bootVersion = {1, 0};
-    s.identity.appVersion = {1, 0};
-    s.identity.running = kSimApplication;
-    s.identity.serial = serial;
-    s.identity.boardAssembly = "BA-1";
-    s.identity.name = "Vog";
-    s.identity.release = {1, 0};
+    SimSettings s = SimModule(kModuleDidariva, serial);
     s.appVersionAfterWrite = SimVersion{1, 1};
     s.rebootSilenceMs = 200;
-    SimFpga f0;
-    f0.iface = kInterfaceSPIControl;
-    f0.deviceId = 0;
-    f0.versionAddress = 0x20;
-    f0.imageIface = kInterfaceSPIConfig;
-    f0.imageDeviceId = 1;
-    f0.imageStartAddress = 0x1000;
-    f0.version = {3, 4};
+    SimFpga f0 = SimMainFpga();
     f0.versionAfterWrite = SimVersion{3, 5};
-    f0.luts[0] = SimLut{1, 0x60000, 0x80100, {5, 6}, SimVersion{5, 7}};
-    f0.luts[1] = SimLut{1, 0x70000, 0x80100, {7, 8}, SimVersion{7, 9}};
+    f0.luts[0].versionAfterWrite = SimVersion{5, 7};
+    f0.luts[1].versionAfterWrite = SimVersion{7, 9};
     s.fpgas[0] = f0;
-    SimFpga f2;
-    f2.iface = kInterfaceSPIControl;
-    f2.deviceId = 2;
-    f2.versionAddress = 0x30;
-    f2.imageIface = kInterfaceSPIConfig;
-    f2.imageDeviceId = 2;
-    f2.imageStartAddress = 0x2000;
-    f2.version = {2, 0};
+    SimFpga f2 = SimFpgaAt(kInterfaceSPIControl, 2, 0x30, kInterfaceSPIConfig, 2, 0x2000, {2, 0});
     f2.versionAfterWrite = SimVersion{2, 1};
     s.fpgas[2] = f2;
     s.configBlocks[{0, 0}] = QByteArray(16, '\x11');

@@ -2,7 +2,7 @@
 // module type file, as a connection does it.
 #include "assemblies.h"
 #include "assemblies_xml.h"
-#include "catalogue_test_files.h"
+#include "catalogue_files.h"
 #include "module_type.h"
 #include "module_type_xml.h"
 #include "module_types.h"
@@ -65,10 +65,10 @@ int main() {
         const QByteArray name =
             CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(id)).toLower().toLatin1();
         const QString folder = resource + "/types/" + name;
-        if (!WriteCatalogueFile(folder + "/assembly.xml",
-                                AssemblyFileXml(name.toUpper(), assemblies(name))) ||
-            !WriteCatalogueFile(folder + "/module_type.xml",
-                                ModuleTypeFileXml(name.toUpper(), kFpgas)))
+        if (!WriteTestFile(folder + "/assembly.xml",
+                           AssemblyFileXml(name.toUpper(), assemblies(name))) ||
+            !WriteTestFile(folder + "/module_type.xml",
+                           ModuleTypeFileXml(name.toUpper(), kFpgas, "0x01")))
             return 1;
     }
 

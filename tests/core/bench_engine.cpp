@@ -44,9 +44,8 @@ bool Measure(const char* name, EngineRig& rig, bool paced, Operation operation) 
 
 int main() {
     EngineRig rig(StandardSimSettings(kBlockLength));
-    rig.catalogue.write("types/vog/vog.xml", CatalogueFixture::moduleTypeFile(
-                                                 "VOG-3G", CatalogueFixture::fpga0(kBlockLength) +
-                                                               CatalogueFixture::fpga1()));
+    rig.catalogue.write("types/vog/vog.xml",
+                        ModuleTypeFileXml("VOG-3G", MainFpgaXml(kBlockLength) + SecondFpgaXml()));
     if (!rig.open()) {
         std::fprintf(stderr, "cannot start the simulated converter: %s\n",
                      qPrintable(rig.sim.errorString()));

@@ -2,7 +2,7 @@
 // check of a module's versions against its release.
 #include "assemblies.h"
 #include "assemblies_xml.h"
-#include "catalogue_test_files.h"
+#include "catalogue_files.h"
 #include "module_type.h"
 #include "module_type_xml.h"
 
@@ -20,7 +20,7 @@ private:
 
     void load(CAssemblies& catalogue, const QByteArray& assemblies) {
         const QString path = m_dir.filePath("assembly.xml");
-        QVERIFY(WriteCatalogueFile(path, AssemblyFileXml("VOG-3G", assemblies)));
+        QVERIFY(WriteTestFile(path, AssemblyFileXml("VOG-3G", assemblies)));
         CAssembliesXML reader;
         QVERIFY(reader.load(QString(), path));
         catalogue.LoadDefinitions(reader);
@@ -328,8 +328,9 @@ private slots:
         CModuleType module;
         if (hasFpga) {
             const QString path = m_dir.filePath("mt.xml");
-            QVERIFY(WriteCatalogueFile(path, ModuleTypeFileXml("VOG-3G", R"(<FPGA id="0">
-                <LookupTable id="0"/></FPGA>)")));
+            QVERIFY(WriteTestFile(path, ModuleTypeFileXml("VOG-3G", R"(<FPGA id="0">
+                <LookupTable id="0"/></FPGA>)",
+                                                          "0x01")));
             CModuleTypeXML reader;
             module.LoadModuleTypeDefinition(reader, path);
             QVERIFY(module.GetFPGAInfo(0) != nullptr);

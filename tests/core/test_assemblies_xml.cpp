@@ -3,9 +3,8 @@
 #include "assembly_fpga_xml_if.h"
 #include "assembly_lookup_table_xml_if.h"
 #include "assembly_xml_if.h"
-#include "catalogue_test_files.h"
+#include "catalogue_files.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -33,25 +32,14 @@ const QByteArray kAssemblies = R"(
   </Assembly>
 )";
 
-template <typename T>
-struct Owned {
-    QList<T*> list;
-    ~Owned() { qDeleteAll(list); }
-};
-
 } // namespace
 
 class TestAssembliesXml : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    CatalogueDir m_dir;
 
-    QString write(const QString& name, const QByteArray& data) {
-        const QString path = m_dir.filePath(name);
-        if (!WriteCatalogueFile(path, data))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& data) { return m_dir.file(name, data); }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -152,7 +140,7 @@ private slots:
 
     void missingFile() {
         CAssembliesXML reader;
-        const QString path = m_dir.filePath("absent.xml");
+        const QString path = m_dir.path("absent.xml");
         QVERIFY(!reader.load(QString(), path));
         QVERIFY(reader.HasError());
         QCOMPARE(reader.TakeError(),
@@ -172,7 +160,7 @@ private slots:
     void malformed() {
         QFETCH(QByteArray, content);
         CAssembliesXML reader;
-        QVERIFY(!reader.load(QString(), m_dir.filePath("absent.xml")));
+        QVERIFY(!reader.load(QString(), m_dir.path("absent.xml")));
         QVERIFY(!reader.load(QString(), write("bad.xml", content)));
         const QString error = reader.TakeError();
         QVERIFY2(!error.contains("File open failed"), qPrintable(error));

@@ -1,6 +1,6 @@
 // Catalogue file names stay inside the resource folder.
 #include "catalogue_file.h"
-#include "catalogue_test_files.h"
+#include "catalogue_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,8 +15,8 @@ private slots:
     void initTestCase() {
         QVERIFY(m_outer.isValid());
         m_resource = m_outer.filePath("resources");
-        QVERIFY(WriteCatalogueFile(m_resource + "/fw/app.bin", "image"));
-        QVERIFY(WriteCatalogueFile(m_outer.filePath("secret.bin"), "secret"));
+        QVERIFY(WriteTestFile(m_resource + "/fw/app.bin", "image"));
+        QVERIFY(WriteTestFile(m_outer.filePath("secret.bin"), "secret"));
         QVERIFY(QFile::link(m_outer.path(), m_resource + "/escape"));
         QVERIFY(QFile::link(m_resource + "/fw", m_resource + "/inside"));
     }

@@ -389,10 +389,11 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     EngineRig rig;
     if (secondFile.contains("%1"))
         secondFile = secondFile.arg(rig.catalogue.root());
-    rig.catalogue.addType("vog", "VOG-3G", {{"1.0", "types/vog/vog.xml"}, {"2.0", secondFile}});
+    rig.catalogue.write("types/vog/assembly.xml",
+                        AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml") +
+                                                      AssemblyXml(2, "2.0", secondFile.toUtf8())));
     // A valid file one level above the resource folder.
-    rig.catalogue.write("../outside.xml",
-                        CatalogueFixture::moduleTypeFile("VOG-3G", CatalogueFixture::fpga0()));
+    rig.catalogue.write("../outside.xml", ModuleTypeFileXml("VOG-3G", MainFpgaXml()));
     QVERIFY(rig.open());
     rig.attachOnAnnouncement();
     QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);

@@ -38,10 +38,6 @@ QString VersionText(const CVersion* version) {
                : QString("none");
 }
 
-SimFault Fault(SimFaultKind kind, int command, int value = 0, int count = 1) {
-    return SimFault{kind, command, count, value, {}, 0};
-}
-
 // The fractions rise from 0 to 1 without ever going back.
 bool RisesToOne(const std::vector<float>& progress) {
     if (progress.empty() || progress.front() != 0.0f || progress.back() != 1.0f)
@@ -332,9 +328,8 @@ void TestCmdEngineWrites::fpgaImageRefusedWithoutDescription() {
     Connected c;
     c.rig.catalogue.write(
         "types/vog/vog.xml",
-        CatalogueFixture::moduleTypeFile(
-            "VOG-3G", CatalogueFixture::fpga0() +
-                          "  <FPGA id=\"2\" interfaceID=\"JTAG\" deviceID=\"2\"/>\n"));
+        ModuleTypeFileXml(
+            "VOG-3G", MainFpgaXml() + "  <FPGA id=\"2\" interfaceID=\"JTAG\" deviceID=\"2\"/>\n"));
     QVERIFY(c.connect());
     std::istringstream stream(Image(640));
     QCOMPARE(c.rig.engine->FPGAFirmwareUpdate(7, stream, 640, 0), CCmdEngine::kIllegalFPGA);

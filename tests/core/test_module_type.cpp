@@ -1,10 +1,9 @@
 // Module description: loading from a module type file, the module-information payload, the
 // configuration header, model attachment and the order of block reads and writes.
-#include "catalogue_test_files.h"
+#include "catalogue_files.h"
 #include "module_type.h"
 #include "module_type_xml.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
@@ -38,18 +37,14 @@ const QByteArray kTwoFpgas = R"(
 class TestModuleType : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    CatalogueDir m_dir;
 
-    QString write(const QString& name, const QByteArray& data) {
-        const QString path = m_dir.filePath(name);
-        if (!WriteCatalogueFile(path, data))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& data) { return m_dir.file(name, data); }
 
     void load(CModuleType& module, const QByteArray& fpgas, const QByteArray& type = "QUM") {
         CModuleTypeXML reader;
-        module.LoadModuleTypeDefinition(reader, write("mt.xml", ModuleTypeFileXml(type, fpgas)));
+        module.LoadModuleTypeDefinition(reader,
+                                        write("mt.xml", ModuleTypeFileXml(type, fpgas, "0x01")));
     }
 
     static std::vector<unsigned char> fpgaIds(const CModuleType& module) {
@@ -194,7 +189,7 @@ private slots:
         load(module, kTwoFpgas, "VOG-4K");
         module.SetModuleTypeID(kModuleKavelo);
         CModuleTypeXML reader;
-        module.LoadModuleTypeDefinition(reader, m_dir.filePath("absent.xml"));
+        module.LoadModuleTypeDefinition(reader, m_dir.path("absent.xml"));
         QVERIFY(!reader.HasError()); // the message is taken and dropped
         QVERIFY(fpgaIds(module).empty());
         QCOMPARE(int(module.GetModuleTypeID()), 12);

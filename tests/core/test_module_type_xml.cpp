@@ -1,11 +1,10 @@
 // Module type file reader: loading, its error texts, and what each query reads or defaults to.
-#include "catalogue_test_files.h"
+#include "catalogue_files.h"
 #include "module_type_block_xml_if.h"
 #include "module_type_fpga_xml_if.h"
 #include "module_type_lookup_table_xml_if.h"
 #include "module_type_xml.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -31,33 +30,23 @@ const QByteArray kFpgas = R"(
   <FPGA/>
 )";
 
-// Owns the element readers a list operation hands out.
-template <typename T>
-struct Owned {
-    QList<T*> list;
-    ~Owned() { qDeleteAll(list); }
-};
-
 } // namespace
 
 class TestModuleTypeXml : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    CatalogueDir m_dir;
 
-    QString write(const QString& name, const QByteArray& data) {
-        const QString path = m_dir.filePath(name);
-        if (!WriteCatalogueFile(path, data))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& data) { return m_dir.file(name, data); }
+    // The module type file of kFpgas, primary FPGA 1.
+    QString goodFile() { return write("good.xml", ModuleTypeFileXml("VOG-3G", kFpgas, "0x01")); }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void documentValues() {
         CModuleTypeXML reader;
-        QVERIFY(reader.load(QString(), write("good.xml", ModuleTypeFileXml("VOG-3G", kFpgas))));
+        QVERIFY(reader.load(QString(), goodFile()));
         QVERIFY(!reader.HasError());
         QCOMPARE(reader.GetVersion(), QString("0.1"));
         QCOMPARE(int(reader.GetModuleTypeID()), 1);
@@ -67,7 +56,7 @@ private slots:
 
     void fpgaValues() {
         CModuleTypeXML reader;
-        QVERIFY(reader.load(QString(), write("good.xml", ModuleTypeFileXml("VOG-3G", kFpgas))));
+        QVERIFY(reader.load(QString(), goodFile()));
         Owned<CModuleTypeFPGAXMLIF> fpgas;
         reader.GetListOfFPGAs(fpgas.list);
         QCOMPARE(fpgas.list.size(), 3);
@@ -105,7 +94,7 @@ private slots:
     // Element present without the attribute, element missing, attributes missing.
     void fpgaDefaults() {
         CModuleTypeXML reader;
-        QVERIFY(reader.load(QString(), write("good.xml", ModuleTypeFileXml("VOG-3G", kFpgas))));
+        QVERIFY(reader.load(QString(), goodFile()));
         Owned<CModuleTypeFPGAXMLIF> fpgas;
         reader.GetListOfFPGAs(fpgas.list);
         QCOMPARE(fpgas.list.size(), 3);
@@ -136,7 +125,7 @@ private slots:
 
     void listsAreNotCleared() {
         CModuleTypeXML reader;
-        QVERIFY(reader.load(QString(), write("good.xml", ModuleTypeFileXml("VOG-3G", kFpgas))));
+        QVERIFY(reader.load(QString(), goodFile()));
         Owned<CModuleTypeFPGAXMLIF> fpgas;
         reader.GetListOfFPGAs(fpgas.list);
         reader.GetListOfFPGAs(fpgas.list);
@@ -157,7 +146,7 @@ private slots:
         QFETCH(QByteArray, type);
         QFETCH(int, id);
         CModuleTypeXML reader;
-        QVERIFY(reader.load(QString(), write("type.xml", ModuleTypeFileXml(type, ""))));
+        QVERIFY(reader.load(QString(), write("type.xml", ModuleTypeFileXml(type, "", "0x01"))));
         QCOMPARE(int(reader.GetModuleTypeID()), id);
     }
 
@@ -205,7 +194,7 @@ private slots:
 
     void missingFileMessagesPileUp() {
         CModuleTypeXML reader;
-        const QString path = m_dir.filePath("absent.xml");
+        const QString path = m_dir.path("absent.xml");
         const QString line = "CModuleTypeXML::load - File open failed: " + path + "\n";
         QVERIFY(!reader.load(QString(), path));
         QVERIFY(reader.HasError());
@@ -228,7 +217,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, line);
         CModuleTypeXML reader;
-        QVERIFY(!reader.load(QString(), m_dir.filePath("absent.xml")));
+        QVERIFY(!reader.load(QString(), m_dir.path("absent.xml")));
         QVERIFY(!reader.load(QString(), write("bad.xml", content)));
         const QString error = reader.TakeError();
         QVERIFY2(!error.contains("File open failed"), qPrintable(error));
@@ -244,7 +233,7 @@ private slots:
     // A reload of the same reader starts from a fresh document.
     void reloadReplacesDocument() {
         CModuleTypeXML reader;
-        QVERIFY(reader.load(QString(), write("a.xml", ModuleTypeFileXml("QUM", kFpgas))));
+        QVERIFY(reader.load(QString(), write("a.xml", ModuleTypeFileXml("QUM", kFpgas, "0x01"))));
         QVERIFY(!reader.load(QString(), write("b.xml", "<R/>")));
         Owned<CModuleTypeFPGAXMLIF> fpgas;
         reader.GetListOfFPGAs(fpgas.list);

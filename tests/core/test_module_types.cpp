@@ -1,5 +1,5 @@
 // Module type directory: the scan of the catalogue's type folders.
-#include "catalogue_test_files.h"
+#include "catalogue_files.h"
 #include "module_types.h"
 
 #include <QTemporaryDir>
@@ -9,8 +9,8 @@ class TestModuleTypes : public QObject {
     Q_OBJECT
 private:
     static bool writeType(const QString& resource, const QString& folder, const QByteArray& type) {
-        return WriteCatalogueFile(resource + "/types/" + folder + "/assembly.xml",
-                                  AssemblyFileXml(type, "<Assembly id=\"1\"/>"));
+        return WriteTestFile(resource + "/types/" + folder + "/assembly.xml",
+                             AssemblyFileXml(type, "<Assembly id=\"1\"/>"));
     }
 
 private slots:
@@ -39,11 +39,11 @@ private slots:
         QVERIFY(writeType(resource, "mystery", "NOT-A-TYPE"));
         QVERIFY(writeType(resource, ".hidden", "SARN"));
         QVERIFY(QDir().mkpath(resource + "/types/empty"));
-        QVERIFY(WriteCatalogueFile(resource + "/types/broken/assembly.xml", "<Module"));
-        QVERIFY(WriteCatalogueFile(resource + "/types/oldformat/assembly.xml",
-                                   "<R><Module version='0.2' type='TOVO'/></R>"));
-        QVERIFY(WriteCatalogueFile(resource + "/types/assembly.xml",
-                                   AssemblyFileXml("QUM", ""))); // a file, not a folder
+        QVERIFY(WriteTestFile(resource + "/types/broken/assembly.xml", "<Module"));
+        QVERIFY(WriteTestFile(resource + "/types/oldformat/assembly.xml",
+                              "<R><Module version='0.2' type='TOVO'/></R>"));
+        QVERIFY(WriteTestFile(resource + "/types/assembly.xml",
+                              AssemblyFileXml("QUM", ""))); // a file, not a folder
 
         CModuleTypes types(resource);
         QVERIFY(!types.IsModuleTypeIDInList(kModuleVog3G)); // nothing before the scan

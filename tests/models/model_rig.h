@@ -2,52 +2,17 @@
 // simulated converter on a pseudo-terminal, with the model the shell would attach.
 #pragma once
 
-#include "app_if.h"
+#include "catalogue_files.h"
 #include "cmd_engine.h"
 #include "config_block_if.h"
-#include "error_report_if.h"
-#include "sim_converter.h"
+#include "sim_helpers.h"
+#include "test_app_if.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-// The resource folder of the source tree: the catalogue the program ships.
-QString ShippedResources();
-
-class RigAppIF : public CAppIF {
-    Q_OBJECT
-public:
-    explicit RigAppIF(QString resourcePath)
-        : m_resourcePath(std::move(resourcePath)) {}
-
-    // Runs onChangeModuleType, as the window replaces its model on every announcement.
-    void ChangeModuleType() override;
-    void NewConnection() override {}
-    void DisConnection() override {}
-    bool IsManufacturingMode() const override { return false; }
-    bool IsDevelopmentMode() const override { return false; }
-    CModuleTypeXMLIF* GetModuleTypeXMLObject() const override;
-    CAssembliesXMLIF* GetAssembliesXMLObject() const override;
-    CSerialIF* GetSerialIF() const override;
-    QString GetResourcePath() const override { return m_resourcePath; }
-    QString GetFont() const override { return QString(); }
-    QString GetAppLevelCustomStyle() const override { return QString(); }
-    QString GetDeviceUICustomStyle() const override { return QString(); }
-    QString GetAppVersionNumber() const override { return QString(); }
-
-    std::function<void()> onChangeModuleType;
-
-private:
-    QString m_resourcePath;
-};
-
-class RigErrorReport : public CErrorReportIF {
-public:
-    void PostUserMessage(QString) override {}
-};
 
 // An engine over the shipped catalogue and a closed port: models built on it pack, unpack,
 // save and load; their setters find no module and write nothing.
@@ -56,8 +21,8 @@ public:
     OfflineRig();
     ~OfflineRig();
 
-    RigAppIF app;
-    RigErrorReport reporter;
+    TestAppIF app;
+    TestErrorReport reporter;
     std::unique_ptr<CCmdEngine> engine;
 };
 
@@ -76,8 +41,8 @@ public:
     CConfigBlockIF* model() const { return m_model.get(); }
 
     SimConverter sim;
-    RigAppIF app;
-    RigErrorReport reporter;
+    TestAppIF app;
+    TestErrorReport reporter;
     std::unique_ptr<CCmdEngine> engine;
 
 private:
@@ -85,5 +50,21 @@ private:
     std::unique_ptr<CConfigBlockIF> m_model;
 };
 
-// Hex text of bytes, "00 20 00 00".
-QString Hex(const QByteArray& bytes);
+// SimRig for the model class M, its block given as hex text ("30 00 00 20").
+template <typename M>
+class ModelSimRig : public SimRig {
+public:
+    ModelSimRig(unsigned char moduleType, const QString& blockHex)
+        : SimRig(moduleType, QByteArray::fromHex(blockHex.toLatin1()),
+                 [](CCmdEngine& engine) { return std::make_unique<M>(engine, 0, 0); }) {}
+    M* model() const { return static_cast<M*>(SimRig::model()); }
+};
+
+// The model's configuration block as it packs it, byte by byte.
+template <typename M>
+QByteArray Packed(const M& model) {
+    QByteArray bytes;
+    for (unsigned short i = 0; i < M::kBlockLength; ++i)
+        bytes.append(char(model.GetConfigByte(i)));
+    return bytes;
+}

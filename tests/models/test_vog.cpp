@@ -9,17 +9,6 @@
 
 namespace {
 
-QByteArray Packed(const CVog& m) {
-    QByteArray bytes;
-    for (unsigned short i = 0; i < CVog::kBlockLength; ++i)
-        bytes.append(char(m.GetConfigByte(i)));
-    return bytes;
-}
-
-std::unique_ptr<CConfigBlockIF> MakeVog(CCmdEngine& engine) {
-    return std::make_unique<CVog>(engine, 0, 0);
-}
-
 // Rows that hold both ways: these settings pack to these bytes, and the bytes read back as
 // these settings.
 void AddRoundTripRows() {
@@ -122,33 +111,29 @@ void TestVog::streamIn_data() {
 void TestVog::streamIn() {
     QFETCH(Values, values);
     QFETCH(QString, bytes);
-    SimRig rig(kModuleVog3G, QByteArray::fromHex(bytes.toLatin1()), MakeVog);
+    ModelSimRig<CVog> rig(kModuleVog3G, bytes);
     QCOMPARE(rig.connect(), 0);
     QVERIFY(rig.model());
-    QCOMPARE(Read(*static_cast<CVog*>(rig.model())), values);
+    QCOMPARE(Read(*rig.model()), values);
 }
 
 void TestVog::streamInFailureKeepsSettings() {
-    SimRig rig(kModuleVog3G, QByteArray::fromHex("30 00 00 20"), MakeVog);
+    ModelSimRig<CVog> rig(kModuleVog3G, "30 00 00 20");
     QCOMPARE(rig.connect(), 0);
-    auto* model = static_cast<CVog*>(rig.model());
+    CVog* model = rig.model();
     const Values before = Read(*model);
     QCOMPARE(before, With(With(kVogFactory, 1, 3), 11, 0));
 
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("7F 06 BE 1E"));
-    SimFault fault;
-    fault.kind = SimFaultKind::Status;
-    fault.command = 0x8C;
-    fault.value = 0x01;
-    rig.sim.addFault(fault);
+    rig.sim.addFault(Fault(SimFaultKind::Status, 0x8C, 0x01));
     QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
     QCOMPARE(Read(*model), before);
 }
 
 void TestVog::setterWritesWholeBlock() {
-    SimRig rig(kModuleVog3G, QByteArray::fromHex("00 00 00 00"), MakeVog);
+    ModelSimRig<CVog> rig(kModuleVog3G, "00 00 00 00");
     QCOMPARE(rig.connect(), 0);
-    auto* model = static_cast<CVog*>(rig.model());
+    CVog* model = rig.model();
 
     model->SetInputBitDepth(CVog::kInputBitDepth12);
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("30 00 00 00"));

@@ -9,17 +9,6 @@
 
 namespace {
 
-QByteArray Packed(const CVog3d& m) {
-    QByteArray bytes;
-    for (unsigned short i = 0; i < CVog3d::kBlockLength; ++i)
-        bytes.append(char(m.GetConfigByte(i)));
-    return bytes;
-}
-
-std::unique_ptr<CConfigBlockIF> MakeVog3d(CCmdEngine& engine) {
-    return std::make_unique<CVog3d>(engine, 0, 0);
-}
-
 void AddRoundTripRows() {
     QTest::newRow("factory") << kVog3dFactory << "00 00 00";
     QTest::newRow("frame packed") << With(kVog3dFactory, 0, 3) << "03 00 00";
@@ -113,32 +102,29 @@ void TestVog3d::streamIn_data() {
 void TestVog3d::streamIn() {
     QFETCH(Values, values);
     QFETCH(QString, bytes);
-    SimRig rig(kModuleVog3D, QByteArray::fromHex(bytes.toLatin1()), MakeVog3d);
+    ModelSimRig<CVog3d> rig(kModuleVog3D, bytes);
     QCOMPARE(rig.connect(), 0);
     QVERIFY(rig.model());
-    QCOMPARE(Read(*static_cast<CVog3d*>(rig.model())), values);
+    QCOMPARE(Read(*rig.model()), values);
 }
 
 void TestVog3d::streamInFailureKeepsSettings() {
-    SimRig rig(kModuleVog3D, QByteArray::fromHex("40 80 00"), MakeVog3d);
+    ModelSimRig<CVog3d> rig(kModuleVog3D, "40 80 00");
     QCOMPARE(rig.connect(), 0);
-    auto* model = static_cast<CVog3d*>(rig.model());
+    CVog3d* model = rig.model();
     const Values before = Read(*model);
     QCOMPARE(before, With(With(kVog3dFactory, 0, 4), 9, 1));
 
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("FF FF FF"));
-    SimFault fault;
-    fault.kind = SimFaultKind::Silence;
-    fault.command = 0x8C;
-    rig.sim.addFault(fault);
+    rig.sim.addFault(Fault(SimFaultKind::Silence, 0x8C));
     QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
     QCOMPARE(Read(*model), before);
 }
 
 void TestVog3d::setterWritesWholeBlock() {
-    SimRig rig(kModuleVog3D, QByteArray::fromHex("00 00 00"), MakeVog3d);
+    ModelSimRig<CVog3d> rig(kModuleVog3D, "00 00 00");
     QCOMPARE(rig.connect(), 0);
-    auto* model = static_cast<CVog3d*>(rig.model());
+    CVog3d* model = rig.model();
 
     model->SetHdmi3dMode(CVog3d::k3dModeAnaglyph);
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("40 00 00"));

@@ -3,15 +3,16 @@
 // simulated converter through the extra-ports list.
 #include "app_version.h"
 #include "assemblies_xml.h"
+#include "catalogue_files.h"
 #include "cmd_engine.h"
-#include "error_report_if.h"
 #include "mac_if.h"
 #include "mac_serial_if.h"
 #include "module_type.h"
 #include "module_type_xml.h"
 #include "run_mode.h"
 #include "serial_devices.h"
-#include "sim_converter.h"
+#include "sim_helpers.h"
+#include "test_app_if.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -49,65 +50,19 @@ private:
     QByteArray mOld;
 };
 
-class NullErrorReport : public CErrorReportIF {
-public:
-    void PostUserMessage(QString) override {}
-};
-
-// Writes a file below root, making its folders.
-bool WriteFile(const QString& root, const QString& relativePath, const QByteArray& contents) {
-    const QString path = root + "/" + relativePath;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(contents) == contents.size();
-}
-
 // A catalogue of one type, VOG-3G, release 1.0, with one FPGA on SPI Control device 0 whose
 // version sits at 0x20 and one 16-byte configuration block.
-bool WriteCatalogue(const QString& root) {
-    const QByteArray assemblies = "<Catalogue>\n"
-                                  " <Module version=\"0.1\" type=\"VOG-3G\">\n"
-                                  "  <Assembly id=\"1\">\n"
-                                  "   <Release version=\"1.0\"/>\n"
-                                  "   <ModuleType filename=\"types/vog/vog.xml\"/>\n"
-                                  "   <CNCApp version=\"1.0\" filename=\"app.bin\"/>\n"
-                                  "  </Assembly>\n"
-                                  " </Module>\n"
-                                  "</Catalogue>\n";
-    const QByteArray moduleType =
-        "<Catalogue>\n"
-        " <ModuleType version=\"0.1\" type=\"VOG-3G\" fpgaID=\"0\" addr=\"0x10\">\n"
-        "  <FPGA id=\"0\" name=\"Main\" interfaceID=\"SPI Control\" deviceID=\"0\">\n"
-        "   <Firmware interfaceID=\"SPI Config\" deviceID=\"1\" start=\"0x1000\"/>\n"
-        "   <FirmwareRevision start=\"0x20\"/>\n"
-        "   <ParamBlock id=\"0\" name=\"Config\" start=\"3\" length=\"16\"/>\n"
-        "  </FPGA>\n"
-        " </ModuleType>\n"
-        "</Catalogue>\n";
-    return WriteFile(root, "types/vog/assembly.xml", assemblies) &&
-           WriteFile(root, "types/vog/vog.xml", moduleType);
+bool WriteCatalogue(const CatalogueDir& catalogue) {
+    return catalogue.write("types/vog/assembly.xml",
+                           AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml"))) &&
+           catalogue.write("types/vog/vog.xml",
+                           ModuleTypeFileXml("VOG-3G", MainFpgaXml(16, false)));
 }
 
 // The simulator as a VOG-3G that matches the catalogue above.
 SimSettings Vog3GSettings() {
-    SimSettings s;
-    s.identity.moduleType = kModuleVog3G;
-    s.identity.running = kSimApplication;
-    s.identity.serial = "SN000042";
-    s.identity.boardAssembly = "BA-1";
-    s.identity.name = "Bench";
-    s.identity.release = {1, 0};
-    SimFpga fpga;
-    fpga.iface = kInterfaceSPIControl;
-    fpga.deviceId = 0;
-    fpga.versionAddress = 0x20;
-    fpga.imageIface = kInterfaceSPIConfig;
-    fpga.imageDeviceId = 1;
-    fpga.imageStartAddress = 0x1000;
-    fpga.version = {3, 4};
-    s.fpgas[0] = fpga;
+    SimSettings s = SimModule(kModuleVog3G, "SN000042", "Bench");
+    s.fpgas[0] = SimMainFpga(false);
     s.configBlocks[{0, 0}] = QByteArray(16, '\x11');
     return s;
 }
@@ -294,13 +249,13 @@ void TestMacIF::resourcePathFixedAtConstruction() {
 // The simulator's pseudo-terminal named in DALVOR_EXTRA_PORTS is listed by the interface's
 // serial port, and an engine built on that port and on the interface connects to it.
 void TestMacIF::engineReachesSimulatorThroughExtraPorts() {
-    QTemporaryDir resources;
+    CatalogueDir resources;
     QVERIFY(resources.isValid());
-    QVERIFY(WriteCatalogue(resources.path()));
+    QVERIFY(WriteCatalogue(resources));
     SimConverter sim(Vog3GSettings());
     QVERIFY2(sim.start(), qPrintable(sim.errorString()));
 
-    EnvScope resourceEnv("DALVOR_RESOURCES", resources.path().toUtf8());
+    EnvScope resourceEnv("DALVOR_RESOURCES", resources.root().toUtf8());
     EnvScope portsEnv("DALVOR_EXTRA_PORTS", sim.slavePath().toUtf8());
     MacIF app;
     QSignalSpy connectionSpy(&app, &CAppIF::NewConnectionSignal);
@@ -313,7 +268,7 @@ void TestMacIF::engineReachesSimulatorThroughExtraPorts() {
     const int index = paths.indexOf(sim.slavePath());
     QVERIFY2(index >= 0, qPrintable(paths.join(' ')));
 
-    NullErrorReport reporter;
+    TestErrorReport reporter;
     CCmdEngine engine(port, reporter, app, kModuleUnknown);
     QCOMPARE(engine.GetSerialIF(), port);
     QVERIFY(engine.GetSerialIF()->OpenSerialPort(index));

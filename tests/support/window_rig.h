@@ -1,0 +1,81 @@
+// The window in tests: a private settings store, a window with its first search over, and a
+// window connected to a simulated converter. Header-only: for the tests that link the
+// application library.
+#pragma once
+
+#include "cmd_engine.h"
+#include "mainwindow.h"
+#include "run_mode.h"
+#include "sim_helpers.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Keeps the window's settings store in the given folder (XDG_CONFIG_HOME) and names no extra
+// ports, so a window finds no converter until a test starts one; false when the folder was
+// not made.
+inline bool UsePrivateConfig(const QTemporaryDir& dir) {
+    if (!dir.isValid())
+        return false;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    qunsetenv("DALVOR_EXTRA_PORTS");
+    return true;
+}
+
+// Empties the window's settings store.
+inline void ClearUserSettings() {
+    QSettings settings(QSettings::UserScope, "QYR", "QYR Dalvor");
+    settings.clear();
+    settings.sync();
+}
+
+// Waits for the window's running search and the automatic choice that follows it; false when
+// the search did not end in time.
+inline bool WaitForSearch(MainWindow& window) {
+    const bool over = QTest::qWaitFor([&window] { return !window.IsDiscovering(); }, 30000);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return over;
+}
+
+// A new window in the given run mode; its first search is running.
+inline std::unique_ptr<MainWindow> NewWindow(int runMode) {
+    sUserRunMode = runMode;
+    return std::make_unique<MainWindow>();
+}
+
+// A window in the given run mode, with its first search over.
+inline std::unique_ptr<MainWindow> OpenWindow(int runMode) {
+    std::unique_ptr<MainWindow> window = NewWindow(runMode);
+    WaitForSearch(*window);
+    return window;
+}
+
+// A simulated converter and a window in a run mode that has found and connected it.
+class WindowRig {
+public:
+    SimConverter sim;
+    std::unique_ptr<MainWindow> window;
+
+    explicit WindowRig(const SimSettings& settings)
+        : sim(settings) {}
+    ~WindowRig() {
+        window.reset();
+        sim.stop();
+        qunsetenv("DALVOR_EXTRA_PORTS");
+    }
+
+    // True when the window's search ended connected to the simulator.
+    bool Start(int runMode) {
+        if (!StartSimulator(sim))
+            return false;
+        window = NewWindow(runMode);
+        return WaitForSearch(*window) && window->Engine()->IsConnected();
+    }
+    QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
+};
