@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaType>
+#include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -15,12 +17,18 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 /// Alignments the forms use.
 constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kAlignCenter = Qt::AlignCenter;
+
+/// The "Update" and "Info" tab pages, named alike in every panel form.
+inline const QString kUpdateTab = "mVog3dUpdateTab";
+inline const QString kInfoTab = "mVog3dInfoTab";
 
 /// What a form must have built for one widget; unset fields are not checked.
 struct WidgetSpec {
@@ -143,22 +151,18 @@ inline void verifyTabOrder(const QWidget* root, const QStringList& chain) {
     }
 }
 
-/// The rows of the "Update" and "Info" tabs that every panel form repeats; null texts are not
-/// checked. Assembly and serial fields keep the default length limit.
-inline QList<WidgetSpec> updateInfoRows(const QString& installed, const QString& desired,
-                                        const QString& name, const QString& type,
-                                        const QString& assembly, const QString& serial) {
-    const QString update = "mVog3dUpdateTab";
-    const QString info = "mVog3dInfoTab";
-    const QString grey = "background-color: rgb(243, 243, 243);";
-    const QString darkRed = "color: darkred;";
-    const int defaultMax = QLineEdit().maxLength();
-    QList<WidgetSpec> rows;
-    auto add = [&rows](const QString& widget, const QString& cls, const QString& parent,
-                       const QRect& geometry, const QString& text,
-                       const QString& style) -> WidgetSpec& {
+/// A form's widget table, built row by row in creation order. Each call returns its row, so
+/// a caller can set what the row has beyond the common fields.
+class WidgetTable {
+public:
+    /// page: the page container the picture rows belong to.
+    explicit WidgetTable(QString page = QString())
+        : m_page(std::move(page)) {}
+
+    WidgetSpec& add(const QString& name, const QString& cls, const QString& parent,
+                    const QRect& geometry, const QString& text, const QString& style) {
         WidgetSpec s;
-        s.name = widget;
+        s.name = name;
         s.className = cls;
         s.parentName = parent;
         s.geometry = geometry;
@@ -166,34 +170,104 @@ inline QList<WidgetSpec> updateInfoRows(const QString& installed, const QString&
         s.styleSheet = style;
         rows.append(s);
         return rows.last();
-    };
-    auto edit = [&](const QString& widget, const QString& parent, const QRect& geometry,
-                    const QString& text, const QString& style, int readOnly, int maxLength) {
-        WidgetSpec& s = add(widget, "QLineEdit", parent, geometry, text, style);
+    }
+    /// A plain label without a style sheet.
+    WidgetSpec& label(const QString& name, const QString& parent, const QRect& geometry,
+                      const QString& text, int alignment) {
+        WidgetSpec& s = add(name, "QLabel", parent, geometry, text, "");
+        s.alignment = alignment;
+        return s;
+    }
+    /// A setting's combo box with the items the form fills in.
+    WidgetSpec& combo(const QString& name, const QString& parent, const QRect& geometry,
+                      const QStringList& items) {
+        WidgetSpec& s = add(name, "QYRComboBox", parent, geometry, QString(), "");
+        s.items = items;
+        return s;
+    }
+    /// The tab widget below the picture that every panel form has.
+    WidgetSpec& panelTabs() {
+        return add("mGroupBox", "QTabWidget", m_page, QRect(20, 277, 671, 193), QString(),
+                   "font: 13pt;");
+    }
+    /// The caption below the picture (the serial number line), then the picture itself.
+    void pictureBase(const QString& caption, const QString& picture) {
+        WidgetSpec& serial =
+            add("mImageSerialNumberLabel", "QLabel", m_page, QRect(20, 251, 671, 20), caption, "");
+        serial.pointSize = 11;
+        serial.alignment = kAlignCenter;
+        WidgetSpec& main =
+            add("mImageMainLabel", "QLabel", m_page, QRect(128, 2, 441, 253), "", "");
+        main.pixmap = picture;
+    }
+    /// A status value drawn on the picture.
+    WidgetSpec& pictureValue(const QString& name, const QRect& geometry, int alignment,
+                             const QString& text) {
+        WidgetSpec& s = add(name, "QLabel", m_page, geometry, text, "");
+        s.pointSize = 11;
+        s.antialias = true;
+        s.alignment = alignment;
+        return s;
+    }
+    /// A bold caption drawn on the picture.
+    WidgetSpec& pictureCaption(const QString& name, const QRect& geometry, int alignment,
+                               const QString& text, const QString& style) {
+        WidgetSpec& s = pictureValue(name, geometry, alignment, text);
+        s.styleSheet = style;
+        s.bold = true;
+        return s;
+    }
+    /// A small picture on the picture, scaled to its label.
+    WidgetSpec& pictureIcon(const QString& name, const QRect& geometry, const QString& picture) {
+        WidgetSpec& s = add(name, "QLabel", m_page, geometry, "", "");
+        s.pixmap = picture;
+        s.scaledContents = true;
+        return s;
+    }
+
+    QList<WidgetSpec> rows;
+
+private:
+    QString m_page;
+};
+
+/// The rows of the "Update" and "Info" tabs that every panel form repeats; null texts are not
+/// checked. Assembly and serial fields keep the default length limit.
+inline QList<WidgetSpec> updateInfoRows(const QString& installed, const QString& desired,
+                                        const QString& name, const QString& type,
+                                        const QString& assembly, const QString& serial) {
+    const QString& update = kUpdateTab;
+    const QString& info = kInfoTab;
+    const QString grey = "background-color: rgb(243, 243, 243);";
+    const QString darkRed = "color: darkred;";
+    const int defaultMax = QLineEdit().maxLength();
+    WidgetTable t;
+    auto edit = [&t](const QString& widget, const QString& parent, const QRect& geometry,
+                     const QString& text, const QString& style, int readOnly, int maxLength) {
+        WidgetSpec& s = t.add(widget, "QLineEdit", parent, geometry, text, style);
         s.readOnly = readOnly;
         s.maxLength = maxLength;
     };
-    auto caption = [&](const QString& widget, const QString& parent, const QRect& geometry,
-                       const QString& text) {
-        add(widget, "QLabel", parent, geometry, text, "").alignment = kAlignRight;
+    auto caption = [&t](const QString& widget, const QString& parent, const QRect& geometry,
+                        const QString& text) {
+        t.label(widget, parent, geometry, text, kAlignRight);
     };
-    auto button = [&](const QString& widget, const QRect& geometry, const QString& text,
-                      const QString& style) {
-        add(widget, "QPushButton", info, geometry, text, style);
+    auto button = [&t, &info](const QString& widget, const QRect& geometry, const QString& text,
+                              const QString& style) {
+        t.add(widget, "QPushButton", info, geometry, text, style);
     };
 
     edit("mUpdateCurrVersionLineEdit", update, QRect(130, 40, 90, 22), installed, grey, 1, -1);
     caption("mUpdateCurrVersionLabel", update, QRect(43, 40, 80, 22), "Installed:");
     edit("mUpdateNewVersionLineEdit", update, QRect(360, 40, 90, 22), desired, grey, 1, -1);
     caption("mUpdateNewVersionLabel", update, QRect(251, 40, 101, 22), "Desired:");
-    add("mUpdateProgressProgressBar", "QProgressBar", update, QRect(130, 84, 320, 23), QString(),
-        "");
+    t.add("mUpdateProgressProgressBar", "QProgressBar", update, QRect(130, 84, 320, 23), QString(),
+          "");
     caption("mUpdateProgressLabel", update, QRect(21, 82, 101, 23), "Progress:");
-    add("mUpdatePushButton", "QPushButton", update, QRect(500, 35, 121, 32), "Update", "");
-    WidgetSpec& message = add("mUpdateProgressMessageLabel", "QLabel", update,
-                              QRect(130, 108, 320, 22), "Update message", "");
+    t.add("mUpdatePushButton", "QPushButton", update, QRect(500, 35, 121, 32), "Update", "");
+    WidgetSpec& message = t.label("mUpdateProgressMessageLabel", update, QRect(130, 108, 320, 22),
+                                  "Update message", kAlignLeft);
     message.pointSize = 13;
-    message.alignment = kAlignLeft;
 
     caption("mInfoNameLabel", info, QRect(101, 30, 101, 22), "Name:");
     edit("mInfoNameLineEdit", info, QRect(210, 30, 165, 22), name, "", 0, 16);
@@ -212,7 +286,57 @@ inline QList<WidgetSpec> updateInfoRows(const QString& installed, const QString&
     button("mInfoRecallAssemblyPushButton", QRect(530, 87, 71, 32), "Recall", darkRed);
     button("mInfoRecallTypePushButton", QRect(530, 57, 71, 32), "Recall", darkRed);
     button("mInfoRecallNamePushButton", QRect(530, 27, 71, 32), "Recall", darkRed);
+    return t.rows;
+}
+
+/// Puts the rows named in order into that order, in the places those rows held: for a form that
+/// creates some widgets of a shared table in an order of its own.
+inline QList<WidgetSpec> reordered(QList<WidgetSpec> rows, const QStringList& order) {
+    QList<int> places;
+    QList<WidgetSpec> moved;
+    for (const QString& name : order)
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].name == name) {
+                places << i;
+                moved << rows[i];
+                break;
+            }
+    std::sort(places.begin(), places.end());
+    for (int k = 0; k < places.size(); ++k)
+        rows[places[k]] = moved[k];
     return rows;
+}
+
+/// Checks that the widget on top at a point of parent is the one named expected.
+inline void verifyTopmostAt(const QWidget* parent, const QPoint& at, const QString& expected) {
+    QVERIFY(parent);
+    QWidget* hit = parent->childAt(at);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), expected);
+}
+
+/// The columns of a table of typed input: the line edit's name, the keys typed, the text kept.
+inline void addTypedInputColumns() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+}
+
+/// Types into the line edit named edit (below root), after clearing it, and compares what it
+/// kept.
+inline void verifyTypedInput(const QWidget* root, const QString& edit, const QString& typed,
+                             const QString& kept) {
+    auto* lineEdit = root->findChild<QLineEdit*>(edit);
+    QVERIFY2(lineEdit, qPrintable(edit));
+    lineEdit->clear();
+    QTest::keyClicks(lineEdit, typed);
+    QCOMPARE(lineEdit->text(), kept);
+}
+
+/// Every lamp the status display swaps in has the lamp label's size.
+inline void verifyLampPictures() {
+    for (const char* name : {"ledoff", "ledgreen", "ledred", "ledamber"})
+        QCOMPARE(QPixmap(QString(":/media/images/%1.png").arg(name)).size(), QSize(10, 13));
 }
 
 /// Returns every context and source text it is asked for, marked, so a test sees which
@@ -224,3 +348,15 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+/// Sets the texts of a set-up form again through a MarkingTranslator; false when the
+/// translator could not be installed.
+template <class Ui>
+bool retranslateMarked(Ui& ui, QWidget* root) {
+    MarkingTranslator marker;
+    if (!QCoreApplication::installTranslator(&marker))
+        return false;
+    ui.retranslateUi(root);
+    QCoreApplication::removeTranslator(&marker);
+    return true;
+}

@@ -41,20 +41,13 @@ const QString kRegisters = "mRegisterGroupBox";
 const QString kExtended = "mRegisterGroupBox_Enhanced";
 
 QList<WidgetSpec> expectedWidgets() {
-    QList<WidgetSpec> rows;
-    auto add = [&rows](const QString& name, const QString& cls, const QString& parent,
-                       const QRect& geometry, const QString& text, const QString& style,
-                       int pointSize) -> WidgetSpec& {
-        WidgetSpec s;
-        s.name = name;
-        s.className = cls;
-        s.parentName = parent;
-        s.geometry = geometry;
-        s.text = text;
-        s.styleSheet = style;
+    WidgetTable t;
+    auto add = [&t](const QString& name, const QString& cls, const QString& parent,
+                    const QRect& geometry, const QString& text, const QString& style,
+                    int pointSize) -> WidgetSpec& {
+        WidgetSpec& s = t.add(name, cls, parent, geometry, text, style);
         s.pointSize = pointSize;
-        rows.append(s);
-        return rows.last();
+        return s;
     };
 
     add("mGlobalStatusLabel", "QLabel", kWindow, QRect(20, 513, 671, 20),
@@ -147,7 +140,7 @@ QList<WidgetSpec> expectedWidgets() {
     decay.alignment = kAlignRight;
     add("mDecimalViewCheckBox", "QCheckBox", kExtended, QRect(38, 560, 121, 20),
         "Decimal View:  ", k11, 11);
-    return rows;
+    return t.rows;
 }
 
 // Bottom to top: the window's direct children after setup.
@@ -311,11 +304,8 @@ void TestMainWindowForm::topmostWidgetAt() {
     QFETCH(QString, parent);
     QFETCH(QPoint, at);
     QFETCH(QString, expected);
-    QWidget* p = parent == kWindow ? &mForm->window : mForm->window.findChild<QWidget*>(parent);
-    QVERIFY(p);
-    QWidget* hit = p->childAt(at);
-    QVERIFY(hit);
-    QCOMPARE(hit->objectName(), expected);
+    verifyTopmostAt(parent == kWindow ? &mForm->window : mForm->window.findChild<QWidget*>(parent),
+                    at, expected);
 }
 
 void TestMainWindowForm::focusChain() {
@@ -354,9 +344,7 @@ void TestMainWindowForm::initialStates() {
 }
 
 void TestMainWindowForm::typedInputIsLimited_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
+    addTypedInputColumns();
     QTest::newRow("address edit keeps 4") << "mAddressLineEdit3"
                                           << "12345"
                                           << "1234";
@@ -376,19 +364,12 @@ void TestMainWindowForm::typedInputIsLimited() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     MainForm form;
-    auto* lineEdit = form.window.findChild<QLineEdit*>(edit);
-    QVERIFY(lineEdit);
-    lineEdit->clear();
-    QTest::keyClicks(lineEdit, typed);
-    QCOMPARE(lineEdit->text(), kept);
+    verifyTypedInput(&form.window, edit, typed, kept);
 }
 
 void TestMainWindowForm::textsUseFormContext() {
     MainForm form;
-    MarkingTranslator marker;
-    QVERIFY(QCoreApplication::installTranslator(&marker));
-    form.ui.retranslateUi(&form.window);
-    QCoreApplication::removeTranslator(&marker);
+    QVERIFY(retranslateMarked(form.ui, &form.window));
 
     QCOMPARE(form.window.windowTitle(), QString("[MainWindowUi]QYR Dalvor"));
     QCOMPARE(form.ui.mGlobalStatusLabel->text(),

@@ -1,10 +1,6 @@
 // VOG-3G model: settings to block bytes and back, presets, and the block on the wire.
-#include "model_rig.h"
-#include "vog.h"
 #include "vog_settings.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -53,27 +49,16 @@ private slots:
 };
 
 void TestVog::pack_data() {
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<QString>("bytes");
+    AddBlockColumns();
     AddRoundTripRows();
 }
 
 void TestVog::pack() {
-    QFETCH(Values, values);
-    QFETCH(QString, bytes);
-    OfflineRig rig;
-    CVog model(*rig.engine, 0, 0);
-    QCOMPARE(Read(model), kVogFactory);
-    Apply(model, values);
-    QCOMPARE(Hex(Packed(model)), bytes);
-    model.ClearToFactoryDefaults();
-    QCOMPARE(Hex(Packed(model)), QString("00 00 00 00"));
-    QVERIFY(model.Is2KCenterCutOn());
+    VerifyPack(kVog);
 }
 
 void TestVog::packCutsWideValues_data() {
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<QString>("bytes");
+    AddBlockColumns();
     QTest::newRow("input format 5 carries 1") << With(kVogFactory, 0, 5) << "01 00 00 00";
     QTest::newRow("input range 3 carries 1") << With(kVogFactory, 3, 3) << "40 00 00 00";
     QTest::newRow("output mode 7 carries 3") << With(kVogFactory, 9, 7) << "00 00 03 00";
@@ -81,26 +66,15 @@ void TestVog::packCutsWideValues_data() {
 }
 
 void TestVog::packCutsWideValues() {
-    QFETCH(Values, values);
-    QFETCH(QString, bytes);
-    OfflineRig rig;
-    CVog model(*rig.engine, 0, 0);
-    Apply(model, values);
-    QCOMPARE(Read(model), values); // kept as given
-    QCOMPARE(Hex(Packed(model)), bytes);
+    VerifyPackCut(kVog);
 }
 
 void TestVog::configByteOutsideBlock() {
-    OfflineRig rig;
-    CVog model(*rig.engine, 0, 0);
-    Apply(model, Values{3, 3, 3, 1, 2, 1, 3, 3, 2, 2, 1, 0, 2, 3});
-    QCOMPARE(int(model.GetConfigByte(4)), 0);
-    QCOMPARE(int(model.GetConfigByte(0xFFFF)), 0);
+    VerifyNothingOutsideBlock(kVog, Values{3, 3, 3, 1, 2, 1, 3, 3, 2, 2, 1, 0, 2, 3});
 }
 
 void TestVog::streamIn_data() {
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<QString>("bytes");
+    AddBlockColumns();
     AddRoundTripRows();
     // Bits the layout does not name are ignored.
     QTest::newRow("every bit set")
@@ -109,71 +83,24 @@ void TestVog::streamIn_data() {
 }
 
 void TestVog::streamIn() {
-    QFETCH(Values, values);
-    QFETCH(QString, bytes);
-    ModelSimRig<CVog> rig(kModuleVog3G, bytes);
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    QCOMPARE(Read(*rig.model()), values);
+    VerifyStreamIn(kVog);
 }
 
 void TestVog::streamInFailureKeepsSettings() {
-    ModelSimRig<CVog> rig(kModuleVog3G, "30 00 00 20");
-    QCOMPARE(rig.connect(), 0);
-    CVog* model = rig.model();
-    const Values before = Read(*model);
-    QCOMPARE(before, With(With(kVogFactory, 1, 3), 11, 0));
-
-    rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("7F 06 BE 1E"));
-    rig.sim.addFault(Fault(SimFaultKind::Status, 0x8C, 0x01));
-    QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
-    QCOMPARE(Read(*model), before);
+    VerifyFailedReadKeepsSettings(kVog, "30 00 00 20", With(With(kVogFactory, 1, 3), 11, 0),
+                                  "7F 06 BE 1E", BlockReadFault(SimFaultKind::Status, 0x01));
 }
 
 void TestVog::setterWritesWholeBlock() {
-    ModelSimRig<CVog> rig(kModuleVog3G, "00 00 00 00");
-    QCOMPARE(rig.connect(), 0);
-    CVog* model = rig.model();
-
-    model->SetInputBitDepth(CVog::kInputBitDepth12);
-    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("30 00 00 00"));
-    model->Set2KCenterCut(false);
-    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("30 00 00 20"));
-    model->SetOutputColorRange(CVog::kOutputRangeFull);
-    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("30 00 80 20"));
-
-    // Each setter is one block write and nothing else.
-    int writes = 0;
-    for (const QByteArray& request : rig.sim.requests()) {
-        const int code = static_cast<unsigned char>(request.at(0));
-        QVERIFY2(code == 0x8B || code == 0x88 || code == 0x8A, qPrintable(Hex(request)));
-        writes += code == 0x8B;
-    }
-    QCOMPARE(writes, 3);
+    VerifySetterWrites<CVog>(
+        kVog, "00 00 00 00",
+        {{[](CVog& m) { m.SetInputBitDepth(CVog::kInputBitDepth12); }, "30 00 00 00"},
+         {[](CVog& m) { m.Set2KCenterCut(false); }, "30 00 00 20"},
+         {[](CVog& m) { m.SetOutputColorRange(CVog::kOutputRangeFull); }, "30 00 80 20"}});
 }
 
 void TestVog::saveWritesEveryKey() {
-    OfflineRig rig;
-    CVog model(*rig.engine, 0, 0);
-    Apply(model, Values{1, 2, 3, 1, 2, 1, 3, 2, 1, 2, 1, 0, 2, 3});
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath("preset.ini"), QSettings::IniFormat);
-    settings.beginGroup("VOG-3G");
-    model.Save(settings);
-    const QStringList keys = {
-        "_inputVideoFormat",        "_inputVideoBitDepth",  "_inputVideoColor",
-        "_inputVideoColorRange",    "_input3G_BMode",       "_inputForceSingleLink",
-        "_outputVideoFormat",       "_outputVideoBitDepth", "_outputVideoColorRange",
-        "_outputVideoMode",         "_output2xHDChannel",   "_output2KCenterCutIsOn",
-        "_outputHDMIAudioChannels", "_outputAnalogAudio"};
-    QStringList saved = settings.childKeys();
-    saved.sort();
-    QStringList expected = keys;
-    expected.sort();
-    QCOMPARE(saved, expected);
-    const Values values{1, 2, 3, 1, 2, 1, 3, 2, 1, 2, 1, 0, 2, 3};
-    for (int i = 0; i < keys.size(); ++i)
-        QCOMPARE(settings.value(keys[i]).toInt(), values[i]);
+    VerifySave(kVog, Values{1, 2, 3, 1, 2, 1, 3, 2, 1, 2, 1, 0, 2, 3});
 }
 
 void TestVog::load_data() {
@@ -198,32 +125,12 @@ void TestVog::load() {
     CVog model(*rig.engine, 0, 0);
     // Loading starts from the factory settings, whatever the model held.
     Apply(model, Values{3, 3, 3, 1, 2, 1, 3, 3, 2, 2, 1, 0, 2, 3});
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath("preset.ini"), QSettings::IniFormat);
-    settings.beginGroup("VOG-3G");
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    model.Load(settings);
+    LoadStored(kVog, model, stored);
     QCOMPARE(Read(model), values);
 }
 
 void TestVog::saveLoadRoundTrip() {
-    OfflineRig rig;
-    CVog saved(*rig.engine, 0, 0);
-    const Values values{2, 3, 1, 1, 1, 0, 2, 1, 2, 1, 0, 0, 1, 2};
-    Apply(saved, values);
-    QTemporaryDir dir;
-    {
-        QSettings settings(dir.filePath("preset.ini"), QSettings::IniFormat);
-        settings.beginGroup("VOG-3G");
-        saved.Save(settings);
-    }
-    QSettings settings(dir.filePath("preset.ini"), QSettings::IniFormat);
-    settings.beginGroup("VOG-3G");
-    CVog loaded(*rig.engine, 0, 0);
-    loaded.Load(settings);
-    QCOMPARE(Read(loaded), values);
-    QCOMPARE(Hex(Packed(loaded)), Hex(Packed(saved)));
+    VerifySaveLoad(kVog, Values{2, 3, 1, 1, 1, 0, 2, 1, 2, 1, 0, 0, 1, 2}, kVogFactory);
 }
 
 QTEST_APPLESS_MAIN(TestVog)

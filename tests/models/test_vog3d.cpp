@@ -1,14 +1,12 @@
 // VOG-3D model: settings to block bytes and back, presets, and the block on the wire.
-#include "model_rig.h"
-#include "vog3d.h"
 #include "vog_settings.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
+// Rows that hold both ways: these settings pack to these bytes, and the bytes read back as
+// these settings.
 void AddRoundTripRows() {
     QTest::newRow("factory") << kVog3dFactory << "00 00 00";
     QTest::newRow("frame packed") << With(kVog3dFactory, 0, 3) << "03 00 00";
@@ -47,26 +45,16 @@ private slots:
 };
 
 void TestVog3d::pack_data() {
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<QString>("bytes");
+    AddBlockColumns();
     AddRoundTripRows();
 }
 
 void TestVog3d::pack() {
-    QFETCH(Values, values);
-    QFETCH(QString, bytes);
-    OfflineRig rig;
-    CVog3d model(*rig.engine, 0, 0);
-    QCOMPARE(Read(model), kVog3dFactory);
-    Apply(model, values);
-    QCOMPARE(Hex(Packed(model)), bytes);
-    model.ClearToFactoryDefaults();
-    QCOMPARE(Hex(Packed(model)), QString("00 00 00"));
+    VerifyPack(kVog3d);
 }
 
 void TestVog3d::packCutsWideValues_data() {
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<QString>("bytes");
+    AddBlockColumns();
     QTest::newRow("protocol 6 carries 2") << With(kVog3dFactory, 3, 6) << "00 02 00";
     QTest::newRow("synchroniser 2 packs as on") << With(kVog3dFactory, 9, 2) << "00 00 00";
     QTest::newRow("synchroniser -1 packs as on") << With(kVog3dFactory, 9, -1) << "00 00 00";
@@ -76,64 +64,36 @@ void TestVog3d::packCutsWideValues_data() {
 }
 
 void TestVog3d::packCutsWideValues() {
-    QFETCH(Values, values);
-    QFETCH(QString, bytes);
-    OfflineRig rig;
-    CVog3d model(*rig.engine, 0, 0);
-    Apply(model, values);
-    QCOMPARE(Hex(Packed(model)), bytes);
+    VerifyPackCut(kVog3d);
 }
 
 void TestVog3d::configByteOutsideBlock() {
-    OfflineRig rig;
-    CVog3d model(*rig.engine, 0, 0);
-    Apply(model, Values(12, 3));
-    QCOMPARE(int(model.GetConfigByte(3)), 0);
+    VerifyNothingOutsideBlock(kVog3d, Values(12, 3));
 }
 
 void TestVog3d::streamIn_data() {
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<QString>("bytes");
+    AddBlockColumns();
     AddRoundTripRows();
     QTest::newRow("every bit set") << Values{15, 3, 3, 3, 1, 1, 3, 3, 3, 1, 3, 3} << "FF FF FF";
     QTest::newRow("unused bit only") << kVog3dFactory << "00 00 08";
 }
 
 void TestVog3d::streamIn() {
-    QFETCH(Values, values);
-    QFETCH(QString, bytes);
-    ModelSimRig<CVog3d> rig(kModuleVog3D, bytes);
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    QCOMPARE(Read(*rig.model()), values);
+    VerifyStreamIn(kVog3d);
 }
 
 void TestVog3d::streamInFailureKeepsSettings() {
-    ModelSimRig<CVog3d> rig(kModuleVog3D, "40 80 00");
-    QCOMPARE(rig.connect(), 0);
-    CVog3d* model = rig.model();
-    const Values before = Read(*model);
-    QCOMPARE(before, With(With(kVog3dFactory, 0, 4), 9, 1));
-
-    rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("FF FF FF"));
-    rig.sim.addFault(Fault(SimFaultKind::Silence, 0x8C));
-    QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
-    QCOMPARE(Read(*model), before);
+    VerifyFailedReadKeepsSettings(kVog3d, "40 80 00", With(With(kVog3dFactory, 0, 4), 9, 1),
+                                  "FF FF FF", BlockReadFault(SimFaultKind::Silence));
 }
 
 void TestVog3d::setterWritesWholeBlock() {
-    ModelSimRig<CVog3d> rig(kModuleVog3D, "00 00 00");
-    QCOMPARE(rig.connect(), 0);
-    CVog3d* model = rig.model();
-
-    model->SetHdmi3dMode(CVog3d::k3dModeAnaglyph);
-    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("40 00 00"));
-    model->SetLRSynchronizer(CVog3d::kSynchronizerOff);
-    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("40 80 00"));
-    model->SetToggle8(CVog3d::kToggle8On);
-    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("40 80 04"));
-    model->SetLRSynchronizer(CVog3d::kSynchronizerOn);
-    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("40 00 04"));
+    VerifySetterWrites<CVog3d>(
+        kVog3d, "00 00 00",
+        {{[](CVog3d& m) { m.SetHdmi3dMode(CVog3d::k3dModeAnaglyph); }, "40 00 00"},
+         {[](CVog3d& m) { m.SetLRSynchronizer(CVog3d::kSynchronizerOff); }, "40 80 00"},
+         {[](CVog3d& m) { m.SetToggle8(CVog3d::kToggle8On); }, "40 80 04"},
+         {[](CVog3d& m) { m.SetLRSynchronizer(CVog3d::kSynchronizerOn); }, "40 00 04"}});
 }
 
 void TestVog3d::saveLoad_data() {
@@ -144,26 +104,7 @@ void TestVog3d::saveLoad_data() {
 
 void TestVog3d::saveLoad() {
     QFETCH(Values, values);
-    OfflineRig rig;
-    CVog3d saved(*rig.engine, 0, 0);
-    Apply(saved, values);
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath("preset.ini"), QSettings::IniFormat);
-    settings.beginGroup("VOG-3D");
-    saved.Save(settings);
-
-    const QStringList keys = {"_hdmi3dMode",     "_inputFlipLeft",  "_inputFlipRight",
-                              "_protocol",       "_swapInputs",     "_toggleSwitch8",
-                              "_colorSpace",     "_colorRange",     "_hdmiVideoSelect",
-                              "_lrSynchronizer", "_analogAudioOut", "_hdmiAudioOut"};
-    for (int i = 0; i < keys.size(); ++i)
-        QCOMPARE(settings.value(keys[i]).toInt(), values[i]);
-    QCOMPARE(settings.childKeys().size(), keys.size());
-
-    CVog3d loaded(*rig.engine, 0, 0);
-    Apply(loaded, Values(12, 3));
-    loaded.Load(settings);
-    QCOMPARE(Read(loaded), values);
+    VerifySaveLoad(kVog3d, values, Values(12, 3));
 }
 
 void TestVog3d::load_data() {
@@ -184,12 +125,7 @@ void TestVog3d::load() {
     OfflineRig rig;
     CVog3d model(*rig.engine, 0, 0);
     Apply(model, Values{4, 3, 1, 2, 1, 1, 3, 2, 3, 1, 2, 1});
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath("preset.ini"), QSettings::IniFormat);
-    settings.beginGroup("VOG-3D");
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    model.Load(settings);
+    LoadStored(kVog3d, model, stored);
     // Toggle switch 8 is read from the block: compare the others, then the bytes.
     QCOMPARE(Read(model).mid(0, 5), values.mid(0, 5));
     QCOMPARE(Read(model).mid(6), values.mid(6));

@@ -1,80 +1,61 @@
 // VOG-3D status display: register bytes and settings in, texts, colours, pictures, icon
 // geometry and lamp out.
-#include "model_rig.h"
+#include "status_check.h"
 #include "vog3d_status.h"
 #include "vog_settings.h"
 
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// Register bytes as "6=C7 7=01": register number, hex value; every other byte 0.
-RegisterImage Image(const QString& registers) {
-    RegisterImage image{};
-    for (const QString& item : registers.split(' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = item.split('=');
-        image[parts[0].toInt()] = static_cast<unsigned char>(parts[1].toUInt(nullptr, 16));
-    }
-    return image;
-}
-
-QString Colour(const StatusText& s) {
-    if (!s.automatic)
-        return "black";
-    return s.ok ? "blue" : "red";
-}
 
 const QRect kHdmiRef(519, 94, 56, 30);
 const QRect kSdiRef(566, 34, 46, 26);
 
+// The rows give registers as "6=C7 7=01".
 Vog3dStatus Decode(const QString& registers, const Values& settings = kVog3dFactory) {
     OfflineRig rig;
     CVog3d model(*rig.engine, 0, 0);
     Apply(model, settings);
-    return DecodeVog3dStatus(Image(registers), model, kHdmiRef, kSdiRef);
+    return DecodeVog3dStatus(ImageOf(registers), model, kHdmiRef, kSdiRef);
 }
 
 QString Picture(const char* name) {
     return QString(":/media/images/%1.png").arg(name);
 }
 
-using LabelOf = std::function<StatusText(const Vog3dStatus&)>;
-const QMap<QString, LabelOf> kLabels = {
-    {"videoSdiInSelectStatus", [](const Vog3dStatus& s) { return s.videoSdiInSelectStatus; }},
-    {"video3dModeStatus", [](const Vog3dStatus& s) { return s.video3dModeStatus; }},
-    {"videoHdmiProtocolStatus", [](const Vog3dStatus& s) { return s.videoHdmiProtocolStatus; }},
-    {"videoHdmiColorSpaceStatus", [](const Vog3dStatus& s) { return s.videoHdmiColorSpaceStatus; }},
-    {"videoHdmiColorRangeStatus", [](const Vog3dStatus& s) { return s.videoHdmiColorRangeStatus; }},
-    {"audioSelectStatus", [](const Vog3dStatus& s) { return s.audioSelectStatus; }},
-    {"imageSdiIn1Format", [](const Vog3dStatus& s) { return s.imageSdiIn1Format; }},
-    {"imageSdiIn2Format", [](const Vog3dStatus& s) { return s.imageSdiIn2Format; }},
-    {"imageHdmiOutFormat", [](const Vog3dStatus& s) { return s.imageHdmiOutFormat; }},
-    {"imageSdiOutFormat", [](const Vog3dStatus& s) { return s.imageSdiOutFormat; }},
-    {"imageHdmiOutProtocol", [](const Vog3dStatus& s) { return s.imageHdmiOutProtocol; }},
-    {"imageHdmiOutColorSpace", [](const Vog3dStatus& s) { return s.imageHdmiOutColorSpace; }},
-    {"imageHdmiOutColorRange", [](const Vog3dStatus& s) { return s.imageHdmiOutColorRange; }},
-    {"imageHdmiOutAudioChannels", [](const Vog3dStatus& s) { return s.imageHdmiOutAudioChannels; }},
+const StatusFields<Vog3dStatus> kLabels = {
+    {"videoSdiInSelectStatus", &Vog3dStatus::videoSdiInSelectStatus},
+    {"video3dModeStatus", &Vog3dStatus::video3dModeStatus},
+    {"videoHdmiProtocolStatus", &Vog3dStatus::videoHdmiProtocolStatus},
+    {"videoHdmiColorSpaceStatus", &Vog3dStatus::videoHdmiColorSpaceStatus},
+    {"videoHdmiColorRangeStatus", &Vog3dStatus::videoHdmiColorRangeStatus},
+    {"audioSelectStatus", &Vog3dStatus::audioSelectStatus},
+    {"imageSdiIn1Format", &Vog3dStatus::imageSdiIn1Format},
+    {"imageSdiIn2Format", &Vog3dStatus::imageSdiIn2Format},
+    {"imageHdmiOutFormat", &Vog3dStatus::imageHdmiOutFormat},
+    {"imageSdiOutFormat", &Vog3dStatus::imageSdiOutFormat},
+    {"imageHdmiOutProtocol", &Vog3dStatus::imageHdmiOutProtocol},
+    {"imageHdmiOutColorSpace", &Vog3dStatus::imageHdmiOutColorSpace},
+    {"imageHdmiOutColorRange", &Vog3dStatus::imageHdmiOutColorRange},
+    {"imageHdmiOutAudioChannels", &Vog3dStatus::imageHdmiOutAudioChannels},
     {"hdmiOut.select", [](const Vog3dStatus& s) { return s.hdmiOut.select; }},
     {"hdmiOut.mode3d", [](const Vog3dStatus& s) { return s.hdmiOut.mode3d; }},
     {"sdiOut.select", [](const Vog3dStatus& s) { return s.sdiOut.select; }},
     {"sdiOut.mode3d", [](const Vog3dStatus& s) { return s.sdiOut.mode3d; }},
 };
 
-using TextOf = std::function<QString(const Vog3dStatus&)>;
-const QMap<QString, TextOf> kTexts = {
-    {"videoLeftFlipStatus", [](const Vog3dStatus& s) { return s.videoLeftFlipStatus; }},
-    {"videoRightFlipStatus", [](const Vog3dStatus& s) { return s.videoRightFlipStatus; }},
-    {"imageSdiIn1Trans", [](const Vog3dStatus& s) { return s.imageSdiIn1Trans; }},
-    {"imageSdiIn2Trans", [](const Vog3dStatus& s) { return s.imageSdiIn2Trans; }},
-    {"imageSdiIn1Icon", [](const Vog3dStatus& s) { return s.imageSdiIn1Icon; }},
-    {"imageSdiIn2Icon", [](const Vog3dStatus& s) { return s.imageSdiIn2Icon; }},
-    {"audioAnalogStatus", [](const Vog3dStatus& s) { return s.audioAnalogStatus; }},
-    {"imageAudioLeftStatus", [](const Vog3dStatus& s) { return s.imageAudioLeftStatus; }},
-    {"imageAudioRightStatus", [](const Vog3dStatus& s) { return s.imageAudioRightStatus; }},
-    {"ledIcon", [](const Vog3dStatus& s) { return s.ledIcon; }},
-    {"fpgaVersion", [](const Vog3dStatus& s) { return s.fpgaVersion; }},
+const StatusFields<Vog3dStatus, QString> kTexts = {
+    {"videoLeftFlipStatus", &Vog3dStatus::videoLeftFlipStatus},
+    {"videoRightFlipStatus", &Vog3dStatus::videoRightFlipStatus},
+    {"imageSdiIn1Trans", &Vog3dStatus::imageSdiIn1Trans},
+    {"imageSdiIn2Trans", &Vog3dStatus::imageSdiIn2Trans},
+    {"imageSdiIn1Icon", &Vog3dStatus::imageSdiIn1Icon},
+    {"imageSdiIn2Icon", &Vog3dStatus::imageSdiIn2Icon},
+    {"audioAnalogStatus", &Vog3dStatus::audioAnalogStatus},
+    {"imageAudioLeftStatus", &Vog3dStatus::imageAudioLeftStatus},
+    {"imageAudioRightStatus", &Vog3dStatus::imageAudioRightStatus},
+    {"ledIcon", &Vog3dStatus::ledIcon},
+    {"fpgaVersion", &Vog3dStatus::fpgaVersion},
 };
 
 } // namespace
@@ -157,7 +138,7 @@ void TestVog3dStatus::sdiInFormat() {
     QFETCH(int, input);
     QFETCH(QString, registers);
     QFETCH(bool, progressive);
-    QTEST(Vog3dSdiInFormat(Image(registers), input, progressive), "text");
+    QTEST(Vog3dSdiInFormat(ImageOf(registers), input, progressive), "text");
 }
 
 void TestVog3dStatus::flipIcon_data() {
@@ -351,17 +332,9 @@ void TestVog3dStatus::outputs() {
 }
 
 void TestVog3dStatus::labels_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("registers");
-    QTest::addColumn<Values>("settings");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("colour");
+    AddStatusColumns();
     const Values f = kVog3dFactory;
-    auto row = [](const char* name, const char* label, const char* registers,
-                  const Values& settings, const char* text, const char* colour) {
-        QTest::newRow(name) << QString(label) << QString(registers) << settings << QString(text)
-                            << QString(colour);
-    };
+    const auto row = &AddStatusRow;
     row("in use 0", "videoSdiInSelectStatus", "12=00", f, "SDI 1", "blue");
     row("in use 1", "videoSdiInSelectStatus", "12=01", f, "SDI 1", "blue");
     row("in use 2", "videoSdiInSelectStatus", "12=02", f, "SDI 2", "blue");
@@ -431,25 +404,13 @@ void TestVog3dStatus::labels_data() {
 }
 
 void TestVog3dStatus::labels() {
-    QFETCH(QString, label);
-    QFETCH(QString, registers);
-    QFETCH(Values, settings);
-    QVERIFY2(kLabels.contains(label), qPrintable(label));
-    const StatusText text = kLabels.value(label)(Decode(registers, settings));
-    QTEST(text.text, "text");
-    QTEST(Colour(text), "colour");
+    VerifyStatusField(kLabels, Decode);
 }
 
 void TestVog3dStatus::texts_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("registers");
-    QTest::addColumn<Values>("settings");
-    QTest::addColumn<QString>("text");
+    AddStatusColumns(false);
     const Values f = kVog3dFactory;
-    auto row = [](const char* name, const char* label, const char* registers,
-                  const Values& settings, const QString& text) {
-        QTest::newRow(name) << QString(label) << QString(registers) << settings << text;
-    };
+    const auto row = &AddStatusTextRow;
     row("left flip", "videoLeftFlipStatus", "7=10", f, "Horizontal");
     row("left flip on picture", "imageSdiIn1Trans", "7=10", f, "Flip Horiz");
     row("right flip", "videoRightFlipStatus", "9=30", f, "Horiz/Vert");
@@ -475,11 +436,7 @@ void TestVog3dStatus::texts_data() {
 }
 
 void TestVog3dStatus::texts() {
-    QFETCH(QString, label);
-    QFETCH(QString, registers);
-    QFETCH(Values, settings);
-    QVERIFY2(kTexts.contains(label), qPrintable(label));
-    QTEST(kTexts.value(label)(Decode(registers, settings)), "text");
+    VerifyStatusField(kTexts, Decode);
 }
 
 void TestVog3dStatus::flags_data() {

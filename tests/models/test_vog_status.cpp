@@ -1,6 +1,5 @@
 // VOG-3G status display: register bytes and settings in, label texts, colours and lamp out.
-#include "model_rig.h"
-#include "vog.h"
+#include "status_check.h"
 #include "vog_settings.h"
 #include "vog_status.h"
 
@@ -8,30 +7,15 @@
 
 namespace {
 
-// A register image whose bytes 8 to 12 are the given hex text; every other byte 0.
-RegisterImage Image(const QString& bytes8to12) {
-    RegisterImage image{};
-    const QByteArray bytes = QByteArray::fromHex(bytes8to12.toLatin1());
-    for (int i = 0; i < bytes.size(); ++i)
-        image[8 + i] = static_cast<unsigned char>(bytes[i]);
-    return image;
-}
-
-// The window's status colour of a label.
-QString Colour(const StatusText& s) {
-    if (!s.automatic)
-        return "black";
-    return s.ok ? "blue" : "red";
-}
-
+// The rows give registers 8 to 12 as hex text.
 VogStatus Decode(const QString& bytes, const Values& settings) {
     OfflineRig rig;
     CVog model(*rig.engine, 0, 0);
     Apply(model, settings);
-    return DecodeVogStatus(Image(bytes), model);
+    return DecodeVogStatus(ImageAt(8, bytes), model);
 }
 
-const QMap<QString, StatusText VogStatus::*> kLabels = {
+const StatusFields<VogStatus> kLabels = {
     {"input3gbMode", &VogStatus::input3gbMode},
     {"inputColorSpace", &VogStatus::inputColorSpace},
     {"inputBitDepth", &VogStatus::inputBitDepth},
@@ -206,10 +190,7 @@ void TestVogStatus::formats_data() {
 
 void TestVogStatus::formats() {
     QFETCH(QString, bytes);
-    RegisterImage image{};
-    const QByteArray b = QByteArray::fromHex(bytes.toLatin1());
-    image[9] = static_cast<unsigned char>(b[0]);
-    image[10] = static_cast<unsigned char>(b[1]);
+    const RegisterImage image = ImageAt(9, bytes);
     QFETCH(bool, is2K);
     bool got = !is2K; // the namer must set it either way
     QTEST(VogVideoInFormat(image, got), "input");
@@ -218,17 +199,10 @@ void TestVogStatus::formats() {
 }
 
 void TestVogStatus::labels_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("bytes"); // registers 8 to 12
-    QTest::addColumn<Values>("settings");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("colour");
+    AddStatusColumns(); // registers 8 to 12
     const Values f = kVogFactory;
     const QString valid = "00 00 80 ";
-    auto row = [](const char* name, const QString& label, const QString& bytes,
-                  const Values& settings, const QString& text, const QString& colour) {
-        QTest::newRow(name) << label << bytes << settings << text << colour;
-    };
+    const auto row = &AddStatusRow;
     row("input colour 0", "inputColorSpace", "00 00 00 00 00", f, "YCbCr", "blue");
     row("input colour 1", "inputColorSpace", "00 02 00 00 00", f, "RGB", "blue");
     row("input colour 2", "inputColorSpace", "00 04 00 00 00", f, "YCbCr", "blue");
@@ -293,14 +267,7 @@ void TestVogStatus::labels_data() {
 }
 
 void TestVogStatus::labels() {
-    QFETCH(QString, label);
-    QFETCH(QString, bytes);
-    QFETCH(Values, settings);
-    QVERIFY2(kLabels.contains(label), qPrintable(label));
-    const VogStatus s = Decode(bytes, settings);
-    const StatusText& text = s.*kLabels.value(label);
-    QTEST(text.text, "text");
-    QTEST(Colour(text), "colour");
+    VerifyStatusField(kLabels, Decode);
 }
 
 void TestVogStatus::crop_data() {

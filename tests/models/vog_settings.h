@@ -1,17 +1,11 @@
-// The VOG-3G and VOG-3D settings as rows of integers, for data-driven tests.
+// The VOG-3G and VOG-3D settings as rows of integers, for data-driven tests, and what the
+// shared model checks know of both.
 #pragma once
 
+#include "model_check.h"
+#include "module_ids.h"
 #include "vog.h"
 #include "vog3d.h"
-
-#include <QVector>
-
-using Values = QVector<int>;
-
-inline Values With(Values v, int field, int value) {
-    v[field] = value;
-    return v;
-}
 
 // VOG-3G: the fourteen settings in declaration order (centre cut: 1 on, 0 off).
 const Values kVogFactory = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
@@ -41,6 +35,16 @@ inline void Apply(CVog& m, const Values& v) {
     m.SetAnalogAudio(CVog::OutputAnalogAudio(v[13]));
 }
 
+const ModelFacts<CVog> kVog{kModuleVog3G,
+                            "VOG-3G",
+                            kVogFactory,
+                            "00 00 00 00",
+                            {"_inputVideoFormat", "_inputVideoBitDepth", "_inputVideoColor",
+                             "_inputVideoColorRange", "_input3G_BMode", "_inputForceSingleLink",
+                             "_outputVideoFormat", "_outputVideoBitDepth", "_outputVideoColorRange",
+                             "_outputVideoMode", "_output2xHDChannel", "_output2KCenterCutIsOn",
+                             "_outputHDMIAudioChannels", "_outputAnalogAudio"}};
+
 // VOG-3D: the twelve settings in declaration order: 3D mode, left flip, right flip, protocol,
 // swap, toggle switch 8, colour space, colour range, input select, synchroniser, analog pair,
 // HDMI audio.
@@ -68,3 +72,12 @@ inline void Apply(CVog3d& m, const Values& v) {
     m.SetAnalogAudio(CVog3d::AnalogAudioOut(v[10]));
     m.SetHDMIAudio(CVog3d::HdmiAudioOut(v[11]));
 }
+
+const ModelFacts<CVog3d> kVog3d{kModuleVog3D,
+                                "VOG-3D",
+                                kVog3dFactory,
+                                "00 00 00",
+                                {"_hdmi3dMode", "_inputFlipLeft", "_inputFlipRight", "_protocol",
+                                 "_swapInputs", "_toggleSwitch8", "_colorSpace", "_colorRange",
+                                 "_hdmiVideoSelect", "_lrSynchronizer", "_analogAudioOut",
+                                 "_hdmiAudioOut"}};

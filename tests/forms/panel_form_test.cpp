@@ -1,0 +1,146 @@
+// The checks every panel form shares.
+#include "panel_form_test.h"
+
+#include "dalvor_forms.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+
+void PanelFormTest::initTestCase() {
+    InitDalvorImages();
+    m_facts = facts();
+}
+
+std::unique_ptr<FormPage> PanelFormTest::setUp() const {
+    return m_facts.setUp(m_facts.pageName);
+}
+
+void PanelFormTest::widgets_data() {
+    QTest::addColumn<WidgetSpec>("spec");
+    for (const WidgetSpec& spec : m_facts.widgets)
+        QTest::newRow(qPrintable(spec.name)) << spec;
+}
+
+void PanelFormTest::widgets() {
+    QFETCH(WidgetSpec, spec);
+    const std::unique_ptr<FormPage> form = setUp();
+    verifyWidget(&form->page, spec);
+}
+
+void PanelFormTest::widgetsAfterRetranslate_data() {
+    widgets_data();
+}
+
+// A second retranslateUi refills each combo box instead of adding a second copy of its items.
+void PanelFormTest::widgetsAfterRetranslate() {
+    QFETCH(WidgetSpec, spec);
+    const std::unique_ptr<FormPage> form = setUp();
+    form->retranslate();
+    verifyWidget(&form->page, spec);
+}
+
+void PanelFormTest::everyWidgetIsListedInOrder() {
+    const std::unique_ptr<FormPage> form = setUp();
+    QWidget& page = form->page;
+    QStringList listed = m_facts.tabPages;
+    for (const WidgetSpec& spec : m_facts.widgets)
+        listed << spec.name;
+    QCOMPARE(listed.size(), m_facts.namedWidgets);
+    QCOMPARE(listed.removeDuplicates(), 0);
+    // Qt names the internals of its widgets with "qt_" or plain words; the form's names begin
+    // with a lower-case "m".
+    QStringList built;
+    for (const QWidget* w : page.findChildren<QWidget*>())
+        if (w->objectName().startsWith('m'))
+            built << w->objectName();
+    QCOMPARE(built.size(), listed.size());
+    for (const QString& name : built)
+        QVERIFY2(listed.contains(name), qPrintable(name));
+    // Creation order is declaration and stacking order: each parent's children come in the
+    // table's order, the caption under the picture and the overlays above it.
+    QHash<QString, QStringList> expected;
+    for (const WidgetSpec& spec : m_facts.widgets)
+        expected[spec.parentName] << spec.name;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        QWidget* parent = it.key() == m_facts.pageName ? &page : page.findChild<QWidget*>(it.key());
+        QVERIFY2(parent, qPrintable(it.key()));
+        QStringList children;
+        for (const QObject* child : parent->children())
+            children << child->objectName();
+        QCOMPARE(children, it.value());
+    }
+}
+
+void PanelFormTest::page_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("page container keeps its name") << m_facts.pageName << m_facts.pageName;
+    QTest::newRow("unnamed page takes the form name") << QString() << m_facts.formName;
+}
+
+void PanelFormTest::page() {
+    QFETCH(QString, preset);
+    QFETCH(QString, expected);
+    const std::unique_ptr<FormPage> form = m_facts.setUp(preset);
+    const QWidget& page = form->page;
+    QCOMPARE(page.objectName(), expected);
+    QCOMPARE(page.size(), QSize(709, 470));
+    const QSizePolicy policy = page.sizePolicy();
+    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(policy.horizontalStretch(), 0);
+    QCOMPARE(policy.verticalStretch(), 0);
+    QCOMPARE(page.styleSheet(), QString("font: 11pt;"));
+    QCOMPARE(page.windowTitle(), QString("Dalvor"));
+}
+
+void PanelFormTest::tabs() {
+    const std::unique_ptr<FormPage> form = setUp();
+    auto* tabs = form->page.findChild<QTabWidget*>("mGroupBox");
+    QVERIFY(tabs);
+    QCOMPARE(m_facts.tabTitles.size(), m_facts.tabPages.size());
+    QCOMPARE(tabs->count(), m_facts.tabPages.size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget* page = form->page.findChild<QWidget*>(m_facts.tabPages[i]);
+        QVERIFY2(page, qPrintable(m_facts.tabPages[i]));
+        QCOMPARE(tabs->widget(i), page);
+        QCOMPARE(tabs->indexOf(page), i);
+        QCOMPARE(QString(page->metaObject()->className()), QString("QWidget"));
+        QCOMPARE(tabs->tabText(i), m_facts.tabTitles[i]);
+    }
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    auto* bar = form->page.findChild<QProgressBar*>("mUpdateProgressProgressBar");
+    QVERIFY(bar);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 320);
+    QCOMPARE(bar->value(), 0);
+}
+
+void PanelFormTest::overlaysAbovePicture_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("expected");
+    for (const Overlay& overlay : m_facts.overlays)
+        QTest::newRow(overlay.row) << overlay.at << overlay.expected;
+}
+
+void PanelFormTest::overlaysAbovePicture() {
+    QFETCH(QPoint, at);
+    QFETCH(QString, expected);
+    const std::unique_ptr<FormPage> form = setUp();
+    verifyTopmostAt(&form->page, at, expected);
+}
+
+void verifyMainPicture(FormPage& form, const QSize& size) {
+    auto* picture = form.page.findChild<QLabel*>("mImageMainLabel");
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), size);
+    QVERIFY(picture->text().isEmpty());
+    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    // Setting the empty text again must not drop the picture.
+    form.retranslate();
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), size);
+}
