@@ -67,70 +67,71 @@ inline QStringList comboItems(const QComboBox* combo) {
     return items;
 }
 
-/// Finds the widget named in spec below root and compares everything the spec sets.
-inline void verifyWidget(const QWidget* root, const WidgetSpec& spec) {
-    QWidget* w = root->findChild<QWidget*>(spec.name);
-    QVERIFY2(w, qPrintable(spec.name));
-    QCOMPARE(QString(w->metaObject()->className()), spec.className);
+/// Finds the widget named in the row below root and compares everything the row sets.
+inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
+    QWidget* w = root->findChild<QWidget*>(expected.name);
+    QVERIFY2(w, qPrintable(expected.name));
+    QCOMPARE(QString(w->metaObject()->className()), expected.className);
     QVERIFY(w->parentWidget());
-    QCOMPARE(w->parentWidget()->objectName(), spec.parentName);
-    QCOMPARE(w->geometry(), spec.geometry);
+    QCOMPARE(w->parentWidget()->objectName(), expected.parentName);
+    QCOMPARE(w->geometry(), expected.geometry);
     QVERIFY(!w->isHidden());
     QVERIFY(w->isEnabled());
-    if (!spec.text.isNull())
-        QCOMPARE(widgetText(w), spec.text);
-    if (!spec.styleSheet.isNull())
-        QCOMPARE(w->styleSheet(), spec.styleSheet);
-    QCOMPARE(w->testAttribute(Qt::WA_SetFont), spec.pointSize != 0);
-    if (spec.pointSize != 0) {
+    if (!expected.text.isNull())
+        QCOMPARE(widgetText(w), expected.text);
+    if (!expected.styleSheet.isNull())
+        QCOMPARE(w->styleSheet(), expected.styleSheet);
+    QCOMPARE(w->testAttribute(Qt::WA_SetFont), expected.pointSize != 0);
+    if (expected.pointSize != 0) {
         // Under a style sheet the font shown is settled when the widget is polished; the
         // forms' fonts and their sheets agree, so the polished font is the one to compare.
         w->ensurePolished();
         const QFont f = w->font();
-        QCOMPARE(f.pointSize(), spec.pointSize);
-        QCOMPARE(f.bold(), spec.bold);
+        QCOMPARE(f.pointSize(), expected.pointSize);
+        QCOMPARE(f.bold(), expected.bold);
         QCOMPARE(f.italic(), false);
-        QCOMPARE(f.weight(), spec.bold ? int(QFont::Bold) : int(QFont::Normal));
-        QCOMPARE(f.styleStrategy(), spec.antialias ? QFont::PreferAntialias : QFont::PreferDefault);
+        QCOMPARE(f.weight(), expected.bold ? int(QFont::Bold) : int(QFont::Normal));
+        QCOMPARE(f.styleStrategy(),
+                 expected.antialias ? QFont::PreferAntialias : QFont::PreferDefault);
     }
-    if (spec.alignment != 0)
-        QCOMPARE(int(w->property("alignment").toInt()), spec.alignment);
+    if (expected.alignment != 0)
+        QCOMPARE(int(w->property("alignment").toInt()), expected.alignment);
     const auto* edit = qobject_cast<const QLineEdit*>(w);
-    if (spec.maxLength >= 0) {
+    if (expected.maxLength >= 0) {
         QVERIFY(edit);
-        QCOMPARE(edit->maxLength(), spec.maxLength);
+        QCOMPARE(edit->maxLength(), expected.maxLength);
     }
-    if (spec.readOnly >= 0) {
+    if (expected.readOnly >= 0) {
         QVERIFY(edit);
-        QCOMPARE(edit->isReadOnly(), spec.readOnly == 1);
+        QCOMPARE(edit->isReadOnly(), expected.readOnly == 1);
     }
-    if (spec.frame >= 0) {
+    if (expected.frame >= 0) {
         QVERIFY(edit);
-        QCOMPARE(edit->hasFrame(), spec.frame == 1);
+        QCOMPARE(edit->hasFrame(), expected.frame == 1);
     }
     const auto* combo = qobject_cast<const QComboBox*>(w);
-    QCOMPARE(bool(combo), spec.items.has_value());
+    QCOMPARE(bool(combo), expected.items.has_value());
     if (combo) {
-        QCOMPARE(comboItems(combo), *spec.items);
-        QCOMPARE(combo->currentIndex(), spec.items->isEmpty() ? -1 : 0);
+        QCOMPARE(comboItems(combo), *expected.items);
+        QCOMPARE(combo->currentIndex(), expected.items->isEmpty() ? -1 : 0);
     }
-    if (spec.checked >= 0) {
+    if (expected.checked >= 0) {
         const auto* box = qobject_cast<const QAbstractButton*>(w);
         QVERIFY(box);
         QVERIFY(box->isCheckable());
-        QCOMPARE(box->isChecked(), spec.checked == 1);
+        QCOMPARE(box->isChecked(), expected.checked == 1);
     }
-    if (!spec.pixmap.isNull()) {
+    if (!expected.pixmap.isNull()) {
         const auto* label = qobject_cast<const QLabel*>(w);
         QVERIFY(label);
         const QImage shown = label->pixmap(Qt::ReturnByValue)
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage file =
-            QImage(spec.pixmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QVERIFY2(!file.isNull(), qPrintable(spec.pixmap));
-        QVERIFY2(shown == file, qPrintable(spec.name + " " + spec.pixmap));
-        QCOMPARE(label->hasScaledContents(), spec.scaledContents);
+            QImage(expected.pixmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(!file.isNull(), qPrintable(expected.pixmap));
+        QVERIFY2(shown == file, qPrintable(expected.name + " " + expected.pixmap));
+        QCOMPARE(label->hasScaledContents(), expected.scaledContents);
     }
 }
 

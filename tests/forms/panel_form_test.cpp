@@ -18,15 +18,15 @@ std::unique_ptr<FormPage> PanelFormTest::setUp() const {
 }
 
 void PanelFormTest::widgets_data() {
-    QTest::addColumn<WidgetSpec>("spec");
-    for (const WidgetSpec& spec : m_facts.widgets)
-        QTest::newRow(qPrintable(spec.name)) << spec;
+    QTest::addColumn<WidgetSpec>("expected");
+    for (const WidgetSpec& expected : m_facts.widgets)
+        QTest::newRow(qPrintable(expected.name)) << expected;
 }
 
 void PanelFormTest::widgets() {
-    QFETCH(WidgetSpec, spec);
+    QFETCH(WidgetSpec, expected);
     const std::unique_ptr<FormPage> form = setUp();
-    verifyWidget(&form->page, spec);
+    verifyWidget(&form->page, expected);
 }
 
 void PanelFormTest::widgetsAfterRetranslate_data() {
@@ -35,18 +35,18 @@ void PanelFormTest::widgetsAfterRetranslate_data() {
 
 // A second retranslateUi refills each combo box instead of adding a second copy of its items.
 void PanelFormTest::widgetsAfterRetranslate() {
-    QFETCH(WidgetSpec, spec);
+    QFETCH(WidgetSpec, expected);
     const std::unique_ptr<FormPage> form = setUp();
     form->retranslate();
-    verifyWidget(&form->page, spec);
+    verifyWidget(&form->page, expected);
 }
 
 void PanelFormTest::everyWidgetIsListedInOrder() {
     const std::unique_ptr<FormPage> form = setUp();
     QWidget& page = form->page;
     QStringList listed = m_facts.tabPages;
-    for (const WidgetSpec& spec : m_facts.widgets)
-        listed << spec.name;
+    for (const WidgetSpec& expected : m_facts.widgets)
+        listed << expected.name;
     QCOMPARE(listed.size(), m_facts.namedWidgets);
     QCOMPARE(listed.removeDuplicates(), 0);
     // Qt names the internals of its widgets with "qt_" or plain words; the form's names begin
@@ -60,10 +60,10 @@ void PanelFormTest::everyWidgetIsListedInOrder() {
         QVERIFY2(listed.contains(name), qPrintable(name));
     // Creation order is declaration and stacking order: each parent's children come in the
     // table's order, the caption under the picture and the overlays above it.
-    QHash<QString, QStringList> expected;
-    for (const WidgetSpec& spec : m_facts.widgets)
-        expected[spec.parentName] << spec.name;
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+    QHash<QString, QStringList> childrenOf;
+    for (const WidgetSpec& row : m_facts.widgets)
+        childrenOf[row.parentName] << row.name;
+    for (auto it = childrenOf.cbegin(); it != childrenOf.cend(); ++it) {
         QWidget* parent = it.key() == m_facts.pageName ? &page : page.findChild<QWidget*>(it.key());
         QVERIFY2(parent, qPrintable(it.key()));
         QStringList children;

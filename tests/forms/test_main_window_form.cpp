@@ -203,22 +203,22 @@ void TestMainWindowForm::cleanupTestCase() {
 }
 
 void TestMainWindowForm::widgets_data() {
-    QTest::addColumn<WidgetSpec>("spec");
-    for (const WidgetSpec& spec : expectedWidgets())
-        QTest::newRow(qPrintable(spec.name)) << spec;
+    QTest::addColumn<WidgetSpec>("expected");
+    for (const WidgetSpec& expected : expectedWidgets())
+        QTest::newRow(qPrintable(expected.name)) << expected;
 }
 
 void TestMainWindowForm::widgets() {
-    QFETCH(WidgetSpec, spec);
-    verifyWidget(&mForm->window, spec);
+    QFETCH(WidgetSpec, expected);
+    verifyWidget(&mForm->window, expected);
 }
 
 void TestMainWindowForm::everyWidgetIsNamedAndListed() {
     const QList<WidgetSpec> rows = expectedWidgets();
     QCOMPARE(rows.size(), 264);
     QSet<QString> listed;
-    for (const WidgetSpec& spec : rows)
-        listed.insert(spec.name);
+    for (const WidgetSpec& expected : rows)
+        listed.insert(expected.name);
     QCOMPARE(listed.size(), 264);
 
     const QList<QWidget*> built = mForm->window.findChildren<QWidget*>();
