@@ -474,6 +474,30 @@ private slots:
         QCOMPARE(sim.exitCode(), 0);
     }
 
+    // Numbers of the settings file: whole numbers within the field, as numbers or texts.
+    void settingsNumbers_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("packetSize");
+        QTest::newRow("number") << QByteArray(R"({"packetSize": 32})") << true << 32;
+        QTest::newRow("hex text") << QByteArray(R"({"packetSize": "0x20"})") << true << 32;
+        QTest::newRow("field's top") << QByteArray(R"({"packetSize": 65535})") << true << 65535;
+        QTest::newRow("above the field") << QByteArray(R"({"packetSize": 65536})") << false << 64;
+        QTest::newRow("beyond any integer") << QByteArray(R"({"packetSize": 1e30})") << false << 64;
+        QTest::newRow("negative") << QByteArray(R"({"packetSize": -1})") << false << 64;
+        QTest::newRow("fraction") << QByteArray(R"({"packetSize": 1.5})") << false << 64;
+    }
+    void settingsNumbers() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, accepted);
+        QFETCH(int, packetSize);
+        SimSettings settings;
+        QString error;
+        QCOMPARE(simSettingsFromJson(json, settings, &error), accepted);
+        QCOMPARE(error.isEmpty(), accepted);
+        QCOMPARE(int(settings.packetSize), packetSize); // a rejected file changes nothing
+    }
+
     // The example settings shipped for trying the program without hardware stay readable.
     void exampleSettings_data() {
         QTest::addColumn<QString>("file");

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 struct Reader {
@@ -18,9 +20,10 @@ struct Reader {
         bool ok = false;
         qulonglong n = 0;
         if (v.isDouble()) {
+            // Range first: converting a double beyond the integer's range is undefined.
             const double d = v.toDouble();
-            ok = d >= 0 && d == double(qulonglong(d));
-            n = qulonglong(d);
+            ok = d >= 0 && d <= double(max) && d == std::floor(d);
+            n = ok ? qulonglong(d) : 0;
         } else if (v.isString()) {
             const QString s = v.toString();
             n = s.startsWith(QLatin1String("0x")) ? s.mid(2).toULongLong(&ok, 16)
