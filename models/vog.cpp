@@ -1,9 +1,5 @@
-// VOG-3G configuration-block model: layout, block exchange and presets.
+// VOG-3G configuration-block model: the layout of its settings in the block.
 #include "vog.h"
-
-#include "comm_protocol.h"
-
-#include <array>
 
 // Block bytes (bit 7 .. bit 0; "-" written as 0, ignored when read):
 //   0  - range  depth[2]  color[2]   format[2]    input colour range, bit depth, colour, scan
@@ -29,46 +25,4 @@ const SettingTable<CVog::kFieldCount> CVog::kLayout = {{
 }};
 
 CVog::CVog(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CConfigBlockIF(engine, fpgaID, blockID) {
-    ClearToFactoryDefaults();
-}
-
-void CVog::ClearToFactoryDefaults() {
-    FactorySettings(kLayout, m_values);
-}
-
-void CVog::Save(QSettings& settings) const {
-    SaveSettings(kLayout, m_values, settings);
-}
-
-void CVog::Load(QSettings& settings) {
-    ClearToFactoryDefaults();
-    LoadSettings(kLayout, m_values, settings);
-}
-
-unsigned int CVog::StreamIn(CCommProtocol& protocol) {
-    std::array<unsigned char, kBlockLength> block{};
-    if (protocol.ReadConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength) != kOK)
-        return 0;
-    UnpackSettings(kLayout, block.data(), m_values);
-    return kBlockLength;
-}
-
-int CVog::StreamOut(CCommProtocol& protocol) const {
-    std::array<unsigned char, kBlockLength> block{};
-    PackSettings(kLayout, m_values, block.data(), block.size());
-    return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength);
-}
-
-unsigned char CVog::GetConfigByte(unsigned short index) const {
-    if (index >= kBlockLength)
-        return 0;
-    std::array<unsigned char, kBlockLength> block{};
-    PackSettings(kLayout, m_values, block.data(), block.size());
-    return block[index];
-}
-
-void CVog::Store(Field field, int value) {
-    m_values[field] = value;
-    Set();
-}
+    : CSettingsBlock(engine, fpgaID, blockID, kLayout) {}

@@ -1,12 +1,12 @@
 // VOG-3G (SDI to HDMI converter) configuration-block model: fourteen settings in 4 bytes.
 #pragma once
 
-#include "bit_fields.h"
-#include "config_block_if.h"
+#include "settings_block.h"
 
 #include <QtGlobal>
 
-class CVog : public CConfigBlockIF {
+// The setting count must match the layout table (its type says so).
+class CVog : public CSettingsBlock<14, 4> {
 public:
     // Setting codes: the positions of the panel's combo items (input bit depth: the items'
     // data). They are not the codes the converter reports in its status registers.
@@ -61,8 +61,6 @@ public:
         kAnalogAudioCh78 = 3,
     };
 
-    static constexpr unsigned short kBlockLength = 4;
-
     // The input bit depth choice, filled by the panel in this order (item data = value).
     static constexpr ChoiceItem kInputBitDepthItems[] = {
         {kInputBitDepthAuto, QT_TRANSLATE_NOOP("MainWindow", "Auto")},
@@ -72,41 +70,27 @@ public:
 
     CVog(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
-    void ClearToFactoryDefaults() override;
-    void Save(QSettings& settings) const override;
-    void Load(QSettings& settings) override;
-    // Reads the 4-byte block; 4, or 0 with every setting kept when the read fails.
-    unsigned int StreamIn(CCommProtocol& protocol) override;
-    int StreamOut(CCommProtocol& protocol) const override;
-
-    // Block byte index (0 to 3) packed from the settings; 0 for any other index.
-    unsigned char GetConfigByte(unsigned short index) const;
-
-    InputVideoFormat GetInputVideoFormat() const { return InputVideoFormat(m_values[kInFormat]); }
-    InputVideoBitDepth GetInputBitDepth() const { return InputVideoBitDepth(m_values[kInDepth]); }
-    InputVideoColor GetInputColor() const { return InputVideoColor(m_values[kInColor]); }
+    InputVideoFormat GetInputVideoFormat() const { return InputVideoFormat(Value(kInFormat)); }
+    InputVideoBitDepth GetInputBitDepth() const { return InputVideoBitDepth(Value(kInDepth)); }
+    InputVideoColor GetInputColor() const { return InputVideoColor(Value(kInColor)); }
     InputVideoColorRange GetInputColorRange() const {
-        return InputVideoColorRange(m_values[kInRange]);
+        return InputVideoColorRange(Value(kInRange));
     }
-    Input3G_BMode GetInputMode() const { return Input3G_BMode(m_values[kIn3GB]); }
+    Input3G_BMode GetInputMode() const { return Input3G_BMode(Value(kIn3GB)); }
     InputForceSingleLink GetForceSingleLink() const {
-        return InputForceSingleLink(m_values[kInSingle]);
+        return InputForceSingleLink(Value(kInSingle));
     }
-    OutputVideoFormat GetOutputVideoFormat() const {
-        return OutputVideoFormat(m_values[kOutFormat]);
-    }
-    OutputVideoBitDepth GetOutputBitDepth() const {
-        return OutputVideoBitDepth(m_values[kOutDepth]);
-    }
+    OutputVideoFormat GetOutputVideoFormat() const { return OutputVideoFormat(Value(kOutFormat)); }
+    OutputVideoBitDepth GetOutputBitDepth() const { return OutputVideoBitDepth(Value(kOutDepth)); }
     OutputVideoColorRange GetOutputColorRange() const {
-        return OutputVideoColorRange(m_values[kOutRange]);
+        return OutputVideoColorRange(Value(kOutRange));
     }
-    OutputMode GetOutputVideoMode() const { return OutputMode(m_values[kOutMode]); }
-    Output2xHDChannel Get2xHDChannel() const { return Output2xHDChannel(m_values[kOut2xHD]); }
-    bool Is2KCenterCutOn() const { return m_values[kOutCenterCut] != 0; }
-    OutputAnalogAudio GetAnalogAudio() const { return OutputAnalogAudio(m_values[kOutAnalog]); }
+    OutputMode GetOutputVideoMode() const { return OutputMode(Value(kOutMode)); }
+    Output2xHDChannel Get2xHDChannel() const { return Output2xHDChannel(Value(kOut2xHD)); }
+    bool Is2KCenterCutOn() const { return Value(kOutCenterCut) != 0; }
+    OutputAnalogAudio GetAnalogAudio() const { return OutputAnalogAudio(Value(kOutAnalog)); }
     OutputHDMIAudioChannels GetHDMIAudio() const {
-        return OutputHDMIAudioChannels(m_values[kOutHdmiAudio]);
+        return OutputHDMIAudioChannels(Value(kOutHdmiAudio));
     }
 
     // Each setter stores the value and writes the whole block to the module.
@@ -145,8 +129,4 @@ private:
         kFieldCount
     };
     static const SettingTable<kFieldCount> kLayout;
-
-    void Store(Field field, int value);
-
-    SettingValues<kFieldCount> m_values{};
 };

@@ -1,9 +1,5 @@
-// VOG-3D configuration-block model: layout, block exchange and presets.
+// VOG-3D configuration-block model: the layout of its settings in the block.
 #include "vog3d.h"
-
-#include "comm_protocol.h"
-
-#include <array>
 
 // Block bytes (bit 7 .. bit 0; "-" written as 0, ignored when read):
 //   0  mode[3:2]  right[2]  left[2]  mode[1:0]   3D mode split over both ends; input flips
@@ -26,46 +22,4 @@ const SettingTable<CVog3d::kFieldCount> CVog3d::kLayout = {{
 }};
 
 CVog3d::CVog3d(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CConfigBlockIF(engine, fpgaID, blockID) {
-    ClearToFactoryDefaults();
-}
-
-void CVog3d::ClearToFactoryDefaults() {
-    FactorySettings(kLayout, m_values);
-}
-
-void CVog3d::Save(QSettings& settings) const {
-    SaveSettings(kLayout, m_values, settings);
-}
-
-void CVog3d::Load(QSettings& settings) {
-    ClearToFactoryDefaults();
-    LoadSettings(kLayout, m_values, settings);
-}
-
-unsigned int CVog3d::StreamIn(CCommProtocol& protocol) {
-    std::array<unsigned char, kBlockLength> block{};
-    if (protocol.ReadConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength) != kOK)
-        return 0;
-    UnpackSettings(kLayout, block.data(), m_values);
-    return kBlockLength;
-}
-
-int CVog3d::StreamOut(CCommProtocol& protocol) const {
-    std::array<unsigned char, kBlockLength> block{};
-    PackSettings(kLayout, m_values, block.data(), block.size());
-    return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength);
-}
-
-unsigned char CVog3d::GetConfigByte(unsigned short index) const {
-    if (index >= kBlockLength)
-        return 0;
-    std::array<unsigned char, kBlockLength> block{};
-    PackSettings(kLayout, m_values, block.data(), block.size());
-    return block[index];
-}
-
-void CVog3d::Store(Field field, int value) {
-    m_values[field] = value;
-    Set();
-}
+    : CSettingsBlock(engine, fpgaID, blockID, kLayout) {}

@@ -2,10 +2,10 @@
 // 3 bytes.
 #pragma once
 
-#include "bit_fields.h"
-#include "config_block_if.h"
+#include "settings_block.h"
 
-class CVog3d : public CConfigBlockIF {
+// The setting count must match the layout table (its type says so).
+class CVog3d : public CSettingsBlock<12, 3> {
 public:
     // Setting codes: the positions of the panel's combo items, or the check box states. They
     // are not the codes the converter reports in its status registers, except InputFlip and
@@ -49,31 +49,19 @@ public:
     enum LRSynchronizer : int { kSynchronizerOn = 0, kSynchronizerOff = 1 };
     enum ToggleSwitch8 : int { kToggle8Off = 0, kToggle8On = 1 };
 
-    static constexpr unsigned short kBlockLength = 3;
-
     CVog3d(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
-    void ClearToFactoryDefaults() override;
-    void Save(QSettings& settings) const override;
-    void Load(QSettings& settings) override;
-    // Reads the 3-byte block; 3, or 0 with every setting kept when the read fails.
-    unsigned int StreamIn(CCommProtocol& protocol) override;
-    int StreamOut(CCommProtocol& protocol) const override;
-
-    // Block byte index (0 to 2) packed from the settings; 0 for any other index.
-    unsigned char GetConfigByte(unsigned short index) const;
-
-    HdmiVideoSelect GetHdmiVideoSelect() const { return HdmiVideoSelect(m_values[kSelect]); }
-    InputFlip GetLeftFlip() const { return InputFlip(m_values[kLeftFlip]); }
-    InputFlip GetRightFlip() const { return InputFlip(m_values[kRightFlip]); }
-    Hdmi3dMode GetHdmi3dMode() const { return Hdmi3dMode(m_values[k3dMode]); }
-    HdmiProtocol GetProtocol() const { return HdmiProtocol(m_values[kProtocol]); }
-    HdmiColorSpace GetColorSpace() const { return HdmiColorSpace(m_values[kColorSpace]); }
-    HdmiColorRange GetColorRange() const { return HdmiColorRange(m_values[kColorRange]); }
-    LRSynchronizer GetLRSynchronizer() const { return LRSynchronizer(m_values[kSync]); }
-    SwapInputs GetSwapInputs() const { return SwapInputs(m_values[kSwap]); }
-    AnalogAudioOut GetAnalogAudio() const { return AnalogAudioOut(m_values[kAnalog]); }
-    HdmiAudioOut GetHDMIAudio() const { return HdmiAudioOut(m_values[kHdmiAudio]); }
+    HdmiVideoSelect GetHdmiVideoSelect() const { return HdmiVideoSelect(Value(kSelect)); }
+    InputFlip GetLeftFlip() const { return InputFlip(Value(kLeftFlip)); }
+    InputFlip GetRightFlip() const { return InputFlip(Value(kRightFlip)); }
+    Hdmi3dMode GetHdmi3dMode() const { return Hdmi3dMode(Value(k3dMode)); }
+    HdmiProtocol GetProtocol() const { return HdmiProtocol(Value(kProtocol)); }
+    HdmiColorSpace GetColorSpace() const { return HdmiColorSpace(Value(kColorSpace)); }
+    HdmiColorRange GetColorRange() const { return HdmiColorRange(Value(kColorRange)); }
+    LRSynchronizer GetLRSynchronizer() const { return LRSynchronizer(Value(kSync)); }
+    SwapInputs GetSwapInputs() const { return SwapInputs(Value(kSwap)); }
+    AnalogAudioOut GetAnalogAudio() const { return AnalogAudioOut(Value(kAnalog)); }
+    HdmiAudioOut GetHDMIAudio() const { return HdmiAudioOut(Value(kHdmiAudio)); }
 
     // Each setter stores the value and writes the whole block to the module.
     void SetHdmiVideoSelect(HdmiVideoSelect value) { Store(kSelect, value); }
@@ -107,8 +95,4 @@ private:
         kFieldCount
     };
     static const SettingTable<kFieldCount> kLayout;
-
-    void Store(Field field, int value);
-
-    SettingValues<kFieldCount> m_values{};
 };
