@@ -7,12 +7,20 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 // The window's image of the connected module's status registers.
 using RegisterImage = std::array<unsigned char, 256>;
 
 inline unsigned ReadField(const RegisterImage& image, BitField field) {
     return GetBits(image.data(), field);
+}
+
+// The entry of a code table for the code a field holds; fallback for a code past the table's
+// end, so a table that misses codes shows its placeholder instead of reading beyond itself.
+template <class T, std::size_t N>
+const T& CodeEntry(const T (&table)[N], unsigned code, const T& fallback) {
+    return code < N ? table[code] : fallback;
 }
 
 // A status label: its text and the two flags of the window's status colour (black unless

@@ -104,8 +104,10 @@ const char* const kFrameRates[] = {"60", "60", "59.94", "30", "29.97", "25", "24
 
 const char* const kLampIcons[] = {kLedGreenIcon, kLedRedIcon, kLedAmberIcon, kLedAmberIcon};
 
-QString Text(const char* const* table, const RegisterImage& image, BitField field) {
-    return TrStatus(table[ReadField(image, field)]);
+template <std::size_t N>
+QString Text(const char* const (&table)[N], const RegisterImage& image, BitField field) {
+    static const char* const kUnknown = "??";
+    return TrStatus(CodeEntry(table, ReadField(image, field), kUnknown));
 }
 
 } // namespace

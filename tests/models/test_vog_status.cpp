@@ -45,6 +45,7 @@ const StatusFields<VogStatus> kLabels = {
 class TestVogStatus : public QObject {
     Q_OBJECT
 private slots:
+    void codeEntryPastTableEnd();
     void links_data();
     void links();
     void formats_data();
@@ -304,6 +305,15 @@ void TestVogStatus::colorRangeShownForRgbOnly_data() {
 void TestVogStatus::colorRangeShownForRgbOnly() {
     QFETCH(QString, bytes);
     QTEST(Decode(bytes, kVogFactory).imageHdmiOutColorRangeVisible, "visible");
+}
+
+// A code table shorter than its field's codes gives its placeholder, never a read past its end.
+void TestVogStatus::codeEntryPastTableEnd() {
+    const char* const table[] = {"zero", "one"};
+    const char* const unknown = "??";
+    QCOMPARE(QString(CodeEntry(table, 1, unknown)), QString("one"));
+    QCOMPARE(QString(CodeEntry(table, 2, unknown)), QString("??"));
+    QCOMPARE(QString(CodeEntry(table, 255, unknown)), QString("??"));
 }
 
 QTEST_APPLESS_MAIN(TestVogStatus)
