@@ -281,8 +281,9 @@ void CCmdEngine::ReadFPGAAndLUTVersions() {
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
-    m_configHeaderValid = m_module.GetConfigDataFromModule(m_protocol);
-    return m_configHeaderValid ? kSuccess : kDataConfigDisabled;
+    const bool valid = m_module.GetConfigDataFromModule(m_protocol);
+    m_configHeaderValid = valid;
+    return valid ? kSuccess : kDataConfigDisabled;
 }
 
 void CCmdEngine::Disconnect() {

@@ -184,8 +184,10 @@ private:
     CCommProtocol m_protocol;
     CModuleType m_module;
     std::unique_ptr<CModuleTypes> m_types;
-    bool m_connected = false;
-    bool m_configHeaderValid = false;
+    // Written by whichever thread connects or disconnects (the GUI thread, the reconnect and
+    // configuration header threads of an update) and read by the window's timers meanwhile.
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_configHeaderValid{false};
     std::atomic<float> m_progress{0.0f};
 
     // Command log: appended on the engine's thread, switched, reset and read from any.
