@@ -175,6 +175,12 @@ private:
     bool UsesLongModuleName() const;
     // Reads the FPGA and LUT versions; the first failed read's result, kOK when none failed.
     int ReadVersions();
+    // One version read (0x84 of an FPGA's revision, 0xA2 of one of its LUTs); the version
+    // is stored only when the read succeeds.
+    CmdResultCode ReadFPGARevision(const CFPGAInfo& fpga, unsigned char& major,
+                                   unsigned char& minor);
+    CmdResultCode ReadLUTRevision(const CFPGAInfo& fpga, unsigned char lutID,
+                                  CLookupTableData& lut);
     // Writes every attached block; the first failed write's protocol result, else kOK.
     int WriteAllBlocks();
 
