@@ -4,10 +4,6 @@
 #include "assembly_xml.h"
 #include "module_type.h"
 
-#include <QDomNodeList>
-#include <QFile>
-#include <QTextStream>
-
 CAssembliesXML::CAssembliesXML()
     : m_expectedVersion(QStringLiteral("0.1")) {}
 
@@ -53,14 +49,7 @@ void CAssembliesXML::GetListOfAssemblies(QList<CAssemblyXMLIF*>& list) const {
     if (m_document == nullptr)
         return;
     const QDomElement module = getElement(m_document->documentElement(), QStringLiteral("Module"));
-    if (module.isNull())
-        return;
-    const QDomNodeList nodes = module.elementsByTagName(QStringLiteral("Assembly"));
-    for (int i = 0; i < nodes.count(); ++i) {
-        const QDomElement element = nodes.item(i).toElement();
-        if (!element.isNull())
-            list.append(new CAssemblyXML(element));
-    }
+    AppendReaders<CAssemblyXML>(module, QStringLiteral("Assembly"), list);
 }
 
 QString CAssembliesXML::GetVersion() const {

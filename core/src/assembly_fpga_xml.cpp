@@ -3,8 +3,6 @@
 
 #include "assembly_lookup_table_xml.h"
 
-#include <QDomNodeList>
-
 CAssemblyFPGAXML::CAssemblyFPGAXML(const QDomElement& element)
     : m_element(element) {}
 
@@ -21,12 +19,5 @@ QString CAssemblyFPGAXML::GetFilename() const {
 }
 
 void CAssemblyFPGAXML::GetListOfLookupTables(QList<CAssemblyLookupTableXMLIF*>& list) const {
-    if (m_element.isNull())
-        return;
-    const QDomNodeList nodes = m_element.elementsByTagName(QStringLiteral("LookupTable"));
-    for (int i = 0; i < nodes.count(); ++i) {
-        const QDomElement element = nodes.item(i).toElement();
-        if (!element.isNull())
-            list.append(new CAssemblyLookupTableXML(element));
-    }
+    AppendReaders<CAssemblyLookupTableXML>(m_element, QStringLiteral("LookupTable"), list);
 }

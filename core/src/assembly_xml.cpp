@@ -3,23 +3,15 @@
 
 #include "assembly_fpga_xml.h"
 
-#include <QDomNodeList>
-
 CAssemblyXML::CAssemblyXML(const QDomElement& element)
     : m_element(element) {}
 
 QString CAssemblyXML::childText(const char* tagName, const char* attribute) const {
-    QString text;
-    GetValue(getElement(m_element, QLatin1String(tagName)), QLatin1String(attribute), text);
-    return text;
+    return Text(getElement(m_element, QLatin1String(tagName)), attribute);
 }
 
 CVersion CAssemblyXML::childVersion(const char* tagName) const {
-    CVersion version;
-    QString text;
-    if (GetValue(getElement(m_element, QLatin1String(tagName)), QStringLiteral("version"), text))
-        version.SetVersion(text);
-    return version;
+    return Version(getElement(m_element, QLatin1String(tagName)), "version");
 }
 
 unsigned char CAssemblyXML::GetID() const {
@@ -55,12 +47,5 @@ QString CAssemblyXML::GetCNCAppFilename() const {
 }
 
 void CAssemblyXML::GetListOfFPGAs(QList<CAssemblyFPGAXMLIF*>& list) const {
-    if (m_element.isNull())
-        return;
-    const QDomNodeList nodes = m_element.elementsByTagName(QStringLiteral("FPGA"));
-    for (int i = 0; i < nodes.count(); ++i) {
-        const QDomElement element = nodes.item(i).toElement();
-        if (!element.isNull())
-            list.append(new CAssemblyFPGAXML(element));
-    }
+    AppendReaders<CAssemblyFPGAXML>(m_element, QStringLiteral("FPGA"), list);
 }

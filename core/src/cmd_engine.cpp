@@ -241,6 +241,24 @@ void CCmdEngine::AddConfigBlock(CConfigBlockIF* model) {
         m_module.AddConfigBlock(*model);
 }
 
+CmdResultCode CCmdEngine::ReadFPGARevision(const CFPGAInfo& fpga, unsigned char& major,
+                                           unsigned char& minor) {
+    return m_protocol.ReadFPGAFirmwareRevision(fpga.GetInterfaceID(), fpga.GetDeviceID(),
+                                               fpga.GetFPGAFirmware()->GetVersionStartAddress(),
+                                               major, minor);
+}
+
+CmdResultCode CCmdEngine::ReadLUTRevision(const CFPGAInfo& fpga, unsigned char lutID,
+                                          CLookupTableData& lut) {
+    unsigned char major = 0;
+    unsigned char minor = 0;
+    const CmdResultCode read = m_protocol.ReadLUTFirmwareRevision(
+        fpga.GetInterfaceID(), fpga.GetDeviceID(), lutID, lut.GetStartAddress() + 1, major, minor);
+    if (read == kOK)
+        lut.GetVersion()->SetVersion(major, minor);
+    return read;
+}
+
 int CCmdEngine::ReadVersions() {
     int firstFailure = kOK;
     std::vector<unsigned char> fpgaIDs;
@@ -249,12 +267,9 @@ int CCmdEngine::ReadVersions() {
         CFPGAInfo* fpga = m_module.GetFPGAInfo(fpgaID);
         if (!fpga)
             continue;
-        const auto iface = static_cast<InterfaceDefinition>(fpga->GetInterfaceID());
         unsigned char major = 0;
         unsigned char minor = 0;
-        const CmdResultCode read = m_protocol.ReadFPGAFirmwareRevision(
-            iface, fpga->GetDeviceID(), fpga->GetFPGAFirmware()->GetVersionStartAddress(), major,
-            minor);
+        const CmdResultCode read = ReadFPGARevision(*fpga, major, minor);
         if (read != kOK)
             return firstFailure == kOK ? read : firstFailure;
         fpga->GetVersion()->SetVersion(major, minor);
@@ -265,11 +280,8 @@ int CCmdEngine::ReadVersions() {
             CLookupTableData* lut = fpga->GetLUT(lutID);
             if (!lut)
                 continue;
-            const CmdResultCode lutRead = m_protocol.ReadLUTFirmwareRevision(
-                iface, fpga->GetDeviceID(), lutID, lut->GetStartAddress() + 1, major, minor);
-            if (lutRead == kOK)
-                lut->GetVersion()->SetVersion(major, minor);
-            else if (firstFailure == kOK)
+            const CmdResultCode lutRead = ReadLUTRevision(*fpga, lutID, *lut);
+            if (lutRead != kOK && firstFailure == kOK)
                 firstFailure = lutRead;
         }
     }
@@ -281,8 +293,9 @@ void CCmdEngine::ReadFPGAAndLUTVersions() {
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
-    m_configHeaderValid = m_module.GetConfigDataFromModule(m_protocol);
-    return m_configHeaderValid ? kSuccess : kDataConfigDisabled;
+    const bool valid = m_module.GetConfigDataFromModule(m_protocol);
+    m_configHeaderValid = valid;
+    return valid ? kSuccess : kDataConfigDisabled;
 }
 
 void CCmdEngine::Disconnect() {
@@ -405,23 +418,21 @@ CCmdEngine::ResultCode CCmdEngine::FPGAFirmwareUpdate(unsigned char fpgaID, std:
                                                       unsigned int size,
                                                       unsigned short packetSize) {
     CFPGAInfo* fpga = m_module.GetFPGAInfo(fpgaID);
-    const int iface = m_module.GetFPGAFirmwareInterface(fpgaID);
     // An FPGA, or firmware location, that the description lacks would be flashed at
     // interface 0xFF, address 0: refuse it instead.
-    if (!fpga || !IsLegalInterface(iface))
+    if (!fpga || !IsLegalInterface(fpga->GetFPGAFirmware()->GetInterface()))
         return kIllegalFPGA;
 
-    const CmdResultCode sent = m_protocol.FPGAFirmwareUpdate(
-        static_cast<InterfaceDefinition>(iface), m_module.GetFPGAFirmwareDeviceID(fpgaID),
-        m_module.GetFPGAFirmwareStartAddress(fpgaID), image, size, packetSize);
+    const CFPGAFirmware* firmware = fpga->GetFPGAFirmware();
+    const CmdResultCode sent =
+        m_protocol.FPGAFirmwareUpdate(firmware->GetInterface(), firmware->GetDeviceID(),
+                                      firmware->GetStartAddress(), image, size, packetSize);
     if (sent != kOK)
         return MapResult(sent, Mapping::kFPGAImage);
 
     unsigned char major = 0;
     unsigned char minor = 0;
-    if (m_protocol.ReadFPGAFirmwareRevision(
-            static_cast<InterfaceDefinition>(fpga->GetInterfaceID()), fpga->GetDeviceID(),
-            fpga->GetFPGAFirmware()->GetVersionStartAddress(), major, minor) == kOK)
+    if (ReadFPGARevision(*fpga, major, minor) == kOK)
         fpga->GetVersion()->SetVersion(major, minor);
     return kSuccess;
 }
@@ -443,18 +454,13 @@ CCmdEngine::ResultCode CCmdEngine::LookupTableUpdate(unsigned char fpgaID, unsig
     if (!lut)
         return kIllegalLUT;
 
-    const auto iface = static_cast<InterfaceDefinition>(fpga->GetInterfaceID());
-    const CmdResultCode sent =
-        m_protocol.LUTFirmwareUpdate(iface, fpga->GetDeviceID(), lut->GetDeviceID(),
-                                     fpga->GetLUTRegAddress(), lut->GetStartAddress(), image, size);
+    const CmdResultCode sent = m_protocol.LUTFirmwareUpdate(
+        fpga->GetInterfaceID(), fpga->GetDeviceID(), lut->GetDeviceID(), fpga->GetLUTRegAddress(),
+        lut->GetStartAddress(), image, size);
     if (sent != kOK)
         return MapResult(sent, Mapping::kImage);
 
-    unsigned char major = 0;
-    unsigned char minor = 0;
-    if (m_protocol.ReadLUTFirmwareRevision(iface, fpga->GetDeviceID(), lutID,
-                                           lut->GetStartAddress() + 1, major, minor) == kOK)
-        lut->GetVersion()->SetVersion(major, minor);
+    ReadLUTRevision(*fpga, lutID, *lut);
     return kSuccess;
 }
 
@@ -472,9 +478,7 @@ unsigned char CCmdEngine::ReadFPGAVersion() {
             continue;
         unsigned char major = 0;
         unsigned char minor = 0;
-        if (m_protocol.ReadFPGAFirmwareRevision(
-                static_cast<InterfaceDefinition>(fpga->GetInterfaceID()), fpga->GetDeviceID(),
-                fpga->GetFPGAFirmware()->GetVersionStartAddress(), major, minor) != kOK)
+        if (ReadFPGARevision(*fpga, major, minor) != kOK)
             break;
         sum = static_cast<unsigned char>(major + minor);
     }
@@ -512,8 +516,7 @@ int CCmdEngine::WriteAllBlocks() {
 CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, unsigned char device,
                                                   unsigned int address, unsigned char* buffer,
                                                   unsigned char count) {
-    if (!IsLegalInterface(iface))
-        return kIllegalInterface;
+    // The protocol refuses an interface outside 0 to 3 before sending (register mapping).
     return MapResult(m_protocol.ReadDeviceDataImmediate(iface, device, address, buffer, count),
                      Mapping::kRegister);
 }
@@ -521,8 +524,6 @@ CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, uns
 CCmdEngine::ResultCode CCmdEngine::PokeDataBuffer(InterfaceDefinition iface, unsigned char device,
                                                   unsigned int address, unsigned char* buffer,
                                                   unsigned char count) {
-    if (!IsLegalInterface(iface))
-        return kIllegalInterface;
     return MapResult(m_protocol.WriteDeviceDataImmediate(iface, device, address, buffer, count),
                      Mapping::kRegister);
 }

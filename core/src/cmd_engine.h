@@ -175,6 +175,12 @@ private:
     bool UsesLongModuleName() const;
     // Reads the FPGA and LUT versions; the first failed read's result, kOK when none failed.
     int ReadVersions();
+    // One version read (0x84 of an FPGA's revision, 0xA2 of one of its LUTs); the version
+    // is stored only when the read succeeds.
+    CmdResultCode ReadFPGARevision(const CFPGAInfo& fpga, unsigned char& major,
+                                   unsigned char& minor);
+    CmdResultCode ReadLUTRevision(const CFPGAInfo& fpga, unsigned char lutID,
+                                  CLookupTableData& lut);
     // Writes every attached block; the first failed write's protocol result, else kOK.
     int WriteAllBlocks();
 
@@ -184,8 +190,10 @@ private:
     CCommProtocol m_protocol;
     CModuleType m_module;
     std::unique_ptr<CModuleTypes> m_types;
-    bool m_connected = false;
-    bool m_configHeaderValid = false;
+    // Written by whichever thread connects or disconnects (the GUI thread, the reconnect and
+    // configuration header threads of an update) and read by the window's timers meanwhile.
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_configHeaderValid{false};
     std::atomic<float> m_progress{0.0f};
 
     // Command log: appended on the engine's thread, switched, reset and read from any.

@@ -203,7 +203,8 @@ private:
     CmdResultCode TransactVersion(const QByteArray& request, unsigned char& major,
                                   unsigned char& minor) const;
     CmdResultCode SendProcessorImage(CmdByteCode code, std::istream& image, unsigned int size);
-    // Common part of the four image announcements after the progress set-up.
+    // Common part of the four image announcements: progress set-up, the announcement, the
+    // packet size from its reply (or the override) and the image.
     CmdResultCode AnnounceImage(const QByteArray& request, std::istream& image, unsigned int size,
                                 unsigned short packetSizeOverride, bool controlApplication);
     // Sends the request that opens a bulk transfer and takes the packet size from its reply;

@@ -1,6 +1,7 @@
 // Bulk phase of the command protocol: data packets out (0x88), data requests in (0x89), 0x8A.
 #include "comm_protocol.h"
 
+#include "comm_protocol_wire.h"
 #include "serial_if.h"
 
 #include <QDateTime>
@@ -9,16 +10,6 @@
 #include <algorithm>
 #include <istream>
 #include <vector>
-
-namespace {
-
-// Packets of count bytes, rounded up; wide enough that no count wraps.
-unsigned int PacketCount(unsigned int count, unsigned short packetSize) {
-    return static_cast<unsigned int>((static_cast<unsigned long long>(count) + packetSize - 1) /
-                                     packetSize);
-}
-
-} // namespace
 
 void CCommProtocol::RequestAbort() {
     m_abortRequested = true;
@@ -30,7 +21,7 @@ CmdResultCode CCommProtocol::SendPackets(unsigned int count, unsigned short pack
     m_port.FlushInput();
     std::vector<unsigned char> packet(packetSize + 5u);
     packet[0] = kSendDataCmd;
-    const unsigned int packets = PacketCount(count, packetSize);
+    const unsigned int packets = wire::PacketCount(count, packetSize);
     unsigned int remaining = count;
     for (unsigned int i = 0; i < packets; ++i) {
         if (m_abortRequested) {

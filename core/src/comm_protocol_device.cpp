@@ -1,26 +1,21 @@
 // Firmware images, configuration parameters, device access and control commands.
 #include "comm_protocol.h"
 
+#include "comm_protocol_wire.h"
 #include "serial_if.h"
 
 #include <cstring>
 #include <vector>
 
-namespace {
+using wire::Bytes;
 
-unsigned char* Bytes(QByteArray& request) {
-    return reinterpret_cast<unsigned char*>(request.data());
-}
+namespace {
 
 // The boot-loader and control-application announcements carry the image size in 16 bits.
 constexpr unsigned int kMaxShortImageSize = 0xFFFF;
 constexpr unsigned int kMaxRequestLength = 0xFFFF;
 // Expected count of the preparation phase of an image announcement.
 constexpr unsigned int kPreparationSteps = 200;
-
-unsigned char WireInterface(InterfaceDefinition iface) {
-    return static_cast<unsigned char>(iface & 0xFF);
-}
 
 } // namespace
 
@@ -29,6 +24,8 @@ unsigned char WireInterface(InterfaceDefinition iface) {
 CmdResultCode CCommProtocol::AnnounceImage(const QByteArray& request, std::istream& image,
                                            unsigned int size, unsigned short packetSizeOverride,
                                            bool controlApplication) {
+    ResetProgress();
+    SetDoneCount(kPreparationSteps);
     unsigned char reply[2] = {};
     const CmdResultCode result = Transact(request, LengthRule::kAtLeast, reply, 2);
     if (result != kOK)
@@ -40,8 +37,7 @@ CmdResultCode CCommProtocol::AnnounceImage(const QByteArray& request, std::istre
         m_port.FlushInput();
         return kPacketSizeOfZero;
     }
-    const unsigned int packets = static_cast<unsigned int>(
-        (static_cast<unsigned long long>(size) + packetSize - 1) / packetSize);
+    const unsigned int packets = wire::PacketCount(size, packetSize);
     // The control application's count is a twentieth larger, so the bar stops just short of
     // full until the module has restarted.
     SetPacketCount(controlApplication ? packets + packets / 20 : packets);
@@ -64,8 +60,6 @@ CmdResultCode CCommProtocol::SendProcessorImage(CmdByteCode code, std::istream& 
                                                 unsigned int size) {
     if (size > kMaxShortImageSize)
         return kIllegalArgument;
-    ResetProgress();
-    SetDoneCount(kPreparationSteps);
     QByteArray request = MakeRequest(code, 5);
     Put16Bit(Bytes(request) + 3, static_cast<unsigned short>(size));
     return AnnounceImage(request, image, size, 0, code == kCNCAppFirmwareUpdateCmd);
@@ -77,12 +71,10 @@ CmdResultCode CCommProtocol::FPGAFirmwareUpdate(InterfaceDefinition iface, unsig
                                                 unsigned int startAddress, std::istream& image,
                                                 unsigned int size,
                                                 unsigned short packetSizeOverride) {
-    ResetProgress();
-    SetDoneCount(kPreparationSteps);
     m_port.FlushInput();
     QByteArray request = MakeRequest(kFPGAFirmwareUpdateCmd, 13);
     unsigned char* p = Bytes(request);
-    p[3] = WireInterface(iface);
+    p[3] = wire::Interface(iface);
     p[4] = deviceID;
     Put32Bit(p + 5, startAddress);
     Put32Bit(p + 9, size);
@@ -96,12 +88,10 @@ CmdResultCode CCommProtocol::LUTFirmwareUpdate(InterfaceDefinition iface, unsign
                                                unsigned int lutRegisterAddress,
                                                unsigned int lutStartAddress, std::istream& image,
                                                unsigned int size) {
-    ResetProgress();
-    SetDoneCount(kPreparationSteps);
     m_port.FlushInput();
     QByteArray request = MakeRequest(kLUTFirmwareUpdateCmd, 18);
     unsigned char* p = Bytes(request);
-    p[3] = WireInterface(iface);
+    p[3] = wire::Interface(iface);
     p[4] = deviceID;
     p[5] = lutDeviceID;
     Put32Bit(p + 6, lutStartAddress);
@@ -202,7 +192,7 @@ QByteArray DeviceDataRequest(CmdByteCode code, InterfaceDefinition iface, unsign
     unsigned char* p = Bytes(request);
     p[0] = code;
     CCommProtocol::Put16Bit(p + 1, 13);
-    p[3] = WireInterface(iface);
+    p[3] = wire::Interface(iface);
     p[4] = deviceID;
     CCommProtocol::Put32Bit(p + 5, startAddress);
     CCommProtocol::Put32Bit(p + 9, size);
@@ -277,7 +267,7 @@ CmdResultCode CCommProtocol::WriteDeviceDataImmediate(InterfaceDefinition iface,
         return kBadInterface;
     QByteArray request = MakeRequest(kWriteDeviceDataImmediateCmd, 10 + count);
     unsigned char* p = Bytes(request);
-    p[3] = WireInterface(iface);
+    p[3] = wire::Interface(iface);
     p[4] = deviceID;
     Put32Bit(p + 5, address);
     p[9] = count;
@@ -296,7 +286,7 @@ CmdResultCode CCommProtocol::ReadDeviceDataImmediate(InterfaceDefinition iface,
         return kBadInterface;
     QByteArray request = MakeRequest(kReadDeviceDataImmediateCmd, 10);
     unsigned char* p = Bytes(request);
-    p[3] = WireInterface(iface);
+    p[3] = wire::Interface(iface);
     p[4] = deviceID;
     Put32Bit(p + 5, address);
     p[9] = count;

@@ -1,16 +1,15 @@
 // Identification and configuration commands: module information, type, versions, texts, blocks.
 #include "comm_protocol.h"
 
+#include "comm_protocol_wire.h"
 #include "serial_if.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace {
+using wire::Bytes;
 
-unsigned char* Bytes(QByteArray& request) {
-    return reinterpret_cast<unsigned char*>(request.data());
-}
+namespace {
 
 constexpr int kMaxRequestLength = 0xFFFF;
 
@@ -75,7 +74,7 @@ CmdResultCode CCommProtocol::ReadFPGAFirmwareRevision(InterfaceDefinition iface,
     m_port.FlushInput();
     QByteArray request = MakeRequest(kReadFPGAFirmwareVersionCmd, 7);
     unsigned char* p = Bytes(request);
-    p[3] = static_cast<unsigned char>(iface & 0xFF);
+    p[3] = wire::Interface(iface);
     p[4] = deviceID;
     Put16Bit(p + 5, address);
     return TransactVersion(request, major, minor);
@@ -89,7 +88,7 @@ CmdResultCode CCommProtocol::ReadLUTFirmwareRevision(InterfaceDefinition iface,
     m_port.FlushInput();
     QByteArray request = MakeRequest(kReadLUTFirmwareVersionCmd, 10);
     unsigned char* p = Bytes(request);
-    p[3] = static_cast<unsigned char>(iface & 0xFF);
+    p[3] = wire::Interface(iface);
     p[4] = deviceID;
     p[5] = lutID;
     Put32Bit(p + 6, address);

@@ -3,6 +3,8 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QDomNodeList>
+#include <QList>
 #include <QString>
 
 #include "version.h"
@@ -26,6 +28,21 @@ public:
     int Number(const QDomElement& element, const char* attribute, int fallback = 0) const;
     QString Text(const QDomElement& element, const char* attribute) const;
     CVersion Version(const QDomElement& element, const char* attribute) const;
+
+    // Appends a new Reader over every element named tagName below parent, in document order;
+    // nothing for a null parent. The caller deletes the readers.
+    template <class Reader, class Base>
+    static void AppendReaders(const QDomElement& parent, const QString& tagName,
+                              QList<Base*>& list) {
+        if (parent.isNull())
+            return;
+        const QDomNodeList nodes = parent.elementsByTagName(tagName);
+        for (int i = 0; i < nodes.count(); ++i) {
+            const QDomElement element = nodes.item(i).toElement();
+            if (!element.isNull())
+                list.append(new Reader(element));
+        }
+    }
 
     // The catalogue's number rule on its own, for a text already in hand.
     static int ParseNumber(const QString& text);

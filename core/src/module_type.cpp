@@ -3,9 +3,9 @@
 
 #include "comm_protocol.h"
 #include "config_block_if.h"
-
 #include "module_type_fpga_xml_if.h"
 #include "module_type_xml_if.h"
+#include "protocol_codes.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -231,8 +231,6 @@ void CModuleType::ClearActual() {
         *entry.second.GetVersion() = CVersion::GetNullVersion();
 }
 
-#include "protocol_codes.h"
-
 void CModuleType::AddConfigBlock(CConfigBlockIF& model) {
     AddConfigBlock(model.GetFPGAID(), model.GetBlockID(), model);
 }
@@ -273,13 +271,12 @@ bool CModuleType::PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned ch
 }
 
 void CModuleType::Commit(CCommProtocol& protocol) const {
-    WriteAttachedBlocks([&protocol](CConfigBlockIF& model) { model.StreamOut(protocol); });
+    PutConfigDataToModule(protocol);
 }
 
 void CModuleType::Commit(CCommProtocol& protocol, unsigned char fpgaId,
                          unsigned char blockId) const {
-    WriteAttachedBlock(fpgaId, blockId,
-                       [&protocol](CConfigBlockIF& model) { model.StreamOut(protocol); });
+    PutConfigDataToModule(protocol, fpgaId, blockId);
 }
 
 namespace {

@@ -5,8 +5,6 @@
 #include "module_type_block_xml.h"
 #include "module_type_lookup_table_xml.h"
 
-#include <QDomNodeList>
-
 CModuleTypeFPGAXML::CModuleTypeFPGAXML(const QDomElement& element)
     : m_element(element) {}
 
@@ -34,21 +32,11 @@ unsigned char CModuleTypeFPGAXML::GetFPGADeviceID() const {
 }
 
 void CModuleTypeFPGAXML::GetListOfBlocks(QList<CModuleTypeBlockXMLIF*>& list) const {
-    const QDomNodeList nodes = m_element.elementsByTagName(QStringLiteral("ParamBlock"));
-    for (int i = 0; i < nodes.count(); ++i) {
-        const QDomElement element = nodes.item(i).toElement();
-        if (!element.isNull())
-            list.append(new CModuleTypeBlockXML(element));
-    }
+    AppendReaders<CModuleTypeBlockXML>(m_element, QStringLiteral("ParamBlock"), list);
 }
 
 void CModuleTypeFPGAXML::GetListOfLookupTables(QList<CModuleTypeLookupTableXMLIF*>& list) const {
-    const QDomNodeList nodes = m_element.elementsByTagName(QStringLiteral("LookupTable"));
-    for (int i = 0; i < nodes.count(); ++i) {
-        const QDomElement element = nodes.item(i).toElement();
-        if (!element.isNull())
-            list.append(new CModuleTypeLookupTableXML(element));
-    }
+    AppendReaders<CModuleTypeLookupTableXML>(m_element, QStringLiteral("LookupTable"), list);
 }
 
 int CModuleTypeFPGAXML::childNumber(const char* tagName, const char* attribute,

@@ -4,9 +4,6 @@
 #include "module_type.h"
 #include "module_type_fpga_xml.h"
 
-#include <QDomNodeList>
-#include <QFile>
-#include <QTextStream>
 #include <QtDebug>
 
 CModuleTypeXML::CModuleTypeXML()
@@ -73,15 +70,7 @@ unsigned short CModuleTypeXML::GetModuleTypeIDAddress() const {
 }
 
 void CModuleTypeXML::GetListOfFPGAs(QList<CModuleTypeFPGAXMLIF*>& list) const {
-    const QDomElement moduleType = moduleTypeElement();
-    if (moduleType.isNull())
-        return;
-    const QDomNodeList nodes = moduleType.elementsByTagName(QStringLiteral("FPGA"));
-    for (int i = 0; i < nodes.count(); ++i) {
-        const QDomElement element = nodes.item(i).toElement();
-        if (!element.isNull())
-            list.append(new CModuleTypeFPGAXML(element));
-    }
+    AppendReaders<CModuleTypeFPGAXML>(moduleTypeElement(), QStringLiteral("FPGA"), list);
 }
 
 bool CModuleTypeXML::HasError() {

@@ -42,11 +42,11 @@ void MacIF::NewConnection() {
 void MacIF::DisConnection() {}
 
 bool MacIF::IsManufacturingMode() const {
-    return sUserRunMode >= 2;
+    return IsManufactureMode();
 }
 
 bool MacIF::IsDevelopmentMode() const {
-    return sUserRunMode >= 3;
+    return IsDeveloperMode();
 }
 
 CModuleTypeXMLIF* MacIF::GetModuleTypeXMLObject() const {
