@@ -314,6 +314,8 @@ public:
     // reason is shown to the user).
     bool OpenPreset(const QString& path);
     bool SavePreset(const QString& path);
+    // Writes the model's block to the module; a refused write is shown in the status line.
+    bool FlushSettings();
     // The rich text of the About box for the current mAppVersion.
     QString AboutText() const;
     // The manual of a module type below the resource folder; empty for a type without one.
