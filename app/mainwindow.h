@@ -391,6 +391,9 @@ public:
     static int RoundOffDouble(double value);
     // Makes a line edit a number entry: only digits and one decimal point can be typed.
     static void InitNumberEntry(QLineEdit* edit);
+    // Replaces a file of the work folder ("QYR Dalvor" in the home folder) with the text as
+    // UTF-8; false when the file cannot be created (no work folder). The debug dumps use it.
+    static bool WriteWorkFile(const QString& name, const QString& text);
 
 public slots:
     // The value of the decimal number in the field plus 1e-9. Text that is no plain decimal

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -538,9 +537,5 @@ void MainWindow::DumpDebugTxt() {
     const QString text = mCmdEngine->GetDebugStringTxt();
     const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
                                 .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
-    QFile file(QDir::homePath() + "/QYR Dalvor/UpdateFpgaLog.txt");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return;
-    }
-    file.write(content.toUtf8());
+    WriteWorkFile("UpdateFpgaLog.txt", content);
 }

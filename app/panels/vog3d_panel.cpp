@@ -11,8 +11,6 @@
 #include "vog3d_status.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QTextEdit>
@@ -146,22 +144,6 @@ Vog3dStatus UnknownVog3dStatus(const QRect& hdmiReference, const QRect& sdiRefer
     s.ledIcon = QLatin1String(kLedOffIcon);
     s.fpgaVersion = panel_status::UnknownText();
     return s;
-}
-
-// The dumps' files in the work folder.
-QString Vog3dDumpPath(const char* name) {
-    return QString("%1/QYR Dalvor/%2").arg(QDir::homePath(), QLatin1String(name));
-}
-
-// Replaces the file's contents; a file that cannot be created (no work folder) is skipped.
-void WriteDump(const QString& path, const QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return;
-    }
-    file.resize(file.pos());
-    file.write(text.toUtf8());
-    file.close();
 }
 
 } // namespace
@@ -411,12 +393,12 @@ QString MainWindow::Vog3dDebugText() const {
 
 void MainWindow::Vog3dDebugDumpHtml() {
     if (IsDeveloperMode()) {
-        WriteDump(Vog3dDumpPath("vog3ddebug.html"), Vog3dDebugHtml());
+        WriteWorkFile("vog3ddebug.html", Vog3dDebugHtml());
     }
 }
 
 void MainWindow::Vog3dDebugDumpTxt() {
     if (IsDeveloperMode()) {
-        WriteDump(Vog3dDumpPath("vog3ddebug.txt"), Vog3dDebugText());
+        WriteWorkFile("vog3ddebug.txt", Vog3dDebugText());
     }
 }
