@@ -161,8 +161,8 @@ public slots:
     void UnknownInfoSetPushButtonChanged();
     void UnknownInfoRecallPushButtonChanged();
 
-    // Firmware update chain, presets, About, Manual, LUT transfers, register poke: the
-    // slots the menus, buttons and threads reach; their work comes with those features.
+    // Firmware update chain (mainwindow_update.cpp); presets, About and Manual
+    // (mainwindow_presets.cpp); the LUT slot transfers, which come with the KAVELO panel.
     void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
                                  unsigned short packetLength);
     void PostThreadDone();
@@ -197,7 +197,7 @@ private:
     void TerminateUnknownUi();
     void SetEnableStateUnknown(bool enable, bool showStatus);
 
-    // Register area of the developer view; set up with the register peek and poke feature.
+    // Register area of the developer view (mainwindow_poke.cpp).
     void InitPokeUi();
     void UpdateStatusPokeUi();
 
