@@ -161,8 +161,8 @@ public slots:
     void UnknownInfoSetPushButtonChanged();
     void UnknownInfoRecallPushButtonChanged();
 
-    // Firmware update chain, presets, About, Manual, LUT transfers, register poke: the
-    // slots the menus, buttons and threads reach; their work comes with those features.
+    // Firmware update chain (mainwindow_update.cpp); presets, About and Manual
+    // (mainwindow_presets.cpp); the LUT slot transfers, which come with the KAVELO panel.
     void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
                                  unsigned short packetLength);
     void PostThreadDone();
@@ -197,7 +197,7 @@ private:
     void TerminateUnknownUi();
     void SetEnableStateUnknown(bool enable, bool showStatus);
 
-    // Register area of the developer view; set up with the register peek and poke feature.
+    // Register area of the developer view (mainwindow_poke.cpp).
     void InitPokeUi();
     void UpdateStatusPokeUi();
 
@@ -314,6 +314,8 @@ public:
     // reason is shown to the user).
     bool OpenPreset(const QString& path);
     bool SavePreset(const QString& path);
+    // Writes the model's block to the module; a refused write is shown in the status line.
+    bool FlushSettings();
     // The rich text of the About box for the current mAppVersion.
     QString AboutText() const;
     // The manual of a module type below the resource folder; empty for a type without one.
@@ -389,6 +391,9 @@ public:
     static int RoundOffDouble(double value);
     // Makes a line edit a number entry: only digits and one decimal point can be typed.
     static void InitNumberEntry(QLineEdit* edit);
+    // Replaces a file of the work folder ("QYR Dalvor" in the home folder) with the text as
+    // UTF-8; false when the file cannot be created (no work folder). The debug dumps use it.
+    static bool WriteWorkFile(const QString& name, const QString& text);
 
 public slots:
     // The value of the decimal number in the field plus 1e-9. Text that is no plain decimal

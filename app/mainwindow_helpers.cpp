@@ -1,9 +1,12 @@
 // Helpers the model panels share: video-format texts, status lamps, audio source selectors,
-// SDI input status, output delay and region limits, colour conversion and number entry.
+// SDI input status, output delay and region limits, colour conversion, number entry and the
+// work folder's files.
 #include "mainwindow.h"
 
 #include "color_matrix.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -405,4 +408,14 @@ double MainWindow::textToDouble(QLineEdit* edit) {
         edit->setText(text);
     }
     return DecimalValue(text) + 1e-9;
+}
+
+// --- Work folder ---
+
+bool MainWindow::WriteWorkFile(const QString& name, const QString& text) {
+    QFile file(QString("%1/QYR Dalvor/%2").arg(QDir::homePath(), name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(text.toUtf8()) >= 0;
 }

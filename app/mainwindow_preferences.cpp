@@ -80,14 +80,10 @@ void MainWindow::WritePreferences() {
     if (IsDeveloperMode()) {
         // What the register fields show at close, typed-but-not-poked values included.
         for (int i = 0; i < 16; ++i) {
-            const auto* field = mMainWindowUi.mRegisterGroupBox->findChild<QLineEdit*>(
-                QString("mAddressLineEdit%1").arg(i));
-            settings.setValue(QString("mRegAddress%1").arg(i), HexField(field));
+            settings.setValue(QString("mRegAddress%1").arg(i), HexField(mPokeAddressEdits[i]));
         }
         for (int i = 0; i < 16; ++i) {
-            const auto* field = mMainWindowUi.mRegisterGroupBox->findChild<QLineEdit*>(
-                QString("mPokeValueLineEdit%1").arg(i));
-            settings.setValue(QString("mRegValue%1").arg(i), HexField(field));
+            settings.setValue(QString("mRegValue%1").arg(i), HexField(mPokeValueEdits[i]));
         }
         settings.setValue("mUserRunModeUi", mUserRunModeUi);
     }

@@ -91,9 +91,17 @@ bool MainWindow::OpenPreset(const QString& path) {
 
     // The VOG-4K, VOG-4K-P and VOG-12G panels also select their custom gamut here and write
     // through their configuration timer; they add that step with their panels.
-    mConfigBlock->Flush();
+    const bool written = FlushSettings();
     UpdateUi();
-    return true;
+    return written;
+}
+
+bool MainWindow::FlushSettings() {
+    if (mConfigBlock->Flush()) {
+        return true;
+    }
+    PostAppStatusMessage(tr("The settings could not be written to the converter"));
+    return false;
 }
 
 bool MainWindow::Save() {
@@ -148,7 +156,7 @@ bool MainWindow::Revert() {
         return true;
     }
     mConfigBlock->ClearToFactoryDefaults();
-    mConfigBlock->Flush();
+    FlushSettings();
     TerminateUi();
     UpdateUi();
     return true;

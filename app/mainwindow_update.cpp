@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,18 +28,13 @@
 
 namespace {
 
-// The control application's announcement carries its size in 16 bits; the FPGA and
-// lookup-table announcements in 32 bits.
-constexpr quint64 kMaxShortImageSize = 0xFFFF;
-constexpr quint64 kMaxLongImageSize = 0xFFFFFFFFull;
-
 constexpr unsigned int kKaveloEraseAddress = 0x80100;
 constexpr unsigned char kKaveloEraseValue = 0x81;
 
 struct ImageToSend {
     QString what; // for a message when the release names no file
     QString name; // as the release names it
-    quint64 limit;
+    qint64 limit;
 };
 
 } // namespace
@@ -297,7 +291,7 @@ int MainWindow::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
     std::vector<ImageToSend> images;
     if (!fpgaStepOnly) {
         images.push_back(
-            {tr("the CNC Application"), mAssembly->GetCNCAppFilename(), kMaxShortImageSize});
+            {tr("the CNC Application"), mAssembly->GetCNCAppFilename(), kMaxCncAppImageSize});
     }
     // A module in its boot loader gets the control application only.
     if (fpgaStepOnly || mCmdEngine->GetModuleTypeID() != kModuleUnknown) {
@@ -312,7 +306,7 @@ int MainWindow::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
                 return -42;
             }
             images.push_back({tr("FPGA id=%1").arg(fpgaId), mAssembly->GetFPGAFilename(fpgaId),
-                              kMaxLongImageSize});
+                              kMaxFpgaImageSize});
             std::vector<unsigned char> lutIds;
             fpga->GetLUTIDList(lutIds);
             for (unsigned char lutId : lutIds) {
@@ -323,7 +317,7 @@ int MainWindow::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
                     return -43;
                 }
                 images.push_back({tr("Lookup Table id=%1 of FPGA id=%2").arg(lutId).arg(fpgaId),
-                                  mAssembly->GetLUTFilename(fpgaId, lutId), kMaxLongImageSize});
+                                  mAssembly->GetLUTFilename(fpgaId, lutId), kMaxFpgaImageSize});
             }
         }
     }
@@ -348,7 +342,7 @@ int MainWindow::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
             *problem = tr("The image file \"%1\" is empty.").arg(image.name);
             return CCmdEngine::kImageStreamError;
         }
-        if (static_cast<quint64>(info.size()) > image.limit) {
+        if (info.size() > image.limit) {
             *problem = tr("The image file \"%1\" is too large (%2 bytes, at most %3).")
                            .arg(image.name)
                            .arg(info.size())
@@ -538,9 +532,5 @@ void MainWindow::DumpDebugTxt() {
     const QString text = mCmdEngine->GetDebugStringTxt();
     const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
                                 .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
-    QFile file(QDir::homePath() + "/QYR Dalvor/UpdateFpgaLog.txt");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return;
-    }
-    file.write(content.toUtf8());
+    WriteWorkFile("UpdateFpgaLog.txt", content);
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kReconnectRounds = 3;
 constexpr int kConfigHeaderRetries = 3;
-constexpr qint64 kMaxImageSize = 0xFFFFFFFFll; // the 32-bit size of an image announcement
 
 // Opens an image for reading as raw bytes; size is 0 when the file is missing or unreadable.
 bool OpenImage(const QString& path, std::ifstream& stream, qint64& size) {
@@ -57,9 +56,8 @@ void UpdateCNCAppThread::run() {
         OpenImage(w.UpdateImagePath(w.mAssembly->GetCNCAppFilename()), stream, size);
     emit PostUpdateProgressMessage(tr("Updating CNC Application..."), 0);
     int r = CCmdEngine::kImageStreamError;
-    if (opened && size > 0) {
-        r = w.mCmdEngine->CNCAppFirmwareUpdate(
-            stream, static_cast<unsigned int>(std::min<qint64>(size, kMaxImageSize)));
+    if (opened && size > 0 && size <= kMaxCncAppImageSize) {
+        r = w.mCmdEngine->CNCAppFirmwareUpdate(stream, static_cast<unsigned int>(size));
     }
     stream.close();
 
@@ -191,7 +189,7 @@ void UpdateFPGAThread::run() {
             qint64 size = 0;
             int r = CCmdEngine::kImageStreamError;
             if (OpenImage(w.UpdateImagePath(release.GetFPGAFilename(fpgaId)), stream, size) &&
-                size > 0 && size <= kMaxImageSize) {
+                size > 0 && size <= kMaxFpgaImageSize) {
                 emit PostUpdateProgressMessage(QString("Updating FPGA %1...").arg(fpgaCount), 0);
                 r = w.mCmdEngine->FPGAFirmwareUpdate(fpgaId, stream,
                                                      static_cast<unsigned int>(size),
@@ -227,7 +225,7 @@ void UpdateFPGAThread::run() {
                 OpenImage(w.UpdateImagePath(release.GetLUTFilename(fpgaId, lutId)), stream, size);
             emit PostUpdateProgressMessage(QString("Updating Lookup Table %1...").arg(lutCount), 0);
             int r = CCmdEngine::kImageStreamError;
-            if (opened && size > 0 && size <= kMaxImageSize) {
+            if (opened && size > 0 && size <= kMaxFpgaImageSize) {
                 r = w.mCmdEngine->LookupTableUpdate(fpgaId, lutId, stream,
                                                     static_cast<unsigned int>(size), true, 0);
             }

@@ -6,6 +6,11 @@
 
 class MainWindow;
 
+// Largest image an announcement can carry: the control application's size goes in 16 bits,
+// an FPGA or lookup-table image's in 32 bits.
+constexpr qint64 kMaxCncAppImageSize = 0xFFFF;
+constexpr qint64 kMaxFpgaImageSize = 0xFFFFFFFFll;
+
 // What every update step reports to the window; the signals reach it queued.
 class UpdateStepThread : public QThread {
     Q_OBJECT

@@ -14,7 +14,8 @@
 
 namespace panel_tabs {
 
-// The panel's own slots for its tab widget and its Update, Set and Recall buttons.
+// The panel's own slots for its tab widget (none for the generic panel) and its Update, Set
+// and Recall buttons.
 struct Slots {
     void (MainWindow::*groupBoxChanged)(int);
     void (MainWindow::*update)();
@@ -22,13 +23,15 @@ struct Slots {
     void (MainWindow::*infoRecall)();
 };
 
-// Connects the tab widget and the buttons, clears the update message, opens the shared tab and
-// offers the manufacturing fields only in manufacturing mode (the name can always be set).
-// Cut, Copy and Paste reach these fields through the window's Edit menu, which acts on the
-// focused field.
+// Connects the tab widget (when the panel follows it) and the buttons, clears the update message,
+// opens the shared tab and offers the manufacturing fields only in manufacturing mode (the name can
+// always be set). Cut, Copy and Paste reach these fields through the window's Edit menu, which acts
+// on the focused field.
 template <typename Form>
 void Init(MainWindow& w, Form& ui, const Slots& panelSlots) {
-    QObject::connect(ui.mGroupBox, &QTabWidget::currentChanged, &w, panelSlots.groupBoxChanged);
+    if (panelSlots.groupBoxChanged != nullptr) {
+        QObject::connect(ui.mGroupBox, &QTabWidget::currentChanged, &w, panelSlots.groupBoxChanged);
+    }
     QObject::connect(ui.mUpdatePushButton, &QPushButton::clicked, &w, panelSlots.update);
     for (QPushButton* set : {ui.mInfoSetNamePushButton, ui.mInfoSetTypePushButton,
                              ui.mInfoSetAssemblyPushButton, ui.mInfoSetSnPushButton}) {

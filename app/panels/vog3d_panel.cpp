@@ -4,14 +4,13 @@
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
+#include "panel_status.h"
 #include "panel_tabs.h"
 #include "run_mode.h"
 #include "vog3d.h"
 #include "vog3d_status.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QTextEdit>
@@ -63,11 +62,7 @@ const Vog3dCheck kVog3dChecks[] = {
 };
 
 // The coloured labels and the decoded text each shows.
-struct Vog3dStatusLabel {
-    QLabel* Ui_Vog3dUi::*label;
-    StatusText Vog3dStatus::*text;
-};
-const Vog3dStatusLabel kVog3dStatusLabels[] = {
+const panel_status::Coloured<U, Vog3dStatus> kVog3dStatusLabels[] = {
     {&U::mVideoSdiInSelectStatusLabel, &Vog3dStatus::videoSdiInSelectStatus},
     {&U::mVideo3dModeStatusLabel, &Vog3dStatus::video3dModeStatus},
     {&U::mVideoHdmiProtocolStatusLabel, &Vog3dStatus::videoHdmiProtocolStatus},
@@ -85,11 +80,7 @@ const Vog3dStatusLabel kVog3dStatusLabels[] = {
 };
 
 // The uncoloured ones.
-struct Vog3dPlainLabel {
-    QLabel* Ui_Vog3dUi::*label;
-    QString Vog3dStatus::*text;
-};
-const Vog3dPlainLabel kVog3dPlainLabels[] = {
+const panel_status::Plain<U, Vog3dStatus> kVog3dPlainLabels[] = {
     {&U::mVideoLeftFlipStatusLabel, &Vog3dStatus::videoLeftFlipStatus},
     {&U::mVideoRightFlipStatusLabel, &Vog3dStatus::videoRightFlipStatus},
     {&U::mAudioAnalogStatusLabel, &Vog3dStatus::audioAnalogStatus},
@@ -139,42 +130,20 @@ void ShowOutputPicture(const Vog3dOutputPicture& p, QLabel* select, QLabel* mode
 // Status after a failed register read: nothing is known; every label says so in black, the
 // inputs show no video and each output one icon.
 Vog3dStatus UnknownVog3dStatus(const QRect& hdmiReference, const QRect& sdiReference) {
-    const QString unknown = QStringLiteral("??");
     Vog3dStatus s;
-    for (const Vog3dStatusLabel& row : kVog3dStatusLabels) {
-        s.*row.text = StatusText{unknown, true, false};
-    }
-    for (const Vog3dPlainLabel& row : kVog3dPlainLabels) {
-        s.*row.text = unknown;
-    }
+    panel_status::MarkUnknown(s, kVog3dStatusLabels, kVog3dPlainLabels);
     s.imageSdiIn1Icon = Vog3dFlipIcon(CVog3d::kFlipNone, false, true, false);
     s.imageSdiIn2Icon = Vog3dFlipIcon(CVog3d::kFlipNone, false, false, false);
     for (Vog3dOutputPicture* out : {&s.hdmiOut, &s.sdiOut}) {
-        out->select = StatusText{unknown, true, false};
+        out->select = panel_status::UnknownStatus();
         out->icon = s.imageSdiIn1Icon;
     }
     s.hdmiOut.geometry = hdmiReference;
     s.sdiOut.geometry = sdiReference;
     s.imageHdmiOutColorRangeVisible = false;
     s.ledIcon = QLatin1String(kLedOffIcon);
-    s.fpgaVersion = unknown;
+    s.fpgaVersion = panel_status::UnknownText();
     return s;
-}
-
-// The dumps' files in the work folder.
-QString Vog3dDumpPath(const char* name) {
-    return QString("%1/QYR Dalvor/%2").arg(QDir::homePath(), QLatin1String(name));
-}
-
-// Replaces the file's contents; a file that cannot be created (no work folder) is skipped.
-void WriteDump(const QString& path, const QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return;
-    }
-    file.resize(file.pos());
-    file.write(text.toUtf8());
-    file.close();
 }
 
 } // namespace
@@ -251,12 +220,8 @@ void MainWindow::SetEnableStateVog3d(bool enable, bool showStatus) {
 }
 
 bool MainWindow::LoadRegistersVog3d() {
-    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        return false;
-    }
-    // Status registers 0 to 15 of the FPGA, in one read.
-    return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, mRegisterImage.data(), 16) ==
-           CCmdEngine::kSuccess;
+    // Status registers 0 to 15.
+    return panel_status::LoadStatusRegisters(*this, 16);
 }
 
 void MainWindow::UpdateStatusVog3dUi(bool registersRead) {
@@ -271,14 +236,7 @@ void MainWindow::UpdateStatusVog3dUi(bool registersRead) {
                                           mVog3dSdiOutIconGeometry)
                       : UnknownVog3dStatus(mVog3dHdmiOutIconGeometry, mVog3dSdiOutIconGeometry);
 
-    for (const Vog3dStatusLabel& row : kVog3dStatusLabels) {
-        const StatusText& text = s.*row.text;
-        (ui.*row.label)->setText(text.text);
-        SetStatusColor(ui.*row.label, text.ok, text.automatic);
-    }
-    for (const Vog3dPlainLabel& row : kVog3dPlainLabels) {
-        (ui.*row.label)->setText(s.*row.text);
-    }
+    panel_status::Show(ui, s, kVog3dStatusLabels, kVog3dPlainLabels);
     ui.mImageSdiIn1IconLabel->setPixmap(QPixmap(s.imageSdiIn1Icon));
     ui.mImageSdiIn2IconLabel->setPixmap(QPixmap(s.imageSdiIn2Icon));
 
@@ -435,12 +393,12 @@ QString MainWindow::Vog3dDebugText() const {
 
 void MainWindow::Vog3dDebugDumpHtml() {
     if (IsDeveloperMode()) {
-        WriteDump(Vog3dDumpPath("vog3ddebug.html"), Vog3dDebugHtml());
+        WriteWorkFile("vog3ddebug.html", Vog3dDebugHtml());
     }
 }
 
 void MainWindow::Vog3dDebugDumpTxt() {
     if (IsDeveloperMode()) {
-        WriteDump(Vog3dDumpPath("vog3ddebug.txt"), Vog3dDebugText());
+        WriteWorkFile("vog3ddebug.txt", Vog3dDebugText());
     }
 }

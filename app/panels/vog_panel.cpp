@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
+#include "panel_status.h"
 #include "panel_tabs.h"
 #include "vog.h"
 #include "vog_status.h"
@@ -66,11 +67,7 @@ const VogControl kVogControls[] = {
 };
 
 // The coloured status labels and the decoded text each shows.
-struct VogStatusLabel {
-    QLabel* Ui_VogUi::*label;
-    StatusText VogStatus::*text;
-};
-const VogStatusLabel kVogStatusLabels[] = {
+const panel_status::Coloured<U, VogStatus> kVogStatusLabels[] = {
     {&U::mInput3gbModeStatusLabel, &VogStatus::input3gbMode},
     {&U::mInputColorSpaceStatusLabel, &VogStatus::inputColorSpace},
     {&U::mInputBitDepthStatusLabel, &VogStatus::inputBitDepth},
@@ -98,11 +95,7 @@ const VogStatusLabel kVogStatusLabels[] = {
 };
 
 // The uncoloured ones.
-struct VogPlainLabel {
-    QLabel* Ui_VogUi::*label;
-    QString VogStatus::*text;
-};
-const VogPlainLabel kVogPlainLabels[] = {
+const panel_status::Plain<U, VogStatus> kVogPlainLabels[] = {
     {&U::mImageSdiIn1EnabledLabel, &VogStatus::imageSdiIn1Enabled},
     {&U::mImageSdiIn2EnabledLabel, &VogStatus::imageSdiIn2Enabled},
     {&U::mImageHdmi2kCropLabel, &VogStatus::imageHdmi2kCrop},
@@ -121,14 +114,8 @@ QLabel* Ui_VogUi::*const kVogOverlay[] = {
 
 // Status after a failed register read: nothing is known, every label says so in black.
 VogStatus UnknownVogStatus() {
-    const QString unknown = QStringLiteral("??");
     VogStatus s;
-    for (const VogStatusLabel& row : kVogStatusLabels) {
-        s.*row.text = StatusText{unknown, true, false};
-    }
-    for (const VogPlainLabel& row : kVogPlainLabels) {
-        s.*row.text = unknown;
-    }
+    panel_status::MarkUnknown(s, kVogStatusLabels, kVogPlainLabels);
     s.imageHdmi2kCropVisible = false;
     s.imageHdmiOutColorRangeVisible = false;
     s.ledIcon = QLatin1String(kLedOffIcon);
@@ -204,12 +191,8 @@ void MainWindow::SetEnableStateVog(bool enable, bool showStatus) {
 }
 
 bool MainWindow::LoadRegistersVog() {
-    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        return false;
-    }
-    // Status registers 0 to 14 of the FPGA, in one read.
-    return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, mRegisterImage.data(), 15) ==
-           CCmdEngine::kSuccess;
+    // Status registers 0 to 14.
+    return panel_status::LoadStatusRegisters(*this, 15);
 }
 
 void MainWindow::UpdateStatusVogUi(bool registersRead) {
@@ -220,14 +203,7 @@ void MainWindow::UpdateStatusVogUi(bool registersRead) {
     // A failed read leaves an image of nothing known; it is never decoded.
     const VogStatus s = registersRead ? DecodeVogStatus(mRegisterImage, *vog) : UnknownVogStatus();
     Ui_VogUi& ui = mVogUi;
-    for (const VogStatusLabel& row : kVogStatusLabels) {
-        const StatusText& text = s.*row.text;
-        (ui.*row.label)->setText(text.text);
-        SetStatusColor(ui.*row.label, text.ok, text.automatic);
-    }
-    for (const VogPlainLabel& row : kVogPlainLabels) {
-        (ui.*row.label)->setText(s.*row.text);
-    }
+    panel_status::Show(ui, s, kVogStatusLabels, kVogPlainLabels);
     ui.mImageHdmiOutColorRangeLabel->setVisible(s.imageHdmiOutColorRangeVisible);
     ui.mImageHdmi2kCropLabel->setVisible(s.imageHdmi2kCropVisible);
     if (s.imageHdmi2kCropVisible) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -427,13 +428,23 @@ private slots:
         QCOMPARE(Status(), QString("Connected to module"));
         QCOMPARE(w->mDeviceTypePref, QString("didariva"));
 
-        // Set is refused while a firmware update runs.
-        w->mUpdateInProgress = true;
-        ui.mInfoSnLineEdit->setText("C30003");
-        ui.mInfoSetSnPushButton->click();
-        QCOMPARE(Status(), QString("Changing Module data disabled during firmware update."));
-        QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
-        w->mUpdateInProgress = false;
+        // Set is refused while a firmware update runs, and while a chain still owns the link
+        // (queued, or its clean-up step still running after the update's flags were cleared).
+        QThread idle;
+        for (int phase = 0; phase < 2; ++phase) {
+            if (phase == 0) {
+                w->mUpdateInProgress = true;
+            } else {
+                w->mUpdateThreads.append(&idle);
+            }
+            w->PostAppStatusMessage(QString());
+            ui.mInfoSnLineEdit->setText("C30003");
+            ui.mInfoSetSnPushButton->click();
+            QCOMPARE(Status(), QString("Changing Module data disabled during firmware update."));
+            QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
+            w->mUpdateInProgress = false;
+            w->mUpdateThreads.clear();
+        }
     }
 
     void manufacturingMessages() {

@@ -203,6 +203,27 @@ private slots:
         QCOMPARE(model->gain, 9);
     }
 
+    // A module that refuses the block write: Open fails and says so, Revert says so too.
+    void refusedWriteIsReported() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        TwoSettingModel* model = s.AttachModel();
+        const QString path = FilePath("refused");
+        WriteFile(path, "[VOG-3G]\n_gain=9\n_mode=2\n");
+        s.sim.addFault(Fault(SimFaultKind::Status, 0x8B, 0x05, -1));
+
+        QVERIFY(!s.window->OpenPreset(path));
+        QCOMPARE(s.Status(), QString("The settings could not be written to the converter"));
+        // The refresh shows what the module still holds.
+        QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\0'));
+        QCOMPARE(model->gain, 0);
+
+        s.window->PostAppStatusMessage(QString());
+        QVERIFY(s.window->Revert());
+        QCOMPARE(s.Status(), QString("The settings could not be written to the converter"));
+        QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\0'));
+    }
+
     void revertWritesFactorySettings() {
         SimWindow s;
         QVERIFY(s.Start(0));

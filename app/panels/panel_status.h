@@ -1,0 +1,75 @@
+// A panel's status: its registers read into the window's image, and its labels as table rows
+// that one loop fills from a decoded status and one marks all unknown after a failed read.
+#pragma once
+
+#include "cmd_engine.h"
+#include "mainwindow.h"
+#include "status_text.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <cstddef>
+
+namespace panel_status {
+
+// Reads status registers 0 to count - 1 of the module's FPGA (SPI Control, device 0) into the
+// window's register image in one read (at most 255); false without a connection or when the
+// read failed.
+inline bool LoadStatusRegisters(MainWindow& w, unsigned char count) {
+    if (w.mCmdEngine == nullptr || !w.mCmdEngine->IsConnected()) {
+        return false;
+    }
+    return w.mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, w.mRegisterImage.data(),
+                                        count) == CCmdEngine::kSuccess;
+}
+
+// What a label shows while nothing is known, in black.
+inline QString UnknownText() {
+    return QStringLiteral("??");
+}
+inline StatusText UnknownStatus() {
+    return StatusText{UnknownText(), true, false};
+}
+
+// A coloured label of the form and the decoded text it shows.
+template <typename Form, typename Status>
+struct Coloured {
+    QLabel* Form::*label;
+    StatusText Status::*text;
+};
+
+// An uncoloured one.
+template <typename Form, typename Status>
+struct Plain {
+    QLabel* Form::*label;
+    QString Status::*text;
+};
+
+// Every label of the two tables reads "??" in black.
+template <typename Form, typename Status, std::size_t N, std::size_t M>
+void MarkUnknown(Status& s, const Coloured<Form, Status> (&coloured)[N],
+                 const Plain<Form, Status> (&plain)[M]) {
+    for (const Coloured<Form, Status>& row : coloured) {
+        s.*row.text = UnknownStatus();
+    }
+    for (const Plain<Form, Status>& row : plain) {
+        s.*row.text = UnknownText();
+    }
+}
+
+// Sets the labels of the two tables to their texts, the coloured ones in their status colour.
+template <typename Form, typename Status, std::size_t N, std::size_t M>
+void Show(Form& ui, const Status& s, const Coloured<Form, Status> (&coloured)[N],
+          const Plain<Form, Status> (&plain)[M]) {
+    for (const Coloured<Form, Status>& row : coloured) {
+        const StatusText& text = s.*row.text;
+        (ui.*row.label)->setText(text.text);
+        MainWindow::SetStatusColor(ui.*row.label, text.ok, text.automatic);
+    }
+    for (const Plain<Form, Status>& row : plain) {
+        (ui.*row.label)->setText(s.*row.text);
+    }
+}
+
+} // namespace panel_status
