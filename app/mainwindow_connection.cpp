@@ -68,7 +68,8 @@ void MainWindow::PostDeviceAddedList(QStringList names, QIntList ports, QStringL
 }
 
 void MainWindow::MainWindowDeviceSelect(int index) {
-    if (mUpdateInProgress) {
+    // A queued or running chain owns the link; the selector is disabled meanwhile.
+    if (EngineBusy()) {
         return;
     }
     // The search is probing the ports through the engine; its list replaces the selector's

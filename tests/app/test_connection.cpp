@@ -216,6 +216,19 @@ private slots:
         QCOMPARE(Selector()->count(), 1);
     }
 
+    void selectorIgnoredWhileChainQueued() {
+        MainWindow* w = Start({StandIn()});
+        QVERIFY(w);
+        QCOMPARE(Status(), QString("Connected to module"));
+        QThread idle;
+        w->mUpdateThreads.append(&idle);
+        w->MainWindowDeviceSelect(0);
+        // Still connected: the choice neither disconnected nor reconnected.
+        QVERIFY(w->mCmdEngine->IsConnected());
+        QCOMPARE(Status(), QString("Connected to module"));
+        w->mUpdateThreads.clear();
+    }
+
     void connectionOutcome_data() {
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("text");
