@@ -222,10 +222,11 @@ private slots:
         QCOMPARE(Status(), QString("Connected to module"));
         QThread idle;
         w->mUpdateThreads.append(&idle);
+        mSims.front()->clearRecord();
         w->MainWindowDeviceSelect(0);
-        // Still connected: the choice neither disconnected nor reconnected.
+        // The choice neither disconnected nor reconnected: nothing reached the converter.
         QVERIFY(w->mCmdEngine->IsConnected());
-        QCOMPARE(Status(), QString("Connected to module"));
+        QVERIFY(mSims.front()->requests().isEmpty());
         w->mUpdateThreads.clear();
     }
 
