@@ -1,6 +1,7 @@
 // USB watch: arrivals and removals through a fake event stream, the real udev source, and the
 // dispatch of watch messages to arrival and removal handlers.
 #include "device_message.h"
+#include "device_message_rows.h"
 #include "mirova_notifier.h"
 
 #include <QtTest>
@@ -344,15 +345,7 @@ void TestDeviceNotifier::systemSource() {
 }
 
 void TestDeviceNotifier::dispatch_data() {
-    QTest::addColumn<qulonglong>("message");
-    QTest::addColumn<int>("added");
-    QTest::addColumn<int>("removed");
-
-    QTest::newRow("arrival") << qulonglong(0xE0000101) << 1 << 0;
-    QTest::newRow("terminated") << qulonglong(0xE0000010) << 0 << 1;
-    QTest::newRow("suspended") << qulonglong(0xE0000020) << 0 << 0;
-    QTest::newRow("generic match") << qulonglong(0xAA1) << 0 << 0;
-    QTest::newRow("zero") << qulonglong(0) << 0 << 0;
+    AddDeviceMessageRows();
 }
 
 void TestDeviceNotifier::dispatch() {

@@ -5,6 +5,7 @@
 #include "assemblies_xml.h"
 #include "catalogue_files.h"
 #include "cmd_engine.h"
+#include "device_message_rows.h"
 #include "mac_if.h"
 #include "mac_serial_if.h"
 #include "module_type.h"
@@ -146,16 +147,7 @@ void TestMacIF::versionText() {
 }
 
 void TestMacIF::callback_data() {
-    QTest::addColumn<qulonglong>("message");
-    QTest::addColumn<int>("added");
-    QTest::addColumn<int>("removed");
-    QTest::newRow("arrival") << qulonglong(0xE0000101) << 1 << 0;
-    QTest::newRow("terminated") << qulonglong(0xE0000010) << 0 << 1;
-    QTest::newRow("suspended") << qulonglong(0xE0000020) << 0 << 0;
-    QTest::newRow("requesting close") << qulonglong(0xE0000100) << 0 << 0;
-    QTest::newRow("generic matched") << qulonglong(0xAA1) << 0 << 0;
-    QTest::newRow("generic removed") << qulonglong(0xAA2) << 0 << 0;
-    QTest::newRow("zero") << qulonglong(0) << 0 << 0;
+    AddDeviceMessageRows();
 }
 
 void TestMacIF::callback() {
