@@ -304,7 +304,7 @@ public:
     // ===== Shell services: presets, About, Manual, register peek and poke, panel helpers =====
     // Presets, About and Manual: mainwindow_presets.cpp. Register peek and poke:
     // mainwindow_poke.cpp. Format namers, lamps, audio selectors, SDI input status, delay and
-    // region limits, colour conversion and number entry: mainwindow_helpers.cpp.
+    // region limits, rounding and number entry: mainwindow_helpers.cpp.
 public:
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -380,13 +380,6 @@ public:
     void GetHVDelayMaxTyvHdmi(int& hMax, int& vMax);
     void GetHVDelayMaxTyvSdi(int& hMax, int& vMax);
 
-    // 8-bit studio-range Y, Cb, Cr and full-range R, G, B, Rec. 709 or Rec. 601.
-    static void ConvertYCbCrToRGB(unsigned char y, unsigned char cb, unsigned char cr,
-                                  unsigned char& r, unsigned char& g, unsigned char& b,
-                                  bool rec709);
-    static void ConvertRGBToYCbCr(unsigned char r, unsigned char g, unsigned char b,
-                                  unsigned char& y, unsigned char& cb, unsigned char& cr,
-                                  bool rec709);
     // Halves round up (toward positive infinity).
     static int RoundOffDouble(double value);
     // Makes a line edit a number entry: only digits and one decimal point can be typed.

@@ -1,9 +1,7 @@
 // Helpers the model panels share: video-format texts, status lamps, audio source selectors,
-// SDI input status, output delay and region limits, colour conversion, number entry and the
-// work folder's files.
+// SDI input status, output delay and region limits, rounding, number entry and the work
+// folder's files.
 #include "mainwindow.h"
-
-#include "color_matrix.h"
 
 #include <QDir>
 #include <QFile>
@@ -372,19 +370,7 @@ bool MainWindow::ClipRoi(int& left, int& top, int& width, int& height, int frame
     return changed;
 }
 
-// --- Colour conversion and number entry ---
-
-void MainWindow::ConvertYCbCrToRGB(unsigned char y, unsigned char cb, unsigned char cr,
-                                   unsigned char& r, unsigned char& g, unsigned char& b,
-                                   bool rec709) {
-    YCbCrToRgb8(y, cb, cr, r, g, b, rec709);
-}
-
-void MainWindow::ConvertRGBToYCbCr(unsigned char r, unsigned char g, unsigned char b,
-                                   unsigned char& y, unsigned char& cb, unsigned char& cr,
-                                   bool rec709) {
-    RgbToYCbCr8(r, g, b, y, cb, cr, rec709);
-}
+// --- Rounding and number entry ---
 
 int MainWindow::RoundOffDouble(double value) {
     const double below = std::floor(value);

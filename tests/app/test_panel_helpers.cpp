@@ -1,5 +1,5 @@
 // The helpers the model panels share: format namers, lamps, audio selectors, SDI input status,
-// delay and region limits, colour conversion, rounding and number entry.
+// delay and region limits, rounding and number entry.
 #include "window_rig.h"
 
 #include <QLabel>
@@ -417,40 +417,6 @@ private slots:
         QCOMPARE(MainWindow::ClipRoi(left, top, width, height, frame.width(), frame.height()),
                  changed);
         QCOMPARE(QRect(left, top, width, height), out);
-    }
-
-    // --- Colour conversion ---
-
-    void colourConversion_data() {
-        QTest::addColumn<bool>("toRgb");
-        QTest::addColumn<bool>("rec709");
-        QTest::addColumn<QVector<int>>("in");
-        QTest::addColumn<QVector<int>>("out");
-        QTest::newRow("601 decode black")
-            << true << false << QVector<int>{16, 128, 128} << QVector<int>{0, 0, 0};
-        QTest::newRow("601 decode white")
-            << true << false << QVector<int>{235, 128, 128} << QVector<int>{255, 255, 255};
-        QTest::newRow("709 decode limited")
-            << true << true << QVector<int>{81, 90, 240} << QVector<int>{255, 24, 0};
-        QTest::newRow("601 encode white")
-            << false << false << QVector<int>{255, 255, 255} << QVector<int>{235, 128, 128};
-        QTest::newRow("601 encode black")
-            << false << false << QVector<int>{0, 0, 0} << QVector<int>{16, 128, 128};
-        QTest::newRow("709 encode red")
-            << false << true << QVector<int>{255, 0, 0} << QVector<int>{63, 102, 240};
-    }
-    void colourConversion() {
-        QFETCH(bool, toRgb);
-        QFETCH(bool, rec709);
-        QFETCH(QVector<int>, in);
-        QFETCH(QVector<int>, out);
-        unsigned char a = 0, b = 0, c = 0;
-        if (toRgb) {
-            MainWindow::ConvertYCbCrToRGB(in[0], in[1], in[2], a, b, c, rec709);
-        } else {
-            MainWindow::ConvertRGBToYCbCr(in[0], in[1], in[2], a, b, c, rec709);
-        }
-        QCOMPARE((QVector<int>{a, b, c}), out);
     }
 
     void roundOff_data() {

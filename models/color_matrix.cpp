@@ -84,3 +84,13 @@ void RgbToYCbCr8(unsigned char r, unsigned char g, unsigned char b, unsigned cha
     cb = ToByte(cbv);
     cr = ToByte(crv);
 }
+
+void ConvertYCbCrToRGB(unsigned char y, unsigned char cb, unsigned char cr, unsigned char& r,
+                       unsigned char& g, unsigned char& b, bool rec709) {
+    YCbCrToRgb8(y, cb, cr, r, g, b, rec709);
+}
+
+void ConvertRGBToYCbCr(unsigned char r, unsigned char g, unsigned char b, unsigned char& y,
+                       unsigned char& cb, unsigned char& cr, bool rec709) {
+    RgbToYCbCr8(r, g, b, y, cb, cr, rec709);
+}

@@ -25,3 +25,10 @@ void YCbCrToRgb8(unsigned char y, unsigned char cb, unsigned char cr, unsigned c
 // One full-range R, G, B triple to studio-range Y, Cb, Cr, rounded and limited the same way.
 void RgbToYCbCr8(unsigned char r, unsigned char g, unsigned char b, unsigned char& y,
                  unsigned char& cb, unsigned char& cr, bool rec709);
+
+// The conversions under the names the panels call them by: 8-bit studio-range Y, Cb, Cr and
+// full-range R, G, B, Rec. 709 or Rec. 601.
+void ConvertYCbCrToRGB(unsigned char y, unsigned char cb, unsigned char cr, unsigned char& r,
+                       unsigned char& g, unsigned char& b, bool rec709);
+void ConvertRGBToYCbCr(unsigned char r, unsigned char g, unsigned char b, unsigned char& y,
+                       unsigned char& cb, unsigned char& cr, bool rec709);

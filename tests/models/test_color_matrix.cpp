@@ -58,6 +58,40 @@ private slots:
         QFETCH(double, expected);
         QCOMPARE(Clamp(0, value, 255), expected);
     }
+
+    // --- The conversions under the panels' names ---
+
+    void colourConversion_data() {
+        QTest::addColumn<bool>("toRgb");
+        QTest::addColumn<bool>("rec709");
+        QTest::addColumn<QVector<int>>("in");
+        QTest::addColumn<QVector<int>>("out");
+        QTest::newRow("601 decode black")
+            << true << false << QVector<int>{16, 128, 128} << QVector<int>{0, 0, 0};
+        QTest::newRow("601 decode white")
+            << true << false << QVector<int>{235, 128, 128} << QVector<int>{255, 255, 255};
+        QTest::newRow("709 decode limited")
+            << true << true << QVector<int>{81, 90, 240} << QVector<int>{255, 24, 0};
+        QTest::newRow("601 encode white")
+            << false << false << QVector<int>{255, 255, 255} << QVector<int>{235, 128, 128};
+        QTest::newRow("601 encode black")
+            << false << false << QVector<int>{0, 0, 0} << QVector<int>{16, 128, 128};
+        QTest::newRow("709 encode red")
+            << false << true << QVector<int>{255, 0, 0} << QVector<int>{63, 102, 240};
+    }
+    void colourConversion() {
+        QFETCH(bool, toRgb);
+        QFETCH(bool, rec709);
+        QFETCH(QVector<int>, in);
+        QFETCH(QVector<int>, out);
+        unsigned char a = 0, b = 0, c = 0;
+        if (toRgb) {
+            ConvertYCbCrToRGB(in[0], in[1], in[2], a, b, c, rec709);
+        } else {
+            ConvertRGBToYCbCr(in[0], in[1], in[2], a, b, c, rec709);
+        }
+        QCOMPARE((QVector<int>{a, b, c}), out);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestColorMatrix)
