@@ -303,8 +303,8 @@ public:
 
     // ===== Shell services: presets, About, Manual, register peek and poke, panel helpers =====
     // Presets, About and Manual: mainwindow_presets.cpp. Register peek and poke:
-    // mainwindow_poke.cpp. Format namers, lamps, audio selectors, SDI input status, delay and
-    // region limits, rounding and number entry: mainwindow_helpers.cpp.
+    // mainwindow_poke.cpp. Lamps, audio selectors, SDI input status, delay and region limits,
+    // rounding and number entry: mainwindow_helpers.cpp.
 public:
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -328,16 +328,6 @@ public:
     // while a thread chain owns the link; else the engine's result.
     int WriteRegisterImmediate(unsigned int address, unsigned char value);
     int ReadRegisterImmediate(unsigned int address, unsigned char& value);
-
-    // Video-format texts from status codes.
-    static QString GetSdiVideoFormat_3GQX_QXA(unsigned char format, unsigned char rate, bool is3G,
-                                              bool levelB, bool psf);
-    static QString GetSdiVideoFormat_12GQX_QXA(unsigned char format, unsigned char rate, bool is3G,
-                                               unsigned char dataRate, bool is2K, bool levelB,
-                                               bool progressive, bool psf);
-    // Read their codes from mRegisterImage.
-    QString GetVideoInFormatVog4kDerivatives(unsigned char base, bool is3G, bool levelB) const;
-    QString GetVideoOutFormatVog4kDerivatives(unsigned char formatReg, unsigned char rateReg) const;
 
     // Status lamps. LampPicture names the picture a setter shows for a code: flag is the
     // right-facing flag of the 3G embedder and VOG-4K family rows, the enable flag of the 12G

@@ -3,6 +3,7 @@
 
 #include "cmd_engine.h"
 #include "run_mode.h"
+#include "status_text.h"
 
 #include <QMenu>
 #include <QMetaType>
@@ -115,7 +116,7 @@ void MainWindow::TerminateUi() {
 
 unsigned char MainWindow::ReadRegister(unsigned char reg, unsigned char mask,
                                        unsigned char shift) const {
-    return static_cast<unsigned char>((mRegisterImage[reg] & mask) >> shift);
+    return ::ReadRegister(mRegisterImage, reg, mask, shift);
 }
 
 QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,

@@ -16,6 +16,12 @@ inline unsigned ReadField(const RegisterImage& image, BitField field) {
     return GetBits(image.data(), field);
 }
 
+// The masked bits of one register, shifted down: (image[reg] & mask) >> shift.
+inline unsigned char ReadRegister(const RegisterImage& image, unsigned char reg, unsigned char mask,
+                                  unsigned char shift) {
+    return static_cast<unsigned char>((image[reg] & mask) >> shift);
+}
+
 // The entry of a code table for the code a field holds; fallback for a code past the table's
 // end, so a table that misses codes shows its placeholder instead of reading beyond itself.
 template <class T, std::size_t N>
