@@ -303,8 +303,8 @@ public:
 
     // ===== Shell services: presets, About, Manual, register peek and poke, panel helpers =====
     // Presets, About and Manual: mainwindow_presets.cpp. Register peek and poke:
-    // mainwindow_poke.cpp. Lamps, audio selectors, SDI input status, delay and region limits,
-    // rounding and number entry: mainwindow_helpers.cpp.
+    // mainwindow_poke.cpp. Lamps, SDI input status, delay and region limits, rounding and
+    // number entry: mainwindow_helpers.cpp.
 public:
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -329,25 +329,14 @@ public:
     int WriteRegisterImmediate(unsigned int address, unsigned char value);
     int ReadRegisterImmediate(unsigned int address, unsigned char& value);
 
-    // Status lamps. LampPicture names the picture a setter shows for a code: flag is the
-    // right-facing flag of the 3G embedder and VOG-4K family rows, the enable flag of the 12G
-    // row.
-    enum class LampRow { Embedder3G, Vog4kFamily, Embedder12G };
-    static QString LampPicture(LampRow row, int code, bool flag);
-    // The pictures of the KV-3G-QX pair, first lamp then second.
-    static QStringList KvLampPictures(int code);
+    // Status lamps: the pictures LampPicture and KvLampPictures name for a code.
     static void SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right);
     static void SetLEDStatusIcon_12GQX_QXA(QLabel* lamp, int code, bool enabled);
     static void SetLEDStatusIcon_KV(QLabel* first, QLabel* second, int code);
     static void SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right);
 
-    // Input audio source index = 2 x SDI input + channel group.
-    static int GetAudioChannelSrcVog4kDerivatives(int index);
-    static int GetAudioSDISrcVog4kDerivatives(int index);
-    static int GetInputAudioSDISrcVog4kDerivatives(int sdiInput, int channelGroup);
-    // SDI input status of the quad-input converters.
-    static QString GetSdiInStatusVog4kDerivatives(bool formatValid, bool matched, bool showLink,
-                                                  int linkType);
+    // SDI input status of the quad-input converters: the label shows
+    // SdiInputStatusTextVog4kDerivatives in black.
     static void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection,
                                                   bool locked, bool is3GB, int linkType,
                                                   const QString& referenceFormat,
