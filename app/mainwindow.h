@@ -303,8 +303,8 @@ public:
 
     // ===== Shell services: presets, About, Manual, register peek and poke, panel helpers =====
     // Presets, About and Manual: mainwindow_presets.cpp. Register peek and poke:
-    // mainwindow_poke.cpp. Lamps, SDI input status, delay and region limits, rounding and
-    // number entry: mainwindow_helpers.cpp.
+    // mainwindow_poke.cpp. Lamps, SDI input status, output delay and number entry:
+    // mainwindow_helpers.cpp.
 public:
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -342,15 +342,10 @@ public:
                                                   const QString& referenceFormat,
                                                   const QString& inputFormat);
 
-    // Output delay limited to the shown region-of-interest converter's largest delay; 0 when
-    // none is known.
+    // Output delay limited (LimitDelay) to the shown region-of-interest converter's largest
+    // delay; 0 when none is known.
     int ValidateVDelay(int requested);
     int ValidateHDelay(int requested);
-    // The delay rule: 0 without a known maximum (-1), else the request limited to it.
-    static int LimitDelay(int requested, int maximum);
-    // Moves, then shrinks, a rectangle into a frame; true when any value changed.
-    static bool ClipRoi(int& left, int& top, int& width, int& height, int frameWidth,
-                        int frameHeight);
     // Largest horizontal and vertical output delay of each region-of-interest converter's
     // current output; untouched for an output without one. Defined by their panels.
     void GetHVDelayMaxZun(int& hMax, int& vMax);
@@ -359,8 +354,6 @@ public:
     void GetHVDelayMaxTyvHdmi(int& hMax, int& vMax);
     void GetHVDelayMaxTyvSdi(int& hMax, int& vMax);
 
-    // Halves round up (toward positive infinity).
-    static int RoundOffDouble(double value);
     // Makes a line edit a number entry: only digits and one decimal point can be typed.
     static void InitNumberEntry(QLineEdit* edit);
     // Replaces a file of the work folder ("QYR Dalvor" in the home folder) with the text as

@@ -1,7 +1,8 @@
-// Helpers the model panels share: status lamps, SDI input status, output delay and region
-// limits, rounding, number entry and the work folder's files.
+// Helpers the model panels share: status lamps, SDI input status, output delay, number entry
+// and the work folder's files.
 #include "mainwindow.h"
 
+#include "region_limits.h"
 #include "status_codes.h"
 
 #include <QDir>
@@ -84,14 +85,7 @@ void MainWindow::SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int
     SetStatusColor(label, true, false);
 }
 
-// --- Output delay and region limits ---
-
-int MainWindow::LimitDelay(int requested, int maximum) {
-    if (maximum == -1) {
-        return 0;
-    }
-    return requested > maximum ? maximum : requested;
-}
+// --- Output delay ---
 
 namespace {
 
@@ -135,29 +129,7 @@ int MainWindow::ValidateHDelay(int requested) {
     return LimitDelay(requested, hMax);
 }
 
-bool MainWindow::ClipRoi(int& left, int& top, int& width, int& height, int frameWidth,
-                         int frameHeight) {
-    int newLeft = left + width > frameWidth ? frameWidth - width : left;
-    int newTop = top + height > frameHeight ? frameHeight - height : top;
-    newLeft = newLeft < 0 ? 0 : newLeft;
-    newTop = newTop < 0 ? 0 : newTop;
-    const int newWidth = width > frameWidth ? frameWidth : width;
-    const int newHeight = height > frameHeight ? frameHeight : height;
-    const bool changed =
-        newLeft != left || newTop != top || newWidth != width || newHeight != height;
-    left = newLeft;
-    top = newTop;
-    width = newWidth;
-    height = newHeight;
-    return changed;
-}
-
-// --- Rounding and number entry ---
-
-int MainWindow::RoundOffDouble(double value) {
-    const double below = std::floor(value);
-    return static_cast<int>(value - below >= 0.5 ? std::ceil(value) : below);
-}
+// --- Number entry ---
 
 void MainWindow::InitNumberEntry(QLineEdit* edit) {
     edit->setValidator(new QRegularExpressionValidator(PlainDecimal(), edit));
