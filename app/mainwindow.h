@@ -87,7 +87,7 @@ public:
     // decimal number 0 to 41; -1 for anything else.
     static int ParseModuleTypeText(const QString& text);
 
-    // --- Status label styling and placement ---
+    // --- Status label styling and placement: the functions of status_widgets.h ---
     static void SetStatusColor(QWidget* widget, bool ok, bool automatic);
     static void SetEnableColor(QWidget* widget, bool enabled);
     static void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap);
@@ -303,8 +303,7 @@ public:
 
     // ===== Shell services: presets, About, Manual, register peek and poke, panel helpers =====
     // Presets, About and Manual: mainwindow_presets.cpp. Register peek and poke:
-    // mainwindow_poke.cpp. Lamps, SDI input status, output delay and number entry:
-    // mainwindow_helpers.cpp.
+    // mainwindow_poke.cpp. Output delay and number entry: mainwindow_helpers.cpp.
 public:
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -328,19 +327,6 @@ public:
     // while a thread chain owns the link; else the engine's result.
     int WriteRegisterImmediate(unsigned int address, unsigned char value);
     int ReadRegisterImmediate(unsigned int address, unsigned char& value);
-
-    // Status lamps: the pictures LampPicture and KvLampPictures name for a code.
-    static void SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right);
-    static void SetLEDStatusIcon_12GQX_QXA(QLabel* lamp, int code, bool enabled);
-    static void SetLEDStatusIcon_KV(QLabel* first, QLabel* second, int code);
-    static void SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right);
-
-    // SDI input status of the quad-input converters: the label shows
-    // SdiInputStatusTextVog4kDerivatives in black.
-    static void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection,
-                                                  bool locked, bool is3GB, int linkType,
-                                                  const QString& referenceFormat,
-                                                  const QString& inputFormat);
 
     // Output delay limited (LimitDelay) to the shown region-of-interest converter's largest
     // delay; 0 when none is known.

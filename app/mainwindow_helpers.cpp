@@ -1,15 +1,11 @@
-// Helpers the model panels share: status lamps, SDI input status, output delay, number entry
-// and the work folder's files.
+// Helpers the model panels share: output delay, number entry and the work folder's files.
 #include "mainwindow.h"
 
 #include "region_limits.h"
-#include "status_codes.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVariant>
@@ -17,12 +13,6 @@
 #include <cmath>
 
 namespace {
-
-void ShowPicture(QLabel* lamp, const QString& path) {
-    if (lamp != nullptr) {
-        lamp->setPixmap(QPixmap(path));
-    }
-}
 
 // Last text a number entry read as a number.
 const char* const kLastGoodNumber = "dalvorLastGoodNumber";
@@ -53,37 +43,6 @@ double DecimalValue(const QString& text) {
 }
 
 } // namespace
-
-// --- Status lamps ---
-
-void MainWindow::SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right) {
-    ShowPicture(lamp, LampPicture(LampRow::Embedder3G, code, right));
-}
-
-void MainWindow::SetLEDStatusIcon_12GQX_QXA(QLabel* lamp, int code, bool enabled) {
-    ShowPicture(lamp, LampPicture(LampRow::Embedder12G, code, enabled));
-}
-
-void MainWindow::SetLEDStatusIcon_KV(QLabel* first, QLabel* second, int code) {
-    const QStringList pictures = KvLampPictures(code);
-    ShowPicture(first, pictures[0]);
-    ShowPicture(second, pictures[1]);
-}
-
-void MainWindow::SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right) {
-    ShowPicture(lamp, LampPicture(LampRow::Vog4kFamily, code, right));
-}
-
-// --- SDI input status ---
-
-void MainWindow::SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection,
-                                                   bool locked, bool is3GB, int linkType,
-                                                   const QString& referenceFormat,
-                                                   const QString& inputFormat) {
-    label->setText(SdiInputStatusTextVog4kDerivatives(input, selection, locked, is3GB, linkType,
-                                                      referenceFormat, inputFormat));
-    SetStatusColor(label, true, false);
-}
 
 // --- Output delay ---
 

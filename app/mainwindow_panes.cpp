@@ -1,4 +1,5 @@
-// The Update and Info panes every panel shares, the picture caption, and status-label styling.
+// The Update and Info panes every panel shares, the picture caption, and the window's names for
+// the status-label styling of status_widgets.h.
 #include "mainwindow.h"
 
 #include "assemblies.h"
@@ -6,10 +7,10 @@
 #include "cmd_engine.h"
 #include "module_type.h"
 #include "run_mode.h"
+#include "status_widgets.h"
 #include "version.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -221,25 +222,17 @@ void MainWindow::RecallInfoField(QLineEdit* field, const QString& remembered) {
 }
 
 void MainWindow::SetStatusColor(QWidget* widget, bool ok, bool automatic) {
-    if (!automatic) {
-        widget->setStyleSheet("color: black");
-    } else if (ok) {
-        widget->setStyleSheet("color: rgb(0,0,220)");
-    } else {
-        widget->setStyleSheet("color: rgb(153,0,0)");
-    }
+    ::SetStatusColor(widget, ok, automatic);
 }
 
 void MainWindow::SetEnableColor(QWidget* widget, bool enabled) {
-    widget->setStyleSheet(enabled ? "color: black" : "color: gray");
+    ::SetEnableColor(widget, enabled);
 }
 
 void MainWindow::PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {
-    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
-    target->move(anchor->x() + textWidth + gap, target->y());
+    ::PositionToRightOfText(anchor, target, gap);
 }
 
 void MainWindow::PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap) {
-    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
-    target->move(anchor->x() + anchor->width() - textWidth - target->width() - gap, target->y());
+    ::PositionToLeftOfText(anchor, target, gap);
 }

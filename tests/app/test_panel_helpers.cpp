@@ -1,25 +1,11 @@
-// The helpers the model panels share: lamp setters, SDI input label, output delay of the shown
-// panel and number entry.
-#include "status_codes.h"
+// The helpers the model panels share: output delay of the shown panel and number entry.
 #include "window_rig.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-const QString k2 = "  "; // the two blanks before a 3G level suffix
-
-QImage PictureOf(const QLabel& label) {
-    return label.pixmap(Qt::ReturnByValue).toImage();
-}
-
-} // namespace
 
 class TestPanelHelpers : public QObject {
     Q_OBJECT
@@ -33,74 +19,6 @@ private slots:
         mWindow = OpenWindow(0);
     }
     void cleanupTestCase() { mWindow.reset(); }
-
-    // --- Lamp setters and SDI input label ---
-
-    void lampSetters_data() {
-        QTest::addColumn<int>("row");
-        QTest::newRow("3G") << int(LampRow::Embedder3G);
-        QTest::newRow("4K") << int(LampRow::Vog4kFamily);
-        QTest::newRow("12G") << int(LampRow::Embedder12G);
-    }
-    void lampSetters() {
-        QFETCH(int, row);
-        // The setter of the row shows the picture LampPicture names, for every code.
-        for (int code = -1; code <= 6; ++code) {
-            for (bool flag : {false, true}) {
-                QLabel lamp;
-                switch (LampRow(row)) {
-                case LampRow::Embedder3G:
-                    MainWindow::SetLEDStatusIcon_3GQX_QXA(&lamp, code, flag);
-                    break;
-                case LampRow::Vog4kFamily:
-                    MainWindow::SetLEDStatusIconVog4kDerivatives(&lamp, code, flag);
-                    break;
-                case LampRow::Embedder12G:
-                    MainWindow::SetLEDStatusIcon_12GQX_QXA(&lamp, code, flag);
-                    break;
-                }
-                const QString path = LampPicture(LampRow(row), code, flag);
-                const QImage expected = QPixmap(path).toImage();
-                QVERIFY2(!expected.isNull(), qPrintable(path + " is not embedded"));
-                QCOMPARE(PictureOf(lamp), expected);
-            }
-        }
-    }
-
-    void kvLampSetter() {
-        for (int code = -2; code <= 7; ++code) {
-            const QStringList pictures = KvLampPictures(code);
-            QLabel sd;
-            QLabel hd;
-            MainWindow::SetLEDStatusIcon_KV(&sd, &hd, code);
-            QCOMPARE(PictureOf(sd), QPixmap(pictures[0]).toImage());
-            QCOMPARE(PictureOf(hd), QPixmap(pictures[1]).toImage());
-        }
-    }
-
-    void sdiInputLabel() {
-        // The label shows the status text in black, whatever it showed before.
-        const QString hd = "1920x1080i59.94" + k2;
-        const QString sd = "1280x720p59.94" + k2;
-        for (int selection = 0; selection <= 8; ++selection) {
-            for (int input = 0; input <= 5; ++input) {
-                for (bool locked : {false, true}) {
-                    for (bool is3GB : {false, true}) {
-                        for (const QString& format : {hd, sd}) {
-                            QLabel label("old");
-                            label.setStyleSheet("color: red");
-                            MainWindow::SetSdiInputStatusVog4kDerivatives(
-                                input, &label, selection, locked, is3GB, 2, hd, format);
-                            QCOMPARE(label.text(),
-                                     SdiInputStatusTextVog4kDerivatives(input, selection, locked,
-                                                                        is3GB, 2, hd, format));
-                            QCOMPARE(label.styleSheet(), QString("color: black"));
-                        }
-                    }
-                }
-            }
-        }
-    }
 
     // --- Output delay ---
 

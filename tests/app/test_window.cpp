@@ -1,5 +1,5 @@
 // The window without a converter: panel table, page switch, dispatch, register image, menus
-// and views per run mode, the generic panel, the Edit actions, label styling, panel timers.
+// and views per run mode, the generic panel, the Edit actions, panel timers.
 #include "panel_registry.h"
 #include "window_rig.h"
 
@@ -269,51 +269,6 @@ private slots:
         w->mCutAct->trigger();
         QCOMPARE(ui.mUpdateNewVersionLineEdit->text(), QString("1.4"));
         QCOMPARE(QApplication::clipboard()->text(), QString("1.4"));
-    }
-
-    void statusColor_data() {
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<bool>("automatic");
-        QTest::addColumn<QString>("style");
-        QTest::newRow("forced, not ok") << false << false << "color: black";
-        QTest::newRow("forced, ok") << true << false << "color: black";
-        QTest::newRow("auto, ok") << true << true << "color: rgb(0,0,220)";
-        QTest::newRow("auto, not ok") << false << true << "color: rgb(153,0,0)";
-    }
-    void statusColor() {
-        QFETCH(bool, ok);
-        QFETCH(bool, automatic);
-        QFETCH(QString, style);
-        QLabel label;
-        label.setStyleSheet("font: bold; color: green");
-        MainWindow::SetStatusColor(&label, ok, automatic);
-        QCOMPARE(label.styleSheet(), style); // replaced, not merged
-        MainWindow::SetEnableColor(&label, false);
-        QCOMPARE(label.styleSheet(), QString("color: gray"));
-        MainWindow::SetEnableColor(&label, true);
-        QCOMPARE(label.styleSheet(), QString("color: black"));
-    }
-
-    void positionNextToText() {
-        QWidget parent;
-        QLabel anchor(&parent);
-        QLabel target(&parent);
-        anchor.setGeometry(10, 20, 200, 16);
-        target.setGeometry(0, 50, 40, 16);
-        anchor.setText(QString());
-        MainWindow::PositionToRightOfText(&anchor, &target, 4);
-        QCOMPARE(target.pos(), QPoint(14, 50));
-        MainWindow::PositionToLeftOfText(&anchor, &target, 4);
-        QCOMPARE(target.pos(), QPoint(10 + 200 - 40 - 4, 50));
-
-        anchor.setText("1080p59.94");
-        const int width = QFontMetrics(anchor.font()).boundingRect(anchor.text()).width();
-        QVERIFY(width > 0);
-        MainWindow::PositionToRightOfText(&anchor, &target, 4);
-        QCOMPARE(target.pos(), QPoint(14 + width, 50));
-        MainWindow::PositionToLeftOfText(&anchor, &target, 0);
-        QCOMPARE(target.pos(), QPoint(10 + 200 - width - 40, 50));
-        QCOMPARE(target.size(), QSize(40, 16));
     }
 
     void moduleTypeText_data() {

@@ -1,0 +1,75 @@
+// Status labels of the panels: colour rule, placement, lamps and the SDI input label.
+#include "status_widgets.h"
+
+#include "status_codes.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QStringList>
+
+namespace {
+
+void ShowPicture(QLabel* lamp, const QString& path) {
+    if (lamp != nullptr) {
+        lamp->setPixmap(QPixmap(path));
+    }
+}
+
+} // namespace
+
+// --- Status colour and placement ---
+
+void SetStatusColor(QWidget* widget, bool ok, bool automatic) {
+    if (!automatic) {
+        widget->setStyleSheet("color: black");
+    } else if (ok) {
+        widget->setStyleSheet("color: rgb(0,0,220)");
+    } else {
+        widget->setStyleSheet("color: rgb(153,0,0)");
+    }
+}
+
+void SetEnableColor(QWidget* widget, bool enabled) {
+    widget->setStyleSheet(enabled ? "color: black" : "color: gray");
+}
+
+void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {
+    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
+    target->move(anchor->x() + textWidth + gap, target->y());
+}
+
+void PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap) {
+    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
+    target->move(anchor->x() + anchor->width() - textWidth - target->width() - gap, target->y());
+}
+
+// --- Status lamps ---
+
+void SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right) {
+    ShowPicture(lamp, LampPicture(LampRow::Embedder3G, code, right));
+}
+
+void SetLEDStatusIcon_12GQX_QXA(QLabel* lamp, int code, bool enabled) {
+    ShowPicture(lamp, LampPicture(LampRow::Embedder12G, code, enabled));
+}
+
+void SetLEDStatusIcon_KV(QLabel* first, QLabel* second, int code) {
+    const QStringList pictures = KvLampPictures(code);
+    ShowPicture(first, pictures[0]);
+    ShowPicture(second, pictures[1]);
+}
+
+void SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right) {
+    ShowPicture(lamp, LampPicture(LampRow::Vog4kFamily, code, right));
+}
+
+// --- SDI input label ---
+
+void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, bool locked,
+                                       bool is3GB, int linkType, const QString& referenceFormat,
+                                       const QString& inputFormat) {
+    label->setText(SdiInputStatusTextVog4kDerivatives(input, selection, locked, is3GB, linkType,
+                                                      referenceFormat, inputFormat));
+    SetStatusColor(label, true, false);
+}

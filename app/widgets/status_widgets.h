@@ -1,0 +1,30 @@
+// Status labels of the panels: the status colour rule, placement next to a label's text, the
+// status lamps and the SDI input label of the quad-input converters.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The status colour as the widget's whole style sheet: black unless automatic; then blue when
+// ok, dark red when not.
+void SetStatusColor(QWidget* widget, bool ok, bool automatic);
+// Black when enabled, gray when not.
+void SetEnableColor(QWidget* widget, bool enabled);
+// Moves target, at its height, gap pixels right of the anchor's text (from the anchor's left
+// edge), or gap pixels left of it (text right-aligned in the anchor).
+void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap);
+void PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap);
+
+// Lamps show the picture LampPicture (KvLampPictures for the pair) names for a code; a null
+// lamp is skipped.
+void SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right);
+void SetLEDStatusIcon_12GQX_QXA(QLabel* lamp, int code, bool enabled);
+void SetLEDStatusIcon_KV(QLabel* first, QLabel* second, int code);
+void SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right);
+
+// The label shows SdiInputStatusTextVog4kDerivatives for these values, in black.
+void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, bool locked,
+                                       bool is3GB, int linkType, const QString& referenceFormat,
+                                       const QString& inputFormat);
