@@ -303,7 +303,7 @@ public:
 
     // ===== Shell services: presets, About, Manual, register peek and poke, panel helpers =====
     // Presets, About and Manual: mainwindow_presets.cpp. Register peek and poke:
-    // mainwindow_poke.cpp. Output delay and number entry: mainwindow_helpers.cpp.
+    // mainwindow_poke.cpp. Output delay and the work folder's files: mainwindow_helpers.cpp.
 public:
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -340,17 +340,11 @@ public:
     void GetHVDelayMaxTyvHdmi(int& hMax, int& vMax);
     void GetHVDelayMaxTyvSdi(int& hMax, int& vMax);
 
-    // Makes a line edit a number entry: only digits and one decimal point can be typed.
-    static void InitNumberEntry(QLineEdit* edit);
     // Replaces a file of the work folder ("QYR Dalvor" in the home folder) with the text as
     // UTF-8; false when the file cannot be created (no work folder). The debug dumps use it.
     static bool WriteWorkFile(const QString& name, const QString& text);
 
 public slots:
-    // The value of the decimal number in the field plus 1e-9. Text that is no plain decimal
-    // number (digits with at most one point) is rejected: the field gets its last good text
-    // back and that is read instead.
-    double textToDouble(QLineEdit* edit);
     // The poke area's write buttons, "Update All", the grid switch, the "Set Addresses" buttons.
     void PokeRegister();
     void PokeUpdateAll();

@@ -1,48 +1,12 @@
-// Helpers the model panels share: output delay, number entry and the work folder's files.
+// The few panel helpers that need the window: the output delay limit of the shown panel and
+// the work folder's files. The pure helpers live in the models library (format names, status
+// codes, region limits, colour matrices), those that touch widgets in the widgets library.
 #include "mainwindow.h"
 
 #include "region_limits.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
-#include <QVariant>
-
-#include <cmath>
-
-namespace {
-
-// Last text a number entry read as a number.
-const char* const kLastGoodNumber = "dalvorLastGoodNumber";
-
-const QRegularExpression& PlainDecimal() {
-    static const QRegularExpression kDecimal("^[0-9]*\\.?[0-9]*$");
-    return kDecimal;
-}
-
-// Value of a plain decimal text (digits, at most one point), read right to left: digits left
-// of the point weigh 1, 10, 100 ..., each digit after it a tenth per place after the point.
-double DecimalValue(const QString& text) {
-    double sum = 0;
-    double place = 0;
-    for (int i = text.size() - 1; i >= 0; --i) {
-        if (text[i] != '.') {
-            sum += (text[i].unicode() - '0') * std::pow(10.0, place);
-            place += 1;
-            continue;
-        }
-        sum = 0;
-        place = 0;
-        for (int j = text.size() - 1; j > i; --j) {
-            sum += (text[j].unicode() - '0') / std::pow(10.0, j - i);
-        }
-    }
-    return sum;
-}
-
-} // namespace
 
 // --- Output delay ---
 
@@ -86,27 +50,6 @@ int MainWindow::ValidateHDelay(int requested) {
     int vMax = -1;
     DelayMaxima(*this, mCurrentDeviceUi, hMax, vMax);
     return LimitDelay(requested, hMax);
-}
-
-// --- Number entry ---
-
-void MainWindow::InitNumberEntry(QLineEdit* edit) {
-    edit->setValidator(new QRegularExpressionValidator(PlainDecimal(), edit));
-    if (PlainDecimal().match(edit->text()).hasMatch()) {
-        edit->setProperty(kLastGoodNumber, edit->text());
-    }
-}
-
-double MainWindow::textToDouble(QLineEdit* edit) {
-    QString text = edit->text();
-    if (PlainDecimal().match(text).hasMatch()) {
-        edit->setProperty(kLastGoodNumber, text);
-    } else {
-        // "1,5" or "abc" would read as nonsense digits: keep the last number instead.
-        text = edit->property(kLastGoodNumber).toString();
-        edit->setText(text);
-    }
-    return DecimalValue(text) + 1e-9;
 }
 
 // --- Work folder ---
