@@ -45,9 +45,9 @@ enum class BitCoding {
     kIsOne,   // one bit, set exactly when the value is 1
 };
 
-// Row flags: what the factory reset does with a setting beside its factory value.
+// Row flags (SettingField::flags).
 enum SettingFlag : unsigned {
-    kKeptByFactory = 0x1, // the factory reset (and so a preset load) leaves the value
+    kKeptByFactory = 0x1, // the factory reset leaves the value, so a load without its key does
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
