@@ -1,5 +1,27 @@
 // Configuration-block model driven by its table of settings: block exchange, factory values
 // and presets, shared by every model whose block is a table of bit fields.
+//
+// A model is its enumerations, one table of settings (one row per setting, in declaration and
+// Save order), the runs of block bits it carries from the module, and thin getters and setters
+// on Value and Store. What a row says, and where:
+//   - its bits: up to kMaxRuns runs, each naming the lowest value bit it holds, so one value
+//     may sit in several places of the block (low byte here, bit 8 there, bits 11-10 elsewhere);
+//   - how its value becomes those bits: its coding (BitCoding), turned into bits by EncodeBits
+//     and back by DecodeBits, nowhere else;
+//   - a setting the factory reset leaves alone: kKeptByFactory;
+//   - a setting stored and saved that never reaches the block: a row without runs (reading
+//     the block leaves it too);
+//   - a setting in the block that presets do not hold: a row without a key.
+// Bits that the module owns and no setting holds are the model's carried runs: they go back
+// as the block was last read. The factory reset and a preset load leave them, as no preset
+// holds them; carried bits that a preset does hold (a control byte whose spare bits go back as
+// read) belong to a row of their own, which reads, saves, loads and sends them whole.
+//
+// Codings still to come each have one place: a value stored as a bit pattern is one more
+// BitCoding (EncodeBits, DecodeBits); a read-only row is a row flag tested in Packs, and a row
+// that applies only under a condition a row flag tested beside it in PackSettings, which sees
+// the other values; flags loaded as truth values, 8- and 16-bit storage on load and a preset
+// key read by preset version are conversions in LoadedValue.
 #pragma once
 
 #include "bit_fields.h"
@@ -8,26 +30,38 @@
 
 #include <QSettings>
 #include <QString>
+#include <QVariant>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
-// How a setting's value becomes its block bits.
+// How a setting's value becomes the bits of its runs.
 enum class BitCoding {
     kValue,   // the value's low bits
+    kSigned,  // two's complement over the runs' width, read back sign-extended
     kFlagOff, // a flag (0 or 1; any other value loads as 1) whose one bit is set when it is 0
     kIsOne,   // one bit, set exactly when the value is 1
 };
 
-// One setting of a model: its settings key, factory value and block bits (one run, or two
-// for a value split over both ends of a byte). Models keep their values in an int array in
-// table order, so a row drives packing, unpacking, factory values, Save and Load alike.
+// Row flags (SettingField::flags).
+enum SettingFlag : unsigned {
+    kKeptByFactory = 0x1, // the factory reset leaves the value, so a load without its key does
+};
+
+// The most runs one setting spreads over (a 12-bit delay in four places of its block).
+constexpr std::size_t kMaxRuns = 4;
+
+// One setting of a model: its preset key, factory value, block bits and coding. Models keep
+// their values in an int array in table order, so a row drives packing, unpacking, factory
+// values, Save and Load alike.
 struct SettingField {
-    const char* key;
-    int factory;
-    BitField bits;
-    BitField highBits = {};
+    const char* key;              // preset key; nullptr: presets do not hold the setting
+    int factory;                  // after the factory reset; a new model starts every row here
+    BitField runs[kMaxRuns] = {}; // runs of width 0 are unused; none used: not in the block
     BitCoding coding = BitCoding::kValue;
+    unsigned flags = 0; // SettingFlag bits
 };
 
 template <std::size_t N>
@@ -35,59 +69,124 @@ using SettingTable = std::array<SettingField, N>;
 template <std::size_t N>
 using SettingValues = std::array<int, N>;
 
-// Packs every setting into block (length bytes, cleared first). Bits no field names stay 0.
+// Whether the setting has bits in the block.
+constexpr bool InBlock(const SettingField& f) {
+    for (const BitField& run : f.runs)
+        if (run.width != 0)
+            return true;
+    return false;
+}
+
+// Whether packing writes the setting's bits.
+constexpr bool Packs(const SettingField& f) {
+    return InBlock(f);
+}
+
+// How many value bits the runs hold: one past the highest.
+constexpr int ValueWidth(const SettingField& f) {
+    int width = 0;
+    for (const BitField& run : f.runs)
+        if (run.width != 0 && run.valueShift + run.width > width)
+            width = run.valueShift + run.width;
+    return width;
+}
+
+// The value as its runs carry it; the runs keep its low bits.
+constexpr unsigned EncodeBits(const SettingField& f, int value) {
+    switch (f.coding) {
+    case BitCoding::kValue:
+    case BitCoding::kSigned:
+        return static_cast<unsigned>(value);
+    case BitCoding::kFlagOff:
+        return value == 0 ? 1u : 0u;
+    case BitCoding::kIsOne:
+        return value == 1 ? 1u : 0u;
+    }
+    return 0;
+}
+
+// The value that the bits of its runs (each at its value position) stand for.
+constexpr int DecodeBits(const SettingField& f, unsigned bits) {
+    switch (f.coding) {
+    case BitCoding::kValue:
+    case BitCoding::kIsOne:
+        return static_cast<int>(bits);
+    case BitCoding::kSigned: {
+        const int width = ValueWidth(f);
+        if (width == 0)
+            return 0;
+        const unsigned sign = 1u << (width - 1);
+        return static_cast<int>(bits ^ sign) - static_cast<int>(sign);
+    }
+    case BitCoding::kFlagOff:
+        return static_cast<int>(bits ^ 1u);
+    }
+    return 0;
+}
+
+// The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
+// a kFlagOff flag is on for any non-zero value.
+inline int LoadedValue(const SettingField& f, const QVariant& stored) {
+    const int value = stored.toInt();
+    return f.coding == BitCoding::kFlagOff ? int(value != 0) : value;
+}
+
+// Packs every setting into block over what it holds, in table order: bits no row names keep
+// their value (the caller starts from zeros or from the carried bits), and where two rows name
+// one bit the later row's bit goes out.
 template <std::size_t N>
 void PackSettings(const SettingTable<N>& table, const SettingValues<N>& values,
-                  unsigned char* block, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        block[i] = 0;
+                  unsigned char* block) {
     for (std::size_t i = 0; i < N; ++i) {
         const SettingField& f = table[i];
-        unsigned value = static_cast<unsigned>(values[i]);
-        if (f.coding == BitCoding::kFlagOff)
-            value = values[i] == 0 ? 1u : 0u;
-        else if (f.coding == BitCoding::kIsOne)
-            value = values[i] == 1 ? 1u : 0u;
-        PutBits(block, f.bits, value);
-        PutBits(block, f.highBits, value);
+        if (!Packs(f))
+            continue;
+        const unsigned bits = EncodeBits(f, values[i]);
+        for (const BitField& run : f.runs)
+            PutBits(block, run, bits);
     }
 }
 
-// Unpacks every setting from block; the inverse of PackSettings for values that fit.
+// Unpacks every setting that has bits in the block; the inverse of PackSettings for values
+// that fit. Settings without bits keep their values.
 template <std::size_t N>
 void UnpackSettings(const SettingTable<N>& table, const unsigned char* block,
                     SettingValues<N>& values) {
     for (std::size_t i = 0; i < N; ++i) {
         const SettingField& f = table[i];
-        unsigned value = GetBits(block, f.bits) | GetBits(block, f.highBits);
-        if (f.coding == BitCoding::kFlagOff)
-            value ^= 1u;
-        values[i] = static_cast<int>(value);
+        if (!InBlock(f))
+            continue;
+        unsigned bits = 0;
+        for (const BitField& run : f.runs)
+            bits |= GetBits(block, run);
+        values[i] = DecodeBits(f, bits);
     }
 }
 
+// Sets every setting to its factory value but those the factory reset leaves alone.
 template <std::size_t N>
 void FactorySettings(const SettingTable<N>& table, SettingValues<N>& values) {
     for (std::size_t i = 0; i < N; ++i)
-        values[i] = table[i].factory;
+        if (!(table[i].flags & kKeptByFactory))
+            values[i] = table[i].factory;
 }
 
-// Writes every setting as an integer under its key, in table order.
+// Writes every setting with a key as an integer under it, in table order.
 template <std::size_t N>
 void SaveSettings(const SettingTable<N>& table, const SettingValues<N>& values,
                   QSettings& settings) {
     for (std::size_t i = 0; i < N; ++i)
-        settings.setValue(QString::fromLatin1(table[i].key), values[i]);
+        if (table[i].key)
+            settings.setValue(QString::fromLatin1(table[i].key), values[i]);
 }
 
-// Reads every setting from its key, keeping the current value for a missing key. Values are
-// taken as they are (packing cuts them to their bits); a flag is on for any non-zero value.
+// Reads every setting with a key from it, keeping the current value for a missing key.
 template <std::size_t N>
 void LoadSettings(const SettingTable<N>& table, SettingValues<N>& values, QSettings& settings) {
-    for (std::size_t i = 0; i < N; ++i) {
-        const int value = settings.value(QString::fromLatin1(table[i].key), values[i]).toInt();
-        values[i] = table[i].coding == BitCoding::kFlagOff ? int(value != 0) : value;
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].key)
+            values[i] =
+                LoadedValue(table[i], settings.value(QString::fromLatin1(table[i].key), values[i]));
 }
 
 // One item of a choice the panel fills in code: the setting's value and its item text.
@@ -97,7 +196,8 @@ struct ChoiceItem {
 };
 
 // A model of N settings in a Length-byte block. The model gives its layout table (one row per
-// setting, in declaration and Save order) and adds its getters and setters on Value and Store.
+// setting, in declaration and Save order) and the runs it carries from the module, and adds
+// its getters and setters on Value and Store.
 template <std::size_t N, unsigned short Length>
 class CSettingsBlock : public CConfigBlockIF {
 public:
@@ -105,16 +205,19 @@ public:
 
     void ClearToFactoryDefaults() override { FactorySettings(m_layout, m_values); }
     void Save(QSettings& settings) const override { SaveSettings(m_layout, m_values, settings); }
+    // Restores the factory values, then reads every key; the carried bits stay as read.
     void Load(QSettings& settings) override {
         ClearToFactoryDefaults();
         LoadSettings(m_layout, m_values, settings);
     }
-    // Reads the block; its length, or 0 with every setting kept when the read fails.
+    // Reads the block and keeps it for the carried bits; its length, or 0 with every setting
+    // and carried bit kept when the read fails.
     unsigned int StreamIn(CCommProtocol& protocol) override {
         Block block{};
         if (protocol.ReadConfigData(GetFPGAID(), GetBlockID(), block.data(), Length) != kOK)
             return 0;
         UnpackSettings(m_layout, block.data(), m_values);
+        m_read = block;
         return Length;
     }
     int StreamOut(CCommProtocol& protocol) const override {
@@ -122,36 +225,57 @@ public:
         return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), Length);
     }
 
-    // Block byte index packed from the settings; 0 for any index outside the block.
+    // Block byte index as StreamOut sends it; 0 for any index outside the block.
     unsigned char GetConfigByte(unsigned short index) const {
         return index < Length ? Packed()[index] : 0;
     }
 
 protected:
-    // Starts from the factory settings. layout must outlive the model (a static table).
+    // Starts every setting at its factory value. layout must outlive the model (a static
+    // table); carried names the bits sent back as last read (0 before the first read).
     CSettingsBlock(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
-                   const SettingTable<N>& layout)
+                   const SettingTable<N>& layout, std::initializer_list<BitField> carried = {})
         : CConfigBlockIF(engine, fpgaID, blockID)
         , m_layout(layout) {
-        FactorySettings(m_layout, m_values);
+        for (std::size_t i = 0; i < N; ++i) {
+            m_values[i] = m_layout[i].factory;
+            for (const BitField& run : m_layout[i].runs)
+                Q_ASSERT(Fits(run));
+        }
+        for (const BitField& run : carried) {
+            Q_ASSERT(Fits(run));
+            PutBits(m_carried.data(), run, ~0u);
+        }
     }
 
     int Value(std::size_t field) const { return m_values[field]; }
-    // Stores the value and writes the whole block to the module.
-    void Store(std::size_t field, int value) {
+    // Stores the value; with send, then writes the whole block to the module. Without it the
+    // value goes out with the next write, so several setters can share one.
+    void Store(std::size_t field, int value, bool send = true) {
         m_values[field] = value;
-        Set();
+        if (send)
+            Set();
     }
 
 private:
     using Block = std::array<unsigned char, Length>;
 
+    static constexpr bool Fits(const BitField& run) {
+        return run.width == 0 ||
+               (run.byte >= 0 && run.byte < Length && run.shift >= 0 && run.shift + run.width <= 8);
+    }
+
+    // The carried bits as last read, with every setting packed over them.
     Block Packed() const {
         Block block{};
-        PackSettings(m_layout, m_values, block.data(), block.size());
+        for (std::size_t i = 0; i < Length; ++i)
+            block[i] = static_cast<unsigned char>(m_read[i] & m_carried[i]);
+        PackSettings(m_layout, m_values, block.data());
         return block;
     }
 
     const SettingTable<N>& m_layout;
     SettingValues<N> m_values{};
+    Block m_carried{}; // mask of the carried bits
+    Block m_read{};    // the block as last read
 };

@@ -222,3 +222,18 @@ void LoadStored(const ModelFacts<Model>& facts, Model& model, const QVariantMap&
         settings->setValue(it.key(), it.value());
     model.Load(*settings);
 }
+
+/// The row's preset, holding just its stored keys, loaded into a model set to start gives the
+/// row's settings and bytes: loading starts from the factory settings, whatever the model held.
+template <class Model>
+void VerifyLoad(const ModelFacts<Model>& facts, const Values& start) {
+    QFETCH(QVariantMap, stored);
+    QFETCH(Values, values);
+    QFETCH(QString, bytes);
+    OfflineRig rig;
+    Model model(*rig.engine, 0, 0);
+    Apply(model, start);
+    LoadStored(facts, model, stored);
+    QCOMPARE(Read(model), values);
+    QCOMPARE(Hex(Packed(model)), bytes);
+}

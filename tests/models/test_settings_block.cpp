@@ -1,0 +1,299 @@
+// The settings table and its block base, on a made-up block that uses every coding and row
+// flag: settings to bytes and back, carried bits, the factory reset, presets and the send flag.
+#include "model_check.h"
+#include "module_ids.h"
+#include "settings_block.h"
+
+#include <QtTest>
+
+namespace {
+
+// A 6-byte block (bit 7 .. bit 0; "-" written as 0, ignored when read; "c" carried as read):
+//   0  -  c c  sync  cut  mode[3]              cut = 1 when off; sync = 1 exactly when 1
+//   1  delay[7:0]
+//   2  delay[8]  level[7]                      level: kept by the factory reset
+//   3  offset                                  signed
+//   4  delay[11:10]  delay[9]  retained  trim[4]  trim signed; retained: not in presets
+//   5  c c c c c c c c                         carried whole
+// memo is stored and saved but has no bits. Factory: 02 00 05 00 00 00.
+class CFixtureBlock : public CSettingsBlock<9, 6> {
+public:
+    enum Field {
+        kMode,
+        kCut,
+        kSync,
+        kDelay,
+        kOffset,
+        kTrim,
+        kLevel,
+        kRetained,
+        kMemo,
+        kFieldCount
+    };
+
+    CFixtureBlock(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
+        : CSettingsBlock(engine, fpgaID, blockID, kLayout, {{0, 5, 2}, {5, 0, 8}}) {}
+
+    using CSettingsBlock::Store;
+    using CSettingsBlock::Value;
+
+private:
+    static const SettingTable<kFieldCount> kLayout;
+};
+
+const SettingTable<CFixtureBlock::kFieldCount> CFixtureBlock::kLayout = {{
+    {"_mode", 2, {{0, 0, 3}}},
+    {"_cut", 1, {{0, 3, 1}}, BitCoding::kFlagOff},
+    {"_sync", 0, {{0, 4, 1}}, BitCoding::kIsOne},
+    {"_delay", 0, {{1, 0, 8}, {2, 7, 1, 8}, {4, 5, 1, 9}, {4, 6, 2, 10}}},
+    {"_offset", 0, {{3, 0, 8}}, BitCoding::kSigned},
+    {"_trim", 0, {{4, 0, 4}}, BitCoding::kSigned},
+    {"_level", 5, {{2, 0, 7}}, BitCoding::kValue, kKeptByFactory},
+    {nullptr, 0, {{4, 4, 1}}},
+    {"_memo", 7, {}},
+}};
+
+using Fixture = CFixtureBlock;
+
+// mode, cut, sync, delay, offset, trim, level, retained, memo
+const Values kFactory = {2, 1, 0, 0, 0, 0, 5, 0, 7};
+const QString kFactoryBytes = "02 00 05 00 00 00";
+// Every setting away from its factory value.
+const Values kBusy = {6, 0, 1, 0x5A5, -100, 3, 0x33, 1, 42};
+
+Values Read(const Fixture& m) {
+    Values values;
+    for (int i = 0; i < Fixture::kFieldCount; ++i)
+        values << m.Value(i);
+    return values;
+}
+
+// Stores every value without writing.
+void Apply(Fixture& m, const Values& values) {
+    for (int i = 0; i < Fixture::kFieldCount; ++i)
+        m.Store(i, values[i], false);
+}
+
+const ModelFacts<Fixture> kFacts{
+    kModuleVog3G,
+    "FIXTURE",
+    kFactory,
+    kFactoryBytes,
+    {"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}};
+
+// Rows that hold both ways: these settings pack to these bytes, and the bytes read back as
+// these settings.
+void AddRoundTripRows() {
+    QTest::newRow("factory") << kFactory << kFactoryBytes;
+    QTest::newRow("value") << With(kFactory, Fixture::kMode, 5) << "05 00 05 00 00 00";
+    QTest::newRow("flag off: bit set") << With(kFactory, Fixture::kCut, 0) << "0A 00 05 00 00 00";
+    QTest::newRow("is one: bit set") << With(kFactory, Fixture::kSync, 1) << "12 00 05 00 00 00";
+    QTest::newRow("four runs, mixed bits")
+        << With(kFactory, Fixture::kDelay, 0xABC) << "02 BC 05 00 A0 00";
+    QTest::newRow("four runs, bit 8 alone")
+        << With(kFactory, Fixture::kDelay, 0x100) << "02 00 85 00 00 00";
+    QTest::newRow("four runs, every bit")
+        << With(kFactory, Fixture::kDelay, 0xFFF) << "02 FF 85 00 E0 00";
+    QTest::newRow("signed byte -13")
+        << With(kFactory, Fixture::kOffset, -13) << "02 00 05 F3 00 00";
+    QTest::newRow("signed byte 112")
+        << With(kFactory, Fixture::kOffset, 112) << "02 00 05 70 00 00";
+    QTest::newRow("signed byte -128")
+        << With(kFactory, Fixture::kOffset, -128) << "02 00 05 80 00 00";
+    QTest::newRow("signed nibble -1") << With(kFactory, Fixture::kTrim, -1) << "02 00 05 00 0F 00";
+    QTest::newRow("signed nibble -8") << With(kFactory, Fixture::kTrim, -8) << "02 00 05 00 08 00";
+    QTest::newRow("signed nibble 7") << With(kFactory, Fixture::kTrim, 7) << "02 00 05 00 07 00";
+    QTest::newRow("factory-kept row")
+        << With(kFactory, Fixture::kLevel, 0x7F) << "02 00 7F 00 00 00";
+    QTest::newRow("keyless row") << With(kFactory, Fixture::kRetained, 1) << "02 00 05 00 10 00";
+}
+
+} // namespace
+
+class TestSettingsBlock : public QObject {
+    Q_OBJECT
+private slots:
+    void pack_data();
+    void pack();
+    void read_data();
+    void read();
+    void carriedBits_data();
+    void carriedBits();
+    void factoryReset_data();
+    void factoryReset();
+    void storedOnlyAndKeylessRows();
+    void sendFalseStoresOnly();
+};
+
+void TestSettingsBlock::pack_data() {
+    AddBlockColumns();
+    AddRoundTripRows();
+    // Kept as given, cut or coded to their bits only when packed.
+    QTest::newRow("stored-only row absent") << With(kFactory, Fixture::kMemo, 99) << kFactoryBytes;
+    QTest::newRow("delay above 12 bits")
+        << With(kFactory, Fixture::kDelay, 0x1ABC) << "02 BC 05 00 A0 00";
+    QTest::newRow("signed byte 200")
+        << With(kFactory, Fixture::kOffset, 200) << "02 00 05 C8 00 00";
+    QTest::newRow("signed nibble 9") << With(kFactory, Fixture::kTrim, 9) << "02 00 05 00 09 00";
+    QTest::newRow("is one: 2 packs clear") << With(kFactory, Fixture::kSync, 2) << kFactoryBytes;
+}
+
+// A new model holds the factory settings and sends no carried bit before its first read; the
+// row's values pack to its bytes and stay as given.
+void TestSettingsBlock::pack() {
+    QFETCH(Values, values);
+    QFETCH(QString, bytes);
+    OfflineRig rig;
+    Fixture model(*rig.engine, 0, 0);
+    QCOMPARE(Read(model), kFactory);
+    QCOMPARE(Hex(Packed(model)), kFactoryBytes);
+    Apply(model, values);
+    QCOMPARE(Hex(Packed(model)), bytes);
+    QCOMPARE(Read(model), values);
+}
+
+void TestSettingsBlock::read_data() {
+    AddBlockColumns();
+    AddRoundTripRows();
+    QTest::newRow("unnamed and carried bits ignored") << kFactory << "E2 00 05 00 00 FF";
+    QTest::newRow("every bit set")
+        << Values{7, 0, 1, 0xFFF, -1, -1, 0x7F, 1, 7} << "FF FF FF FF FF FF";
+    QTest::newRow("signed byte C8 reads -56")
+        << With(kFactory, Fixture::kOffset, -56) << "02 00 05 C8 00 00";
+}
+
+// The row's bytes, held by the converter and read on connection, give the row's settings; the
+// stored-only row keeps its value.
+void TestSettingsBlock::read() {
+    VerifyStreamIn(kFacts);
+}
+
+namespace {
+
+// What happens between the first read and the block write checked.
+enum CarriedStep {
+    kSetterStep,     // a setter that sends
+    kFactoryStep,    // factory reset, then the block written
+    kPresetLoadStep, // a preset holding "_mode" 3 loaded, then the block written
+    kFailedReadStep, // the converter's block changes, a read of it fails, then a setter
+    kSecondReadStep, // the converter's block changes, is read, then a setter
+};
+
+} // namespace
+
+void TestSettingsBlock::carriedBits_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("written");
+    // The converter starts with mode 5, the unnamed bit, both carried bits of byte 0 and 5A in
+    // byte 5.
+    QTest::newRow("setter") << int(kSetterStep) << "63 00 05 00 00 5A";
+    QTest::newRow("factory reset") << int(kFactoryStep) << "62 00 05 00 00 5A";
+    QTest::newRow("preset load") << int(kPresetLoadStep) << "63 00 05 00 00 5A";
+    QTest::newRow("failed read keeps them") << int(kFailedReadStep) << "63 00 05 00 00 5A";
+    QTest::newRow("next read replaces them") << int(kSecondReadStep) << "23 00 05 00 00 33";
+}
+
+// Carried bits go back as the block was last read, through setters, the factory reset and a
+// preset load; only a successful read changes them.
+void TestSettingsBlock::carriedBits() {
+    QFETCH(int, step);
+    QFETCH(QString, written);
+    ModelSimRig<Fixture> rig(kModuleVog3G, "E5 00 05 00 00 5A");
+    QCOMPARE(rig.connect(), 0);
+    Fixture* model = rig.model();
+    QVERIFY(model);
+    QCOMPARE(Hex(Packed(*model)), QString("65 00 05 00 00 5A"));
+
+    switch (step) {
+    case kSetterStep:
+        model->Store(Fixture::kMode, 3);
+        break;
+    case kFactoryStep:
+        model->ClearToFactoryDefaults();
+        QVERIFY(model->Flush());
+        break;
+    case kPresetLoadStep:
+        LoadStored(kFacts, *model, {{"_mode", 3}});
+        QVERIFY(model->Flush());
+        break;
+    case kFailedReadStep:
+        rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("A0 00 05 00 00 33"));
+        rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
+        QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
+        model->Store(Fixture::kMode, 3);
+        break;
+    case kSecondReadStep:
+        rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("A0 00 05 00 00 33"));
+        QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kSuccess));
+        model->Store(Fixture::kMode, 3);
+        break;
+    }
+    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), written);
+}
+
+void TestSettingsBlock::factoryReset_data() {
+    QTest::addColumn<bool>("viaLoad");
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<Values>("values");
+    const Values kept = With(kFactory, Fixture::kLevel, kBusy[Fixture::kLevel]);
+    QTest::newRow("reset") << false << QVariantMap() << kept;
+    QTest::newRow("load of an empty group") << true << QVariantMap() << kept;
+    QTest::newRow("load of the kept key")
+        << true << QVariantMap{{"_level", 9}} << With(kFactory, Fixture::kLevel, 9);
+}
+
+// The factory reset, and so a preset load, leaves the kept row and resets every other one,
+// the keyless row included; a preset still sets the kept row from its key.
+void TestSettingsBlock::factoryReset() {
+    QFETCH(bool, viaLoad);
+    QFETCH(QVariantMap, stored);
+    QFETCH(Values, values);
+    OfflineRig rig;
+    Fixture model(*rig.engine, 0, 0);
+    Apply(model, kBusy);
+    if (viaLoad)
+        LoadStored(kFacts, model, stored);
+    else
+        model.ClearToFactoryDefaults();
+    QCOMPARE(Read(model), values);
+}
+
+// Save writes the stored-only row and leaves out the keyless one; loading brings the
+// stored-only row back without it reaching the block, and the keyless row to its factory value.
+void TestSettingsBlock::storedOnlyAndKeylessRows() {
+    OfflineRig rig;
+    Fixture saved(*rig.engine, 0, 0);
+    Apply(saved, kBusy);
+    PresetFile file;
+    saved.Save(*file.open(kFacts.presetGroup));
+    VerifyPresetKeys(kFacts, *file.open(kFacts.presetGroup),
+                     Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 42});
+
+    Fixture loaded(*rig.engine, 0, 0);
+    loaded.Load(*file.open(kFacts.presetGroup));
+    QCOMPARE(Read(loaded), With(kBusy, Fixture::kRetained, 0));
+    QCOMPARE(Hex(Packed(loaded)), QString("1E A5 B3 9C 43 00"));
+    loaded.Store(Fixture::kMemo, 1000, false);
+    QCOMPARE(Hex(Packed(loaded)), QString("1E A5 B3 9C 43 00"));
+}
+
+// Stores without send write nothing; the next store with send writes them all in one block.
+void TestSettingsBlock::sendFalseStoresOnly() {
+    ModelSimRig<Fixture> rig(kModuleVog3G, kFactoryBytes);
+    QCOMPARE(rig.connect(), 0);
+    Fixture* model = rig.model();
+    QVERIFY(model);
+
+    model->Store(Fixture::kMode, 5, false);
+    model->Store(Fixture::kOffset, -13, false);
+    QCOMPARE(Read(*model), With(With(kFactory, Fixture::kMode, 5), Fixture::kOffset, -13));
+    QCOMPARE(RequestCount(rig.sim, kWriteConfigDataCmd), 0);
+    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), kFactoryBytes);
+
+    model->Store(Fixture::kTrim, -1);
+    QCOMPARE(RequestCount(rig.sim, kWriteConfigDataCmd), 1);
+    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("05 00 05 F3 0F 00"));
+}
+
+QTEST_APPLESS_MAIN(TestSettingsBlock)
+#include "test_settings_block.moc"
