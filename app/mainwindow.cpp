@@ -8,6 +8,7 @@
 #include "mac_if.h"
 #include "run_mode.h"
 #include "system_sleep_notifier.h"
+#include "ui_MainWindowUi.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -17,7 +18,8 @@
 #include <QTimer>
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+    , mMainWindowUi(std::make_unique<Ui_MainWindowUi>()) {
     // The forms' pictures live in a static library: register them once per process.
     static const bool imagesRegistered = (InitDalvorImages(), true);
     Q_UNUSED(imagesRegistered);
@@ -84,8 +86,7 @@ MainWindow::~MainWindow() {
     // The engine goes before the model it points to.
     delete mCmdEngine;
     mCmdEngine = nullptr;
-    delete mConfigBlock;
-    mConfigBlock = nullptr;
+    mConfigBlock.reset();
     delete mAssemblies;
     mAssemblies = nullptr;
     mAssembly = nullptr;
@@ -165,7 +166,7 @@ void MainWindow::PostAppStatusMessage(QString text) {
         return;
     }
     QMutexLocker lock(&mStatusLabelMutex);
-    mMainWindowUi.mGlobalStatusLabel->setText(text);
+    mMainWindowUi->mGlobalStatusLabel->setText(text);
 }
 
 void MainWindow::PostUpdateProgressMessage(QString text, int) {
@@ -174,9 +175,8 @@ void MainWindow::PostUpdateProgressMessage(QString text, int) {
             this, [this, text] { PostUpdateProgressMessage(text, 0); }, Qt::QueuedConnection);
         return;
     }
-    const PanelRow& row = PanelFor(mCurrentDeviceUi);
     QMutexLocker lock(&mUpdateLabelMutex);
-    if (QLabel* label = (row.widgets)(*this).updateMessage) {
+    if (QLabel* label = PanelFor(mCurrentDeviceUi).Widgets().updateMessage) {
         label->setText(text);
     }
 }

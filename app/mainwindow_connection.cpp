@@ -6,7 +6,9 @@
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "module_type.h"
+#include "panel_registry.h"
 #include "serial_if.h"
+#include "ui_MainWindowUi.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -45,7 +47,7 @@ void MainWindow::DiscoverModuleComplete() {
 }
 
 void MainWindow::PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials) {
-    auto* selector = mMainWindowUi.mGlobalDeviceComboBox;
+    auto* selector = mMainWindowUi->mGlobalDeviceComboBox;
     const int rememberedPort = selector->currentIndex() >= 0 ? selector->currentData().toInt() : 0;
     selector->clear();
 
@@ -86,7 +88,7 @@ void MainWindow::SelectDevice(int index) {
     if (index < 0) {
         SelectDeviceUi(kNoModuleType);
     } else {
-        Connect(mMainWindowUi.mGlobalDeviceComboBox->itemData(index).toInt());
+        Connect(mMainWindowUi->mGlobalDeviceComboBox->itemData(index).toInt());
     }
     UpdateUi();
 }
@@ -168,14 +170,13 @@ QString MainWindow::GetEngineErrorString(int code) {
     }
 }
 
-void MainWindow::ReplaceConfigBlock(CConfigBlockIF* model) {
+void MainWindow::ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model) {
     if (mConfigBlock != nullptr) {
         // The module description must not keep a pointer to a deleted model.
         mCmdEngine->GetModuleType()->DetachConfigBlocks();
-        delete mConfigBlock;
-        mConfigBlock = nullptr;
+        mConfigBlock.reset();
     }
-    mConfigBlock = model;
+    mConfigBlock = std::move(model);
     if (mConfigBlock != nullptr) {
         mCmdEngine->AddConfigBlock(*mConfigBlock);
     }

@@ -10,45 +10,27 @@
 
 // --- Output delay ---
 
-namespace {
-
-// The region-of-interest converters and their delay getters.
-struct DelayGetter {
-    int type;
-    void (MainWindow::*getter)(int&, int&);
-};
-const DelayGetter kDelayGetters[] = {
-    {kModuleZun, &MainWindow::GetHVDelayMaxZun},
-    {kModuleTyvDp, &MainWindow::GetHVDelayMaxTyvDp},
-    {kModuleTyvDvi, &MainWindow::GetHVDelayMaxTyvDvi},
-    {kModuleTyvHdmi, &MainWindow::GetHVDelayMaxTyvHdmi},
-    {kModuleTyvSdi, &MainWindow::GetHVDelayMaxTyvSdi},
-};
-
 // The shown converter's largest delays, -1 where none is known.
-void DelayMaxima(MainWindow& window, int type, int& hMax, int& vMax) {
+void MainWindow::DelayMaxima(int& hMax, int& vMax) {
     hMax = -1;
     vMax = -1;
-    for (const DelayGetter& row : kDelayGetters) {
-        if (row.type == type) {
-            (window.*row.getter)(hMax, vMax);
-        }
+    if (!PanelFor(mCurrentDeviceUi).GetHVDelayMax(hMax, vMax)) {
+        hMax = -1;
+        vMax = -1;
     }
 }
-
-} // namespace
 
 int MainWindow::ValidateVDelay(int requested) {
     int hMax = -1;
     int vMax = -1;
-    DelayMaxima(*this, mCurrentDeviceUi, hMax, vMax);
+    DelayMaxima(hMax, vMax);
     return LimitDelay(requested, vMax);
 }
 
 int MainWindow::ValidateHDelay(int requested) {
     int hMax = -1;
     int vMax = -1;
-    DelayMaxima(*this, mCurrentDeviceUi, hMax, vMax);
+    DelayMaxima(hMax, vMax);
     return LimitDelay(requested, hMax);
 }
 

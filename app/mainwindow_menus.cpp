@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "run_mode.h"
+#include "ui_MainWindowUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,9 +118,9 @@ void MainWindow::ChangeMode() {
 
 void MainWindow::UpdateUserRunModeUi(int extraHeight) {
     const bool developerView = mUserRunModeUi == 3;
-    QWidget* registerArea[] = {mMainWindowUi.mRegisterGroupBox,
-                               mMainWindowUi.mRegisterGroupBox_Enhanced,
-                               mMainWindowUi.mUpdateAllButton, mMainWindowUi.mAutoUpdateCheckBox};
+    QWidget* registerArea[] = {mMainWindowUi->mRegisterGroupBox,
+                               mMainWindowUi->mRegisterGroupBox_Enhanced,
+                               mMainWindowUi->mUpdateAllButton, mMainWindowUi->mAutoUpdateCheckBox};
     for (QWidget* w : registerArea) {
         w->setVisible(developerView);
     }

@@ -1,9 +1,11 @@
-// Panel set-up, the page switch and the dispatch of refresh, status, registers and close-down.
+// The panels the window hosts: their construction, the page switch, the dispatch of refresh,
+// status, registers and close-down, and what the panels use of the window.
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
+#include "panel_registry.h"
 #include "run_mode.h"
-#include "status_text.h"
+#include "ui_MainWindowUi.h"
 
 #include <QMenu>
 #include <QMetaType>
@@ -11,14 +13,15 @@
 
 #include <algorithm>
 
-const PanelRow& MainWindow::PanelFor(int type) {
+Panel& MainWindow::PanelFor(int type) const {
     const PanelRow& row = PanelRegistry::Row(type);
-    return row.HasPanel() ? row : PanelRegistry::Generic();
+    Panel* panel = row.HasPanel() ? mPanels[row.type].get() : nullptr;
+    return panel != nullptr ? *panel : *mPanels[kModuleUnknown];
 }
 
 void MainWindow::InitUi() {
-    mMainWindowUi.setupUi(this);
-    connect(mMainWindowUi.mGlobalDeviceComboBox, QOverload<int>::of(&QComboBox::activated), this,
+    mMainWindowUi->setupUi(this);
+    connect(mMainWindowUi->mGlobalDeviceComboBox, QOverload<int>::of(&QComboBox::activated), this,
             &MainWindow::MainWindowDeviceSelect);
 
     mWindowHeightOffset = 0;
@@ -31,22 +34,23 @@ void MainWindow::InitUi() {
             &MainWindow::PostDeviceAddedList);
     connect(&mDiscoverThread, &QThread::finished, this, &MainWindow::DiscoverModuleComplete);
 
-    std::vector<const PanelRow*> panels;
+    // Each panel on its page, in the order of the type table.
+    std::vector<const PanelRow*> rows;
     for (int type = 0; type < PanelRegistry::RowCount(); ++type) {
         const PanelRow& row = PanelRegistry::Rows()[type];
         if (row.HasPanel()) {
-            panels.push_back(&row);
+            rows.push_back(&row);
         }
     }
-    std::sort(panels.begin(), panels.end(),
+    std::sort(rows.begin(), rows.end(),
               [](const PanelRow* a, const PanelRow* b) { return a->initOrder < b->initOrder; });
-    for (const PanelRow* row : panels) {
-        row->setupForm(*this);
-        (this->*row->init)();
+    for (const PanelRow* row : rows) {
+        mPanels[row->type] = row->create(*this, row->type, mMainWindowUi.get()->*(row->page));
+        mPanels[row->type]->Init();
     }
 
-    mMainWindowUi.mGlobalOfflineStatusLabel->setStyleSheet("color: rgb(153,0,0)");
-    mMainWindowUi.mGlobalOfflineStatusLabel->hide();
+    mMainWindowUi->mGlobalOfflineStatusLabel->setStyleSheet("color: rgb(153,0,0)");
+    mMainWindowUi->mGlobalOfflineStatusLabel->hide();
 
     if (IsDeveloperMode()) {
         InitPokeUi();
@@ -58,11 +62,11 @@ void MainWindow::SelectDeviceUi(int type) {
     if (type == mCurrentDeviceUi) {
         return;
     }
-    QWidget* shown = mMainWindowUi.*(PanelFor(type).page);
+    QWidget* shown = PanelFor(type).Page();
     for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
         const PanelRow& row = PanelRegistry::Rows()[t];
         if (row.page != nullptr) {
-            QWidget* page = mMainWindowUi.*(row.page);
+            QWidget* page = mMainWindowUi.get()->*(row.page);
             if (page != shown) {
                 page->setVisible(false);
             }
@@ -81,21 +85,21 @@ void MainWindow::SelectDeviceUi(int type) {
 }
 
 void MainWindow::UpdateUi() {
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected()) {
+    if (IsConnected()) {
         mConfigValid = mCmdEngine->GetConfigData() == 0;
         mCmdEngine->UpdateModuleName();
     } else {
         mConfigValid = false;
     }
-    (this->*PanelFor(mCurrentDeviceUi).update)();
+    PanelFor(mCurrentDeviceUi).Update();
     UpdateStatusUi();
     UpdatePresetActions();
 }
 
 void MainWindow::UpdateStatusUi() {
     const bool registersRead = LoadRegisters();
-    (this->*PanelFor(mCurrentDeviceUi).updateStatus)(registersRead);
-    if (IsDeveloperMode() && mMainWindowUi.mAutoUpdateCheckBox->isChecked()) {
+    PanelFor(mCurrentDeviceUi).UpdateStatus(registersRead);
+    if (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
         UpdateStatusPokeUi();
     }
 }
@@ -105,12 +109,12 @@ bool MainWindow::LoadRegisters() {
     if (EngineBusy()) {
         return mRegisterImageValid;
     }
-    mRegisterImageValid = (this->*PanelFor(mCurrentDeviceUi).loadRegisters)();
+    mRegisterImageValid = PanelFor(mCurrentDeviceUi).LoadRegisters();
     return mRegisterImageValid;
 }
 
 void MainWindow::TerminateUi() {
-    (this->*PanelFor(mCurrentDeviceUi).terminate)();
+    PanelFor(mCurrentDeviceUi).Terminate();
     StopPanelTimers();
 }
 
@@ -142,6 +146,59 @@ void MainWindow::StopPanelTimers() {
 }
 
 bool MainWindow::PanelMayWrite(int type) const {
-    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && mCurrentDeviceUi == type &&
-           mCmdEngine->GetModuleTypeID() == type && !EngineBusy();
+    return IsConnected() && mCurrentDeviceUi == type && mCmdEngine->GetModuleTypeID() == type &&
+           !EngineBusy();
+}
+
+bool MainWindow::IsConnected() const {
+    return mCmdEngine != nullptr && mCmdEngine->IsConnected();
+}
+
+bool MainWindow::LoadStatusRegisters(unsigned char first, unsigned char count) {
+    if (!IsConnected() || first + count > int(mRegisterImage.size())) {
+        return false;
+    }
+    return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mRegisterImage[first],
+                                      count) == CCmdEngine::kSuccess;
+}
+
+void MainWindow::SetOfflineNoticeVisible(bool visible) {
+    mMainWindowUi->mGlobalOfflineStatusLabel->setVisible(visible);
+}
+
+int MainWindow::ListedDevices() const {
+    return mMainWindowUi->mGlobalDeviceComboBox->count();
+}
+
+void MainWindow::TransferLutSlot(bool write, int dimensions, char slot) {
+    PanelFor(mCurrentDeviceUi).TransferLutSlot({write, dimensions, slot});
+}
+
+void MainWindow::Write1DLutSlotA() {
+    TransferLutSlot(true, 1, 'A');
+}
+void MainWindow::Write1DLutSlotB() {
+    TransferLutSlot(true, 1, 'B');
+}
+void MainWindow::Read1DLutSlotA() {
+    TransferLutSlot(false, 1, 'A');
+}
+void MainWindow::Read1DLutSlotB() {
+    TransferLutSlot(false, 1, 'B');
+}
+void MainWindow::Write3DLutSlotA() {
+    TransferLutSlot(true, 3, 'A');
+}
+void MainWindow::Write3DLutSlotB() {
+    TransferLutSlot(true, 3, 'B');
+}
+void MainWindow::Read3DLutSlotA() {
+    TransferLutSlot(false, 3, 'A');
+}
+void MainWindow::Read3DLutSlotB() {
+    TransferLutSlot(false, 3, 'B');
+}
+
+void MainWindow::RemoteCtrlStatus(bool on) {
+    PanelFor(mCurrentDeviceUi).RemoteCtrlStatus(on);
 }

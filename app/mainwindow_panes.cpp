@@ -1,5 +1,4 @@
-// The Update and Info panes every panel shares, the picture caption, and the window's names for
-// the status-label styling of status_widgets.h.
+// The Update and Info panes every panel shares and the picture caption.
 #include "mainwindow.h"
 
 #include "assemblies.h"
@@ -7,7 +6,7 @@
 #include "cmd_engine.h"
 #include "module_type.h"
 #include "run_mode.h"
-#include "status_widgets.h"
+#include "ui_MainWindowUi.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -132,7 +131,7 @@ void MainWindow::SetInfoModuleName(QLineEdit* name) {
             failed = true;
         }
     }
-    auto* selector = mMainWindowUi.mGlobalDeviceComboBox;
+    auto* selector = mMainWindowUi->mGlobalDeviceComboBox;
     const int index = selector->currentIndex();
     if (!failed && index >= 0) {
         selector->setItemText(
@@ -214,25 +213,28 @@ void MainWindow::SetInfoSn(QLineEdit* serial) {
     UpdateUi();
 }
 
-void MainWindow::RecallInfoField(QLineEdit* field, const QString& remembered) {
+void MainWindow::SetInfoField(InfoField field, QLineEdit* edit) {
+    switch (field) {
+    case InfoField::kName:
+        SetInfoModuleName(edit);
+        break;
+    case InfoField::kType:
+        SetInfoModuleType(edit);
+        break;
+    case InfoField::kAssembly:
+        SetInfoAssemblyId(edit);
+        break;
+    case InfoField::kSerial:
+        SetInfoSn(edit);
+        break;
+    }
+}
+
+void MainWindow::RecallInfoField(InfoField field, QLineEdit* edit) {
     if (!IsManufactureMode()) {
         return;
     }
-    field->setText(remembered);
-}
-
-void MainWindow::SetStatusColor(QWidget* widget, bool ok, bool automatic) {
-    ::SetStatusColor(widget, ok, automatic);
-}
-
-void MainWindow::SetEnableColor(QWidget* widget, bool enabled) {
-    ::SetEnableColor(widget, enabled);
-}
-
-void MainWindow::PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {
-    ::PositionToRightOfText(anchor, target, gap);
-}
-
-void MainWindow::PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap) {
-    ::PositionToLeftOfText(anchor, target, gap);
+    const QString* remembered[] = {&mDeviceNamePref, &mDeviceTypePref, &mDeviceAssemblyPref,
+                                   &mDeviceSerialNumberPref};
+    edit->setText(*remembered[static_cast<int>(field)]);
 }

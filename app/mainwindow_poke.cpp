@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
+#include "ui_MainWindowUi.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ int RegisterAddress(const QString& text) {
 } // namespace
 
 void MainWindow::InitPokeUi() {
-    Ui_MainWindowUi& ui = mMainWindowUi;
+    Ui_MainWindowUi& ui = *mMainWindowUi;
     mPeekHighlightDecay.fill(0);
     for (int i = 0; i < 16; ++i) {
         mPokeButtons[i] =
@@ -75,7 +76,7 @@ void MainWindow::PeekRegisterValue(QString address, QLabel* label) {
     if (reg < 0 || label == nullptr) {
         return;
     }
-    const int base = mMainWindowUi.mDecimalViewCheckBox->isChecked() ? 10 : 16;
+    const int base = mMainWindowUi->mDecimalViewCheckBox->isChecked() ? 10 : 16;
     label->setText(QString::number(mRegisterImage[reg], base));
 }
 
@@ -93,7 +94,7 @@ void MainWindow::PokeRegisterValue(QString address, QString value) {
     }
     const int result = mCmdEngine->PokeData(kPokeInterface, kPokeDevice, unsigned(reg),
                                             static_cast<unsigned char>(byte & 0xFF));
-    if (result == 0 && mMainWindowUi.mAutoUpdateCheckBox->isChecked()) {
+    if (result == 0 && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
         UpdateUi();
     }
 }
@@ -121,10 +122,10 @@ void MainWindow::PokeUpdateAll() {
 
 void MainWindow::SetExtendedDebugMode() {
     if (mExtendedDebugMode) {
-        mMainWindowUi.mSetExtendedDebugModeButton->setText(kGridOff);
+        mMainWindowUi->mSetExtendedDebugModeButton->setText(kGridOff);
         mExtendedDebugMode = false;
     } else {
-        mMainWindowUi.mSetExtendedDebugModeButton->setText(kGridOn);
+        mMainWindowUi->mSetExtendedDebugModeButton->setText(kGridOn);
         mExtendedDebugMode = true;
     }
     UpdateUserRunModeUi(mWindowHeightOffset);
@@ -161,7 +162,7 @@ void MainWindow::UpdateStatusPokeUi() {
     if (mPokeAddressEdits[0] == nullptr) {
         return; // the area is set up in developer run mode only
     }
-    mPeekHighlightDecayMax = mMainWindowUi.mHighlightDecayValueLE->text().toInt() + 1;
+    mPeekHighlightDecayMax = mMainWindowUi->mHighlightDecayValueLE->text().toInt() + 1;
     for (int i = 0; i < 16; ++i) {
         PeekRegisterValue(mPokeAddressEdits[i]->text(), mPeekValueLabels[i]);
     }

@@ -5,6 +5,7 @@
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "module_type.h"
+#include "panel_registry.h"
 #include "run_mode.h"
 
 #include <QAction>
@@ -89,8 +90,11 @@ bool MainWindow::OpenPreset(const QString& path) {
     mConfigBlock->Load(settings);
     settings.endGroup();
 
-    // The VOG-4K, VOG-4K-P and VOG-12G panels also select their custom gamut here and write
-    // through their configuration timer; they add that step with their panels.
+    // A panel may take over the write (the HDR panels select their custom gamut and write
+    // through their configuration timer); otherwise the block goes out now and is read back.
+    if (PanelFor(mCurrentDeviceUi).PresetLoaded()) {
+        return true;
+    }
     const bool written = FlushSettings();
     UpdateUi();
     return written;

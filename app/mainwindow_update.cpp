@@ -9,8 +9,10 @@
 #include "cmd_engine.h"
 #include "fpga_info.h"
 #include "module_type.h"
+#include "panel_registry.h"
 #include "run_mode.h"
 #include "system_sleep_notifier.h"
+#include "ui_MainWindowUi.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -172,7 +174,7 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         return;
     }
 
-    mMainWindowUi.mGlobalDeviceComboBox->setEnabled(false);
+    mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
     QString serial;
     if (mCmdEngine->GetSerialID(serial) != CCmdEngine::kSuccess) {
         serial = mCmdEngine->GetModuleType()->GetSerial();
@@ -187,10 +189,7 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
     mStatusTimer->stop();
 
     const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
-    const PanelRow& row = PanelRegistry::Row(type);
-    if (row.HasPanel() && row.setEnableState != nullptr) {
-        (this->*row.setEnableState)(false, false);
-    }
+    PanelFor(type).SetEnableState(false, false);
     if (type == kModuleKavelo && !KaveloFirmwareCompatible()) {
         // Older KAVELO firmware needs its LUT flash erased in bulk before an update.
         mCmdEngine->PokeData(kInterfaceSPIControl, 0, kKaveloEraseAddress, kKaveloEraseValue);
@@ -380,7 +379,7 @@ void MainWindow::PostThreadDone() {
         return;
     }
     mUpdateThreads.clear();
-    mMainWindowUi.mGlobalDeviceComboBox->setEnabled(true);
+    mMainWindowUi->mGlobalDeviceComboBox->setEnabled(true);
     if (mSleepNotifier != nullptr) {
         mSleepNotifier->EndBlockSleep();
     }
@@ -502,17 +501,17 @@ void MainWindow::UpdateTimer() {
 }
 
 int MainWindow::GetProgressValue() {
-    QProgressBar* bar = (PanelFor(mCurrentDeviceUi).widgets)(*this).progress;
+    QProgressBar* bar = PanelFor(mCurrentDeviceUi).Widgets().progress;
     return bar != nullptr ? bar->value() : 0;
 }
 
 int MainWindow::GetProgressMaxValue() {
-    QProgressBar* bar = (PanelFor(mCurrentDeviceUi).widgets)(*this).progress;
+    QProgressBar* bar = PanelFor(mCurrentDeviceUi).Widgets().progress;
     return bar != nullptr ? bar->maximum() : 0;
 }
 
 void MainWindow::PostProgressValue(int value) {
-    if (QProgressBar* bar = (PanelFor(mCurrentDeviceUi).widgets)(*this).progress) {
+    if (QProgressBar* bar = PanelFor(mCurrentDeviceUi).Widgets().progress) {
         bar->setValue(value);
     }
 }

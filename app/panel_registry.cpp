@@ -1,59 +1,37 @@
 // The module type table: one row per type; adding a model's panel fills in its row.
 #include "panel_registry.h"
 
-#include "mainwindow.h"
-#include "panels/panel_tabs.h"
+#include "config_block_if.h"
+#include "unknown_panel.h"
 #include "vog.h"
 #include "vog3d.h"
+#include "vog3d_panel.h"
+#include "vog_panel.h"
 
 namespace {
 
-using W = MainWindow;
 using Form = Ui_MainWindowUi;
 
-// Row of a type whose panel is still to come: its page and its facts, the generic functions.
+template <class P>
+std::unique_ptr<Panel> MakePanel(PanelHost& host, int type, QWidget* page) {
+    return std::make_unique<P>(host, type, page);
+}
+
+template <class M>
+std::unique_ptr<CConfigBlockIF> MakeModel(CCmdEngine& engine) {
+    return std::make_unique<M>(engine, 0, 0);
+}
+
+// Row of a type whose panel is still to come: its page and its facts; it shows the generic
+// panel meanwhile.
 constexpr PanelRow Pending(int type, QWidget* Form::*page, int initOrder, int minutes,
                            const char* manual) {
-    return PanelRow{type,    page,    initOrder, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, nullptr, nullptr,   nullptr, nullptr, minutes, manual};
+    return PanelRow{type, page, initOrder, nullptr, nullptr, minutes, manual};
 }
 
 // Row of a type that always shows the generic panel.
 constexpr PanelRow AlwaysGeneric(int type) {
     return Pending(type, nullptr, 0, 1, nullptr);
-}
-
-void SetupUnknownForm(W& w) {
-    w.mUnknownUi.setupUi(w.mMainWindowUi.mUnknownWidget);
-}
-
-PanelWidgets UnknownWidgets(W& w) {
-    return {w.mUnknownUi.mGroupBox, w.mUnknownUi.mUpdateProgressMessageLabel,
-            w.mUnknownUi.mUpdateProgressProgressBar};
-}
-
-void SetupVogForm(W& w) {
-    w.mVogUi.setupUi(w.mMainWindowUi.mVogWidget);
-}
-
-PanelWidgets VogWidgets(W& w) {
-    return panel_tabs::Widgets(w.mVogUi);
-}
-
-CConfigBlockIF* CreateVog(CCmdEngine& engine) {
-    return new CVog(engine, 0, 0);
-}
-
-void SetupVog3dForm(W& w) {
-    w.mVog3dUi.setupUi(w.mMainWindowUi.mVog3dWidget);
-}
-
-PanelWidgets Vog3dWidgets(W& w) {
-    return panel_tabs::Widgets(w.mVog3dUi);
-}
-
-CConfigBlockIF* CreateVog3d(CCmdEngine& engine) {
-    return new CVog3d(engine, 0, 0);
 }
 
 } // namespace
@@ -62,16 +40,12 @@ CConfigBlockIF* CreateVog3d(CCmdEngine& engine) {
 // below "<resources>/documentation/QYR" (letter case as installed).
 const PanelRow* PanelRegistry::Rows() {
     static const PanelRow kRows[kModuleTypeCount] = {
-        {kModuleUnknown, &Form::mUnknownWidget, 32, &SetupUnknownForm, &W::InitUnknownUi,
-         &W::UpdateUnknownUi, &W::UpdateStatusUnknownUi, &W::LoadRegistersUnknown,
-         &W::TerminateUnknownUi, &W::SetEnableStateUnknown, &UnknownWidgets, nullptr, 1, nullptr},
-        {kModuleVog3G, &Form::mVogWidget, 5, &SetupVogForm, &W::InitVogUi, &W::UpdateVogUi,
-         &W::UpdateStatusVogUi, &W::LoadRegistersVog, &W::TerminateVogUi, &W::SetEnableStateVog,
-         &VogWidgets, &CreateVog, 2, "%1_Vog-3G_Manual_v2.2r2.pdf"},
+        {kModuleUnknown, &Form::mUnknownWidget, 32, MakePanel<UnknownPanel>, nullptr, 1, nullptr},
+        {kModuleVog3G, &Form::mVogWidget, 5, MakePanel<VogPanel>, MakeModel<CVog>, 2,
+         "%1_Vog-3G_Manual_v2.2r2.pdf"},
         Pending(kModuleWem2, &Form::mWem2Widget, 2, 2, "%1_WEM2_Manual_v1.5r1.pdf"),
-        {kModuleVog3D, &Form::mVog3dWidget, 1, &SetupVog3dForm, &W::InitVog3dUi, &W::UpdateVog3dUi,
-         &W::UpdateStatusVog3dUi, &W::LoadRegistersVog3d, &W::TerminateVog3dUi,
-         &W::SetEnableStateVog3d, &Vog3dWidgets, &CreateVog3d, 4, "%1_Vog-3D_Manual_v3.3r1.pdf"},
+        {kModuleVog3D, &Form::mVog3dWidget, 1, MakePanel<Vog3dPanel>, MakeModel<CVog3d>, 4,
+         "%1_Vog-3D_Manual_v3.3r1.pdf"},
         Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
         Pending(kModuleZun, &Form::mZunWidget, 7, 2, "%1_TYV_manual_v2.3r1.pdf"),
         Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),

@@ -1,10 +1,9 @@
-// A panel's status: its registers read into the window's image, and its labels as table rows
-// that one loop fills from a decoded status and one marks all unknown after a failed read.
+// A panel's status labels as table rows that one loop fills from a decoded status and one
+// marks all unknown after a failed read.
 #pragma once
 
-#include "cmd_engine.h"
-#include "mainwindow.h"
 #include "status_text.h"
+#include "status_widgets.h"
 
 #include <QLabel>
 #include <QString>
@@ -12,17 +11,6 @@
 #include <cstddef>
 
 namespace panel_status {
-
-// Reads status registers 0 to count - 1 of the module's FPGA (SPI Control, device 0) into the
-// window's register image in one read (at most 255); false without a connection or when the
-// read failed.
-inline bool LoadStatusRegisters(MainWindow& w, unsigned char count) {
-    if (w.mCmdEngine == nullptr || !w.mCmdEngine->IsConnected()) {
-        return false;
-    }
-    return w.mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, w.mRegisterImage.data(),
-                                        count) == CCmdEngine::kSuccess;
-}
 
 // What a label shows while nothing is known, in black.
 inline QString UnknownText() {
@@ -65,7 +53,7 @@ void Show(Form& ui, const Status& s, const Coloured<Form, Status> (&coloured)[N]
     for (const Coloured<Form, Status>& row : coloured) {
         const StatusText& text = s.*row.text;
         (ui.*row.label)->setText(text.text);
-        MainWindow::SetStatusColor(ui.*row.label, text.ok, text.automatic);
+        SetStatusColor(ui.*row.label, text.ok, text.automatic);
     }
     for (const Plain<Form, Status>& row : plain) {
         (ui.*row.label)->setText(s.*row.text);

@@ -1,27 +1,30 @@
 // The generic panel: Update and Info tabs only, for a module of unrecognised type or none.
-#include "mainwindow.h"
+#include "unknown_panel.h"
 
-#include "cmd_engine.h"
-#include "panel_tabs.h"
+#include "shared_tabs.h"
+#include "ui_UnknownUi.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
-void MainWindow::InitUnknownUi() {
-    panel_tabs::Init(*this, mUnknownUi,
-                     {nullptr, &MainWindow::UnknownUpdatePushButtonChanged,
-                      &MainWindow::UnknownInfoSetPushButtonChanged,
-                      &MainWindow::UnknownInfoRecallPushButtonChanged});
+UnknownPanel::UnknownPanel(PanelHost& host, int type, QWidget* page)
+    : Panel(host, type, page) {}
+
+UnknownPanel::~UnknownPanel() = default;
+
+void UnknownPanel::Init() {
+    mUi = std::make_unique<Ui_UnknownUi>();
+    mUi->setupUi(Page());
+    // The generic form's tabs do not follow the shared tab index.
+    InitSharedTabs(SharedTabsOf(*mUi), false);
 }
 
-void MainWindow::UpdateUnknownUi() {
-    Ui_UnknownUi& ui = mUnknownUi;
-    if (mCmdEngine != nullptr && mMainWindowUi.mGlobalDeviceComboBox->count() > 0) {
-        panel_tabs::Refresh(*this, ui);
+void UnknownPanel::Update() {
+    Ui_UnknownUi& ui = *mUi;
+    if (Host().Engine() != nullptr && Host().ListedDevices() > 0) {
+        RefreshSharedTabs();
         ui.mImageUnknownNameLabel->setText(tr("Unknown"));
-        mMainWindowUi.mGlobalOfflineStatusLabel->hide();
+        Host().SetOfflineNoticeVisible(false);
         ui.mImageUnknownUSBStatusLabel->show();
     } else {
         ui.mImageUnknownNameLabel->setText(tr("No Device"));
@@ -34,26 +37,4 @@ void MainWindow::UpdateUnknownUi() {
         }
         ui.mImageUnknownUSBStatusLabel->hide();
     }
-}
-
-void MainWindow::UpdateStatusUnknownUi(bool) {}
-
-bool MainWindow::LoadRegistersUnknown() {
-    return false;
-}
-
-void MainWindow::TerminateUnknownUi() {}
-
-void MainWindow::SetEnableStateUnknown(bool, bool) {}
-
-void MainWindow::UnknownUpdatePushButtonChanged() {
-    panel_tabs::Update(*this, mUnknownUi);
-}
-
-void MainWindow::UnknownInfoSetPushButtonChanged() {
-    panel_tabs::InfoSet(*this, mUnknownUi, sender());
-}
-
-void MainWindow::UnknownInfoRecallPushButtonChanged() {
-    panel_tabs::InfoRecall(*this, mUnknownUi, sender());
 }

@@ -1,12 +1,14 @@
 // VOG-3D panel: its controls wired to the model CVog3d, the status registers shown in its
 // labels, orientation icons and lamp, and the developer Debug tab with its command-log dumps.
 // It follows the pattern of the VOG-3G panel (vog_panel.cpp).
-#include "mainwindow.h"
+#include "vog3d_panel.h"
 
 #include "cmd_engine.h"
 #include "panel_status.h"
-#include "panel_tabs.h"
 #include "run_mode.h"
+#include "shared_tabs.h"
+#include "status_widgets.h"
+#include "ui_Vog3dUi.h"
 #include "vog3d.h"
 #include "vog3d_status.h"
 
@@ -18,47 +20,39 @@
 namespace {
 
 using U = Ui_Vog3dUi;
-using W = MainWindow;
 
-// One combo box setting: the combo, its handler and the model's value (the item index).
-struct Vog3dCombo {
-    QYRComboBox* Ui_Vog3dUi::*combo;
-    void (MainWindow::*handler)(int);
-    int (*value)(const CVog3d&);
+// The combo settings (the value is the item index), then the check boxes, in the order of the
+// wiring and of the enable switch.
+const ComboRow<U, CVog3d> kVog3dCombos[] = {
+    {"Vog3dVideoSdiInSelectComboBoxChanged", &U::mVideoSdiInSelectComboBox, nullptr,
+     ModelGet<&CVog3d::GetHdmiVideoSelect>, ModelSet<&CVog3d::SetHdmiVideoSelect>},
+    {"Vog3dVideoLeftFlipComboBoxChanged", &U::mVideoLeftFlipComboBox, nullptr,
+     ModelGet<&CVog3d::GetLeftFlip>, ModelSet<&CVog3d::SetLeftFlip>},
+    {"Vog3dVideoRightFlipComboBoxChanged", &U::mVideoRightFlipComboBox, nullptr,
+     ModelGet<&CVog3d::GetRightFlip>, ModelSet<&CVog3d::SetRightFlip>},
+    {"Vog3dVideo3dModeComboBoxChanged", &U::mVideo3dModeComboBox, nullptr,
+     ModelGet<&CVog3d::GetHdmi3dMode>, ModelSet<&CVog3d::SetHdmi3dMode>},
+    {"Vog3dVideoHdmiProtocolComboBoxChanged", &U::mVideoHdmiProtocolComboBox, nullptr,
+     ModelGet<&CVog3d::GetProtocol>, ModelSet<&CVog3d::SetProtocol>},
+    {"Vog3dVideoHdmiColorSpaceComboBoxChanged", &U::mVideoHdmiColorSpaceComboBox, nullptr,
+     ModelGet<&CVog3d::GetColorSpace>, ModelSet<&CVog3d::SetColorSpace>},
+    {"Vog3dVideoHdmiColorRangeComboBoxChanged", &U::mVideoHdmiColorRangeComboBox, nullptr,
+     ModelGet<&CVog3d::GetColorRange>, ModelSet<&CVog3d::SetColorRange>},
+    {"Vog3dAnalogAudioSelectComboBoxChanged", &U::mAudioAnalogSelectComboBox, nullptr,
+     ModelGet<&CVog3d::GetAnalogAudio>, ModelSet<&CVog3d::SetAnalogAudio>},
+    {"Vog3dHdmiAudioSelectComboBoxChanged", &U::mAudioHdmiSelectComboBox, nullptr,
+     ModelGet<&CVog3d::GetHDMIAudio>, ModelSet<&CVog3d::SetHDMIAudio>},
 };
-const Vog3dCombo kVog3dCombos[] = {
-    {&U::mVideoSdiInSelectComboBox, &W::Vog3dVideoSdiInSelectComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetHdmiVideoSelect()); }},
-    {&U::mVideoLeftFlipComboBox, &W::Vog3dVideoLeftFlipComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetLeftFlip()); }},
-    {&U::mVideoRightFlipComboBox, &W::Vog3dVideoRightFlipComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetRightFlip()); }},
-    {&U::mVideo3dModeComboBox, &W::Vog3dVideo3dModeComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetHdmi3dMode()); }},
-    {&U::mVideoHdmiProtocolComboBox, &W::Vog3dVideoHdmiProtocolComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetProtocol()); }},
-    {&U::mVideoHdmiColorSpaceComboBox, &W::Vog3dVideoHdmiColorSpaceComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetColorSpace()); }},
-    {&U::mVideoHdmiColorRangeComboBox, &W::Vog3dVideoHdmiColorRangeComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetColorRange()); }},
-    {&U::mAudioAnalogSelectComboBox, &W::Vog3dAnalogAudioSelectComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetAnalogAudio()); }},
-    {&U::mAudioHdmiSelectComboBox, &W::Vog3dHdmiAudioSelectComboBoxChanged,
-     [](const CVog3d& m) { return int(m.GetHDMIAudio()); }},
-};
-
-// One check box setting: the box, its handler and whether the model's value checks it.
-struct Vog3dCheck {
-    QCheckBox* Ui_Vog3dUi::*box;
-    void (MainWindow::*handler)(bool);
-    bool (*checked)(const CVog3d&);
-};
-const Vog3dCheck kVog3dChecks[] = {
-    {&U::mVideoSwapInputsCheckBox, &W::Vog3dVideoSwapInputsCheckboxChanged,
-     [](const CVog3d& m) { return m.GetSwapInputs() != CVog3d::kSwapOff; }},
+const CheckRow<U, CVog3d> kVog3dChecks[] = {
+    {"Vog3dVideoSwapInputsCheckboxChanged", &U::mVideoSwapInputsCheckBox, nullptr,
+     [](const CVog3d& m) { return m.GetSwapInputs() != CVog3d::kSwapOff; },
+     [](CVog3d& m, bool on) { m.SetSwapInputs(on ? CVog3d::kSwapOn : CVog3d::kSwapOff); }},
     // "Synchronize L/R: " is checked while the synchroniser runs (value 0).
-    {&U::mVideoLRSyncCheckBox, &W::Vog3dVideoLRSynchronizerCheckboxChanged,
-     [](const CVog3d& m) { return m.GetLRSynchronizer() != CVog3d::kSynchronizerOff; }},
+    {"Vog3dVideoLRSynchronizerCheckboxChanged", &U::mVideoLRSyncCheckBox, nullptr,
+     [](const CVog3d& m) { return m.GetLRSynchronizer() != CVog3d::kSynchronizerOff; },
+     [](CVog3d& m, bool on) {
+         m.SetLRSynchronizer(on ? CVog3d::kSynchronizerOn : CVog3d::kSynchronizerOff);
+     }},
 };
 
 // The coloured labels and the decoded text each shows.
@@ -114,9 +108,9 @@ QLabel* Ui_Vog3dUi::*const kVog3dStatusDisplay[] = {
 void ShowOutputPicture(const Vog3dOutputPicture& p, QLabel* select, QLabel* mode3d, QLabel* icon,
                        QLabel* icon2) {
     select->setText(p.select.text);
-    MainWindow::SetStatusColor(select, p.select.ok, p.select.automatic);
+    SetStatusColor(select, p.select.ok, p.select.automatic);
     mode3d->setText(p.mode3d.text);
-    MainWindow::SetStatusColor(mode3d, p.mode3d.ok, p.mode3d.automatic);
+    SetStatusColor(mode3d, p.mode3d.ok, p.mode3d.automatic);
     mode3d->setVisible(p.mode3dVisible);
     icon->setGeometry(p.geometry);
     icon->setPixmap(QPixmap(p.icon));
@@ -148,91 +142,65 @@ Vog3dStatus UnknownVog3dStatus(const QRect& hdmiReference, const QRect& sdiRefer
 
 } // namespace
 
-void MainWindow::InitVog3dUi() {
-    Ui_Vog3dUi& ui = mVog3dUi;
-    for (const Vog3dCombo& control : kVog3dCombos) {
-        connect(ui.*control.combo, QOverload<int>::of(&QComboBox::activated), this,
-                control.handler);
-    }
-    for (const Vog3dCheck& control : kVog3dChecks) {
-        connect(ui.*control.box, &QCheckBox::clicked, this, control.handler);
-    }
-    connect(ui.mVog3dDebugDumpHtml, &QPushButton::clicked, this, &MainWindow::Vog3dDebugDumpHtml);
-    connect(ui.mVog3dDebugDumpTxt, &QPushButton::clicked, this, &MainWindow::Vog3dDebugDumpTxt);
-    panel_tabs::Init(*this, ui,
-                     {&MainWindow::Vog3dGroupBoxChanged, &MainWindow::Vog3dUpdatePushButtonChanged,
-                      &MainWindow::Vog3dInfoSetPushButtonChanged,
-                      &MainWindow::Vog3dInfoRecallPushButtonChanged});
+Vog3dPanel::Vog3dPanel(PanelHost& host, int type, QWidget* page)
+    : Panel(host, type, page) {}
 
-    // The Debug tab exists in developer mode only; a shared tab index on it falls back to 0.
-    mVog3dDebugTabIndex = ui.mGroupBox->indexOf(ui.mVog3dDebugTab);
-    if (!IsDeveloperMode() && mVog3dDebugTabIndex >= 0) {
-        if (ui.mGroupBox->currentIndex() == mVog3dDebugTabIndex) {
-            mCurrentTabIndex = 0;
-            ui.mGroupBox->setCurrentIndex(0);
-        }
-        ui.mGroupBox->removeTab(mVog3dDebugTabIndex);
-        mVog3dDebugTabIndex = -1;
-    }
+Vog3dPanel::~Vog3dPanel() = default;
+
+void Vog3dPanel::Init() {
+    mUi = std::make_unique<Ui_Vog3dUi>();
+    Ui_Vog3dUi& ui = *mUi;
+    ui.setupUi(Page());
+    mControls.Add(ui, kVog3dCombos);
+    mControls.Add(ui, kVog3dChecks);
+    connect(ui.mVog3dDebugDumpHtml, &QPushButton::clicked, this, &Vog3dPanel::Vog3dDebugDumpHtml);
+    connect(ui.mVog3dDebugDumpTxt, &QPushButton::clicked, this, &Vog3dPanel::Vog3dDebugDumpTxt);
+    InitSharedTabs(SharedTabsOf(ui), true);
+
+    // The Debug tab exists in developer mode only.
+    mVog3dDebugTabIndex = KeepDeveloperTab(ui.mVog3dDebugTab);
 
     mVog3dHdmiOutIconGeometry = ui.mImageHdmiOutIconLabel->geometry();
     mVog3dSdiOutIconGeometry = ui.mImageSdiOutIconLabel->geometry();
 }
 
-void MainWindow::UpdateVog3dUi() {
-    Ui_Vog3dUi& ui = mVog3dUi;
-    panel_tabs::Refresh(*this, ui);
-    const CVog3d* vog3d = dynamic_cast<const CVog3d*>(mConfigBlock);
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && mConfigValid && vog3d != nullptr) {
-        // A value no item carries leaves the combo without a current item.
-        for (const Vog3dCombo& control : kVog3dCombos) {
-            (ui.*control.combo)->setCurrentIndex(control.value(*vog3d));
-        }
-        for (const Vog3dCheck& control : kVog3dChecks) {
-            (ui.*control.box)->setChecked(control.checked(*vog3d));
-        }
-    }
-    SetEnableStateVog3d(mConfigValid, mConfigValid);
-    // While the configuration is good the status refresh decides: it shows the label while
+void Vog3dPanel::Update() {
+    RefreshSharedTabs();
+    mControls.Refresh();
+    const bool valid = Host().ConfigValid();
+    SetEnableState(valid, valid);
+    // While the configuration is good the status refresh decides: it shows the notice while
     // the converter refuses control.
-    if (!mConfigValid) {
-        mMainWindowUi.mGlobalOfflineStatusLabel->hide();
+    if (!valid) {
+        Host().SetOfflineNoticeVisible(false);
     }
 }
 
-void MainWindow::SetEnableStateVog3d(bool enable, bool showStatus) {
-    Ui_Vog3dUi& ui = mVog3dUi;
-    if (ui.mVideoSdiInSelectComboBox->isEnabled() != enable) {
-        for (const Vog3dCombo& control : kVog3dCombos) {
-            (ui.*control.combo)->setEnabled(enable);
-        }
-        for (const Vog3dCheck& control : kVog3dChecks) {
-            (ui.*control.box)->setEnabled(enable);
-        }
-    }
+void Vog3dPanel::SetEnableState(bool enable, bool showStatus) {
+    mControls.SetEnabled(enable);
     // Visibility follows the status flag alone.
-    if (ui.mImageSdiOutSelectLabel->isHidden() != showStatus) {
+    if (mUi->mImageSdiOutSelectLabel->isHidden() != showStatus) {
         return;
     }
     for (QLabel* Ui_Vog3dUi::*label : kVog3dStatusDisplay) {
-        (ui.*label)->setVisible(showStatus);
+        (mUi.get()->*label)->setVisible(showStatus);
     }
 }
 
-bool MainWindow::LoadRegistersVog3d() {
+bool Vog3dPanel::LoadRegisters() {
     // Status registers 0 to 15.
-    return panel_status::LoadStatusRegisters(*this, 16);
+    return Host().LoadStatusRegisters(0, 16);
 }
 
-void MainWindow::UpdateStatusVog3dUi(bool registersRead) {
-    const CVog3d* vog3d = dynamic_cast<const CVog3d*>(mConfigBlock);
-    if (!mConfigValid || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || vog3d == nullptr) {
+void Vog3dPanel::UpdateStatus(bool registersRead) {
+    const CVog3d* vog3d = ShownModel<CVog3d>();
+    if (vog3d == nullptr) {
         return;
     }
-    Ui_Vog3dUi& ui = mVog3dUi;
+    Ui_Vog3dUi& ui = *mUi;
     // A failed read leaves an image of nothing known; it is never decoded.
     const Vog3dStatus s =
-        registersRead ? DecodeVog3dStatus(mRegisterImage, *vog3d, mVog3dHdmiOutIconGeometry,
+        registersRead ? DecodeVog3dStatus(Host().Registers(), *vog3d, mVog3dHdmiOutIconGeometry,
                                           mVog3dSdiOutIconGeometry)
                       : UnknownVog3dStatus(mVog3dHdmiOutIconGeometry, mVog3dSdiOutIconGeometry);
 
@@ -243,8 +211,8 @@ void MainWindow::UpdateStatusVog3dUi(bool registersRead) {
     // Control permission (the converter's DIP switch 1); unknown after a failed read, when the
     // controls stay as the configuration left them.
     if (registersRead) {
-        SetEnableStateVog3d(s.controlAllowed, true);
-        mMainWindowUi.mGlobalOfflineStatusLabel->setVisible(!s.controlAllowed);
+        SetEnableState(s.controlAllowed, true);
+        Host().SetOfflineNoticeVisible(!s.controlAllowed);
     }
 
     ShowOutputPicture(s.hdmiOut, ui.mImageHdmiOutSelectLabel, ui.mImageHdmiOut3dModeLabel,
@@ -267,113 +235,11 @@ void MainWindow::UpdateStatusVog3dUi(bool registersRead) {
     }
 }
 
-void MainWindow::UpdateDebugTabVog3d(const QString& fpgaVersion) {
-    mVog3dUi.mFpgaVersionData->setText(fpgaVersion);
+void Vog3dPanel::UpdateDebugTabVog3d(const QString& fpgaVersion) {
+    mUi->mFpgaVersionData->setText(fpgaVersion);
 }
 
-void MainWindow::TerminateVog3dUi() {}
-
-void MainWindow::Vog3dGroupBoxChanged(int index) {
-    mCurrentTabIndex = index;
-}
-
-void MainWindow::Vog3dVideoSdiInSelectComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetHdmiVideoSelect(CVog3d::HdmiVideoSelect(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoLeftFlipComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetLeftFlip(CVog3d::InputFlip(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoRightFlipComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetRightFlip(CVog3d::InputFlip(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideo3dModeComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetHdmi3dMode(CVog3d::Hdmi3dMode(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoHdmiProtocolComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetProtocol(CVog3d::HdmiProtocol(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoHdmiColorSpaceComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetColorSpace(CVog3d::HdmiColorSpace(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoHdmiColorRangeComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetColorRange(CVog3d::HdmiColorRange(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoLRSynchronizerCheckboxChanged(bool checked) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetLRSynchronizer(checked ? CVog3d::kSynchronizerOn : CVog3d::kSynchronizerOff);
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoSwapInputsCheckboxChanged(bool checked) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetSwapInputs(checked ? CVog3d::kSwapOn : CVog3d::kSwapOff);
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dVideoToggleDipsw8CheckboxChanged(bool checked) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetToggle8(checked ? CVog3d::kToggle8On : CVog3d::kToggle8Off);
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dHdmiAudioSelectComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetHDMIAudio(CVog3d::HdmiAudioOut(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dAnalogAudioSelectComboBoxChanged(int index) {
-    if (CVog3d* vog3d = SettingModel<CVog3d>()) {
-        vog3d->SetAnalogAudio(CVog3d::AnalogAudioOut(index));
-        UpdateUi();
-    }
-}
-
-void MainWindow::Vog3dUpdatePushButtonChanged() {
-    panel_tabs::Update(*this, mVog3dUi);
-}
-
-void MainWindow::Vog3dInfoSetPushButtonChanged() {
-    panel_tabs::InfoSet(*this, mVog3dUi, sender());
-}
-
-void MainWindow::Vog3dInfoRecallPushButtonChanged() {
-    panel_tabs::InfoRecall(*this, mVog3dUi, sender());
-}
-
-QString MainWindow::Vog3dDebugHtml() const {
+QString Vog3dPanel::Vog3dDebugHtml() const {
     const QString head = QString("<!DOCTYPE html><html><head><meta http-equiv=") +
                          "\"Content-Type\" content=\"text/html; charset=UTF-8\"" +
                          "><title>QYR Mirova Debug</title>";
@@ -381,24 +247,26 @@ QString MainWindow::Vog3dDebugHtml() const {
         "<style> body{ background-color: black; } span {float: left;} .cmd{ color: white;} "
         ".response{ color: #67b1d4;} .ts{width:160px;} .cmdCode{width:80px;} "
         ".cmdStr{width:300px;} .resCode{width:30px;} .resStr{width:150px;} </style></head>";
-    const QString log = mCmdEngine != nullptr ? mCmdEngine->GetDebugString() : QString();
+    const CCmdEngine* engine = Host().Engine();
+    const QString log = engine != nullptr ? engine->GetDebugString() : QString();
     // One multi-argument fill, so that a "%" in the log is never taken for a placeholder.
     return QString("%1%2<body><div>%3</div></body></html>").arg(head, style, log);
 }
 
-QString MainWindow::Vog3dDebugText() const {
-    const QString log = mCmdEngine != nullptr ? mCmdEngine->GetDebugStringTxt() : QString();
+QString Vog3dPanel::Vog3dDebugText() const {
+    const CCmdEngine* engine = Host().Engine();
+    const QString log = engine != nullptr ? engine->GetDebugStringTxt() : QString();
     return QString("\t\tQYR Mirova Debug\n%1").arg(log);
 }
 
-void MainWindow::Vog3dDebugDumpHtml() {
+void Vog3dPanel::Vog3dDebugDumpHtml() {
     if (IsDeveloperMode()) {
-        WriteWorkFile("vog3ddebug.html", Vog3dDebugHtml());
+        Host().WriteWorkFile("vog3ddebug.html", Vog3dDebugHtml());
     }
 }
 
-void MainWindow::Vog3dDebugDumpTxt() {
+void Vog3dPanel::Vog3dDebugDumpTxt() {
     if (IsDeveloperMode()) {
-        WriteWorkFile("vog3ddebug.txt", Vog3dDebugText());
+        Host().WriteWorkFile("vog3ddebug.txt", Vog3dDebugText());
     }
 }

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "run_mode.h"
 #include "update_fixture.h"
+#include "window_rig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
 
     MainWindow window;
     // The module's arrival is not seen on a pseudo-terminal: look for it after 1 s.
-    window.mReconnectThread.SetWait(100, 10);
+    Probe(window).mReconnectThread.SetWait(100, 10);
     if (!WaitFor([&] { return !window.IsDiscovering() && window.Engine()->IsConnected(); },
                  30000)) {
         std::fprintf(stderr, "no connection to the simulated converter\n");
@@ -96,21 +97,21 @@ int main(int argc, char** argv) {
     QVector<SimEvent> after;
     // Run on the step threads themselves, at their exact start and end.
     QObject::connect(
-        &window.mReconnectThread, &QThread::started, &window,
+        &Probe(window).mReconnectThread, &QThread::started, &window,
         [&] {
             reconnectStart = clock.nsecsElapsed();
             before = sim.takeRecord();
         },
         Qt::DirectConnection);
     QObject::connect(
-        &window.mReconnectThread, &QThread::finished, &window,
+        &Probe(window).mReconnectThread, &QThread::finished, &window,
         [&] {
             reconnectEnd = clock.nsecsElapsed();
             sim.takeRecord();
         },
         Qt::DirectConnection);
     QObject::connect(
-        &window.mUpdateCleanupThread, &QThread::finished, &window,
+        &Probe(window).mUpdateCleanupThread, &QThread::finished, &window,
         [&] {
             chainEnd = clock.nsecsElapsed();
             after = sim.takeRecord();
@@ -119,12 +120,12 @@ int main(int argc, char** argv) {
 
     sim.clearRecord();
     clock.start();
-    window.UnknownUi().mUpdatePushButton->click();
-    if (!WaitFor([&] { return window.mUpdateThreads.isEmpty(); }, 600000)) {
+    UnknownUi(window).mUpdatePushButton->click();
+    if (!WaitFor([&] { return Probe(window).mUpdateThreads.isEmpty(); }, 600000)) {
         std::fprintf(stderr, "the update did not end\n");
         return 1;
     }
-    const QString outcome = window.UnknownUi().mUpdateProgressMessageLabel->text();
+    const QString outcome = UnknownUi(window).mUpdateProgressMessageLabel->text();
 
     const qint64 active = reconnectStart + (chainEnd - reconnectEnd);
     const qint64 bytes = WireBytes(before) + WireBytes(after);

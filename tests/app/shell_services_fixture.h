@@ -115,8 +115,9 @@ public:
 
     // Gives the connected module a settings model, as a model type's panel would have.
     TwoSettingModel* AttachModel() {
-        auto* model = new TwoSettingModel(*window->Engine(), 0, 0);
-        window->ReplaceConfigBlock(model);
+        auto owned = std::make_unique<TwoSettingModel>(*window->Engine(), 0, 0);
+        TwoSettingModel* model = owned.get();
+        window->ReplaceConfigBlock(std::move(owned));
         window->UpdateUi();
         return model;
     }

@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(Status(), QString("Connected to module"));
         QVERIFY(w->Engine()->IsConnected());
         QCOMPARE(w->CurrentDeviceUi(), 27);
-        QCOMPARE(w->mLastConnectedSerialNumber, QString("SN000001"));
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
 
-        const Ui_UnknownUi& ui = w->UnknownUi();
+        const Ui_UnknownUi& ui = UnknownUi(*w);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
         QCOMPARE(ui.mInfoTypeLineEdit->text(), QString("DIDARIVA"));
         QCOMPARE(ui.mInfoNameLineEdit->text(), QString("Vog"));
@@ -158,8 +158,8 @@ private slots:
         MainWindow* w = Start({StandIn("SN000001", "")});
         QVERIFY(w);
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (untitled)").arg(PortOf(0)));
-        QSignalSpy messages(&w->mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
-        QSignalSpy lists(&w->mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
+        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy lists(&Probe(*w).mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
         w->Refresh();
         Settle();
         QCOMPARE(messages.size(), 2);
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(messages.last()[0].toString(), QString("No QYR Converter Devices found"));
         QCOMPARE(Selector()->count(), 0);
         QCOMPARE(w->CurrentDeviceUi(), 42);
-        QCOMPARE(w->UnknownUi().mImageUnknownNameLabel->text(), QString("No Device"));
+        QCOMPARE(UnknownUi(*w).mImageUnknownNameLabel->text(), QString("No Device"));
     }
 
     void automaticChoice() {
@@ -191,19 +191,19 @@ private slots:
 
         // The entry on the previously selected port stays selected.
         Selector()->setCurrentIndex(1);
-        w->mLastConnectedSerialNumber = "unknown";
+        Probe(*w).mLastConnectedSerialNumber = "unknown";
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 1);
-        QCOMPARE(w->mLastConnectedSerialNumber, QString("SN000002"));
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000002"));
 
         // The module connected last wins wherever it is.
-        w->mLastConnectedSerialNumber = "SN000003";
+        Probe(*w).mLastConnectedSerialNumber = "SN000003";
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 2);
-        QCOMPARE(w->mLastConnectedSerialNumber, QString("SN000003"));
-        QCOMPARE(w->UnknownUi().mInfoNameLineEdit->text(), QString("Three"));
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000003"));
+        QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("Three"));
     }
 
     void selectorIgnoredWhileSearching() {
@@ -224,13 +224,13 @@ private slots:
         QVERIFY(w);
         QCOMPARE(Status(), QString("Connected to module"));
         QThread idle;
-        w->mUpdateThreads.append(&idle);
+        Probe(*w).mUpdateThreads.append(&idle);
         mSims.front()->clearRecord();
         w->MainWindowDeviceSelect(0);
         // The choice neither disconnected nor reconnected: nothing reached the converter.
-        QVERIFY(w->mCmdEngine->IsConnected());
+        QVERIFY(Probe(*w).mCmdEngine->IsConnected());
         QVERIFY(mSims.front()->requests().isEmpty());
-        w->mUpdateThreads.clear();
+        Probe(*w).mUpdateThreads.clear();
     }
 
     void connectionOutcome_data() {
@@ -328,7 +328,7 @@ private slots:
     void deletedModelIsDetached() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        w->ReplaceConfigBlock(new BytesModel(*w->Engine(), 0, 0));
+        w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
         QVERIFY(w->ConfigBlock());
         // DIDARIVA has no model class: the announcement deletes the model and attaches none.
         w->ChangeModuleType();
@@ -344,8 +344,8 @@ private slots:
         s.fpgas[0].version = {3, 3}; // no release has it: the module may still be booting
         MainWindow* w = Start({s});
         QVERIFY(w);
-        QCOMPARE(w->UnknownUi().mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
-        QCOMPARE(w->UnknownUi().mImageSerialNumberLabel->text(),
+        QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
+        QCOMPARE(UnknownUi(*w).mImageSerialNumberLabel->text(),
                  QString("Version: Unknown  Sn: SN000001"));
         QTimer* timer = w->SlowBootTimer();
         QVERIFY(timer->isSingleShot());
@@ -371,18 +371,18 @@ private slots:
         // The firmware now matches: the version shows and nothing is armed.
         mSims.front()->setFpgaVersion(0, {3, 4});
         w->FixSlowBootDeviceVersion();
-        QCOMPARE(w->UnknownUi().mImageSerialNumberLabel->text(),
+        QCOMPARE(UnknownUi(*w).mImageSerialNumberLabel->text(),
                  QString("Version: 1.0  Sn: SN000001"));
         QVERIFY(!timer->isActive());
         QCOMPARE(w->SlowBootRetries(), 0);
 
         // No re-read while a chain is queued.
         QThread idle;
-        w->mUpdateThreads.append(&idle);
+        Probe(*w).mUpdateThreads.append(&idle);
         mSims.front()->clearRecord();
         w->FixSlowBootDeviceVersion();
         QCOMPARE(mSims.front()->requests().size(), 0);
-        w->mUpdateThreads.clear();
+        Probe(*w).mUpdateThreads.clear();
     }
 
     void slowBootNeverWithPendingApplication() {
@@ -390,7 +390,7 @@ private slots:
         s.identity.appVersion = {1, 255}; // "Pending": no release matches, yet no re-read
         MainWindow* w = Start({s});
         QVERIFY(w);
-        QCOMPARE(w->UnknownUi().mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
+        QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
         QVERIFY(!w->SlowBootTimer()->isActive());
         QCOMPARE(w->SlowBootRetries(), 0);
     }
@@ -398,14 +398,14 @@ private slots:
     void manufacturingInfoSteps() {
         MainWindow* w = Start({StandIn()}, 2);
         QVERIFY(w);
-        const Ui_UnknownUi& ui = w->UnknownUi();
+        const Ui_UnknownUi& ui = UnknownUi(*w);
         SimConverter& sim = *mSims.front();
 
         ui.mInfoNameLineEdit->setText("Studio 4");
         ui.mInfoSetNamePushButton->click();
         QCOMPARE(Text(sim.identity().name), QByteArray("Studio 4"));
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (Studio 4)").arg(PortOf(0)));
-        QCOMPARE(w->mDeviceNamePref, QString("Studio 4"));
+        QCOMPARE(Probe(*w).mDeviceNamePref, QString("Studio 4"));
 
         ui.mInfoAssemblyLineEdit->setText("104562-R2");
         ui.mInfoSetAssemblyPushButton->click();
@@ -415,7 +415,7 @@ private slots:
         ui.mInfoSnLineEdit->setText("B20002");
         ui.mInfoSetSnPushButton->click();
         QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
-        QCOMPARE(w->mDeviceSerialNumberPref, QString("B20002"));
+        QCOMPARE(Probe(*w).mDeviceSerialNumberPref, QString("B20002"));
 
         // Recall puts the remembered texts back, writing nothing.
         ui.mInfoSnLineEdit->setText("x");
@@ -443,31 +443,31 @@ private slots:
         QCOMPARE(sim.identity().moduleType, quint8(27));
         QCOMPARE(sim.identity().release, (SimVersion{1, 1}));
         QCOMPARE(Status(), QString("Connected to module"));
-        QCOMPARE(w->mDeviceTypePref, QString("didariva"));
+        QCOMPARE(Probe(*w).mDeviceTypePref, QString("didariva"));
 
         // Set is refused while a firmware update runs, and while a chain still owns the link
         // (queued, or its clean-up step still running after the update's flags were cleared).
         QThread idle;
         for (int phase = 0; phase < 2; ++phase) {
             if (phase == 0) {
-                w->mUpdateInProgress = true;
+                Probe(*w).mUpdateInProgress = true;
             } else {
-                w->mUpdateThreads.append(&idle);
+                Probe(*w).mUpdateThreads.append(&idle);
             }
             w->PostAppStatusMessage(QString());
             ui.mInfoSnLineEdit->setText("C30003");
             ui.mInfoSetSnPushButton->click();
             QCOMPARE(Status(), QString("Changing Module data disabled during firmware update."));
             QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
-            w->mUpdateInProgress = false;
-            w->mUpdateThreads.clear();
+            Probe(*w).mUpdateInProgress = false;
+            Probe(*w).mUpdateThreads.clear();
         }
     }
 
     void manufacturingMessages() {
         MainWindow* w = Start({StandIn("SN000001", QByteArray(1, '\xFF') + "abc")}, 2);
         QVERIFY(w);
-        const Ui_UnknownUi& ui = w->UnknownUi();
+        const Ui_UnknownUi& ui = UnknownUi(*w);
         QCOMPARE(ui.mUpdateProgressMessageLabel->text(), QString("Manufacturing - Set Info"));
         QCOMPARE(w->ManufacturingStep(), 2);
         // Once named, the next step is the FPGA update.

@@ -40,9 +40,9 @@ private slots:
     }
     void cleanupTestCase() { mSim.reset(); }
     void init() {
-        W().mUpdateInProgress = false;
-        W().mUpdateThreads.clear();
-        W().mRegisterImage.fill(0);
+        Probe(W()).mUpdateInProgress = false;
+        Probe(W()).mUpdateThreads.clear();
+        Probe(W()).mRegisterImage.fill(0);
         Ui().mDecimalViewCheckBox->setChecked(false);
         Ui().mAutoUpdateCheckBox->setChecked(true);
         mSim->sim.clearRecord();
@@ -50,16 +50,18 @@ private slots:
 
     void areaIsWired() {
         for (int i = 0; i < 16; ++i) {
-            QVERIFY(W().mPokeButtons[i] && W().mPokeAddressEdits[i] && W().mPokeValueEdits[i] &&
-                    W().mPeekValueLabels[i]);
-            QCOMPARE(W().mPokeAddressEdits[i]->objectName(), QString("mAddressLineEdit%1").arg(i));
+            QVERIFY(Probe(W()).mPokeButtons[i] && Probe(W()).mPokeAddressEdits[i] &&
+                    Probe(W()).mPokeValueEdits[i] && Probe(W()).mPeekValueLabels[i]);
+            QCOMPARE(Probe(W()).mPokeAddressEdits[i]->objectName(),
+                     QString("mAddressLineEdit%1").arg(i));
         }
         for (int i = 0; i < 64; ++i) {
-            QVERIFY(W().mExAddressEdits[i] && W().mExValueLabels[i]);
+            QVERIFY(Probe(W()).mExAddressEdits[i] && Probe(W()).mExValueLabels[i]);
         }
-        QCOMPARE(W().mExAddressEdits[8 * 2 + 5]->objectName(), QString("mAddressLineEdit2_5"));
+        QCOMPARE(Probe(W()).mExAddressEdits[8 * 2 + 5]->objectName(),
+                 QString("mAddressLineEdit2_5"));
         // Remembered rows start at 0, shown in hexadecimal.
-        QCOMPARE(W().mPokeAddressEdits[3]->text(), QString("0"));
+        QCOMPARE(Probe(W()).mPokeAddressEdits[3]->text(), QString("0"));
     }
 
     void pokeButton_data() {
@@ -93,22 +95,22 @@ private slots:
         QFETCH(int, written);
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0, QByteArray(256, '\x11'));
         const int slot = 6;
-        W().mPokeAddressEdits[slot]->setText(address);
-        W().mPokeValueEdits[slot]->setText(value);
-        W().mPokeButtons[slot]->click();
+        Probe(W()).mPokeAddressEdits[slot]->setText(address);
+        Probe(W()).mPokeValueEdits[slot]->setText(value);
+        Probe(W()).mPokeButtons[slot]->click();
         QCOMPARE(RequestCount(mSim->sim, kPoke), written < 0 ? 0 : 1);
         QCOMPARE(int(SimRegister(mSim->sim, quint32(reg))), written < 0 ? 0x11 : written);
     }
 
     void pokeRefusedWhileChainRuns() {
-        W().mPokeAddressEdits[0]->setText("30");
-        W().mPokeValueEdits[0]->setText("44");
-        W().mUpdateInProgress = true;
-        W().mPokeButtons[0]->click();
+        Probe(W()).mPokeAddressEdits[0]->setText("30");
+        Probe(W()).mPokeValueEdits[0]->setText("44");
+        Probe(W()).mUpdateInProgress = true;
+        Probe(W()).mPokeButtons[0]->click();
         QThread idle;
-        W().mUpdateInProgress = false;
-        W().mUpdateThreads.append(&idle);
-        W().mPokeButtons[0]->click();
+        Probe(W()).mUpdateInProgress = false;
+        Probe(W()).mUpdateThreads.append(&idle);
+        Probe(W()).mPokeButtons[0]->click();
         unsigned char value = 0x99;
         QCOMPARE(W().WriteRegisterImmediate(0x30, 0x44), -11);
         QCOMPARE(W().ReadRegisterImmediate(0x30, value), -11);
@@ -117,7 +119,7 @@ private slots:
         QCOMPARE(mSim->sim.requests().size(), 0);
         QCOMPARE(Ui().mGlobalStatusLabel->text(),
                  QString("Registers cannot be written while a transfer runs"));
-        W().mUpdateThreads.clear();
+        Probe(W()).mUpdateThreads.clear();
     }
 
     void immediateAccess() {
@@ -151,7 +153,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, decimal);
         QFETCH(QString, shown);
-        W().mRegisterImage[0x1F] = 0x3C;
+        Probe(W()).mRegisterImage[0x1F] = 0x3C;
         Ui().mDecimalViewCheckBox->setChecked(decimal);
         QLabel label("before");
         W().PeekRegisterValue(address, &label);
@@ -162,23 +164,23 @@ private slots:
     void setAddressesFillsRowsAcross() {
         Ui().mSetAddresses40->click();
         for (int c = 0; c < 8; ++c) {
-            QCOMPARE(W().mExAddressEdits[8 * c + 0]->text(), QString::number(0x40 + c, 16));
-            QCOMPARE(W().mExAddressEdits[8 * c + 7]->text(), QString::number(0x78 + c, 16));
+            QCOMPARE(Probe(W()).mExAddressEdits[8 * c + 0]->text(), QString::number(0x40 + c, 16));
+            QCOMPARE(Probe(W()).mExAddressEdits[8 * c + 7]->text(), QString::number(0x78 + c, 16));
         }
         Ui().mSetAddressesC0->click();
-        QCOMPARE(W().mExAddressEdits[8 * 7 + 7]->text(), QString("ff"));
+        QCOMPARE(Probe(W()).mExAddressEdits[8 * 7 + 7]->text(), QString("ff"));
         Ui().mSetAddresses0->click();
-        QCOMPARE(W().mExAddressEdits[8 * 3 + 2]->text(), QString("13"));
+        QCOMPARE(Probe(W()).mExAddressEdits[8 * 3 + 2]->text(), QString("13"));
     }
 
     void gridSwitchWidensTheWindow() {
-        QVERIFY(!W().mExtendedDebugMode);
+        QVERIFY(!Probe(W()).mExtendedDebugMode);
         Ui().mSetExtendedDebugModeButton->click();
-        QVERIFY(W().mExtendedDebugMode);
+        QVERIFY(Probe(W()).mExtendedDebugMode);
         QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("S\nH\nR\nI\nN\nK"));
         QCOMPARE(W().size(), QSize(1170, 667));
         Ui().mSetExtendedDebugModeButton->click();
-        QVERIFY(!W().mExtendedDebugMode);
+        QVERIFY(!Probe(W()).mExtendedDebugMode);
         QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("E\nX\nT\nE\nN\nD"));
         QCOMPARE(W().size(), QSize(709, 667));
     }
@@ -200,15 +202,15 @@ private slots:
             {"bright", " QLabel { background-color : rgba(255,0,0,115)}"},
             {"pale", " QLabel { background-color : rgba(255,0,0,80)}"},
             {"grey", " QLabel { background-color : rgba(204,204,204,255)}"}};
-        W().mExtendedDebugMode = true;
+        Probe(W()).mExtendedDebugMode = true;
         Ui().mHighlightDecayValueLE->setText(decay);
         Ui().mSetAddresses0->click();
         Ui().mUpdateAllButton->click(); // settles every cell on the current image
         for (int i = 0; i < 8; ++i) {
             Ui().mUpdateAllButton->click();
         }
-        QLabel* cell = W().mExValueLabels[8 * 3 + 1]; // column 3, row 1: register 0x0B
-        QLabel* still = W().mExValueLabels[0];
+        QLabel* cell = Probe(W()).mExValueLabels[8 * 3 + 1]; // column 3, row 1: register 0x0B
+        QLabel* still = Probe(W()).mExValueLabels[0];
         const QString stillSheet = still->styleSheet();
 
         // Update All loads the panel's registers from the module: the change comes from there.
@@ -218,16 +220,16 @@ private slots:
             QCOMPARE(cell->styleSheet(), sheets[styles[i]]);
         }
         QCOMPARE(still->styleSheet(), stillSheet);
-        W().mExtendedDebugMode = false;
+        Probe(W()).mExtendedDebugMode = false;
         Ui().mHighlightDecayValueLE->setText("3");
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x0B, QByteArray(1, '\0'));
     }
 
     void updateAllRefreshesThePeekLabels() {
-        W().mPokeAddressEdits[2]->setText("5");
+        Probe(W()).mPokeAddressEdits[2]->setText("5");
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 5, QByteArray(1, '\xAB'));
         Ui().mUpdateAllButton->click();
-        QCOMPARE(W().mPeekValueLabels[2]->text(), QString("ab"));
+        QCOMPARE(Probe(W()).mPeekValueLabels[2]->text(), QString("ab"));
     }
 };
 

@@ -45,21 +45,21 @@ private slots:
         QFETCH(QString, namePref);
         auto w = OpenWindow(runMode);
         QCOMPARE(w->pos(), QPoint(200, 200));
-        QCOMPARE(w->mCurrentTabIndex, 0);
-        QCOMPARE(w->mLastConnectedSerialNumber, QString("01234567"));
-        for (const QString& folder : w->mLutWriteHistory) {
+        QCOMPARE(Probe(*w).mCurrentTabIndex, 0);
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("01234567"));
+        for (const QString& folder : Probe(*w).mLutWriteHistory) {
             QCOMPARE(folder, QDir::homePath());
         }
-        for (const QString& folder : w->mLutReadHistory) {
+        for (const QString& folder : Probe(*w).mLutReadHistory) {
             QCOMPARE(folder, QDir::homePath());
         }
         QCOMPARE(w->UserRunModeUi(), view);
-        QCOMPARE(w->mDeviceNamePref, namePref);
-        QCOMPARE(w->mDeviceTypePref, namePref);
-        QCOMPARE(w->mDeviceAssemblyPref.isEmpty(), runMode < 2);
+        QCOMPARE(Probe(*w).mDeviceNamePref, namePref);
+        QCOMPARE(Probe(*w).mDeviceTypePref, namePref);
+        QCOMPARE(Probe(*w).mDeviceAssemblyPref.isEmpty(), runMode < 2);
         for (int i = 0; i < 16; ++i) {
-            QCOMPARE(w->mRegAddressPref[i], 0);
-            QCOMPARE(w->mRegValuePref[i], 0);
+            QCOMPARE(Probe(*w).mRegAddressPref[i], 0);
+            QCOMPARE(Probe(*w).mRegValuePref[i], 0);
         }
     }
 
@@ -87,13 +87,13 @@ private slots:
             s.setValue("mDeviceSerialNumberPref", "B12345");
         }
         auto w = OpenWindow(runMode);
-        QCOMPARE(w->mCurrentTabIndex, 1);
-        QCOMPARE(w->mLastConnectedSerialNumber, QString("A55555"));
-        QCOMPARE(w->mLutReadHistory[3], QString("/tmp/luts"));
-        QCOMPARE(w->mRegAddressPref[5], developer ? 0x25 : 0);
+        QCOMPARE(Probe(*w).mCurrentTabIndex, 1);
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("A55555"));
+        QCOMPARE(Probe(*w).mLutReadHistory[3], QString("/tmp/luts"));
+        QCOMPARE(Probe(*w).mRegAddressPref[5], developer ? 0x25 : 0);
         QCOMPARE(w->UserRunModeUi(), developer ? 0 : runMode);
-        QCOMPARE(w->mDeviceNamePref, manufacturing ? QString("Stage left") : QString());
-        QCOMPARE(w->mDeviceSerialNumberPref, manufacturing ? QString("B12345") : QString());
+        QCOMPARE(Probe(*w).mDeviceNamePref, manufacturing ? QString("Stage left") : QString());
+        QCOMPARE(Probe(*w).mDeviceSerialNumberPref, manufacturing ? QString("B12345") : QString());
         if (developer) {
             // The register rows show what was stored; the fields are written back as shown.
             QCOMPARE(RegisterField(*w, "mAddressLineEdit", 5)->text(), QString("25"));
@@ -103,11 +103,11 @@ private slots:
         }
 
         w->move(321, 234);
-        w->mCurrentTabIndex = 2;
-        w->mLastConnectedSerialNumber = "C77777";
-        w->mLutWriteHistory[0] = "/tmp/in";
-        w->mDeviceNamePref = "Stage right";
-        w->mUserRunModeUi = 2;
+        Probe(*w).mCurrentTabIndex = 2;
+        Probe(*w).mLastConnectedSerialNumber = "C77777";
+        Probe(*w).mLutWriteHistory[0] = "/tmp/in";
+        Probe(*w).mDeviceNamePref = "Stage right";
+        Probe(*w).mUserRunModeUi = 2;
         w->close();
         w.reset();
 

@@ -45,9 +45,9 @@ private slots:
         SimWindow s;
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
-        QVERIFY(s.window->mSaveAct->isEnabled());
-        QVERIFY(s.window->mOpenAct->isEnabled());
-        QVERIFY(s.window->mRevertAct->isEnabled());
+        QVERIFY(Probe(*s.window).mSaveAct->isEnabled());
+        QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
+        QVERIFY(Probe(*s.window).mRevertAct->isEnabled());
 
         model->gain = 42;
         model->mode = 3;
@@ -146,9 +146,9 @@ private slots:
         s.window->ReplaceConfigBlock(nullptr);
         s.window->UpdateUi();
         QVERIFY(s.window->ConfigBlock() == nullptr);
-        QVERIFY(!s.window->mOpenAct->isEnabled());
-        QVERIFY(!s.window->mSaveAct->isEnabled());
-        QVERIFY(!s.window->mRevertAct->isEnabled());
+        QVERIFY(!Probe(*s.window).mOpenAct->isEnabled());
+        QVERIFY(!Probe(*s.window).mSaveAct->isEnabled());
+        QVERIFY(!Probe(*s.window).mRevertAct->isEnabled());
         const QString kept = FilePath("kept");
         WriteFile(kept, "[VOG-3G]\n_gain=9\n");
         QVERIFY(!s.window->SavePreset(kept));
@@ -167,7 +167,7 @@ private slots:
         TwoSettingModel* model = s.AttachModel();
         s.window->Disconnect();
         s.window->UpdateUi();
-        QVERIFY(!s.window->mSaveAct->isEnabled());
+        QVERIFY(!Probe(*s.window).mSaveAct->isEnabled());
         QVERIFY(!s.window->SavePreset(kept));
         QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
         QVERIFY(!s.window->OpenPreset(kept));
@@ -185,9 +185,9 @@ private slots:
         QThread idle;
         for (int phase = 0; phase < 2; ++phase) {
             if (phase == 0) {
-                s.window->mUpdateInProgress = true;
+                Probe(*s.window).mUpdateInProgress = true;
             } else {
-                s.window->mUpdateThreads.append(&idle); // queued, not yet running
+                Probe(*s.window).mUpdateThreads.append(&idle); // queued, not yet running
             }
             s.sim.clearRecord();
             QVERIFY(!s.window->OpenPreset(path));
@@ -196,8 +196,8 @@ private slots:
             QCOMPARE(RequestCount(s.sim, 0x8B), 0);
             // Saving only reads the model: still allowed.
             QVERIFY(s.window->SavePreset(FilePath("busy-save")));
-            s.window->mUpdateInProgress = false;
-            s.window->mUpdateThreads.clear();
+            Probe(*s.window).mUpdateInProgress = false;
+            Probe(*s.window).mUpdateThreads.clear();
         }
         QVERIFY(s.window->OpenPreset(path));
         QCOMPARE(model->gain, 9);
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(s.Start(runMode));
         BoxCatcher boxes;
         QVERIFY(s.window->About());
-        QCOMPARE(s.window->mAppVersion, version);
+        QCOMPARE(Probe(*s.window).mAppVersion, version);
         QCOMPARE(boxes.titles, QStringList{"About Dalvor"});
         QVERIFY(boxes.texts[0].contains(QString(" %1</b><p>This application").arg(version)));
         QVERIFY(boxes.texts[0].contains(QString("<p>Using Qt Version: %1</p>").arg(qVersion())));

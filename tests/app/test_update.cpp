@@ -162,11 +162,11 @@ private:
         mWindow = NewWindow(runMode);
         MainWindow* w = mWindow.get();
         if (shortWaits) {
-            w->mReconnectThread.SetWait(100, 5); // rounds of 0.5 s instead of 15 s
+            Probe(*w).mReconnectThread.SetWait(100, 5); // rounds of 0.5 s instead of 15 s
         }
-        UpdateStepThread* steps[] = {&w->mCNCAppThread, &w->mReconnectThread,
-                                     &w->mSetConfigHeaderThread, &w->mFPGAThread,
-                                     &w->mUpdateCleanupThread};
+        UpdateStepThread* steps[] = {&Probe(*w).mCNCAppThread, &Probe(*w).mReconnectThread,
+                                     &Probe(*w).mSetConfigHeaderThread, &Probe(*w).mFPGAThread,
+                                     &Probe(*w).mUpdateCleanupThread};
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
                     [this](const QString& text) { mMessages << text; });
@@ -177,7 +177,7 @@ private:
         return w;
     }
     void Settle() { QVERIFY(WaitForSearch(*mWindow)); }
-    bool ChainOver() const { return mWindow->mUpdateThreads.isEmpty(); }
+    bool ChainOver() const { return Probe(*mWindow).mUpdateThreads.isEmpty(); }
     // Waits for the end of the chain and the search after it.
     void Finish(int timeoutMs = 60000) {
         QVERIFY(QTest::qWaitFor([this] { return ChainOver(); }, timeoutMs));
@@ -185,9 +185,9 @@ private:
     }
     QString Status() const { return mWindow->MainUi().mGlobalStatusLabel->text(); }
     QString UpdateMessage() const {
-        return mWindow->UnknownUi().mUpdateProgressMessageLabel->text();
+        return UnknownUi(*mWindow).mUpdateProgressMessageLabel->text();
     }
-    void ClickUpdate() { mWindow->UnknownUi().mUpdatePushButton->click(); }
+    void ClickUpdate() { UnknownUi(*mWindow).mUpdatePushButton->click(); }
     // Answers the next question box with the given button, noting its title and text.
     void AnswerQuestion(QMessageBox::StandardButton answer,
                         std::function<void()> meanwhile = nullptr) {
@@ -258,16 +258,16 @@ private slots:
         MainWindow* w = Start(s, kRunEndUser, false);
         QVERIFY(w);
         QCOMPARE(Status(), QString("Connected to module"));
-        QCOMPARE(w->UnknownUi().mUpdateNewVersionLineEdit->text(), QString("1.0"));
+        QCOMPARE(UnknownUi(*w).mUpdateNewVersionLineEdit->text(), QString("1.0"));
         const int questionAt = mSim->requests().size();
 
-        QProgressBar* bar = w->UnknownUi().mUpdateProgressProgressBar;
+        QProgressBar* bar = UnknownUi(*w).mUpdateProgressProgressBar;
         QList<int> barValues;
         connect(bar, &QProgressBar::valueChanged, this, [&barValues](int v) { barValues << v; });
         QList<int> resetModes;
-        UpdateStepThread* steps[] = {&w->mCNCAppThread, &w->mReconnectThread,
-                                     &w->mSetConfigHeaderThread, &w->mFPGAThread,
-                                     &w->mUpdateCleanupThread};
+        UpdateStepThread* steps[] = {&Probe(*w).mCNCAppThread, &Probe(*w).mReconnectThread,
+                                     &Probe(*w).mSetConfigHeaderThread, &Probe(*w).mFPGAThread,
+                                     &Probe(*w).mUpdateCleanupThread};
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::ResetUpdateProgress, this,
                     [&resetModes](int mode) { resetModes << mode; });
@@ -276,9 +276,9 @@ private slots:
         bool arrived = false;
         QTimer usb;
         connect(&usb, &QTimer::timeout, this, [&] {
-            if (w->mReconnecting && !arrived) {
+            if (Probe(*w).mReconnecting && !arrived) {
                 arrived = true;
-                emit w->mMacIF->DeviceAddedSignal();
+                emit Probe(*w).mMacIF->DeviceAddedSignal();
             }
         });
         usb.start(20);
@@ -290,11 +290,11 @@ private slots:
         QVERIFY2(mQuestionText.contains("This may take up to 1 minutes to complete."),
                  qPrintable(mQuestionText));
         QVERIFY(!ChainOver());
-        QVERIFY(w->mUpdateInProgress);
+        QVERIFY(Probe(*w).mUpdateInProgress);
         QVERIFY(!w->MainUi().mGlobalDeviceComboBox->isEnabled());
-        QVERIFY(!w->mStatusTimer->isActive());
-        QVERIFY(w->mUpdateTimer->isActive());
-        QCOMPARE(w->mUpdateSerialNumber, QString("SN000001"));
+        QVERIFY(!Probe(*w).mStatusTimer->isActive());
+        QVERIFY(Probe(*w).mUpdateTimer->isActive());
+        QCOMPARE(Probe(*w).mUpdateSerialNumber, QString("SN000001"));
 
         // While the chain owns the engine nobody else uses it.
         w->Refresh();
@@ -339,15 +339,15 @@ private slots:
         QCOMPARE(bar->value(), 0);
 
         // Everything is handed back.
-        QVERIFY(!w->mUpdateInProgress);
-        QVERIFY(!w->mReconnecting);
-        QVERIFY(!w->mUpdateFailed);
-        QVERIFY(!w->mForceUpdate);
+        QVERIFY(!Probe(*w).mUpdateInProgress);
+        QVERIFY(!Probe(*w).mReconnecting);
+        QVERIFY(!Probe(*w).mUpdateFailed);
+        QVERIFY(!Probe(*w).mForceUpdate);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
-        QVERIFY(w->mStatusTimer->isActive());
-        QVERIFY(!w->mUpdateTimer->isActive());
+        QVERIFY(Probe(*w).mStatusTimer->isActive());
+        QVERIFY(!Probe(*w).mUpdateTimer->isActive());
         QCOMPARE(Status(), QString("Connected to module"));
-        QCOMPARE(w->UnknownUi().mUpdateCurrVersionLineEdit->text(), QString("1.0"));
+        QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("1.0"));
         QCOMPARE(UpdateMessage(), QString("Update Succeeded"));
     }
 
@@ -376,7 +376,7 @@ private slots:
         ClickUpdate();
         QCOMPARE(mQuestionTitle, title);
         QVERIFY(ChainOver());
-        QVERIFY(!w->mUpdateInProgress);
+        QVERIFY(!Probe(*w).mUpdateInProgress);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
         QCOMPARE(WritesSince(before), QList<quint8>());
     }
@@ -385,14 +385,14 @@ private slots:
     void refusedRequests() {
         MainWindow* w = Start(Vog(), kRunEndUser);
         QVERIFY(w);
-        w->mAssembly = nullptr;
+        Probe(*w).mAssembly = nullptr;
         ClickUpdate();
         QCOMPARE(Status(), QString("A Release Version must be selected!"));
-        QCOMPARE(w->mLastUpdateError, -40);
+        QCOMPARE(Probe(*w).mLastUpdateError, -40);
         w->Disconnect();
         ClickUpdate();
         QCOMPARE(Status(), QString("Not Connected"));
-        QCOMPARE(w->mLastUpdateError, -7);
+        QCOMPARE(Probe(*w).mLastUpdateError, -7);
         QVERIFY(mQuestionTitle.isEmpty());
         QVERIFY(ChainOver());
 
@@ -405,8 +405,8 @@ private slots:
         ClickUpdate();
         QVERIFY(!mQuestionTitle.isEmpty());
         QCOMPARE(Status(), QString("Not Connected"));
-        QCOMPARE(w->mLastUpdateError, -7);
-        QVERIFY(w->mUpdateFailed);
+        QCOMPARE(Probe(*w).mLastUpdateError, -7);
+        QVERIFY(Probe(*w).mUpdateFailed);
         QVERIFY(ChainOver());
         QCOMPARE(WritesSince(before), QList<quint8>());
     }
@@ -466,7 +466,7 @@ private slots:
         QVERIFY(w);
         const int before = mSim->requests().size();
         ClickUpdate();
-        QCOMPARE(w->mLastUpdateError, code);
+        QCOMPARE(Probe(*w).mLastUpdateError, code);
         if (message.endsWith('*')) {
             QVERIFY2(UpdateMessage().startsWith(message.chopped(1)), qPrintable(UpdateMessage()));
         } else {
@@ -474,7 +474,7 @@ private slots:
         }
         QCOMPARE(Status(), UpdateMessage());
         QVERIFY(ChainOver());
-        QVERIFY(!w->mUpdateInProgress);
+        QVERIFY(!Probe(*w).mUpdateInProgress);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
         QCOMPARE(WritesSince(before), QList<quint8>());
         QVERIFY(mSim->takeImages().isEmpty());
@@ -534,11 +534,11 @@ private slots:
         Finish();
         QVERIFY2(mMessages.contains(message), qPrintable(mMessages.join(" | ")));
         QCOMPARE(mMessages.last(), QString("Update Failed: Error=%1").arg(code));
-        QCOMPARE(w->mLastUpdateError, code);
+        QCOMPARE(Probe(*w).mLastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
-        QVERIFY(!w->mUpdateInProgress);
-        QVERIFY(!w->mReconnecting);
-        QVERIFY(w->mStatusTimer->isActive());
+        QVERIFY(!Probe(*w).mUpdateInProgress);
+        QVERIFY(!Probe(*w).mReconnecting);
+        QVERIFY(Probe(*w).mStatusTimer->isActive());
         if (kind == 2) {
             // Nothing at all was written to the other module.
             const QList<int> codes = RequestCodes(*mSim);
@@ -568,11 +568,11 @@ private slots:
         QVERIFY(w);
         // The model the window would make for the type, reading its block at each connection.
         bool deletedDuringStep = false;
-        connect(w->mMacIF, &CAppIF::ChangeModuleTypeSignal, w, [&] {
+        connect(Probe(*w).mMacIF, &CAppIF::ChangeModuleTypeSignal, w, [&] {
             // The connection to the restarted module.
-            if (w->mReconnecting) {
-                w->ReplaceConfigBlock(
-                    new ReadingModel(*w->Engine(), &w->mSetConfigHeaderThread, &deletedDuringStep));
+            if (Probe(*w).mReconnecting) {
+                w->ReplaceConfigBlock(std::make_unique<ReadingModel>(
+                    *w->Engine(), &Probe(*w).mSetConfigHeaderThread, &deletedDuringStep));
             }
         });
         SimFault unreadable;
@@ -685,10 +685,10 @@ private slots:
         }
         MainWindow* w = Start(Vog(), kRunManufacturing);
         QVERIFY(w);
-        delete w->mSleepNotifier;
-        w->mSleepNotifier =
+        delete Probe(*w).mSleepNotifier;
+        Probe(*w).mSleepNotifier =
             new SystemSleepNotifier(QDBusConnection::connectToBus(address, "window"), w);
-        SystemSleepNotifier* notifier = w->mSleepNotifier;
+        SystemSleepNotifier* notifier = Probe(*w).mSleepNotifier;
         QTRY_VERIFY(notifier->HoldsDelayLock());
         QVERIFY(!notifier->HoldsBlockLock());
 
@@ -715,10 +715,10 @@ private slots:
     void packetLengthStays() {
         MainWindow* w = Start(Vog(), kRunManufacturing);
         QVERIFY(w);
-        w->UpdatePushButtonChanged(w->mUnknownUi.mUpdateCurrVersionLineEdit,
-                                   w->mUnknownUi.mUpdateNewVersionLineEdit, 96);
+        w->UpdatePushButtonChanged(UnknownUi(*w).mUpdateCurrVersionLineEdit,
+                                   UnknownUi(*w).mUpdateNewVersionLineEdit, 96);
         Finish();
-        QCOMPARE(w->mFPGAThread.PacketLength(), 96);
+        QCOMPARE(Probe(*w).mFPGAThread.PacketLength(), 96);
         mSim->clearRecord();
         mSim->takeImages();
         ClickUpdate();

@@ -3,8 +3,12 @@
 // reset, Info, the developer Debug tab and its dumps.
 #include "catalogue_files.h"
 #include "panel_registry.h"
+#include "ui_Vog3dUi.h"
+#include "ui_VogUi.h"
 #include "vog.h"
 #include "vog3d.h"
+#include "vog3d_panel.h"
+#include "vog_panel.h"
 #include "window_rig.h"
 
 #include <QApplication>
@@ -117,6 +121,16 @@ public:
 private:
     int mType;
 };
+
+const Ui_VogUi& VogForm(const MainWindow& w) {
+    return PanelForm<VogPanel>(w, kModuleVog3G);
+}
+const Ui_Vog3dUi& Vog3dForm(const MainWindow& w) {
+    return PanelForm<Vog3dPanel>(w, kModuleVog3D);
+}
+Vog3dPanel& Vog3d(const MainWindow& w) {
+    return dynamic_cast<Vog3dPanel&>(w.PanelFor(kModuleVog3D));
+}
 
 // The picture a label shows, as an image (null when none).
 QImage Picture(const QLabel* label) {
@@ -285,9 +299,9 @@ private slots:
         if (situation == "disconnected") {
             w.Disconnect();
         } else if (situation == "update running") {
-            w.mUpdateInProgress = true;
+            Probe(w).mUpdateInProgress = true;
         } else if (situation == "chain queued") {
-            w.mUpdateThreads.append(&idle);
+            Probe(w).mUpdateThreads.append(&idle);
         } else if (situation == "read failed") {
             // The block read fails: the model does not hold the module's settings.
             rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
@@ -308,8 +322,8 @@ private slots:
         if (situation == "update running" || situation == "chain queued") {
             QCOMPARE(rig.Status(), QString("Settings cannot be changed while a transfer runs"));
         }
-        w.mUpdateInProgress = false;
-        w.mUpdateThreads.clear();
+        Probe(w).mUpdateInProgress = false;
+        Probe(w).mUpdateThreads.clear();
     }
 
     // Status registers become texts, colours and the lamp.
@@ -529,18 +543,18 @@ private slots:
         MainWindow& w = *rig.window;
         rig.SetRegisters(Regs({{8, 0xC0}, {9, 0x2B}, {10, 0xE2}, {11, 0x6E}, {12, 0x50}}));
         w.UpdateStatusUi();
-        QLabel* protocol = w.mVogUi.mImageHdmiProtocolLabel;
-        QLabel* crop = w.mVogUi.mImageHdmi2kCropLabel;
+        QLabel* protocol = VogForm(w).mImageHdmiProtocolLabel;
+        QLabel* crop = VogForm(w).mImageHdmi2kCropLabel;
         QVERIFY(!crop->isHidden());
         const int width = QFontMetrics(protocol->font()).boundingRect(protocol->text()).width();
         QCOMPARE(crop->x(), protocol->x() + width + 4);
-        QVERIFY(w.mVogUi.mImageHdmiOutColorRangeLabel->isVisibleTo(rig.Page()));
+        QVERIFY(VogForm(w).mImageHdmiOutColorRangeLabel->isVisibleTo(rig.Page()));
 
         // Neither 2xHD nor 2K, YCbCr output: no crop caption, no range.
         rig.SetRegisters(Regs({{8, 0xC0}, {9, 0x2B}, {10, 0x82}, {11, 0xDE}, {12, 0xC0}}));
         w.UpdateStatusUi();
         QVERIFY(crop->isHidden());
-        QVERIFY(w.mVogUi.mImageHdmiOutColorRangeLabel->isHidden());
+        QVERIFY(VogForm(w).mImageHdmiOutColorRangeLabel->isHidden());
     }
 
     // The VOG-3D output pictures: two icons laid out for 3D, one for a single input.
@@ -548,9 +562,9 @@ private slots:
         Rig rig(kModuleVog3D);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        const Ui_Vog3dUi& ui = w.mVog3dUi;
-        QCOMPARE(w.mVog3dHdmiOutIconGeometry, QRect(519, 94, 56, 30));
-        QCOMPARE(w.mVog3dSdiOutIconGeometry, QRect(566, 34, 46, 26));
+        const Ui_Vog3dUi& ui = Vog3dForm(w);
+        QCOMPARE(Vog3d(w).HdmiOutIconReference(), QRect(519, 94, 56, 30));
+        QCOMPARE(Vog3d(w).SdiOutIconReference(), QRect(566, 34, 46, 26));
 
         // 3D frame packed: HDMI frame packed, SDI side by side.
         const std::initializer_list<std::pair<int, int>> locked = {
@@ -597,24 +611,24 @@ private slots:
         MainWindow& w = *rig.window;
         QLabel* offline = w.MainUi().mGlobalOfflineStatusLabel;
         QVERIFY(offline->isHidden());
-        QVERIFY(w.mVog3dUi.mVideoSdiInSelectComboBox->isEnabled());
+        QVERIFY(Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
 
         rig.SetRegisters(Regs({}));
         w.UpdateStatusUi();
         QVERIFY(!offline->isHidden());
-        QVERIFY(!w.mVog3dUi.mVideoSdiInSelectComboBox->isEnabled());
-        QVERIFY(!w.mVog3dUi.mVideoLRSyncCheckBox->isEnabled());
-        QVERIFY(!w.mVog3dUi.mVideoHdmiProtocolStatusLabel->isHidden());
-        QVERIFY(!w.mVog3dUi.mImageSdiIn1FormatLabel->isHidden());
+        QVERIFY(!Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
+        QVERIFY(!Vog3dForm(w).mVideoLRSyncCheckBox->isEnabled());
+        QVERIFY(!Vog3dForm(w).mVideoHdmiProtocolStatusLabel->isHidden());
+        QVERIFY(!Vog3dForm(w).mImageSdiIn1FormatLabel->isHidden());
         // A full refresh keeps the label while the converter still refuses.
         w.UpdateUi();
         QVERIFY(!offline->isHidden());
-        QVERIFY(!w.mVog3dUi.mVideoSdiInSelectComboBox->isEnabled());
+        QVERIFY(!Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
 
         rig.SetRegisters(IdleRegisters(kModuleVog3D));
         w.UpdateStatusUi();
         QVERIFY(offline->isHidden());
-        QVERIFY(w.mVog3dUi.mVideoSdiInSelectComboBox->isEnabled());
+        QVERIFY(Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
     }
 
     // A failed register read is never decoded: the status reads unknown and the lamp is off.
@@ -712,8 +726,8 @@ private slots:
         QCOMPARE(rig.Find<QComboBox>(combo)->currentIndex(), 0);
         if (type == kModuleVog3D) {
             // The synchroniser runs by factory setting: its box is checked.
-            QVERIFY(rig.window->mVog3dUi.mVideoLRSyncCheckBox->isChecked());
-            QVERIFY(!rig.window->mVog3dUi.mVideoSwapInputsCheckBox->isChecked());
+            QVERIFY(Vog3dForm(*rig.window).mVideoLRSyncCheckBox->isChecked());
+            QVERIFY(!Vog3dForm(*rig.window).mVideoSwapInputsCheckBox->isChecked());
         }
     }
 
@@ -735,12 +749,12 @@ private slots:
         QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
         QVERIFY(w.MainUi().mGlobalDeviceComboBox->currentText().endsWith("(Stage 2)"));
 
-        w.mUpdateInProgress = true;
+        Probe(w).mUpdateInProgress = true;
         name->setText("Stage 3");
         rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
         QCOMPARE(rig.Status(), QString("Changing Module data disabled during firmware update."));
         QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
-        w.mUpdateInProgress = false;
+        Probe(w).mUpdateInProgress = false;
 
         auto* setSn = rig.Find<QPushButton>("mInfoSetSnPushButton");
         auto* sn = rig.Find<QLineEdit>("mInfoSnLineEdit");
@@ -768,7 +782,7 @@ private slots:
         rig.Find<QPushButton>("mInfoRecallSnPushButton")->click();
         QCOMPARE(sn->text(), QString("B20002"));
         QCOMPARE(rig.sim.requests().size(), 0);
-        QCOMPARE(w.mDeviceSerialNumberPref, QString("B20002"));
+        QCOMPARE(Probe(w).mDeviceSerialNumberPref, QString("B20002"));
     }
 
     // The Debug tab exists in developer mode only; its dumps write the command log.
@@ -787,22 +801,22 @@ private slots:
         Rig rig(kModuleVog3D);
         QVERIFY(rig.Start(runMode));
         MainWindow& w = *rig.window;
-        const Ui_Vog3dUi& ui = w.mVog3dUi;
+        const Ui_Vog3dUi& ui = Vog3dForm(w);
         QCOMPARE(ui.mGroupBox->count(), tabs);
         const bool developer = tabs == 5;
-        QCOMPARE(w.mVog3dDebugTabIndex, developer ? 4 : -1);
+        QCOMPARE(Vog3d(w).DebugTabIndex(), developer ? 4 : -1);
         QCOMPARE(ui.mGroupBox->indexOf(ui.mVog3dDebugTab), developer ? 4 : -1);
         QCOMPARE(ui.mGroupBox->currentIndex(), developer ? 4 : 0);
-        QCOMPARE(w.mCurrentTabIndex, developer ? 4 : 0);
+        QCOMPARE(Probe(w).mCurrentTabIndex, developer ? 4 : 0);
 
         const QString folder = mHome.path() + "/QYR Dalvor";
         QDir(folder).removeRecursively();
         // Without the work folder the dumps are skipped.
-        w.Vog3dDebugDumpHtml();
+        Vog3d(w).Vog3dDebugDumpHtml();
         QVERIFY(!QFile::exists(folder + "/vog3ddebug.html"));
         QVERIFY(QDir().mkpath(folder));
-        w.Vog3dDebugDumpHtml();
-        w.Vog3dDebugDumpTxt();
+        Vog3d(w).Vog3dDebugDumpHtml();
+        Vog3d(w).Vog3dDebugDumpTxt();
         if (!developer) {
             QVERIFY(!QFile::exists(folder + "/vog3ddebug.html"));
             QVERIFY(!QFile::exists(folder + "/vog3ddebug.txt"));
@@ -828,7 +842,7 @@ private slots:
         w.Engine()->SetCollectLog(false);
         const QString log = w.Engine()->GetDebugString();
         QVERIFY(!log.isEmpty());
-        w.Vog3dDebugDumpHtml();
+        Vog3d(w).Vog3dDebugDumpHtml();
         html.close();
         QVERIFY(html.open(QIODevice::ReadOnly));
         const QByteArray page = html.readAll();

@@ -48,6 +48,7 @@ private slots:
 
     void registryCoversEveryType() {
         QCOMPARE(PanelRegistry::RowCount(), 42);
+        auto w = OpenWindow(0);
         std::vector<QWidget * Ui_MainWindowUi::*> pages;
         for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
             const PanelRow& row = PanelRegistry::Rows()[t];
@@ -55,25 +56,25 @@ private slots:
             QVERIFY(row.updateMinutes >= 1);
             if (row.HasPanel()) {
                 QVERIFY2(row.page != nullptr, qPrintable(QString("type %1").arg(t)));
-                QVERIFY(row.init && row.update && row.updateStatus && row.loadRegisters &&
-                        row.terminate && row.setEnableState && row.widgets);
             }
             if (row.page != nullptr) {
                 QVERIFY2(std::find(pages.begin(), pages.end(), row.page) == pages.end(),
                          "two types share a page");
                 pages.push_back(row.page);
             }
-            const PanelRow& shown = MainWindow::PanelFor(t);
-            QVERIFY(shown.HasPanel());
-            QVERIFY(shown.page != nullptr);
+            // The type's own panel on its page, or the generic one.
+            const Panel& shown = w->PanelFor(t);
+            QCOMPARE(shown.Type(), row.HasPanel() ? t : 0);
+            QCOMPARE(shown.Page(),
+                     row.HasPanel() ? w->MainUi().*row.page : w->MainUi().mUnknownWidget);
         }
         QCOMPARE(int(pages.size()), 37); // 36 model pages and the generic one
         for (int t : {27, 28, 34, 35, 36}) {
             QCOMPARE(PanelRegistry::Row(t).page, nullptr);
-            QCOMPARE(MainWindow::PanelFor(t).type, 0);
+            QCOMPARE(w->PanelFor(t).Type(), 0);
         }
         for (int t : {42, -1, 1000}) {
-            QCOMPARE(MainWindow::PanelFor(t).type, 0);
+            QCOMPARE(w->PanelFor(t).Type(), 0);
             QCOMPARE(PanelRegistry::Row(t).updateMinutes, 1);
             QCOMPARE(PanelRegistry::Row(t).manualFile, nullptr);
         }
@@ -87,14 +88,14 @@ private slots:
         QCOMPARE(w->CurrentDeviceUi(), 42); // the empty selector after the search
         QCOMPARE(VisiblePages(*w), 1);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
-        QVERIFY(!w->m1DLutMenu->menuAction()->isVisible());
+        QVERIFY(!Probe(*w).m1DLutMenu->menuAction()->isVisible());
 
         for (int type : {31, 1, 39, 20, 30, 12, 0, 27, 42}) {
             w->SelectDeviceUi(type);
             QCOMPARE(w->CurrentDeviceUi(), type);
             QCOMPARE(VisiblePages(*w), 1);
-            QCOMPARE(w->m1DLutMenu->menuAction()->isVisible(), type == 12);
-            QCOMPARE(w->m3DLutMenu->menuAction()->isVisible(), type == 12);
+            QCOMPARE(Probe(*w).m1DLutMenu->menuAction()->isVisible(), type == 12);
+            QCOMPARE(Probe(*w).m3DLutMenu->menuAction()->isVisible(), type == 12);
         }
         // Until the models' panels come, every type shows the generic page.
         w->SelectDeviceUi(5);
@@ -102,9 +103,9 @@ private slots:
 
         // The current type again changes nothing, not even the LUT menus.
         w->SelectDeviceUi(12);
-        w->m1DLutMenu->menuAction()->setVisible(false);
+        Probe(*w).m1DLutMenu->menuAction()->setVisible(false);
         w->SelectDeviceUi(12);
-        QVERIFY(!w->m1DLutMenu->menuAction()->isVisible());
+        QVERIFY(!Probe(*w).m1DLutMenu->menuAction()->isVisible());
     }
 
     void readRegister_data() {
@@ -127,32 +128,32 @@ private slots:
         QFETCH(int, expected);
         sUserRunMode = 0;
         MainWindow w;
-        w.mRegisterImage[reg] = static_cast<unsigned char>(value);
+        Probe(w).mRegisterImage[reg] = static_cast<unsigned char>(value);
         QCOMPARE(int(w.ReadRegister(reg, mask, shift)), expected);
         QTRY_VERIFY_WITH_TIMEOUT(!w.IsDiscovering(), 20000);
     }
 
     void dispatchWithoutModule() {
         auto w = OpenWindow(0);
-        w->mConfigValid = true;
+        Probe(*w).mConfigValid = true;
         w->UpdateUi();
         QVERIFY(!w->ConfigValid());
-        QCOMPARE(w->UnknownUi().mImageUnknownNameLabel->text(), QString("No Device"));
-        QCOMPARE(w->UnknownUi().mImageSerialNumberLabel->text(), QString("No Device"));
-        QCOMPARE(w->UnknownUi().mUpdateCurrVersionLineEdit->text(), QString("0.0"));
-        QCOMPARE(w->UnknownUi().mUpdateNewVersionLineEdit->text(), QString("0.0"));
-        QVERIFY(w->UnknownUi().mImageUnknownUSBStatusLabel->isHidden());
+        QCOMPARE(UnknownUi(*w).mImageUnknownNameLabel->text(), QString("No Device"));
+        QCOMPARE(UnknownUi(*w).mImageSerialNumberLabel->text(), QString("No Device"));
+        QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("0.0"));
+        QCOMPARE(UnknownUi(*w).mUpdateNewVersionLineEdit->text(), QString("0.0"));
+        QVERIFY(UnknownUi(*w).mImageUnknownUSBStatusLabel->isHidden());
         // Nothing read: the status refresh is told so.
         QVERIFY(!w->LoadRegisters());
 
         // A queued chain owns the link: no read, the image and its state stay.
         QThread idle;
-        w->mUpdateThreads.append(&idle);
-        w->mRegisterImage[3] = 0x5A;
-        w->mRegisterImageValid = true;
+        Probe(*w).mUpdateThreads.append(&idle);
+        Probe(*w).mRegisterImage[3] = 0x5A;
+        Probe(*w).mRegisterImageValid = true;
         QVERIFY(w->LoadRegisters());
-        QCOMPARE(int(w->mRegisterImage[3]), 0x5A);
-        w->mUpdateThreads.clear();
+        QCOMPARE(int(Probe(*w).mRegisterImage[3]), 0x5A);
+        Probe(*w).mUpdateThreads.clear();
         QVERIFY(!w->LoadRegisters());
     }
 
@@ -173,14 +174,14 @@ private slots:
         QFETCH(bool, manufacturing);
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
         auto w = OpenWindow(runMode);
-        QCOMPARE(w->mModeMenu != nullptr, modeMenu);
-        QCOMPARE(w->mDeveloperModeAct != nullptr, modeMenu);
+        QCOMPARE(Probe(*w).mModeMenu != nullptr, modeMenu);
+        QCOMPARE(Probe(*w).mDeveloperModeAct != nullptr, modeMenu);
         QCOMPARE(w->size(), size);
         QCOMPARE(w->MainUi().mRegisterGroupBox->isHidden(), !modeMenu);
         QCOMPARE(w->MainUi().mUpdateAllButton->isHidden(), !modeMenu);
 
         // The generic panel's manufacturing controls follow the run mode.
-        const Ui_UnknownUi& ui = w->UnknownUi();
+        const Ui_UnknownUi& ui = UnknownUi(*w);
         QVERIFY(!ui.mInfoSetNamePushButton->isHidden());
         QVERIFY(!ui.mInfoNameLineEdit->isReadOnly());
         for (QPushButton* b :
@@ -194,42 +195,44 @@ private slots:
         }
 
         // Recall and the manufacturing writes check the run mode themselves.
-        w->mDeviceSerialNumberPref = "B20002";
+        Probe(*w).mDeviceSerialNumberPref = "B20002";
         ui.mInfoSnLineEdit->setText("X");
         ui.mInfoRecallSnPushButton->click();
         QCOMPARE(ui.mInfoSnLineEdit->text(), manufacturing ? QString("B20002") : QString("X"));
         ui.mInfoSnLineEdit->setText("C30003");
         w->SetInfoSn(ui.mInfoSnLineEdit);
-        QCOMPARE(w->mDeviceSerialNumberPref, manufacturing ? QString("C30003") : QString("B20002"));
+        QCOMPARE(Probe(*w).mDeviceSerialNumberPref,
+                 manufacturing ? QString("C30003") : QString("B20002"));
         ui.mInfoTypeLineEdit->setText("VOG-3G");
-        w->mDeviceTypePref = "unchanged";
+        Probe(*w).mDeviceTypePref = "unchanged";
         w->SetInfoModuleType(ui.mInfoTypeLineEdit);
-        QCOMPARE(w->mDeviceTypePref, manufacturing ? QString("VOG-3G") : QString("unchanged"));
+        QCOMPARE(Probe(*w).mDeviceTypePref,
+                 manufacturing ? QString("VOG-3G") : QString("unchanged"));
         QTRY_VERIFY_WITH_TIMEOUT(!w->IsDiscovering(), 20000);
     }
 
     void developerViews() {
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
         auto w = OpenWindow(3);
-        QVERIFY(w->mDeveloperModeAct->isChecked());
-        QVERIFY(!w->mUserModeAct->isChecked());
+        QVERIFY(Probe(*w).mDeveloperModeAct->isChecked());
+        QVERIFY(!Probe(*w).mUserModeAct->isChecked());
 
-        w->mManufacturingModeAct->trigger();
+        Probe(*w).mManufacturingModeAct->trigger();
         QCOMPARE(w->UserRunModeUi(), 2);
         QCOMPARE(w->size(), QSize(709, 537));
         QVERIFY(w->MainUi().mRegisterGroupBox->isHidden());
-        QVERIFY(w->mManufacturingModeAct->isChecked());
-        QVERIFY(!w->mDeveloperModeAct->isChecked());
-        w->mManufacturingModeAct->trigger(); // the checked entry again keeps its mark
-        QVERIFY(w->mManufacturingModeAct->isChecked());
+        QVERIFY(Probe(*w).mManufacturingModeAct->isChecked());
+        QVERIFY(!Probe(*w).mDeveloperModeAct->isChecked());
+        Probe(*w).mManufacturingModeAct->trigger(); // the checked entry again keeps its mark
+        QVERIFY(Probe(*w).mManufacturingModeAct->isChecked());
 
-        w->mExtendedDebugMode = true;
-        w->mDeveloperModeAct->trigger();
+        Probe(*w).mExtendedDebugMode = true;
+        Probe(*w).mDeveloperModeAct->trigger();
         QCOMPARE(w->size(), QSize(1170, 667));
-        w->mUserModeAct->trigger();
+        Probe(*w).mUserModeAct->trigger();
         QCOMPARE(w->size(), QSize(709, 537));
         QCOMPARE(w->UserRunModeUi(), 0);
-        w->mDeveloperModeAct->trigger();
+        Probe(*w).mDeveloperModeAct->trigger();
         QCOMPARE(w->size(), QSize(1170, 667));
     }
 
@@ -237,7 +240,7 @@ private slots:
         auto w = OpenWindow(2);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const Ui_UnknownUi& ui = w->UnknownUi();
+        const Ui_UnknownUi& ui = UnknownUi(*w);
         w->SelectDeviceUi(0);
         ui.mGroupBox->setCurrentWidget(ui.mInfoNameLineEdit->parentWidget());
 
@@ -246,17 +249,17 @@ private slots:
         ui.mInfoSnLineEdit->setFocus();
         QTRY_VERIFY(ui.mInfoSnLineEdit->hasFocus());
         ui.mInfoSnLineEdit->selectAll();
-        w->mCopyAct->trigger();
+        Probe(*w).mCopyAct->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("A10001"));
 
         ui.mInfoNameLineEdit->setText("");
         ui.mInfoNameLineEdit->setFocus();
         QTRY_VERIFY(ui.mInfoNameLineEdit->hasFocus());
-        w->mPasteAct->trigger();
+        Probe(*w).mPasteAct->trigger();
         QCOMPARE(ui.mInfoNameLineEdit->text(), QString("A10001"));
         // Only the focused field: the serial field kept its text.
         ui.mInfoNameLineEdit->selectAll();
-        w->mCutAct->trigger();
+        Probe(*w).mCutAct->trigger();
         QCOMPARE(ui.mInfoNameLineEdit->text(), QString());
         QCOMPARE(ui.mInfoSnLineEdit->text(), QString("A10001"));
 
@@ -266,7 +269,7 @@ private slots:
         ui.mUpdateNewVersionLineEdit->setFocus();
         QTRY_VERIFY(ui.mUpdateNewVersionLineEdit->hasFocus());
         ui.mUpdateNewVersionLineEdit->selectAll();
-        w->mCutAct->trigger();
+        Probe(*w).mCutAct->trigger();
         QCOMPARE(ui.mUpdateNewVersionLineEdit->text(), QString("1.4"));
         QCOMPARE(QApplication::clipboard()->text(), QString("1.4"));
     }

@@ -7,6 +7,10 @@
 #include "mainwindow.h"
 #include "run_mode.h"
 #include "sim_helpers.h"
+#include "ui_MainWindowUi.h"
+#include "ui_UnknownUi.h"
+#include "unknown_panel.h"
+#include "window_probe.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -41,6 +45,15 @@ inline bool WaitForSearch(MainWindow& window) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return over;
+}
+
+// The form of the panel a window shows for a type (the generic one for a type without its own).
+template <class P>
+auto& PanelForm(const MainWindow& window, int type) {
+    return *dynamic_cast<const P&>(window.PanelFor(type)).Form();
+}
+inline const Ui_UnknownUi& UnknownUi(const MainWindow& window) {
+    return PanelForm<UnknownPanel>(window, kModuleUnknown);
 }
 
 // A new window in the given run mode; its first search is running.

@@ -1,0 +1,118 @@
+// The panel base: the shared Update and Info tabs, the guard of every setting, the hooks.
+#include "panel.h"
+
+#include "run_mode.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+Panel::Panel(PanelHost& host, int type, QWidget* page)
+    : mHost(host)
+    , mType(type)
+    , mPage(page) {}
+
+Panel::~Panel() = default;
+
+bool Panel::GetHVDelayMax(int&, int&) {
+    return false;
+}
+
+bool Panel::PresetLoaded() {
+    return false;
+}
+
+void Panel::RemoteCtrlStatus(bool) {}
+
+void Panel::TransferLutSlot(const LutSlotTransfer&) {}
+
+bool Panel::ShowsModule() const {
+    return mHost.IsConnected() && mHost.ConfigValid() && mHost.CurrentDeviceUi() == mType;
+}
+
+bool Panel::SettingsWritable() {
+    // Without a good read the model does not hold the module's settings: writing its whole
+    // block would overwrite the others with stale values.
+    if (!ShowsModule()) {
+        return false;
+    }
+    // The panels are disabled for a firmware update; this covers a control reached anyway.
+    if (mHost.EngineBusy()) {
+        mHost.PostAppStatusMessage(tr("Settings cannot be changed while a transfer runs"));
+        return false;
+    }
+    return true;
+}
+
+void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {
+    mTabs = tabs;
+    if (followTabs) {
+        connect(mTabs.tabs, &QTabWidget::currentChanged, this, &Panel::GroupBoxChanged);
+    }
+    connect(mTabs.update, &QPushButton::clicked, this, &Panel::UpdatePushButtonChanged);
+    for (InfoField field :
+         {InfoField::kName, InfoField::kType, InfoField::kAssembly, InfoField::kSerial}) {
+        const int i = static_cast<int>(field);
+        connect(mTabs.infoSet[i], &QPushButton::clicked, this,
+                [this, field] { InfoSetPushButtonChanged(field); });
+        connect(mTabs.infoRecall[i], &QPushButton::clicked, this,
+                [this, field] { InfoRecallPushButtonChanged(field); });
+    }
+    mTabs.updateMessage->setText(QString());
+    mTabs.tabs->setCurrentIndex(mHost.CurrentTabIndex());
+
+    // The name can always be set; the other fields, and every recall, in manufacturing only.
+    const bool manufacturing = IsManufactureMode();
+    for (int i = 0; i < 4; ++i) {
+        mTabs.infoRecall[i]->setVisible(manufacturing);
+        if (i != static_cast<int>(InfoField::kName)) {
+            mTabs.infoSet[i]->setVisible(manufacturing);
+            mTabs.info[i]->setReadOnly(!manufacturing);
+        }
+    }
+}
+
+void Panel::RefreshSharedTabs() {
+    mHost.UpdateUpdatePane(mTabs.installed, mTabs.desired);
+    const auto field = [this](InfoField f) { return mTabs.info[static_cast<int>(f)]; };
+    mHost.UpdateInfoPane(field(InfoField::kType), field(InfoField::kName),
+                         field(InfoField::kAssembly), field(InfoField::kSerial));
+    mHost.UpdateImageSummaryString(mTabs.caption);
+}
+
+int Panel::KeepDeveloperTab(QWidget* tab) {
+    const int index = mTabs.tabs->indexOf(tab);
+    if (IsDeveloperMode() || index < 0) {
+        return index;
+    }
+    // The shared tab index may point at the tab that goes: it falls back to the first.
+    if (mTabs.tabs->currentIndex() == index) {
+        mHost.SetCurrentTabIndex(0);
+        mTabs.tabs->setCurrentIndex(0);
+    }
+    mTabs.tabs->removeTab(index);
+    return -1;
+}
+
+void Panel::GroupBoxChanged(int index) {
+    mHost.SetCurrentTabIndex(index);
+}
+
+void Panel::UpdatePushButtonChanged() {
+    mHost.UpdatePushButtonChanged(mTabs.installed, mTabs.desired, 0);
+}
+
+void Panel::InfoSetPushButtonChanged(InfoField field) {
+    if (mHost.EngineBusy()) {
+        mHost.PostAppStatusMessage(tr("Changing Module data disabled during firmware update."));
+        return;
+    }
+    mHost.SetInfoField(field, mTabs.info[static_cast<int>(field)]);
+    mHost.UpdateUi();
+}
+
+void Panel::InfoRecallPushButtonChanged(InfoField field) {
+    mHost.RecallInfoField(field, mTabs.info[static_cast<int>(field)]);
+}

@@ -1,0 +1,266 @@
+// The road of a setting, written once: a control is a row naming its handler, its widget, the
+// status label beside it, the model's getter and setter and, for numbers, its limits.
+//
+// The road: nothing unless the panel may write its model (connected, the last configuration
+// read good, the panel's own model current, no chain owning the link: Panel::SettingModel);
+// the setter stores the value and writes the block; the window then reads the block back and
+// refreshes panel and status. Combo boxes reach the road through activated(int) and check
+// boxes through clicked(bool), which only the user raises; number controls are refreshed with
+// their signals blocked. So a refresh from the model never writes.
+#pragma once
+
+#include "panel.h"
+#include "qyr_combo_box.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// A model's getter or setter as the plain function a row holds: ModelGet<&CVog::GetInputColor>,
+// ModelSet<&CVog::SetInputColor>. A setter that takes a send flag is called with true.
+template <auto Getter>
+struct ModelGetter;
+template <class M, class R, R (M::*G)() const>
+struct ModelGetter<G> {
+    static int Get(const M& model) { return static_cast<int>((model.*G)()); }
+};
+template <auto Setter>
+struct ModelSetter;
+template <class M, class A, void (M::*S)(A)>
+struct ModelSetter<S> {
+    static void Set(M& model, int value) { (model.*S)(static_cast<A>(value)); }
+};
+template <class M, class A, void (M::*S)(A, bool)>
+struct ModelSetter<S> {
+    static void Set(M& model, int value) { (model.*S)(static_cast<A>(value), true); }
+};
+template <auto Getter>
+constexpr auto ModelGet = &ModelGetter<Getter>::Get;
+template <auto Setter>
+constexpr auto ModelSet = &ModelSetter<Setter>::Set;
+
+// A combo box setting; the value is the item's position, or its data when byData.
+template <class Form, class Model>
+struct ComboRow {
+    const char* handler;
+    QYRComboBox* Form::*combo;
+    QLabel* Form::*status; // null for none
+    int (*get)(const Model&);
+    void (*set)(Model&, int);
+    bool byData = false;
+};
+
+// A check box setting.
+template <class Form, class Model>
+struct CheckRow {
+    const char* handler;
+    QCheckBox* Form::*box;
+    QLabel* Form::*status;
+    bool (*checked)(const Model&);
+    void (*set)(Model&, bool);
+};
+
+// A number setting on a spin box or slider; the widget's range and step are the row's, and the
+// road limits a value to the same range before the setter sees it.
+template <class Form, class Model, class Widget>
+struct NumberRow {
+    const char* handler;
+    Widget* Form::*widget;
+    QLabel* Form::*status;
+    int (*get)(const Model&);
+    void (*set)(Model&, int);
+    int minimum;
+    int maximum;
+    int step;
+};
+
+namespace setting_road {
+
+// The road itself.
+template <class Model, class Value>
+void Apply(Panel& panel, void (*set)(Model&, Value), Value value) {
+    if (Model* model = panel.SettingModel<Model>()) {
+        set(*model, value);
+        panel.Host().UpdateUi();
+    }
+}
+
+// One control bound to its widget.
+class Control {
+public:
+    Control(const char* handler, QWidget* widget, QLabel* status)
+        : mHandler(handler)
+        , mWidget(widget)
+        , mStatus(status) {}
+    virtual ~Control() = default;
+    const char* Handler() const { return mHandler; }
+    QWidget* Widget() const { return mWidget; }
+    QLabel* Status() const { return mStatus; }
+    // Shows the model's value; nothing when the panel shows no model of its type.
+    virtual void Refresh() = 0;
+    // Runs the road with a value as the user would choose it.
+    virtual void Handle(int value) = 0;
+
+private:
+    const char* mHandler;
+    QWidget* mWidget;
+    QLabel* mStatus;
+};
+
+template <class Form, class Model>
+class ComboControl : public Control {
+public:
+    ComboControl(Panel& panel, Form& ui, const ComboRow<Form, Model>& row)
+        : Control(row.handler, ui.*row.combo, row.status ? ui.*row.status : nullptr)
+        , mPanel(panel)
+        , mCombo(ui.*row.combo)
+        , mRow(row) {
+        QObject::connect(mCombo, QOverload<int>::of(&QComboBox::activated), &panel,
+                         [this](int index) { Handle(index); });
+    }
+    void Refresh() override {
+        if (const Model* model = mPanel.ShownModel<Model>()) {
+            const int value = mRow.get(*model);
+            // A value no item carries leaves the combo without a current item.
+            mCombo->setCurrentIndex(
+                mRow.byData ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly) : value);
+        }
+    }
+    void Handle(int index) override {
+        const int value = mRow.byData ? mCombo->itemData(index).toInt() : index;
+        Apply(mPanel, mRow.set, value);
+    }
+
+private:
+    Panel& mPanel;
+    QYRComboBox* mCombo;
+    const ComboRow<Form, Model>& mRow;
+};
+
+template <class Form, class Model>
+class CheckControl : public Control {
+public:
+    CheckControl(Panel& panel, Form& ui, const CheckRow<Form, Model>& row)
+        : Control(row.handler, ui.*row.box, row.status ? ui.*row.status : nullptr)
+        , mPanel(panel)
+        , mBox(ui.*row.box)
+        , mRow(row) {
+        QObject::connect(mBox, &QCheckBox::clicked, &panel,
+                         [this](bool checked) { Handle(checked ? 1 : 0); });
+    }
+    void Refresh() override {
+        if (const Model* model = mPanel.ShownModel<Model>()) {
+            mBox->setChecked(mRow.checked(*model));
+        }
+    }
+    void Handle(int checked) override { Apply(mPanel, mRow.set, checked != 0); }
+
+private:
+    Panel& mPanel;
+    QCheckBox* mBox;
+    const CheckRow<Form, Model>& mRow;
+};
+
+template <class Form, class Model, class NumberWidget>
+class NumberControl : public Control {
+public:
+    NumberControl(Panel& panel, Form& ui, const NumberRow<Form, Model, NumberWidget>& row)
+        : Control(row.handler, ui.*row.widget, row.status ? ui.*row.status : nullptr)
+        , mPanel(panel)
+        , mWidget(ui.*row.widget)
+        , mRow(row) {
+        mWidget->setRange(row.minimum, row.maximum);
+        mWidget->setSingleStep(row.step);
+        QObject::connect(mWidget, QOverload<int>::of(&NumberWidget::valueChanged), &panel,
+                         [this](int value) { Handle(value); });
+    }
+    void Refresh() override {
+        if (const Model* model = mPanel.ShownModel<Model>()) {
+            const QSignalBlocker quiet(mWidget);
+            mWidget->setValue(mRow.get(*model));
+        }
+    }
+    void Handle(int value) override {
+        const int limited = value < mRow.minimum   ? mRow.minimum
+                            : value > mRow.maximum ? mRow.maximum
+                                                   : value;
+        Apply(mPanel, mRow.set, limited);
+    }
+
+private:
+    Panel& mPanel;
+    NumberWidget* mWidget;
+    const NumberRow<Form, Model, NumberWidget>& mRow;
+};
+
+} // namespace setting_road
+
+// A panel's setting controls: wired from its rows once, then refreshed, enabled and shown as a
+// whole, in row order.
+class SettingControls {
+public:
+    explicit SettingControls(Panel& panel)
+        : mPanel(panel) {}
+
+    template <class Form, class Model, std::size_t N>
+    void Add(Form& ui, const ComboRow<Form, Model> (&rows)[N]) {
+        for (const auto& row : rows)
+            mControls.push_back(
+                std::make_unique<setting_road::ComboControl<Form, Model>>(mPanel, ui, row));
+    }
+    template <class Form, class Model, std::size_t N>
+    void Add(Form& ui, const CheckRow<Form, Model> (&rows)[N]) {
+        for (const auto& row : rows)
+            mControls.push_back(
+                std::make_unique<setting_road::CheckControl<Form, Model>>(mPanel, ui, row));
+    }
+    template <class Form, class Model, class Widget, std::size_t N>
+    void Add(Form& ui, const NumberRow<Form, Model, Widget> (&rows)[N]) {
+        for (const auto& row : rows)
+            mControls.push_back(std::make_unique<setting_road::NumberControl<Form, Model, Widget>>(
+                mPanel, ui, row));
+    }
+
+    // Every control shows the model's value (when the panel shows a model of its type).
+    void Refresh() {
+        for (const auto& control : mControls)
+            control->Refresh();
+    }
+    // Enables or disables every control; nothing when the first one already is as asked.
+    void SetEnabled(bool enable) {
+        if (mControls.empty() || mControls.front()->Widget()->isEnabled() == enable)
+            return;
+        for (const auto& control : mControls)
+            control->Widget()->setEnabled(enable);
+    }
+    // Shows or hides the status label of every control that has one.
+    void SetStatusVisible(bool visible) {
+        for (const auto& control : mControls) {
+            if (control->Status() != nullptr)
+                control->Status()->setVisible(visible);
+        }
+    }
+    // Runs the named handler as if the user had chosen value (an item index, 0 or 1 for a
+    // check box, a number); false when the panel has no such handler.
+    bool Handle(const QString& handler, int value) {
+        for (const auto& control : mControls) {
+            if (handler == QLatin1String(control->Handler())) {
+                control->Handle(value);
+                return true;
+            }
+        }
+        return false;
+    }
+    std::size_t Count() const { return mControls.size(); }
+
+private:
+    Panel& mPanel;
+    std::vector<std::unique_ptr<setting_road::Control>> mControls;
+};

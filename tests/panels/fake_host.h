@@ -1,0 +1,81 @@
+// A small host for a panel under test: an engine connected to the simulated converter, the
+// state a window would hold, and a record of what the panel asked of it.
+#pragma once
+
+#include "cmd_engine.h"
+#include "model_rig.h"
+#include "panel.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class FakeHost : public PanelHost {
+public:
+    explicit FakeHost(SimRig& rig)
+        : mRig(rig) {}
+
+    // What the window would decide; a test sets it.
+    bool busy = false;
+    int shownType = 0;
+    Panel* panel = nullptr;
+    // What the panel did.
+    QStringList messages;
+    int refreshes = 0;
+
+    CCmdEngine* Engine() const override { return mRig.engine.get(); }
+    bool IsConnected() const override {
+        return mRig.engine != nullptr && mRig.engine->IsConnected();
+    }
+    bool ConfigValid() const override { return configValid; }
+    CConfigBlockIF* ConfigBlock() const override { return mRig.model(); }
+    int CurrentDeviceUi() const override { return shownType; }
+    bool EngineBusy() const override { return busy; }
+    const RegisterImage& Registers() const override { return mImage; }
+    bool LoadStatusRegisters(unsigned char first, unsigned char count) override {
+        return IsConnected() &&
+               mRig.engine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mImage[first], count) ==
+                   CCmdEngine::kSuccess;
+    }
+    void PostAppStatusMessage(QString text) override { messages << text; }
+    void PostUpdateProgressMessage(QString, int) override {}
+    // As the window: the configuration read back, the panel refreshed.
+    void UpdateUi() override {
+        ++refreshes;
+        configValid = IsConnected() && mRig.engine->GetConfigData() == 0;
+        if (panel != nullptr)
+            panel->Update();
+    }
+    void SetOfflineNoticeVisible(bool) override {}
+    int ListedDevices() const override { return IsConnected() ? 1 : 0; }
+    int CurrentTabIndex() const override { return mTab; }
+    void SetCurrentTabIndex(int index) override { mTab = index; }
+    void UpdateUpdatePane(QLineEdit*, QLineEdit*) override {}
+    void UpdateInfoPane(QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*) override {}
+    void UpdateImageSummaryString(QLabel*) override {}
+    void SetInfoField(InfoField, QLineEdit*) override {}
+    void RecallInfoField(InfoField, QLineEdit*) override {}
+    void UpdatePushButtonChanged(QLineEdit*, QLineEdit*, unsigned short) override {}
+    QTimer* CreatePanelTimer(int, int intervalMs, bool singleShot,
+                             std::function<void()> onTimeout) override {
+        auto* timer = new QTimer(panel);
+        timer->setInterval(intervalMs);
+        timer->setSingleShot(singleShot);
+        QObject::connect(timer, &QTimer::timeout, std::move(onTimeout));
+        return timer;
+    }
+    bool PanelMayWrite(int type) const override {
+        return IsConnected() && shownType == type && !busy;
+    }
+    int WriteRegisterImmediate(unsigned int, unsigned char) override { return -11; }
+    int ReadRegisterImmediate(unsigned int, unsigned char&) override { return -11; }
+    bool WriteWorkFile(const QString&, const QString&) override { return false; }
+
+    bool configValid = false;
+
+private:
+    SimRig& mRig;
+    RegisterImage mImage{};
+    int mTab = 0;
+};

@@ -1,0 +1,133 @@
+// The window's own state, as the tests read and set it: Probe(window).mUpdateInProgress.
+#pragma once
+
+#include "mainwindow.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QThread;
+class QTimer;
+
+class WindowProbe {
+public:
+    explicit WindowProbe(MainWindow& w)
+        : mCurrentTabIndex(w.mCurrentTabIndex)
+        , mUserRunModeUi(w.mUserRunModeUi)
+        , mExtendedDebugMode(w.mExtendedDebugMode)
+        , mDeviceNamePref(w.mDeviceNamePref)
+        , mDeviceTypePref(w.mDeviceTypePref)
+        , mDeviceAssemblyPref(w.mDeviceAssemblyPref)
+        , mDeviceSerialNumberPref(w.mDeviceSerialNumberPref)
+        , mAppVersion(w.mAppVersion)
+        , m1DLutMenu(w.m1DLutMenu)
+        , m3DLutMenu(w.m3DLutMenu)
+        , mModeMenu(w.mModeMenu)
+        , mOpenAct(w.mOpenAct)
+        , mSaveAct(w.mSaveAct)
+        , mRevertAct(w.mRevertAct)
+        , mCutAct(w.mCutAct)
+        , mCopyAct(w.mCopyAct)
+        , mPasteAct(w.mPasteAct)
+        , mUserModeAct(w.mUserModeAct)
+        , mManufacturingModeAct(w.mManufacturingModeAct)
+        , mDeveloperModeAct(w.mDeveloperModeAct)
+        , mConfigValid(w.mConfigValid)
+        , mRegAddressPref(w.mRegAddressPref)
+        , mRegValuePref(w.mRegValuePref)
+        , mUpdateThreads(w.mUpdateThreads)
+        , mStatusTimer(w.mStatusTimer)
+        , mUpdateTimer(w.mUpdateTimer)
+        , mUpdateSerialNumber(w.mUpdateSerialNumber)
+        , mLastConnectedSerialNumber(w.mLastConnectedSerialNumber)
+        , mUpdateInProgress(w.mUpdateInProgress)
+        , mReconnecting(w.mReconnecting)
+        , mUpdateFailed(w.mUpdateFailed)
+        , mForceUpdate(w.mForceUpdate)
+        , mLastUpdateError(w.mLastUpdateError)
+        , mLutWriteHistory(w.mLutWriteHistory)
+        , mLutReadHistory(w.mLutReadHistory)
+        , mRegisterImage(w.mRegisterImage)
+        , mRegisterImageValid(w.mRegisterImageValid)
+        , mMacIF(w.mMacIF)
+        , mCmdEngine(w.mCmdEngine)
+        , mAssembly(w.mAssembly)
+        , mSleepNotifier(w.mSleepNotifier)
+        , mDiscoverThread(w.mDiscoverThread)
+        , mCNCAppThread(w.mCNCAppThread)
+        , mReconnectThread(w.mReconnectThread)
+        , mSetConfigHeaderThread(w.mSetConfigHeaderThread)
+        , mFPGAThread(w.mFPGAThread)
+        , mUpdateCleanupThread(w.mUpdateCleanupThread)
+        , mPokeButtons(w.mPokeButtons)
+        , mPokeAddressEdits(w.mPokeAddressEdits)
+        , mPokeValueEdits(w.mPokeValueEdits)
+        , mPeekValueLabels(w.mPeekValueLabels)
+        , mExAddressEdits(w.mExAddressEdits)
+        , mExValueLabels(w.mExValueLabels) {}
+
+    int& mCurrentTabIndex;
+    int& mUserRunModeUi;
+    bool& mExtendedDebugMode;
+    QString& mDeviceNamePref;
+    QString& mDeviceTypePref;
+    QString& mDeviceAssemblyPref;
+    QString& mDeviceSerialNumberPref;
+    QString& mAppVersion;
+    QMenu*& m1DLutMenu;
+    QMenu*& m3DLutMenu;
+    QMenu*& mModeMenu;
+    QAction*& mOpenAct;
+    QAction*& mSaveAct;
+    QAction*& mRevertAct;
+    QAction*& mCutAct;
+    QAction*& mCopyAct;
+    QAction*& mPasteAct;
+    QAction*& mUserModeAct;
+    QAction*& mManufacturingModeAct;
+    QAction*& mDeveloperModeAct;
+    bool& mConfigValid;
+    std::array<int, 16>& mRegAddressPref;
+    std::array<int, 16>& mRegValuePref;
+    QList<QThread*>& mUpdateThreads;
+    QTimer*& mStatusTimer;
+    QTimer*& mUpdateTimer;
+    QString& mUpdateSerialNumber;
+    QString& mLastConnectedSerialNumber;
+    bool& mUpdateInProgress;
+    bool& mReconnecting;
+    bool& mUpdateFailed;
+    bool& mForceUpdate;
+    int& mLastUpdateError;
+    std::array<QString, 4>& mLutWriteHistory;
+    std::array<QString, 4>& mLutReadHistory;
+    RegisterImage& mRegisterImage;
+    bool& mRegisterImageValid;
+    CAppIF*& mMacIF;
+    CCmdEngine*& mCmdEngine;
+    const CAssembly*& mAssembly;
+    SystemSleepNotifier*& mSleepNotifier;
+    DiscoverThread& mDiscoverThread;
+    UpdateCNCAppThread& mCNCAppThread;
+    ReconnectThread& mReconnectThread;
+    SetConfigHeaderThread& mSetConfigHeaderThread;
+    UpdateFPGAThread& mFPGAThread;
+    UpdateCleanupThread& mUpdateCleanupThread;
+    std::array<QPushButton*, 16>& mPokeButtons;
+    std::array<QLineEdit*, 16>& mPokeAddressEdits;
+    std::array<QLineEdit*, 16>& mPokeValueEdits;
+    std::array<QLabel*, 16>& mPeekValueLabels;
+    std::array<QLineEdit*, 64>& mExAddressEdits;
+    std::array<QLabel*, 64>& mExValueLabels;
+};
+
+inline WindowProbe Probe(MainWindow& w) {
+    return WindowProbe(w);
+}
