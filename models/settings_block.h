@@ -225,6 +225,8 @@ public:
         return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), Length);
     }
 
+    unsigned short GetBlockLength() const override { return Length; }
+
     // Block byte index as StreamOut sends it; 0 for any index outside the block.
     unsigned char GetConfigByte(unsigned short index) const {
         return index < Length ? Packed()[index] : 0;

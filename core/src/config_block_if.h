@@ -25,6 +25,8 @@ public:
     virtual unsigned int StreamIn(CCommProtocol& protocol) = 0;
     // Packs the settings and writes the block; the protocol result (CmdResultCode).
     virtual int StreamOut(CCommProtocol& protocol) const = 0;
+    // The length of the block the model exchanges, in bytes.
+    virtual unsigned short GetBlockLength() const = 0;
     // Writes the settings straight into the FPGA's registers; the protocol result
     // (CmdResultCode). The base sends nothing and succeeds.
     virtual int StreamOutFPGA(CCommProtocol& protocol) const;

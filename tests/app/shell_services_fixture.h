@@ -48,6 +48,7 @@ public:
         mode = block[1];
         return kLength;
     }
+    unsigned short GetBlockLength() const override { return kLength; }
     int StreamOut(CCommProtocol& protocol) const override {
         unsigned char block[kLength] = {};
         block[0] = static_cast<unsigned char>(gain);

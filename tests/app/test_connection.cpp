@@ -69,6 +69,7 @@ public:
     void Load(QSettings&) override {}
     unsigned int StreamIn(CCommProtocol&) override { return 16; }
     int StreamOut(CCommProtocol&) const override { return 0; }
+    unsigned short GetBlockLength() const override { return 0; }
 };
 
 } // namespace

@@ -91,6 +91,7 @@ public:
         return protocol.ReadConfigData(0, 0, block, sizeof block) == kOK ? 16 : 0;
     }
     int StreamOut(CCommProtocol&) const override { return 0; }
+    unsigned short GetBlockLength() const override { return 0; }
 
 private:
     QThread* mHeaderStep;

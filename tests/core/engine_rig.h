@@ -37,6 +37,9 @@ public:
     void Load(QSettings& settings) override;
     unsigned int StreamIn(CCommProtocol& protocol) override;
     int StreamOut(CCommProtocol& protocol) const override;
+    unsigned short GetBlockLength() const override {
+        return static_cast<unsigned short>(bytes.size());
+    }
     // Writes the block to SPI Control device 0 from address 3 when directFPGA is set.
     int StreamOutFPGA(CCommProtocol& protocol) const override;
 
