@@ -49,13 +49,19 @@ inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
     return r;
 }
 
-// The panel a test file is about: the type, its name as the Info tab shows it, its model's
-// block length and the status registers 0 to 15 of an idle converter of the type.
+// The panel a test file is about, and what its checks use of it.
 struct PanelUnderTest {
     int type;
-    const char* name;
-    int blockLength;
-    QByteArray idleRegisters;
+    const char* name;            // as the Info tab shows it; also the preset group
+    int blockLength;             // of the model's configuration block
+    QByteArray idleRegisters;    // status registers 0 to 15 of an idle converter
+    const char* quietCombo;      // a combo to try where nothing may be written
+    QByteArray liveRegisters;    // registers that light the lamp green ...
+    const char* liveLabel;       // ... and fill this label
+    const char* presetCombo;     // item 1 of this combo gives ...
+    const char* presetBlock;     // ... this block, saved in a preset
+    const char* nonFactoryBlock; // a block the factory reset zeroes ...
+    const char* nonFactoryCombo; // ... showing this combo off its first item
 };
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
@@ -211,12 +217,12 @@ inline void AddWritesNothingRows() {
         QTest::newRow(situation) << situation;
     }
 }
-inline void CheckControlWritesNothing(const PanelUnderTest& panel, const QString& comboName) {
+inline void CheckControlWritesNothing(const PanelUnderTest& panel) {
     QFETCH(QString, situation);
     Rig rig(panel);
     QVERIFY(rig.Start());
     MainWindow& w = *rig.window;
-    auto* combo = rig.Find<QComboBox>(comboName);
+    auto* combo = rig.Find<QComboBox>(panel.quietCombo);
     QThread idle;
     if (situation == "disconnected") {
         w.Disconnect();
@@ -282,19 +288,18 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
 
 // A failed register read is never decoded: the label reads unknown and the lamp is off; the
 // next good read of the live registers shows the status again.
-inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel, const QByteArray& live,
-                                              const QString& label) {
+inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     Rig rig(panel);
     QVERIFY(rig.Start());
     MainWindow& w = *rig.window;
-    rig.SetRegisters(live);
+    rig.SetRegisters(panel.liveRegisters);
     w.UpdateStatusUi();
     auto* lamp = rig.Find<QLabel>("mImageLedIconLabel");
     QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
 
     rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
     w.UpdateStatusUi();
-    auto* widget = rig.Find<QLabel>(label);
+    auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));
     QCOMPARE(widget->styleSheet(), QString(kBlack));
     QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledoff.png").toImage());
@@ -304,37 +309,36 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel, const
     QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
 }
 
-// Save Preset then Open Preset through the window writes the saved settings back: item 1 of
-// the combo gives the saved block, the preset file holds one group.
-inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& folder,
-                                 const QString& comboName, const QString& saved,
-                                 const QString& group) {
+// Save Preset then Open Preset through the window writes the saved settings back; the preset
+// file holds one group.
+inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& folder) {
+    const QByteArray saved = Bytes(panel.presetBlock);
+    const QString group = panel.name;
     Rig rig(panel);
     QVERIFY(rig.Start());
     MainWindow& w = *rig.window;
-    auto* box = rig.Find<QComboBox>(comboName);
+    auto* box = rig.Find<QComboBox>(panel.presetCombo);
     Choose(box, 1);
-    QCOMPARE(rig.sim.configBlock(0, 0), Bytes(saved));
+    QCOMPARE(rig.sim.configBlock(0, 0), saved);
     const QString path = folder + "/" + group + " Setup";
     QVERIFY(w.SavePreset(path));
     QCOMPARE(QSettings(path, QSettings::IniFormat).childGroups(), QStringList{group});
 
     Choose(box, 2);
-    QVERIFY(rig.sim.configBlock(0, 0) != Bytes(saved));
+    QVERIFY(rig.sim.configBlock(0, 0) != saved);
     QVERIFY(w.OpenPreset(path));
-    QCOMPARE(rig.sim.configBlock(0, 0), Bytes(saved));
+    QCOMPARE(rig.sim.configBlock(0, 0), saved);
     QCOMPARE(box->currentIndex(), 1);
 }
 
-// Revert to Factory Settings writes the factory block (all zero) and shows it: a module
-// holding the given block shows the combo off its first item until then.
-inline void CheckFactoryReset(Rig& rig, const QString& block, const QString& comboName) {
-    rig.sim.setConfigBlock(0, 0, Bytes(block));
+// Revert to Factory Settings writes the factory block (all zero) and shows it.
+inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
+    rig.sim.setConfigBlock(0, 0, Bytes(panel.nonFactoryBlock));
     QVERIFY(rig.Start());
-    QVERIFY(rig.Find<QComboBox>(comboName)->currentIndex() != 0);
+    QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
     QVERIFY(rig.window->Revert());
-    QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(Bytes(block).size(), '\0'));
-    QCOMPARE(rig.Find<QComboBox>(comboName)->currentIndex(), 0);
+    QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(panel.blockLength, '\0'));
+    QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);
 }
 
 // Info: Set Name writes the name; it is refused while an update runs; the manufacturing

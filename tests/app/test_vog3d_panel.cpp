@@ -1,5 +1,5 @@
 // The VOG-3D panel in the window, against the simulated converter with the shipped catalogue.
-#include "panel_rig.h"
+#include "panel_test.h"
 #include "ui_Vog3dUi.h"
 #include "vog3d.h"
 #include "vog3d_panel.h"
@@ -13,7 +13,19 @@ using namespace panel_rig;
 namespace {
 
 // An idle VOG-3D allows control (register 11 bit 1).
-const PanelUnderTest kVog3d{kModuleVog3D, "VOG-3D", CVog3d::kBlockLength, Regs({{11, 0x02}})};
+const PanelUnderTest kVog3d{
+    kModuleVog3D,
+    "VOG-3D",
+    CVog3d::kBlockLength,
+    Regs({{11, 0x02}}),
+    "mVideoHdmiProtocolComboBox",
+    Regs({{6, 0xC7}, {7, 0x11}, {10, 0x80}, {11, 0x03}, {13, 0x68}}),
+    "mImageSdiIn1FormatLabel",
+    "mVideoHdmiProtocolComboBox",
+    "000100",
+    "ffffff",
+    "mVideoLeftFlipComboBox",
+};
 
 const Ui_Vog3dUi& Vog3dForm(const MainWindow& w) {
     return PanelForm<Vog3dPanel>(w, kModuleVog3D);
@@ -24,19 +36,14 @@ Vog3dPanel& Vog3d(const MainWindow& w) {
 
 } // namespace
 
-class TestVog3dPanel : public QObject {
+class TestVog3dPanel : public PanelTest {
     Q_OBJECT
-private:
-    QTemporaryDir mHome;
-    QTemporaryDir mConfig;
-    QTemporaryDir mFiles;
+public:
+    TestVog3dPanel()
+        : PanelTest(kVog3d) {}
 
-private slots:
-    void initTestCase() { QVERIFY(mFiles.isValid() && UsePrivateHome(mHome, mConfig)); }
-    void init() { ClearUserSettings(); }
-
-    void connectShowsThePanel_data() {
-        AddConnectColumns();
+protected:
+    void ConnectRows() override {
         QTest::newRow("mode") << "32 00 83"
                               << "mVideo3dModeComboBox" << 2;
         QTest::newRow("anaglyph") << "40 00 00"
@@ -46,10 +53,7 @@ private slots:
         QTest::newRow("HDMI audio") << "32 00 83"
                                     << "mAudioHdmiSelectComboBox" << 2;
     }
-    void connectShowsThePanel() { CheckConnectShowsThePanel(kVog3d); }
-
-    void controlWritesTheBlock_data() {
-        AddControlColumns();
+    void ControlRows() override {
         QTest::newRow("input 3D") << "mVideoSdiInSelectComboBox" << 3 << "000003";
         QTest::newRow("left flip vertical") << "mVideoLeftFlipComboBox" << 2 << "080000";
         QTest::newRow("right flip both") << "mVideoRightFlipComboBox" << 3 << "300000";
@@ -63,13 +67,7 @@ private slots:
         QTest::newRow("synchroniser off") << "mVideoLRSyncCheckBox" << -1 << "008000";
         QTest::newRow("swap inputs") << "mVideoSwapInputsCheckBox" << -1 << "004000";
     }
-    void controlWritesTheBlock() { CheckControlWritesTheBlock(kVog3d); }
-
-    void controlWritesNothing_data() { AddWritesNothingRows(); }
-    void controlWritesNothing() { CheckControlWritesNothing(kVog3d, "mVideoHdmiProtocolComboBox"); }
-
-    void statusShown_data() {
-        AddStatusColumns();
+    void StatusRows() override {
         const QByteArray idle3d = kVog3d.idleRegisters;
         // FPGA 1.5; input 1 locked 720p59.94 flipped horizontally, input 2 no video; output OK,
         // progressive, control allowed; 3D from both inputs, top and bottom, HDMI, RGB 10-bit,
@@ -150,8 +148,27 @@ private slots:
                                    << "mVideo3dModeStatusLabel"
                                    << "2D" << kBlue;
     }
-    void statusShown() { CheckStatusShown(kVog3d); }
+    void ScreenshotRows() override {
+        // Both inputs locked (input 2 flipped vertically), 3D side by side, RGB 10-bit.
+        QTest::newRow("vog3d") << Regs({{1, 1},
+                                        {2, 5},
+                                        {6, 0xC7},
+                                        {7, 0x11},
+                                        {8, 0xC7},
+                                        {9, 0x21},
+                                        {10, 0x80},
+                                        {11, 0x03},
+                                        {12, 0x4B},
+                                        {13, 0x68}})
+                               << 0;
+    }
+    // The synchroniser runs by factory setting: its box is checked.
+    void CheckFactoryShown(const MainWindow& w) override {
+        QVERIFY(Vog3dForm(w).mVideoLRSyncCheckBox->isChecked());
+        QVERIFY(!Vog3dForm(w).mVideoSwapInputsCheckBox->isChecked());
+    }
 
+private slots:
     // The output pictures: two icons laid out for 3D, one for a single input.
     void outputPictures() {
         Rig rig(kVog3d);
@@ -314,46 +331,6 @@ private slots:
         w.UpdateStatusUi();
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.12"));
     }
-
-    void failedStatusReadShowsUnknown() {
-        CheckFailedStatusReadShowsUnknown(
-            kVog3d, Regs({{6, 0xC7}, {7, 0x11}, {10, 0x80}, {11, 0x03}, {13, 0x68}}),
-            "mImageSdiIn1FormatLabel");
-    }
-
-    void presetRoundTrip() {
-        CheckPresetRoundTrip(kVog3d, mFiles.path(), "mVideoHdmiProtocolComboBox", "000100",
-                             "VOG-3D");
-    }
-
-    void factoryReset() {
-        Rig rig(kVog3d);
-        CheckFactoryReset(rig, "ffffff", "mVideoLeftFlipComboBox");
-        if (QTest::currentTestFailed())
-            return;
-        // The synchroniser runs by factory setting: its box is checked.
-        QVERIFY(Vog3dForm(*rig.window).mVideoLRSyncCheckBox->isChecked());
-        QVERIFY(!Vog3dForm(*rig.window).mVideoSwapInputsCheckBox->isChecked());
-    }
-
-    void infoSetName() { CheckInfoSetName(kVog3d); }
-
-    void screenshot_data() {
-        AddScreenshotColumns();
-        // Both inputs locked (input 2 flipped vertically), 3D side by side, RGB 10-bit.
-        QTest::newRow("vog3d") << Regs({{1, 1},
-                                        {2, 5},
-                                        {6, 0xC7},
-                                        {7, 0x11},
-                                        {8, 0xC7},
-                                        {9, 0x21},
-                                        {10, 0x80},
-                                        {11, 0x03},
-                                        {12, 0x4B},
-                                        {13, 0x68}})
-                               << 0;
-    }
-    void screenshot() { CheckScreenshot(kVog3d); }
 };
 
 int main(int argc, char* argv[]) {

@@ -1,5 +1,5 @@
 // The VOG-3G panel in the window, against the simulated converter with the shipped catalogue.
-#include "panel_rig.h"
+#include "panel_test.h"
 #include "ui_VogUi.h"
 #include "vog.h"
 #include "vog_panel.h"
@@ -10,7 +10,19 @@ using namespace panel_rig;
 
 namespace {
 
-const PanelUnderTest kVog{kModuleVog3G, "VOG-3G", CVog::kBlockLength, Regs({})};
+const PanelUnderTest kVog{
+    kModuleVog3G,
+    "VOG-3G",
+    CVog::kBlockLength,
+    Regs({}),
+    "mOutputProtocolComboBox",
+    Regs({{8, 0xC0}, {9, 0x2B}, {10, 0x82}, {11, 0x6E}}),
+    "mImageSdiIn1FormatLabel",
+    "mOutputBitDepthComboBox",
+    "00001000",
+    "7f06be1e",
+    "mInputColorSpaceComboBox",
+};
 
 const Ui_VogUi& VogForm(const MainWindow& w) {
     return PanelForm<VogPanel>(w, kModuleVog3G);
@@ -18,19 +30,14 @@ const Ui_VogUi& VogForm(const MainWindow& w) {
 
 } // namespace
 
-class TestVogPanel : public QObject {
+class TestVogPanel : public PanelTest {
     Q_OBJECT
-private:
-    QTemporaryDir mHome;
-    QTemporaryDir mConfig;
-    QTemporaryDir mFiles;
+public:
+    TestVogPanel()
+        : PanelTest(kVog) {}
 
-private slots:
-    void initTestCase() { QVERIFY(mFiles.isValid() && UsePrivateHome(mHome, mConfig)); }
-    void init() { ClearUserSettings(); }
-
-    void connectShowsThePanel_data() {
-        AddConnectColumns();
+protected:
+    void ConnectRows() override {
         QTest::newRow("input bit depth") << "30 06 80 20"
                                          << "mInputBitDepthComboBox" << 2;
         QTest::newRow("centre cut off") << "30 06 80 20"
@@ -38,10 +45,7 @@ private slots:
         QTest::newRow("output range") << "30 06 80 20"
                                       << "mOutputColorRangeComboBox" << 2;
     }
-    void connectShowsThePanel() { CheckConnectShowsThePanel(kVog); }
-
-    void controlWritesTheBlock_data() {
-        AddControlColumns();
+    void ControlRows() override {
         QTest::newRow("input format PsF") << "mInputVideoFormatComboBox" << 3 << "03000000";
         QTest::newRow("input 12 bit (item data 3)") << "mInputBitDepthComboBox" << 2 << "30000000";
         QTest::newRow("input 10 bit (item data 2)") << "mInputBitDepthComboBox" << 1 << "20000000";
@@ -58,13 +62,7 @@ private slots:
         QTest::newRow("analog Ch 5+6") << "mOutputAnalogAudioComboBox" << 2 << "00000008";
         QTest::newRow("HDMI 8 channel") << "mOutputHdmiAudioComboBox" << 2 << "00000002";
     }
-    void controlWritesTheBlock() { CheckControlWritesTheBlock(kVog); }
-
-    void controlWritesNothing_data() { AddWritesNothingRows(); }
-    void controlWritesNothing() { CheckControlWritesNothing(kVog, "mOutputProtocolComboBox"); }
-
-    void statusShown_data() {
-        AddStatusColumns();
+    void StatusRows() override {
         const QByteArray idle = Regs({});
         // Link A present, green lamp; 1080i59.94 RGB 12-bit full range in; output valid,
         // 444 RGB 36-bit HDMI full range, 8 channels; 3G-B dual link; analog Ch 3+4.
@@ -161,8 +159,13 @@ private slots:
                                                  << "Ch2 Crop-On"
                                                  << "";
     }
-    void statusShown() { CheckStatusShown(kVog); }
+    void ScreenshotRows() override {
+        // Dual link 2K1080i59.94, 2xHD with the centre cut on, 444 RGB 36-bit, analog Ch 3+4.
+        QTest::newRow("vog3g") << Regs({{8, 0xCC}, {9, 0x6B}, {10, 0xE2}, {11, 0x6E}, {12, 0x51}})
+                               << 1;
+    }
 
+private slots:
     // The crop caption follows the protocol text; the range label shows for RGB only.
     void overlayPlacement() {
         Rig rig(kVog);
@@ -183,30 +186,6 @@ private slots:
         QVERIFY(crop->isHidden());
         QVERIFY(VogForm(w).mImageHdmiOutColorRangeLabel->isHidden());
     }
-
-    void failedStatusReadShowsUnknown() {
-        CheckFailedStatusReadShowsUnknown(
-            kVog, Regs({{8, 0xC0}, {9, 0x2B}, {10, 0x82}, {11, 0x6E}}), "mImageSdiIn1FormatLabel");
-    }
-
-    void presetRoundTrip() {
-        CheckPresetRoundTrip(kVog, mFiles.path(), "mOutputBitDepthComboBox", "00001000", "VOG-3G");
-    }
-
-    void factoryReset() {
-        Rig rig(kVog);
-        CheckFactoryReset(rig, "7f06be1e", "mInputColorSpaceComboBox");
-    }
-
-    void infoSetName() { CheckInfoSetName(kVog); }
-
-    void screenshot_data() {
-        AddScreenshotColumns();
-        // Dual link 2K1080i59.94, 2xHD with the centre cut on, 444 RGB 36-bit, analog Ch 3+4.
-        QTest::newRow("vog3g") << Regs({{8, 0xCC}, {9, 0x6B}, {10, 0xE2}, {11, 0x6E}, {12, 0x51}})
-                               << 1;
-    }
-    void screenshot() { CheckScreenshot(kVog); }
 };
 
 int main(int argc, char* argv[]) {
