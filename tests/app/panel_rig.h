@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -40,9 +41,14 @@ inline QByteArray Bytes(const QString& hex) {
     return QByteArray::fromHex(hex.toLatin1());
 }
 
-// Status registers 0 to 15 with the given bytes set, the others 0.
+// Status registers 0 to 15, or up to the highest one given, with the given bytes set, the
+// others 0.
 inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
-    QByteArray r(16, '\0');
+    int count = 16;
+    for (const auto& entry : bytes) {
+        count = std::max(count, entry.first + 1);
+    }
+    QByteArray r(count, '\0');
     for (const auto& [index, value] : bytes) {
         r[index] = char(value);
     }
