@@ -2,6 +2,8 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
+#include "quenna.h"
+#include "quenna_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog3d.h"
@@ -62,7 +64,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModule3gQx, &Form::m3gQxWidget, 22, 2, "%1_3G-QX_manual_v1.2r4.pdf"),
         Pending(kModulePyx4k, &Form::mPyx4kWidget, 24, 5, "%1_PYX-4K_Manual_v1.14.pdf"),
-        Pending(kModuleQuenna, &Form::mQuennaWidget, 26, 3, "%1_QUENNA_Manual_v1.1r2.pdf"),
+        {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
+         "%1_QUENNA_Manual_v1.1r2.pdf"},
         Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModuleJvRSdi, &Form::mJvRSdiWidget, 30, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),

@@ -507,6 +507,7 @@ private slots:
         QTest::newRow("VOG-3D") << "vog3d.json" << 3 << 3;
         QTest::newRow("WEM2") << "wem2.json" << 2 << 4;
         QTest::newRow("WEM3") << "wem3.json" << 22 << 5;
+        QTest::newRow("QUENNA") << "quenna.json" << 17 << 5;
     }
     void exampleSettings() {
         QFETCH(QString, file);

@@ -270,6 +270,25 @@ def draw_wem2():
 def draw_wem3():
     """Wem3a.png: the WEM2 box in its own colour; the forms lay their captions over it."""
     return draw_wem(WEM3_BODY, WEM3_LID)
+def draw_quenna():
+    """QUENNA.png: HD-SDI in and loop out and USB on the left; SDI out and the three analog
+    connectors on the right, level with the form's connector captions."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG_BOX
+    for cy in VOG_INPUT_ROWS:
+        bnc_left(c, left, cy)
+    usb_left(c, left, VOG_USB_ROW)
+    for cy in (64, 118, 173, 228):
+        bnc(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+def draw_connector_line():
+    """line.png, 17 x 173: the white line that joins connector captions, drawn narrow."""
+    c = Canvas(17, 173)
+    c.rect(6, 0, 11, 173, rgb(255, 255, 255))
+    return c
 
 
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
@@ -376,6 +395,8 @@ def pictures():
         "Vog3Da.png": draw_vog3d,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
+        "QUENNA.png": draw_quenna,
+        "line.png": draw_connector_line,
         "3dSideBySide.png": draw_side_by_side,
     }
     for anaglyph in (False, True):
