@@ -58,16 +58,17 @@ inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
 // The panel a test file is about, and what its checks use of it.
 struct PanelUnderTest {
     int type;
-    const char* name;            // as the Info tab shows it; also the preset group
-    int blockLength;             // of the model's configuration block
-    QByteArray idleRegisters;    // status registers 0 to 15 of an idle converter
-    const char* quietCombo;      // a combo to try where nothing may be written
-    QByteArray liveRegisters;    // registers that light the lamp green ...
-    const char* liveLabel;       // ... and fill this label
-    const char* presetCombo;     // item 1 of this combo gives ...
-    const char* presetBlock;     // ... this block, saved in a preset
-    const char* nonFactoryBlock; // a block the factory reset zeroes ...
-    const char* nonFactoryCombo; // ... showing this combo off its first item
+    const char* name;                   // as the Info tab shows it; also the preset group
+    int blockLength;                    // of the model's configuration block
+    QByteArray idleRegisters;           // status registers of an idle converter, from 0 on
+    const char* quietCombo;             // a combo to try where nothing may be written
+    QByteArray liveRegisters;           // registers that light the lamp green ...
+    const char* liveLabel;              // ... and fill this label
+    const char* presetCombo;            // item 1 of this combo gives ...
+    const char* presetBlock;            // ... this block, saved in a preset
+    const char* nonFactoryBlock;        // a block the factory reset replaces ...
+    const char* nonFactoryCombo;        // ... showing this combo off its first item
+    const char* factoryBlock = nullptr; // the factory block; null: all zero
 };
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
@@ -337,13 +338,14 @@ inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& fol
     QCOMPARE(box->currentIndex(), 1);
 }
 
-// Revert to Factory Settings writes the factory block (all zero) and shows it.
+// Revert to Factory Settings writes the factory block and shows it.
 inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
     rig.sim.setConfigBlock(0, 0, Bytes(panel.nonFactoryBlock));
     QVERIFY(rig.Start());
     QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
     QVERIFY(rig.window->Revert());
-    QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(panel.blockLength, '\0'));
+    QCOMPARE(rig.sim.configBlock(0, 0),
+             panel.factoryBlock ? Bytes(panel.factoryBlock) : QByteArray(panel.blockLength, '\0'));
     QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);
 }
 
