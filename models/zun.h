@@ -124,6 +124,14 @@ public:
     bool GetAudioMute() const { return Bits(kAudio, kMuteBit) != 0; }
     void SetAudioMute(bool on, bool flush) { PutRun(kAudio, kMuteBit, on, flush); }
 
+    // The audio input menu (0 "HDMI", 1 "Analog", 2 "Analog + HDMI", 3 "None") over the three
+    // audio flags: analog select, HDMI mute, mute. "None" sets the mute flag alone; an index
+    // above 3 reads as "HDMI". Only the last setter writes, with flush.
+    void SetAudioInput(int index, bool flush);
+    int GetAudioInput() const;
+    // The matte colour's matrix: Rec. 709 but for the standard-definition outputs.
+    bool IsHwOut709() const;
+
     unsigned short GetHorizontalDelay() const { return Word(kHDelay); }
     void SetHorizontalDelay(unsigned short v, bool flush) { Put(kHDelay, v, flush); }
     unsigned short GetVerticalDelay() const { return Word(kVDelay); }

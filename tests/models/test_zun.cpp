@@ -70,6 +70,9 @@ private slots:
     void invalidIO();
     void storeCurrentFormat();
     void presets();
+    void audioInput_data();
+    void audioInput();
+    void matteMatrix();
 };
 
 // Factory addresses 3 to 24, and 25 and 40 sent as 0 whatever the block read held there.
@@ -350,6 +353,55 @@ void TestZun::presets() {
     m->Load(*odd.open("TYV"));
     QVERIFY(m->GetSmpteRange());
     QCOMPARE(m->GetConfigByte(23) & 0x40, 0x40);
+}
+
+// The audio menu over the three flags (analog select, HDMI mute, mute), from a model holding
+// start, and the index the flags read back as; only the last setter writes.
+void TestZun::audioInput_data() {
+    QTest::addColumn<int>("start"); // address 39 before
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("after"); // address 39 after
+    QTest::addColumn<int>("readsAs");
+    QTest::newRow("HDMI") << 0xC4 << 0 << 0x00 << 0;
+    QTest::newRow("Analog") << 0x80 << 1 << 0x44 << 1;
+    QTest::newRow("Analog + HDMI") << 0x40 << 2 << 0x04 << 2;
+    QTest::newRow("None: mute only") << 0x44 << 3 << 0xC4 << 3;
+    QTest::newRow("above 3 reads HDMI") << 0x44 << 7 << 0x00 << 0;
+    QTest::newRow("carried bits stay") << 0x21 << 1 << 0x65 << 1;
+}
+
+void TestZun::audioInput() {
+    QFETCH(int, start);
+    QFETCH(int, index);
+    QFETCH(int, after);
+    QFETCH(int, readsAs);
+    QByteArray block = QByteArray::fromHex(FactoryBlock().toLatin1());
+    block[39 - 3] = char(start);
+    ModelSimRig<CZun> rig(kModuleZun, Hex(block));
+    QCOMPARE(rig.connect(), 0);
+    CZun* m = rig.model();
+    QVERIFY(m);
+    m->SetAudioInput(index, true);
+    QCOMPARE(int(m->GetConfigByte(39)), after);
+    QCOMPARE(m->GetAudioInput(), readsAs);
+    QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), 2);
+    QCOMPARE(Hex(rig.sim.registers(1, 0, 39, 1)), Hex(QByteArray(1, char(after))));
+}
+
+// HDMI mute alone (no analog select) shows as "HDMI"; Rec. 601 only for 525i and 625i.
+void TestZun::matteMatrix() {
+    OfflineRig rig;
+    CZun m(*rig.engine, 0, 0);
+    m.SetAudioMuteHDMI(true, false);
+    QCOMPARE(m.GetAudioInput(), 0);
+    const struct {
+        int standard;
+        bool rec709;
+    } rows[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, true}, {5, true}};
+    for (const auto& row : rows) {
+        m.SetSDIOutVideoCtrl(static_cast<unsigned char>(row.standard * 16 + 4), false);
+        QCOMPARE(m.IsHwOut709(), row.rec709);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestZun)
