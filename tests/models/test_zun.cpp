@@ -70,6 +70,7 @@ private slots:
     void invalidIO();
     void storeCurrentFormat();
     void presets();
+    void directWriteOutlivesRead();
     void audioInput_data();
     void audioInput();
     void matteMatrix();
@@ -353,6 +354,25 @@ void TestZun::presets() {
     m->Load(*odd.open("TYV"));
     QVERIFY(m->GetSmpteRange());
     QCOMPARE(m->GetConfigByte(23) & 0x40, 0x40);
+}
+
+// Settings written straight into the registers survive a block read until the block itself
+// has been written; after that a read takes the block again.
+void TestZun::directWriteOutlivesRead() {
+    ModelSimRig<CZun> rig(kModuleZun, FactoryBlock());
+    QCOMPARE(rig.connect(), 0);
+    CZun* m = rig.model();
+    QVERIFY(m);
+    m->SetInputActivePixels(1000, true);
+    QCOMPARE(int(rig.engine->GetConfigData()), 0);
+    QCOMPARE(int(m->GetInputActivePixels()), 1000);
+
+    m->FlushConfig();
+    QByteArray block = rig.sim.configBlock(0, 0);
+    block[0] = char(0x80); // width 0x280 = 640, changed on the converter
+    rig.sim.setConfigBlock(0, 0, block);
+    QCOMPARE(int(rig.engine->GetConfigData()), 0);
+    QCOMPARE(int(m->GetInputActivePixels()), 0x380);
 }
 
 // The audio menu over the three flags (analog select, HDMI mute, mute), from a model holding
