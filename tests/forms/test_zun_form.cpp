@@ -93,6 +93,9 @@ private slots:
         QVERIFY(ui.mSharpBlankingCheckBox->isChecked());
         QVERIFY(ui.mFlickerFilteringCheckBox->isChecked());
         QCOMPARE(ui.mUpdateProgressProgressBar->maximum(), 320);
+        // Alt is the views' fine-adjust key.
+        QCOMPARE(ui.mInScreeProxyInfo->text(), QString("(Alt-Key) for increased precision"));
+        QCOMPARE(ui.mOutScreeProxyInfo->text(), ui.mInScreeProxyInfo->text());
         QVERIFY(ui.mAudioHDMIConvRadio1->isChecked());
         ui.mAudioHDMIConvRadio2->setChecked(true);
         QVERIFY(!ui.mAudioHDMIConvRadio1->isChecked());
