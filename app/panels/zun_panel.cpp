@@ -985,19 +985,27 @@ void ZunPanel::ZunOutScreenProxyMouseUp() {
     StartConfigTimerZun();
 }
 
+// A spin box's value limited by its view and stored with a direct write; false without a
+// connection.
+bool ZunPanel::StoreSpun(void (CZun::*set)(unsigned short, bool), const ScreenProxy& view,
+                         int (ScreenProxy::*validate)(int) const, int v) {
+    CZun* m = ConnectedModel();
+    if (m == nullptr)
+        return false;
+    mZunRoiEdited = true;
+    (m->*set)(static_cast<unsigned short>((view.*validate)(v)), true);
+    return true;
+}
+
 void ZunPanel::ZunSelectInXOffset(int v) {
-    if (CZun* m = ConnectedModel()) {
-        mZunRoiEdited = true;
-        m->SetInputHStartOffset(static_cast<unsigned short>(mZunInView->ValidateRoiX(v)), true);
+    if (StoreSpun(&CZun::SetInputHStartOffset, *mZunInView, &ScreenProxy::ValidateRoiX, v)) {
         UpdateInZunProxy();
         StartConfigTimerZun();
     }
 }
 
 void ZunPanel::ZunSelectInYOffset(int v) {
-    if (CZun* m = ConnectedModel()) {
-        mZunRoiEdited = true;
-        m->SetInputVStartOffset(static_cast<unsigned short>(mZunInView->ValidateRoiY(v)), true);
+    if (StoreSpun(&CZun::SetInputVStartOffset, *mZunInView, &ScreenProxy::ValidateRoiY, v)) {
         UpdateInZunProxy();
         StartConfigTimerZun();
     }
@@ -1040,36 +1048,28 @@ void ZunPanel::ZunSelectInHeight(int v) {
 }
 
 void ZunPanel::ZunSelectOutXOffset(int v) {
-    if (CZun* m = ConnectedModel()) {
-        mZunRoiEdited = true;
-        m->SetOutputHStartOffset(static_cast<unsigned short>(mZunOutView->ValidateRoiX(v)), true);
+    if (StoreSpun(&CZun::SetOutputHStartOffset, *mZunOutView, &ScreenProxy::ValidateRoiX, v)) {
         ZunSelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
         StartConfigTimerZun();
     }
 }
 
 void ZunPanel::ZunSelectOutYOffset(int v) {
-    if (CZun* m = ConnectedModel()) {
-        mZunRoiEdited = true;
-        m->SetOutputVStartOffset(static_cast<unsigned short>(mZunOutView->ValidateRoiY(v)), true);
+    if (StoreSpun(&CZun::SetOutputVStartOffset, *mZunOutView, &ScreenProxy::ValidateRoiY, v)) {
         ZunSelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
         StartConfigTimerZun();
     }
 }
 
 void ZunPanel::ZunSelectOutWidth(int v) {
-    if (CZun* m = ConnectedModel()) {
-        mZunRoiEdited = true;
-        m->SetOutputActivePixels(static_cast<unsigned short>(mZunOutView->ValidateRoiW(v)), true);
+    if (StoreSpun(&CZun::SetOutputActivePixels, *mZunOutView, &ScreenProxy::ValidateRoiW, v)) {
         ZunSelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
         StartConfigTimerZun();
     }
 }
 
 void ZunPanel::ZunSelectOutHeight(int v) {
-    if (CZun* m = ConnectedModel()) {
-        mZunRoiEdited = true;
-        m->SetOutputActiveLines(static_cast<unsigned short>(mZunOutView->ValidateRoiH(v)), true);
+    if (StoreSpun(&CZun::SetOutputActiveLines, *mZunOutView, &ScreenProxy::ValidateRoiH, v)) {
         ZunSelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
         StartConfigTimerZun();
     }

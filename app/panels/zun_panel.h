@@ -111,6 +111,8 @@ private:
     void SetBothOut(void (ScreenProxy::*apply)(int, int, int, int), const QRect& r);
     void SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h);
     void RunFit(int fit, bool fromUser);
+    bool StoreSpun(void (CZun::*set)(unsigned short, bool), const ScreenProxy& view,
+                   int (ScreenProxy::*validate)(int) const, int v);
     bool LeaveAuto();
 
     void UpdateZunAudioTab();

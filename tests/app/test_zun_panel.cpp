@@ -61,6 +61,7 @@ public:
     ZunPanel& Panel() const { return dynamic_cast<ZunPanel&>(window->PanelFor(kModuleZun)); }
     const Ui_ZunUi& Ui() const { return *Panel().Form(); }
     CZun& Model() const { return *dynamic_cast<CZun*>(window->ConfigBlock()); }
+    QWidget* Page() const { return window->MainUi().mZunWidget; }
     // Waits until no configuration write is pending, then forgets the requests so far.
     bool Settle() {
         const bool idle =
@@ -277,6 +278,35 @@ private slots:
         Choose(ui.mOutVideoFormatComboBox, 5); // 1080i25
         QCOMPARE(ui.mOutHDelaySpinner->maximum(), 2639);
         QCOMPARE(ui.mOutVDelaySpinner->maximum(), 1124);
+    }
+
+    // A typed value is limited by the input view before it is stored: the region stays on the
+    // 1920 x 1080 input and at least 4 pixels wide.
+    void spinBoxesLimitTheRegion_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("X 5000") << "mInXOffsetSpinner" << 5000 << QRect(1200, 0, 720, 480);
+        QTest::newRow("W 2") << "mInWidthSpinner" << 2 << QRect(0, 0, 4, 480);
+        QTest::newRow("H 1200") << "mInHeightSpinner" << 1200 << QRect(0, 0, 720, 1080);
+    }
+    void spinBoxesLimitTheRegion() {
+        QFETCH(QString, box);
+        QFETCH(int, typed);
+        QFETCH(QRect, stored);
+        Rig rig;
+        QVERIFY(rig.Start());
+        Choose(rig.Ui().mInConstraintsComboBox, 1); // Variable
+        QVERIFY(rig.Settle());
+        ZunPanel& panel = rig.Panel();
+        emit panel.InView()->RoiChanged(QRect(0, 0, 720, 480));
+        emit panel.InView()->MouseUp();
+        QCOMPARE(rig.InputRegion(), QRect(0, 0, 720, 480));
+        auto* spin = rig.Page()->findChild<QSpinBox*>(box);
+        QVERIFY(spin);
+        spin->setValue(typed);
+        QCOMPARE(rig.InputRegion(), stored);
+        QCOMPARE(rig.RegisterRegion(), stored);
     }
 
     // Auto in the region menu turns the region function off and takes the whole live input;
