@@ -22,6 +22,7 @@ namespace {
 
 constexpr quint8 kDirectWrite = 0x9D;
 constexpr quint8 kWriteBlock = 0x8B;
+constexpr quint8 kReadBlockCode = 0x8C;
 constexpr qint64 kNsPerMs = 1000000;
 
 // The converter of the shipped example: a 1920 x 1080 HDMI 60 Hz input that matches the stored
@@ -307,6 +308,23 @@ private slots:
         spin->setValue(typed);
         QCOMPARE(rig.InputRegion(), stored);
         QCOMPARE(rig.RegisterRegion(), stored);
+    }
+
+    // While the converter reports input and output invalid, a refresh waits for a re-read, but
+    // twice at most per connection, and then shows the settings; nothing is written meanwhile.
+    void invalidInputRetriesTwice() {
+        Rig rig;
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 43, QByteArray(1, '\0')); // no input
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 47, QByteArray(2, '\0')); // invalid
+        QVERIFY(rig.Start());
+        QTest::qWait(600);
+        const int reads = RequestCount(rig.sim, kReadBlockCode);
+        QVERIFY2(reads >= 2 && reads <= 4, qPrintable(QString::number(reads)));
+        QTest::qWait(300);
+        QCOMPARE(RequestCount(rig.sim, kReadBlockCode), reads);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QVERIFY(rig.Ui().mSmpteRangeComboBox->isEnabled());
+        QCOMPARE(rig.Ui().mOutVideoFormatComboBox->currentText(), QString("1080i29.97"));
     }
 
     // Auto in the region menu turns the region function off and takes the whole live input;
