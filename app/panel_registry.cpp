@@ -11,6 +11,8 @@
 #include "vog_panel.h"
 #include "wem.h"
 #include "wem_panel.h"
+#include "zun.h"
+#include "zun_panel.h"
 
 namespace {
 
@@ -52,7 +54,8 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleVog3D, &Form::mVog3dWidget, 1, MakePanel<Vog3dPanel>, MakeModel<CVog3d>, 4,
          "%1_Vog-3D_Manual_v3.3r1.pdf"},
         Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
-        Pending(kModuleZun, &Form::mZunWidget, 7, 2, "%1_TYV_manual_v2.3r1.pdf"),
+        {kModuleZun, &Form::mZunWidget, 7, MakePanel<ZunPanel>, MakeModel<CZun>, 2,
+         "%1_TYV_manual_v2.3r1.pdf"},
         Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),
         Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
         Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),

@@ -43,6 +43,7 @@ enum class BitCoding {
     kSigned,  // two's complement over the runs' width, read back sign-extended
     kFlagOff, // a flag (0 or 1; any other value loads as 1) whose one bit is set when it is 0
     kIsOne,   // one bit, set exactly when the value is 1
+    kFlag,    // a flag (0 or 1; any other value loads as 1) whose one bit is set when it is on
 };
 
 // Row flags (SettingField::flags).
@@ -101,6 +102,8 @@ constexpr unsigned EncodeBits(const SettingField& f, int value) {
         return value == 0 ? 1u : 0u;
     case BitCoding::kIsOne:
         return value == 1 ? 1u : 0u;
+    case BitCoding::kFlag:
+        return value != 0 ? 1u : 0u;
     }
     return 0;
 }
@@ -110,6 +113,7 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
     switch (f.coding) {
     case BitCoding::kValue:
     case BitCoding::kIsOne:
+    case BitCoding::kFlag:
         return static_cast<int>(bits);
     case BitCoding::kSigned: {
         const int width = ValueWidth(f);
@@ -125,10 +129,11 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
 }
 
 // The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
-// a kFlagOff flag is on for any non-zero value.
+// a flag (kFlagOff, kFlag) is on for any non-zero value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
     const int value = stored.toInt();
-    return f.coding == BitCoding::kFlagOff ? int(value != 0) : value;
+    const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
+    return flag ? int(value != 0) : value;
 }
 
 // Packs every setting into block over what it holds, in table order: bits no row names keep

@@ -12,6 +12,7 @@
 #include "ui_VogUi.h"
 #include "ui_Wem2Ui.h"
 #include "ui_Wem3Ui.h"
+#include "ui_ZunUi.h"
 
 void InitDalvorImages() {
     // Q_INIT_RESOURCE names the images.qrc resource and must be used outside any namespace.

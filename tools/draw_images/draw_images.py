@@ -291,6 +291,45 @@ def draw_connector_line():
     return c
 
 
+# Zuna.png is 440 x 293 and shown unscaled in a 441 x 253 label at page (134, 2), vertically
+# centred: picture pixel (x, y) lands at page (134 + x, y - 20). Its opaque part, box, shadows and
+# connectors, spans columns 56-406 and rows 19-272; the white captions of the form fall on the box
+# next to the arrows, the status texts beside the connectors (the right-hand ones end by column
+# 376, left of "Connected DVI" at page 508) and the floor shadow runs on to the right under them.
+ZUN_BOX = (80, 19, 350, 262)
+ZUN_SHADOW = rgb(0, 0, 0, 0.3)
+LAMP_GREEN = rgb(70, 200, 80)
+
+
+def dvi_left(c, x, cy):
+    """A DVI socket sticking out of the left-hand wall at x."""
+    c.framed_rect(x - 24, cy - 14, x + 2, cy + 14, METAL, METAL_LINE, 1.5, 3)
+    c.rect(x - 19, cy - 9, x - 4, cy + 9, METAL_DARK, 2)
+
+
+def draw_zun():
+    """Zuna.png: DVI in and audio in with the USB socket on the left; DVI loop-through, SDI out
+    and reference in on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = ZUN_BOX
+    c.rect(left + 6, top + 6, right + 6, bottom + 6, ZUN_SHADOW, 12)
+    c.rect(left + 10, bottom - 6, 407, 273, ZUN_SHADOW, 8)  # floor shadow
+    dvi_left(c, left, 89)
+    dvi_right(c, right, 88)
+    bnc(c, right, 169)
+    bnc(c, right, 215)
+    box(c, left, top, right, bottom, 14, 4.0)
+    arrow(c, left + 14, left + 40, 89)   # video in
+    arrow(c, left + 14, left + 40, 151)  # audio in
+    c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
+    c.circle(left + 22, 236, 9, METAL)
+    c.circle(left + 22, 236, 4, LAMP_GREEN)
+    arrow(c, right - 32, right - 12, 88)  # DVI loop-through out
+    arrow(c, right - 32, right - 12, 169)  # SDI out
+    arrow(c, right - 12, right - 32, 215)  # reference in
+    return c
+
+
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
 # Left-eye pictures are blue, right-eye pictures green; the anaglyph ("A") set uses the red and
 # cyan of anaglyph glasses; the "None" set (input without video) keeps its eye's frame colour but
@@ -397,6 +436,7 @@ def pictures():
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
         "line.png": draw_connector_line,
+        "Zuna.png": draw_zun,
         "3dSideBySide.png": draw_side_by_side,
     }
     for anaglyph in (False, True):
