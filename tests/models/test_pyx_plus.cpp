@@ -23,6 +23,10 @@ private slots:
     void sendFlag();
     void failedReadKeepsUnwrittenSettings();
     void twinSpeaksTheSameBlock();
+    void audioSelectIndex_data();
+    void audioSelectIndex();
+    void selectAudio_data();
+    void selectAudio();
 
 private:
     void addRoundTripRows() override {
@@ -133,6 +137,74 @@ void TestPyxPlus::twinSpeaksTheSameBlock() {
     PresetFile file;
     m.Save(*file.open("PYX-FIBR"));
     VerifyPresetKeys(kPyxPlus, *file.open("PYX-FIBR"), Read(m));
+}
+
+// The audio input item the flags select (select-analog, input mute, mute all), per model.
+void TestPyxPlus::audioSelectIndex_data() {
+    QTest::addColumn<bool>("jv");
+    QTest::addColumn<int>("byte3");
+    QTest::addColumn<int>("index");
+    QTest::newRow("nothing: HDMI") << false << 0x00 << 0;
+    QTest::newRow("HDMI muted alone: HDMI") << false << 0x02 << 0;
+    QTest::newRow("analog, HDMI muted: Analog") << false << 0x12 << 1;
+    QTest::newRow("analog alone: Analog + HDMI") << false << 0x10 << 2;
+    QTest::newRow("mute all first: None") << false << 0x13 << 3;
+    QTest::newRow("mute all alone: None") << false << 0x01 << 3;
+    QTest::newRow("JV nothing: HDBaseT") << true << 0x00 << 0;
+    QTest::newRow("JV analog selected: HDBaseT") << true << 0x10 << 0;
+    QTest::newRow("JV HDBaseT muted: None") << true << 0x02 << 1;
+    QTest::newRow("JV mute all: None") << true << 0x01 << 1;
+}
+
+void TestPyxPlus::audioSelectIndex() {
+    QFETCH(bool, jv);
+    QFETCH(int, byte3);
+    QFETCH(int, index);
+    OfflineRig rig;
+    std::unique_ptr<CPyxFamily> m;
+    if (jv)
+        m = std::make_unique<CJvRSdi>(*rig.engine, 0, 0);
+    else
+        m = std::make_unique<CPyxPlus>(*rig.engine, 0, 0);
+    LoadKeys(*m, {{"_swSourceSelect", (byte3 >> 4) & 1},
+                  {jv ? "_swMuteHdBaseT" : "_swMuteHdmi", (byte3 >> 1) & 1},
+                  {"_swMuteAll", byte3 & 1}});
+    QCOMPARE(m->AudioSelectIndex(), index);
+}
+
+// The flags an item sets, from a model holding start; other indices act as the first item.
+void TestPyxPlus::selectAudio_data() {
+    QTest::addColumn<bool>("jv");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("byte3");
+    QTest::newRow("HDMI") << false << 0x13 << 0 << 0x00;
+    QTest::newRow("Analog") << false << 0x01 << 1 << 0x12;
+    QTest::newRow("Analog + HDMI") << false << 0x03 << 2 << 0x10;
+    QTest::newRow("None keeps the others") << false << 0x12 << 3 << 0x13;
+    QTest::newRow("index 7 acts as HDMI") << false << 0x12 << 7 << 0x00;
+    QTest::newRow("JV HDBaseT keeps the analog bits") << true << 0x73 << 0 << 0x70;
+    QTest::newRow("JV None keeps the HDBaseT mute") << true << 0x02 << 1 << 0x03;
+    QTest::newRow("JV index 2 acts as HDBaseT") << true << 0x03 << 2 << 0x00;
+}
+
+void TestPyxPlus::selectAudio() {
+    QFETCH(bool, jv);
+    QFETCH(int, start);
+    QFETCH(int, index);
+    QFETCH(int, byte3);
+    OfflineRig rig;
+    std::unique_ptr<CPyxFamily> m;
+    if (jv)
+        m = std::make_unique<CJvRSdi>(*rig.engine, 0, 0);
+    else
+        m = std::make_unique<CPyxPlus>(*rig.engine, 0, 0);
+    LoadKeys(*m, {{"_swChPair10", (start >> 5) & 3},
+                  {"_swSourceSelect", (start >> 4) & 1},
+                  {jv ? "_swMuteHdBaseT" : "_swMuteHdmi", (start >> 1) & 1},
+                  {"_swMuteAll", start & 1}});
+    m->SelectAudio(index);
+    QCOMPARE(int(m->GetConfigByte(3)), byte3);
 }
 
 QTEST_APPLESS_MAIN(TestPyxPlus)
