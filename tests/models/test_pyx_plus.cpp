@@ -10,6 +10,20 @@ namespace {
 // Every one-bit audio flag set, channel map 3, PsF on, level B, RGB range Full.
 const Values kEverySetting = {1, 3, 1, 1, 1, 1, 1, 1, 1, 2};
 
+// A PYX-PLUS (or JV-R-SDI) model whose audio bits of byte 3 are as given.
+std::unique_ptr<CPyxFamily> WithAudioBits(OfflineRig& rig, bool jv, int byte3) {
+    std::unique_ptr<CPyxFamily> m;
+    if (jv)
+        m = std::make_unique<CJvRSdi>(*rig.engine, 0, 0);
+    else
+        m = std::make_unique<CPyxPlus>(*rig.engine, 0, 0);
+    LoadKeys(*m, {{"_swChPair10", (byte3 >> 5) & 3},
+                  {"_swSourceSelect", (byte3 >> 4) & 1},
+                  {jv ? "_swMuteHdBaseT" : "_swMuteHdmi", (byte3 >> 1) & 1},
+                  {"_swMuteAll", byte3 & 1}});
+    return m;
+}
+
 } // namespace
 
 class TestPyxPlus : public ModelTest<CPyxPlus> {
@@ -161,15 +175,7 @@ void TestPyxPlus::audioSelectIndex() {
     QFETCH(int, byte3);
     QFETCH(int, index);
     OfflineRig rig;
-    std::unique_ptr<CPyxFamily> m;
-    if (jv)
-        m = std::make_unique<CJvRSdi>(*rig.engine, 0, 0);
-    else
-        m = std::make_unique<CPyxPlus>(*rig.engine, 0, 0);
-    LoadKeys(*m, {{"_swSourceSelect", (byte3 >> 4) & 1},
-                  {jv ? "_swMuteHdBaseT" : "_swMuteHdmi", (byte3 >> 1) & 1},
-                  {"_swMuteAll", byte3 & 1}});
-    QCOMPARE(m->AudioSelectIndex(), index);
+    QCOMPARE(WithAudioBits(rig, jv, byte3)->AudioSelectIndex(), index);
 }
 
 // The flags an item sets, from a model holding start; other indices act as the first item.
@@ -194,15 +200,7 @@ void TestPyxPlus::selectAudio() {
     QFETCH(int, index);
     QFETCH(int, byte3);
     OfflineRig rig;
-    std::unique_ptr<CPyxFamily> m;
-    if (jv)
-        m = std::make_unique<CJvRSdi>(*rig.engine, 0, 0);
-    else
-        m = std::make_unique<CPyxPlus>(*rig.engine, 0, 0);
-    LoadKeys(*m, {{"_swChPair10", (start >> 5) & 3},
-                  {"_swSourceSelect", (start >> 4) & 1},
-                  {jv ? "_swMuteHdBaseT" : "_swMuteHdmi", (start >> 1) & 1},
-                  {"_swMuteAll", start & 1}});
+    const std::unique_ptr<CPyxFamily> m = WithAudioBits(rig, jv, start);
     m->SelectAudio(index);
     QCOMPARE(int(m->GetConfigByte(3)), byte3);
 }
