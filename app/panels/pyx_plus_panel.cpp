@@ -2,10 +2,10 @@
 // the conversion radio pair, the status display by the model's rules, the Debug tab.
 #include "pyx_plus_panel.h"
 
+#include "panel_status.h"
 #include "pyx_plus.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
-#include "status_widgets.h"
 #include "ui_JvRSdiUi.h"
 #include "ui_PyxFiberUi.h"
 #include "ui_PyxPlusUi.h"
@@ -50,11 +50,7 @@ const Row kControls[] = {
 };
 
 // The coloured labels and the decoded text each shows.
-struct Shown {
-    QLabel* W::*label;
-    StatusText PyxStatus::*text;
-};
-const Shown kStatusLabels[] = {
+const panel_status::Coloured<W, PyxStatus> kStatusLabels[] = {
     {&W::inputProtocol, &PyxStatus::inputProtocol},
     {&W::inputFormat, &PyxStatus::inputFormat},
     {&W::inputColorSpace, &PyxStatus::inputColorSpace},
@@ -214,16 +210,10 @@ void PyxFamilyPanel::UpdateStatus(bool registersRead) {
         s = DecodePyxStatus(image, m->Signals(), m->GetPtoPsF() != CPyxFamily::kPtoPsFOff,
                             m->Get3GMode(), mRow.model);
     } else {
-        for (const Shown& row : kStatusLabels) {
-            s.*row.text = StatusText{QStringLiteral("??"), true, false};
-        }
+        panel_status::MarkUnknown(s, kStatusLabels);
         s.lamp = PyxLampOff(mRow.model);
     }
-    for (const Shown& row : kStatusLabels) {
-        const StatusText& text = s.*row.text;
-        (mW.*row.label)->setText(text.text);
-        SetStatusColor(mW.*row.label, text.ok, text.automatic);
-    }
+    panel_status::Show(mW, s, kStatusLabels);
     if (!s.lamp.isEmpty()) {
         mW.mImageLed1IconLabel->setPixmap(QPixmap(s.lamp));
     }
