@@ -84,6 +84,17 @@ void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {
     FitUpdateMessage();
     mTabs.tabs->setCurrentIndex(mHost.CurrentTabIndex());
 
+    // The Info buttons are 32 pixels high on a pitch of 30: a margin above and below keeps
+    // their frames from touching; the geometry stays.
+    for (int i = 0; i < 4; ++i) {
+        for (QPushButton* button : {mTabs.infoSet[i], mTabs.infoRecall[i]}) {
+            const QString sheet = button->styleSheet().trimmed();
+            if (!sheet.contains('{')) {
+                button->setStyleSheet(sheet + (sheet.isEmpty() || sheet.endsWith(';') ? "" : ";") +
+                                      " margin: 2px 0px;");
+            }
+        }
+    }
     // The name can always be set; the other fields, and every recall, in manufacturing only.
     const bool manufacturing = IsManufactureMode();
     for (int i = 0; i < 4; ++i) {
