@@ -8,6 +8,7 @@
 #include "form_fonts.h"
 #include "mac_if.h"
 #include "run_mode.h"
+#include "status_widgets.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
 
@@ -50,9 +51,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (!QDir().mkpath(WorkFolder())) {
         PostAppStatusMessage(tr("Cannot create the folder %1").arg(WorkFolder()));
     }
-    // The application's font is the forms' font, in pixels like every form font; menus and
-    // dialogs keep the desktop's.
-    centralWidget()->setStyleSheet(PixelFontSheet(mMacIF->GetFont()));
+    // The forms' font, which InitUi set already; a change would restyle every form.
+    SetStyleSheetWhenChanged(centralWidget(), PixelFontSheet(mMacIF->GetFont()));
 
     mAssemblies = new CAssemblies();
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);

@@ -4,6 +4,7 @@
 
 #include "cmd_engine.h"
 #include "form_fonts.h"
+#include "mac_if.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
@@ -33,6 +34,9 @@ void MainWindow::InitUi() {
     // The form below the menu bar: a central widget of the window, whatever the desktop does
     // with the menu bar.
     auto* form = new QWidget(this);
+    // The application's font is the forms' font, in pixels like every form font (menus and
+    // dialogs keep the desktop's); set before the forms, so each widget is styled once.
+    form->setStyleSheet(PixelFontSheet(MacIF::FontStyleSheet()));
     mMainWindowUi->setupUi(form);
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowTitle(form->windowTitle());

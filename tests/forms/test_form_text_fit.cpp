@@ -131,8 +131,7 @@ private slots:
         InitDalvorImages();
         InstallFormFontSubstitutes();
         // The window's own font, as the window gives it to its forms.
-        MacIF app;
-        mFormSheet = PixelFontSheet(app.GetFont());
+        mFormSheet = PixelFontSheet(MacIF::FontStyleSheet());
     }
 
     // The list covers every form of the forms folder.
