@@ -8,6 +8,7 @@
 #include "run_mode.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
@@ -44,7 +45,14 @@ void WaitExposed(QWidget& window) {
     }
 }
 
-// One measured start: "<seconds to shown> <peak MB> <forms built>" on standard output.
+// Tells the measuring parent at once that the window is shown.
+void Shown() {
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+}
+
+// One measured start: "shown", then "<seconds to shown by the kernel's clock> <peak MB>
+// <forms built>" on standard output.
 int MeasureOnce(int argc, char** argv, bool program) {
     if (program) {
         PrepareApplication();
@@ -58,6 +66,7 @@ int MeasureOnce(int argc, char** argv, bool program) {
         window.show();
         WaitExposed(window);
         shownAfter = SecondsSinceProcessStart();
+        Shown();
         for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
             const PanelRow& row = PanelRegistry::Row(t);
             built += row.HasPanel() && window.FormBuilt(t) ? 1 : 0;
@@ -72,6 +81,7 @@ int MeasureOnce(int argc, char** argv, bool program) {
         window.show();
         WaitExposed(window);
         shownAfter = SecondsSinceProcessStart();
+        Shown();
     }
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
@@ -90,7 +100,8 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Median figures of runs starts of this program in a mode, with extra environment.
+// Median figures of runs starts of this program in a mode, with extra environment. The time
+// runs from the start of the process to its line saying the window is shown.
 Figures Measure(const QString& mode, const QStringList& environment, int runs) {
     std::vector<double> seconds;
     std::vector<double> megabytes;
@@ -102,10 +113,14 @@ Figures Measure(const QString& mode, const QStringList& environment, int runs) {
             env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         }
         child.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
         child.start(QCoreApplication::applicationFilePath(), {mode});
+        child.waitForReadyRead(60000);
+        seconds.push_back(clock.nsecsElapsed() / 1e9);
         child.waitForFinished(60000);
-        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-        seconds.push_back(fields.value(0).toDouble());
+        const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+        const QList<QByteArray> fields = lines.last().split(' ');
         megabytes.push_back(fields.value(1).toDouble());
         figures.built = fields.value(2).toInt();
     }
