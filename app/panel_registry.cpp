@@ -7,6 +7,8 @@
 #include "vog3d.h"
 #include "vog3d_panel.h"
 #include "vog_panel.h"
+#include "wem.h"
+#include "wem_panel.h"
 
 namespace {
 
@@ -43,7 +45,8 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleUnknown, &Form::mUnknownWidget, 32, MakePanel<UnknownPanel>, nullptr, 1, nullptr},
         {kModuleVog3G, &Form::mVogWidget, 5, MakePanel<VogPanel>, MakeModel<CVog>, 2,
          "%1_Vog-3G_Manual_v2.2r2.pdf"},
-        Pending(kModuleWem2, &Form::mWem2Widget, 2, 2, "%1_WEM2_Manual_v1.5r1.pdf"),
+        {kModuleWem2, &Form::mWem2Widget, 2, MakePanel<Wem2Panel>, MakeModel<CWem2>, 2,
+         "%1_WEM2_Manual_v1.5r1.pdf"},
         {kModuleVog3D, &Form::mVog3dWidget, 1, MakePanel<Vog3dPanel>, MakeModel<CVog3d>, 4,
          "%1_Vog-3D_Manual_v3.3r1.pdf"},
         Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
@@ -64,7 +67,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModuleJvRSdi, &Form::mJvRSdiWidget, 30, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
         Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
-        Pending(kModuleWem3, &Form::mWem3Widget, 4, 2, "%1_WEM3_Manual_v1.3.pdf"),
+        {kModuleWem3, &Form::mWem3Widget, 4, MakePanel<Wem3Panel>, MakeModel<CWem3>, 2,
+         "%1_WEM3_Manual_v1.3.pdf"},
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
                 "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
         Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),

@@ -9,6 +9,8 @@
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
 #include "ui_VogUi.h"
+#include "ui_Wem2Ui.h"
+#include "ui_Wem3Ui.h"
 
 void InitDalvorImages() {
     // Q_INIT_RESOURCE names the images.qrc resource and must be used outside any namespace.

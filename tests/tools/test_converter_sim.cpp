@@ -507,6 +507,8 @@ private slots:
         QTest::addColumn<int>("blockLength");
         QTest::newRow("VOG-3G") << "vog.json" << 1 << 4;
         QTest::newRow("VOG-3D") << "vog3d.json" << 3 << 3;
+        QTest::newRow("WEM2") << "wem2.json" << 2 << 4;
+        QTest::newRow("WEM3") << "wem3.json" << 22 << 5;
     }
     void exampleSettings() {
         QFETCH(QString, file);

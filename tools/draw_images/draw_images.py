@@ -147,15 +147,15 @@ def rca_right(c, x, cy):
     c.framed_rect(x + 8, cy - 5, x + 18, cy + 5, METAL, METAL_LINE, 1.5, 1.5)
 
 
-def box(c, left, top, right, bottom, screw_inset=18, screw_r=5.0):
+def box(c, left, top, right, bottom, screw_inset=18, screw_r=5.0, body=BODY, lid=LID_LINE):
     """The converter body seen from above: rounded outline, lid edge and corner screws."""
-    c.framed_rect(left, top, right, bottom, BODY, BODY_LINE, 2.5, 12)
-    c.framed_rect(left + 9, top + 9, right - 9, bottom - 9, BODY, LID_LINE, 1.5, 7)
+    c.framed_rect(left, top, right, bottom, body, BODY_LINE, 2.5, 12)
+    c.framed_rect(left + 9, top + 9, right - 9, bottom - 9, body, lid, 1.5, 7)
     for sx in (left + screw_inset, right - screw_inset):
         for sy in (top + screw_inset, bottom - screw_inset):
-            c.circle(sx, sy, screw_r, LID_LINE)
-            c.circle(sx, sy, screw_r - 1.5, BODY)
-            c.rect(sx - screw_r + 2, sy - 0.6, sx + screw_r - 2, sy + 0.6, LID_LINE)
+            c.circle(sx, sy, screw_r, lid)
+            c.circle(sx, sy, screw_r - 1.5, body)
+            c.rect(sx - screw_r + 2, sy - 0.6, sx + screw_r - 2, sy + 0.6, lid)
 
 
 def draw_unknown():
@@ -210,6 +210,66 @@ def draw_vog3d():
         rca_right(c, right, cy)
     box(c, left, top, right, bottom, 14, 4.0)
     return c
+
+
+# The two WEM pictures are 440 x 293, shown like the VOG ones (picture pixel (x, y) at page
+# (128 + x, y - 18)). The box spans x 59-350, y 36-250: SDI input and output on the left with
+# the lamp's gap between them (x 48-57, y 86-98 stay transparent, as the WEM3 lamp lies beneath
+# its picture), the round USB socket at the lower left, audio R and L and the DVI socket on the
+# right; the status texts beside the box stay on the transparent surround.
+WEM_BOX = (59, 36, 350, 250)
+WEM_SDI_ROWS = (72, 117)  # input above, output below
+WEM3_BODY = rgb(44, 70, 74)
+WEM3_LID = rgb(78, 112, 116)
+ARROW = rgb(222, 226, 232)
+
+
+def dvi_right(c, x, cy):
+    """A DVI socket seen from above, sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 16, x + 12, cy + 16, METAL, METAL_LINE, 1.5, 2)
+    c.rect(x + 8, cy - 12, x + 10.5, cy + 12, METAL_DARK)
+    for sy in (cy - 21, cy + 21):
+        c.circle(x + 4, sy, 3, METAL_LINE)
+
+
+def round_socket_left(c, x, cy):
+    """A round USB socket in the left-hand wall at x."""
+    c.circle(x - 4, cy, 11, METAL_LINE)
+    c.circle(x - 4, cy, 9.5, METAL)
+    c.circle(x - 4, cy, 5, METAL_DARK)
+
+
+def arrow(c, x0, x1, cy):
+    """A flat arrow from x0 to x1 at height cy (pointing towards x1)."""
+    c.line(x0, cy, x1, cy, 2.2, ARROW)
+    head = 5 if x1 > x0 else -5
+    c.line(x1, cy, x1 - head, cy - 4, 2.2, ARROW)
+    c.line(x1, cy, x1 - head, cy + 4, 2.2, ARROW)
+
+
+def draw_wem(body, lid):
+    c = Canvas(440, 293)
+    left, top, right, bottom = WEM_BOX
+    for cy in WEM_SDI_ROWS:
+        bnc_left(c, left, cy)
+    round_socket_left(c, left, 196)
+    for cy in (60, 99):
+        rca_right(c, right, cy)
+    dvi_right(c, right, 190)
+    box(c, left, top, right, bottom, 14, 4.0, body, lid)
+    arrow(c, 70, 94, WEM_SDI_ROWS[0])   # the input's signal goes in
+    arrow(c, 94, 70, WEM_SDI_ROWS[1])   # the output's comes out
+    return c
+
+
+def draw_wem2():
+    """Wem2a.png: SDI in and out, lamp gap and USB left; audio R, L and DVI right."""
+    return draw_wem(BODY, LID_LINE)
+
+
+def draw_wem3():
+    """Wem3a.png: the WEM2 box in its own colour; the forms lay their captions over it."""
+    return draw_wem(WEM3_BODY, WEM3_LID)
 
 
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
@@ -314,6 +374,8 @@ def pictures():
         "Unknowna.png": draw_unknown,
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
+        "Wem2a.png": draw_wem2,
+        "Wem3a.png": draw_wem3,
         "3dSideBySide.png": draw_side_by_side,
     }
     for anaglyph in (False, True):

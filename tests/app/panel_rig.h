@@ -1,0 +1,419 @@
+// A model's panel in the whole window, connected to a simulated converter with the shipped
+// catalogue, and the checks every panel passes. A panel's test file gives its rows: each check
+// declares its columns (Add...Columns) and reads one row (Check...), so a model's slots are one
+// line each. Header-only: for the tests that link the application library.
+#pragma once
+
+#include "catalogue_files.h"
+#include "config_block_if.h"
+#include "panel_registry.h"
+#include "window_rig.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QThread>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace panel_rig {
+
+constexpr quint8 kWriteBlock = 0x8B;
+constexpr quint8 kDataPacket = 0x88;
+constexpr quint8 kEndTransfer = 0x8A;
+constexpr quint8 kReadBlock = 0x8C;
+constexpr quint8 kPeek = 0x9E;
+
+constexpr const char* kBlue = "color: rgb(0,0,220)";
+constexpr const char* kDarkRed = "color: rgb(153,0,0)";
+constexpr const char* kBlack = "color: black";
+
+// "00 20 00" to bytes.
+inline QByteArray Bytes(const QString& hex) {
+    return QByteArray::fromHex(hex.toLatin1());
+}
+
+// Status registers 0 to 15, or up to the highest one given, with the given bytes set, the
+// others 0.
+inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
+    int count = 16;
+    for (const auto& entry : bytes) {
+        count = std::max(count, entry.first + 1);
+    }
+    QByteArray r(count, '\0');
+    for (const auto& [index, value] : bytes) {
+        r[index] = char(value);
+    }
+    return r;
+}
+
+// The panel a test file is about, and what its checks use of it.
+struct PanelUnderTest {
+    int type;
+    const char* name;            // as the Info tab shows it; also the preset group
+    int blockLength;             // of the model's configuration block
+    QByteArray idleRegisters;    // status registers 0 to 15 of an idle converter
+    const char* quietCombo;      // a combo to try where nothing may be written
+    QByteArray liveRegisters;    // registers that light the lamp green ...
+    const char* liveLabel;       // ... and fill this label
+    const char* presetCombo;     // item 1 of this combo gives ...
+    const char* presetBlock;     // ... this block, saved in a preset
+    const char* nonFactoryBlock; // a block the factory reset zeroes ...
+    const char* nonFactoryCombo; // ... showing this combo off its first item
+};
+
+// A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
+// its version at address 1, configuration block 0 of the model's length, idle registers.
+inline SimSettings Converter(const PanelUnderTest& panel) {
+    SimSettings s = SimModule(quint8(panel.type), "SN000042", "Desk");
+    s.fpgas[0] = SimShippedFpga();
+    s.configBlocks[{0, 0}] = QByteArray(panel.blockLength, '\0');
+    for (int i = 0; i < panel.idleRegisters.size(); ++i) {
+        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(panel.idleRegisters[i]);
+    }
+    return s;
+}
+
+// A simulated converter of one type and the window connected to it in a run mode.
+class Rig : public WindowRig {
+public:
+    explicit Rig(const PanelUnderTest& panel)
+        : WindowRig(Converter(panel))
+        , mType(panel.type) {}
+
+    // True when the window connected and read the module's settings.
+    bool Start(int runMode = 0) { return WindowRig::Start(runMode) && window->ConfigValid(); }
+
+    QWidget* Page() const { return window->MainUi().*(PanelRegistry::Row(mType).page); }
+    template <typename T>
+    T* Find(const QString& name) const {
+        T* widget = Page()->findChild<T*>(name);
+        if (widget == nullptr) {
+            qWarning() << "no widget" << name;
+        }
+        return widget;
+    }
+
+    // The codes of the requests since the record was cleared, the status reads left out.
+    QVector<quint8> Codes() const {
+        QVector<quint8> codes;
+        for (const QByteArray& request : sim.requests()) {
+            if (!request.isEmpty() && quint8(request[0]) != kPeek) {
+                codes << quint8(request[0]);
+            }
+        }
+        return codes;
+    }
+    // Data of the last block data packet: code, length (2), count (2), the bytes.
+    QByteArray LastDataPacket() const {
+        QByteArray data;
+        for (const QByteArray& request : sim.requests()) {
+            if (!request.isEmpty() && quint8(request[0]) == kDataPacket) {
+                data = request.mid(5);
+            }
+        }
+        return data;
+    }
+    void SetRegisters(const QByteArray& registers) {
+        sim.setRegisters(kInterfaceSPIControl, 0, 0, registers);
+    }
+
+private:
+    int mType;
+};
+
+// The picture a label shows, as an image (null when none).
+inline QImage Picture(const QLabel* label) {
+    return label->pixmap(Qt::ReturnByValue).toImage();
+}
+
+// Chooses an item as the user does: the combo's index changes, then activated(int).
+inline void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Private home, settings store and the shipped catalogue, once per test program.
+inline bool UsePrivateHome(const QTemporaryDir& home, const QTemporaryDir& config) {
+    if (!home.isValid() || !UsePrivateConfig(config))
+        return false;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
+    return true;
+}
+
+// Connecting shows the type's own page with its model and the module's settings: a block, a
+// combo and the item it shows.
+inline void AddConnectColumns() {
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("shown");
+}
+inline void CheckConnectShowsThePanel(const PanelUnderTest& panel) {
+    QFETCH(QString, block);
+    QFETCH(QString, combo);
+    QFETCH(int, shown);
+    Rig rig(panel);
+    rig.sim.setConfigBlock(0, 0, Bytes(block));
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    QCOMPARE(w.CurrentDeviceUi(), panel.type);
+    QVERIFY(!rig.Page()->isHidden());
+    QVERIFY(w.MainUi().mUnknownWidget->isHidden());
+    QVERIFY(w.ConfigBlock() != nullptr);
+    QCOMPARE(typeid(*w.ConfigBlock()),
+             typeid(*PanelRegistry::Row(panel.type).createModel(*w.Engine())));
+    auto* box = rig.Find<QComboBox>(combo);
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->currentIndex(), shown);
+    QCOMPARE(rig.Find<QLineEdit>("mInfoNameLineEdit")->text(), QString("Desk"));
+    QCOMPARE(rig.Find<QLineEdit>("mInfoTypeLineEdit")->text(), QString(panel.name));
+}
+
+// A choice in a control writes the whole block, then the window reads it back: the control,
+// the combo item (-1 clicks the check box) and the block written.
+inline void AddControlColumns() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("block");
+}
+inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
+    QFETCH(QString, control);
+    QFETCH(int, index);
+    QFETCH(QString, block);
+    Rig rig(panel);
+    QVERIFY(rig.Start());
+    rig.sim.clearRecord();
+    if (index < 0) {
+        auto* box = rig.Find<QCheckBox>(control);
+        const bool before = box->isChecked();
+        box->click(); // clicked(bool)
+        QCOMPARE(box->isChecked(), !before);
+    } else {
+        Choose(rig.Find<QComboBox>(control), index);
+    }
+    const QByteArray expected = Bytes(block);
+    QCOMPARE(rig.LastDataPacket(), expected);
+    QCOMPARE(rig.sim.configBlock(0, 0), expected);
+    // Road of a setting: the block write, then the read back of the refresh.
+    const QVector<quint8> codes = rig.Codes();
+    QVERIFY(codes.size() >= 4);
+    QCOMPARE(codes.mid(0, 4),
+             (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kReadBlock}));
+    QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+    // The control shows what the module now holds.
+    if (index >= 0) {
+        QCOMPARE(rig.Find<QComboBox>(control)->currentIndex(), index);
+    }
+}
+
+// Situations in which a combo of the panel writes nothing.
+inline void AddWritesNothingRows() {
+    QTest::addColumn<QString>("situation");
+    for (const char* situation :
+         {"refresh", "disconnected", "update running", "chain queued", "read failed"}) {
+        QTest::newRow(situation) << situation;
+    }
+}
+inline void CheckControlWritesNothing(const PanelUnderTest& panel) {
+    QFETCH(QString, situation);
+    Rig rig(panel);
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    auto* combo = rig.Find<QComboBox>(panel.quietCombo);
+    QThread idle;
+    if (situation == "disconnected") {
+        w.Disconnect();
+    } else if (situation == "update running") {
+        Probe(w).mUpdateInProgress = true;
+    } else if (situation == "chain queued") {
+        Probe(w).mUpdateThreads.append(&idle);
+    } else if (situation == "read failed") {
+        // The block read fails: the model does not hold the module's settings.
+        rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
+        w.UpdateUi();
+        QVERIFY(!w.ConfigValid());
+        QVERIFY(!combo->isEnabled());
+    }
+    rig.sim.clearRecord();
+    if (situation == "refresh") {
+        combo->setCurrentIndex(2); // a programmatic change raises no activated(int)
+        w.UpdateUi();
+        QCOMPARE(combo->currentIndex(), 0);
+    } else {
+        Choose(combo, 2);
+    }
+    QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+    QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(panel.blockLength, '\0'));
+    if (situation == "update running" || situation == "chain queued") {
+        QCOMPARE(rig.Status(), QString("Settings cannot be changed while a transfer runs"));
+    }
+    Probe(w).mUpdateInProgress = false;
+    Probe(w).mUpdateThreads.clear();
+}
+
+// Status registers become texts, colours and the lamp: the registers, the block, the label,
+// its text (a ":/" picture for a lamp or icon) and its style (empty: not checked).
+inline void AddStatusColumns() {
+    QTest::addColumn<QByteArray>("registers");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("style");
+}
+inline void CheckStatusShown(const PanelUnderTest& panel) {
+    QFETCH(QByteArray, registers);
+    QFETCH(QString, block);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(QString, style);
+    Rig rig(panel);
+    rig.sim.setConfigBlock(0, 0, Bytes(block));
+    QVERIFY(rig.Start());
+    rig.SetRegisters(registers);
+    rig.window->UpdateStatusUi();
+    auto* widget = rig.Find<QLabel>(label);
+    if (text.startsWith(":/")) {
+        QCOMPARE(Picture(widget), QPixmap(text).toImage());
+    } else {
+        QCOMPARE(widget->text(), text);
+        QVERIFY(!widget->isHidden());
+    }
+    if (!style.isEmpty()) {
+        QCOMPARE(widget->styleSheet(), style);
+    }
+}
+
+// A failed register read is never decoded: the label reads unknown and the lamp is off; the
+// next good read of the live registers shows the status again.
+inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
+    Rig rig(panel);
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    rig.SetRegisters(panel.liveRegisters);
+    w.UpdateStatusUi();
+    auto* lamp = rig.Find<QLabel>("mImageLedIconLabel");
+    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+
+    rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+    w.UpdateStatusUi();
+    auto* widget = rig.Find<QLabel>(panel.liveLabel);
+    QCOMPARE(widget->text(), QString("??"));
+    QCOMPARE(widget->styleSheet(), QString(kBlack));
+    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledoff.png").toImage());
+
+    w.UpdateStatusUi();
+    QVERIFY(widget->text() != "??");
+    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+}
+
+// Save Preset then Open Preset through the window writes the saved settings back; the preset
+// file holds one group.
+inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& folder) {
+    const QByteArray saved = Bytes(panel.presetBlock);
+    const QString group = panel.name;
+    Rig rig(panel);
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    auto* box = rig.Find<QComboBox>(panel.presetCombo);
+    Choose(box, 1);
+    QCOMPARE(rig.sim.configBlock(0, 0), saved);
+    const QString path = folder + "/" + group + " Setup";
+    QVERIFY(w.SavePreset(path));
+    QCOMPARE(QSettings(path, QSettings::IniFormat).childGroups(), QStringList{group});
+
+    Choose(box, 2);
+    QVERIFY(rig.sim.configBlock(0, 0) != saved);
+    QVERIFY(w.OpenPreset(path));
+    QCOMPARE(rig.sim.configBlock(0, 0), saved);
+    QCOMPARE(box->currentIndex(), 1);
+}
+
+// Revert to Factory Settings writes the factory block (all zero) and shows it.
+inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
+    rig.sim.setConfigBlock(0, 0, Bytes(panel.nonFactoryBlock));
+    QVERIFY(rig.Start());
+    QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
+    QVERIFY(rig.window->Revert());
+    QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(panel.blockLength, '\0'));
+    QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);
+}
+
+// Info: Set Name writes the name; it is refused while an update runs; the manufacturing
+// fields are hidden and refused outside manufacturing mode.
+inline void CheckInfoSetName(const PanelUnderTest& panel) {
+    Rig rig(panel);
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    auto* name = rig.Find<QLineEdit>("mInfoNameLineEdit");
+    name->setText("Stage 2");
+    rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
+    QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
+    QVERIFY(w.MainUi().mGlobalDeviceComboBox->currentText().endsWith("(Stage 2)"));
+
+    Probe(w).mUpdateInProgress = true;
+    name->setText("Stage 3");
+    rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
+    QCOMPARE(rig.Status(), QString("Changing Module data disabled during firmware update."));
+    QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
+    Probe(w).mUpdateInProgress = false;
+
+    auto* setSn = rig.Find<QPushButton>("mInfoSetSnPushButton");
+    auto* sn = rig.Find<QLineEdit>("mInfoSnLineEdit");
+    QVERIFY(setSn->isHidden());
+    QVERIFY(rig.Find<QPushButton>("mInfoRecallNamePushButton")->isHidden());
+    QVERIFY(sn->isReadOnly());
+    sn->setText("X9");
+    setSn->click(); // reached anyway: the handler refuses outside manufacturing mode
+    QCOMPARE(QByteArray(rig.sim.identity().serial.constData()), QByteArray("SN000042"));
+}
+
+// The panel connected to the simulator with the given registers and tab makes a sensible
+// window; DALVOR_SCREENSHOT_DIR keeps the picture, named after the row.
+inline void AddScreenshotColumns() {
+    QTest::addColumn<QByteArray>("registers");
+    QTest::addColumn<int>("tab");
+}
+inline void CheckScreenshot(const PanelUnderTest& panel) {
+    QFETCH(QByteArray, registers);
+    QFETCH(int, tab);
+    Rig rig(panel);
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    rig.SetRegisters(registers);
+    rig.Find<QTabWidget>("mGroupBox")->setCurrentIndex(tab);
+    w.UpdateUi();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage shot = w.grab().toImage();
+    QVERIFY(!shot.isNull());
+    QVERIFY(rig.Page()->isVisible());
+    const QString folder = qEnvironmentVariable("DALVOR_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QVERIFY(shot.save(folder + "/" + QTest::currentDataTag() + ".png"));
+    }
+}
+
+// The test program's start: the application as the program sets it up, then the tests.
+template <class Test>
+int RunPanelTest(int argc, char* argv[]) {
+    // As the program does: one pixel a point, the forms' layout.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) {
+        qputenv("QT_FONT_DPI", "72");
+    }
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("QYR");
+    QApplication::setApplicationName("QYR Dalvor");
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace panel_rig
