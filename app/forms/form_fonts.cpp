@@ -71,8 +71,11 @@ void ApplyFormFonts(QWidget* root) {
     // a new sheet restyles a widget's children before the widget itself, so they inherit its
     // old font: restyle every widget again, parents first (the list is in that order).
     for (QWidget* w : widgets) {
-        w->style()->unpolish(w);
-        w->style()->polish(w);
+        // A font in points is one the conversion has not reached yet.
+        if (w->font().pixelSize() <= 0) {
+            w->style()->unpolish(w);
+            w->style()->polish(w);
+        }
     }
 }
 
