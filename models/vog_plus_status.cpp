@@ -90,6 +90,10 @@ QString AudioCaption(const RegisterImage& image, const CVogPlus& model) {
 
 } // namespace
 
+QString VogPlusFpgaVersion(const RegisterImage& image) {
+    return QString("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
+}
+
 VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& model) {
     const bool input = ReadField(image, kInputPresent) == kPresent;
     const bool is3G = input && ReadField(image, kInputRate) == k3GRate;
@@ -141,7 +145,6 @@ VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& mo
     s.imageHdmi2kCrop = QString("Crop:%1").arg(crop);
     s.imageHdmiOutAudioCh = {AudioCaption(image, model), true, false};
     s.ledIcon = LampPicture(LampRow::Vog4kFamily, int(ReadField(image, kLamp)), false);
-    s.fpgaVersion =
-        QString("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
+    s.fpgaVersion = VogPlusFpgaVersion(image);
     return s;
 }

@@ -40,5 +40,8 @@ struct VogPlusStatus {
     QString fpgaVersion;
 };
 
+// The FPGA version of registers 1 and 2, "2.10".
+QString VogPlusFpgaVersion(const RegisterImage& image);
+
 // Decodes status registers 0 to 63 together with the model's settings.
 VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& model);
