@@ -20,8 +20,8 @@
 // Codings still to come each have one place: a value stored as a bit pattern is one more
 // BitCoding (EncodeBits, DecodeBits); a read-only row is a row flag tested in Packs, and a row
 // that applies only under a condition a row flag tested beside it in PackSettings, which sees
-// the other values; flags loaded as truth values, 8- and 16-bit storage on load and a preset
-// key read by preset version are conversions in LoadedValue.
+// the other values; 16-bit storage and a preset key read by preset version are conversions
+// in StoredValue and LoadedValue.
 #pragma once
 
 #include "bit_fields.h"
@@ -49,6 +49,8 @@ enum class BitCoding {
 // Row flags (SettingField::flags).
 enum SettingFlag : unsigned {
     kKeptByFactory = 0x1, // the factory reset leaves the value, so a load without its key does
+    kStoredAsInt8 = 0x2,  // held as a signed byte: the setter and a load keep the low 8 bits
+    kLoadedAsFlag = 0x4,  // a load reads a truth value ("true", "false", a number): 1 or 0
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -128,10 +130,19 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
     return 0;
 }
 
-// The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
-// a flag (kFlagOff, kFlag) is on for any non-zero value.
+// The value a setting holds when given value: as it is (packing cuts it to its bits), or its
+// low 8 bits read as a signed byte for a kStoredAsInt8 row.
+constexpr int StoredValue(const SettingField& f, int value) {
+    return (f.flags & kStoredAsInt8) ? static_cast<int>(static_cast<signed char>(value & 0xFF))
+                                     : value;
+}
+
+// The setting a preset value gives: as the setting stores it, except that a flag (kFlagOff,
+// kFlag) is on for any non-zero value and a kLoadedAsFlag row reads a truth value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
-    const int value = stored.toInt();
+    if (f.flags & kLoadedAsFlag)
+        return int(stored.toBool());
+    const int value = StoredValue(f, stored.toInt());
     const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
     return flag ? int(value != 0) : value;
 }
@@ -263,7 +274,7 @@ protected:
     // Stores the value; with send, then writes the whole block to the module. Without it the
     // value goes out with the next write, so several setters can share one.
     void Store(std::size_t field, int value, bool send = true) {
-        m_values[field] = value;
+        m_values[field] = StoredValue(m_layout[field], value);
         if (send)
             Set();
     }
