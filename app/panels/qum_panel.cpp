@@ -1,6 +1,6 @@
 // QUM and DOVRIN panels: one implementation on either form. Controls are rows whose menus map
 // item positions to the model's values; status labels are rows filled from the pure decoder;
-// the Debug tab reads the memory traffic counters through the banked register window.
+// the Debug tab reads the memory traffic counters through their selector register.
 // It follows the pattern of the VOG-3G panel (vog_panel.cpp).
 #include "qum_panel.h"
 
