@@ -217,9 +217,6 @@ void QumFamilyPanel<Derived, Form>::UpdateStatus(bool registersRead) {
     const QumStatus s = registersRead ? DecodeQumStatus(Host().Registers(), *model)
                                       : UnknownQumStatus<Derived, Form>();
     panel_status::Show(ui, s, Rows::kStatusLabels, Rows::kPlainLabels);
-    ui.mVideoOutput32AddStatusLabel->setVisible(s.videoOutput32AddVisible);
-    ui.mImageHdmiOutColorRangeLabel->setVisible(s.imageHdmiOutColorRangeVisible);
-    PositionToRightOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
     ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
 
     // Control permission (the converter's DIP switch 1); unknown after a failed read, when the
@@ -228,7 +225,11 @@ void QumFamilyPanel<Derived, Form>::UpdateStatus(bool registersRead) {
         SetEnableState(s.controlAllowed, true);
         Host().SetOfflineNoticeVisible(!s.controlAllowed);
     }
-    // After the enable state, which shows every status label: the word shows only when set.
+    // After the enable state, which shows every status label: the labels that show only when
+    // they apply.
+    ui.mVideoOutput32AddStatusLabel->setVisible(s.videoOutput32AddVisible);
+    ui.mImageHdmiOutColorRangeLabel->setVisible(s.imageHdmiOutColorRangeVisible);
+    PositionToRightOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
     ui.mImageVidOutStatusLabel->setVisible(!s.imageVidOutStatus.isEmpty());
 
     const int debugTab = DebugTabIndex();

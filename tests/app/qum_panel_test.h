@@ -256,7 +256,8 @@ private slots:
     }
 
     // The video-out word and the "+ 3:2" mark show only when they apply; the picture's colour
-    // range only for an RGB output, 4 pixels after the colour space text.
+    // range only for an RGB output, 4 pixels after the colour space text, also when the status
+    // labels come back after being hidden.
     void statusVisibility() {
         Rig rig(mPanel);
         QVERIFY(rig.Start());
@@ -274,8 +275,12 @@ private slots:
         QCOMPARE(range->x(),
                  space->x() + space->fontMetrics().boundingRect(space->text()).width() + 4);
 
+        // As after a firmware update, which hides the status labels: the first status refresh
+        // shows them again, but for those that do not apply.
+        OnPanel(w, mPanel.type, [](auto& p) { p.SetEnableState(false, false); });
         rig.SetRegisters(QumRegs({{16, 0x07}, {17, 0x07}, {18, 0x8C}}));
         w.UpdateStatusUi();
+        QVERIFY(!rig.Find<QLabel>("mImageHdmiOutColorSpaceLabel")->isHidden());
         QVERIFY(word->isHidden());
         QVERIFY(pulldown->isHidden());
         QVERIFY(range->isHidden());
