@@ -123,6 +123,10 @@ private slots:
     void factoryReset();
     void storedOnlyAndKeylessRows();
     void sendFalseStoresOnly();
+    void keptValues_data();
+    void keptValues();
+    void flagBit_data();
+    void flagBit();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -293,6 +297,65 @@ void TestSettingsBlock::sendFalseStoresOnly() {
     model->Store(Fixture::kTrim, -1);
     QCOMPARE(RequestCount(rig.sim, kWriteConfigDataCmd), 1);
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("05 00 05 F3 0F 00"));
+}
+
+// What a row keeps of a value given by a preset and by a setter: flags become truth values on
+// load, one-byte rows keep their low byte (sign-extended when signed), other rows keep it all.
+void TestSettingsBlock::keptValues_data() {
+    QTest::addColumn<int>("coding");
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("stored");
+    const int value = int(BitCoding::kValue);
+    const int is = int(BitCoding::kSigned);
+    const int flag = int(BitCoding::kFlag);
+    QTest::newRow("value kept whole") << value << 0u << 260 << 260 << 260;
+    QTest::newRow("byte 260 keeps 4") << value << unsigned(kByteStored) << 260 << 4 << 4;
+    QTest::newRow("byte -1 keeps 255") << value << unsigned(kByteStored) << -1 << 255 << 255;
+    QTest::newRow("signed byte 200 is -56") << is << unsigned(kByteStored) << 200 << -56 << -56;
+    QTest::newRow("signed byte 127") << is << unsigned(kByteStored) << 127 << 127 << 127;
+    QTest::newRow("signed byte 128 is -128") << is << unsigned(kByteStored) << 128 << -128 << -128;
+    QTest::newRow("signed byte -13 kept") << is << unsigned(kByteStored) << -13 << -13 << -13;
+    QTest::newRow("signed byte 0x1FF is -1") << is << unsigned(kByteStored) << 0x1FF << -1 << -1;
+    QTest::newRow("signed, not byte: 200 kept") << is << 0u << 200 << 200 << 200;
+    QTest::newRow("flag 5 loads on") << flag << 0u << 5 << 1 << 5;
+    QTest::newRow("flag -1 loads on") << flag << 0u << -1 << 1 << -1;
+    QTest::newRow("flag 0 loads off") << flag << 0u << 0 << 0 << 0;
+}
+
+void TestSettingsBlock::keptValues() {
+    QFETCH(int, coding);
+    QFETCH(unsigned, flags);
+    QFETCH(int, given);
+    QFETCH(int, loaded);
+    QFETCH(int, stored);
+    SettingField row{"_key", 0, {{0, 0, 8}}, BitCoding(coding), flags};
+    QCOMPARE(LoadedValue(row, QVariant(given)), loaded);
+    QCOMPARE(StoredValue(row, given), stored);
+}
+
+// A truth-value flag sets its bit for any value other than 0 and reads back as 0 or 1.
+void TestSettingsBlock::flagBit_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("off") << 0 << 0x00;
+    QTest::newRow("on") << 1 << 0x10;
+    QTest::newRow("5 is on") << 5 << 0x10;
+    QTest::newRow("-1 is on") << -1 << 0x10;
+}
+
+void TestSettingsBlock::flagBit() {
+    QFETCH(int, value);
+    QFETCH(int, byte);
+    const SettingTable<1> table = {{{"_dither", 0, {{0, 4, 1}}, BitCoding::kFlag}}};
+    SettingValues<1> values{value};
+    unsigned char block[1] = {0xEF};
+    PackSettings(table, values, block);
+    QCOMPARE(int(block[0]), 0xEF | byte);
+    block[0] = static_cast<unsigned char>(byte);
+    UnpackSettings(table, block, values);
+    QCOMPARE(values[0], byte != 0 ? 1 : 0);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)
