@@ -165,6 +165,21 @@ private slots:
         QCOMPARE(b.Writes(), 1);
     }
 
+    // Twin panels share rows: each reaches its handlers by its own prefix and the row's name.
+    void handlerPrefix() {
+        Bench<NumberPanel> b;
+        QVERIFY(b.Start());
+        NumberForm form;
+        form.spin = new QSpinBox(&b.page);
+        SettingControls twin(b.panel, "Twin");
+        twin.Add(form, kSpins);
+        QVERIFY(!twin.Handle("AnalogAudio", 2));
+        QCOMPARE(b.Writes(), 0);
+        QVERIFY(twin.Handle("TwinAnalogAudio", 2));
+        QCOMPARE(b.Block(), QString("00 00 00 08"));
+        QCOMPARE(b.Writes(), 1);
+    }
+
     // A refresh shows the module's settings in the controls and never writes.
     void refreshNeverWrites() {
         Bench<VogPanel> b;
