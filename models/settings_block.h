@@ -53,6 +53,7 @@ enum class BitCoding {
 enum SettingFlag : unsigned {
     kKeptByFactory = 0x1, // the factory reset leaves the value, so a load without its key does
     kByteStored = 0x2,    // the model keeps the low 8 bits (sign-extended when kSigned)
+    kTruthKey = 0x4,      // a flag whose preset value is a truth value ("true", "false")
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -144,6 +145,8 @@ constexpr int StoredValue(const SettingField& f, int value) {
 // The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
 // a flag is on for any non-zero value and a kByteStored row keeps its byte.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
+    if (f.flags & kTruthKey)
+        return int(stored.toBool());
     const int value = stored.toInt();
     if (f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag)
         return int(value != 0);
@@ -190,13 +193,16 @@ void FactorySettings(const SettingTable<N>& table, SettingValues<N>& values) {
             values[i] = table[i].factory;
 }
 
-// Writes every setting with a key as an integer under it, in table order.
+// Writes every setting with a key under it, in table order: as an integer, or as a truth
+// value for a kTruthKey row.
 template <std::size_t N>
 void SaveSettings(const SettingTable<N>& table, const SettingValues<N>& values,
                   QSettings& settings) {
     for (std::size_t i = 0; i < N; ++i)
         if (table[i].key)
-            settings.setValue(QString::fromLatin1(table[i].key), values[i]);
+            settings.setValue(QString::fromLatin1(table[i].key), table[i].flags & kTruthKey
+                                                                     ? QVariant(values[i] != 0)
+                                                                     : QVariant(values[i]));
 }
 
 // Reads every setting with a key from it, keeping the current value for a missing key.
