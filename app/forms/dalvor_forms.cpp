@@ -8,6 +8,7 @@
 #include "ui_MainWindowUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
+#include "ui_Vog4kUi.h"
 #include "ui_VogUi.h"
 #include "ui_Wem2Ui.h"
 #include "ui_Wem3Ui.h"
