@@ -68,7 +68,19 @@ struct PanelUnderTest {
     const char* presetBlock;     // ... this block, saved in a preset
     const char* nonFactoryBlock; // a block the factory reset zeroes ...
     const char* nonFactoryCombo; // ... showing this combo off its first item
+    // A panel with more lamps names the one the live registers light and its pictures.
+    const char* lampLabel = "mImageLedIconLabel";
+    const char* liveLamp = ":/media/images/ledgreen.png";
+    const char* unknownLamp = ":/media/images/ledoff.png";
+    QByteArray factoryBlock = {}; // the factory settings' block; empty: all zero
+    // Lets the writes a panel leaves to its timers happen (a preset written once it settles).
+    void (*settle)(MainWindow&) = nullptr;
 };
+
+// The factory settings' block of the panel's model.
+inline QByteArray FactoryBlock(const PanelUnderTest& panel) {
+    return panel.factoryBlock.isEmpty() ? QByteArray(panel.blockLength, '\0') : panel.factoryBlock;
+}
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
 // its version at address 1, configuration block 0 of the model's length, idle registers.
@@ -300,19 +312,19 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     MainWindow& w = *rig.window;
     rig.SetRegisters(panel.liveRegisters);
     w.UpdateStatusUi();
-    auto* lamp = rig.Find<QLabel>("mImageLedIconLabel");
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+    auto* lamp = rig.Find<QLabel>(panel.lampLabel);
+    QCOMPARE(Picture(lamp), QPixmap(panel.liveLamp).toImage());
 
     rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
     w.UpdateStatusUi();
     auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));
     QCOMPARE(widget->styleSheet(), QString(kBlack));
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledoff.png").toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.unknownLamp).toImage());
 
     w.UpdateStatusUi();
     QVERIFY(widget->text() != "??");
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.liveLamp).toImage());
 }
 
 // Save Preset then Open Preset through the window writes the saved settings back; the preset
@@ -333,17 +345,20 @@ inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& fol
     Choose(box, 2);
     QVERIFY(rig.sim.configBlock(0, 0) != saved);
     QVERIFY(w.OpenPreset(path));
+    if (panel.settle != nullptr) {
+        panel.settle(w);
+    }
     QCOMPARE(rig.sim.configBlock(0, 0), saved);
     QCOMPARE(box->currentIndex(), 1);
 }
 
-// Revert to Factory Settings writes the factory block (all zero) and shows it.
+// Revert to Factory Settings writes the factory block and shows it.
 inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
     rig.sim.setConfigBlock(0, 0, Bytes(panel.nonFactoryBlock));
     QVERIFY(rig.Start());
     QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
     QVERIFY(rig.window->Revert());
-    QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(panel.blockLength, '\0'));
+    QCOMPARE(rig.sim.configBlock(0, 0), FactoryBlock(panel));
     QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);
 }
 
