@@ -222,11 +222,13 @@ struct ChoiceItem {
 
 // A model of N settings in a Length-byte block. The model gives its layout table (one row per
 // setting, in declaration and Save order) and the runs it carries from the module, and adds
-// its getters and setters on Value and Store.
-template <std::size_t N, unsigned short Length>
+// its getters and setters on Value and Store. FirstAddress is the configuration address of
+// block byte 0, by which GetConfigByte is asked.
+template <std::size_t N, unsigned short Length, unsigned short FirstAddress = 0>
 class CSettingsBlock : public CConfigBlockIF {
 public:
     static constexpr unsigned short kBlockLength = Length;
+    static constexpr unsigned short kFirstAddress = FirstAddress;
 
     void ClearToFactoryDefaults() override { FactorySettings(m_layout, m_values); }
     void Save(QSettings& settings) const override { SaveSettings(m_layout, m_values, settings); }
@@ -252,9 +254,11 @@ public:
 
     unsigned short GetBlockLength() const override { return Length; }
 
-    // Block byte index as StreamOut sends it; 0 for any index outside the block.
-    unsigned char GetConfigByte(unsigned short index) const {
-        return index < Length ? Packed()[index] : 0;
+    // The byte of a configuration address as StreamOut sends it; 0 for any address outside
+    // the block.
+    unsigned char GetConfigByte(unsigned short address) const {
+        const int index = int(address) - FirstAddress;
+        return index >= 0 && index < Length ? Packed()[index] : 0;
     }
 
 protected:

@@ -58,29 +58,24 @@ inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
 // The panel a test file is about, and what its checks use of it.
 struct PanelUnderTest {
     int type;
-    const char* name;            // as the Info tab shows it; also the preset group
-    int blockLength;             // of the model's configuration block
-    QByteArray idleRegisters;    // status registers 0 to 15 of an idle converter
-    const char* quietCombo;      // a combo to try where nothing may be written
-    QByteArray liveRegisters;    // registers that light the lamp green ...
-    const char* liveLabel;       // ... and fill this label
-    const char* presetCombo;     // item 1 of this combo gives ...
-    const char* presetBlock;     // ... this block, saved in a preset
-    const char* nonFactoryBlock; // a block the factory reset zeroes ...
-    const char* nonFactoryCombo; // ... showing this combo off its first item
-    // A panel with more lamps names the one the live registers light and its pictures.
+    const char* name;                   // as the Info tab shows it; also the preset group
+    int blockLength;                    // of the model's configuration block
+    QByteArray idleRegisters;           // status registers of an idle converter, from 0 on
+    const char* quietCombo;             // a combo to try where nothing may be written
+    QByteArray liveRegisters;           // registers that light the lamp ...
+    const char* liveLabel;              // ... and fill this label
+    const char* presetCombo;            // item 1 of this combo gives ...
+    const char* presetBlock;            // ... this block, saved in a preset
+    const char* nonFactoryBlock;        // a block the factory reset replaces ...
+    const char* nonFactoryCombo;        // ... showing this combo off its first item
+    const char* factoryBlock = nullptr; // the factory block; null: all zero
+    // The status lamp: its label, its picture under the live registers and unlit.
     const char* lampLabel = "mImageLedIconLabel";
-    const char* liveLamp = ":/media/images/ledgreen.png";
-    const char* unknownLamp = ":/media/images/ledoff.png";
-    QByteArray factoryBlock = {}; // the factory settings' block; empty: all zero
+    const char* lampLit = ":/media/images/ledgreen.png";
+    const char* lampOff = ":/media/images/ledoff.png";
     // Lets the writes a panel leaves to its timers happen (a preset written once it settles).
     void (*settle)(MainWindow&) = nullptr;
 };
-
-// The factory settings' block of the panel's model.
-inline QByteArray FactoryBlock(const PanelUnderTest& panel) {
-    return panel.factoryBlock.isEmpty() ? QByteArray(panel.blockLength, '\0') : panel.factoryBlock;
-}
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
 // its version at address 1, configuration block 0 of the model's length, idle registers.
@@ -313,18 +308,18 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     rig.SetRegisters(panel.liveRegisters);
     w.UpdateStatusUi();
     auto* lamp = rig.Find<QLabel>(panel.lampLabel);
-    QCOMPARE(Picture(lamp), QPixmap(panel.liveLamp).toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
 
     rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
     w.UpdateStatusUi();
     auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));
     QCOMPARE(widget->styleSheet(), QString(kBlack));
-    QCOMPARE(Picture(lamp), QPixmap(panel.unknownLamp).toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampOff).toImage());
 
     w.UpdateStatusUi();
     QVERIFY(widget->text() != "??");
-    QCOMPARE(Picture(lamp), QPixmap(panel.liveLamp).toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
 }
 
 // Save Preset then Open Preset through the window writes the saved settings back; the preset
@@ -358,7 +353,8 @@ inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
     QVERIFY(rig.Start());
     QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
     QVERIFY(rig.window->Revert());
-    QCOMPARE(rig.sim.configBlock(0, 0), FactoryBlock(panel));
+    QCOMPARE(rig.sim.configBlock(0, 0),
+             panel.factoryBlock ? Bytes(panel.factoryBlock) : QByteArray(panel.blockLength, '\0'));
     QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);
 }
 

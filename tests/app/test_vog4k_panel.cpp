@@ -32,8 +32,8 @@ QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
 }
 
 // The factory settings' block.
-const QByteArray kFactory = Bytes("00000000000000000000000000000000C233C4864C1DB80BD08480"
-                                  "3E133D4240E8030500E80390010000");
+const char* const kFactoryHex = "00000000000000000000000000000000C233C4864C1DB80BD08480"
+                                "3E133D4240E8030500E80390010000";
 
 Vog4kPanel& PanelOf(MainWindow& w) {
     return dynamic_cast<Vog4kPanel&>(w.PanelFor(kModuleVog4k));
@@ -73,10 +73,10 @@ const PanelUnderTest kVog4k{
     "000001000000000000000000000000000000000000000000000000000000000000000000000000000000",
     "030000000000000000000000000000000000000000000000000000000000000000000000000000000000",
     "mInputVideoFormatComboBox",
+    kFactoryHex,
     "mImageLed1IconLabel",
     ":/media/images/ledgreenright.png",
     ":/media/images/ledoffright.png",
-    kFactory,
     Settle,
 };
 
