@@ -99,6 +99,13 @@ void HdrTab::ShowLuminance(const HdrModel& model) {
         mW.fields[f]->setText(LuminanceText(f, model.Value(f)));
 }
 
+void HdrTab::SaveGamutAsCustom(HdrModel& model) {
+    ChromaticityTexts texts;
+    for (int f = 0; f < kChromaticityCount; ++f)
+        texts[f] = SavedChromaticityText(model.Value(HdrField(f)));
+    model.SaveTexts(texts);
+}
+
 void HdrTab::SelectGamut(int index) {
     HdrModel* model = Shown();
     if (index >= 0 && index < mRow.presetCount) {
@@ -186,12 +193,8 @@ void HdrTab::CalculateGamutValues() {
     for (int f = 0; f < kHdrFieldCount; ++f)
         model->SetValue(HdrField(f), HdrValueFromText(HdrField(f), mW.fields[f]->text()));
     // A preset applied leaves the saved custom gamut as it was.
-    if (model->CustomSelected() && model->AllowCustom()) {
-        ChromaticityTexts texts;
-        for (int f = 0; f < kChromaticityCount; ++f)
-            texts[f] = SavedChromaticityText(model->Value(HdrField(f)));
-        model->SaveTexts(texts);
-    }
+    if (model->CustomSelected() && model->AllowCustom())
+        SaveGamutAsCustom(*model);
     mStartConfigTimer();
 }
 
@@ -214,10 +217,7 @@ void HdrTab::Refresh() {
     if (HdrModel* model = Shown()) {
         // The first refresh of a model takes the module's gamut as the custom one.
         if (model->LoadCustom()) {
-            ChromaticityTexts texts;
-            for (int f = 0; f < kChromaticityCount; ++f)
-                texts[f] = SavedChromaticityText(model->Value(HdrField(f)));
-            model->SaveTexts(texts);
+            SaveGamutAsCustom(*model);
             model->SetLoadCustom(false);
         }
         mW.hdrEnable->setCurrentIndex(model->HdrMode() ? 1 : 0);

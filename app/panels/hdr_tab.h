@@ -199,6 +199,8 @@ private:
     void ShowChromaticities(const ChromaticityTexts& texts, bool editable);
     ChromaticityTexts FieldTexts() const;
     void ShowLuminance(const HdrModel& model);
+    // The model's chromaticities saved as the custom gamut's texts.
+    void SaveGamutAsCustom(HdrModel& model);
     // HDR off, the allow-custom flag as chosen (each writes the block), the fields locked.
     void BeginMetadataChange(HdrModel& model);
 
