@@ -8,7 +8,8 @@
 
 #include <QString>
 
-class CVog4k : public CSettingsBlock<37, 42> {
+// Its block holds configuration addresses 3 to 44; GetConfigByte takes the address.
+class CVog4k : public CSettingsBlock<37, 42, 3> {
 public:
     // Setting codes: the positions of the panel's combo items unless noted.
     enum VideoSource4K : int {
