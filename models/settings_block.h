@@ -143,14 +143,13 @@ constexpr int StoredValue(const SettingField& f, int value) {
 }
 
 // The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
-// a flag is on for any non-zero value and a kByteStored row keeps its byte.
+// a flag (kFlagOff, kFlag) is on for any non-zero value and a kByteStored row keeps its byte.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
     if (f.flags & kTruthKey)
         return int(stored.toBool());
     const int value = stored.toInt();
-    if (f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag)
-        return int(value != 0);
-    return StoredValue(f, value);
+    const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
+    return flag ? int(value != 0) : StoredValue(f, value);
 }
 
 // Packs every setting into block over what it holds, in table order: bits no row names keep

@@ -4,8 +4,9 @@
 
 #include "settings_block.h"
 
-// The setting count must match the layout table (its type says so).
-class CVogPlus : public CSettingsBlock<25, 32> {
+// The setting count must match the layout table (its type says so). Block byte 0 holds
+// configuration address 3.
+class CVogPlus : public CSettingsBlock<25, 32, 3> {
 public:
     // Setting codes: the values the block and the presets carry. The combo items of the panel
     // list them in value order; the link-mode box lists 0, 1, 4 and 5.

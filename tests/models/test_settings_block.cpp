@@ -124,14 +124,12 @@ private slots:
     void factoryReset();
     void storedOnlyAndKeylessRows();
     void sendFalseStoresOnly();
-    void keptValues_data();
-    void keptValues();
-    void flagBit_data();
-    void flagBit();
-    void truthKey_data();
-    void truthKey();
     void flagCodings_data();
     void flagCodings();
+    void keptValues_data();
+    void keptValues();
+    void truthKey_data();
+    void truthKey();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -304,8 +302,37 @@ void TestSettingsBlock::sendFalseStoresOnly() {
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("05 00 05 F3 0F 00"));
 }
 
-// What a row keeps of a value given by a preset and by a setter: flags become truth values on
-// load, one-byte rows keep their low byte (sign-extended when signed), other rows keep it all.
+// The two flag codings: a preset value loads as on for anything but 0, and the bit follows the
+// loaded flag, so a flag read as on never packs as off.
+void TestSettingsBlock::flagCodings_data() {
+    QTest::addColumn<int>("coding");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<unsigned>("bit");
+    const int flag = int(BitCoding::kFlag);
+    const int flagOff = int(BitCoding::kFlagOff);
+    QTest::newRow("flag 0") << flag << 0 << 0 << 0u;
+    QTest::newRow("flag 1") << flag << 1 << 1 << 1u;
+    QTest::newRow("flag 2 loads on") << flag << 2 << 1 << 1u;
+    QTest::newRow("flag -1 loads on") << flag << -1 << 1 << 1u;
+    QTest::newRow("flag off 0") << flagOff << 0 << 0 << 1u;
+    QTest::newRow("flag off 2 loads on") << flagOff << 2 << 1 << 0u;
+}
+
+void TestSettingsBlock::flagCodings() {
+    QFETCH(int, coding);
+    QFETCH(int, stored);
+    QFETCH(int, loaded);
+    QFETCH(unsigned, bit);
+    const SettingField row{"_flag", 0, {{0, 0, 1}}, BitCoding(coding)};
+    const int value = LoadedValue(row, QVariant(stored));
+    QCOMPARE(value, loaded);
+    QCOMPARE(EncodeBits(row, value), bit);
+    QCOMPARE(DecodeBits(row, bit), loaded);
+}
+
+// What a row keeps of a value given by a preset and by a setter: one-byte rows keep their low
+// byte (sign-extended when signed), other rows keep it all.
 void TestSettingsBlock::keptValues_data() {
     QTest::addColumn<int>("coding");
     QTest::addColumn<unsigned>("flags");
@@ -314,7 +341,6 @@ void TestSettingsBlock::keptValues_data() {
     QTest::addColumn<int>("stored");
     const int value = int(BitCoding::kValue);
     const int is = int(BitCoding::kSigned);
-    const int flag = int(BitCoding::kFlag);
     QTest::newRow("value kept whole") << value << 0u << 260 << 260 << 260;
     QTest::newRow("byte 260 keeps 4") << value << unsigned(kByteStored) << 260 << 4 << 4;
     QTest::newRow("byte -1 keeps 255") << value << unsigned(kByteStored) << -1 << 255 << 255;
@@ -324,9 +350,6 @@ void TestSettingsBlock::keptValues_data() {
     QTest::newRow("signed byte -13 kept") << is << unsigned(kByteStored) << -13 << -13 << -13;
     QTest::newRow("signed byte 0x1FF is -1") << is << unsigned(kByteStored) << 0x1FF << -1 << -1;
     QTest::newRow("signed, not byte: 200 kept") << is << 0u << 200 << 200 << 200;
-    QTest::newRow("flag 5 loads on") << flag << 0u << 5 << 1 << 5;
-    QTest::newRow("flag -1 loads on") << flag << 0u << -1 << 1 << -1;
-    QTest::newRow("flag 0 loads off") << flag << 0u << 0 << 0 << 0;
 }
 
 void TestSettingsBlock::keptValues() {
@@ -338,29 +361,6 @@ void TestSettingsBlock::keptValues() {
     SettingField row{"_key", 0, {{0, 0, 8}}, BitCoding(coding), flags};
     QCOMPARE(LoadedValue(row, QVariant(given)), loaded);
     QCOMPARE(StoredValue(row, given), stored);
-}
-
-// A truth-value flag sets its bit for any value other than 0 and reads back as 0 or 1.
-void TestSettingsBlock::flagBit_data() {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("byte");
-    QTest::newRow("off") << 0 << 0x00;
-    QTest::newRow("on") << 1 << 0x10;
-    QTest::newRow("5 is on") << 5 << 0x10;
-    QTest::newRow("-1 is on") << -1 << 0x10;
-}
-
-void TestSettingsBlock::flagBit() {
-    QFETCH(int, value);
-    QFETCH(int, byte);
-    const SettingTable<1> table = {{{"_dither", 0, {{0, 4, 1}}, BitCoding::kFlag}}};
-    SettingValues<1> values{value};
-    unsigned char block[1] = {0xEF};
-    PackSettings(table, values, block);
-    QCOMPARE(int(block[0]), 0xEF | byte);
-    block[0] = static_cast<unsigned char>(byte);
-    UnpackSettings(table, block, values);
-    QCOMPARE(values[0], byte != 0 ? 1 : 0);
 }
 
 // A flag kept in presets as a truth value: saved as true or false, read back from the file's
@@ -397,35 +397,6 @@ void TestSettingsBlock::truthKey() {
     SettingValues<1> values{7};
     LoadSettings(table, values, settings);
     QCOMPARE(values[0], loaded);
-}
-
-// The two flag codings: a preset value loads as on for anything but 0, and the bit follows the
-// loaded flag, so a flag read as on never packs as off.
-void TestSettingsBlock::flagCodings_data() {
-    QTest::addColumn<int>("coding");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("loaded");
-    QTest::addColumn<unsigned>("bit");
-    const int flag = int(BitCoding::kFlag);
-    const int flagOff = int(BitCoding::kFlagOff);
-    QTest::newRow("flag 0") << flag << 0 << 0 << 0u;
-    QTest::newRow("flag 1") << flag << 1 << 1 << 1u;
-    QTest::newRow("flag 2 loads on") << flag << 2 << 1 << 1u;
-    QTest::newRow("flag -1 loads on") << flag << -1 << 1 << 1u;
-    QTest::newRow("flag off 0") << flagOff << 0 << 0 << 1u;
-    QTest::newRow("flag off 2 loads on") << flagOff << 2 << 1 << 0u;
-}
-
-void TestSettingsBlock::flagCodings() {
-    QFETCH(int, coding);
-    QFETCH(int, stored);
-    QFETCH(int, loaded);
-    QFETCH(unsigned, bit);
-    const SettingField row{"_flag", 0, {{0, 0, 1}}, BitCoding(coding)};
-    const int value = LoadedValue(row, QVariant(stored));
-    QCOMPARE(value, loaded);
-    QCOMPARE(EncodeBits(row, value), bit);
-    QCOMPARE(DecodeBits(row, bit), loaded);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr quint8 kWriteBlock = 0x8B;
 constexpr int kOffsetByte = 8;
 
 struct OffsetForm {
@@ -55,29 +54,16 @@ private:
     int mMinimum;
 };
 
-// A VOG-PLUS whose block holds offset, the host connected and the panel shown.
-struct Bench {
+// A VOG-PLUS whose block holds offset, the host connected and the offset panel shown.
+struct Bench : PanelBench<CVogPlus, OffsetPanel> {
     explicit Bench(int minimum, int offset = 0)
-        : rig(kModuleVogPlus, Block(offset))
-        , panel(host, kModuleVogPlus, &page, minimum) {}
+        : PanelBench(kModuleVogPlus, OffsetBlock(offset), minimum) {}
 
-    static QString Block(int offset) {
+    static QString OffsetBlock(int offset) {
         QByteArray block(32, '\0');
         block[kOffsetByte] = char(offset);
         return Hex(block);
     }
-    bool Start() {
-        if (rig.connect() != 0)
-            return false;
-        host.shownType = kModuleVogPlus;
-        host.panel = &panel;
-        panel.Init();
-        host.UpdateUi();
-        rig.sim.clearRecord();
-        host.refreshes = 0;
-        return host.configValid;
-    }
-    int Writes() const { return RequestCount(rig.sim, kWriteBlock); }
     int WrittenOffset() const { return qint8(rig.sim.configBlock(0, 0).at(kOffsetByte)); }
     CVogPlus& Model() const { return *rig.model(); }
     // The timer's time-out, as the event loop would deliver it.
@@ -86,11 +72,6 @@ struct Bench {
         timer->stop();
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     }
-
-    ModelSimRig<CVogPlus> rig;
-    FakeHost host{rig};
-    QWidget page;
-    OffsetPanel panel;
 };
 
 } // namespace

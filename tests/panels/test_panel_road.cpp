@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr quint8 kWriteBlock = 0x8B;
-
 // A panel of two number controls over VOG-3G settings, on a form of its own.
 struct NumberForm {
     QSpinBox* spin = nullptr;
@@ -62,26 +60,9 @@ private:
 
 // A VOG-3G on the simulated converter, the host connected to it and a panel of type P shown.
 template <class P>
-struct Bench {
-    ModelSimRig<CVog> rig{kModuleVog3G, "00 00 00 00"};
-    FakeHost host{rig};
-    QWidget page;
-    P panel{host, kModuleVog3G, &page};
-
-    // True when connected and the configuration was read.
-    bool Start() {
-        if (rig.connect() != 0)
-            return false;
-        host.shownType = kModuleVog3G;
-        host.panel = &panel;
-        panel.Init();
-        host.UpdateUi();
-        rig.sim.clearRecord();
-        host.refreshes = 0;
-        return host.configValid;
-    }
-    int Writes() const { return RequestCount(rig.sim, kWriteBlock); }
-    QString Block() const { return Hex(rig.sim.configBlock(0, 0)); }
+struct Bench : PanelBench<CVog, P> {
+    Bench()
+        : PanelBench<CVog, P>(kModuleVog3G, "00 00 00 00") {}
 };
 
 } // namespace
