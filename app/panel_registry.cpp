@@ -12,6 +12,8 @@
 #include "vog.h"
 #include "vog3d.h"
 #include "vog3d_panel.h"
+#include "vog4k.h"
+#include "vog4k_panel.h"
 #include "vog_panel.h"
 #include "vog_plus.h"
 #include "vog_plus_panel.h"
@@ -63,7 +65,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_QUM_Manual_v2.21.pdf"},
         {kModuleZun, &Form::mZunWidget, 7, MakePanel<ZunPanel>, MakeModel<CZun>, 2,
          "%1_TYV_manual_v2.3r1.pdf"},
-        Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),
+        {kModuleVog4k, &Form::mVog4kWidget, 8, MakePanel<Vog4kPanel>, MakeModel<CVog4k>, 4,
+         "%1_Vog-4K_Manual_v2.7r3.pdf"},
         Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
         Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
         Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),

@@ -55,6 +55,7 @@ enum SettingFlag : unsigned {
     kByteStored = 0x2,    // the model keeps the low 8 bits (sign-extended when kSigned)
     kLoadedAsFlag = 0x4,  // a load reads a truth value ("true", "false", a number): 1 or 0
     kStoredAsInt8 = 0x8,  // held as a signed byte whatever the coding of its (narrower) bits
+    kTruthKey = 0x10,     // a flag saved as a truth value ("true", "false") and loaded as one
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -149,7 +150,7 @@ constexpr int StoredValue(const SettingField& f, int value) {
 // The setting a preset value gives: as the setting stores it, except that a flag (kFlagOff,
 // kFlag) is on for any non-zero value and a kLoadedAsFlag row reads a truth value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
-    if (f.flags & kLoadedAsFlag)
+    if (f.flags & (kLoadedAsFlag | kTruthKey))
         return int(stored.toBool());
     const int value = StoredValue(f, stored.toInt());
     const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
@@ -196,13 +197,16 @@ void FactorySettings(const SettingTable<N>& table, SettingValues<N>& values) {
             values[i] = table[i].factory;
 }
 
-// Writes every setting with a key as an integer under it, in table order.
+// Writes every setting with a key under it, in table order: as an integer, or as a truth
+// value for a kTruthKey row.
 template <std::size_t N>
 void SaveSettings(const SettingTable<N>& table, const SettingValues<N>& values,
                   QSettings& settings) {
     for (std::size_t i = 0; i < N; ++i)
         if (table[i].key)
-            settings.setValue(QString::fromLatin1(table[i].key), values[i]);
+            settings.setValue(QString::fromLatin1(table[i].key), table[i].flags & kTruthKey
+                                                                     ? QVariant(values[i] != 0)
+                                                                     : QVariant(values[i]));
 }
 
 // Reads every setting with a key from it, keeping the current value for a missing key.

@@ -1,6 +1,8 @@
 // Entry point of the forms library: registers the embedded pictures of the forms.
 #include "dalvor_forms.h"
 
+#include "widgets_resources.h"
+
 #include <QtGlobal>
 
 // Every form header is compiled here once, so a broken form fails this library's build and
@@ -14,6 +16,7 @@
 #include "ui_QumUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
+#include "ui_Vog4kUi.h"
 #include "ui_VogFiberUi.h"
 #include "ui_VogPlusUi.h"
 #include "ui_VogUi.h"
@@ -24,4 +27,6 @@
 void InitDalvorImages() {
     // Q_INIT_RESOURCE names the images.qrc resource and must be used outside any namespace.
     Q_INIT_RESOURCE(images);
+    // The forms also show the widgets library's pictures (the gamut diagram of the HDR tabs).
+    InitWidgetsResources();
 }

@@ -4,6 +4,7 @@
 #include "module_ids.h"
 #include "settings_block.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -129,6 +130,8 @@ private slots:
     void keptValues();
     void storageOnSetAndLoad_data();
     void storageOnSetAndLoad();
+    void truthKey_data();
+    void truthKey();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -388,6 +391,42 @@ void TestSettingsBlock::storageOnSetAndLoad() {
     SettingField row{"_key", 0, {{0, 0, 4}}, BitCoding::kValue, flags};
     QTEST(StoredValue(row, given.toInt()), "stored");
     QTEST(LoadedValue(row, given), "loaded");
+}
+
+// A flag kept in presets as a truth value: saved as true or false, read back from the file's
+// text and from older integer values alike.
+void TestSettingsBlock::truthKey_data() {
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("on saved") << 1 << QVariant() << 1;
+    QTest::newRow("off saved") << 0 << QVariant() << 0;
+    QTest::newRow("5 saved as on") << 5 << QVariant() << 1;
+    QTest::newRow("text true") << 0 << QVariant("true") << 1;
+    QTest::newRow("text false") << 1 << QVariant("false") << 0;
+    QTest::newRow("integer 1") << 0 << QVariant(1) << 1;
+    QTest::newRow("integer 0") << 1 << QVariant(0) << 0;
+}
+
+void TestSettingsBlock::truthKey() {
+    QFETCH(int, saved);
+    QFETCH(QVariant, stored);
+    QFETCH(int, loaded);
+    const SettingTable<1> table = {{{"_HdrEnabled", 0, {{0, 7, 1}}, BitCoding::kFlag, kTruthKey}}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preset.ini");
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        SaveSettings(table, SettingValues<1>{saved}, settings);
+        if (stored.isValid())
+            settings.setValue("_HdrEnabled", stored);
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    if (!stored.isValid())
+        QCOMPARE(settings.value("_HdrEnabled").toString(), QString(saved != 0 ? "true" : "false"));
+    SettingValues<1> values{7};
+    LoadSettings(table, values, settings);
+    QCOMPARE(values[0], loaded);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)

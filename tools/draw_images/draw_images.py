@@ -197,6 +197,32 @@ def draw_vog():
     return c
 
 
+def hdmi_left(c, x, cy):
+    """An HDMI socket sticking out of the left-hand wall at x."""
+    c.framed_rect(x - 16, cy - 11, x + 2, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
+    c.rect(x - 14.5, cy - 8, x - 12, cy + 8, METAL_DARK)
+
+
+# The VOG-4K picture is 440 x 293 in the same 441 x 253 label: the HDMI output and USB on the
+# left wall (their captions fall on the box, the output texts left of it on the page), the four
+# SDI inputs on the right wall with a lamp below the end of each jack (page x 480) and their
+# texts right of the picture.
+VOG4K_BOX = (96, 36, 322, 252)
+VOG4K_SDI_ROWS = (68, 114, 161, 208)
+
+
+def draw_vog4k():
+    """Vog4ka.png: HDMI out and USB on the left, four SDI inputs on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG4K_BOX
+    for cy in VOG4K_SDI_ROWS:
+        bnc(c, right, cy)
+    hdmi_left(c, left, 81)
+    usb_left(c, left, 163)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
 def draw_vog3d():
     """Vog3Da.png: SDI inputs 1 and 2 and USB on the left; SDI out, HDMI and audio R, L right."""
     c = Canvas(440, 293)
@@ -575,6 +601,7 @@ def pictures():
         "Unknowna.png": draw_unknown,
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
+        "Vog4ka.png": draw_vog4k,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
