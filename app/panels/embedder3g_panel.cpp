@@ -3,7 +3,6 @@
 #include "embedder3g_panel.h"
 
 #include "embedder3g.h"
-#include "shared_tabs.h"
 #include "ui_C3gQxAUi.h"
 #include "ui_C3gQxUi.h"
 #include "ui_CKv3gQxUi.h"
@@ -121,11 +120,8 @@ Embedder3gQxAPanel::Embedder3gQxAPanel(PanelHost& host, int type, QWidget* page)
 Embedder3gQxAPanel::~Embedder3gQxAPanel() = default;
 
 void Embedder3gQxAPanel::Init() {
-    mUi = std::make_unique<Ui_C3gQxAUi>();
-    mUi->setupUi(Page());
-    mControls.Add(*mUi, k3gQxAControls);
-    InitEmbedderForm(SharedTabsOf(*mUi), mUi->m3gQxADebugTab,
-                     {"mImageSdiInFormatLabel", "mImageSdiOutFormatLabel"});
+    SetUpEmbedderForm(mUi, k3gQxAControls, &Ui_C3gQxAUi::m3gQxADebugTab,
+                      {"mImageSdiInFormatLabel", "mImageSdiOutFormatLabel"});
 }
 
 bool Embedder3gQxAPanel::DescribeStatus(bool registersRead, EmbedderStatus& status) {
@@ -138,10 +134,7 @@ Embedder3gQxPanel::Embedder3gQxPanel(PanelHost& host, int type, QWidget* page)
 Embedder3gQxPanel::~Embedder3gQxPanel() = default;
 
 void Embedder3gQxPanel::Init() {
-    mUi = std::make_unique<Ui_C3gQxUi>();
-    mUi->setupUi(Page());
-    mControls.Add(*mUi, kAesControls<Ui_C3gQxUi>);
-    InitEmbedderForm(SharedTabsOf(*mUi), mUi->m3gQxDebugTab, kAesStatusShown);
+    SetUpEmbedderForm(mUi, kAesControls<Ui_C3gQxUi>, &Ui_C3gQxUi::m3gQxDebugTab, kAesStatusShown);
 }
 
 bool Embedder3gQxPanel::DescribeStatus(bool registersRead, EmbedderStatus& status) {
@@ -154,10 +147,8 @@ Kv3gQxPanel::Kv3gQxPanel(PanelHost& host, int type, QWidget* page)
 Kv3gQxPanel::~Kv3gQxPanel() = default;
 
 void Kv3gQxPanel::Init() {
-    mUi = std::make_unique<Ui_CKv3gQxUi>();
-    mUi->setupUi(Page());
-    mControls.Add(*mUi, kAesControls<Ui_CKv3gQxUi>);
-    InitEmbedderForm(SharedTabsOf(*mUi), mUi->mKv3gQxDebugTab, kAesStatusShown);
+    SetUpEmbedderForm(mUi, kAesControls<Ui_CKv3gQxUi>, &Ui_CKv3gQxUi::mKv3gQxDebugTab,
+                      kAesStatusShown);
 }
 
 bool Kv3gQxPanel::DescribeStatus(bool registersRead, EmbedderStatus& status) {

@@ -6,8 +6,11 @@
 #include "embedder_status.h"
 #include "panel.h"
 #include "setting_road.h"
+#include "shared_tabs.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -35,6 +38,17 @@ protected:
     // labels the enable state shows and hides, the first one tested.
     void InitEmbedderForm(const SharedTabs& tabs, QWidget* debugTab,
                           std::initializer_list<const char*> statusShown);
+    // The whole set-up of an embedder panel's Init: the form built on Page(), its control rows
+    // added, then InitEmbedderForm with its shared tabs and its Debug page.
+    template <class Form, class Row, std::size_t N>
+    void SetUpEmbedderForm(std::unique_ptr<Form>& ui, const Row (&rows)[N],
+                           QWidget* Form::*debugTab,
+                           std::initializer_list<const char*> statusShown) {
+        ui = std::make_unique<Form>();
+        ui->setupUi(Page());
+        mControls.Add(*ui, rows);
+        InitEmbedderForm(SharedTabsOf(*ui), (*ui).*debugTab, statusShown);
+    }
     // The shown model's status; registersRead false after a failed read, when nothing is
     // decoded. False when the panel shows no model of its type.
     virtual bool DescribeStatus(bool registersRead, EmbedderStatus& status) = 0;
