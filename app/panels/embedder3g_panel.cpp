@@ -42,52 +42,50 @@ void SetGroupPair(Aes& model, int index) {
     (model.*Set)(Aes::AudChannels(index == 0 ? 0 : index + 1), true);
 }
 
-// The handler names of the two AES panels, in the order of their control rows.
+// What the AES panels take from their form: the model, the handler names' prefix and the
+// Debug page.
 template <class Form>
-struct AesHandlers;
+struct AesForm;
 template <>
-struct AesHandlers<Ui_C3gQxUi> {
-    static constexpr const char* kNames[] = {
-        "S_3gQxSelectDisEmbChannels", "S_3gQxSelectEmbChannels",      "S_3gQxSelectCh12Embed",
-        "S_3gQxSelectCh34Embed",      "S_3gQxSelectCh56Embed",        "S_3gQxSelectCh78Embed",
-        "S_3gQxSelectLinkAB",         "S_3gQxSelectIncomingEmbedded", "S_3gQxSelectSrcCh12",
-        "S_3gQxSelectSrcCh34",        "S_3gQxSelectSrcCh56",          "S_3gQxSelectSrcCh78"};
+struct AesForm<Ui_C3gQxUi> {
+    using Model = C3gQx;
+    static constexpr const char* kPrefix = "S_3gQx";
+    static constexpr QWidget* Ui_C3gQxUi::*kDebugTab = &Ui_C3gQxUi::m3gQxDebugTab;
 };
 template <>
-struct AesHandlers<Ui_CKv3gQxUi> {
-    static constexpr const char* kNames[] = {
-        "S_Kv3gQxSelectDisEmbChannels", "S_Kv3gQxSelectEmbChannels",      "S_Kv3gQxSelectCh12Embed",
-        "S_Kv3gQxSelectCh34Embed",      "S_Kv3gQxSelectCh56Embed",        "S_Kv3gQxSelectCh78Embed",
-        "S_Kv3gQxSelectLinkAB",         "S_Kv3gQxSelectIncomingEmbedded", "S_Kv3gQxSelectSrcCh12",
-        "S_Kv3gQxSelectSrcCh34",        "S_Kv3gQxSelectSrcCh56",          "S_Kv3gQxSelectSrcCh78"};
+struct AesForm<Ui_CKv3gQxUi> {
+    using Model = CKv3gQx;
+    static constexpr const char* kPrefix = "S_Kv3gQx";
+    static constexpr QWidget* Ui_CKv3gQxUi::*kDebugTab = &Ui_CKv3gQxUi::mKv3gQxDebugTab;
 };
 
-// The AES panels' controls, on either form, in the order of the wiring.
+// The AES panels' controls, on either form, in the order of the wiring; a row's handler is
+// the name after the panel's prefix ("S_3gQx" + "SelectSrcCh56").
 template <class U>
 const ComboRow<U, Aes> kAesControls[] = {
-    {AesHandlers<U>::kNames[0], &U::mAudioDisEmbChComboBox, nullptr,
+    {"SelectDisEmbChannels", &U::mAudioDisEmbChComboBox, nullptr,
      GroupPairIndex<&Aes::GetDisEmbChannels>, SetGroupPair<&Aes::SetDisEmbChannels>},
-    {AesHandlers<U>::kNames[1], &U::mAudioEmbChComboBox, nullptr,
-     GroupPairIndex<&Aes::GetEmbChannels>, SetGroupPair<&Aes::SetEmbChannels>},
-    {AesHandlers<U>::kNames[2], &U::mAudioCh12EmbedComboBox, nullptr, ModelGet<&Aes::GetCh12Embed>,
+    {"SelectEmbChannels", &U::mAudioEmbChComboBox, nullptr, GroupPairIndex<&Aes::GetEmbChannels>,
+     SetGroupPair<&Aes::SetEmbChannels>},
+    {"SelectCh12Embed", &U::mAudioCh12EmbedComboBox, nullptr, ModelGet<&Aes::GetCh12Embed>,
      ModelSet<&Aes::SetCh12Embed>},
-    {AesHandlers<U>::kNames[3], &U::mAudioCh34EmbedComboBox, nullptr, ModelGet<&Aes::GetCh34Embed>,
+    {"SelectCh34Embed", &U::mAudioCh34EmbedComboBox, nullptr, ModelGet<&Aes::GetCh34Embed>,
      ModelSet<&Aes::SetCh34Embed>},
-    {AesHandlers<U>::kNames[4], &U::mAudioCh56EmbedComboBox, nullptr, ModelGet<&Aes::GetCh56Embed>,
+    {"SelectCh56Embed", &U::mAudioCh56EmbedComboBox, nullptr, ModelGet<&Aes::GetCh56Embed>,
      ModelSet<&Aes::SetCh56Embed>},
-    {AesHandlers<U>::kNames[5], &U::mAudioCh78EmbedComboBox, nullptr, ModelGet<&Aes::GetCh78Embed>,
+    {"SelectCh78Embed", &U::mAudioCh78EmbedComboBox, nullptr, ModelGet<&Aes::GetCh78Embed>,
      ModelSet<&Aes::SetCh78Embed>},
-    {AesHandlers<U>::kNames[6], &U::mAudioLinkABComboBox, nullptr, ModelGet<&Aes::GetLinkAB>,
+    {"SelectLinkAB", &U::mAudioLinkABComboBox, nullptr, ModelGet<&Aes::GetLinkAB>,
      ModelSet<&Aes::SetLinkAB>},
-    {AesHandlers<U>::kNames[7], &U::mAudioInEmbeddedComboBox, nullptr,
+    {"SelectIncomingEmbedded", &U::mAudioInEmbeddedComboBox, nullptr,
      ModelGet<&Aes::GetIncomingEmbedded>, ModelSet<&Aes::SetIncomingEmbedded>},
-    {AesHandlers<U>::kNames[8], &U::mAudioSrcCh12ComboBox, nullptr, ModelGet<&Aes::GetSrcCh12>,
+    {"SelectSrcCh12", &U::mAudioSrcCh12ComboBox, nullptr, ModelGet<&Aes::GetSrcCh12>,
      ModelSet<&Aes::SetSrcCh12>},
-    {AesHandlers<U>::kNames[9], &U::mAudioSrcCh34ComboBox, nullptr, ModelGet<&Aes::GetSrcCh34>,
+    {"SelectSrcCh34", &U::mAudioSrcCh34ComboBox, nullptr, ModelGet<&Aes::GetSrcCh34>,
      ModelSet<&Aes::SetSrcCh34>},
-    {AesHandlers<U>::kNames[10], &U::mAudioSrcCh56ComboBox, nullptr, ModelGet<&Aes::GetSrcCh56>,
+    {"SelectSrcCh56", &U::mAudioSrcCh56ComboBox, nullptr, ModelGet<&Aes::GetSrcCh56>,
      ModelSet<&Aes::SetSrcCh56>},
-    {AesHandlers<U>::kNames[11], &U::mAudioSrcCh78ComboBox, nullptr, ModelGet<&Aes::GetSrcCh78>,
+    {"SelectSrcCh78", &U::mAudioSrcCh78ComboBox, nullptr, ModelGet<&Aes::GetSrcCh78>,
      ModelSet<&Aes::SetSrcCh78>},
 };
 
@@ -128,29 +126,28 @@ bool Embedder3gQxAPanel::DescribeStatus(bool registersRead, EmbedderStatus& stat
     return Describe3g(ShownModel<C3gQxA>(), Host().Registers(), registersRead, status);
 }
 
-Embedder3gQxPanel::Embedder3gQxPanel(PanelHost& host, int type, QWidget* page)
+template <class Ui>
+Embedder3gAesPanel<Ui>::Embedder3gAesPanel(PanelHost& host, int type, QWidget* page)
     : EmbedderPanel(host, type, page) {}
 
-Embedder3gQxPanel::~Embedder3gQxPanel() = default;
+template <class Ui>
+Embedder3gAesPanel<Ui>::~Embedder3gAesPanel() = default;
 
-void Embedder3gQxPanel::Init() {
-    SetUpEmbedderForm(mUi, kAesControls<Ui_C3gQxUi>, &Ui_C3gQxUi::m3gQxDebugTab, kAesStatusShown);
+template <class Ui>
+void Embedder3gAesPanel<Ui>::Init() {
+    for (int i = 0; i < kSettingCount; ++i) {
+        mRows[i] = kAesControls<Ui>[i];
+        mHandlers[i] = QByteArray(AesForm<Ui>::kPrefix) + mRows[i].handler;
+        mRows[i].handler = mHandlers[i].constData();
+    }
+    SetUpEmbedderForm(mUi, mRows, AesForm<Ui>::kDebugTab, kAesStatusShown);
 }
 
-bool Embedder3gQxPanel::DescribeStatus(bool registersRead, EmbedderStatus& status) {
-    return Describe3g(ShownModel<C3gQx>(), Host().Registers(), registersRead, status);
+template <class Ui>
+bool Embedder3gAesPanel<Ui>::DescribeStatus(bool registersRead, EmbedderStatus& status) {
+    return Describe3g(ShownModel<typename AesForm<Ui>::Model>(), Host().Registers(), registersRead,
+                      status);
 }
 
-Kv3gQxPanel::Kv3gQxPanel(PanelHost& host, int type, QWidget* page)
-    : EmbedderPanel(host, type, page) {}
-
-Kv3gQxPanel::~Kv3gQxPanel() = default;
-
-void Kv3gQxPanel::Init() {
-    SetUpEmbedderForm(mUi, kAesControls<Ui_CKv3gQxUi>, &Ui_CKv3gQxUi::mKv3gQxDebugTab,
-                      kAesStatusShown);
-}
-
-bool Kv3gQxPanel::DescribeStatus(bool registersRead, EmbedderStatus& status) {
-    return Describe3g(ShownModel<CKv3gQx>(), Host().Registers(), registersRead, status);
-}
+template class Embedder3gAesPanel<Ui_C3gQxUi>;
+template class Embedder3gAesPanel<Ui_CKv3gQxUi>;

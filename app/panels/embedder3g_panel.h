@@ -4,8 +4,11 @@
 
 #include "embedder_panel.h"
 
+#include <QByteArray>
+
 #include <memory>
 
+class CEmbedder3gAesBlock;
 class Ui_C3gQxAUi;
 class Ui_C3gQxUi;
 class Ui_CKv3gQxUi;
@@ -27,34 +30,38 @@ private:
     std::unique_ptr<Ui_C3gQxAUi> mUi;
 };
 
-class Embedder3gQxPanel : public EmbedderPanel {
-    Q_OBJECT
+// The 3G-QX and KV-3G-QX panels: one implementation on the form Ui, whose model and handler
+// names follow the form ("S_3gQxSelectSrcCh56", "S_Kv3gQxSelectSrcCh56").
+template <class Ui>
+class Embedder3gAesPanel : public EmbedderPanel {
 public:
-    Embedder3gQxPanel(PanelHost& host, int type, QWidget* page);
-    ~Embedder3gQxPanel() override;
+    static constexpr int kSettingCount = 12;
+
+    Embedder3gAesPanel(PanelHost& host, int type, QWidget* page);
+    ~Embedder3gAesPanel() override;
 
     void Init() override;
-    const Ui_C3gQxUi* Form() const { return mUi.get(); }
+    const Ui* Form() const { return mUi.get(); }
 
 protected:
     bool DescribeStatus(bool registersRead, EmbedderStatus& status) override;
 
 private:
-    std::unique_ptr<Ui_C3gQxUi> mUi;
+    std::unique_ptr<Ui> mUi;
+    // The control rows with this panel's handler names; the controls refer to them.
+    QByteArray mHandlers[kSettingCount];
+    ComboRow<Ui, CEmbedder3gAesBlock> mRows[kSettingCount];
 };
 
-class Kv3gQxPanel : public EmbedderPanel {
-    Q_OBJECT
+extern template class Embedder3gAesPanel<Ui_C3gQxUi>;
+extern template class Embedder3gAesPanel<Ui_CKv3gQxUi>;
+
+class Embedder3gQxPanel : public Embedder3gAesPanel<Ui_C3gQxUi> {
 public:
-    Kv3gQxPanel(PanelHost& host, int type, QWidget* page);
-    ~Kv3gQxPanel() override;
+    using Embedder3gAesPanel::Embedder3gAesPanel;
+};
 
-    void Init() override;
-    const Ui_CKv3gQxUi* Form() const { return mUi.get(); }
-
-protected:
-    bool DescribeStatus(bool registersRead, EmbedderStatus& status) override;
-
-private:
-    std::unique_ptr<Ui_CKv3gQxUi> mUi;
+class Kv3gQxPanel : public Embedder3gAesPanel<Ui_CKv3gQxUi> {
+public:
+    using Embedder3gAesPanel::Embedder3gAesPanel;
 };

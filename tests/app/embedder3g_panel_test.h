@@ -219,6 +219,27 @@ protected:
     }
 
 private slots:
+    // The handlers carry the panel's names: the road runs by name as by the combo box.
+    void handlersByName_data() {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("block");
+        const QString prefix = mPanel.type == kModule3gQx ? "S_3gQx" : "S_Kv3gQx";
+        QTest::newRow("SRC 5/6 off") << prefix + "SelectSrcCh56" << 2 << EmbedderBlock(0, 0, 0x04);
+        QTest::newRow("embed groups 3/4")
+            << prefix + "SelectEmbChannels" << 1 << EmbedderBlock(0x20, 0);
+    }
+    void handlersByName() {
+        QFETCH(QString, handler);
+        QFETCH(int, value);
+        QFETCH(QString, block);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        QVERIFY(!Panel(rig).Controls().Handle("S_SelectSrcCh56", 2));
+        QVERIFY(Panel(rig).Controls().Handle(handler, value));
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
+    }
+
     // "Groups 1/2" chosen while the module holds group 2 writes group 1 (value 0).
     void groupPairFromTheSecondGroup() {
         Rig rig(mPanel);
