@@ -2,6 +2,8 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
+#include "embedder3g.h"
+#include "embedder3g_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
 #include "quenna.h"
@@ -75,9 +77,11 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,
          "%1_Vog-Plus_Manual_v1.3r2.pdf"},
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
-        Pending(kModule3gQxA, &Form::m3gQxAWidget, 18, 2, "%1_3G-QXA_manual_v1.1r2.pdf"),
+        {kModule3gQxA, &Form::m3gQxAWidget, 18, MakePanel<Embedder3gQxAPanel>, MakeModel<C3gQxA>, 2,
+         "%1_3G-QXA_manual_v1.1r2.pdf"},
         Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
-        Pending(kModule3gQx, &Form::m3gQxWidget, 22, 2, "%1_3G-QX_manual_v1.2r4.pdf"),
+        {kModule3gQx, &Form::m3gQxWidget, 22, MakePanel<Embedder3gQxPanel>, MakeModel<C3gQx>, 2,
+         "%1_3G-QX_manual_v1.2r4.pdf"},
         Pending(kModulePyx4k, &Form::mPyx4kWidget, 24, 5, "%1_PYX-4K_Manual_v1.14.pdf"),
         {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
          "%1_QUENNA_Manual_v1.1r2.pdf"},
@@ -90,7 +94,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_WEM3_Manual_v1.3.pdf"},
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
                 "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
-        Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),
+        {kModuleKv3gQx, &Form::mKv3gQxWidget, 23, MakePanel<Kv3gQxPanel>, MakeModel<CKv3gQx>, 2,
+         "%1_KV-3G-QX_manual_v1.0.pdf"},
         {kModuleVogFiber, &Form::mVogFiberWidget, 34, MakePanel<VogFiberPanel>,
          MakeModel<CVogFiber>, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"},
         {kModulePyxFiber, &Form::mPyxFiberWidget, 33, MakePanel<PyxFiberPanel>,

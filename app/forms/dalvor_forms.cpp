@@ -7,6 +7,9 @@
 
 // Every form header is compiled here once, so a broken form fails this library's build and
 // uic generates the headers that the users of the library include.
+#include "ui_C3gQxAUi.h"
+#include "ui_C3gQxUi.h"
+#include "ui_CKv3gQxUi.h"
 #include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"
 #include "ui_MainWindowUi.h"

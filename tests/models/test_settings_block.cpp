@@ -109,6 +109,38 @@ void AddRoundTripRows() {
     QTest::newRow("keyless row") << With(kFactory, Fixture::kRetained, 1) << "02 00 05 00 10 00";
 }
 
+// Two pattern-coded settings in one byte (bit 7 .. bit 0):
+//   0  -  input.s  -  rate.a  -  -  input.c  rate.o
+// rate: Auto (0) as a = 1, o = 1; Off (2) as a = 0, o = 1; On (1) and any other value as both
+// clear. Read: a set gives Auto whatever o; else o set gives Off; else On.
+// input: Component (1) as c, S-Video (2) as s, Composite (0) and any other value as neither.
+// Read: c set gives Component whatever s; else s gives S-Video; else Composite.
+enum PatternField { kRate, kInput, kPatternFields };
+constexpr BitPattern kRatePatterns[] = {{0, 0b11, 0b10}, {2, 0b01, 0b01}};
+constexpr BitPatterns kRateCoding = Patterns(kRatePatterns, {1, 0b00, 0});
+constexpr BitPattern kInputPatterns[] = {{1, 0b01, 0b01}, {2, 0b10, 0b10}};
+constexpr BitPatterns kInputCoding = Patterns(kInputPatterns, {0, 0b00, 0});
+const SettingTable<kPatternFields> kPatternLayout = {{
+    {"_rate", 0, {{0, 4, 1, 1}, {0, 0, 1, 0}}, BitCoding::kPattern, 0, &kRateCoding},
+    {"_input", 0, {{0, 1, 1, 0}, {0, 6, 1, 1}}, BitCoding::kPattern, 0, &kInputCoding},
+}};
+
+void AddPatternColumns() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("byte");
+}
+
+// Rows that hold both ways.
+void AddPatternRoundTripRows() {
+    QTest::newRow("auto, composite") << 0 << 0 << 0x11;
+    QTest::newRow("off") << 2 << 0 << 0x01;
+    QTest::newRow("on") << 1 << 0 << 0x00;
+    QTest::newRow("component") << 1 << 1 << 0x02;
+    QTest::newRow("s-video") << 1 << 2 << 0x40;
+    QTest::newRow("off, s-video") << 2 << 2 << 0x41;
+}
+
 } // namespace
 
 class TestSettingsBlock : public QObject {
@@ -132,6 +164,10 @@ private slots:
     void storageOnSetAndLoad();
     void truthKey_data();
     void truthKey();
+    void patternPack_data();
+    void patternPack();
+    void patternRead_data();
+    void patternRead();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -427,6 +463,45 @@ void TestSettingsBlock::truthKey() {
     SettingValues<1> values{7};
     LoadSettings(table, values, settings);
     QCOMPARE(values[0], loaded);
+}
+
+void TestSettingsBlock::patternPack_data() {
+    AddPatternColumns();
+    AddPatternRoundTripRows();
+    QTest::newRow("rate 7 written as on") << 7 << 0 << 0x00;
+    QTest::newRow("rate -1 written as on") << -1 << 1 << 0x02;
+    QTest::newRow("input 3 written as composite") << 0 << 3 << 0x11;
+}
+
+// Each value is written as its stated pattern; a value no pattern names as the fallback's.
+void TestSettingsBlock::patternPack() {
+    QFETCH(int, rate);
+    QFETCH(int, input);
+    SettingValues<kPatternFields> values{rate, input};
+    unsigned char byte = 0xA4; // bits no row names stay
+    PackSettings(kPatternLayout, values, &byte);
+    QTEST(int(byte & 0x53), "byte");
+    QCOMPARE(int(byte & ~0x53 & 0xFF), 0xA4);
+}
+
+void TestSettingsBlock::patternRead_data() {
+    AddPatternColumns();
+    AddPatternRoundTripRows();
+    // The first pattern with a set bit wins; other bits are ignored.
+    QTest::newRow("auto bit alone") << 0 << 0 << 0x10;
+    QTest::newRow("component and s-video bits") << 0 << 1 << 0x53;
+    QTest::newRow("unnamed bits only") << 1 << 0 << 0xAC;
+}
+
+// Bits read back as the first pattern, in order, that has one of its bits set, else the
+// fallback's value.
+void TestSettingsBlock::patternRead() {
+    QFETCH(int, byte);
+    const unsigned char block = static_cast<unsigned char>(byte);
+    SettingValues<kPatternFields> values{-5, -5};
+    UnpackSettings(kPatternLayout, &block, values);
+    QTEST(values[kRate], "rate");
+    QTEST(values[kInput], "input");
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)
