@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QComboBox;
+class QSpinBox;
 class QTimer;
 class QWidget;
 class ScreenProxy;
@@ -24,6 +26,34 @@ struct RoiViewColors {
     QColor border;
 };
 void ApplyRoiViewColors(ScreenProxy& view, const RoiViewColors& colors);
+// The colours of the input and output views of a region panel's tabs, and of the small views
+// over its picture (no size captions).
+extern const RoiViewColors kRoiInViewColors;
+extern const RoiViewColors kRoiOutViewColors;
+extern const RoiViewColors kRoiPictureInColors;
+extern const RoiViewColors kRoiPictureOutColors;
+
+// A view in the place of a form's placeholder: its parent, geometry and name, the screen, region
+// and colours given; the placeholder goes, and the form's pointer to it with it.
+ScreenProxy* ReplaceRoiPlaceholder(QWidget*& placeholder, QSize screen, const QRect& region,
+                                   const RoiViewColors& colors, bool editable);
+// A view's region and editing mode.
+QRect RoiOf(const ScreenProxy& view);
+int ConstraintOf(const ScreenProxy& view);
+// Sets a spin box without running its handlers, only when it shows another value.
+void SetSpinIfDifferent(QSpinBox* box, int value);
+// Fills the SDI output format menu: its sixteen formats, each with the data QRect(standard
+// code, rate code, raster width, raster height).
+void FillSdiFormatMenu(QComboBox& menu);
+// Fills the genlock menu: "Auto", "Free Run", "Ref In", "HDMI", each with its genlock code.
+void FillGenlockMenu(QComboBox& menu);
+
+// The user's remembered region-panel choices, in the user's settings: a rectangle under
+// prefix + "X", "Y", "W", "H" (the defaults where none is stored) and menu indices (default 1).
+QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults);
+void WriteRoiPreferenceRect(const QString& prefix, const QRect& r);
+int ReadRoiPreferenceIndex(const QString& key);
+void WriteRoiPreferenceIndex(const QString& key, int index);
 
 class RoiShared : public QObject {
     Q_OBJECT
