@@ -7,6 +7,7 @@
 // uic generates the headers that the users of the library include.
 #include "ui_MainWindowUi.h"
 #include "ui_QuennaUi.h"
+#include "ui_TyvHdmiUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
 #include "ui_VogUi.h"
