@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
@@ -107,6 +108,14 @@ void SetSpinIfDifferent(QSpinBox* box, int value) {
         const QSignalBlocker block(box);
         box->setValue(value);
     }
+}
+
+void SetSliderAndSpin(QSlider* slider, QSpinBox* box, int value) {
+    if (slider->value() != value) {
+        const QSignalBlocker block(slider);
+        slider->setValue(value);
+    }
+    SetSpinIfDifferent(box, value);
 }
 
 void FillSdiFormatMenu(QComboBox& menu) {

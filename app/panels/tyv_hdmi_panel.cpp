@@ -438,12 +438,7 @@ void TyvPanel<Ui, Model>::UpdateAudioTab() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateAudioMuteDelay(int v) {
-    Ui& ui = *mUi;
-    if (ui.mAudioMuteDelaySlider->value() != v) {
-        const QSignalBlocker block(ui.mAudioMuteDelaySlider);
-        ui.mAudioMuteDelaySlider->setValue(v);
-    }
-    SetSpinIfDifferent(ui.mAudioMuteDelaySpinBox, v);
+    SetSliderAndSpin(mUi->mAudioMuteDelaySlider, mUi->mAudioMuteDelaySpinBox, v);
 }
 
 // A switch box set without its handler, and its text.
@@ -498,20 +493,12 @@ void TyvPanel<Ui, Model>::UpdateGenlockTab() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateHDelay(int v) {
-    if (mUi->mOutHDelaySlider->value() != v) {
-        const QSignalBlocker block(mUi->mOutHDelaySlider);
-        mUi->mOutHDelaySlider->setValue(v);
-    }
-    SetSpinIfDifferent(mUi->mOutHDelaySpinner, v);
+    SetSliderAndSpin(mUi->mOutHDelaySlider, mUi->mOutHDelaySpinner, v);
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateVDelay(int v) {
-    if (mUi->mOutVDelaySlider->value() != v) {
-        const QSignalBlocker block(mUi->mOutVDelaySlider);
-        mUi->mOutVDelaySlider->setValue(v);
-    }
-    SetSpinIfDifferent(mUi->mOutVDelaySpinner, v);
+    SetSliderAndSpin(mUi->mOutVDelaySlider, mUi->mOutVDelaySpinner, v);
 }
 
 template <class Ui, class Model>
@@ -683,37 +670,23 @@ QSize TyvPanel<Ui, Model>::OutputVideo() const {
 
 template <class Ui, class Model>
 QRect TyvPanel<Ui, Model>::StoredIn() const {
-    const Model* m = TheModel();
-    return m == nullptr ? QRect()
-                        : QRect(m->GetInputHStartOffset(), m->GetInputVStartOffset(),
-                                m->GetInputActivePixels(), m->GetInputActiveLines());
+    return StoredInRegion(TheModel());
 }
 
 template <class Ui, class Model>
 QRect TyvPanel<Ui, Model>::StoredOut() const {
-    const Model* m = TheModel();
-    return m == nullptr ? QRect()
-                        : QRect(m->GetOutputHStartOffset(), m->GetOutputVStartOffset(),
-                                m->GetOutputActivePixels(), m->GetOutputActiveLines());
+    return StoredOutRegion(TheModel());
 }
 
 // Stores a region; with send the last setter writes the block.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::StoreIn(const QRect& r, bool send) {
-    Model* m = TheModel();
-    m->SetInputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
-    m->SetInputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
-    m->SetInputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
-    m->SetInputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), send);
+    StoreInRegion(*TheModel(), r, send);
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::StoreOut(const QRect& r, bool send) {
-    Model* m = TheModel();
-    m->SetOutputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
-    m->SetOutputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
-    m->SetOutputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
-    m->SetOutputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), send);
+    StoreOutRegion(*TheModel(), r, send);
 }
 
 template <class Ui, class Model>
@@ -992,52 +965,20 @@ void TyvPanel<Ui, Model>::UpdateOutProxy() {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SetInputControlsEnable(bool enable) {
     Ui& ui = *mUi;
-    const int mode = ConstraintOf(*mInView);
-    mInView->SetOnlineState(enable);
-    mPictureInView->SetOnlineState(enable);
-    for (QWidget* w : {static_cast<QWidget*>(ui.mInConstraintsComboBox),
-                       static_cast<QWidget*>(ui.mInFixedAspectsComboBox),
+    SetRoiInputControlsEnable(ui, *mInView, *mPictureInView, enable);
+    // The fixed choices follow the selection menu.
+    for (QWidget* w : {static_cast<QWidget*>(ui.mInFixedAspectsComboBox),
                        static_cast<QWidget*>(ui.mInFixedSizesComboBox)})
         w->setEnabled(enable);
-    for (QLabel* l : {ui.mInConstraintsLabel, ui.mInFixedAspectsLabel, ui.mInFixedSizesLabel})
-        SetEnableColor(l, enable);
+    SetEnableColor(ui.mInFixedAspectsLabel, enable);
+    SetEnableColor(ui.mInFixedSizesLabel, enable);
     ui.mImageProcessingLimitLabel->setVisible(enable);
     ui.mImageProcessingLimitLabel_2->setVisible(enable);
-    const bool move = enable && mode != kRoiAuto;
-    const bool size = enable && (mode == kRoiVariable || mode == kRoiFixedAspect);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mInXOffsetSpinner), static_cast<QWidget*>(ui.mInYOffsetSpinner),
-          static_cast<QWidget*>(ui.mInCenterButton)})
-        w->setEnabled(move);
-    SetEnableColor(ui.mInXOffsetLabel, move);
-    SetEnableColor(ui.mInYOffsetLabel, move);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mInWidthSpinner), static_cast<QWidget*>(ui.mInHeightSpinner),
-          static_cast<QWidget*>(ui.mInAllButton)})
-        w->setEnabled(size);
-    SetEnableColor(ui.mInWidthLabel, size);
-    SetEnableColor(ui.mInHeightLabel, size);
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SetOutputControlsEnable(bool enable) {
-    Ui& ui = *mUi;
-    const int mode = ConstraintOf(*mOutView);
-    mOutView->SetOnlineState(enable);
-    mPictureOutView->SetOnlineState(enable);
-    ui.mOutFitComboBox->setEnabled(enable);
-    SetEnableColor(ui.mOutFitLabel, enable);
-    ui.mOutVideoFormatComboBox->setEnabled(enable);
-    SetEnableColor(ui.mOutVideoFormatLabel, enable);
-    const bool free = enable && mode == kRoiVariable;
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mOutXOffsetSpinner),
-          static_cast<QWidget*>(ui.mOutYOffsetSpinner), static_cast<QWidget*>(ui.mOutWidthSpinner),
-          static_cast<QWidget*>(ui.mOutHeightSpinner), static_cast<QWidget*>(ui.mOutCenterButton)})
-        w->setEnabled(free);
-    for (QLabel* l :
-         {ui.mOutXOffsetLabel, ui.mOutYOffsetLabel, ui.mOutWidthLabel, ui.mOutHeightLabel})
-        SetEnableColor(l, free);
+    SetRoiOutputControlsEnable(*mUi, *mOutView, *mPictureOutView, enable);
 }
 
 template <class Ui, class Model>

@@ -347,19 +347,11 @@ void ZunPanel::UpdateZunGenlockTab() {
 }
 
 void ZunPanel::UpdateZunHDelay(int v) {
-    if (mUi->mOutHDelaySlider->value() != v) {
-        const QSignalBlocker block(mUi->mOutHDelaySlider);
-        mUi->mOutHDelaySlider->setValue(v);
-    }
-    SetSpinIfDifferent(mUi->mOutHDelaySpinner, v);
+    SetSliderAndSpin(mUi->mOutHDelaySlider, mUi->mOutHDelaySpinner, v);
 }
 
 void ZunPanel::UpdateZunVDelay(int v) {
-    if (mUi->mOutVDelaySlider->value() != v) {
-        const QSignalBlocker block(mUi->mOutVDelaySlider);
-        mUi->mOutVDelaySlider->setValue(v);
-    }
-    SetSpinIfDifferent(mUi->mOutVDelaySpinner, v);
+    SetSliderAndSpin(mUi->mOutVDelaySlider, mUi->mOutVDelaySpinner, v);
 }
 
 bool ZunPanel::GetHVDelayMax(int& hMax, int& vMax) {
@@ -483,34 +475,20 @@ bool ZunPanel::GetZunInConnectedAndFormatMatches() const {
 // --- The model's regions ---
 
 QRect ZunPanel::StoredIn() const {
-    const CZun* m = Model();
-    return m == nullptr ? QRect()
-                        : QRect(m->GetInputHStartOffset(), m->GetInputVStartOffset(),
-                                m->GetInputActivePixels(), m->GetInputActiveLines());
+    return StoredInRegion(Model());
 }
 
 QRect ZunPanel::StoredOut() const {
-    const CZun* m = Model();
-    return m == nullptr ? QRect()
-                        : QRect(m->GetOutputHStartOffset(), m->GetOutputVStartOffset(),
-                                m->GetOutputActivePixels(), m->GetOutputActiveLines());
+    return StoredOutRegion(Model());
 }
 
 // Stores a region; with flush the last setter writes the block.
 void ZunPanel::StoreIn(const QRect& r, bool flush) {
-    CZun* m = Model();
-    m->SetInputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
-    m->SetInputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
-    m->SetInputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
-    m->SetInputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), flush);
+    StoreInRegion(*Model(), r, flush);
 }
 
 void ZunPanel::StoreOut(const QRect& r, bool flush) {
-    CZun* m = Model();
-    m->SetOutputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
-    m->SetOutputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
-    m->SetOutputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
-    m->SetOutputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), flush);
+    StoreOutRegion(*Model(), r, flush);
 }
 
 void ZunPanel::SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h) {
@@ -745,46 +723,11 @@ void ZunPanel::UpdateOutZunProxy() {
 }
 
 void ZunPanel::SetZunInputControlsEnable(bool enable) {
-    Ui_ZunUi& ui = *mUi;
-    const int mode = ConstraintOf(*mZunInView);
-    mZunInView->SetOnlineState(enable);
-    mZunPictureInView->SetOnlineState(enable);
-    ui.mInConstraintsComboBox->setEnabled(enable);
-    SetEnableColor(ui.mInConstraintsLabel, enable);
-    const bool move = enable && mode != kRoiAuto;
-    const bool size = enable && (mode == kRoiVariable || mode == kRoiFixedAspect);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mInXOffsetSpinner), static_cast<QWidget*>(ui.mInYOffsetSpinner),
-          static_cast<QWidget*>(ui.mInCenterButton)})
-        w->setEnabled(move);
-    SetEnableColor(ui.mInXOffsetLabel, move);
-    SetEnableColor(ui.mInYOffsetLabel, move);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mInWidthSpinner), static_cast<QWidget*>(ui.mInHeightSpinner),
-          static_cast<QWidget*>(ui.mInAllButton)})
-        w->setEnabled(size);
-    SetEnableColor(ui.mInWidthLabel, size);
-    SetEnableColor(ui.mInHeightLabel, size);
+    SetRoiInputControlsEnable(*mUi, *mZunInView, *mZunPictureInView, enable);
 }
 
 void ZunPanel::SetZunOutputControlsEnable(bool enable) {
-    Ui_ZunUi& ui = *mUi;
-    const int mode = ConstraintOf(*mZunOutView);
-    mZunOutView->SetOnlineState(enable);
-    mZunPictureOutView->SetOnlineState(enable);
-    ui.mOutFitComboBox->setEnabled(enable);
-    SetEnableColor(ui.mOutFitLabel, enable);
-    ui.mOutVideoFormatComboBox->setEnabled(enable);
-    SetEnableColor(ui.mOutVideoFormatLabel, enable);
-    const bool free = enable && mode == kRoiVariable;
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mOutXOffsetSpinner),
-          static_cast<QWidget*>(ui.mOutYOffsetSpinner), static_cast<QWidget*>(ui.mOutWidthSpinner),
-          static_cast<QWidget*>(ui.mOutHeightSpinner), static_cast<QWidget*>(ui.mOutCenterButton)})
-        w->setEnabled(free);
-    for (QLabel* l :
-         {ui.mOutXOffsetLabel, ui.mOutYOffsetLabel, ui.mOutWidthLabel, ui.mOutHeightLabel})
-        SetEnableColor(l, free);
+    SetRoiOutputControlsEnable(*mUi, *mZunOutView, *mZunPictureOutView, enable);
 }
 
 void ZunPanel::StartConfigTimerZun() {
