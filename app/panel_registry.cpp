@@ -10,6 +10,8 @@
 #include "quenna_panel.h"
 #include "qum.h"
 #include "qum_panel.h"
+#include "tyv_hdmi.h"
+#include "tyv_hdmi_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog3d.h"
@@ -86,7 +88,8 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
          "%1_QUENNA_Manual_v1.1r2.pdf"},
         Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
-        Pending(kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
+        {kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, MakePanel<TyvHdmiPanel>, MakeModel<CTyvHdmi>, 2,
+         "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleJvRSdi, &Form::mJvRSdiWidget, 30, MakePanel<JvRSdiPanel>, MakeModel<CJvRSdi>, 2,
          "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
         Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),

@@ -69,6 +69,38 @@ const QVector<RoiConstraintItem>& RoiConstraintItems() {
     return kItems;
 }
 
+const QVector<RoiConstraintItem>& TyvSelectionItems() {
+    static const QVector<RoiConstraintItem> kItems = {
+        {QT_TRANSLATE_NOOP("MainWindow", "Auto"), kRoiAuto, 1920, 1080, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "Variable"), kRoiVariable, 1920, 1080, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "Fixed Aspect"), kRoiFixedAspect, 1920, 1080, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "Fixed Size"), kRoiFixedSize, 1920, 1080, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "SDI Out"), kRoiFixedSize, 1920, 1080, true},
+    };
+    return kItems;
+}
+
+const QVector<RoiConstraintItem>& TyvFixedAspectItems() {
+    static const QVector<RoiConstraintItem> kItems = {
+        {"4:3", kRoiFixedAspect, 720, 480, false},
+        {"16:9", kRoiFixedAspect, 1920, 1080, false},
+        {"3:4", kRoiFixedAspect, 320, 480, false},
+        {"9:16", kRoiFixedAspect, 607, 1080, false},
+    };
+    return kItems;
+}
+
+const QVector<RoiConstraintItem>& TyvFixedSizeItems() {
+    static const QVector<RoiConstraintItem> kItems = {
+        {QT_TRANSLATE_NOOP("MainWindow", "DV"), kRoiFixedSize, 720, 480, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "NTSC"), kRoiFixedSize, 720, 486, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "PAL"), kRoiFixedSize, 720, 576, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "720HD"), kRoiFixedSize, 1280, 720, false},
+        {QT_TRANSLATE_NOOP("MainWindow", "1080HD"), kRoiFixedSize, 1920, 1080, false},
+    };
+    return kItems;
+}
+
 const QVector<RoiFitItem>& RoiFitItems() {
     static const QVector<RoiFitItem> kItems = {
         {QT_TRANSLATE_NOOP("MainWindow", "Auto"), QT_TRANSLATE_NOOP("MainWindow", "Auto Scale")},
@@ -86,6 +118,27 @@ const QVector<RoiFitItem>& RoiFitItems() {
 const char* RoiFitCaption(int fit) {
     const QVector<RoiFitItem>& items = RoiFitItems();
     return fit >= 0 && fit < items.size() ? items[fit].caption : "-";
+}
+
+namespace {
+enum AudioInput : int { kAudioHdmi = 0, kAudioAnalog = 1, kAudioBoth = 2, kAudioNone = 3 };
+// The flags of the items "HDMI", "Analog" and "Analog + HDMI".
+const RoiAudioFlags kAudioInputs[] = {{false, false}, {true, true}, {true, false}};
+} // namespace
+
+RoiAudioFlags RoiAudioFlagsOf(int index) {
+    if (index == kAudioNone)
+        return {false, false, true, true};
+    return index >= 0 && index < kAudioNone ? kAudioInputs[index] : kAudioInputs[kAudioHdmi];
+}
+
+int RoiAudioIndexOf(bool analog, bool muteHdmi, bool mute) {
+    if (mute)
+        return kAudioNone;
+    for (int i = 0; i < kAudioNone; ++i)
+        if (kAudioInputs[i].analog == analog && kAudioInputs[i].muteHdmi == muteHdmi)
+            return i;
+    return kAudioHdmi;
 }
 
 int RoundHalfAway(double v) {
@@ -208,6 +261,17 @@ bool HVDelayMax(int standard, int rate, int& hMax, int& vMax) {
 
 int CenterOffset(int raster, int size) {
     return size < raster ? (raster - size) / 2 : 0;
+}
+
+bool IsRec709Standard(int standard) {
+    constexpr int k525i = 2;
+    constexpr int k625i = 3;
+    return standard != k525i && standard != k625i;
+}
+
+QRect MatrixCellRegion(int x, int y, int w, int h) {
+    constexpr int kSmallest = 4;
+    return QRect(std::max(0, x), std::max(0, y), std::max(kSmallest, w), std::max(kSmallest, h));
 }
 
 QRect PickerStartRegion(const QRect& region) {

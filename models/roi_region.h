@@ -27,6 +27,13 @@ struct RoiConstraintItem {
 };
 // The fifteen items of the region-constraint menu, separators included, in menu order.
 const QVector<RoiConstraintItem>& RoiConstraintItems();
+// The TYV panels' three selection menus, each item's kind and size in menu order: the region
+// selection ("Auto", "Variable", "Fixed Aspect", "Fixed Size", "SDI Out", the last following
+// the output raster), its fixed aspects (4:3 as 720:480, 16:9, 3:4, 9:16 as 607:1080) and its
+// fixed sizes (DV, NTSC, PAL, 720HD, 1080HD).
+const QVector<RoiConstraintItem>& TyvSelectionItems();
+const QVector<RoiConstraintItem>& TyvFixedAspectItems();
+const QVector<RoiConstraintItem>& TyvFixedSizeItems();
 // The five items of the output fit menu (item index = fit code) and the picture captions.
 struct RoiFitItem {
     const char* text;
@@ -35,6 +42,19 @@ struct RoiFitItem {
 const QVector<RoiFitItem>& RoiFitItems();
 // The caption of a fit code; "-" for a code without an item.
 const char* RoiFitCaption(int fit);
+
+// The audio input menu (0 "HDMI", 1 "Analog", 2 "Analog + HDMI", 3 "None") over the three
+// audio flags. "None" sets the mute flag alone and leaves the other two (keepsOthers); an index
+// outside the menu is "HDMI". The index the flags show: "None" while muted, else the item whose
+// flags match, else "HDMI".
+struct RoiAudioFlags {
+    bool analog = false;
+    bool muteHdmi = false;
+    bool mute = false;
+    bool keepsOthers = false;
+};
+RoiAudioFlags RoiAudioFlagsOf(int index);
+int RoiAudioIndexOf(bool analog, bool muteHdmi, bool mute);
 
 // Nearest integer, halves away from zero; limited to the int range (NaN gives 0).
 int RoundHalfAway(double v);
@@ -79,6 +99,14 @@ bool HVDelayMax(int standard, int rate, int& hMax, int& vMax);
 
 // The offset that centres a size in a raster; 0 when the size does not fit.
 int CenterOffset(int raster, int size);
+
+// Whether the matte colour of an SDI standard code uses the Rec. 709 matrix: all but 525i (2)
+// and 625i (3), which use Rec. 601.
+bool IsRec709Standard(int standard);
+
+// A monitor-matrix cell as an input region: offsets of at least 0, and a width and height
+// a bezel as wide as the cell leaves at 0 or less held to the region views' smallest, 4.
+QRect MatrixCellRegion(int x, int y, int w, int h);
 
 // The region the screen picker starts with: three quarters of the view's region, same corner.
 QRect PickerStartRegion(const QRect& region);

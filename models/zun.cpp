@@ -3,6 +3,7 @@
 #include "zun.h"
 
 #include "module_ids.h"
+#include "roi_region.h"
 
 namespace {
 
@@ -173,42 +174,21 @@ void CZun::SetBackgroundColor(unsigned char y, unsigned char cb, unsigned char c
     Put(kMatteCr, cr, flush);
 }
 
-// The audio input menu's items over the analog select and HDMI mute flags; the mute flag is
-// set for "None" alone, which leaves the other two.
-namespace {
-enum AudioInput : int { kAudioHdmi = 0, kAudioAnalog = 1, kAudioBoth = 2, kAudioNone = 3 };
-struct AudioFlags {
-    bool analog;
-    bool muteHdmi;
-};
-const AudioFlags kAudioInputs[] = {{false, false}, {true, true}, {true, false}};
-} // namespace
-
 void CZun::SetAudioInput(int index, bool flush) {
-    if (index == kAudioNone) {
-        SetAudioMute(true, flush);
-        return;
+    const RoiAudioFlags flags = RoiAudioFlagsOf(index);
+    if (!flags.keepsOthers) {
+        SetAudioSelectAnalog(flags.analog, false);
+        SetAudioMuteHDMI(flags.muteHdmi, false);
     }
-    const AudioFlags& flags =
-        index >= 0 && index < kAudioNone ? kAudioInputs[index] : kAudioInputs[kAudioHdmi];
-    SetAudioSelectAnalog(flags.analog, false);
-    SetAudioMuteHDMI(flags.muteHdmi, false);
-    SetAudioMute(false, flush);
+    SetAudioMute(flags.mute, flush);
 }
 
 int CZun::GetAudioInput() const {
-    if (GetAudioMute())
-        return kAudioNone;
-    for (int i = 0; i < kAudioNone; ++i)
-        if (kAudioInputs[i].analog == GetAudioSelectAnalog() &&
-            kAudioInputs[i].muteHdmi == GetAudioMuteHDMI())
-            return i;
-    return kAudioHdmi;
+    return RoiAudioIndexOf(GetAudioSelectAnalog(), GetAudioMuteHDMI(), GetAudioMute());
 }
 
 bool CZun::IsHwOut709() const {
-    const int standard = GetSdiOutStandard();
-    return standard != kSdi525i && standard != kSdi625i;
+    return IsRec709Standard(GetSdiOutStandard());
 }
 
 unsigned char CZun::Bits(Field f, BitField run) const {

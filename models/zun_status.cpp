@@ -1,7 +1,7 @@
 // ZUN status display: register layout and the code-to-text tables of its labels.
 #include "zun_status.h"
 
-#include <cmath>
+#include "roi_status.h"
 
 namespace {
 
@@ -28,65 +28,17 @@ constexpr BitField kPeriod0{54, 0, 8};
 constexpr BitField kPeriod1{55, 0, 8, 8};
 constexpr BitField kPeriod2{56, 0, 8, 16};
 
-constexpr double kClockHz = 27000000.0;
-
-constexpr unsigned kGenlockHdmi = 1;
-constexpr unsigned kGenlockRefIn = 2;
-constexpr int kLocking = 0;
-constexpr int kLockedHdmi = 1;
-constexpr int kLockedRef = 2;
-
-// Standard codes 5 to 7 read as 1080i; rate codes 0 and 9 to 15 as 60. Rates are not
-// translated.
-const char* const kRefStandards[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "1080i"), QT_TRANSLATE_NOOP("MainWindow", "720p"),
-    QT_TRANSLATE_NOOP("MainWindow", "525i"),  QT_TRANSLATE_NOOP("MainWindow", "625i"),
-    QT_TRANSLATE_NOOP("MainWindow", "1080p"), QT_TRANSLATE_NOOP("MainWindow", "1080i"),
-    QT_TRANSLATE_NOOP("MainWindow", "1080i"), QT_TRANSLATE_NOOP("MainWindow", "1080i")};
-const char* const kRefRates[] = {"60", "60", "59.94", "30", "29.97", "25", "24", "23.98",
-                                 "50", "60", "60",    "60", "60",    "60", "60", "60"};
-
-// By lock state: the text beside the genlock menu and the one on the picture.
-struct LockTexts {
-    const char* menu;
-    const char* picture;
-};
-const LockTexts kLockTexts[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Locking"), QT_TRANSLATE_NOOP("MainWindow", "Locking")},
-    {QT_TRANSLATE_NOOP("MainWindow", "HDMI"), QT_TRANSLATE_NOOP("MainWindow", "Lock HDMI")},
-    {QT_TRANSLATE_NOOP("MainWindow", "RefIn"), QT_TRANSLATE_NOOP("MainWindow", "Lock RefIn")},
-    {QT_TRANSLATE_NOOP("MainWindow", "Free Run"), QT_TRANSLATE_NOOP("MainWindow", "Free Run")}};
-
-// By audio input menu index; any other index reads as HDMI.
-const char* const kSdiAudioTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "Aud: HDMI"), QT_TRANSLATE_NOOP("MainWindow", "Aud: Analog"),
-    QT_TRANSLATE_NOOP("MainWindow", "Analog+HDMI"), QT_TRANSLATE_NOOP("MainWindow", "Aud: None")};
-
 } // namespace
 
 QString ZunInputProtocolString(const RegisterImage& image) {
     const unsigned count =
         ReadField(image, kPeriod0) | ReadField(image, kPeriod1) | ReadField(image, kPeriod2);
     const bool dvi = ReadField(image, kInputDvi) != 0;
-    QString rate = QStringLiteral("--");
-    if (count != 0) {
-        // The frame rate in hundredths of a hertz.
-        const double r = kClockHz / count * 100.0;
-        const long h = static_cast<long>(r);
-        if (dvi || h % 100 == 0)
-            rate = QString::number(static_cast<int>(r / 100 + 0.5));
-        else
-            rate = QString::asprintf("%3.2f", r / 100);
-    }
-    return QStringLiteral("%1 %2Hz").arg(dvi ? QStringLiteral("DVI") : QStringLiteral("HDMI"),
-                                         rate);
+    return RoiInputProtocolString(dvi ? QStringLiteral("DVI") : QStringLiteral("HDMI"), count, dvi);
 }
 
 QString ZunRefInFormat(const RegisterImage& image, bool present) {
-    if (!present)
-        return TrStatus("No Ref");
-    return QStringLiteral("%1%2").arg(TrStatus(kRefStandards[ReadField(image, kRefStandard)]),
-                                      QLatin1String(kRefRates[ReadField(image, kRefRate)]));
+    return RoiRefInFormat(ReadField(image, kRefStandard), ReadField(image, kRefRate), present);
 }
 
 int ZunLockState(const RegisterImage& image) {
@@ -94,8 +46,7 @@ int ZunLockState(const RegisterImage& image) {
 }
 
 QString ZunSdiOutAudioText(int audioMenuIndex) {
-    const unsigned code = audioMenuIndex < 0 ? 0u : unsigned(audioMenuIndex);
-    return TrStatus(CodeEntry(kSdiAudioTexts, code, kSdiAudioTexts[0]));
+    return RoiSdiOutAudioText(audioMenuIndex);
 }
 
 ZunStatus DecodeZunStatus(const RegisterImage& image) {
@@ -112,16 +63,11 @@ ZunStatus DecodeZunStatus(const RegisterImage& image) {
     const bool present = ReadField(image, kRefPresent) != 0;
     s.imageGenlockFormat = {ZunRefInFormat(image, present), present, true};
 
-    const unsigned sel = ReadField(image, kGenlockSelect);
     s.lockState = ZunLockState(image);
-    const bool mismatch = (sel == kGenlockHdmi && s.lockState != kLockedHdmi) ||
-                          (sel == kGenlockRefIn && s.lockState != kLockedRef) ||
-                          s.lockState == kLocking;
-    // A mismatch is a fault; otherwise coloured only where the converter chose the source.
-    const bool ok = !mismatch;
-    const bool automatic = mismatch || sel == 0;
-    s.outGenlockStatus = {TrStatus(kLockTexts[s.lockState].menu), ok, automatic};
-    s.imageSdiOutGenLock = {TrStatus(kLockTexts[s.lockState].picture), ok, automatic};
+    const RoiGenlockTexts genlock =
+        RoiGenlockStatus(ReadField(image, kGenlockSelect), unsigned(s.lockState));
+    s.outGenlockStatus = genlock.menu;
+    s.imageSdiOutGenLock = genlock.picture;
     s.fpgaVersion =
         QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
     return s;

@@ -4,7 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 extern const QString ttIn0, ttIn1, ttIn2, ttIn3, ttIn4, ttIn5, ttIn6, ttIn7, ttIn8, ttIn9, ttIn10,
     ttIn11, ttIn12;
 extern const QString ttOut0, ttOut1, ttOut2, ttOut3, ttOut4;
+
+// A menu tooltip as a Qt rich-text document: the title in bold, then one paragraph per line, in
+// which *text* runs bold and _text_ runs underlined; an empty line is an empty paragraph.
+QString RoiTooltip(const char* title, const QStringList& lines);

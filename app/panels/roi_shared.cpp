@@ -5,12 +5,18 @@
 #include "screen_proxy.h"
 
 #include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,7 +25,139 @@ namespace {
 constexpr double kPickerOpacity = 0.5;
 const QSize kSwatchSize(20, 15);
 
+// The SDI output format menu: text, standard and rate codes.
+struct SdiFormatItem {
+    const char* text;
+    int standard;
+    int rate;
+};
+const SdiFormatItem kSdiFormats[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "525i29.97"), 2, 4},
+    {QT_TRANSLATE_NOOP("MainWindow", "625i25"), 3, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "720p50"), 1, 8},
+    {QT_TRANSLATE_NOOP("MainWindow", "720p59.94"), 1, 2},
+    {QT_TRANSLATE_NOOP("MainWindow", "720p60"), 1, 1},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080i25"), 0, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080i29.97"), 0, 4},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080i30"), 0, 3},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p23.98"), 4, 7},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p24"), 4, 6},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p25"), 4, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p29.97"), 4, 4},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p30"), 4, 3},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p50 3G"), 4, 8},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p59.94 3G"), 4, 2},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p60 3G"), 4, 1},
+};
+
+// The genlock menu: its text and genlock code (0 Auto, 1 HDMI, 2 Ref In, 3 Free Run).
+struct GenlockItem {
+    const char* text;
+    int code;
+};
+const GenlockItem kGenlockItems[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Auto"), 0},
+    {QT_TRANSLATE_NOOP("MainWindow", "Free Run"), 3},
+    {QT_TRANSLATE_NOOP("MainWindow", "Ref In"), 2},
+    {QT_TRANSLATE_NOOP("MainWindow", "HDMI"), 1},
+};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// The user's settings, where the remembered choices live.
+constexpr const char* kOrganization = "QYR";
+constexpr const char* kApplication = "QYR Dalvor";
+
 } // namespace
+
+const RoiViewColors kRoiInViewColors{
+    {205, 203, 254}, {74, 71, 143}, {193, 235, 192}, {50, 85, 49}, {108, 108, 108}};
+const RoiViewColors kRoiOutViewColors{
+    {0, 0, 0}, {128, 128, 128}, {193, 235, 192}, {128, 128, 128}, {108, 108, 108}};
+const RoiViewColors kRoiPictureInColors{
+    {205, 203, 254}, {74, 71, 143, 0}, {193, 235, 192}, {50, 85, 49, 0}, {108, 108, 108}};
+const RoiViewColors kRoiPictureOutColors{
+    {0, 0, 0}, {0, 0, 0, 0}, {193, 235, 192}, {50, 85, 49, 0}, {108, 108, 108}};
+
+ScreenProxy* ReplaceRoiPlaceholder(QWidget*& placeholder, QSize screen, const QRect& region,
+                                   const RoiViewColors& colors, bool editable) {
+    auto* view = new ScreenProxy(placeholder->parentWidget(), placeholder->geometry());
+    view->setObjectName(placeholder->objectName());
+    delete placeholder;
+    placeholder = nullptr;
+    view->SetScreenSize(screen.width(), screen.height());
+    view->SetRoiGeometry(region.x(), region.y(), region.width(), region.height());
+    ApplyRoiViewColors(*view, colors);
+    view->SetEditable(editable);
+    view->show();
+    return view;
+}
+
+QRect RoiOf(const ScreenProxy& view) {
+    return QRect(view.RoiX(), view.RoiY(), view.RoiW(), view.RoiH());
+}
+
+int ConstraintOf(const ScreenProxy& view) {
+    return view.GetContrain(nullptr, nullptr);
+}
+
+void SetSpinIfDifferent(QSpinBox* box, int value) {
+    if (box->value() != value) {
+        const QSignalBlocker block(box);
+        box->setValue(value);
+    }
+}
+
+void SetSliderAndSpin(QSlider* slider, QSpinBox* box, int value) {
+    if (slider->value() != value) {
+        const QSignalBlocker block(slider);
+        slider->setValue(value);
+    }
+    SetSpinIfDifferent(box, value);
+}
+
+void FillSdiFormatMenu(QComboBox& menu) {
+    menu.clear();
+    for (const SdiFormatItem& item : kSdiFormats) {
+        const QSize raster = SdiRasterOfStandard(item.standard);
+        menu.addItem(Tr(item.text),
+                     QRect(item.standard, item.rate, raster.width(), raster.height()));
+    }
+}
+
+void FillGenlockMenu(QComboBox& menu) {
+    menu.clear();
+    for (const GenlockItem& item : kGenlockItems)
+        menu.addItem(Tr(item.text), item.code);
+}
+
+QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults) {
+    const QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    return QRect(s.value(prefix + "X", defaults.x()).toInt(),
+                 s.value(prefix + "Y", defaults.y()).toInt(),
+                 s.value(prefix + "W", defaults.width()).toInt(),
+                 s.value(prefix + "H", defaults.height()).toInt());
+}
+
+void WriteRoiPreferenceRect(const QString& prefix, const QRect& r) {
+    QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    s.setValue(prefix + "X", r.x());
+    s.setValue(prefix + "Y", r.y());
+    s.setValue(prefix + "W", r.width());
+    s.setValue(prefix + "H", r.height());
+}
+
+int ReadRoiPreferenceIndex(const QString& key) {
+    const QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    return s.value(key, 1).toInt();
+}
+
+void WriteRoiPreferenceIndex(const QString& key, int index) {
+    QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    s.setValue(key, index);
+}
 
 void ApplyRoiViewColors(ScreenProxy& view, const RoiViewColors& colors) {
     view.SetScreenFillColor(colors.screenFill);

@@ -2,6 +2,9 @@
 // set-up flag, the deferred fit request, the screen picker and the matte colour dialog.
 #pragma once
 
+#include "screen_proxy.h"
+#include "status_widgets.h"
+
 #include <QColor>
 #include <QObject>
 #include <QRect>
@@ -9,8 +12,12 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 
+class QComboBox;
+class QSlider;
+class QSpinBox;
 class QTimer;
 class QWidget;
 class ScreenProxy;
@@ -24,6 +31,114 @@ struct RoiViewColors {
     QColor border;
 };
 void ApplyRoiViewColors(ScreenProxy& view, const RoiViewColors& colors);
+// The colours of the input and output views of a region panel's tabs, and of the small views
+// over its picture (no size captions).
+extern const RoiViewColors kRoiInViewColors;
+extern const RoiViewColors kRoiOutViewColors;
+extern const RoiViewColors kRoiPictureInColors;
+extern const RoiViewColors kRoiPictureOutColors;
+
+// A view in the place of a form's placeholder: its parent, geometry and name, the screen, region
+// and colours given; the placeholder goes, and the form's pointer to it with it.
+ScreenProxy* ReplaceRoiPlaceholder(QWidget*& placeholder, QSize screen, const QRect& region,
+                                   const RoiViewColors& colors, bool editable);
+// A view's region and editing mode.
+QRect RoiOf(const ScreenProxy& view);
+int ConstraintOf(const ScreenProxy& view);
+// Sets a spin box without running its handlers, only when it shows another value.
+void SetSpinIfDifferent(QSpinBox* box, int value);
+// Sets a slider and its spin box to a value without running their handlers, each only when it
+// shows another.
+void SetSliderAndSpin(QSlider* slider, QSpinBox* box, int value);
+
+// A region model's input and output regions (x, y, width, height; empty without a model), and
+// storing one: x, y and width without send, then the height with send, negative values as 0.
+template <class Model>
+QRect StoredInRegion(const Model* m) {
+    return m == nullptr ? QRect()
+                        : QRect(m->GetInputHStartOffset(), m->GetInputVStartOffset(),
+                                m->GetInputActivePixels(), m->GetInputActiveLines());
+}
+template <class Model>
+QRect StoredOutRegion(const Model* m) {
+    return m == nullptr ? QRect()
+                        : QRect(m->GetOutputHStartOffset(), m->GetOutputVStartOffset(),
+                                m->GetOutputActivePixels(), m->GetOutputActiveLines());
+}
+template <class Model>
+void StoreInRegion(Model& m, const QRect& r, bool send) {
+    m.SetInputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
+    m.SetInputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
+    m.SetInputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
+    m.SetInputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), send);
+}
+template <class Model>
+void StoreOutRegion(Model& m, const QRect& r, bool send) {
+    m.SetOutputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
+    m.SetOutputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
+    m.SetOutputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
+    m.SetOutputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), send);
+}
+
+// The region controls of a region panel's Input and Output tabs (the same widget names on
+// every such form) live or dead: the views online, the menus enabled; the position controls
+// while the input view's mode moves the region, the size controls while it sizes it, the
+// output's region controls only in its free mode.
+template <class Ui>
+void SetRoiInputControlsEnable(Ui& ui, ScreenProxy& view, ScreenProxy& picture, bool enable) {
+    const int mode = ConstraintOf(view);
+    view.SetOnlineState(enable);
+    picture.SetOnlineState(enable);
+    ui.mInConstraintsComboBox->setEnabled(enable);
+    SetEnableColor(ui.mInConstraintsLabel, enable);
+    const bool move = enable && mode != RoiConstrainAuto;
+    const bool size = enable && (mode == RoiConstrainVariable || mode == RoiConstrainFixedAspect);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.mInXOffsetSpinner), static_cast<QWidget*>(ui.mInYOffsetSpinner),
+          static_cast<QWidget*>(ui.mInCenterButton)})
+        w->setEnabled(move);
+    SetEnableColor(ui.mInXOffsetLabel, move);
+    SetEnableColor(ui.mInYOffsetLabel, move);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.mInWidthSpinner), static_cast<QWidget*>(ui.mInHeightSpinner),
+          static_cast<QWidget*>(ui.mInAllButton)})
+        w->setEnabled(size);
+    SetEnableColor(ui.mInWidthLabel, size);
+    SetEnableColor(ui.mInHeightLabel, size);
+}
+template <class Ui>
+void SetRoiOutputControlsEnable(Ui& ui, ScreenProxy& view, ScreenProxy& picture, bool enable) {
+    const int mode = ConstraintOf(view);
+    view.SetOnlineState(enable);
+    picture.SetOnlineState(enable);
+    ui.mOutFitComboBox->setEnabled(enable);
+    SetEnableColor(ui.mOutFitLabel, enable);
+    ui.mOutVideoFormatComboBox->setEnabled(enable);
+    SetEnableColor(ui.mOutVideoFormatLabel, enable);
+    const bool free = enable && mode == RoiConstrainVariable;
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.mOutXOffsetSpinner),
+          static_cast<QWidget*>(ui.mOutYOffsetSpinner), static_cast<QWidget*>(ui.mOutWidthSpinner),
+          static_cast<QWidget*>(ui.mOutHeightSpinner), static_cast<QWidget*>(ui.mOutCenterButton)})
+        w->setEnabled(free);
+    for (QWidget* l :
+         {static_cast<QWidget*>(ui.mOutXOffsetLabel), static_cast<QWidget*>(ui.mOutYOffsetLabel),
+          static_cast<QWidget*>(ui.mOutWidthLabel), static_cast<QWidget*>(ui.mOutHeightLabel)})
+        SetEnableColor(l, free);
+}
+
+// Fills the SDI output format menu: its sixteen formats, each with the data QRect(standard
+// code, rate code, raster width, raster height).
+void FillSdiFormatMenu(QComboBox& menu);
+// Fills the genlock menu: "Auto", "Free Run", "Ref In", "HDMI", each with its genlock code.
+void FillGenlockMenu(QComboBox& menu);
+
+// The user's remembered region-panel choices, in the user's settings: a rectangle under
+// prefix + "X", "Y", "W", "H" (the defaults where none is stored) and menu indices (default 1).
+QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults);
+void WriteRoiPreferenceRect(const QString& prefix, const QRect& r);
+int ReadRoiPreferenceIndex(const QString& key);
+void WriteRoiPreferenceIndex(const QString& key, int index);
 
 class RoiShared : public QObject {
     Q_OBJECT

@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -57,113 +56,12 @@ constexpr unsigned kFreeRunning = 3;
 // The constraint menu index of the fixed-aspect item last applied, for the process's life.
 int lastFixedAspectIndex = 0;
 
-// The views' colours (RGBA).
-const RoiViewColors kInViewColors{
-    {205, 203, 254}, {74, 71, 143}, {193, 235, 192}, {50, 85, 49}, {108, 108, 108}};
-const RoiViewColors kOutViewColors{
-    {0, 0, 0}, {128, 128, 128}, {193, 235, 192}, {128, 128, 128}, {108, 108, 108}};
-const RoiViewColors kPictureInColors{
-    {205, 203, 254}, {74, 71, 143, 0}, {193, 235, 192}, {50, 85, 49, 0}, {108, 108, 108}};
-const RoiViewColors kPictureOutColors{
-    {0, 0, 0}, {0, 0, 0, 0}, {193, 235, 192}, {50, 85, 49, 0}, {108, 108, 108}};
-
-// The SDI output format menu: text, standard and rate codes, raster.
-struct SdiFormatItem {
-    const char* text;
-    int standard;
-    int rate;
-};
-const SdiFormatItem kSdiFormats[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "525i29.97"), 2, 4},
-    {QT_TRANSLATE_NOOP("MainWindow", "625i25"), 3, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "720p50"), 1, 8},
-    {QT_TRANSLATE_NOOP("MainWindow", "720p59.94"), 1, 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "720p60"), 1, 1},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080i25"), 0, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080i29.97"), 0, 4},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080i30"), 0, 3},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p23.98"), 4, 7},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p24"), 4, 6},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p25"), 4, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p29.97"), 4, 4},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p30"), 4, 3},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p50 3G"), 4, 8},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p59.94 3G"), 4, 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p60 3G"), 4, 1},
-};
-
-// The genlock menu; its data is the genlock code.
-const ChoiceItem kGenlockItems[] = {
-    {CZun::kGenlockAuto, QT_TRANSLATE_NOOP("MainWindow", "Auto")},
-    {CZun::kGenlockFree, QT_TRANSLATE_NOOP("MainWindow", "Free Run")},
-    {CZun::kGenlockRefIn, QT_TRANSLATE_NOOP("MainWindow", "Ref In")},
-    {CZun::kGenlockHdmi, QT_TRANSLATE_NOOP("MainWindow", "HDMI")},
-};
-
 const char* const kIncompatibleReference =
     QT_TRANSLATE_NOOP("MainWindow", "Reference is incompatible with the Output Format");
-
-// The user's remembered choices and regions.
-QRect ReadPreferenceRect(const QString& prefix, const QRect& defaults) {
-    QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
-    return QRect(s.value(prefix + "X", defaults.x()).toInt(),
-                 s.value(prefix + "Y", defaults.y()).toInt(),
-                 s.value(prefix + "W", defaults.width()).toInt(),
-                 s.value(prefix + "H", defaults.height()).toInt());
-}
-
-void WritePreferenceRect(const QString& prefix, const QRect& r) {
-    QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
-    s.setValue(prefix + "X", r.x());
-    s.setValue(prefix + "Y", r.y());
-    s.setValue(prefix + "W", r.width());
-    s.setValue(prefix + "H", r.height());
-}
-
-int ReadPreferenceIndex(const char* key) {
-    QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
-    return s.value(key, 1).toInt();
-}
-
-void WritePreferenceIndex(const char* key, int index) {
-    QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
-    s.setValue(key, index);
-}
-
-// A view in the place of a form's placeholder: its parent, geometry and name; the placeholder
-// goes and the form's pointer to it with it.
-ScreenProxy* ReplacePlaceholder(QWidget*& placeholder, QSize screen, const QRect& region,
-                                const RoiViewColors& colors, bool editable) {
-    auto* view = new ScreenProxy(placeholder->parentWidget(), placeholder->geometry());
-    view->setObjectName(placeholder->objectName());
-    delete placeholder;
-    placeholder = nullptr;
-    view->SetScreenSize(screen.width(), screen.height());
-    view->SetRoiGeometry(region.x(), region.y(), region.width(), region.height());
-    ApplyRoiViewColors(*view, colors);
-    view->SetEditable(editable);
-    view->show();
-    return view;
-}
 
 // Whether the constraint menu's current item is Auto.
 bool IsAutoItem(const QComboBox& combo) {
     return combo.currentData().toRect().x() == kRoiAuto;
-}
-
-QRect RoiOf(const ScreenProxy& view) {
-    return QRect(view.RoiX(), view.RoiY(), view.RoiW(), view.RoiH());
-}
-
-int ConstraintOf(const ScreenProxy& view) {
-    return view.GetContrain(nullptr, nullptr);
-}
-
-void SetIfDifferent(QSpinBox* box, int value) {
-    if (box->value() != value) {
-        const QSignalBlocker block(box);
-        box->setValue(value);
-    }
 }
 
 } // namespace
@@ -205,14 +103,16 @@ void ZunPanel::Init() {
     const QRect inRegion(440, 360, 720, 480);
     const QSize outScreen(1920, 1080);
     const QRect outRegion(240, 0, 1440, 1080);
-    mZunInView = ReplacePlaceholder(ui.mInScreeProxy, inScreen, inRegion, kInViewColors, true);
+    mZunInView =
+        ReplaceRoiPlaceholder(ui.mInScreeProxy, inScreen, inRegion, kRoiInViewColors, true);
     ui.mInScreeProxyInfo->hide();
-    mZunOutView = ReplacePlaceholder(ui.mOutScreeProxy, outScreen, outRegion, kOutViewColors, true);
+    mZunOutView =
+        ReplaceRoiPlaceholder(ui.mOutScreeProxy, outScreen, outRegion, kRoiOutViewColors, true);
     ui.mOutScreeProxyInfo->hide();
-    mZunPictureInView =
-        ReplacePlaceholder(ui.mImageInScreeProxy, inScreen, inRegion, kPictureInColors, false);
-    mZunPictureOutView =
-        ReplacePlaceholder(ui.mImageOutScreeProxy, outScreen, outRegion, kPictureOutColors, false);
+    mZunPictureInView = ReplaceRoiPlaceholder(ui.mImageInScreeProxy, inScreen, inRegion,
+                                              kRoiPictureInColors, false);
+    mZunPictureOutView = ReplaceRoiPlaceholder(ui.mImageOutScreeProxy, outScreen, outRegion,
+                                               kRoiPictureOutColors, false);
     // Above the picture and the labels created after the placeholders.
     mZunPictureInView->raise();
     mZunPictureOutView->raise();
@@ -244,15 +144,8 @@ void ZunPanel::Init() {
         ui.mOutFitComboBox->setItemData(i, mZunFitTooltips[i], Qt::ToolTipRole);
     mRoi->mRoiInitPending = true;
 
-    ui.mOutVideoFormatComboBox->clear();
-    for (const SdiFormatItem& item : kSdiFormats) {
-        const QSize raster = SdiRasterOfStandard(item.standard);
-        ui.mOutVideoFormatComboBox->addItem(
-            TrStatus(item.text), QRect(item.standard, item.rate, raster.width(), raster.height()));
-    }
-    ui.mOutGenlockComboBox->clear();
-    for (const ChoiceItem& item : kGenlockItems)
-        ui.mOutGenlockComboBox->addItem(TrStatus(item.text), item.value);
+    FillSdiFormatMenu(*ui.mOutVideoFormatComboBox);
+    FillGenlockMenu(*ui.mOutGenlockComboBox);
 
     // Connections.
     using Combo = QComboBox;
@@ -454,19 +347,11 @@ void ZunPanel::UpdateZunGenlockTab() {
 }
 
 void ZunPanel::UpdateZunHDelay(int v) {
-    if (mUi->mOutHDelaySlider->value() != v) {
-        const QSignalBlocker block(mUi->mOutHDelaySlider);
-        mUi->mOutHDelaySlider->setValue(v);
-    }
-    SetIfDifferent(mUi->mOutHDelaySpinner, v);
+    SetSliderAndSpin(mUi->mOutHDelaySlider, mUi->mOutHDelaySpinner, v);
 }
 
 void ZunPanel::UpdateZunVDelay(int v) {
-    if (mUi->mOutVDelaySlider->value() != v) {
-        const QSignalBlocker block(mUi->mOutVDelaySlider);
-        mUi->mOutVDelaySlider->setValue(v);
-    }
-    SetIfDifferent(mUi->mOutVDelaySpinner, v);
+    SetSliderAndSpin(mUi->mOutVDelaySlider, mUi->mOutVDelaySpinner, v);
 }
 
 bool ZunPanel::GetHVDelayMax(int& hMax, int& vMax) {
@@ -590,34 +475,20 @@ bool ZunPanel::GetZunInConnectedAndFormatMatches() const {
 // --- The model's regions ---
 
 QRect ZunPanel::StoredIn() const {
-    const CZun* m = Model();
-    return m == nullptr ? QRect()
-                        : QRect(m->GetInputHStartOffset(), m->GetInputVStartOffset(),
-                                m->GetInputActivePixels(), m->GetInputActiveLines());
+    return StoredInRegion(Model());
 }
 
 QRect ZunPanel::StoredOut() const {
-    const CZun* m = Model();
-    return m == nullptr ? QRect()
-                        : QRect(m->GetOutputHStartOffset(), m->GetOutputVStartOffset(),
-                                m->GetOutputActivePixels(), m->GetOutputActiveLines());
+    return StoredOutRegion(Model());
 }
 
 // Stores a region; with flush the last setter writes the block.
 void ZunPanel::StoreIn(const QRect& r, bool flush) {
-    CZun* m = Model();
-    m->SetInputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
-    m->SetInputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
-    m->SetInputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
-    m->SetInputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), flush);
+    StoreInRegion(*Model(), r, flush);
 }
 
 void ZunPanel::StoreOut(const QRect& r, bool flush) {
-    CZun* m = Model();
-    m->SetOutputHStartOffset(static_cast<unsigned short>(std::max(0, r.x())), false);
-    m->SetOutputVStartOffset(static_cast<unsigned short>(std::max(0, r.y())), false);
-    m->SetOutputActivePixels(static_cast<unsigned short>(std::max(0, r.width())), false);
-    m->SetOutputActiveLines(static_cast<unsigned short>(std::max(0, r.height())), flush);
+    StoreOutRegion(*Model(), r, flush);
 }
 
 void ZunPanel::SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h) {
@@ -660,7 +531,7 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
     const QSize screen(mZunInView->ScreenW(), mZunInView->ScreenH());
     QRect r = StoredIn();
     if (previous == kRoiAuto && fromUser)
-        r = MergeRegionPreference(c, r, ReadPreferenceRect("PrefRoi", r));
+        r = MergeRegionPreference(c, r, ReadRoiPreferenceRect("PrefRoi", r));
     const QSize before = r.size();
     SetConstraintBoth(mZunInView, mZunPictureInView, c, itemSize.width(), itemSize.height());
 
@@ -713,14 +584,14 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
         m->StoreCurrentFormat(true);
     }
     if (fromUser && index != 0)
-        WritePreferenceIndex("ZunSelectRoiConstraintsIndex", index);
+        WriteRoiPreferenceIndex("ZunSelectRoiConstraintsIndex", index);
     UpdateInZunProxy(r.x(), r.y(), r.width(), r.height());
 
     if (!enable && oldEnable) {
         ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
         ZunSelectRoiFit(kFitAuto, fromUser);
     } else if (enable && !oldEnable) {
-        const int fit = ReadPreferenceIndex("ZunSelectRoiFitIndex");
+        const int fit = ReadRoiPreferenceIndex("ZunSelectRoiFitIndex");
         ui.mOutFitComboBox->setCurrentIndex(fit);
         ZunSelectRoiFit(fit, fromUser);
     } else if (r.size() != before) {
@@ -760,7 +631,7 @@ void ZunPanel::RunFit(int fit, bool fromUser) {
     if (fit == kFitVariable) {
         source = StoredOut();
         if (fromUser)
-            source = MergeFitPreference(source, ReadPreferenceRect("PrefFit", source), raster);
+            source = MergeFitPreference(source, ReadRoiPreferenceRect("PrefFit", source), raster);
     } else if (fit == kFitAuto) {
         int w = storedIn.width();
         int h = storedIn.height();
@@ -768,8 +639,8 @@ void ZunPanel::RunFit(int fit, bool fromUser) {
         source = QRect(0, 0, w, h);
     }
     if (fit == kFitAspect && fromUser)
-        source =
-            MergeRegionPreference(kRoiFixedAspect, source, ReadPreferenceRect("PrefRoi", source));
+        source = MergeRegionPreference(kRoiFixedAspect, source,
+                                       ReadRoiPreferenceRect("PrefRoi", source));
     int inW = storedIn.width();
     int inH = storedIn.height();
     GetZunCurrentInputVideo(inW, inH);
@@ -782,7 +653,7 @@ void ZunPanel::RunFit(int fit, bool fromUser) {
         m->StoreCurrentFormat(true);
     }
     if (fromUser && fit != kFitAuto)
-        WritePreferenceIndex("ZunSelectRoiFitIndex", fit);
+        WriteRoiPreferenceIndex("ZunSelectRoiFitIndex", fit);
 
     const bool oldEnable = m->GetRoiInputEnable();
     const bool enable = fit != kFitAuto;
@@ -792,7 +663,7 @@ void ZunPanel::RunFit(int fit, bool fromUser) {
         ui.mInConstraintsComboBox->setCurrentIndex(0);
         ZunSelectRoiConstraints(0, fromUser);
     } else if (enable && !oldEnable) {
-        const int index = ReadPreferenceIndex("ZunSelectRoiConstraintsIndex");
+        const int index = ReadRoiPreferenceIndex("ZunSelectRoiConstraintsIndex");
         ui.mInConstraintsComboBox->setCurrentIndex(index);
         ZunSelectRoiConstraints(index, fromUser);
     }
@@ -804,15 +675,15 @@ void ZunPanel::RunFit(int fit, bool fromUser) {
 
 void ZunPanel::UpdateInZunProxy(int x, int y, int w, int h) {
     Ui_ZunUi& ui = *mUi;
-    SetIfDifferent(ui.mInXOffsetSpinner, x);
-    SetIfDifferent(ui.mInYOffsetSpinner, y);
-    SetIfDifferent(ui.mInWidthSpinner, w);
-    SetIfDifferent(ui.mInHeightSpinner, h);
+    SetSpinIfDifferent(ui.mInXOffsetSpinner, x);
+    SetSpinIfDifferent(ui.mInYOffsetSpinner, y);
+    SetSpinIfDifferent(ui.mInWidthSpinner, w);
+    SetSpinIfDifferent(ui.mInHeightSpinner, h);
     mZunInView->SetRoiGeometry(x, y, w, h);
     mZunPictureInView->SetRoiGeometry(x, y, w, h);
     ui.mImageDviInRoiLabel->setText(QStringLiteral("Sel:%1x%2").arg(w).arg(h));
     if (ConstraintOf(*mZunInView) != kRoiAuto)
-        WritePreferenceRect("PrefRoi", QRect(x, y, w, h));
+        WriteRoiPreferenceRect("PrefRoi", QRect(x, y, w, h));
 }
 
 void ZunPanel::UpdateInZunProxy() {
@@ -822,10 +693,10 @@ void ZunPanel::UpdateInZunProxy() {
 
 void ZunPanel::UpdateOutZunProxy(int x, int y, int w, int h) {
     Ui_ZunUi& ui = *mUi;
-    SetIfDifferent(ui.mOutXOffsetSpinner, x);
-    SetIfDifferent(ui.mOutYOffsetSpinner, y);
-    SetIfDifferent(ui.mOutWidthSpinner, w);
-    SetIfDifferent(ui.mOutHeightSpinner, h);
+    SetSpinIfDifferent(ui.mOutXOffsetSpinner, x);
+    SetSpinIfDifferent(ui.mOutYOffsetSpinner, y);
+    SetSpinIfDifferent(ui.mOutWidthSpinner, w);
+    SetSpinIfDifferent(ui.mOutHeightSpinner, h);
     const int fit = ui.mOutFitComboBox->currentIndex();
     ui.mImageSdiOutFitLabel->setText(TrStatus(RoiFitCaption(fit)));
     SetStatusColor(ui.mImageSdiOutFitLabel, true, fit == kFitAuto);
@@ -836,7 +707,7 @@ void ZunPanel::UpdateOutZunProxy(int x, int y, int w, int h) {
     mZunPictureOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
     if (fit == kFitAuto || (clamped == QRect(0, 0, SW, SH) && fit != kFitVariable))
         return;
-    WritePreferenceRect("PrefFit", clamped);
+    WriteRoiPreferenceRect("PrefFit", clamped);
 }
 
 void ZunPanel::UpdateOutZunProxy() {
@@ -852,46 +723,11 @@ void ZunPanel::UpdateOutZunProxy() {
 }
 
 void ZunPanel::SetZunInputControlsEnable(bool enable) {
-    Ui_ZunUi& ui = *mUi;
-    const int mode = ConstraintOf(*mZunInView);
-    mZunInView->SetOnlineState(enable);
-    mZunPictureInView->SetOnlineState(enable);
-    ui.mInConstraintsComboBox->setEnabled(enable);
-    SetEnableColor(ui.mInConstraintsLabel, enable);
-    const bool move = enable && mode != kRoiAuto;
-    const bool size = enable && (mode == kRoiVariable || mode == kRoiFixedAspect);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mInXOffsetSpinner), static_cast<QWidget*>(ui.mInYOffsetSpinner),
-          static_cast<QWidget*>(ui.mInCenterButton)})
-        w->setEnabled(move);
-    SetEnableColor(ui.mInXOffsetLabel, move);
-    SetEnableColor(ui.mInYOffsetLabel, move);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mInWidthSpinner), static_cast<QWidget*>(ui.mInHeightSpinner),
-          static_cast<QWidget*>(ui.mInAllButton)})
-        w->setEnabled(size);
-    SetEnableColor(ui.mInWidthLabel, size);
-    SetEnableColor(ui.mInHeightLabel, size);
+    SetRoiInputControlsEnable(*mUi, *mZunInView, *mZunPictureInView, enable);
 }
 
 void ZunPanel::SetZunOutputControlsEnable(bool enable) {
-    Ui_ZunUi& ui = *mUi;
-    const int mode = ConstraintOf(*mZunOutView);
-    mZunOutView->SetOnlineState(enable);
-    mZunPictureOutView->SetOnlineState(enable);
-    ui.mOutFitComboBox->setEnabled(enable);
-    SetEnableColor(ui.mOutFitLabel, enable);
-    ui.mOutVideoFormatComboBox->setEnabled(enable);
-    SetEnableColor(ui.mOutVideoFormatLabel, enable);
-    const bool free = enable && mode == kRoiVariable;
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui.mOutXOffsetSpinner),
-          static_cast<QWidget*>(ui.mOutYOffsetSpinner), static_cast<QWidget*>(ui.mOutWidthSpinner),
-          static_cast<QWidget*>(ui.mOutHeightSpinner), static_cast<QWidget*>(ui.mOutCenterButton)})
-        w->setEnabled(free);
-    for (QLabel* l :
-         {ui.mOutXOffsetLabel, ui.mOutYOffsetLabel, ui.mOutWidthLabel, ui.mOutHeightLabel})
-        SetEnableColor(l, free);
+    SetRoiOutputControlsEnable(*mUi, *mZunOutView, *mZunPictureOutView, enable);
 }
 
 void ZunPanel::StartConfigTimerZun() {
@@ -1130,7 +966,7 @@ void ZunPanel::ZunCenterOutputButtonChanged() {
 void ZunPanel::ZunPickScreenButtonChanged() {
     if (IsAutoItem(*mUi->mInConstraintsComboBox) && !LeaveAuto())
         return;
-    ScreenProxy* view = mRoi->OpenScreenPicker(Window(), *mZunInView, kInViewColors);
+    ScreenProxy* view = mRoi->OpenScreenPicker(Window(), *mZunInView, kRoiInViewColors);
     if (view == nullptr)
         return;
     connect(view, &ScreenProxy::MouseDown, this, &ZunPanel::ZunInScreenProxyMouseDown);

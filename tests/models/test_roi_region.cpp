@@ -24,6 +24,12 @@ private slots:
     void centre();
     void picker();
     void menus();
+    void tyvMenus();
+    void audioFlags_data();
+    void audioFlags();
+    void matrixCell_data();
+    void matrixCell();
+    void matteMatrix();
 };
 
 void TestRoiRegion::outputMapping_data() {
@@ -42,6 +48,8 @@ void TestRoiRegion::outputMapping_data() {
     QTest::newRow("full screen") << 2 << QRect(5, 5, 10, 10) << hd << hd << QRect(0, 0, 1920, 1080);
     QTest::newRow("none, larger than the raster")
         << 3 << QRect(0, 0, 2000, 500) << hd << hd << QRect(0, 290, 1920, 500);
+    QTest::newRow("none, larger both ways")
+        << 3 << QRect(0, 0, 2000, 1200) << hd << hd << QRect(0, 0, 1920, 1080);
     QTest::newRow("none, smaller")
         << 3 << QRect(9, 9, 720, 480) << hd << hd << QRect(600, 300, 720, 480);
     QTest::newRow("variable, clipped")
@@ -212,6 +220,70 @@ void TestRoiRegion::menus() {
     QCOMPARE(RoiFitItems().size(), 5);
     QCOMPARE(QString(RoiFitCaption(3)), QString("No Scale"));
     QCOMPARE(QString(RoiFitCaption(5)), QString("-"));
+}
+
+// The TYV selection menus: "SDI Out" shares the fixed-size kind and follows the output; the
+// 9:16 aspect is 607:1080.
+void TestRoiRegion::tyvMenus() {
+    const QVector<RoiConstraintItem>& selection = TyvSelectionItems();
+    QCOMPARE(selection.size(), 5);
+    QCOMPARE(selection[3].kind, selection[4].kind);
+    QVERIFY(!selection[3].followsOutput && selection[4].followsOutput);
+    QCOMPARE(QString(TyvFixedAspectItems()[3].text), QString("9:16"));
+    QCOMPARE(QSize(TyvFixedAspectItems()[3].width, TyvFixedAspectItems()[3].height),
+             QSize(607, 1080));
+    QCOMPARE(QSize(TyvFixedSizeItems()[2].width, TyvFixedSizeItems()[2].height), QSize(720, 576));
+}
+
+// The audio menu's flags (analog, HDMI mute, mute) and the index the flags read back as.
+void TestRoiRegion::audioFlags_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("flags"); // analog, HDMI mute, mute; "-" where kept
+    QTest::addColumn<int>("readsAs");
+    QTest::newRow("HDMI") << 0 << "000" << 0;
+    QTest::newRow("Analog") << 1 << "110" << 1;
+    QTest::newRow("Analog + HDMI") << 2 << "100" << 2;
+    QTest::newRow("None") << 3 << "--1" << 3;
+    QTest::newRow("outside: HDMI") << 9 << "000" << 0;
+    QTest::newRow("negative: HDMI") << -1 << "000" << 0;
+}
+
+void TestRoiRegion::audioFlags() {
+    QFETCH(int, index);
+    QFETCH(QString, flags);
+    QFETCH(int, readsAs);
+    const RoiAudioFlags f = RoiAudioFlagsOf(index);
+    const auto bit = [](bool b) { return b ? QChar('1') : QChar('0'); };
+    QString got = f.keepsOthers ? QString("--") : QString(bit(f.analog)) + bit(f.muteHdmi);
+    got += bit(f.mute);
+    QCOMPARE(got, flags);
+    // Muted reads "None" whatever the others hold.
+    QCOMPARE(RoiAudioIndexOf(f.analog, f.muteHdmi, f.mute), readsAs == 3 ? 3 : readsAs);
+    QCOMPARE(RoiAudioIndexOf(true, true, true), 3);
+    QCOMPARE(RoiAudioIndexOf(false, true, false), 0);
+}
+
+// A monitor-matrix cell as a region: the bezel may leave nothing, which the smallest region
+// replaces.
+void TestRoiRegion::matrixCell_data() {
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<QRect>("region");
+    QTest::newRow("2x2, bezel 10, cell (1,1)")
+        << QRect(970, 550, 940, 520) << QRect(970, 550, 940, 520);
+    QTest::newRow("bezel as wide as the cell") << QRect(0, 10, -20, 0) << QRect(0, 10, 4, 4);
+    QTest::newRow("negative offsets") << QRect(-3, -1, 10, 10) << QRect(0, 0, 10, 10);
+}
+
+void TestRoiRegion::matrixCell() {
+    QFETCH(QRect, cell);
+    QFETCH(QRect, region);
+    QCOMPARE(MatrixCellRegion(cell.x(), cell.y(), cell.width(), cell.height()), region);
+}
+
+void TestRoiRegion::matteMatrix() {
+    const bool rec709[] = {true, true, false, false, true, true};
+    for (int standard = 0; standard < 6; ++standard)
+        QCOMPARE(IsRec709Standard(standard), rec709[standard]);
 }
 
 QTEST_APPLESS_MAIN(TestRoiRegion)

@@ -333,15 +333,21 @@ def dvi_left(c, x, cy):
     c.rect(x - 19, cy - 9, x - 4, cy + 9, METAL_DARK, 2)
 
 
-def draw_zun():
-    """Zuna.png: DVI in and audio in with the USB socket on the left; DVI loop-through, SDI out
-    and reference in on the right."""
+def hdmi_left(c, x, cy):
+    """An HDMI socket sticking out of the left-hand wall at x."""
+    c.framed_rect(x - 16, cy - 11, x + 2, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
+    c.rect(x - 14.5, cy - 8, x - 12, cy + 8, METAL_DARK)
+
+
+def draw_roi_box(socket_in, socket_out):
+    """A region converter's box (the ZUN's layout): video in and audio in with the USB socket on
+    the left; video loop-through, SDI out and reference in on the right."""
     c = Canvas(440, 293)
     left, top, right, bottom = ZUN_BOX
     c.rect(left + 6, top + 6, right + 6, bottom + 6, ZUN_SHADOW, 12)
     c.rect(left + 10, bottom - 6, 407, 273, ZUN_SHADOW, 8)  # floor shadow
-    dvi_left(c, left, 89)
-    dvi_right(c, right, 88)
+    socket_in(c, left, 89)
+    socket_out(c, right, 88)
     bnc(c, right, 169)
     bnc(c, right, 215)
     box(c, left, top, right, bottom, 14, 4.0)
@@ -350,10 +356,21 @@ def draw_zun():
     c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
     c.circle(left + 22, 236, 9, METAL)
     c.circle(left + 22, 236, 4, LAMP_GREEN)
-    arrow(c, right - 32, right - 12, 88)  # DVI loop-through out
+    arrow(c, right - 32, right - 12, 88)  # video loop-through out
     arrow(c, right - 32, right - 12, 169)  # SDI out
     arrow(c, right - 12, right - 32, 215)  # reference in
     return c
+
+
+def draw_zun():
+    """Zuna.png: the region converter with DVI sockets."""
+    return draw_roi_box(dvi_left, dvi_right)
+
+
+def draw_tyv_hdmi():
+    """TYV-HDMI.png: the region converter with HDMI sockets; the form's captions (HDMI In,
+    Audio, USB, HDMI Out, SDI Out, Ref In) fall where the ZUN's do."""
+    return draw_roi_box(hdmi_left, hdmi_right)
 
 
 # The HDMI / HDBaseT to SDI pictures, 440 x 293 on a transparent background, shown like the VOG
@@ -738,6 +755,7 @@ def pictures():
         "QUENNA.png": draw_quenna,
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
+        "TYV-HDMI.png": draw_tyv_hdmi,
         "Vogplus.png": lambda: draw_vog_plus(False),
         "Vogfiber.png": lambda: draw_vog_plus(True),
         "QUM.png": draw_qum,

@@ -1,0 +1,60 @@
+// TYV-HDMI status display: the status register image decoded into the panel's labels, and
+// the input size and rate from the registers the panel reads one by one.
+#pragma once
+
+#include "status_text.h"
+
+#include <QSize>
+
+// Status registers the panel reads straight from the module, one byte each.
+enum TyvHdmiLiveRegister : unsigned char {
+    kTyvHdmiFormatMatchReg = 20,  // bit 6: the live input matches the stored format
+    kTyvHdmiStoredWidthHigh = 27, // bits 3-0
+    kTyvHdmiStoredWidthLow = 28,
+    kTyvHdmiStoredHeightLow = 32,
+    kTyvHdmiStoredHeightHigh = 33, // bits 7-4
+    kTyvHdmiConnectedReg = 58,     // bit 7: a source is connected
+    kTyvHdmiLiveWidthHigh = 60,
+    kTyvHdmiLiveWidthLow = 61,
+    kTyvHdmiLiveHeightLow = 65,
+    kTyvHdmiLiveHeightHigh = 66,
+    kTyvHdmiSignalReg = 68, // bits 5-4: the genlock state, read live for the delay rule
+};
+constexpr unsigned char kTyvHdmiFormatMatchBit = 0x40;
+constexpr unsigned char kTyvHdmiConnectedBit = 0x80;
+
+// Everything the TYV-HDMI panel shows of one status refresh that the registers alone decide,
+// named after its labels. The input labels while connected, the region, the SDI audio source
+// and the model's rotation and frame-delay indications are not here.
+struct TyvHdmiStatus {
+    bool inputConnected = false; // register 58 bit 7
+    bool exceedsRate = false;    // register 74 bit 7
+    bool syncMode = false;       // register 74 bit 5
+    QString inputText;           // the input kind and frame rate ("HDMI 59.94Hz")
+    StatusText imageHdmiInAudio; // "No audio", "Audio 2Ch", "Audio 8Ch"
+    StatusText imageHdmiOutEnabled;
+    bool refPresent = false;
+    StatusText imageGenlockFormat;
+    StatusText outGenlockStatus; // beside the genlock menu
+    StatusText imageSdiOutGenLock;
+    int lockState = 0;   // 0 locking, 1 locked to HDMI, 2 locked to the reference, 3 free running
+    QString fpgaVersion; // for the Debug tab
+};
+
+TyvHdmiStatus DecodeTyvHdmiStatus(const RegisterImage& image);
+
+// The input text from the live rate count of registers 69 to 71: "HDMI 59.94Hz", "HDMI 60Hz";
+// in whole hertz while register 68 bit 6 (no audio) is set; a count of 0 gives "HDMI --Hz".
+QString GetInputProtocolStringTyvHdmi(const RegisterImage& image);
+// The live (registers 69 to 71) and stored (36 to 38) input rate in hundredths of a hertz;
+// 0 for a count of 0.
+int GetInputHzTyvHdmi(const RegisterImage& image);
+int GetConfigInputHzTyvHdmi(const RegisterImage& image);
+// The reference format of register 57 ("720p59.94"), or "No Ref" when present is false.
+QString GetRefInFormatTyvHdmi(const RegisterImage& image, bool present);
+// An input size from its four registers: width = low + (high bits 3-0) * 256, height = low +
+// (high bits 7-4) * 256 (live: 61, 60, 65, 66; stored: 28, 27, 32, 33).
+QSize TyvHdmiInputSize(unsigned char widthHigh, unsigned char widthLow, unsigned char heightLow,
+                       unsigned char heightHigh);
+// The genlock state of register 68 bits 5-4 as read live.
+int TyvHdmiLockState(unsigned char signalRegister);

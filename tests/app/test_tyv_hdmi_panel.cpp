@@ -1,0 +1,300 @@
+// TYV-HDMI panel end to end: the window connected to the simulated converter over a
+// pseudo-terminal, with the shipped catalogue. The stored choices shown, the first refresh's
+// one block write, the menus' codes (output format, genlock, EDID, audio), the delay limits, a
+// drag and its release, a fit code from outside the menu, and the configuration timer's
+// life.
+#include "catalogue_files.h"
+#include "panel_registry.h"
+#include "screen_proxy.h"
+#include "tyv_hdmi.h"
+#include "tyv_hdmi_panel.h"
+#include "tyv_tooltips.h"
+#include "ui_TyvHdmiUi.h"
+#include "window_rig.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 kDirectWrite = 0x9D;
+constexpr quint8 kWriteBlock = 0x8B;
+
+// The converter of the shipped example: a 1920 x 1200 HDMI 60 Hz input matching the stored
+// format, selection "Variable" and fit "Fixed Aspect - Matte" (address 24 = 0x11), output
+// 1080i29.97, genlock Auto locked to HDMI, a 1080i29.97 reference.
+const char* const kBlock = "D021E6582165406438A000005704801080400000001100700780208020B044D300D0"
+                           "DD06000000000000";
+const char* const kLive = "700780208020B044D390D0DD06000000";
+
+SimSettings Converter(int selectionByte) {
+    SimSettings s = SimModule(kModuleTyvHdmi, "SN000019", "Wall");
+    s.fpgas[0] = SimShippedFpga();
+    QByteArray block = QByteArray::fromHex(kBlock);
+    block[24 - 3] = char(selectionByte);
+    s.configBlocks[{0, 0}] = block;
+    QByteArray registers(96, '\0');
+    registers[1] = 1;
+    registers.replace(3, block.size(), block);
+    registers[57] = char(0x84);
+    registers[58] = char(0x80);
+    registers.replace(59, 16, QByteArray::fromHex(kLive));
+    for (int i = 0; i < registers.size(); ++i)
+        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
+    return s;
+}
+
+class Rig : public WindowRig {
+public:
+    explicit Rig(int selectionByte = 0x11)
+        : WindowRig(Converter(selectionByte)) {}
+
+    bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
+    TyvHdmiPanel& Panel() const {
+        return dynamic_cast<TyvHdmiPanel&>(window->PanelFor(kModuleTyvHdmi));
+    }
+    const Ui_TyvHdmiUi& Ui() const { return *Panel().Form(); }
+    CTyvHdmi& Model() const { return *dynamic_cast<CTyvHdmi*>(window->ConfigBlock()); }
+    // Waits until no configuration write is pending, then forgets the requests so far.
+    bool Settle() {
+        const bool idle =
+            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 10000);
+        QTest::qWait(50);
+        sim.clearRecord();
+        return idle;
+    }
+    int Requests(quint8 code) const { return RequestCount(sim, code); }
+    QRect InputRegion() const {
+        const CTyvHdmi& m = Model();
+        return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
+                     m.GetInputActiveLines());
+    }
+    // The input region as the converter's registers 3 to 8 hold it.
+    QRect RegisterRegion() const {
+        const QByteArray r = sim.registers(kInterfaceSPIControl, 0, 3, 6);
+        const auto b = [&r](int i) { return int(quint8(r[i])); };
+        return QRect(b(3) + (b(4) >> 4) * 256, b(5) + (b(4) & 0x0F) * 256, b(0) + (b(1) >> 4) * 256,
+                     b(2) + (b(1) & 0x0F) * 256);
+    }
+    int Register(int address) const {
+        return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
+    }
+};
+
+QRect RoiOf(const ScreenProxy& v) {
+    return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
+}
+
+// Chooses an item as the user does: the combo's index changes, then activated(int).
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class TestTyvHdmiPanel : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mHome.isValid() && mConfig.isValid());
+        qputenv("HOME", mHome.path().toUtf8());
+        QVERIFY(UsePrivateConfig(mConfig));
+        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
+    }
+    void init() { ClearUserSettings(); }
+
+    // The page shows the stored choices, the filled menus and the converter's input.
+    void connectShowsTheStoredChoices() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QCOMPARE(rig.window->CurrentDeviceUi(), int(kModuleTyvHdmi));
+        const Ui_TyvHdmiUi& ui = rig.Ui();
+        QCOMPARE(Items(ui.mInConstraintsComboBox),
+                 (QStringList{"Auto", "Variable", "Fixed Aspect", "Fixed Size", "SDI Out"}));
+        QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Variable"));
+        QCOMPARE(ui.mInConstraintsComboBox->itemData(4, Qt::ToolTipRole).toString(),
+                 TyvSelectionTooltips()[4]);
+        QVERIFY(ui.mInFixedAspectsComboBox->isHidden() && ui.mInFixedSizesComboBox->isHidden());
+        QCOMPARE(ui.mOutFitComboBox->currentText(), QString("Fixed Aspect - Matte"));
+        QCOMPARE(ui.mOutVideoFormatComboBox->count(), 16);
+        QCOMPARE(ui.mOutVideoFormatComboBox->itemText(0), QString("525i29.97"));
+        QCOMPARE(ui.mOutVideoFormatComboBox->currentText(), QString("1080i29.97"));
+        QCOMPARE(Items(ui.mRotationComboBox).first(), QString("0") + QChar(0x00B0));
+        QCOMPARE(ui.mRowsComboBox->count(), 20);
+        QCOMPARE(ui.mBezelComboBox->itemText(19), QString("19"));
+        QCOMPARE(ui.mImageHdmiInEnabledLabel->text(), QString("HDMI 60Hz"));
+        QCOMPARE(ui.mImageHdmiInSizeLabel->text().trimmed(), QString("1920x1200"));
+        QCOMPARE(ui.mImageGenlockFormatLabel->text(), QString("1080i29.97"));
+        QCOMPARE(ui.mOutGenlockComboBoxStatusLabel->text(), QString("HDMI"));
+        QCOMPARE(ui.mImageSdiOutFitLabel->text(), QString("Scale Aspect"));
+        const ScreenProxy& in = *rig.Panel().InView();
+        QCOMPARE(QSize(in.ScreenW(), in.ScreenH()), QSize(1920, 1200));
+        QCOMPARE(RoiOf(in), rig.InputRegion());
+        QCOMPARE(ui.mMonitorMatrixWLineEdit->text(), QString("1920"));
+        QCOMPARE(ui.mGroupBox->count(), 9); // no Debug tab outside developer mode
+        QVERIFY(ui.mSaveRoiCheckBox->isChecked());
+    }
+
+    // The first refresh writes the block once when neither the selection nor the fit is Auto,
+    // and not at all when one is.
+    void firstRefreshWritesOnce_data() {
+        QTest::addColumn<int>("selectionByte");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("Variable, Fixed Aspect - Matte") << 0x11 << 1;
+        QTest::newRow("Auto, Auto") << 0x00 << 0;
+    }
+    void firstRefreshWritesOnce() {
+        QFETCH(int, selectionByte);
+        QFETCH(int, writes);
+        Rig rig(selectionByte);
+        QVERIFY(rig.Start());
+        // The configuration timer's block write comes later, after its wait.
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+        QCOMPARE(rig.Requests(kWriteBlock), writes);
+    }
+
+    // The menus' codes as the model stores them.
+    void outputFormatAndGenlockCodes() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvHdmiUi& ui = rig.Ui();
+        Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("720p50"));
+        QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x18);
+        QCOMPARE(rig.Register(16), 0x18);
+        QCOMPARE(ui.mOutHDelaySpinner->maximum(), 1979);
+        QCOMPARE(ui.mOutVDelaySpinner->maximum(), 749);
+        const int codes[] = {0, 3, 2, 1}; // Auto, Free Run, Ref In, HDMI
+        for (int i = 0; i < 4; ++i) {
+            Choose(ui.mOutGenlockComboBox, i);
+            QCOMPARE(int(rig.Model().GetGenLockSelect()), codes[i]);
+        }
+        // Genlock HDMI hides the delays.
+        QVERIFY(ui.mOutHDelaySpinner->isHidden());
+        QVERIFY(ui.mOutHVDelayStatusLabel->isHidden());
+    }
+
+    // A delay beyond the output format's limit is stored as the limit.
+    void delayLimits() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvHdmiUi& ui = rig.Ui();
+        Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("1080p30"));
+        rig.Panel().SelectOutHDelay(3000);
+        QCOMPARE(int(rig.Model().GetHorizontalDelay()), 2199);
+        QCOMPARE(ui.mOutHDelaySpinner->value(), 2199);
+        QCOMPARE(ui.mOutHDelaySlider->value(), 2199);
+        QCOMPARE(rig.window->ValidateHDelay(3000), 2199);
+    }
+
+    // EDID menu index and the preferred format code, both ways.
+    void edidFormats_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("code");
+        const int codes[] = {0, 4, 6, 7, 9, 10, 12};
+        for (int i = 0; i < 7; ++i)
+            QTest::newRow(qPrintable(QString::number(i))) << i << codes[i];
+    }
+    void edidFormats() {
+        QFETCH(int, index);
+        QFETCH(int, code);
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mEDIDFormatComboBox, index);
+        QCOMPARE(int(rig.Model().GetEDIDFormat()), code);
+        QCOMPARE(rig.Register(42) & 0x1F, code);
+        // Shown back from the model.
+        rig.Ui().mEDIDFormatComboBox->setCurrentIndex(index == 0 ? 1 : 0);
+        rig.Panel().Update();
+        QCOMPARE(rig.Ui().mEDIDFormatComboBox->currentIndex(), index);
+    }
+
+    // The audio input menu over the analog, HDMI mute and mute bits of address 39.
+    void audioSelect_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("a39");
+        QTest::newRow("HDMI") << 0 << 0x00;
+        QTest::newRow("Analog") << 1 << 0x44;
+        QTest::newRow("Analog + HDMI") << 2 << 0x04;
+        QTest::newRow("None: mute") << 3 << 0x80;
+    }
+    void audioSelect() {
+        QFETCH(int, index);
+        QFETCH(int, a39);
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mAudioInputSelectComboBox, index);
+        QCOMPARE(int(rig.Model().GetConfigByte(39)), a39);
+        QCOMPARE(rig.Register(39), a39);
+    }
+
+    // Drag steps within 25 ms write once; the release writes the region the view shows, and the
+    // configuration block follows.
+    void dragAndRelease() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        ScreenProxy& view = *rig.Panel().InView();
+        const QRect start = rig.InputRegion();
+        for (int step = 1; step <= 5; ++step)
+            emit view.RoiChanged(start.translated(10 * step, 5 * step));
+        const QRect last = start.translated(50, 25);
+        QCOMPARE(rig.InputRegion(), start.translated(10, 5));
+        QCOMPARE(RoiOf(view), last);
+        QCOMPARE(rig.Ui().mInXOffsetSpinner->value(), last.x());
+        emit view.MouseUp();
+        QCOMPARE(rig.InputRegion(), last);
+        QCOMPARE(RoiOf(view), last);
+        QCOMPARE(rig.RegisterRegion(), last);
+        QVERIFY(rig.Requests(kWriteBlock) >= 1);
+        const QByteArray block = rig.sim.configBlock(0, 0);
+        QCOMPARE(int(quint8(block[6 - 3])) + (int(quint8(block[7 - 3])) >> 4) * 256, last.x());
+    }
+
+    // A fit code from the converter outside the menu shows as Auto, with Auto's tooltip.
+    void fitCodeOutsideTheMenu() {
+        Rig rig(0x71); // Variable, fit 7
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvHdmiUi& ui = rig.Ui();
+        QCOMPARE(ui.mOutFitComboBox->currentIndex(), 0);
+        QCOMPARE(ui.mOutFitComboBox->toolTip(), TyvFitTooltips()[0]);
+    }
+
+    // The configuration timer is the panel's: it stops when the panel's work ends, and writes
+    // nothing after the module has gone.
+    void configTimerEndsWithThePanel() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mSmpteRangeComboBox, 1);
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+        QCOMPARE(rig.Requests(kDirectWrite), 2);
+        rig.window->TerminateUi();
+        QVERIFY(!rig.Panel().ConfigTimer()->isActive());
+        QCOMPARE(rig.Panel().UpdateCount(), 0);
+        QCOMPARE(rig.Panel().RetryCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestTyvHdmiPanel)
+#include "test_tyv_hdmi_panel.moc"

@@ -1,0 +1,606 @@
+// TYV-HDMI model: settings to configuration addresses and back, the rotation, flip and
+// frame-delay rules, the selection codes, the two write paths with their register 23
+// follow-up, the live status and presets.
+#include "model_check.h"
+#include "module_ids.h"
+#include "tyv_hdmi.h"
+
+#include <QtTest>
+
+namespace {
+
+// The converter's block with the factory settings, addresses 3 to 44; the stored format and
+// the module's own bytes are zero.
+QString FactoryBlock() {
+    return "D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00 00 "
+           "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+}
+
+QByteArray FactoryBytes() {
+    return QByteArray::fromHex(FactoryBlock().toLatin1());
+}
+
+// Configuration addresses first .. last as the model packs them.
+QString Addresses(const CTyvHdmi& m, int first, int last) {
+    QByteArray bytes;
+    for (int a = first; a <= last; ++a)
+        bytes.append(char(m.GetConfigByte(static_cast<unsigned short>(a))));
+    return Hex(bytes);
+}
+
+// The rotation, flips and frame delay as the user sees them, and the bits that go out.
+struct Turn {
+    int rotation;
+    bool hFlip;
+    bool vFlip;
+    bool frameDelay;
+    int a23; // address 23 bits 3-0
+    int a25; // address 25 bits 1-0
+};
+
+Turn TurnOf(const CTyvHdmi& m) {
+    return {m.GetRotation(),   m.GetHorizontalFlip(),      m.GetVerticalFlip(),
+            m.GetFrameDelay(), m.GetConfigByte(23) & 0x0F, m.GetConfigByte(25) & 0x03};
+}
+
+QString Describe(const Turn& t) {
+    return QString("rotation %1 h %2 v %3 delay %4 a23 %5 a25 %6")
+        .arg(t.rotation)
+        .arg(t.hFlip)
+        .arg(t.vFlip)
+        .arg(t.frameDelay)
+        .arg(t.a23, 1, 16)
+        .arg(t.a25);
+}
+
+} // namespace
+
+class TestTyvHdmi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void factoryPacking();
+    void regions();
+    void delays();
+    void addressesNotHeld();
+    void bitSetters_data();
+    void bitSetters();
+    void rotation_data();
+    void rotation();
+    void readRotationCode();
+    void constrainType_data();
+    void constrainType();
+    void writePaths_data();
+    void writePaths();
+    void failedWriteReported();
+    void liveStatus();
+    void failedReadKeepsEverything();
+    void invalidIO_data();
+    void invalidIO();
+    void storeCurrentFormat();
+    void presetKeys();
+    void presetLoad();
+    void presetRotated180();
+};
+
+// Factory addresses 3 to 25 and the output standard and rate they hold.
+void TestTyvHdmi::factoryPacking() {
+    OfflineRig rig;
+    CTyvHdmi m(*rig.engine, 0, 0);
+    QCOMPARE(Addresses(m, 3, 25),
+             QString("D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00 00"));
+    QCOMPARE(int(m.GetSdiOutStandard()), int(CTyvHdmi::kSdi1080i));
+    QCOMPARE(int(m.GetSdiOutFrameRate()), 4);
+    unsigned char y = 0, cb = 0, cr = 0;
+    m.GetBackgroundColor(y, cb, cr);
+    QCOMPARE(QVector<int>({y, cb, cr}), QVector<int>({16, 128, 128}));
+}
+
+// 12-bit region values over three bytes, read back; a wide value stays whole in the model
+// and goes out as its low 12 bits.
+void TestTyvHdmi::regions() {
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    m->SetInputActivePixels(0x123, false);
+    m->SetInputActiveLines(0x456, false);
+    m->SetOutputHStartOffset(4100, false);
+    QCOMPARE(Addresses(*m, 3, 5), QString("23 14 56"));
+    QCOMPARE(int(m->GetOutputHStartOffset()), 4100);
+    QCOMPARE(Addresses(*m, 12, 14), QString("04 00 00"));
+
+    QVERIFY(m->FlushConfig());
+    m->SetInputActivePixels(1, false);
+    m->SetInputActiveLines(1, false);
+    QCOMPARE(int(rig.engine->GetConfigData()), 0);
+    QCOMPARE(int(m->GetInputActivePixels()), 0x123);
+    QCOMPARE(int(m->GetInputActiveLines()), 0x456);
+    QCOMPARE(int(m->GetOutputHStartOffset()), 4);
+}
+
+// The two delays over addresses 20, 21, 22, 35 and 41, beside the stored signal bits of 35,
+// and read back from the converter.
+void TestTyvHdmi::delays() {
+    QByteArray block = FactoryBytes();
+    block[35 - 3] = char(0x05); // stored signal bits
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    m->SetHorizontalDelay(0x9AB, false);
+    m->SetVerticalDelay(0xDAB, false);
+    QCOMPARE(Addresses(*m, 21, 22), QString("AB AB"));
+    QCOMPARE(int(m->GetConfigByte(35)), 0xC8 | 0x05);
+    QCOMPARE(m->GetConfigByte(20) & 0x80, 0);
+    QCOMPARE(int(m->GetConfigByte(41)), 0xC0);
+
+    QVERIFY(m->FlushConfig());
+    m->SetHorizontalDelay(1, false);
+    m->SetVerticalDelay(1, false);
+    QCOMPARE(int(rig.engine->GetConfigData()), 0);
+    QCOMPARE(int(m->GetHorizontalDelay()), 0x9AB);
+    QCOMPARE(int(m->GetVerticalDelay()), 0xDAB);
+
+    m->SetVerticalDelay(0x200, false);
+    QCOMPARE(m->GetConfigByte(20) & 0x80, 0x80);
+}
+
+// Addresses 40, 43 and 44 go out as 0 whatever the converter's block held there; outside the
+// block nothing is packed.
+void TestTyvHdmi::addressesNotHeld() {
+    QByteArray block = FactoryBytes();
+    block[40 - 3] = char(0x5A);
+    block[43 - 3] = char(0xA5);
+    block[44 - 3] = char(0xFF);
+    block[41 - 3] = char(0x3F); // bits 5-0 of 41 are not held either
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    for (int address : {2, 40, 41, 43, 44, 45})
+        QCOMPARE(int(m->GetConfigByte(static_cast<unsigned short>(address))), 0);
+    QVERIFY(m->FlushConfig());
+    QCOMPARE(Hex(rig.sim.configBlock(0, 0).mid(40 - 3)), QString("00 00 00 00 00"));
+}
+
+// Setters that change some bits of a byte; the region enables set bit 2 with them; the
+// save-region flag owns bit 5 of address 15 and the edge filter bit 0 of address 20.
+void TestTyvHdmi::bitSetters_data() {
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("step"); // which setter
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("after");
+    QTest::newRow("fit 4 keeps the selection") << 24 << 0x03 << 0 << 4 << 0x43;
+    QTest::newRow("input region off on 53") << 15 << 0x53 << 1 << 0 << 0x56;
+    QTest::newRow("output region on on 00") << 15 << 0x00 << 2 << 1 << 0x06;
+    QTest::newRow("matte on on A0") << 15 << 0xA0 << 3 << 1 << 0xB4;
+    QTest::newRow("save region on") << 15 << 0x57 << 4 << 1 << 0x77;
+    QTest::newRow("save region off") << 15 << 0x77 << 4 << 0 << 0x57;
+    QTest::newRow("genlock Ref In keeps bit 6 and the filter") << 20 << 0x41 << 5 << 2 << 0x45;
+    QTest::newRow("edge filter on") << 20 << 0x40 << 6 << 1 << 0x41;
+    QTest::newRow("channel map 3 keeps bits 0 and 5") << 39 << 0x21 << 7 << 3 << 0x39;
+    QTest::newRow("mute delay 17 keeps its low 4 bits") << 25 << 0x00 << 8 << 17 << 0x10;
+    QTest::newRow("mute on loss of input") << 25 << 0x00 << 9 << 1 << 0x08;
+    QTest::newRow("EDID format 12") << 42 << 0xC0 << 10 << 12 << 0xCC;
+    QTest::newRow("EDID 8 channels") << 42 << 0x0C << 11 << 1 << 0x2C;
+    QTest::newRow("EDID no YCbCr") << 42 << 0x2C << 12 << 1 << 0x6C;
+}
+
+void TestTyvHdmi::bitSetters() {
+    QFETCH(int, address);
+    QFETCH(int, before);
+    QFETCH(int, step);
+    QFETCH(int, value);
+    QFETCH(int, after);
+    QByteArray block = FactoryBytes();
+    block[address - 3] = char(before);
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    const auto v = static_cast<unsigned char>(value);
+    switch (step) {
+    case 0:
+        m->SetOutFitIndex(v, false);
+        break;
+    case 1:
+        m->SetRoiInputEnable(v != 0, false);
+        break;
+    case 2:
+        m->SetRoiOutputEnable(v != 0, false);
+        break;
+    case 3:
+        m->SetRoiBGColorEnable(v != 0, false);
+        break;
+    case 4:
+        m->SetSaveRoi(v != 0, false);
+        break;
+    case 5:
+        m->SetGenLockSelect(v, false);
+        break;
+    case 6:
+        m->SetRoiEdgeFiltering(v != 0, false);
+        break;
+    case 7:
+        m->SetAudioChannelMap(v, false);
+        break;
+    case 8:
+        m->SetAudioMuteDelay(v, false);
+        break;
+    case 9:
+        m->SetAudioMuteOnBlack(v != 0, false);
+        break;
+    case 10:
+        m->SetEDIDFormat(static_cast<CTyvHdmi::EDIDFormat>(v), false);
+        break;
+    case 11:
+        m->SetEDIDMaxAudioChannel(static_cast<CTyvHdmi::EDIDMaxAudioChannel>(v), false);
+        break;
+    case 12:
+        m->SetEDIDSampStr(static_cast<CTyvHdmi::EDIDSampStr>(v), false);
+        break;
+    }
+    QCOMPARE(int(m->GetConfigByte(static_cast<unsigned short>(address))), after);
+    QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), 0);
+}
+
+// Rotation, flips and frame delay from the factory state, step by step: each step is
+// "r<index>", "h<0|1>", "v<0|1>" or "d<0|1>" and the state after it.
+void TestTyvHdmi::rotation_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("180 from nothing")
+        << QStringList{"r2"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
+    QTest::newRow("180 twice changes nothing")
+        << QStringList{"r2", "r2"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
+    QTest::newRow("180 then 0") << QStringList{"r2", "r0"}
+                                << "rotation 0 h 0 v 0 delay 0 a23 0 a25 0";
+    QTest::newRow("180 then 0 with delay chosen")
+        << QStringList{"d1", "r2", "r0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
+    QTest::newRow("delay chosen, 90")
+        << QStringList{"d1", "r1"} << "rotation 1 h 0 v 0 delay 1 a23 8 a25 1";
+    QTest::newRow("delay chosen, 270")
+        << QStringList{"d1", "r3"} << "rotation 3 h 0 v 0 delay 1 a23 c a25 1";
+    QTest::newRow("delay chosen, 270 then 0")
+        << QStringList{"d1", "r3", "r0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
+    QTest::newRow("180 keeps a user flip")
+        << QStringList{"h1", "r2"} << "rotation 2 h 1 v 0 delay 1 a23 2 a25 2";
+    QTest::newRow("90 leaves 180")
+        << QStringList{"r2", "r1"} << "rotation 1 h 0 v 0 delay 1 a23 8 a25 0";
+    QTest::newRow("flip held, delay chosen")
+        << QStringList{"h1", "d1"} << "rotation 0 h 1 v 0 delay 1 a23 1 a25 1";
+    QTest::newRow("flip off gives the choice back")
+        << QStringList{"h1", "d1", "h0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
+    QTest::newRow("vertical flip under 180")
+        << QStringList{"r2", "v1"} << "rotation 2 h 0 v 1 delay 1 a23 1 a25 2";
+    QTest::newRow("index 4 changes nothing")
+        << QStringList{"r2", "r4"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
+}
+
+void TestTyvHdmi::rotation() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+    OfflineRig rig;
+    CTyvHdmi m(*rig.engine, 0, 0);
+    for (const QString& step : steps) {
+        const int v = step.mid(1).toInt();
+        switch (step[0].toLatin1()) {
+        case 'r':
+            m.SetRotation(v, false);
+            break;
+        case 'h':
+            m.SetHorizontalFlip(v != 0, false);
+            break;
+        case 'v':
+            m.SetVerticalFlip(v != 0, false);
+            break;
+        case 'd':
+            m.SetFrameDelay(v != 0, false);
+            break;
+        }
+    }
+    QCOMPARE(Describe(TurnOf(m)), after);
+}
+
+// Address 23 bits 3-2 as read: 01 is frame delay without rotation, 11 rotation 270.
+void TestTyvHdmi::readRotationCode() {
+    QByteArray block = FactoryBytes();
+    block[23 - 3] = char(0x04);
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    QCOMPARE(m->GetRotation(), 0);
+    QVERIFY(m->GetFrameDelay());
+    QCOMPARE(m->GetConfigByte(23) & 0x0C, 0x04);
+
+    block[23 - 3] = char(0x0C);
+    rig.sim.setConfigBlock(0, 0, block);
+    QCOMPARE(int(rig.engine->GetConfigData()), 0);
+    QCOMPARE(m->GetRotation(), 3);
+    QCOMPARE(m->GetConfigByte(23) & 0x0C, 0x0C);
+}
+
+// Selection codes read back as mode, aspect and size; a set keeps the fit in bits 7-4.
+void TestTyvHdmi::constrainType_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("aspect");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("written"); // SetConstrainType of the triple gives the code
+    QTest::newRow("Auto") << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("Variable") << 1 << 1 << 0 << 0 << true;
+    QTest::newRow("3:4") << 2 << 2 << 2 << 0 << true;
+    QTest::newRow("SDI Out") << 3 << 4 << 0 << 0 << true;
+    QTest::newRow("4:3") << 4 << 2 << 0 << 0 << true;
+    QTest::newRow("5 reads 4:3") << 5 << 2 << 0 << 0 << false;
+    QTest::newRow("16:9") << 7 << 2 << 1 << 0 << true;
+    QTest::newRow("9:16") << 8 << 2 << 3 << 0 << true;
+    QTest::newRow("9 reads SDI Out") << 9 << 4 << 0 << 0 << false;
+    QTest::newRow("DV") << 10 << 3 << 0 << 0 << true;
+    QTest::newRow("1080HD") << 14 << 3 << 0 << 4 << true;
+    QTest::newRow("15 reads Auto") << 15 << 0 << 0 << 0 << false;
+}
+
+void TestTyvHdmi::constrainType() {
+    QFETCH(int, code);
+    QFETCH(int, mode);
+    QFETCH(int, aspect);
+    QFETCH(int, size);
+    QFETCH(bool, written);
+    QByteArray block = FactoryBytes();
+    block[24 - 3] = char(0x40 | code);
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    int gotMode = -1, gotAspect = -1, gotSize = -1;
+    m->GetConstrainType(gotMode, gotAspect, gotSize);
+    QCOMPARE(QVector<int>({gotMode, gotAspect, gotSize}), QVector<int>({mode, aspect, size}));
+    if (written) {
+        m->SetConstrainType(0, 0, 0, false);
+        m->SetConstrainType(static_cast<unsigned char>(mode), static_cast<unsigned char>(aspect),
+                            static_cast<unsigned char>(size), false);
+        QCOMPARE(int(m->GetConfigByte(24)), 0x40 | code);
+    }
+}
+
+// A sending setter writes the 42 bytes straight into registers 3 to 44, a configuration
+// flush writes the block; both then send register 23 with bit 4 set. Without send nothing
+// goes.
+void TestTyvHdmi::writePaths_data() {
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("direct") << true;
+    QTest::newRow("configuration block") << false;
+}
+
+void TestTyvHdmi::writePaths() {
+    QFETCH(bool, direct);
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    // Address 23 packed as 0x65: SMPTE, flicker, frame delay, horizontal flip.
+    m->SetSmpteRange(true, false);
+    m->SetFrameDelay(true, false);
+    m->SetHorizontalFlip(true, false);
+    QCOMPARE(rig.sim.requests().size(), 0);
+    if (direct)
+        m->SetFlickerFiltering(true, true);
+    else {
+        m->SetFlickerFiltering(true, false);
+        QVERIFY(m->FlushConfig());
+    }
+    QCOMPARE(int(m->GetConfigByte(23)), 0x65);
+
+    QByteArray expected = FactoryBytes();
+    expected[23 - 3] = char(0x65);
+    expected[25 - 3] = char(0x01);
+    const QList<int> codes = RequestCodes(rig.sim);
+    QCOMPARE(codes.first(), direct ? int(kWriteDeviceDataImmediateCmd) : int(kWriteConfigDataCmd));
+    QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
+    QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
+    if (direct) {
+        expected[23 - 3] = char(0x75); // the follow-up over the block's 0x65
+        QCOMPARE(Hex(rig.sim.registers(1, 0, 3, 42)), Hex(expected));
+    } else {
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), QString("75"));
+    }
+}
+
+// A block write the converter refuses is reported; the follow-up still goes.
+void TestTyvHdmi::failedWriteReported() {
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    SimFault fault;
+    fault.kind = SimFaultKind::Status;
+    fault.command = kWriteConfigDataCmd;
+    fault.value = 0x01;
+    rig.sim.addFault(fault);
+    QVERIFY(!m->FlushConfig());
+    QCOMPARE(RequestCodes(rig.sim).last(), int(kWriteDeviceDataImmediateCmd));
+}
+
+// The block read brings the live timing and status from register 59 with it.
+void TestTyvHdmi::liveStatus() {
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    rig.sim.setRegisters(1, 0, 59, QByteArray::fromHex("C00780988029384465EFD0DD068000A0"));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    QCOMPARE(int(m->GetLiveByte(59)), 0xC0);
+    QCOMPARE(int(m->GetLiveByte(74)), 0xA0);
+    QCOMPARE(int(m->GetLiveByte(75)), 0);
+    QVERIFY(m->IsProcLimitExceeded());
+    QVERIFY(m->GetClockTooHigh());
+    QVERIFY(m->GetSyncMode());
+    QVERIFY(!m->InvalidIO());
+}
+
+// A failed block read leaves the settings and the live values as they were, and reads no
+// live register.
+void TestTyvHdmi::failedReadKeepsEverything() {
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    rig.sim.setRegisters(1, 0, 59, QByteArray::fromHex("C0078098802938446520D0DD06800000"));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    const QString before = Hex(Packed(*m));
+    rig.sim.setConfigBlock(0, 0, QByteArray(42, char(0xFF)));
+    rig.sim.setRegisters(1, 0, 59, QByteArray(16, 0));
+    rig.sim.clearRecord();
+    rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
+    QVERIFY(rig.engine->GetConfigData() != 0);
+    QCOMPARE(Hex(Packed(*m)), before);
+    QCOMPARE(int(m->GetLiveByte(62)), 0x98);
+    QVERIFY(m->IsProcLimitExceeded());
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
+}
+
+void TestTyvHdmi::invalidIO_data() {
+    QTest::addColumn<QString>("live62_63");
+    QTest::addColumn<bool>("invalid");
+    QTest::newRow("both 0") << "00 00" << true;
+    QTest::newRow("62 set") << "01 00" << false;
+    QTest::newRow("63 set") << "00 80" << false;
+}
+
+void TestTyvHdmi::invalidIO() {
+    QFETCH(QString, live62_63);
+    QFETCH(bool, invalid);
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    rig.sim.setRegisters(1, 0, 62, QByteArray::fromHex(live62_63.toLatin1()));
+    QCOMPARE(rig.connect(), 0);
+    QVERIFY(rig.model());
+    QCOMPARE(rig.model()->InvalidIO(), invalid);
+}
+
+// The live timing becomes the stored format: address 35 keeps the flags' bits 2-0 beside the
+// delay bits; send writes it on the direct path.
+void TestTyvHdmi::storeCurrentFormat() {
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    rig.sim.setRegisters(1, 0, 59, QByteArray::fromHex("C00780988029384465EFD0DD06"));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    m->SetHorizontalDelay(0x300, false);
+    m->StoreCurrentFormat(true);
+    QCOMPARE(Addresses(*m, 26, 38), QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
+    QCOMPARE(RequestCodes(rig.sim).first(), int(kWriteDeviceDataImmediateCmd));
+    QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)),
+             QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
+}
+
+// Save writes the 46 keys; the factory values of those that have one.
+void TestTyvHdmi::presetKeys() {
+    OfflineRig rig;
+    CTyvHdmi m(*rig.engine, 0, 0);
+    PresetFile file;
+    m.Save(*file.open("TYV-HDMI"));
+    const auto settings = file.open("TYV-HDMI");
+    QCOMPARE(settings->childKeys().size(), 46);
+    const struct {
+        const char* key;
+        int value;
+    } saved[] = {{"_inputActivePixels", 720},
+                 {"_inputActiveLines", 486},
+                 {"_inputHStartOffset", 600},
+                 {"_inputVStartOffset", 357},
+                 {"_outputActivePixels", 1600},
+                 {"_outputActiveLines", 1080},
+                 {"_outputHStartOffset", 160},
+                 {"_outputVStartOffset", 0},
+                 {"_roiCtrl", 87},
+                 {"_sdiOutVideoCtrl", 4},
+                 {"_backColorCr", 128},
+                 {"_backColorY", 16},
+                 {"_backColorCb", 128},
+                 {"_genLockCtrl", 0},
+                 {"_rotation", 0},
+                 {"_edidFormat", 0}};
+    for (const auto& row : saved)
+        QCOMPARE(settings->value(row.key).toInt(), row.value);
+}
+
+// Loading: an empty group gives the factory values and keeps the save-region flag and the
+// stored format; wide values keep their 16 or 8 bits; a flag holding 2 is on; a round trip
+// gives every value back.
+void TestTyvHdmi::presetLoad() {
+    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
+    rig.sim.setRegisters(1, 0, 59, QByteArray::fromHex("C0078098802938446520D0DD06"));
+    QCOMPARE(rig.connect(), 0);
+    CTyvHdmi* m = rig.model();
+    QVERIFY(m);
+    m->StoreCurrentFormat(false);
+    m->SetSaveRoi(true, false);
+    m->SetInputActivePixels(1280, false);
+    m->SetVerticalDelay(0xABC, false);
+    m->SetEDIDFormat(CTyvHdmi::kEdid1080p60, false);
+    m->SetRotation(2, false);
+
+    PresetFile file;
+    m->Save(*file.open("TYV-HDMI"));
+    OfflineRig offline;
+    CTyvHdmi loaded(*offline.engine, 0, 0);
+    loaded.Load(*file.open("TYV-HDMI"));
+    QCOMPARE(Hex(Packed(loaded)), Hex(Packed(*m)));
+
+    PresetFile empty;
+    m->Load(*empty.open("TYV-HDMI"));
+    CTyvHdmi factory(*offline.engine, 0, 0);
+    QCOMPARE(Addresses(*m, 3, 14), Addresses(factory, 3, 14));
+    QCOMPARE(Addresses(*m, 16, 25), Addresses(factory, 16, 25));
+    QCOMPARE(Addresses(*m, 39, 42), Addresses(factory, 39, 42));
+    QVERIFY(m->GetSaveRoi());
+    QCOMPARE(Addresses(*m, 26, 34), QString("C0 07 80 98 80 29 38 44 65"));
+
+    PresetFile odd;
+    {
+        const auto s = odd.open("TYV-HDMI");
+        s->setValue("_inputActivePixels", 70000);
+        s->setValue("_backColorY", 0x1234);
+        s->setValue("_isSmpte", 2);
+        s->setValue("_swStateSelect2", 255);
+    }
+    m->Load(*odd.open("TYV-HDMI"));
+    QCOMPARE(int(m->GetInputActivePixels()), 4464);
+    QCOMPARE(Addresses(*m, 3, 4).left(2), QString("70")); // 4464 = 0x1170: 0x170 goes out
+    unsigned char y = 0, cb = 0, cr = 0;
+    m->GetBackgroundColor(y, cb, cr);
+    QCOMPARE(int(y), 0x34);
+    QVERIFY(m->GetSmpteRange());
+    QCOMPARE(m->GetConfigByte(25) & 0x03, 0x03);
+    PresetFile again;
+    m->Save(*again.open("TYV-HDMI"));
+    QCOMPARE(again.open("TYV-HDMI")->value("_swStateSelect2").toInt(), 255);
+    QCOMPARE(again.open("TYV-HDMI")->value("_isSmpte").toInt(), 1);
+}
+
+// A converter rotated by 180° without a flip saves the inverted flips and the flag; loading
+// it shows 180° and no flip.
+void TestTyvHdmi::presetRotated180() {
+    OfflineRig rig;
+    CTyvHdmi m(*rig.engine, 0, 0);
+    m.SetRotation(2, false);
+    PresetFile file;
+    m.Save(*file.open("TYV-HDMI"));
+    const auto s = file.open("TYV-HDMI");
+    QCOMPARE(s->value("_rotation").toInt(), 0);
+    QCOMPARE(s->value("_swStateSelect2").toInt() & 2, 2);
+    QCOMPARE(s->value("_verticalFlip").toInt(), 1);
+    QCOMPARE(s->value("_horizontalFlip").toInt(), 1);
+
+    CTyvHdmi loaded(*rig.engine, 0, 0);
+    loaded.Load(*file.open("TYV-HDMI"));
+    QCOMPARE(loaded.GetRotation(), 2);
+    QVERIFY(!loaded.GetHorizontalFlip());
+    QVERIFY(!loaded.GetVerticalFlip());
+}
+
+QTEST_APPLESS_MAIN(TestTyvHdmi)
+#include "test_tyv_hdmi.moc"
