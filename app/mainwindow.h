@@ -119,6 +119,12 @@ public:
     // Status text of a connection result; closePort tells whether the port is closed again.
     static QString ConnectionOutcome(int result, bool& closePort);
     void ChangeReleaseAssembly();
+    // After failed exchanges in a row: disconnected, the generic panel with no device, the
+    // loss said, and a quiet search every few seconds until the module answers again.
+    void ConnectionLost();
+    void SearchLostModule();
+    void EndConnectionLoss();
+    bool ConnectionIsLost() const { return mConnectionLost; }
     // Detaches and deletes the current model, then attaches and keeps the given one (or none).
     void ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model);
     void ReloadDevice();
@@ -340,6 +346,9 @@ private:
     QTimer* mPollingTimer = nullptr;
     QTimer* mUpdateTimer = nullptr;
     QTimer* mSlowBootTimer = nullptr;
+    QTimer* mLostSearchTimer = nullptr;
+    bool mConnectionLost = false;
+    bool mQuietSearch = false; // the next search is the lost module's
     int mSlowBootRetries = 0;
     QString mUpdateSerialNumber;
     QString mLastConnectedSerialNumber;

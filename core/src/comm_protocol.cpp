@@ -248,12 +248,19 @@ QByteArray CCommProtocol::MakeRequest(CmdByteCode code, int length) {
 CmdResultCode CCommProtocol::Exchange(const QByteArray& request, unsigned char* header) const {
     const auto* p = reinterpret_cast<const unsigned char*>(request.constData());
     const long long now = QDateTime::currentMSecsSinceEpoch();
-    if (!m_port.StreamOut(p, static_cast<unsigned int>(request.size())))
+    ++m_exchangeCount;
+    if (!m_port.StreamOut(p, static_cast<unsigned int>(request.size()))) {
+        ++m_failedRun;
         return kWriteFailed;
+    }
     EmitCommandLine(now, p[0]);
     const CmdResultCode result = ReadResponse(header, ResponseFor(static_cast<CmdByteCode>(p[0])));
-    if (result != kOK)
+    if (result != kOK) {
         m_port.FlushInput();
+        ++m_failedRun;
+    } else {
+        m_failedRun = 0;
+    }
     return result;
 }
 

@@ -175,30 +175,31 @@ void TestCmdEngineConnect::connectSequence_data() {
         << true << QStringList{"type", "new"};
     QTest::newRow("boot loader") << 1 << 0 << 1 << false << QString() << false
                                  << int(CCmdEngine::kSuccess) << QStringList{"80 00 03", "81 00 03"}
-                                 << true << QStringList{"new"};
+                                 << true << QStringList{"type", "new"};
     QTest::newRow("unlisted type, end user")
         << 5 << 1 << 1 << false << QString() << false << int(CCmdEngine::kTypeSupportNotInstalled)
-        << kIdentify << false << QStringList{};
+        << kIdentify << false << QStringList{"type"};
     // Taken as type 0: nothing described, so the block reading finds no FPGA.
     QTest::newRow("unlisted type, manufacturing")
         << 5 << 1 << 1 << false << QString() << true << int(CCmdEngine::kDataConfigDisabled)
         << kIdentify + QStringList{"97 00 03"} << true << QStringList{"new"};
     QTest::newRow("type 42, end user")
         << 42 << 1 << 1 << false << QString() << false << int(CCmdEngine::kBadModuleType)
-        << kIdentify << false << QStringList{};
+        << kIdentify << false << QStringList{"type"};
     QTest::newRow("type 42, manufacturing")
         << 42 << 1 << 1 << false << QString() << true << int(CCmdEngine::kDataConfigDisabled)
         << kIdentify + QStringList{"97 00 03"} << true << QStringList{"new"};
+    // Every failed attempt drops the description of the module connected before it.
     QTest::newRow("wrong module") << 1 << 1 << 1 << false << QString("SN999999") << false
                                   << int(CCmdEngine::kWrongModule)
-                                  << QStringList{"80 00 03", "81 00 03", "9B 00 03"} << true
-                                  << QStringList{};
+                                  << QStringList{"80 00 03", "81 00 03", "9B 00 03"} << false
+                                  << QStringList{"type"};
     QTest::newRow("protocol 2") << 1 << 1 << 2 << false << QString() << false
                                 << int(CCmdEngine::kProtocolMismatch) << QStringList{"80 00 03"}
-                                << false << QStringList{};
+                                << false << QStringList{"type"};
     QTest::newRow("no answer") << 1 << 1 << 1 << true << QString() << false
                                << int(CCmdEngine::kUnknownDevice) << QStringList{"80 00 03"}
-                               << false << QStringList{};
+                               << false << QStringList{"type"};
 }
 
 void TestCmdEngineConnect::connectSequence() {
@@ -281,12 +282,14 @@ void TestCmdEngineConnect::bootLoaderModule() {
     QVERIFY(module->IsZevaZadaRunning());
     QVERIFY(rig.engine->IsConnected());
     QVERIFY(!rig.engine->IsConfigHeaderValid());
-    QCOMPARE(rig.app->events, QStringList{"new"});
+    // The application's FPGAs and blocks are not carried over to the boot loader.
+    QCOMPARE(rig.app->events, (QStringList{"type", "new"}));
+    QVERIFY(FPGAIDs(*rig.engine).isEmpty());
     QCOMPARE(rig.requests(), (QStringList{"80 00 03", "81 00 03"}));
 
-    // Type 0 holding FPGAs reads no block and succeeds.
+    // Type 0 without FPGAs has no block to read.
     rig.sim.clearRecord();
-    QCOMPARE(rig.engine->GetConfigData(), CCmdEngine::kSuccess);
+    QCOMPARE(rig.engine->GetConfigData(), CCmdEngine::kDataConfigDisabled);
     QVERIFY(rig.sim.requests().isEmpty());
 }
 
@@ -301,34 +304,74 @@ void TestCmdEngineConnect::unsetSerialIsAccepted() {
 }
 
 void TestCmdEngineConnect::typeReadFailure_data() {
+    QTest::addColumn<int>("command");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("result");
-    QTest::newRow("silence") << int(SimFaultKind::Silence) << 0 << int(CCmdEngine::kModuleTimedOut);
-    QTest::newRow("unknown command")
-        << int(SimFaultKind::UnknownCommand) << 0 << int(CCmdEngine::kBadModuleResponse);
-    QTest::newRow("short reply") << int(SimFaultKind::ShortReply) << -1
-                                 << int(CCmdEngine::kModuleTimedOut);
-    QTest::newRow("status 0x01") << int(SimFaultKind::Status) << 0x01
-                                 << int(CCmdEngine::kCommandFailed);
-    QTest::newRow("status 0xFD") << int(SimFaultKind::Status) << 0xFD
-                                 << int(CCmdEngine::kBadModuleResponse);
+    const int noInfo = CCmdEngine::kNoModuleInformation;
+    const int badType = CCmdEngine::kBadModuleTypeIDRead;
+    struct Row {
+        const char* name;
+        int command;
+        SimFaultKind kind;
+        int value;
+        int result;
+    };
+    const Row rows[] = {
+        {"serial silent", 0x9B, SimFaultKind::Silence, 0, noInfo},
+        {"serial short", 0x9B, SimFaultKind::ShortReply, 6, noInfo},
+        {"serial wrong code", 0x9B, SimFaultKind::WrongResponse, 0, noInfo},
+        {"release refused", 0x95, SimFaultKind::UnknownCommand, 0, noInfo},
+        {"board status 0x01", 0x99, SimFaultKind::Status, 0x01, noInfo},
+        {"type silent", 0x83, SimFaultKind::Silence, 0, badType},
+        {"type unknown command", 0x83, SimFaultKind::UnknownCommand, 0, badType},
+        {"type short", 0x83, SimFaultKind::ShortReply, -1, badType},
+        {"type wrong code", 0x83, SimFaultKind::WrongResponse, 0, badType},
+        {"type status 0x01", 0x83, SimFaultKind::Status, 0x01, badType},
+        {"type status 0xFD", 0x83, SimFaultKind::Status, 0xFD, badType},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.command << int(row.kind) << row.value << row.result;
 }
 
+// A module known only in part is not connected: after it nothing of the module connected
+// before is described, no model is attached and the port is closed.
 void TestCmdEngineConnect::typeReadFailure() {
+    QFETCH(int, command);
     QFETCH(int, kind);
     QFETCH(int, value);
     QFETCH(int, result);
     EngineRig rig;
-    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), 0x83, 1, value, {}, 0});
     QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    TestModel* previous = rig.model();
+    QVERIFY(!FPGAIDs(*rig.engine).isEmpty());
+
+    // Another module in its place, whose identification fails at one step.
+    rig.engine->Disconnect();
+    rig.sim.setSerial("SN000002");
+    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), command, 1, value, {}, 0});
+    QVERIFY(rig.engine->GetSerialIF()->OpenSerialPort(
+        rig.engine->GetSerialIF()->GetSerialPortCount() - 1));
+    rig.app->onChangeModuleType = nullptr;
     rig.app->events.clear();
+    rig.sim.clearRecord();
     QCOMPARE(static_cast<int>(rig.engine->Connect(QString())), result);
-    QVERIFY(rig.engine->IsConnected());
-    QVERIFY(rig.app->events.isEmpty());
-    QCOMPARE(rig.requests(), kIdentify);
-    // What was read before the type stays in the description.
-    QCOMPARE(rig.engine->GetModuleType()->GetSerial(), QString("SN000001"));
+
+    QVERIFY(!rig.engine->IsConnected());
+    QVERIFY(!rig.engine->GetSerialIF()->IsOpen());
+    QCOMPARE(rig.app->events, QStringList{"type"});
+    const int step =
+        int(kIdentify.indexOf(QString("%1 00 03").arg(command, 2, 16, QChar('0')).toUpper()));
+    QCOMPARE(rig.requests(), kIdentify.mid(0, step + 1));
+    const CModuleType* module = rig.engine->GetModuleType();
+    QCOMPARE(module->GetModuleTypeID(), kModuleUnknown);
+    QVERIFY(module->GetSerial().isEmpty());
+    QVERIFY(FPGAIDs(*rig.engine).isEmpty());
+    // Nothing is left to write through.
+    QVERIFY(!previous->Set());
+    QVERIFY(rig.sim.requests().size() == step + 1);
 }
 
 void TestCmdEngineConnect::noAnswerWritesLine() {
@@ -350,7 +393,8 @@ void TestCmdEngineConnect::releaseChoosesAssembly_data() {
     QTest::newRow("release 1.0") << 1 << 0 << false << QStringList{"0", "1"};
     QTest::newRow("release 2.0") << 2 << 0 << false << QStringList{"0"};
     QTest::newRow("release 0.0 takes the newest") << 0 << 0 << false << QStringList{"0"};
-    QTest::newRow("failed read takes the newest") << 1 << 0 << true << QStringList{"0"};
+    // A failed release read ends the connection: nothing is described.
+    QTest::newRow("failed read describes nothing") << 1 << 0 << true << QStringList{};
 }
 
 void TestCmdEngineConnect::releaseChoosesAssembly() {
@@ -363,10 +407,8 @@ void TestCmdEngineConnect::releaseChoosesAssembly() {
     if (releaseReadFails)
         rig.sim.addFault(SimFault{SimFaultKind::UnknownCommand, 0x95, 1, 0, {}, 0});
     QVERIFY(rig.open());
-    rig.engine->Connect(QString());
+    QCOMPARE(rig.engine->Connect(QString()) == CCmdEngine::kNoModuleInformation, releaseReadFails);
     QCOMPARE(FPGAIDs(*rig.engine), fpgas);
-    if (releaseReadFails)
-        QCOMPARE(VersionText(rig.engine->GetModuleType()->GetReleaseVersion()), QString("255.255"));
 }
 
 void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
