@@ -179,6 +179,7 @@ void MainWindow::PostUpdateProgressMessage(QString text, int) {
         return;
     }
     QMutexLocker lock(&mUpdateLabelMutex);
+    mUpdateMessage = text;
     if (QLabel* label = PanelFor(mCurrentDeviceUi).Widgets().updateMessage) {
         label->setText(text);
     }

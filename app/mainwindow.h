@@ -175,6 +175,8 @@ public:
     int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const;
     // The path of a release image below the resource folder; empty when the name is refused.
     QString UpdateImagePath(const QString& name) const;
+    // The final text of a failed update: the code, what it means and what to do.
+    static QString UpdateFailureText(int code, const QString& step);
     int GetProgressValue();
     int GetProgressMaxValue();
     void PostProgressValue(int value);
@@ -362,6 +364,11 @@ private:
     int mUpdateThreadIndex = 0;
     int mUpdateCandidates = 0;
     int mLastUpdateError = 0;
+    // What the chain is doing, and what it was doing at its last failure ("the FPGA image").
+    QString mUpdateStep;
+    QString mFailedUpdateStep;
+    // The update pane's text; it stays when another panel is shown.
+    QString mUpdateMessage;
     // LUT slot folders, in the order 3D A, 3D B, 1D A, 1D B.
     std::array<QString, 4> mLutWriteHistory;
     std::array<QString, 4> mLutReadHistory;
