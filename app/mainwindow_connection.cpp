@@ -125,6 +125,11 @@ void MainWindow::Connect(int port) {
     if (!mCmdEngine->IsConnected()) {
         SelectDeviceUi(kNoModuleType);
     }
+    // Catalogue files that did not load are named once, with the outcome they may explain.
+    const QStringList problems = mCmdEngine->TakeCatalogueProblems();
+    if (!problems.isEmpty()) {
+        outcome += QStringLiteral(" \u2014 ") + problems.join("; ");
+    }
     PostAppStatusMessage(outcome);
 }
 

@@ -105,6 +105,8 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     connect(&m_protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol);
     m_types = std::make_unique<CModuleTypes>(m_app.GetResourcePath());
     m_types->FindTypes();
+    for (const auto& problem : m_types->Problems())
+        ReportCatalogueProblem(problem.first, problem.second);
     ChangeModuleType(type, CVersion::GetNullVersion());
 }
 
@@ -252,11 +254,17 @@ void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
         if (reader) {
             // A name that is absolute or leads out of the resource folder is refused and
             // treated as a missing file.
+            QString refused;
             const QString path = ResolveCatalogueFile(m_app.GetResourcePath(),
-                                                      assembly->GetModuleTypeFilename(), nullptr);
+                                                      assembly->GetModuleTypeFilename(), &refused);
             if (!path.isEmpty()) {
-                m_module.LoadModuleTypeDefinition(*reader, path);
+                const QString error = m_module.LoadModuleTypeDefinition(*reader, path);
+                if (!error.isEmpty())
+                    ReportCatalogueProblem(path, CatalogueFileProblem(path, error));
                 loaded = true;
+            } else {
+                ReportCatalogueProblem(m_types->GetPath(type) + "assembly.xml",
+                                       tr("module type file refused: %1").arg(refused));
             }
         }
     }
@@ -277,8 +285,26 @@ void CCmdEngine::LoadAssemblyDefinitions(ModuleTypeID type, CAssemblies& list) {
     if (!reader)
         return;
     if (!reader->load(tr(""), file))
-        reader->TakeError();
+        ReportCatalogueProblem(file, CatalogueFileProblem(file, reader->TakeError()));
     list.LoadDefinitions(*reader);
+}
+
+void CCmdEngine::ReportCatalogueProblem(const QString& path, const QString& problem) {
+    const QString file = CatalogueDisplayName(m_app.GetResourcePath(), path);
+    QMutexLocker lock(&m_logMutex);
+    if (m_reportedFiles.contains(file))
+        return;
+    m_reportedFiles.insert(file);
+    const QString text = QString("%1: %2").arg(file, problem);
+    std::fprintf(stderr, "Catalogue: %s\n", qPrintable(text));
+    m_catalogueProblems.append(text);
+}
+
+QStringList CCmdEngine::TakeCatalogueProblems() {
+    QMutexLocker lock(&m_logMutex);
+    QStringList problems;
+    problems.swap(m_catalogueProblems);
+    return problems;
 }
 
 void CCmdEngine::AddConfigBlock(CConfigBlockIF& model) {

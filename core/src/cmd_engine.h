@@ -10,7 +10,9 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <istream>
@@ -98,6 +100,9 @@ public:
     // Attaches model (not owned) to the block of its FPGA and block id, when described.
     void AddConfigBlock(CConfigBlockIF& model);
     void AddConfigBlock(CConfigBlockIF* model);
+    // Problems of the catalogue met since the last call, each file's once: "<file below the
+    // resource folder>: <problem>" (also written to standard error when met).
+    QStringList TakeCatalogueProblems();
     // Reads every FPGA and LUT version into the description; a failed FPGA read ends it.
     void ReadFPGAAndLUTVersions();
     // Reads every attached block: kSuccess or kDataConfigDisabled.
@@ -191,6 +196,8 @@ private:
                                    unsigned char& minor);
     CmdResultCode ReadLUTRevision(const CFPGAInfo& fpga, unsigned char lutID,
                                   CLookupTableData& lut);
+    // Notes a problem of a catalogue file the first time that file has one.
+    void ReportCatalogueProblem(const QString& path, const QString& problem);
     // Counts a block write that did not reach the module; gives written back.
     bool CountWrite(bool written);
     // Writes every attached block; the first failed write's protocol result, else kOK.
@@ -214,4 +221,7 @@ private:
     QString m_htmlLog;
     QString m_textLog;
     bool m_collectLog = false;
+    // Catalogue files already reported, and the reports not yet taken (under m_logMutex).
+    QSet<QString> m_reportedFiles;
+    QStringList m_catalogueProblems;
 };

@@ -7,6 +7,7 @@
 #include "window_rig.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +154,21 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QVERIFY(w->grab().save(shot));
         }
+    }
+
+    // A catalogue folder that did not load is named with the first connection's outcome,
+    // once.
+    void catalogueProblemNamed() {
+        QVERIFY(mResources.write("types/zz_broken/assembly.xml", "<Module"));
+        MainWindow* w = Start({StandIn()});
+        QDir(mResources.path("types/zz_broken")).removeRecursively();
+        QVERIFY(w);
+        QVERIFY2(Status().startsWith(QString("Connected to module \u2014 "
+                                             "types/zz_broken/assembly.xml: XML error at line 1")),
+                 qPrintable(Status()));
+        w->Refresh();
+        Settle();
+        QCOMPARE(Status(), QString("Connected to module"));
     }
 
     void discoveryTexts() {

@@ -2,6 +2,7 @@
 // module type loading and the mapping of protocol results.
 #include "engine_rig.h"
 
+#include <QDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -72,6 +73,8 @@ private slots:
     void releaseChoosesAssembly();
     void missingDescriptionEmptiesFPGAs_data();
     void missingDescriptionEmptiesFPGAs();
+    void scanProblems_data();
+    void scanProblems();
     void typeZeroFromApplication();
     void versionReadFailures();
     void configDataResults();
@@ -415,11 +418,20 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
     QTest::addColumn<QString>("secondFile");
     QTest::addColumn<bool>("reader");
     QTest::addColumn<int>("secondRelease");
-    QTest::newRow("no assembly of the release") << QString("types/vog/vog.xml") << true << 3;
-    QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2;
-    QTest::newRow("missing file") << QString("types/vog/missing.xml") << true << 2;
-    QTest::newRow("leads outside") << QString("types/../../outside.xml") << true << 2;
-    QTest::newRow("absolute") << QString("%1/types/vog/vog.xml") << true << 2;
+    QTest::addColumn<QString>("problem"); // what the connection names, empty for nothing
+    const QString refused = "types/vog/assembly.xml: module type file refused: ";
+    QTest::newRow("no assembly of the release")
+        << QString("types/vog/vog.xml") << true << 3 << QString();
+    QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2 << QString();
+    QTest::newRow("missing file") << QString("types/vog/missing.xml") << true << 2
+                                  << QString("types/vog/missing.xml: missing");
+    QTest::newRow("malformed file")
+        << QString("types/vog/broken.xml") << true << 2
+        << QString("types/vog/broken.xml: XML error at line 2, column 1: ");
+    QTest::newRow("leads outside") << QString("types/../../outside.xml") << true << 2
+                                   << refused + "Catalogue file name leads outside ";
+    QTest::newRow("absolute") << QString("%1/types/vog/vog.xml") << true << 2
+                              << refused + "Catalogue file name is not relative: ";
 }
 
 // A type change that finds no description must not keep the previous one's FPGAs, blocks
@@ -428,9 +440,11 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QFETCH(QString, secondFile);
     QFETCH(bool, reader);
     QFETCH(int, secondRelease);
+    QFETCH(QString, problem);
     EngineRig rig;
     if (secondFile.contains("%1"))
         secondFile = secondFile.arg(rig.catalogue.root());
+    rig.catalogue.write("types/vog/broken.xml", "<Module\n");
     rig.catalogue.write("types/vog/assembly.xml",
                         AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml") +
                                                       AssemblyXml(2, "2.0", secondFile.toUtf8())));
@@ -441,6 +455,7 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
     QCOMPARE(FPGAIDs(*rig.engine), (QStringList{"0", "1"}));
     TestModel* first = rig.model();
+    QCOMPARE(rig.engine->TakeCatalogueProblems(), QStringList());
 
     rig.sim.setRelease({static_cast<quint8>(secondRelease), 0});
     rig.app->makeModuleTypeReader = reader;
@@ -449,12 +464,55 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     rig.sim.clearRecord();
     QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kDataConfigDisabled);
     QVERIFY(FPGAIDs(*rig.engine).isEmpty());
+    // The file and its problem are named once.
+    const QStringList problems = rig.engine->TakeCatalogueProblems();
+    QCOMPARE(problems.size(), problem.isEmpty() ? 0 : 1);
+    if (!problem.isEmpty())
+        QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
+
     QCOMPARE(rig.app->events, (QStringList{"type", "new"}));
     QCOMPARE(first->streamIns, 1);
     // Nothing of the old type is left to write through.
     QVERIFY(!first->Set());
     QCOMPARE(rig.codes().count(0x84), 0);
+    rig.engine->Connect(QString());
+    QCOMPARE(rig.engine->TakeCatalogueProblems(), QStringList());
     QFile::remove(rig.catalogue.root() + "/../outside.xml");
+}
+
+void TestCmdEngineConnect::scanProblems_data() {
+    QTest::addColumn<QString>("file"); // below the resource folder
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("malformed assembly file")
+        << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\">\n<Assembly")
+        << "types/vog/assembly.xml: XML error at line 2, column 10: ";
+    QTest::newRow("assembly file of another format")
+        << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\" version=\"9\"/>")
+        << "types/vog/assembly.xml: Expected data format version";
+    QTest::newRow("folder without assembly file")
+        << "types/vog/vog.xml" << QByteArray() << "types/vog/assembly.xml: missing";
+    QTest::newRow("no types folder") << QString() << QByteArray() << "types: folder missing";
+}
+
+// What the scan leaves out is named with its file or folder; the module then reads as a type
+// whose support is not installed.
+void TestCmdEngineConnect::scanProblems() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, problem);
+    EngineRig rig;
+    QVERIFY(QDir(rig.catalogue.path("types")).removeRecursively());
+    if (!file.isEmpty())
+        QVERIFY(rig.catalogue.write(file, contents));
+    bool opened = false;
+    const QByteArray err = CaptureStderr([&] { opened = rig.open(); });
+    QVERIFY(opened);
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kTypeSupportNotInstalled);
+    const QStringList problems = rig.engine->TakeCatalogueProblems();
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
+    QVERIFY2(err.contains(("Catalogue: " + problems.first()).toUtf8()), err.constData());
 }
 
 void TestCmdEngineConnect::typeZeroFromApplication() {
