@@ -2,11 +2,19 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
+#include "quenna.h"
+#include "quenna_panel.h"
+#include "pyx_plus.h"
+#include "pyx_plus_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog3d.h"
 #include "vog3d_panel.h"
 #include "vog_panel.h"
+#include "wem.h"
+#include "wem_panel.h"
+#include "zun.h"
+#include "zun_panel.h"
 
 namespace {
 
@@ -43,33 +51,40 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleUnknown, &Form::mUnknownWidget, 32, MakePanel<UnknownPanel>, nullptr, 1, nullptr},
         {kModuleVog3G, &Form::mVogWidget, 5, MakePanel<VogPanel>, MakeModel<CVog>, 2,
          "%1_Vog-3G_Manual_v2.2r2.pdf"},
-        Pending(kModuleWem2, &Form::mWem2Widget, 2, 2, "%1_WEM2_Manual_v1.5r1.pdf"),
+        {kModuleWem2, &Form::mWem2Widget, 2, MakePanel<Wem2Panel>, MakeModel<CWem2>, 2,
+         "%1_WEM2_Manual_v1.5r1.pdf"},
         {kModuleVog3D, &Form::mVog3dWidget, 1, MakePanel<Vog3dPanel>, MakeModel<CVog3d>, 4,
          "%1_Vog-3D_Manual_v3.3r1.pdf"},
         Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
-        Pending(kModuleZun, &Form::mZunWidget, 7, 2, "%1_TYV_manual_v2.3r1.pdf"),
+        {kModuleZun, &Form::mZunWidget, 7, MakePanel<ZunPanel>, MakeModel<CZun>, 2,
+         "%1_TYV_manual_v2.3r1.pdf"},
         Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),
         Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
         Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
         Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
-        Pending(kModulePyxPlus, &Form::mPyxPlusWidget, 15, 2, "%1_PYX-Plus_manual_v1.7.pdf"),
+        {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,
+         "%1_PYX-Plus_manual_v1.7.pdf"},
         Pending(kModuleVogPlus, &Form::mVogPlusWidget, 16, 2, "%1_Vog-Plus_Manual_v1.3r2.pdf"),
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
         Pending(kModule3gQxA, &Form::m3gQxAWidget, 18, 2, "%1_3G-QXA_manual_v1.1r2.pdf"),
         Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModule3gQx, &Form::m3gQxWidget, 22, 2, "%1_3G-QX_manual_v1.2r4.pdf"),
         Pending(kModulePyx4k, &Form::mPyx4kWidget, 24, 5, "%1_PYX-4K_Manual_v1.14.pdf"),
-        Pending(kModuleQuenna, &Form::mQuennaWidget, 26, 3, "%1_QUENNA_Manual_v1.1r2.pdf"),
+        {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
+         "%1_QUENNA_Manual_v1.1r2.pdf"},
         Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
-        Pending(kModuleJvRSdi, &Form::mJvRSdiWidget, 30, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
+        {kModuleJvRSdi, &Form::mJvRSdiWidget, 30, MakePanel<JvRSdiPanel>, MakeModel<CJvRSdi>, 2,
+         "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
         Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
-        Pending(kModuleWem3, &Form::mWem3Widget, 4, 2, "%1_WEM3_Manual_v1.3.pdf"),
+        {kModuleWem3, &Form::mWem3Widget, 4, MakePanel<Wem3Panel>, MakeModel<CWem3>, 2,
+         "%1_WEM3_Manual_v1.3.pdf"},
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
                 "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
         Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),
         Pending(kModuleVogFiber, &Form::mVogFiberWidget, 34, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"),
-        Pending(kModulePyxFiber, &Form::mPyxFiberWidget, 33, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"),
+        {kModulePyxFiber, &Form::mPyxFiberWidget, 33, MakePanel<PyxFiberPanel>,
+         MakeModel<CPyxFiber>, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"},
         AlwaysGeneric(kModuleDidariva),
         AlwaysGeneric(kModuleDozudaz),
         Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),

@@ -44,6 +44,7 @@ enum class BitCoding {
     kSigned,  // two's complement over the runs' width, read back sign-extended
     kFlagOff, // a flag (0 or 1; any other value loads as 1) whose one bit is set when it is 0
     kIsOne,   // one bit, set exactly when the value is 1
+    kFlag,    // a flag (0 or 1; any other value loads as 1) whose one bit is set when it is on
 };
 
 // Row flags (SettingField::flags).
@@ -102,6 +103,8 @@ constexpr unsigned EncodeBits(const SettingField& f, int value) {
         return value == 0 ? 1u : 0u;
     case BitCoding::kIsOne:
         return value == 1 ? 1u : 0u;
+    case BitCoding::kFlag:
+        return value != 0 ? 1u : 0u;
     }
     return 0;
 }
@@ -111,6 +114,7 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
     switch (f.coding) {
     case BitCoding::kValue:
     case BitCoding::kIsOne:
+    case BitCoding::kFlag:
         return static_cast<int>(bits);
     case BitCoding::kSigned: {
         const int width = ValueWidth(f);
@@ -126,10 +130,11 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
 }
 
 // The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
-// a kFlagOff flag is on for any non-zero value.
+// a flag (kFlagOff, kFlag) is on for any non-zero value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
     const int value = stored.toInt();
-    return f.coding == BitCoding::kFlagOff ? int(value != 0) : value;
+    const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
+    return flag ? int(value != 0) : value;
 }
 
 // Packs every setting into block over what it holds, in table order: bits no row names keep
@@ -198,11 +203,13 @@ struct ChoiceItem {
 
 // A model of N settings in a Length-byte block. The model gives its layout table (one row per
 // setting, in declaration and Save order) and the runs it carries from the module, and adds
-// its getters and setters on Value and Store.
-template <std::size_t N, unsigned short Length>
+// its getters and setters on Value and Store. FirstAddress is the configuration address of
+// block byte 0, by which GetConfigByte is asked.
+template <std::size_t N, unsigned short Length, unsigned short FirstAddress = 0>
 class CSettingsBlock : public CConfigBlockIF {
 public:
     static constexpr unsigned short kBlockLength = Length;
+    static constexpr unsigned short kFirstAddress = FirstAddress;
 
     void ClearToFactoryDefaults() override { FactorySettings(m_layout, m_values); }
     void Save(QSettings& settings) const override { SaveSettings(m_layout, m_values, settings); }
@@ -229,9 +236,11 @@ public:
 
     unsigned short GetBlockLength() const override { return Length; }
 
-    // Block byte index as StreamOut sends it; 0 for any index outside the block.
-    unsigned char GetConfigByte(unsigned short index) const {
-        return index < Length ? Packed()[index] : 0;
+    // The byte of a configuration address as StreamOut sends it; 0 for any address outside
+    // the block.
+    unsigned char GetConfigByte(unsigned short address) const {
+        const int index = int(address) - FirstAddress;
+        return index >= 0 && index < Length ? Packed()[index] : 0;
     }
 
 protected:

@@ -34,15 +34,31 @@ struct Plain {
     QString Status::*text;
 };
 
+// Every label of a panel whose labels are all coloured reads "??" in black.
+template <typename Form, typename Status, std::size_t N>
+void MarkUnknown(Status& s, const Coloured<Form, Status> (&coloured)[N]) {
+    for (const Coloured<Form, Status>& row : coloured) {
+        s.*row.text = UnknownStatus();
+    }
+}
+
 // Every label of the two tables reads "??" in black.
 template <typename Form, typename Status, std::size_t N, std::size_t M>
 void MarkUnknown(Status& s, const Coloured<Form, Status> (&coloured)[N],
                  const Plain<Form, Status> (&plain)[M]) {
-    for (const Coloured<Form, Status>& row : coloured) {
-        s.*row.text = UnknownStatus();
-    }
+    MarkUnknown(s, coloured);
     for (const Plain<Form, Status>& row : plain) {
         s.*row.text = UnknownText();
+    }
+}
+
+// Sets the coloured labels to their texts, in their status colour.
+template <typename Form, typename Status, std::size_t N>
+void Show(Form& ui, const Status& s, const Coloured<Form, Status> (&coloured)[N]) {
+    for (const Coloured<Form, Status>& row : coloured) {
+        const StatusText& text = s.*row.text;
+        (ui.*row.label)->setText(text.text);
+        SetStatusColor(ui.*row.label, text.ok, text.automatic);
     }
 }
 
@@ -50,11 +66,7 @@ void MarkUnknown(Status& s, const Coloured<Form, Status> (&coloured)[N],
 template <typename Form, typename Status, std::size_t N, std::size_t M>
 void Show(Form& ui, const Status& s, const Coloured<Form, Status> (&coloured)[N],
           const Plain<Form, Status> (&plain)[M]) {
-    for (const Coloured<Form, Status>& row : coloured) {
-        const StatusText& text = s.*row.text;
-        (ui.*row.label)->setText(text.text);
-        SetStatusColor(ui.*row.label, text.ok, text.automatic);
-    }
+    Show(ui, s, coloured);
     for (const Plain<Form, Status>& row : plain) {
         (ui.*row.label)->setText(s.*row.text);
     }

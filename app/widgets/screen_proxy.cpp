@@ -1,6 +1,8 @@
 // Region-of-interest screen view: letterboxing, hit test, drags, keys and painting.
 #include "screen_proxy.h"
 
+#include "roi_region.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -29,26 +31,11 @@ QSize FitSize(const QSize& aspect, int boxW, int boxH) {
 } // namespace
 
 int RoundHalfAway(double v) {
-    if (std::isnan(v))
-        return 0;
-    const double r = std::round(v);
-    if (r >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(r);
+    return ::RoundHalfAway(v);
 }
 
 QRect ScaleAspectToFit(int aw, int ah, int bw, int bh) {
-    if (aw < 1 || ah < 1 || bw < 1 || bh < 1)
-        return QRect(0, 0, 0, 0);
-    if (static_cast<double>(bw) / bh > static_cast<double>(aw) / ah) {
-        // Box wider than the ratio: full height, centred horizontally.
-        const int w = RoundHalfAway(aw * (static_cast<double>(bh) / ah));
-        return QRect((bw - w) / 2, 0, w, bh);
-    }
-    const int h = RoundHalfAway(ah * (static_cast<double>(bw) / aw));
-    return QRect(0, (bh - h) / 2, bw, h);
+    return ::ScaleAspectToFit(aw, ah, bw, bh);
 }
 
 int ScreenToUi(int value, double scale) {

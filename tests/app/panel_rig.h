@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -40,9 +41,14 @@ inline QByteArray Bytes(const QString& hex) {
     return QByteArray::fromHex(hex.toLatin1());
 }
 
-// Status registers 0 to 15 with the given bytes set, the others 0.
+// Status registers 0 to 15, or up to the highest one given, with the given bytes set, the
+// others 0.
 inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
-    QByteArray r(16, '\0');
+    int count = 16;
+    for (const auto& entry : bytes) {
+        count = std::max(count, entry.first + 1);
+    }
+    QByteArray r(count, '\0');
     for (const auto& [index, value] : bytes) {
         r[index] = char(value);
     }
@@ -52,16 +58,21 @@ inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
 // The panel a test file is about, and what its checks use of it.
 struct PanelUnderTest {
     int type;
-    const char* name;            // as the Info tab shows it; also the preset group
-    int blockLength;             // of the model's configuration block
-    QByteArray idleRegisters;    // status registers 0 to 15 of an idle converter
-    const char* quietCombo;      // a combo to try where nothing may be written
-    QByteArray liveRegisters;    // registers that light the lamp green ...
-    const char* liveLabel;       // ... and fill this label
-    const char* presetCombo;     // item 1 of this combo gives ...
-    const char* presetBlock;     // ... this block, saved in a preset
-    const char* nonFactoryBlock; // a block the factory reset zeroes ...
-    const char* nonFactoryCombo; // ... showing this combo off its first item
+    const char* name;                   // as the Info tab shows it; also the preset group
+    int blockLength;                    // of the model's configuration block
+    QByteArray idleRegisters;           // status registers of an idle converter, from 0 on
+    const char* quietCombo;             // a combo to try where nothing may be written
+    QByteArray liveRegisters;           // registers that light the lamp ...
+    const char* liveLabel;              // ... and fill this label
+    const char* presetCombo;            // item 1 of this combo gives ...
+    const char* presetBlock;            // ... this block, saved in a preset
+    const char* nonFactoryBlock;        // a block the factory reset replaces ...
+    const char* nonFactoryCombo;        // ... showing this combo off its first item
+    const char* factoryBlock = nullptr; // the factory block; null: all zero
+    // The status lamp: its label, its picture under the live registers and unlit.
+    const char* lampLabel = "mImageLedIconLabel";
+    const char* lampLit = ":/media/images/ledgreen.png";
+    const char* lampOff = ":/media/images/ledoff.png";
 };
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
@@ -294,19 +305,19 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     MainWindow& w = *rig.window;
     rig.SetRegisters(panel.liveRegisters);
     w.UpdateStatusUi();
-    auto* lamp = rig.Find<QLabel>("mImageLedIconLabel");
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+    auto* lamp = rig.Find<QLabel>(panel.lampLabel);
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
 
     rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
     w.UpdateStatusUi();
     auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));
     QCOMPARE(widget->styleSheet(), QString(kBlack));
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledoff.png").toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampOff).toImage());
 
     w.UpdateStatusUi();
     QVERIFY(widget->text() != "??");
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
 }
 
 // Save Preset then Open Preset through the window writes the saved settings back; the preset
@@ -331,13 +342,14 @@ inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& fol
     QCOMPARE(box->currentIndex(), 1);
 }
 
-// Revert to Factory Settings writes the factory block (all zero) and shows it.
+// Revert to Factory Settings writes the factory block and shows it.
 inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
     rig.sim.setConfigBlock(0, 0, Bytes(panel.nonFactoryBlock));
     QVERIFY(rig.Start());
     QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
     QVERIFY(rig.window->Revert());
-    QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(panel.blockLength, '\0'));
+    QCOMPARE(rig.sim.configBlock(0, 0),
+             panel.factoryBlock ? Bytes(panel.factoryBlock) : QByteArray(panel.blockLength, '\0'));
     QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);
 }
 

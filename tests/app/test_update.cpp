@@ -10,6 +10,7 @@
 #include "serial_if.h"
 #include "system_sleep_notifier.h"
 #include "update_fixture.h"
+#include "update_threads.h"
 #include "window_rig.h"
 
 #include <QApplication>
@@ -728,6 +729,82 @@ private slots:
         QDBusConnection::disconnectFromBus("fake-logind");
         daemon.terminate();
         daemon.waitForFinished(5000);
+    }
+
+    // A lookup table goes with its FPGA image: it is sent when the FPGA image is sent (its
+    // version differs, or the update is forced) and otherwise only when its own version
+    // differs from the release's. The FPGA step runs alone, so nothing else decides.
+    void lookupTablesFollowTheirFpga_data() {
+        QTest::addColumn<QString>("fpga"); // "differs", "forced" or "current"
+        QTest::addColumn<bool>("lut0Current");
+        QTest::addColumn<bool>("lut1Current");
+        QTest::addColumn<QStringList>("sent"); // image files, in order
+        const QString f0 = "images/vog/f0.bit";
+        const QString l0 = "images/vog/l0.bin";
+        const QString l1 = "images/vog/l1.bin";
+        const QString f2 = "images/vog/f2.bit";
+        QTest::newRow("FPGA differs, tables differ")
+            << "differs" << false << false << QStringList{f0, l0, l1};
+        QTest::newRow("FPGA differs, tables current")
+            << "differs" << true << true << QStringList{f0, l0, l1};
+        QTest::newRow("forced, tables differ")
+            << "forced" << false << false << QStringList{f0, l0, l1, f2};
+        QTest::newRow("forced, tables current")
+            << "forced" << true << true << QStringList{f0, l0, l1, f2};
+        QTest::newRow("FPGA current, tables differ")
+            << "current" << false << false << QStringList{l0, l1};
+        QTest::newRow("FPGA current, one table differs")
+            << "current" << true << false << QStringList{l1};
+        QTest::newRow("FPGA current, tables current") << "current" << true << true << QStringList{};
+    }
+    void lookupTablesFollowTheirFpga() {
+        QFETCH(QString, fpga);
+        QFETCH(bool, lut0Current);
+        QFETCH(bool, lut1Current);
+        QFETCH(QStringList, sent);
+        SimSettings s = Vog();
+        s.fpgas[0].version = fpga == "differs" ? SimVersion{3, 4} : SimVersion{3, 5};
+        s.fpgas[0].luts[0].version = lut0Current ? SimVersion{5, 7} : SimVersion{5, 6};
+        s.fpgas[0].luts[1].version = lut1Current ? SimVersion{7, 9} : SimVersion{7, 8};
+        s.fpgas[2].version = {2, 1};
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        Probe(*w).mStatusTimer->stop();
+        Probe(*w).mUpdateInProgress = true;
+        Probe(*w).mUpdateFailed = false;
+        Probe(*w).mForceUpdate = fpga == "forced";
+        UpdateFPGAThread& step = Probe(*w).mFPGAThread;
+        step.start();
+        QVERIFY(step.wait(60000));
+        QVERIFY(!Probe(*w).mUpdateFailed);
+        Probe(*w).mUpdateInProgress = false;
+        Probe(*w).mForceUpdate = false;
+
+        const QMap<QString, QByteArray> images = Images();
+        QStringList received;
+        for (const SimImage& image : mSim->takeImages()) {
+            received << images.key(image.data, "(unknown image)");
+        }
+        QCOMPARE(received, sent);
+    }
+
+    // The largest control-application image an announcement can carry passes the check and
+    // is sent whole.
+    void largestApplicationImage() {
+        ImageSizes sizes;
+        sizes.app = 65535;
+        QVERIFY(WriteImages(mResources->path(), sizes));
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        ClickUpdate();
+        QVERIFY(!ChainOver());
+        Finish();
+        QCOMPARE(Probe(*w).mLastUpdateError, 0);
+        const QVector<SimImage> received = mSim->takeImages();
+        QVERIFY(!received.isEmpty());
+        QCOMPARE(received[0].command, quint8(0x86));
+        QCOMPARE(received[0].data.size(), 65535);
+        QCOMPARE(received[0].data, Images(sizes)["images/vog/app.bin"]);
     }
 
     // A developer's packet length stays in force for later updates.

@@ -282,6 +282,16 @@ private slots:
                                               << "2.0" << false << ""
                                               << ""
                                               << "5.0";
+        QTest::newRow("table version 0.0 on both sides") << "7.0"
+                                                         << ""
+                                                         << "1.0"
+                                                         << "2.0" << true << "3.0"
+                                                         << "0.0" << null;
+        QTest::newRow("table not in the release, unset on the module")
+            << "8.0"
+            << ""
+            << "1.0"
+            << "2.0" << true << "3.0" << null << null;
         QTest::newRow("extra images not looked at") << "6.0"
                                                     << ""
                                                     << "1.0"
@@ -323,6 +333,12 @@ private slots:
             <FPGA id="0" version="3.0"><LookupTable id="0" version="4.0"/>
               <LookupTable id="1" version="4.0"/></FPGA>
             <FPGA id="1" version="3.0"/></Assembly>
+          <Assembly id="11"><Release version="7.0"/>
+            <ZevaZada version="1.0"/><CNCApp version="2.0"/>
+            <FPGA id="0" version="3.0"><LookupTable id="0" version="0.0"/></FPGA></Assembly>
+          <Assembly id="12"><Release version="8.0"/>
+            <ZevaZada version="1.0"/><CNCApp version="2.0"/>
+            <FPGA id="0" version="3.0"/></Assembly>
         )");
 
         CModuleType module;

@@ -49,6 +49,7 @@ struct WidgetSpec {
     int checked = -1;                 // -1: not checked, else 0 or 1 (check boxes)
     QString pixmap;                   // null: not checked, else the picture's resource path
     bool scaledContents = false;      // checked with the pixmap
+    bool enabled = true;
 };
 Q_DECLARE_METATYPE(WidgetSpec)
 
@@ -76,7 +77,7 @@ inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
     QCOMPARE(w->parentWidget()->objectName(), expected.parentName);
     QCOMPARE(w->geometry(), expected.geometry);
     QVERIFY(!w->isHidden());
-    QVERIFY(w->isEnabled());
+    QCOMPARE(w->isEnabled(), expected.enabled);
     if (!expected.text.isNull())
         QCOMPARE(widgetText(w), expected.text);
     if (!expected.styleSheet.isNull())
@@ -191,10 +192,11 @@ public:
         return add("mGroupBox", "QTabWidget", m_page, QRect(20, 277, 671, 193), QString(),
                    "font: 13pt;");
     }
-    /// The caption below the picture (the serial number line), then the picture itself.
-    void pictureBase(const QString& caption, const QString& picture) {
-        WidgetSpec& serial =
-            add("mImageSerialNumberLabel", "QLabel", m_page, QRect(20, 251, 671, 20), caption, "");
+    /// The caption below the picture (the serial number line, at captionY), then the picture
+    /// itself.
+    void pictureBase(const QString& caption, const QString& picture, int captionY = 251) {
+        WidgetSpec& serial = add("mImageSerialNumberLabel", "QLabel", m_page,
+                                 QRect(20, captionY, 671, 20), caption, "");
         serial.pointSize = 11;
         serial.alignment = kAlignCenter;
         WidgetSpec& main =
@@ -232,13 +234,14 @@ private:
     QString m_page;
 };
 
-/// The rows of the "Update" and "Info" tabs that every panel form repeats; null texts are not
-/// checked. Assembly and serial fields keep the default length limit.
+/// The rows of the "Update" and "Info" tabs that every panel form repeats, on the tab pages
+/// named update and info; null texts are not checked. Assembly and serial fields keep the
+/// default length limit.
 inline QList<WidgetSpec> updateInfoRows(const QString& installed, const QString& desired,
                                         const QString& name, const QString& type,
-                                        const QString& assembly, const QString& serial) {
-    const QString& update = kUpdateTab;
-    const QString& info = kInfoTab;
+                                        const QString& assembly, const QString& serial,
+                                        const QString& update = kUpdateTab,
+                                        const QString& info = kInfoTab) {
     const QString grey = "background-color: rgb(243, 243, 243);";
     const QString darkRed = "color: darkred;";
     const int defaultMax = QLineEdit().maxLength();

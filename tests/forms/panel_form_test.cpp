@@ -46,7 +46,8 @@ void PanelFormTest::everyWidgetIsListedInOrder() {
     QWidget& page = form->page;
     QStringList listed = m_facts.tabPages;
     for (const WidgetSpec& expected : m_facts.widgets)
-        listed << expected.name;
+        if (expected.name.startsWith('m')) // others are checked as children, in order
+            listed << expected.name;
     QCOMPARE(listed.size(), m_facts.namedWidgets);
     QCOMPARE(listed.removeDuplicates(), 0);
     // Qt names the internals of its widgets with "qt_" or plain words; the form's names begin

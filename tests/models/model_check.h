@@ -79,8 +79,10 @@ void VerifyNothingOutsideBlock(const ModelFacts<Model>&, const Values& values) {
     OfflineRig rig;
     Model model(*rig.engine, 0, 0);
     Apply(model, values);
-    QCOMPARE(int(model.GetConfigByte(Model::kBlockLength)), 0);
+    QCOMPARE(int(model.GetConfigByte(Model::kFirstAddress + Model::kBlockLength)), 0);
     QCOMPARE(int(model.GetConfigByte(0xFFFF)), 0);
+    if (Model::kFirstAddress > 0)
+        QCOMPARE(int(model.GetConfigByte(Model::kFirstAddress - 1)), 0);
 }
 
 /// The row's bytes, held by the converter and read on connection, give the model the row's

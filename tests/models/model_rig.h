@@ -65,6 +65,6 @@ template <typename M>
 QByteArray Packed(const M& model) {
     QByteArray bytes;
     for (unsigned short i = 0; i < M::kBlockLength; ++i)
-        bytes.append(char(model.GetConfigByte(i)));
+        bytes.append(char(model.GetConfigByte(M::kFirstAddress + i)));
     return bytes;
 }

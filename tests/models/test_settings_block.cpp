@@ -123,6 +123,8 @@ private slots:
     void factoryReset();
     void storedOnlyAndKeylessRows();
     void sendFalseStoresOnly();
+    void flagCodings_data();
+    void flagCodings();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -293,6 +295,35 @@ void TestSettingsBlock::sendFalseStoresOnly() {
     model->Store(Fixture::kTrim, -1);
     QCOMPARE(RequestCount(rig.sim, kWriteConfigDataCmd), 1);
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("05 00 05 F3 0F 00"));
+}
+
+// The two flag codings: a preset value loads as on for anything but 0, and the bit follows the
+// loaded flag, so a flag read as on never packs as off.
+void TestSettingsBlock::flagCodings_data() {
+    QTest::addColumn<int>("coding");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<unsigned>("bit");
+    const int flag = int(BitCoding::kFlag);
+    const int flagOff = int(BitCoding::kFlagOff);
+    QTest::newRow("flag 0") << flag << 0 << 0 << 0u;
+    QTest::newRow("flag 1") << flag << 1 << 1 << 1u;
+    QTest::newRow("flag 2 loads on") << flag << 2 << 1 << 1u;
+    QTest::newRow("flag -1 loads on") << flag << -1 << 1 << 1u;
+    QTest::newRow("flag off 0") << flagOff << 0 << 0 << 1u;
+    QTest::newRow("flag off 2 loads on") << flagOff << 2 << 1 << 0u;
+}
+
+void TestSettingsBlock::flagCodings() {
+    QFETCH(int, coding);
+    QFETCH(int, stored);
+    QFETCH(int, loaded);
+    QFETCH(unsigned, bit);
+    const SettingField row{"_flag", 0, {{0, 0, 1}}, BitCoding(coding)};
+    const int value = LoadedValue(row, QVariant(stored));
+    QCOMPARE(value, loaded);
+    QCOMPARE(EncodeBits(row, value), bit);
+    QCOMPARE(DecodeBits(row, bit), loaded);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)

@@ -505,6 +505,12 @@ private slots:
         QTest::addColumn<int>("blockLength");
         QTest::newRow("VOG-3G") << "vog.json" << 1 << 4;
         QTest::newRow("VOG-3D") << "vog3d.json" << 3 << 3;
+        QTest::newRow("WEM2") << "wem2.json" << 2 << 4;
+        QTest::newRow("WEM3") << "wem3.json" << 22 << 5;
+        QTest::newRow("QUENNA") << "quenna.json" << 17 << 5;
+        QTest::newRow("PYX-PLUS") << "pyx_plus.json" << 10 << 13;
+        QTest::newRow("PYX-FIBR") << "pyx_fibr.json" << 26 << 13;
+        QTest::newRow("JV-R-SDI") << "jv_r_sdi.json" << 20 << 13;
     }
     void exampleSettings() {
         QFETCH(QString, file);

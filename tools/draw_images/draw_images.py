@@ -147,15 +147,15 @@ def rca_right(c, x, cy):
     c.framed_rect(x + 8, cy - 5, x + 18, cy + 5, METAL, METAL_LINE, 1.5, 1.5)
 
 
-def box(c, left, top, right, bottom, screw_inset=18, screw_r=5.0):
+def box(c, left, top, right, bottom, screw_inset=18, screw_r=5.0, body=BODY, lid=LID_LINE):
     """The converter body seen from above: rounded outline, lid edge and corner screws."""
-    c.framed_rect(left, top, right, bottom, BODY, BODY_LINE, 2.5, 12)
-    c.framed_rect(left + 9, top + 9, right - 9, bottom - 9, BODY, LID_LINE, 1.5, 7)
+    c.framed_rect(left, top, right, bottom, body, BODY_LINE, 2.5, 12)
+    c.framed_rect(left + 9, top + 9, right - 9, bottom - 9, body, lid, 1.5, 7)
     for sx in (left + screw_inset, right - screw_inset):
         for sy in (top + screw_inset, bottom - screw_inset):
-            c.circle(sx, sy, screw_r, LID_LINE)
-            c.circle(sx, sy, screw_r - 1.5, BODY)
-            c.rect(sx - screw_r + 2, sy - 0.6, sx + screw_r - 2, sy + 0.6, LID_LINE)
+            c.circle(sx, sy, screw_r, lid)
+            c.circle(sx, sy, screw_r - 1.5, body)
+            c.rect(sx - screw_r + 2, sy - 0.6, sx + screw_r - 2, sy + 0.6, lid)
 
 
 def draw_unknown():
@@ -209,6 +209,202 @@ def draw_vog3d():
     for cy in (181, 225):
         rca_right(c, right, cy)
     box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+# The two WEM pictures are 440 x 293, shown like the VOG ones (picture pixel (x, y) at page
+# (128 + x, y - 18)). The box spans x 59-350, y 36-250: SDI input and output on the left with
+# the lamp's gap between them (x 48-57, y 86-98 stay transparent, as the WEM3 lamp lies beneath
+# its picture), the round USB socket at the lower left, audio R and L and the DVI socket on the
+# right; the status texts beside the box stay on the transparent surround.
+WEM_BOX = (59, 36, 350, 250)
+WEM_SDI_ROWS = (72, 117)  # input above, output below
+WEM3_BODY = rgb(44, 70, 74)
+WEM3_LID = rgb(78, 112, 116)
+ARROW = rgb(222, 226, 232)
+
+
+def dvi_right(c, x, cy):
+    """A DVI socket seen from above, sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 16, x + 12, cy + 16, METAL, METAL_LINE, 1.5, 2)
+    c.rect(x + 8, cy - 12, x + 10.5, cy + 12, METAL_DARK)
+    for sy in (cy - 21, cy + 21):
+        c.circle(x + 4, sy, 3, METAL_LINE)
+
+
+def round_socket_left(c, x, cy):
+    """A round USB socket in the left-hand wall at x."""
+    c.circle(x - 4, cy, 11, METAL_LINE)
+    c.circle(x - 4, cy, 9.5, METAL)
+    c.circle(x - 4, cy, 5, METAL_DARK)
+
+
+def arrow(c, x0, x1, cy):
+    """A flat arrow from x0 to x1 at height cy (pointing towards x1)."""
+    c.line(x0, cy, x1, cy, 2.2, ARROW)
+    head = 5 if x1 > x0 else -5
+    c.line(x1, cy, x1 - head, cy - 4, 2.2, ARROW)
+    c.line(x1, cy, x1 - head, cy + 4, 2.2, ARROW)
+
+
+def draw_wem(body, lid):
+    c = Canvas(440, 293)
+    left, top, right, bottom = WEM_BOX
+    for cy in WEM_SDI_ROWS:
+        bnc_left(c, left, cy)
+    round_socket_left(c, left, 196)
+    for cy in (60, 99):
+        rca_right(c, right, cy)
+    dvi_right(c, right, 190)
+    box(c, left, top, right, bottom, 14, 4.0, body, lid)
+    arrow(c, 70, 94, WEM_SDI_ROWS[0])   # the input's signal goes in
+    arrow(c, 94, 70, WEM_SDI_ROWS[1])   # the output's comes out
+    return c
+
+
+def draw_wem2():
+    """Wem2a.png: SDI in and out, lamp gap and USB left; audio R, L and DVI right."""
+    return draw_wem(BODY, LID_LINE)
+
+
+def draw_wem3():
+    """Wem3a.png: the WEM2 box in its own colour; the forms lay their captions over it."""
+    return draw_wem(WEM3_BODY, WEM3_LID)
+def draw_quenna():
+    """QUENNA.png: HD-SDI in and loop out and USB on the left; SDI out and the three analog
+    connectors on the right, level with the form's connector captions."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG_BOX
+    for cy in VOG_INPUT_ROWS:
+        bnc_left(c, left, cy)
+    usb_left(c, left, VOG_USB_ROW)
+    for cy in (64, 118, 173, 228):
+        bnc(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+def draw_connector_line():
+    """line.png, 17 x 173: the white line that joins connector captions, drawn narrow."""
+    c = Canvas(17, 173)
+    c.rect(6, 0, 11, 173, rgb(255, 255, 255))
+    return c
+
+
+# Zuna.png is 440 x 293 and shown unscaled in a 441 x 253 label at page (134, 2), vertically
+# centred: picture pixel (x, y) lands at page (134 + x, y - 20). Its opaque part, box, shadows and
+# connectors, spans columns 56-406 and rows 19-272; the white captions of the form fall on the box
+# next to the arrows, the status texts beside the connectors (the right-hand ones end by column
+# 376, left of "Connected DVI" at page 508) and the floor shadow runs on to the right under them.
+ZUN_BOX = (80, 19, 350, 262)
+ZUN_SHADOW = rgb(0, 0, 0, 0.3)
+LAMP_GREEN = rgb(70, 200, 80)
+
+
+def dvi_left(c, x, cy):
+    """A DVI socket sticking out of the left-hand wall at x."""
+    c.framed_rect(x - 24, cy - 14, x + 2, cy + 14, METAL, METAL_LINE, 1.5, 3)
+    c.rect(x - 19, cy - 9, x - 4, cy + 9, METAL_DARK, 2)
+
+
+def draw_zun():
+    """Zuna.png: DVI in and audio in with the USB socket on the left; DVI loop-through, SDI out
+    and reference in on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = ZUN_BOX
+    c.rect(left + 6, top + 6, right + 6, bottom + 6, ZUN_SHADOW, 12)
+    c.rect(left + 10, bottom - 6, 407, 273, ZUN_SHADOW, 8)  # floor shadow
+    dvi_left(c, left, 89)
+    dvi_right(c, right, 88)
+    bnc(c, right, 169)
+    bnc(c, right, 215)
+    box(c, left, top, right, bottom, 14, 4.0)
+    arrow(c, left + 14, left + 40, 89)   # video in
+    arrow(c, left + 14, left + 40, 151)  # audio in
+    c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
+    c.circle(left + 22, 236, 9, METAL)
+    c.circle(left + 22, 236, 4, LAMP_GREEN)
+    arrow(c, right - 32, right - 12, 88)  # DVI loop-through out
+    arrow(c, right - 32, right - 12, 169)  # SDI out
+    arrow(c, right - 12, right - 32, 215)  # reference in
+    return c
+
+
+# The HDMI / HDBaseT to SDI pictures, 440 x 293 on a transparent background, shown like the VOG
+# pictures: picture pixel (x, y) at page (128 + x, y - 18). Their arrows show which way each
+# signal goes; the forms' captions stand beside them.
+PYX_BOX = (83, 36, 350, 250)
+PYX_OUTPUT_ROW = 92  # the SDI (or fibre) output, top left
+PYX_USB_ROW = 185
+PYX_AUDIO_ROWS = (139, 186)  # audio R and L, right
+
+
+def fibre_left(c, x, cy):
+    """An optical connector with its cable leaving the left-hand wall at x."""
+    c.framed_rect(x - 12, cy - 9, x + 2, cy + 9, METAL, METAL_LINE, 1.5, 2)
+    c.framed_rect(x - 22, cy - 5, x - 11, cy + 5, rgb(40, 110, 200), rgb(20, 60, 120), 1.5, 2)
+    c.line(x - 22, cy, x - 29, cy + 8, 4.0, rgb(230, 160, 30))
+
+
+def flat_port_left(c, x, y0, y1):
+    """A flat network-style socket in the left-hand wall at x."""
+    c.framed_rect(x - 9, y0, x + 3, y1, METAL, METAL_LINE, 1.5, 1.5)
+    c.rect(x - 6, y0 + 5, x, y1 - 5, METAL_DARK, 1)
+
+
+def round_jack_right(c, x, cy):
+    """A small round jack sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 7, x + 8, cy + 7, METAL, METAL_LINE, 1.5, 2)
+    c.circle(x + 13, cy, 6.0, METAL_LINE)
+    c.circle(x + 13, cy, 4.5, METAL)
+    c.circle(x + 13, cy, 1.8, METAL_DARK)
+
+
+def lid_logo(c, left, top, right):
+    """The maker's mark on the lid: a small bar pair."""
+    cx = (left + right) / 2.0
+    c.rect(cx - 40, top + 20, cx + 40, top + 24, LID_LINE, 1)
+    c.rect(cx - 26, top + 29, cx + 26, top + 31, LID_LINE, 1)
+
+
+def draw_pyx(fibre):
+    """Pyxplus.png / Pyxfiber.png: the SDI (or fibre) output top left, USB below it; the HDMI
+    input and the analog audio R, L on the right, every arrow pointing into the box but the
+    output's."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = PYX_BOX
+    if fibre:
+        fibre_left(c, left, PYX_OUTPUT_ROW)
+    else:
+        bnc_left(c, left, PYX_OUTPUT_ROW)
+    usb_left(c, left, PYX_USB_ROW)
+    for cy in PYX_AUDIO_ROWS:
+        rca_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, 115, 97, PYX_OUTPUT_ROW)
+    arrow(c, right - 4, right - 24, 92)
+    for cy in PYX_AUDIO_ROWS:
+        arrow(c, right - 4, right - 24, cy)
+    return c
+
+
+def draw_jv_r_sdi():
+    """JV-R-SDI.png: the HDBaseT input and a round USB socket on the left; the SDI output and
+    three small jacks (RS232, IR in, IR out) on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = 87, 24, 352, 257
+    flat_port_left(c, left, 67, 98)
+    round_socket_left(c, left, 221)
+    bnc(c, right, 87)
+    for cy in (133, 175, 217):
+        round_jack_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, left + 6, left + 26, 87)
+    arrow(c, right - 24, right - 4, 87)
+    arrow(c, right - 4, right - 20, 175)
+    arrow(c, right - 20, right - 4, 217)
     return c
 
 
@@ -314,7 +510,15 @@ def pictures():
         "Unknowna.png": draw_unknown,
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
+        "Wem2a.png": draw_wem2,
+        "Wem3a.png": draw_wem3,
+        "QUENNA.png": draw_quenna,
+        "line.png": draw_connector_line,
+        "Zuna.png": draw_zun,
         "3dSideBySide.png": draw_side_by_side,
+        "Pyxplus.png": lambda: draw_pyx(False),
+        "Pyxfiber.png": lambda: draw_pyx(True),
+        "JV-R-SDI.png": draw_jv_r_sdi,
     }
     for anaglyph in (False, True):
         for left in (True, False):

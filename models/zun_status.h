@@ -1,0 +1,31 @@
+// ZUN status display: the status register image decoded into the panel's labels.
+#pragma once
+
+#include "status_text.h"
+
+// Everything the ZUN panel shows of one status refresh that the registers alone decide, named
+// after its labels. The input labels' texts while connected, the region and the SDI audio
+// label follow the panel's own state and are not here.
+struct ZunStatus {
+    bool inputConnected = false;
+    QString inputText;          // the input kind and frame rate ("HDMI 59.94Hz")
+    StatusText imageDviInAudio; // "No audio", "Audio 2Ch", "Audio 8Ch"
+    StatusText imageDviOutEnabled;
+    StatusText imageGenlockFormat;
+    StatusText outGenlockStatus; // beside the genlock menu
+    StatusText imageSdiOutGenLock;
+    int lockState = 0;   // 0 locking, 1 locked to HDMI, 2 locked to the reference, 3 free running
+    QString fpgaVersion; // for the Debug tab
+};
+
+ZunStatus DecodeZunStatus(const RegisterImage& image);
+
+// The input kind and frame rate from registers 53 to 56: "HDMI 59.94Hz", "HDMI 60Hz",
+// "DVI 60Hz"; a frame period of 0 (no input timing) gives no rate, "HDMI --Hz".
+QString ZunInputProtocolString(const RegisterImage& image);
+// The reference format of register 42 ("720p59.94"), or "No Ref" when present is false.
+QString ZunRefInFormat(const RegisterImage& image, bool present);
+// The lock state of register 53 bits 5-4.
+int ZunLockState(const RegisterImage& image);
+// The SDI audio source label for an index of the audio input menu.
+QString ZunSdiOutAudioText(int audioMenuIndex);

@@ -1,0 +1,130 @@
+// The WEM2 panel in the window, against the simulated converter with the shipped catalogue.
+#include "ui_Wem2Ui.h"
+#include "wem_panel_test.h"
+
+using namespace panel_rig;
+
+namespace {
+
+const PanelUnderTest kWem2{
+    kModuleWem2,
+    "WEM2",
+    CWem2::kBlockLength,
+    WemRegs({}),
+    "mVideoColorSpaceComboBox",
+    WemRegs({{13, 0x22}, {15, 0x80}, {20, 0x80}}), // 525i59.94 in: green lamp
+    "mImageSdiInFormatLabel",
+    "mVideoColorSpaceComboBox",
+    "00040000",
+    "00000090", // WUXGA
+    "mVideoStandardComboBox",
+};
+
+// 1080i59.94 in; output valid, HDMI, 444 RGB, scale, 1080p 60/59.94, timing index 4.
+const QByteArray kLive =
+    WemRegs({{13, 0x02}, {15, 0x80}, {20, 0x80}, {24, 0x04}, {45, 0x09}, {46, 0x20}, {47, 0x36}});
+
+} // namespace
+
+class TestWem2Panel : public WemPanelTest {
+    Q_OBJECT
+public:
+    TestWem2Panel()
+        : WemPanelTest(kWem2) {}
+
+protected:
+    void ConnectRows() override {
+        QTest::newRow("standard WUXGA") << "00000090"
+                                        << "mVideoStandardComboBox" << 2;
+        QTest::newRow("frame rate VESA") << "0000000F"
+                                         << "mVideoFrameRateComboBox" << 1;
+        QTest::newRow("analog 7+8") << "00000C00"
+                                    << "mAudioAnalogChannelComboBox" << 3;
+    }
+    void ControlRows() override {
+        QTest::newRow("1080p (item data 3)") << "mVideoStandardComboBox" << 3 << "00000030";
+        QTest::newRow("576p (item data 8)") << "mVideoStandardComboBox" << 6 << "00000080";
+        QTest::newRow("VESA (item data 15)") << "mVideoFrameRateComboBox" << 1 << "0000000f";
+        QTest::newRow("444 RGB") << "mVideoColorSpaceComboBox" << 2 << "00080000";
+        QTest::newRow("deep colour on") << "mVideoDeepColorComboBox" << 2 << "00200000";
+        QTest::newRow("full range") << "mVideoColorRangeComboBox" << 2 << "00800000";
+        QTest::newRow("DVI") << "mVideoProtocolComboBox" << 2 << "00020000";
+        QTest::newRow("scale") << "mVideoScalingComboBox" << 2 << "00002000";
+        QTest::newRow("anamorphic") << "mVideoSDFormatComboBox" << 1 << "04000000";
+        QTest::newRow("8 channel") << "mAudioHdmiChannelComboBox" << 2 << "00000200";
+        QTest::newRow("channel 5+6") << "mAudioAnalogChannelComboBox" << 2 << "00000800";
+    }
+    void StatusRows() override {
+        QTest::newRow("no input") << WemRegs({{20, 0x80}}) << "00000000"
+                                  << "mImageSdiInFormatLabel"
+                                  << "No Video" << kDarkRed;
+        QTest::newRow("input") << kLive << "00000000"
+                               << "mImageSdiInFormatLabel"
+                               << "1080i59.94" << kBlue;
+        QTest::newRow("standard in register 47") << kLive << "00000000"
+                                                 << "mVideoStandardStatusLabel"
+                                                 << "1080p" << kBlue;
+        QTest::newRow("standard set") << kLive << "00000030"
+                                      << "mImageDviOutStandardLabel"
+                                      << "1080p" << kBlack;
+        QTest::newRow("size by timing index") << kLive << "00000000"
+                                              << "mImageHdmiGeometryLabel"
+                                              << "(1920x1080p)" << kBlue;
+        QTest::newRow("colour space in register 45") << kLive << "00000000"
+                                                     << "mVideoColorSpaceStatusLabel"
+                                                     << "444 RGB" << kBlue;
+        QTest::newRow("output not valid")
+            << WemRegs({{13, 0x02}, {15, 0x80}, {47, 0x36}}) << "00000000"
+            << "mVideoFrameRateStatusLabel"
+            << "60/59.94" << kDarkRed;
+        QTest::newRow("DVI: no audio") << WemRegs({{20, 0x80}, {45, 0x02}}) << "00000200"
+                                       << "mImageHdmiOutAudioChLabel"
+                                       << "No Audio" << kBlue;
+        QTest::newRow("red lamp") << kLive << "00000000"
+                                  << "mImageLedIconLabel"
+                                  << ":/media/images/ledred.png"
+                                  << "";
+    }
+    void ScreenshotRows() override {
+        QTest::newRow("wem2") << kLive << 0;
+        QTest::newRow("wem2-audio") << kLive << 1;
+    }
+
+    void ItemRows() override {
+        QTest::newRow("WUXGA") << "00000090"
+                               << "mVideoStandardComboBox" << 2 << "WUXGA";
+        QTest::newRow("1080p fourth") << "00000030"
+                                      << "mVideoStandardComboBox" << 3 << "1080p";
+        QTest::newRow("480p last") << "00000060"
+                                   << "mVideoStandardComboBox" << 7 << "480p";
+        for (const char* block :
+             {"00000050", "00000070", "000000A0", "000000D0", "000000E0", "000000F0"}) {
+            QTest::newRow(block) << block << "mVideoStandardComboBox" << -1 << "";
+        }
+        QTest::newRow("24/23.98") << "00000001"
+                                  << "mVideoFrameRateComboBox" << 2 << "24/23.98";
+        QTest::newRow("frame rate 7") << "00000007"
+                                      << "mVideoFrameRateComboBox" << -1 << "";
+        QTest::newRow("deep colour 3") << "00300000"
+                                       << "mVideoDeepColorComboBox" << -1 << "";
+    }
+    void HandlerRows() override {
+        QTest::newRow("standard") << "Wem2SelectVideoOutStandard" << 5 << "00000020";
+        QTest::newRow("frame rate") << "Wem2SelectVideoOutFrameRate" << 7 << "00000006";
+        QTest::newRow("analog") << "Wem2SelectAudioOutAnalog" << 1 << "00000400";
+    }
+    void LampRows() override {
+        QTest::newRow("no input") << WemRegs({{13, 0x22}, {45, 0x08}}) << "ledoff";
+        QTest::newRow("525i") << WemRegs({{13, 0x22}, {15, 0x80}, {45, 0x08}}) << "ledgreen";
+        QTest::newRow("1080p59.94") << WemRegs({{13, 0x42}, {15, 0x80}, {45, 0x0C}}) << "ledred";
+    }
+    SettingControls& Controls(const MainWindow& window) const override {
+        return dynamic_cast<Wem2Panel&>(window.PanelFor(kModuleWem2)).Controls();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPanelTest<TestWem2Panel>(argc, argv);
+}
+
+#include "test_wem2_panel.moc"

@@ -1,0 +1,346 @@
+// ZUN panel end to end: the window connected to the simulated converter over a pseudo-terminal,
+// with the shipped catalogue. The stored region shown, the command stream of an edit (direct
+// write, register 23, one block write after the wait), the drag throttle and its release, a
+// real drag of the input view, the delay limits of the output format.
+#include "catalogue_files.h"
+#include "panel_registry.h"
+#include "screen_proxy.h"
+#include "ui_ZunUi.h"
+#include "window_rig.h"
+#include "zun.h"
+#include "zun_panel.h"
+#include "zun_tooltips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 kDirectWrite = 0x9D;
+constexpr quint8 kWriteBlock = 0x8B;
+constexpr quint8 kReadBlockCode = 0x8C;
+constexpr qint64 kNsPerMs = 1000000;
+
+// The converter of the shipped example: a 1920 x 1080 HDMI 60 Hz input that matches the stored
+// format, "Fixed Aspect - SDI Out" and "Fixed Aspect - Matte", output 1080i29.97, genlock Auto
+// locked to the reference.
+const char* const kBlock = "D021E6582165406438A000005704801080400000001300C0078098802938446500D0"
+                           "DD060000008480";
+const char* const kLive = "C0078098802938446520D0DD06";
+
+SimSettings Converter() {
+    SimSettings s = SimModule(kModuleZun, "SN000005", "Desk");
+    s.fpgas[0] = SimShippedFpga();
+    const QByteArray block = QByteArray::fromHex(kBlock);
+    s.configBlocks[{0, 0}] = block;
+    QByteArray registers(64, '\0');
+    registers[1] = 1;
+    registers.replace(3, block.size(), block);
+    registers.replace(44, 13, QByteArray::fromHex(kLive));
+    for (int i = 0; i < registers.size(); ++i)
+        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
+    return s;
+}
+
+// A direct write request: code, .., interface, device, 32-bit address, count, data.
+struct DirectWrite {
+    quint32 address;
+    int count;
+    qint64 timeNs;
+};
+
+class Rig : public WindowRig {
+public:
+    Rig()
+        : WindowRig(Converter()) {}
+
+    bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
+    ZunPanel& Panel() const { return dynamic_cast<ZunPanel&>(window->PanelFor(kModuleZun)); }
+    const Ui_ZunUi& Ui() const { return *Panel().Form(); }
+    CZun& Model() const { return *dynamic_cast<CZun*>(window->ConfigBlock()); }
+    QWidget* Page() const { return window->MainUi().mZunWidget; }
+    // Waits until no configuration write is pending, then forgets the requests so far.
+    bool Settle() {
+        const bool idle =
+            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 10000);
+        QTest::qWait(50);
+        sim.clearRecord();
+        return idle;
+    }
+    QVector<DirectWrite> DirectWrites() const {
+        QVector<DirectWrite> writes;
+        for (const SimEvent& e : sim.record()) {
+            const QByteArray& r = e.bytes;
+            if (e.kind != SimEvent::Request || r.size() < 10 || quint8(r[0]) != kDirectWrite)
+                continue;
+            const quint32 address = (quint32(quint8(r[5])) << 24) | (quint32(quint8(r[6])) << 16) |
+                                    (quint32(quint8(r[7])) << 8) | quint8(r[8]);
+            writes << DirectWrite{address, quint8(r[9]), e.timeNs};
+        }
+        return writes;
+    }
+    QVector<qint64> BlockWriteTimes() const {
+        QVector<qint64> times;
+        for (const SimEvent& e : sim.record())
+            if (e.kind == SimEvent::Request && !e.bytes.isEmpty() &&
+                quint8(e.bytes[0]) == kWriteBlock)
+                times << e.timeNs;
+        return times;
+    }
+    QRect InputRegion() const {
+        const CZun& m = Model();
+        return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
+                     m.GetInputActiveLines());
+    }
+    // The input region as the converter's registers 3 to 8 hold it.
+    QRect RegisterRegion() const {
+        const QByteArray r = sim.registers(kInterfaceSPIControl, 0, 3, 6);
+        const auto b = [&r](int i) { return int(quint8(r[i])); };
+        return QRect(b(3) + (b(4) >> 4) * 256, b(5) + (b(4) & 0x0F) * 256, b(0) + (b(1) >> 4) * 256,
+                     b(2) + (b(1) & 0x0F) * 256);
+    }
+};
+
+QRect RoiOf(const ScreenProxy& v) {
+    return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
+}
+
+// Chooses an item as the user does: the combo's index changes, then activated(int).
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// A view point of a screen point.
+QPoint ViewPoint(const ScreenProxy& view, QPoint screen) {
+    return QPoint(qRound(screen.x() * view.HorizontalScale()),
+                  qRound(screen.y() * view.VerticalScale()));
+}
+
+} // namespace
+
+class TestZunPanel : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mHome.isValid() && mConfig.isValid());
+        qputenv("HOME", mHome.path().toUtf8());
+        QVERIFY(UsePrivateConfig(mConfig));
+        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
+    }
+    void init() { ClearUserSettings(); }
+
+    // The page shows the stored choices, the filled menus and the converter's input.
+    void connectShowsTheStoredRegion() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QCOMPARE(rig.window->CurrentDeviceUi(), int(kModuleZun));
+        const Ui_ZunUi& ui = rig.Ui();
+        QCOMPARE(ui.mInConstraintsComboBox->count(), 15);
+        QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Fixed Aspect - SDI Out"));
+        QCOMPARE(ui.mInConstraintsComboBox->itemData(0, Qt::ToolTipRole).toString(), ttIn0);
+        QCOMPARE(ui.mInConstraintsComboBox->itemData(8, Qt::ToolTipRole).toString(), QString(" "));
+        QCOMPARE(ui.mInConstraintsComboBox->itemData(14, Qt::ToolTipRole).toString(), ttIn12);
+        QCOMPARE(ui.mOutFitComboBox->currentText(), QString("Fixed Aspect - Matte"));
+        QCOMPARE(ui.mOutFitComboBox->itemData(4, Qt::ToolTipRole).toString(), ttOut4);
+        QCOMPARE(ui.mOutVideoFormatComboBox->count(), 16);
+        QCOMPARE(ui.mOutVideoFormatComboBox->currentText(), QString("1080i29.97"));
+        QStringList genlock;
+        for (int i = 0; i < ui.mOutGenlockComboBox->count(); ++i)
+            genlock << ui.mOutGenlockComboBox->itemText(i);
+        QCOMPARE(genlock, (QStringList{"Auto", "Free Run", "Ref In", "HDMI"}));
+        QCOMPARE(ui.mImageDviInEnabledLabel->text(), QString("HDMI 60Hz"));
+        QCOMPARE(ui.mImageDviInSizeLabel->text(), QString("1920x1080"));
+        QCOMPARE(ui.mImageSdiOutFitLabel->text(), QString("Scale Aspect"));
+        QCOMPARE(ui.mImageGenlockFormatLabel->text(), QString("1080i29.97"));
+        QCOMPARE(ui.mOutGenlockComboBoxStatusLabel->text(), QString("RefIn"));
+        const ScreenProxy& in = *rig.Panel().InView();
+        QCOMPARE(QSize(in.ScreenW(), in.ScreenH()), QSize(1920, 1080));
+        QCOMPARE(RoiOf(in), rig.InputRegion());
+        QCOMPARE(RoiOf(*rig.Panel().PictureInView()), rig.InputRegion());
+        QVERIFY(ui.mInXOffsetSpinner->isEnabled());
+        QVERIFY(ui.mInScreeProxyInfo->isHidden());
+        QCOMPARE(ui.mGroupBox->count(), 6); // no Debug tab outside developer mode
+    }
+
+    // An edit writes the block into the registers at once, then register 23 with bit 4; the
+    // configuration block goes once, the whole wait after the last edit.
+    void editStream() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_ZunUi& ui = rig.Ui();
+        Choose(ui.mSmpteRangeComboBox, 1);
+        Choose(ui.mAudioAnalogOutMapComboBox, 2);
+        QVector<DirectWrite> writes = rig.DirectWrites();
+        QCOMPARE(writes.size(), 4);
+        for (int i = 0; i < writes.size(); i += 2) {
+            QCOMPARE(writes[i].address, 3u);
+            QCOMPARE(writes[i].count, 41);
+            QCOMPARE(writes[i + 1].address, 23u);
+            QCOMPARE(writes[i + 1].count, 1);
+        }
+        QVERIFY(rig.BlockWriteTimes().isEmpty());
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 23, 1), QByteArray(1, char(0x50)));
+        QCOMPARE(int(quint8(rig.sim.registers(kInterfaceSPIControl, 0, 39, 1)[0])), 0x10);
+
+        QVERIFY(QTest::qWaitFor([&rig] { return !rig.BlockWriteTimes().isEmpty(); }, 10000));
+        QTest::qWait(200);
+        const QVector<qint64> blocks = rig.BlockWriteTimes();
+        QCOMPARE(blocks.size(), 1);
+        QVERIFY(blocks[0] - writes.last().timeNs >= 1900 * kNsPerMs);
+        QCOMPARE(int(quint8(rig.sim.configBlock(0, 0)[23 - 3])), 0x40);
+    }
+
+    // Region steps within 25 ms write once; the views follow every step, and the release
+    // writes the last one, which the view then keeps.
+    void dragThrottleAndRelease() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        Choose(rig.Ui().mInConstraintsComboBox, 1); // Variable
+        QVERIFY(rig.Settle());
+        ScreenProxy& view = *rig.Panel().InView();
+        const QRect start = rig.InputRegion();
+        // No event loop between the steps, so no throttle timer fires.
+        for (int step = 1; step <= 5; ++step)
+            emit view.RoiChanged(start.translated(10 * step, 5 * step));
+        const QRect last = start.translated(50, 25);
+        int regionWrites = 0;
+        for (const DirectWrite& w : rig.DirectWrites())
+            regionWrites += w.count == 41 ? 1 : 0;
+        QCOMPARE(regionWrites, 1);
+        QCOMPARE(rig.InputRegion(), start.translated(10, 5));
+        QCOMPARE(RoiOf(view), last);
+        QCOMPARE(rig.Ui().mInXOffsetSpinner->value(), last.x());
+
+        emit view.MouseUp();
+        QCOMPARE(rig.InputRegion(), last);
+        QCOMPARE(RoiOf(view), last);
+        QCOMPARE(rig.RegisterRegion(), last);
+    }
+
+    // A real drag of the input view moves the region; the block holds where it ended.
+    void dragTheInputView() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        Choose(rig.Ui().mInConstraintsComboBox, 1); // Variable
+        QVERIFY(rig.Settle());
+        ScreenProxy& view = *rig.Panel().InView();
+        const QRect start = RoiOf(view);
+        const QPoint from = ViewPoint(view, start.center());
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+        QVERIFY(rig.Ui().mInScreeProxyInfo->isVisibleTo(rig.Ui().mZunInputTab));
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, from + QPoint(5 * step, 3 * step), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&view, &move);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 12));
+        const QRect end = RoiOf(view);
+        QVERIFY(end.topLeft() != start.topLeft());
+        QCOMPARE(end.size(), start.size());
+        QCOMPARE(rig.InputRegion(), end);
+        QCOMPARE(rig.RegisterRegion(), end);
+        QVERIFY(rig.Ui().mInScreeProxyInfo->isHidden());
+        // The configuration block follows on the release.
+        QVERIFY(QTest::qWaitFor([&rig] { return !rig.BlockWriteTimes().isEmpty(); }, 5000));
+        const QByteArray block = rig.sim.configBlock(0, 0);
+        QCOMPARE(int(quint8(block[6 - 3])) + (int(quint8(block[7 - 3])) >> 4) * 256, end.x());
+    }
+
+    // The delay limits follow the output format; a delay above the limit is stored as it.
+    void delayLimits() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_ZunUi& ui = rig.Ui();
+        Choose(ui.mOutVideoFormatComboBox, 0); // 525i29.97
+        QCOMPARE(int(rig.Model().GetSdiOutStandard()), int(CZun::kSdi525i));
+        QCOMPARE(ui.mOutHDelaySpinner->maximum(), 857);
+        QCOMPARE(ui.mOutVDelaySpinner->maximum(), 524);
+        int h = -1;
+        int v = -1;
+        QVERIFY(rig.Panel().GetHVDelayMax(h, v));
+        QCOMPARE(rig.window->ValidateHDelay(1000), 857);
+        QCOMPARE(rig.window->ValidateVDelay(1000), 524);
+        rig.Panel().ZunSelectOutHDelay(1000);
+        QCOMPARE(int(rig.Model().GetHorizontalDelay()), 857);
+        QCOMPARE(ui.mOutHDelaySpinner->value(), 857);
+        QCOMPARE(ui.mOutHDelaySlider->value(), 857);
+        Choose(ui.mOutVideoFormatComboBox, 5); // 1080i25
+        QCOMPARE(ui.mOutHDelaySpinner->maximum(), 2639);
+        QCOMPARE(ui.mOutVDelaySpinner->maximum(), 1124);
+    }
+
+    // A typed value is limited by the input view before it is stored: the region stays on the
+    // 1920 x 1080 input and at least 4 pixels wide.
+    void spinBoxesLimitTheRegion_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("X 5000") << "mInXOffsetSpinner" << 5000 << QRect(1200, 0, 720, 480);
+        QTest::newRow("W 2") << "mInWidthSpinner" << 2 << QRect(0, 0, 4, 480);
+        QTest::newRow("H 1200") << "mInHeightSpinner" << 1200 << QRect(0, 0, 720, 1080);
+    }
+    void spinBoxesLimitTheRegion() {
+        QFETCH(QString, box);
+        QFETCH(int, typed);
+        QFETCH(QRect, stored);
+        Rig rig;
+        QVERIFY(rig.Start());
+        Choose(rig.Ui().mInConstraintsComboBox, 1); // Variable
+        QVERIFY(rig.Settle());
+        ZunPanel& panel = rig.Panel();
+        emit panel.InView()->RoiChanged(QRect(0, 0, 720, 480));
+        emit panel.InView()->MouseUp();
+        QCOMPARE(rig.InputRegion(), QRect(0, 0, 720, 480));
+        auto* spin = rig.Page()->findChild<QSpinBox*>(box);
+        QVERIFY(spin);
+        spin->setValue(typed);
+        QCOMPARE(rig.InputRegion(), stored);
+        QCOMPARE(rig.RegisterRegion(), stored);
+    }
+
+    // While the converter reports input and output invalid, a refresh waits for a re-read, but
+    // twice at most per connection, and then shows the settings; nothing is written meanwhile.
+    void invalidInputRetriesTwice() {
+        Rig rig;
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 43, QByteArray(1, '\0')); // no input
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 47, QByteArray(2, '\0')); // invalid
+        QVERIFY(rig.Start());
+        QTest::qWait(600);
+        const int reads = RequestCount(rig.sim, kReadBlockCode);
+        QVERIFY2(reads >= 2 && reads <= 4, qPrintable(QString::number(reads)));
+        QTest::qWait(300);
+        QCOMPARE(RequestCount(rig.sim, kReadBlockCode), reads);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QVERIFY(rig.Ui().mSmpteRangeComboBox->isEnabled());
+        QCOMPARE(rig.Ui().mOutVideoFormatComboBox->currentText(), QString("1080i29.97"));
+    }
+
+    // Auto in the region menu turns the region function off and takes the whole live input;
+    // the fit follows to Auto.
+    void autoTakesTheWholeInput() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mInConstraintsComboBox, 0);
+        QCOMPARE(rig.InputRegion(), QRect(0, 0, 1920, 1080));
+        QVERIFY(!rig.Model().GetRoiInputEnable());
+        QVERIFY(!rig.Model().GetRoiOutputEnable());
+        QCOMPARE(rig.Ui().mOutFitComboBox->currentIndex(), 0);
+        QVERIFY(!rig.Ui().mInXOffsetSpinner->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestZunPanel)
+#include "test_zun_panel.moc"
