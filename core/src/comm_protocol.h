@@ -61,7 +61,7 @@ public:
     // Request and reply exchanges so far, and how many of the last ones in a row failed (not
     // written, no reply, a wrong or refusing reply); a good reply ends the run.
     unsigned long long ExchangeCount() const { return m_exchangeCount.load(); }
-    int FailedExchangeRun() const { return m_failedRun.load(); }
+    int FailedExchangeRun() const;
 
     // --- progress ------------------------------------------------------------------------
 
@@ -228,9 +228,15 @@ private:
 
     CSerialIF& m_port;
     CProgressIF& m_progress;
+    // Counts a failed exchange (nothing written, no reply, a wrong or refusing reply, a
+    // short payload) into the run.
+    void NoteFailure() const;
+
     std::atomic<bool> m_abortRequested{false};
     mutable std::atomic<unsigned long long> m_exchangeCount{0};
     mutable std::atomic<int> m_failedRun{0};
+    // The last exchange's reply came through so far; the next exchange ends the run.
+    mutable std::atomic<bool> m_lastGood{false};
     mutable unsigned int m_notDoneYetCount = 0;
     unsigned int m_regularCount = 0;
     unsigned int m_doneCount = 0;

@@ -75,6 +75,8 @@ private slots:
     void missingDescriptionEmptiesFPGAs();
     void scanProblems_data();
     void scanProblems();
+    void failedExchangeRun_data();
+    void failedExchangeRun();
     void typeZeroFromApplication();
     void versionReadFailures();
     void configDataResults();
@@ -513,6 +515,38 @@ void TestCmdEngineConnect::scanProblems() {
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
     QVERIFY2(err.contains(("Catalogue: " + problems.first()).toUtf8()), err.constData());
+}
+
+void TestCmdEngineConnect::failedExchangeRun_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::newRow("silence") << int(SimFaultKind::Silence) << 0;
+    QTest::newRow("short payload") << int(SimFaultKind::ShortReply) << -1;
+    QTest::newRow("short header") << int(SimFaultKind::ShortReply) << 3;
+    QTest::newRow("wrong code") << int(SimFaultKind::WrongResponse) << 0;
+    QTest::newRow("refusing status") << int(SimFaultKind::Status) << 0x01;
+}
+
+// Failed exchanges in a row are counted whatever went wrong, a reply read whole ends the run.
+void TestCmdEngineConnect::failedExchangeRun() {
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    EngineRig rig;
+    QVERIFY(rig.open());
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    QCOMPARE(rig.engine->FailedExchangeRun(), 0);
+    const unsigned long long before = rig.engine->ExchangeCount();
+    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), 0x9E, 3, value, {}, 0});
+    unsigned char registers[16] = {};
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(rig.engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, registers, 16) !=
+                CCmdEngine::kSuccess);
+        QCOMPARE(rig.engine->FailedExchangeRun(), i);
+    }
+    QCOMPARE(rig.engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, registers, 16),
+             CCmdEngine::kSuccess);
+    QCOMPARE(rig.engine->FailedExchangeRun(), 0);
+    QCOMPARE(rig.engine->ExchangeCount() - before, 4ull);
 }
 
 void TestCmdEngineConnect::typeZeroFromApplication() {
