@@ -2,10 +2,10 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
-#include "quenna.h"
-#include "quenna_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
+#include "quenna.h"
+#include "quenna_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog3d.h"

@@ -44,7 +44,7 @@ struct PyxSignals {
 
 // The design the three models share. Accessors whose names differ between the models are
 // protected here and offered under each model's names.
-class CPyxFamily : public CSettingsBlock<10, 13>, public PyxSignals {
+class CPyxFamily : public CSettingsBlock<10, 13, 3>, public PyxSignals {
 public:
     enum kPtoPsF : int { kPtoPsFOff = 0, kPtoPsFOn = 1 };
     enum RGBRange : int { kRGBRangeAuto = 0, kRGBRangeSMPTE = 1, kRGBRangeFull = 2 };

@@ -36,12 +36,14 @@ constexpr const char* kEverySetting = "000000ff0e0000000000000000";
 const PanelUnderTest kPyxPlus{
     kModulePyxPlus,        "PYX-PLUS",    CPyxPlus::kBlockLength,    Regs({}),
     "mSmpteRangeComboBox", kLive,         "mImageSdiOutFormatLabel", "mSmpteRangeComboBox",
-    kSmpteBlock,           kEverySetting, "m3GModeComboBox",         nullptr, "mImageLed1IconLabel",
+    kSmpteBlock,           kEverySetting, "m3GModeComboBox",         nullptr,
+    "mImageLed1IconLabel",
 };
 const PanelUnderTest kPyxFiber{
     kModulePyxFiber,       "PYX-FIBR",    CPyxFiber::kBlockLength,   Regs({}),
     "mSmpteRangeComboBox", kLive,         "mImageSdiOutFormatLabel", "mSmpteRangeComboBox",
-    kSmpteBlock,           kEverySetting, "mPtoPsFComboBox",         nullptr, "mImageLed1IconLabel",
+    kSmpteBlock,           kEverySetting, "mPtoPsFComboBox",         nullptr,
+    "mImageLed1IconLabel",
 };
 const PanelUnderTest kJvRSdi{
     kJv,

@@ -23,7 +23,7 @@ inline QString PyxBlock(int byte3, int byte4) {
 
 // Settings without a getter read from their bits.
 inline int SuppressBit(const CPyxFamily& m) {
-    return (m.GetConfigByte(3) >> 2) & 1;
+    return (m.GetConfigByte(6) >> 2) & 1;
 }
 
 inline Values Read(const CPyxPlus& m) {
@@ -35,8 +35,8 @@ inline Values Read(const CPyxPlus& m) {
 
 inline Values Read(const CJvRSdi& m) {
     return {int(m.GetAudioEmbedG3G4()),
-            (m.GetConfigByte(3) >> 5) & 3,
-            (m.GetConfigByte(3) >> 4) & 1,
+            (m.GetConfigByte(6) >> 5) & 3,
+            (m.GetConfigByte(6) >> 4) & 1,
             int(m.GetAudioSrcBypass()),
             SuppressBit(m),
             int(m.GetAudioMuteHdBaseT()),

@@ -202,7 +202,7 @@ void TestPyxPlus::selectAudio() {
     OfflineRig rig;
     const std::unique_ptr<CPyxFamily> m = WithAudioBits(rig, jv, start);
     m->SelectAudio(index);
-    QCOMPARE(int(m->GetConfigByte(3)), byte3);
+    QCOMPARE(int(m->GetConfigByte(6)), byte3);
 }
 
 QTEST_APPLESS_MAIN(TestPyxPlus)
