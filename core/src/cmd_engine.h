@@ -97,9 +97,10 @@ public:
     void ChangeModuleType(ModuleTypeID type, const CVersion& release);
     // Fills list from type's assembly file; list unchanged for an unlisted type.
     void LoadAssemblyDefinitions(ModuleTypeID type, CAssemblies& list);
-    // Attaches model (not owned) to the block of its FPGA and block id, when described.
-    void AddConfigBlock(CConfigBlockIF& model);
-    void AddConfigBlock(CConfigBlockIF* model);
+    // Attaches model (not owned) to the block of its FPGA and block id, when described; false
+    // when the description lacks that block (GetConfigData then fails until the next detach).
+    bool AddConfigBlock(CConfigBlockIF& model);
+    bool AddConfigBlock(CConfigBlockIF* model);
     // Problems of the catalogue met since the last call, each file's once: "<file below the
     // resource folder>: <problem>" (also written to standard error when met).
     QStringList TakeCatalogueProblems();

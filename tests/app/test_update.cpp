@@ -555,6 +555,10 @@ private slots:
         }
         QCOMPARE(Probe(*w).mLastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
+        if (kind == 1) {
+            // Every round that ends without the module, the last one too, reboots and searches.
+            QCOMPARE(mMessages.count("Rebooting the module..."), 3);
+        }
         QVERIFY(!Probe(*w).mUpdateInProgress);
         QVERIFY(!Probe(*w).mReconnecting);
         QVERIFY(Probe(*w).mStatusTimer->isActive());
