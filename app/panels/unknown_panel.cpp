@@ -41,5 +41,6 @@ void UnknownPanel::Update() {
             field->setText(QString());
         }
         ui.mImageUnknownUSBStatusLabel->hide();
+        ui.mUpdatePushButton->setEnabled(false);
     }
 }
