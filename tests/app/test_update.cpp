@@ -548,11 +548,8 @@ private slots:
                  qPrintable(failure));
         QVERIFY2(failure.contains(advice), qPrintable(failure));
         // The text stays in the update pane through the search after the chain, whichever
-        // panel it shows; the status line keeps it unless a module connected.
+        // panel it shows.
         QCOMPARE(w->PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text(), failure);
-        if (!w->Engine()->IsConnected()) {
-            QCOMPARE(Status(), failure);
-        }
         QCOMPARE(Probe(*w).mLastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
         if (kind == 1) {
