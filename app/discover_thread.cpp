@@ -8,7 +8,9 @@ void DiscoverThread::run() {
     if (mCmdEngine == nullptr) {
         return;
     }
-    emit PostAppStatusMessage(tr("Looking for devices"));
+    if (!mQuiet) {
+        emit PostAppStatusMessage(tr("Looking for devices"));
+    }
 
     QStringList names;
     QIntList ports;
@@ -37,7 +39,9 @@ void DiscoverThread::run() {
         serial->CloseSerialPort();
     }
 
-    if (!names.isEmpty()) {
+    if (mQuiet) {
+        // nothing to say
+    } else if (!names.isEmpty()) {
         emit PostAppStatusMessage(QString("Found %1 QYR converter devices").arg(names.size()));
     } else {
         emit PostAppStatusMessage(tr("No QYR Converter Devices found"));

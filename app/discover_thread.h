@@ -15,6 +15,8 @@ class DiscoverThread : public QThread {
 public:
     DiscoverThread() = default;
     void SetCmdEngine(CCmdEngine* engine) { mCmdEngine = engine; }
+    // A quiet search posts no status texts, only its list; set before start.
+    void SetQuiet(bool quiet) { mQuiet = quiet; }
 
 signals:
     void PostAppStatusMessage(QString text);
@@ -27,4 +29,5 @@ protected:
 
 private:
     CCmdEngine* mCmdEngine = nullptr;
+    bool mQuiet = false;
 };

@@ -70,6 +70,9 @@ MainWindow::MainWindow(QWidget* parent)
     mSlowBootTimer = new QTimer(this);
     mSlowBootTimer->setSingleShot(true);
     connect(mSlowBootTimer, &QTimer::timeout, this, &MainWindow::FixSlowBootDeviceVersion);
+    mLostSearchTimer = new QTimer(this);
+    mLostSearchTimer->setInterval(3000);
+    connect(mLostSearchTimer, &QTimer::timeout, this, &MainWindow::SearchLostModule);
     mUpdateTimer = new QTimer(this);
     connect(mUpdateTimer, &QTimer::timeout, this, &MainWindow::UpdateTimer);
 
@@ -184,6 +187,7 @@ void MainWindow::PostUpdateProgressMessage(QString text, int) {
         return;
     }
     QMutexLocker lock(&mUpdateLabelMutex);
+    mUpdateMessage = text;
     if (QLabel* label = PanelFor(mCurrentDeviceUi).Widgets().updateMessage) {
         label->setText(text);
     }

@@ -124,6 +124,12 @@ public:
     // Status text of a connection result; closePort tells whether the port is closed again.
     static QString ConnectionOutcome(int result, bool& closePort);
     void ChangeReleaseAssembly();
+    // After failed exchanges in a row: disconnected, the generic panel with no device, the
+    // loss said, and a quiet search every few seconds until the module answers again.
+    void ConnectionLost();
+    void SearchLostModule();
+    void EndConnectionLoss();
+    bool ConnectionIsLost() const { return mConnectionLost; }
     // Detaches and deletes the current model, then attaches and keeps the given one (or none).
     void ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model);
     void ReloadDevice();
@@ -174,6 +180,8 @@ public:
     int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const;
     // The path of a release image below the resource folder; empty when the name is refused.
     QString UpdateImagePath(const QString& name) const;
+    // The final text of a failed update: the code, what it means and what to do.
+    static QString UpdateFailureText(int code, const QString& step);
     int GetProgressValue();
     int GetProgressMaxValue();
     void PostProgressValue(int value);
@@ -346,6 +354,9 @@ private:
     QTimer* mPollingTimer = nullptr;
     QTimer* mUpdateTimer = nullptr;
     QTimer* mSlowBootTimer = nullptr;
+    QTimer* mLostSearchTimer = nullptr;
+    bool mConnectionLost = false;
+    bool mQuietSearch = false; // the next search is the lost module's
     int mSlowBootRetries = 0;
     QString mUpdateSerialNumber;
     QString mLastConnectedSerialNumber;
@@ -359,6 +370,11 @@ private:
     int mUpdateThreadIndex = 0;
     int mUpdateCandidates = 0;
     int mLastUpdateError = 0;
+    // What the chain is doing, and what it was doing at its last failure ("the FPGA image").
+    QString mUpdateStep;
+    QString mFailedUpdateStep;
+    // The update pane's text; it stays when another panel is shown.
+    QString mUpdateMessage;
     // LUT slot folders, in the order 3D A, 3D B, 1D A, 1D B.
     std::array<QString, 4> mLutWriteHistory;
     std::array<QString, 4> mLutReadHistory;

@@ -15,6 +15,15 @@
 #include <QThread>
 #include <QTimer>
 
+namespace {
+
+// A new USB device's serial interface appears a moment after its arrival notice.
+constexpr int kUsbSettleMs = 1000;
+// Failed exchanges in a row after which the connection counts as lost.
+constexpr int kLostAfterFailures = 3;
+
+} // namespace
+
 bool MainWindow::Refresh() {
     DiscoverModules();
     return true;
@@ -39,6 +48,8 @@ void MainWindow::DiscoverModules() {
         return;
     }
     Disconnect();
+    mDiscoverThread.SetQuiet(mQuietSearch);
+    mQuietSearch = false;
     mDiscoverThread.start(QThread::InheritPriority);
 }
 
@@ -110,6 +121,15 @@ void MainWindow::Connect(int port) {
             serial->CloseSerialPort();
         }
     }
+    // A failed attempt leaves no module behind: the generic panel with no device.
+    if (!mCmdEngine->IsConnected()) {
+        SelectDeviceUi(kNoModuleType);
+    }
+    // Catalogue files that did not load are named once, with the outcome they may explain.
+    const QStringList problems = mCmdEngine->TakeCatalogueProblems();
+    if (!problems.isEmpty()) {
+        outcome += QStringLiteral(" \u2014 ") + problems.join("; ");
+    }
     PostAppStatusMessage(outcome);
 }
 
@@ -118,15 +138,15 @@ QString MainWindow::ConnectionOutcome(int result, bool& closePort) {
     switch (result) {
     case 0:
         return "Connected to module";
-    case -3:
     case -4:
     case -8:
     case -9:
         return "Connected to module: (" + GetEngineErrorString(result) + ")";
-    // -5 (type above the catalogue's) and -6 (no module information) leave no usable module
-    // behind: failures like the others here.
+    // -3 (the type read failed), -5 (type above the catalogue's) and -6 (no module
+    // information) leave no usable module behind: failures like the others here.
     case -1:
     case -2:
+    case -3:
     case -5:
     case -6:
     case -7:
@@ -135,6 +155,8 @@ QString MainWindow::ConnectionOutcome(int result, bool& closePort) {
         closePort = true;
         return "Connection to module failed: (" + GetEngineErrorString(result) + ")";
     default:
+        // A result not known here is no identified module either.
+        closePort = true;
         return "Unknown connection error";
     }
 }
@@ -208,6 +230,7 @@ void MainWindow::NewConnection() {
     if (mCmdEngine == nullptr) {
         return;
     }
+    EndConnectionLoss();
     SelectDeviceUi(mCmdEngine->GetModuleTypeID());
     QString serial;
     mCmdEngine->GetSerialID(serial);
@@ -222,9 +245,12 @@ void MainWindow::DeviceAdded() {
     if (mCmdEngine == nullptr || (mUpdateInProgress && !mReconnecting)) {
         return;
     }
-    // Give the new device's serial interface time to appear.
-    QThread::sleep(1);
-    DiscoverModules();
+    // Give the new device's serial interface time to appear; the window stays live meanwhile.
+    QTimer::singleShot(kUsbSettleMs, this, [this] {
+        if (!mUpdateInProgress || mReconnecting) {
+            DiscoverModules();
+        }
+    });
 }
 
 void MainWindow::DeviceRemoved() {
@@ -236,8 +262,50 @@ void MainWindow::DeviceRemoved() {
 }
 
 void MainWindow::StatusTimer() {
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && !mDiscoverThread.isRunning()) {
-        UpdateStatusUi();
+    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected() || mDiscoverThread.isRunning()) {
+        return;
+    }
+    const unsigned long long exchanges = mCmdEngine->ExchangeCount();
+    UpdateStatusUi();
+    // A chain owns the link and judges its own failures.
+    if (EngineBusy()) {
+        return;
+    }
+    // A panel that reads no status still learns whether the module answers.
+    if (mCmdEngine->ExchangeCount() == exchanges) {
+        mCmdEngine->CheckModule();
+    }
+    if (mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
+        ConnectionLost();
+    }
+}
+
+void MainWindow::ConnectionLost() {
+    Disconnect();
+    SelectDeviceUi(kNoModuleType);
+    UpdateUi();
+    PostAppStatusMessage(tr("Connection to the converter lost"));
+    mConnectionLost = true;
+    if (mLostSearchTimer != nullptr) {
+        mLostSearchTimer->start();
+    }
+}
+
+void MainWindow::SearchLostModule() {
+    if (!mConnectionLost || mCmdEngine == nullptr || mCmdEngine->IsConnected() ||
+        mDiscoverThread.isRunning() || EngineBusy()) {
+        return;
+    }
+    // A quiet search: the status line keeps saying the connection was lost until the module
+    // answers again, and its list connects it as any search's does.
+    mQuietSearch = true;
+    DiscoverModules();
+}
+
+void MainWindow::EndConnectionLoss() {
+    mConnectionLost = false;
+    if (mLostSearchTimer != nullptr) {
+        mLostSearchTimer->stop();
     }
 }
 

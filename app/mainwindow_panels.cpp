@@ -9,6 +9,7 @@
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMetaType>
 #include <QTimer>
@@ -103,6 +104,10 @@ void MainWindow::SelectDeviceUi(int type) {
     StopPanelTimers();
     mRegisterImageValid = false;
     mCurrentDeviceUi = type;
+    // The update pane's text (a failed update's, say) goes with the window, not the panel.
+    if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
+        label->setText(mUpdateMessage);
+    }
 }
 
 void MainWindow::UpdateUi() {

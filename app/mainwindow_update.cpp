@@ -112,6 +112,8 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
     }
 
     mUpdateFailed = false;
+    mUpdateStep.clear();
+    mFailedUpdateStep.clear();
     unsigned int count = 0;
     GetNumberOfCandidates(&count);
     mUpdateCandidates = static_cast<int>(count);
@@ -392,6 +394,8 @@ void MainWindow::PostThreadDone() {
 
 void MainWindow::EndUpdateState() {
     RunOnGuiThread([this] {
+        // The search after a failed chain leaves the failure text in the status line.
+        mQuietSearch = mUpdateFailed;
         mUpdateInProgress = false;
         mReconnecting = false;
         mUpdateFailed = false;
@@ -532,4 +536,89 @@ void MainWindow::DumpDebugTxt() {
     const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
                                 .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
     WriteWorkFile("UpdateFpgaLog.txt", content);
+}
+
+QString MainWindow::UpdateFailureText(int code, const QString& step) {
+    const QString during = step.isEmpty() ? tr("the update") : step;
+    const QString reinstall = tr("The update files do not match the module description; "
+                                 "reinstall the program to restore them.");
+    QString advice;
+    switch (code) {
+    case CCmdEngine::kNoModuleInformation:
+        advice = tr("The converter did not report its module information during %1; reconnect "
+                    "it and run the update again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kNotConnected:
+        advice = tr("The converter did not come back after its restart; its firmware may be "
+                    "incomplete. Reconnect it and run the update again.");
+        break;
+    case CCmdEngine::kModuleTimedOut:
+        advice = tr("The converter stopped answering during %1; its firmware may be incomplete. "
+                    "Reconnect it and run the update again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kCommandFailed:
+        advice = tr("The converter refused %1; its firmware may be incomplete. Run the update "
+                    "again, and restart the converter first if it fails again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kImageStreamError:
+        advice = tr("An update image could not be read; reinstall the program to restore its "
+                    "update files.");
+        break;
+    case CCmdEngine::kBadModuleResponse:
+        advice = tr("The converter gave an unexpected reply during %1; check the cable, "
+                    "reconnect the converter and run the update again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kNoMemory:
+        advice = tr("There was not enough memory for an update image; close other programs and "
+                    "run the update again.");
+        break;
+    case CCmdEngine::kTransferAborted:
+        advice = tr("The transfer of %1 was stopped before it was complete; run the update "
+                    "again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kWrongModule:
+        advice = tr("Another converter (another serial number) answered after the restart; "
+                    "connect the converter being updated and run the update again.");
+        break;
+    case CCmdEngine::kResetNotSupported:
+        advice = tr("The converter cannot be restarted by the program; unplug it, plug it in "
+                    "again and run the update again.");
+        break;
+    case CCmdEngine::kFPGATdoMismatch:
+    case CCmdEngine::kFPGAUnknownInstruction:
+        advice = tr("The FPGA did not accept %1; run the update again, and have the converter "
+                    "serviced if it fails again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kImageTooLarge:
+        advice = tr("An update image is larger than the converter accepts; reinstall the "
+                    "program to restore its update files.");
+        break;
+    case CCmdEngine::kIllegalFPGA:
+    case CCmdEngine::kIllegalLUT:
+    case -42:
+    case -43:
+        advice = reinstall;
+        break;
+    case -40:
+        advice = tr("No release could be chosen for the converter; reconnect it and run the "
+                    "update again.");
+        break;
+    case CCmdEngine::kPortWriteFailed:
+        advice = tr("The serial port could not send to the converter during %1; check the "
+                    "cable, reconnect the converter and run the update again.")
+                     .arg(during);
+        break;
+    default:
+        advice = tr("The update did not complete during %1; reconnect the converter and run the "
+                    "update again.")
+                     .arg(during);
+        break;
+    }
+    return QString("Update Failed: Error=%1. %2").arg(code).arg(advice);
 }

@@ -39,8 +39,13 @@ bool OpenImage(const QString& path, std::ifstream& stream, qint64& size) {
 
 } // namespace
 
+void UpdateStepThread::SetStep(const QString& step) {
+    mMainWindow->mUpdateStep = step;
+}
+
 void UpdateStepThread::Fail(int code) {
     mMainWindow->mLastUpdateError = code != 0 ? code : CCmdEngine::kCommandFailed;
+    mMainWindow->mFailedUpdateStep = mMainWindow->mUpdateStep;
     mMainWindow->mUpdateFailed = true;
 }
 
@@ -48,6 +53,7 @@ void UpdateCNCAppThread::run() {
     MainWindow& w = *mMainWindow;
     emit ResetUpdateProgress(2);
     w.mCncAppUpdated = false;
+    SetStep(tr("the control application"));
 
     std::ifstream stream;
     qint64 size = 0;
@@ -76,6 +82,7 @@ void ReconnectThread::run() {
         return;
     }
     emit ResetUpdateProgress(2);
+    SetStep(tr("the restart"));
     if (!w.BeginReconnect()) {
         emit PostUpdateProgressMessage(tr("Connection in progress - Module reconnect FAILED!!"), 0);
         Fail(CCmdEngine::kCommandFailed);
@@ -86,9 +93,8 @@ void ReconnectThread::run() {
     w.Disconnect();
     if (r != 0) {
         w.EndReconnect();
-        w.mLastUpdateError = r;
         emit PostUpdateProgressMessage(tr("Module update FAILED!"), 0);
-        w.mUpdateFailed = true;
+        Fail(r);
         return;
     }
 
@@ -124,6 +130,7 @@ void SetConfigHeaderThread::run() {
     if (w.mUpdateFailed || w.mCmdEngine->IsConfigHeaderValid()) {
         return;
     }
+    SetStep(tr("the configuration"));
     // The reconnection chose the release again; without one there is nothing to write.
     if (w.mAssembly == nullptr) {
         emit PostUpdateProgressMessage(tr("No release is chosen for the module."), 0);
@@ -158,6 +165,7 @@ void UpdateFPGAThread::run() {
     if (w.mUpdateFailed) {
         return;
     }
+    SetStep(tr("the FPGA image"));
     // The reconnection may have chosen another release: check its images before the first
     // FPGA write.
     QString problem;
@@ -183,6 +191,7 @@ void UpdateFPGAThread::run() {
         }
         const bool send = w.mForceUpdate || *fpga->GetVersion() != release.GetFPGAVersion(fpgaId);
         if (send) {
+            SetStep(tr("the FPGA image"));
             ++fpgaCount;
             emit ResetUpdateProgress(2);
             std::ifstream stream;
@@ -218,6 +227,7 @@ void UpdateFPGAThread::run() {
                 continue;
             }
             ++lutCount;
+            SetStep(tr("the lookup table image"));
             emit ResetUpdateProgress(2);
             std::ifstream stream;
             qint64 size = 0;
@@ -250,7 +260,8 @@ void UpdateCleanupThread::run() {
         if (w.mLastUpdateError >= 0) {
             w.mLastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
         }
-        message = QString("Update Failed: Error=%1").arg(w.mLastUpdateError);
+        message = MainWindow::UpdateFailureText(w.mLastUpdateError, w.mFailedUpdateStep);
+        emit PostAppStatusMessage(message);
     } else if (IsManufactureMode() && w.mManufacturingStep == 1) {
         message = tr("Manufacturing - Power Cycle");
     } else if (IsManufactureMode() && w.mManufacturingStep == 3) {

@@ -25,7 +25,10 @@ signals:
     void ResetUpdateProgress(int mode);
 
 protected:
-    // Records a failure of the update: its result code (never 0) and the failed flag.
+    // Names what the chain is doing, for the failure text ("the FPGA image").
+    void SetStep(const QString& step);
+    // Records a failure of the update: its result code (never 0), the step it happened in and
+    // the failed flag.
     void Fail(int code);
 
     MainWindow* mMainWindow = nullptr;

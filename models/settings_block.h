@@ -29,6 +29,7 @@
 #pragma once
 
 #include "bit_fields.h"
+#include "cmd_engine.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
 
@@ -283,6 +284,7 @@ public:
             return 0;
         UnpackSettings(m_layout, block.data(), m_values);
         m_read = block;
+        m_held = m_values;
         return Length;
     }
     int StreamOut(CCommProtocol& protocol) const override {
@@ -316,16 +318,23 @@ protected:
             Q_ASSERT(Fits(run));
             PutBits(m_carried.data(), run, ~0u);
         }
+        m_held = m_values;
     }
 
     int Value(std::size_t field) const { return m_values[field]; }
     // Stores the value (as the row keeps it); with send, then writes the whole block to the
     // module. Without it the value goes out with the next write, so several setters can share
-    // one.
+    // one. When the write to a connected module fails every setting goes back to what the
+    // module holds, so none shows as set; without a connection the model is a copy of its own
+    // and keeps the value.
     void Store(std::size_t field, int value, bool send = true) {
         m_values[field] = StoredValue(m_layout[field], value);
-        if (send)
-            Set();
+        if (!send)
+            return;
+        if (Set())
+            m_held = m_values;
+        else if (GetEngine().IsConnected())
+            m_values = m_held;
     }
 
 private:
@@ -349,4 +358,6 @@ private:
     SettingValues<N> m_values{};
     Block m_carried{}; // mask of the carried bits
     Block m_read{};    // the block as last read
+    // The settings as the module holds them: last read, or last written through Store.
+    SettingValues<N> m_held{};
 };

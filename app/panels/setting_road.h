@@ -4,11 +4,14 @@
 // The road: nothing unless the panel may write its model (connected, the last configuration
 // read good, the panel's own model current, no chain owning the link: Panel::SettingModel);
 // the setter stores the value and writes the block; the window then reads the block back and
-// refreshes panel and status. Combo boxes reach the road through activated(int) and check
-// boxes through clicked(bool), which only the user raises; number controls are refreshed with
+// refreshes panel and status. A write that does not reach the module is reported, and the
+// control shows the model's value again, which is then the module's (read back, or the last
+// read when the module does not answer). Combo boxes reach the road through activated(int) and
+// check boxes through clicked(bool), which only the user raises; number controls are refreshed with
 // their signals blocked. So a refresh from the model never writes.
 #pragma once
 
+#include "cmd_engine.h"
 #include "menu_map.h"
 #include "panel.h"
 #include "qyr_combo_box.h"
@@ -87,13 +90,23 @@ struct NumberRow {
 
 namespace setting_road {
 
-// The road itself.
+// The road itself. After a write that did not reach the module: the model to show again
+// (null when there is none any more); else null.
 template <class Model, class Value>
-void Apply(Panel& panel, void (*set)(Model&, Value), Value value) {
-    if (Model* model = panel.SettingModel<Model>()) {
-        set(*model, value);
-        panel.Host().UpdateUi();
-    }
+const Model* Apply(Panel& panel, void (*set)(Model&, Value), Value value) {
+    Model* model = panel.SettingModel<Model>();
+    if (model == nullptr)
+        return nullptr;
+    const CCmdEngine* engine = panel.Host().Engine();
+    const unsigned int failedBefore = engine != nullptr ? engine->FailedBlockWrites() : 0;
+    set(*model, value);
+    const bool failed = engine != nullptr && engine->FailedBlockWrites() != failedBefore;
+    panel.Host().UpdateUi();
+    if (!failed)
+        return nullptr;
+    panel.Host().PostAppStatusMessage(
+        Panel::tr("The setting could not be written to the converter"));
+    return dynamic_cast<const Model*>(panel.Host().ConfigBlock());
 }
 
 // One control bound to its widget.
@@ -130,21 +143,24 @@ public:
                          [this](int index) { Handle(index); });
     }
     void Refresh() override {
-        if (const Model* model = mPanel.ShownModel<Model>()) {
-            const int value = mRow.get(*model);
-            // A value no item carries leaves the combo without a current item, unless a menu
-            // map names the item such a value shows.
-            mCombo->setCurrentIndex(mRow.menu ? mRow.menu->IndexOf(value)
-                                    : mRow.byData
-                                        ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly)
-                                        : value);
-        }
+        if (const Model* model = mPanel.ShownModel<Model>())
+            Show(*model);
     }
     void Handle(int index) override {
         const int value = mRow.menu     ? mRow.menu->ValueAt(index)
                           : mRow.byData ? mCombo->itemData(index).toInt()
                                         : index;
-        Apply(mPanel, mRow.set, value);
+        if (const Model* model = Apply(mPanel, mRow.set, value))
+            Show(*model);
+    }
+    void Show(const Model& model) {
+        const int value = mRow.get(model);
+        // A value no item carries leaves the combo without a current item, unless a menu map
+        // names the item such a value shows.
+        mCombo->setCurrentIndex(mRow.menu ? mRow.menu->IndexOf(value)
+                                : mRow.byData
+                                    ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly)
+                                    : value);
     }
 
 private:
@@ -165,11 +181,13 @@ public:
                          [this](bool checked) { Handle(checked ? 1 : 0); });
     }
     void Refresh() override {
-        if (const Model* model = mPanel.ShownModel<Model>()) {
+        if (const Model* model = mPanel.ShownModel<Model>())
             mBox->setChecked(mRow.checked(*model));
-        }
     }
-    void Handle(int checked) override { Apply(mPanel, mRow.set, checked != 0); }
+    void Handle(int checked) override {
+        if (const Model* model = Apply(mPanel, mRow.set, checked != 0))
+            mBox->setChecked(mRow.checked(*model));
+    }
 
 private:
     Panel& mPanel;
@@ -191,16 +209,19 @@ public:
                          [this](int value) { Handle(value); });
     }
     void Refresh() override {
-        if (const Model* model = mPanel.ShownModel<Model>()) {
-            const QSignalBlocker quiet(mWidget);
-            mWidget->setValue(mRow.get(*model));
-        }
+        if (const Model* model = mPanel.ShownModel<Model>())
+            Show(*model);
     }
     void Handle(int value) override {
         const int limited = value < mRow.minimum   ? mRow.minimum
                             : value > mRow.maximum ? mRow.maximum
                                                    : value;
-        Apply(mPanel, mRow.set, limited);
+        if (const Model* model = Apply(mPanel, mRow.set, limited))
+            Show(*model);
+    }
+    void Show(const Model& model) {
+        const QSignalBlocker quiet(mWidget);
+        mWidget->setValue(mRow.get(model));
     }
 
 private:

@@ -21,7 +21,8 @@ void UnknownPanel::Init() {
 
 void UnknownPanel::Update() {
     Ui_UnknownUi& ui = *mUi;
-    if (Host().Engine() != nullptr && Host().ListedDevices() > 0) {
+    // Only a connected module is described; a listed one that failed to connect is not.
+    if (Host().IsConnected() && Host().ListedDevices() > 0) {
         RefreshSharedTabs();
         ui.mImageUnknownNameLabel->setText(tr("Unknown"));
         Host().SetOfflineNoticeVisible(false);
@@ -40,5 +41,6 @@ void UnknownPanel::Update() {
             field->setText(QString());
         }
         ui.mImageUnknownUSBStatusLabel->hide();
+        ui.mUpdatePushButton->setEnabled(false);
     }
 }

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -47,4 +49,28 @@ QString ResolveCatalogueFile(const QString& resourceFolder, const QString& name,
     if (error != nullptr)
         error->clear();
     return path;
+}
+
+QString CatalogueFileProblem(const QString& path, const QString& readerError) {
+    const auto text = [](const char* s) { return QCoreApplication::translate("Catalogue", s); };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return text("missing");
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return text("not readable");
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, true, &message, &line, &column))
+        return text("XML error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+    const QString reason = readerError.simplified();
+    return reason.isEmpty() ? text("not a catalogue file of this program") : reason;
+}
+
+QString CatalogueDisplayName(const QString& resourceFolder, const QString& path) {
+    const QString folder = QDir::cleanPath(QDir(resourceFolder).absolutePath());
+    const QString clean = QDir::cleanPath(path);
+    return isInside(folder, clean) && clean != folder ? clean.mid(folder.size() + 1) : clean;
 }

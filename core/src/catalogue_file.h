@@ -8,3 +8,10 @@
 // one that leads outside the resource folder (through "..", or a symbolic link that points
 // elsewhere) is refused: the result is then empty and *error (when given) says why.
 QString ResolveCatalogueFile(const QString& resourceFolder, const QString& name, QString* error);
+
+// What is wrong with a catalogue file that did not load, for the user: "missing", "not
+// readable", the XML parser's line, column and message, or else the reader's own error.
+QString CatalogueFileProblem(const QString& path, const QString& readerError);
+// A catalogue file's path as the user is shown it: relative to the resource folder when
+// below it.
+QString CatalogueDisplayName(const QString& resourceFolder, const QString& path);

@@ -36,6 +36,28 @@ constexpr unsigned int kFixedLUTRegisterAddress = 0x80100;
 constexpr unsigned int kFixedLUTStartMode0 = 0x60000;
 constexpr unsigned int kFixedLUTStartMode2 = 0x70000;
 
+// A status or configuration read gives up on a module that keeps answering not-done-yet after
+// this long, and the status shows as unknown; images keep the protocol's long limit.
+constexpr long long kReadBusyLimitMs = 2000;
+
+// Bounds the not-done-yet wait of the protocol for one read, then restores the limit.
+class ShortBusyWait {
+public:
+    explicit ShortBusyWait(CCommProtocol& protocol)
+        : m_protocol(protocol)
+        , m_notDoneYet(protocol.NotDoneYetLimit()) {
+        m_protocol.SetWaitLimits(std::min(m_notDoneYet, kReadBusyLimitMs),
+                                 m_protocol.EmptyDataLimit());
+    }
+    ~ShortBusyWait() { m_protocol.SetWaitLimits(m_notDoneYet, m_protocol.EmptyDataLimit()); }
+    ShortBusyWait(const ShortBusyWait&) = delete;
+    ShortBusyWait& operator=(const ShortBusyWait&) = delete;
+
+private:
+    CCommProtocol& m_protocol;
+    const long long m_notDoneYet;
+};
+
 } // namespace
 
 CCmdEngine::ResultCode CCmdEngine::MapResult(int cmdResult, Mapping mapping) {
@@ -83,6 +105,8 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     connect(&m_protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol);
     m_types = std::make_unique<CModuleTypes>(m_app.GetResourcePath());
     m_types->FindTypes();
+    for (const auto& problem : m_types->Problems())
+        ReportCatalogueProblem(problem.first, problem.second);
     ChangeModuleType(type, CVersion::GetNullVersion());
 }
 
@@ -127,45 +151,50 @@ bool CCmdEngine::IsUnset(const QString& serial) {
 CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
     const ResultCode check = CheckModule();
     if (check != kSuccess)
-        return check;
+        return FailIdentification(check);
 
     unsigned char info[kModuleInfoPayloadLength] = {};
     if (m_protocol.ReadModuleInfo(info) != kOK)
-        return kNoModuleInformation;
+        return FailIdentification(kNoModuleInformation);
     m_module.StreamIn(info, kModuleInfoPayloadLength);
 
     m_configHeaderValid = false;
-    m_connected = true;
 
     ResultCode result = kSuccess;
     if (m_module.IsCNCAppRunning()) {
+        // Every identification read must succeed: a module known only in part would be shown,
+        // and written, as the one connected before it.
         QString serial;
-        m_protocol.ReadSerialID(serial);
-        m_module.SetSerial(serial);
+        if (m_protocol.ReadSerialID(serial) != kOK)
+            return FailIdentification(kNoModuleInformation);
         if (!expectedSerial.isEmpty() && expectedSerial != serial && !IsUnset(serial))
-            return kWrongModule;
+            return FailIdentification(kWrongModule);
 
         unsigned char major = 255;
         unsigned char minor = 255;
-        m_protocol.ReadReleaseVersion(major, minor);
-        m_module.SetReleaseVersion(major, minor);
+        if (m_protocol.ReadReleaseVersion(major, minor) != kOK)
+            return FailIdentification(kNoModuleInformation);
 
         QString assembly;
-        m_protocol.ReadBoardAssemblyID(assembly);
-        m_module.SetBoardAssembly(assembly);
+        if (m_protocol.ReadBoardAssemblyID(assembly) != kOK)
+            return FailIdentification(kNoModuleInformation);
 
         ModuleTypeID type = kModuleUnknown;
         const CmdResultCode typeRead = m_protocol.ReadModuleTypeID(type);
         if (typeRead != kOK)
-            return typeRead == kCannotAllocateMemory ? kNoMemory : MapResult(typeRead);
+            return FailIdentification(typeRead == kCannotAllocateMemory ? kNoMemory
+                                                                        : kBadModuleTypeIDRead);
 
         if (type != kModuleUnknown && !m_types->IsModuleTypeIDInList(type)) {
-            if (!m_app.IsManufacturingMode() && !m_app.IsDevelopmentMode()) {
-                m_connected = false;
-                return type >= kModuleTypeCount ? kBadModuleType : kTypeSupportNotInstalled;
-            }
+            if (!m_app.IsManufacturingMode() && !m_app.IsDevelopmentMode())
+                return FailIdentification(type >= kModuleTypeCount ? kBadModuleType
+                                                                   : kTypeSupportNotInstalled);
             type = kModuleUnknown;
         }
+        m_module.SetSerial(serial);
+        m_module.SetReleaseVersion(major, minor);
+        m_module.SetBoardAssembly(assembly);
+        m_connected = true;
         // A module reporting type 0 is described as type 0 too, so that the previous
         // module's type and panel are not carried over to it.
         m_module.SetModuleTypeID(type);
@@ -175,18 +204,40 @@ CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
         m_protocol.ReadModuleName8(name);
         m_module.SetModuleName(name);
 
+        // The FPGAs of a module still booting may not answer yet; the window reads the
+        // versions again later, so a failed read here does not end the connection.
         ReadFPGAAndLUTVersions();
         result = GetConfigData();
     } else {
-        m_module.SetModuleTypeID(kModuleUnknown);
-        m_module.SetBoardAssembly(QString());
-        m_module.SetModuleName(QString());
-        m_module.SetReleaseVersion(0, 0);
-        m_module.SetSerial(QString());
-        ChangeModuleType(kModuleUnknown, CVersion::GetNullVersion());
+        m_connected = true;
+        ForgetModule();
     }
 
     m_app.NewConnection();
+    return result;
+}
+
+void CCmdEngine::ForgetModule() {
+    m_module.SetBoardAssembly(QString());
+    m_module.SetModuleName(QString());
+    m_module.SetReleaseVersion(0, 0);
+    m_module.SetSerial(QString());
+    if (m_types->IsModuleTypeIDInList(kModuleUnknown)) {
+        ChangeModuleType(kModuleUnknown, CVersion::GetNullVersion());
+        return;
+    }
+    // Nothing of the previous type may remain: its FPGAs, blocks and attached models.
+    m_module.ClearModuleTypeDefinition();
+    m_module.SetModuleTypeID(kModuleUnknown);
+    m_app.ChangeModuleType();
+}
+
+CCmdEngine::ResultCode CCmdEngine::FailIdentification(ResultCode result) {
+    m_connected = false;
+    m_configHeaderValid = false;
+    ForgetModule();
+    if (m_port)
+        m_port->CloseSerialPort();
     return result;
 }
 
@@ -203,11 +254,17 @@ void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
         if (reader) {
             // A name that is absolute or leads out of the resource folder is refused and
             // treated as a missing file.
+            QString refused;
             const QString path = ResolveCatalogueFile(m_app.GetResourcePath(),
-                                                      assembly->GetModuleTypeFilename(), nullptr);
+                                                      assembly->GetModuleTypeFilename(), &refused);
             if (!path.isEmpty()) {
-                m_module.LoadModuleTypeDefinition(*reader, path);
+                const QString error = m_module.LoadModuleTypeDefinition(*reader, path);
+                if (!error.isEmpty())
+                    ReportCatalogueProblem(path, CatalogueFileProblem(path, error));
                 loaded = true;
+            } else {
+                ReportCatalogueProblem(m_types->GetPath(type) + "assembly.xml",
+                                       tr("module type file refused: %1").arg(refused));
             }
         }
     }
@@ -228,8 +285,26 @@ void CCmdEngine::LoadAssemblyDefinitions(ModuleTypeID type, CAssemblies& list) {
     if (!reader)
         return;
     if (!reader->load(tr(""), file))
-        reader->TakeError();
+        ReportCatalogueProblem(file, CatalogueFileProblem(file, reader->TakeError()));
     list.LoadDefinitions(*reader);
+}
+
+void CCmdEngine::ReportCatalogueProblem(const QString& path, const QString& problem) {
+    const QString file = CatalogueDisplayName(m_app.GetResourcePath(), path);
+    QMutexLocker lock(&m_logMutex);
+    if (m_reportedFiles.contains(file))
+        return;
+    m_reportedFiles.insert(file);
+    const QString text = QString("%1: %2").arg(file, problem);
+    std::fprintf(stderr, "Catalogue: %s\n", qPrintable(text));
+    m_catalogueProblems.append(text);
+}
+
+QStringList CCmdEngine::TakeCatalogueProblems() {
+    QMutexLocker lock(&m_logMutex);
+    QStringList problems;
+    problems.swap(m_catalogueProblems);
+    return problems;
 }
 
 bool CCmdEngine::AddConfigBlock(CConfigBlockIF& model) {
@@ -288,10 +363,12 @@ int CCmdEngine::ReadVersions() {
 }
 
 void CCmdEngine::ReadFPGAAndLUTVersions() {
+    const ShortBusyWait bounded(m_protocol);
     ReadVersions();
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
+    const ShortBusyWait bounded(m_protocol);
     const bool valid = m_module.GetConfigDataFromModule(m_protocol);
     m_configHeaderValid = valid;
     return valid ? kSuccess : kDataConfigDisabled;
@@ -464,6 +541,7 @@ CCmdEngine::ResultCode CCmdEngine::LookupTableUpdate(unsigned char fpgaID, unsig
 }
 
 void CCmdEngine::checkFPGAReleaseVersion() {
+    const ShortBusyWait bounded(m_protocol);
     ReadVersions();
 }
 
@@ -488,15 +566,21 @@ unsigned char CCmdEngine::ReadFPGAVersion() {
 // Configuration blocks
 
 bool CCmdEngine::Set(unsigned char fpgaID, unsigned char blockID) {
-    return m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID);
+    return CountWrite(m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID));
 }
 
 bool CCmdEngine::Flush(unsigned char fpgaID, unsigned char blockID) {
-    return m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID);
+    return CountWrite(m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID));
 }
 
 bool CCmdEngine::SetFPGA(unsigned char fpgaID, unsigned char blockID) {
-    return m_module.PutConfigDataToModuleFPGA(m_protocol, fpgaID, blockID);
+    return CountWrite(m_module.PutConfigDataToModuleFPGA(m_protocol, fpgaID, blockID));
+}
+
+bool CCmdEngine::CountWrite(bool written) {
+    if (!written)
+        ++m_failedBlockWrites;
+    return written;
 }
 
 int CCmdEngine::WriteAllBlocks() {
@@ -516,6 +600,7 @@ CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, uns
                                                   unsigned int address, unsigned char* buffer,
                                                   unsigned char count) {
     // The protocol refuses an interface outside 0 to 3 before sending (register mapping).
+    const ShortBusyWait bounded(m_protocol);
     return MapResult(m_protocol.ReadDeviceDataImmediate(iface, device, address, buffer, count),
                      Mapping::kRegister);
 }

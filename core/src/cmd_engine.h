@@ -10,7 +10,9 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <istream>
@@ -85,7 +87,8 @@ public:
     // True while connected (no exchange), else whether anything answers the version query.
     bool IsModule() const;
     // Identifies the module on the open port. A non-empty expectedSerial must match unless
-    // the module's serial number was never written.
+    // the module's serial number was never written. Any failed identification step closes
+    // the port and leaves no module described: no type, no FPGAs, no attached model.
     ResultCode Connect(QString expectedSerial);
     // Whether serial is what eight 0xFF bytes (a never written serial number) decode to.
     static bool IsUnset(const QString& serial);
@@ -98,6 +101,9 @@ public:
     // when the description lacks that block (GetConfigData then fails until the next detach).
     bool AddConfigBlock(CConfigBlockIF& model);
     bool AddConfigBlock(CConfigBlockIF* model);
+    // Problems of the catalogue met since the last call, each file's once: "<file below the
+    // resource folder>: <problem>" (also written to standard error when met).
+    QStringList TakeCatalogueProblems();
     // Reads every FPGA and LUT version into the description; a failed FPGA read ends it.
     void ReadFPGAAndLUTVersions();
     // Reads every attached block: kSuccess or kDataConfigDisabled.
@@ -106,6 +112,11 @@ public:
     void Disconnect();
 
     bool IsConnected() const { return m_connected; }
+    // Exchanges with the module so far, and how many of the last ones in a row failed.
+    unsigned long long ExchangeCount() const { return m_protocol.ExchangeCount(); }
+    int FailedExchangeRun() const { return m_protocol.FailedExchangeRun(); }
+    // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
+    unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
     bool IsConfigHeaderValid() const { return m_configHeaderValid; }
     ModuleTypeID GetModuleTypeID() const;
     // The engine's own description of the connected module.
@@ -174,6 +185,10 @@ public slots:
 
 private:
     bool UsesLongModuleName() const;
+    // Describes no module: no identity, no type, no FPGAs or blocks; announces the type.
+    void ForgetModule();
+    // Ends a connection attempt: disconnected, nothing described, the port closed.
+    ResultCode FailIdentification(ResultCode result);
     // Reads the FPGA and LUT versions; the first failed read's result, kOK when none failed.
     int ReadVersions();
     // One version read (0x84 of an FPGA's revision, 0xA2 of one of its LUTs); the version
@@ -182,6 +197,10 @@ private:
                                    unsigned char& minor);
     CmdResultCode ReadLUTRevision(const CFPGAInfo& fpga, unsigned char lutID,
                                   CLookupTableData& lut);
+    // Notes a problem of a catalogue file the first time that file has one.
+    void ReportCatalogueProblem(const QString& path, const QString& problem);
+    // Counts a block write that did not reach the module; gives written back.
+    bool CountWrite(bool written);
     // Writes every attached block; the first failed write's protocol result, else kOK.
     int WriteAllBlocks();
 
@@ -196,10 +215,14 @@ private:
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_configHeaderValid{false};
     std::atomic<float> m_progress{0.0f};
+    std::atomic<unsigned int> m_failedBlockWrites{0};
 
     // Command log: appended on the engine's thread, switched, reset and read from any.
     mutable QMutex m_logMutex;
     QString m_htmlLog;
     QString m_textLog;
     bool m_collectLog = false;
+    // Catalogue files already reported, and the reports not yet taken (under m_logMutex).
+    QSet<QString> m_reportedFiles;
+    QStringList m_catalogueProblems;
 };

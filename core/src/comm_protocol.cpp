@@ -177,7 +177,17 @@ CmdResultCode CCommProtocol::ReadPayload(unsigned char* buffer, unsigned int cou
     if (ReadExact(buffer, count))
         return kOK;
     m_port.FlushInput();
+    NoteFailure();
     return kTimedOut;
+}
+
+void CCommProtocol::NoteFailure() const {
+    m_lastGood = false;
+    ++m_failedRun;
+}
+
+int CCommProtocol::FailedExchangeRun() const {
+    return m_lastGood.load() ? 0 : m_failedRun.load();
 }
 
 CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
@@ -248,12 +258,23 @@ QByteArray CCommProtocol::MakeRequest(CmdByteCode code, int length) {
 CmdResultCode CCommProtocol::Exchange(const QByteArray& request, unsigned char* header) const {
     const auto* p = reinterpret_cast<const unsigned char*>(request.constData());
     const long long now = QDateTime::currentMSecsSinceEpoch();
-    if (!m_port.StreamOut(p, static_cast<unsigned int>(request.size())))
+    // The previous exchange went through whole: its run of failures is over.
+    if (m_lastGood.exchange(false))
+        m_failedRun = 0;
+    ++m_exchangeCount;
+    if (!m_port.StreamOut(p, static_cast<unsigned int>(request.size()))) {
+        NoteFailure();
         return kWriteFailed;
+    }
     EmitCommandLine(now, p[0]);
     const CmdResultCode result = ReadResponse(header, ResponseFor(static_cast<CmdByteCode>(p[0])));
-    if (result != kOK)
+    // A good header ends the failure run unless the rest of the reply then fails.
+    if (result != kOK) {
         m_port.FlushInput();
+        NoteFailure();
+    } else {
+        m_lastGood = true;
+    }
     return result;
 }
 
@@ -268,6 +289,7 @@ CmdResultCode CCommProtocol::Transact(const QByteArray& request, LengthRule rule
     if ((rule == LengthRule::kExact && length != wanted) ||
         (rule == LengthRule::kAtLeast && length < wanted)) {
         m_port.FlushInput();
+        NoteFailure();
         return kBadCmdByteCount;
     }
     if (payloadLength == 0)

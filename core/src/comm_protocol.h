@@ -53,6 +53,15 @@ public:
     // Bounds of the two waits on a busy module: a run of not-done-yet replies (10 minutes)
     // and a run of empty data replies in RequestData (60 seconds); both end with kTimedOut.
     void SetWaitLimits(long long notDoneYetMs, long long emptyDataMs);
+    long long NotDoneYetLimit() const { return m_notDoneYetLimitMs; }
+    long long EmptyDataLimit() const { return m_emptyDataLimitMs; }
+
+    // --- link health (read from any thread) ------------------------------------------------
+
+    // Request and reply exchanges so far, and how many of the last ones in a row failed (not
+    // written, no reply, a wrong or refusing reply); a good reply ends the run.
+    unsigned long long ExchangeCount() const { return m_exchangeCount.load(); }
+    int FailedExchangeRun() const;
 
     // --- progress ------------------------------------------------------------------------
 
@@ -221,7 +230,15 @@ private:
 
     CSerialIF& m_port;
     CProgressIF& m_progress;
+    // Counts a failed exchange (nothing written, no reply, a wrong or refusing reply, a
+    // short payload) into the run.
+    void NoteFailure() const;
+
     std::atomic<bool> m_abortRequested{false};
+    mutable std::atomic<unsigned long long> m_exchangeCount{0};
+    mutable std::atomic<int> m_failedRun{0};
+    // The last exchange's reply came through so far; the next exchange ends the run.
+    mutable std::atomic<bool> m_lastGood{false};
     mutable unsigned int m_notDoneYetCount = 0;
     unsigned int m_regularCount = 0;
     unsigned int m_doneCount = 0;

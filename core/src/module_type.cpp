@@ -93,11 +93,11 @@ QString CModuleType::GetModuleTypeIDName(ModuleTypeID id) {
     return QString::fromLatin1(_moduleTypeIDNames[index].name);
 }
 
-void CModuleType::LoadModuleTypeDefinition(CModuleTypeXMLIF& reader, const QString& path) {
+QString CModuleType::LoadModuleTypeDefinition(CModuleTypeXMLIF& reader, const QString& path) {
     m_fpgas.clear();
     if (!reader.load(QString(), path)) {
-        reader.TakeError();
-        return;
+        const QString error = reader.TakeError();
+        return error.isEmpty() ? QStringLiteral("not loaded") : error;
     }
     m_moduleType = reader.GetModuleTypeID();
     m_primaryFPGA = reader.GetPrimaryFPGA();
@@ -111,6 +111,7 @@ void CModuleType::LoadModuleTypeDefinition(CModuleTypeXMLIF& reader, const QStri
         m_fpgas[fpga.GetFPGAID()] = fpga; // a later FPGA of the same id wins
     }
     qDeleteAll(fpgas);
+    return QString();
 }
 
 void CModuleType::ClearModuleTypeDefinition() {

@@ -42,8 +42,9 @@ public:
     static QString GetModuleTypeIDName(ModuleTypeID id);
 
     // Drops every FPGA (and with them every attached model), then loads the module type
-    // file at path. On a failed load the FPGAs stay empty and nothing else changes.
-    void LoadModuleTypeDefinition(CModuleTypeXMLIF& reader, const QString& path);
+    // file at path. On a failed load the FPGAs stay empty and nothing else changes; the
+    // reader's error is given back (empty when loaded).
+    QString LoadModuleTypeDefinition(CModuleTypeXMLIF& reader, const QString& path);
     // Drops every FPGA, block, LUT and attached model, leaving what a failed load leaves;
     // for a type change that finds no module type file to load.
     void ClearModuleTypeDefinition();

@@ -2,7 +2,9 @@
 #include "module_types.h"
 
 #include "assemblies_xml.h"
+#include "catalogue_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QtDebug>
 
@@ -10,11 +12,14 @@ CModuleTypes::CModuleTypes(const QString& resourcePath)
     : m_resourcePath(resourcePath) {}
 
 void CModuleTypes::FindTypes() {
+    m_problems.clear();
     const QString typesPath = QString("%1/types").arg(m_resourcePath);
     const QDir typesDir(typesPath);
     if (!typesDir.exists()) {
         qDebug() << "CModuleTypes::FindTypes - ERROR - Failed to locate resource director "
                  << typesPath;
+        m_problems.emplace_back(typesPath,
+                                QCoreApplication::translate("Catalogue", "folder missing"));
         return;
     }
 
@@ -23,8 +28,12 @@ void CModuleTypes::FindTypes() {
     for (const QString& folder : folders) {
         const QString assemblyFile = QString("%1/%2/%3").arg(typesPath, folder, "assembly.xml");
         CAssembliesXML reader;
-        if (!reader.load(QString(), assemblyFile))
-            continue; // a folder whose assembly file does not load is left out silently
+        if (!reader.load(QString(), assemblyFile)) {
+            // The folder is left out; the scan's problems say why.
+            m_problems.emplace_back(assemblyFile,
+                                    CatalogueFileProblem(assemblyFile, reader.TakeError()));
+            continue;
+        }
         const ModuleTypeID id = reader.GetModuleTypeID();
         if (id >= 0 && id < kModuleTypeCount)
             m_types[id] = QString("%1/%2/").arg(typesPath, folder);

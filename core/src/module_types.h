@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class CModuleTypes {
 public:
@@ -20,8 +22,11 @@ public:
     // The type's folder, ending in "/", or an empty text when the type is not listed.
     QString GetPath(ModuleTypeID id) const;
     bool IsModuleTypeIDInList(ModuleTypeID id) const;
+    // What the last scan left out and why: a file or folder and its problem, in scan order.
+    const std::vector<std::pair<QString, QString>>& Problems() const { return m_problems; }
 
 private:
     QString m_resourcePath;
+    std::vector<std::pair<QString, QString>> m_problems;
     std::map<ModuleTypeID, QString> m_types;
 };

@@ -7,6 +7,7 @@
 #include "window_rig.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,21 @@ private slots:
         }
     }
 
+    // A catalogue folder that did not load is named with the first connection's outcome,
+    // once.
+    void catalogueProblemNamed() {
+        QVERIFY(mResources.write("types/zz_broken/assembly.xml", "<Module"));
+        MainWindow* w = Start({StandIn()});
+        QDir(mResources.path("types/zz_broken")).removeRecursively();
+        QVERIFY(w);
+        QVERIFY2(Status().startsWith(QString("Connected to module \u2014 "
+                                             "types/zz_broken/assembly.xml: XML error at line 1")),
+                 qPrintable(Status()));
+        w->Refresh();
+        Settle();
+        QCOMPARE(Status(), QString("Connected to module"));
+    }
+
     void discoveryTexts() {
         MainWindow* w = Start({StandIn("SN000001", "")});
         QVERIFY(w);
@@ -243,19 +259,19 @@ private slots:
         QTest::newRow("0") << 0 << "Connected to module" << false;
         QTest::newRow("-1") << -1 << failed.arg("Unknown device") << true;
         QTest::newRow("-2") << -2 << failed.arg("Protocol mismatch") << true;
-        QTest::newRow("-3") << -3 << ok.arg("Bad read of Module Type ID") << false;
+        QTest::newRow("-3") << -3 << failed.arg("Bad read of Module Type ID") << true;
         QTest::newRow("-4") << -4 << ok.arg("No Module Type") << false;
         QTest::newRow("-5") << -5 << failed.arg("Bad Module Type") << true;
         QTest::newRow("-6") << -6 << failed.arg("No module information") << true;
         QTest::newRow("-7") << -7 << failed.arg("Not connected") << true;
         QTest::newRow("-8") << -8 << ok.arg("Bad FPGA version") << false;
         QTest::newRow("-9") << -9 << ok.arg("Data config disabled") << false;
-        QTest::newRow("-10") << -10 << "Unknown connection error" << false;
+        QTest::newRow("-10") << -10 << "Unknown connection error" << true;
         QTest::newRow("-21") << -21 << failed.arg("Type Support Not Installed") << true;
-        QTest::newRow("-22") << -22 << "Unknown connection error" << false;
+        QTest::newRow("-22") << -22 << "Unknown connection error" << true;
         QTest::newRow("-23") << -23 << failed.arg("Wrong module") << true;
-        QTest::newRow("-68") << -68 << "Unknown connection error" << false;
-        QTest::newRow("1") << 1 << "Unknown connection error" << false;
+        QTest::newRow("-68") << -68 << "Unknown connection error" << true;
+        QTest::newRow("1") << 1 << "Unknown connection error" << true;
     }
     void connectionOutcome() {
         QFETCH(int, result);
@@ -278,15 +294,22 @@ private slots:
         QTest::newRow("connected") << 0 << 1 << 27 << -1 << "Connected to module" << true << 27;
         QTest::newRow("protocol mismatch")
             << 0 << 2 << 27 << -1 << "Connection to module failed: (Protocol mismatch)" << false
-            << 0;
+            << 42;
         QTest::newRow("type without catalogue")
             << 0 << 1 << 2 << -1 << "Connection to module failed: (Type Support Not Installed)"
-            << false << 0;
+            << false << 42;
         QTest::newRow("type above the catalogue")
-            << 0 << 1 << 50 << -1 << "Connection to module failed: (Bad Module Type)" << false << 0;
+            << 0 << 1 << 50 << -1 << "Connection to module failed: (Bad Module Type)" << false
+            << 42;
         QTest::newRow("no module information")
             << 0 << 1 << 27 << 0x81 << "Connection to module failed: (No module information)"
-            << false << 0;
+            << false << 42;
+        QTest::newRow("serial read fails")
+            << 0 << 1 << 27 << 0x9B << "Connection to module failed: (No module information)"
+            << false << 42;
+        QTest::newRow("type read fails")
+            << 0 << 1 << 27 << 0x83 << "Connection to module failed: (Bad read of Module Type ID)"
+            << false << 42;
         QTest::newRow("manufacturing takes an unknown type as 0")
             << 2 << 1 << 2 << -1 << "Connected to module*" << true << 0;
     }
@@ -307,7 +330,7 @@ private slots:
         MainWindow* w = Start({s}, runMode);
         QVERIFY(w);
         QCOMPARE(Selector()->count(), 1); // it answers the search either way
-        // A failed connection leaves the panel as it was (the generic one at start).
+        // A failed connection shows the generic panel with no device.
         if (status.endsWith('*')) {
             QVERIFY2(Status().startsWith(status.chopped(1)), qPrintable(Status()));
         } else {
@@ -319,6 +342,9 @@ private slots:
         const Ui_UnknownUi& ui = UnknownUi(*w);
         QCOMPARE(!ui.mImageUnknownUSBStatusLabel->isHidden(), open);
         QCOMPARE(ui.mUpdatePushButton->isEnabled(), open);
+        if (!open) {
+            QCOMPARE(ui.mImageUnknownNameLabel->text(), QString("No Device"));
+        }
     }
 
     void noDevice() {

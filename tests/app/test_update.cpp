@@ -489,26 +489,33 @@ private slots:
         QTest::addColumn<int>("kind"); // 0 fault only, 1 silent after restart, 2 other serial
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("advice"); // part of the failure text's meaning and advice
         QTest::addColumn<QList<quint8>>("images");
         const int wrong = int(SimFaultKind::WrongResponse);
         const int status = int(SimFaultKind::Status);
         const int unknown = int(SimFaultKind::UnknownCommand);
         QTest::newRow("application transfer fails")
-            << 0x86 << wrong << 0 << "Update of CNC Application FAILED!" << -13 << QList<quint8>();
+            << 0x86 << wrong << 0 << "Update of CNC Application FAILED!" << -13
+            << "unexpected reply during the control application" << QList<quint8>();
+        QTest::newRow("silence during the application image")
+            << 0x88 << int(SimFaultKind::Silence) << 0 << "Update of CNC Application FAILED!" << -10
+            << "stopped answering during the control application" << QList<quint8>();
         QTest::newRow("reset fails")
-            << 0xA0 << unknown << 0 << "Module update FAILED!" << -24 << QList<quint8>({0x86});
+            << 0xA0 << unknown << 0 << "Module update FAILED!" << -24
+            << "cannot be restarted by the program" << QList<quint8>({0x86});
         QTest::newRow("reconnect times out")
-            << -1 << 0 << 1 << "Rebooting the module..." << -7 << QList<quint8>({0x86});
+            << -1 << 0 << 1 << "Rebooting the module..." << -7
+            << "did not come back after its restart" << QList<quint8>({0x86});
         QTest::newRow("module returns with another serial number")
             << -1 << 0 << 2
             << "Module reconnect FAILED! A module with another serial number answered." << -23
-            << QList<quint8>({0x86});
+            << "connect the converter being updated" << QList<quint8>({0x86});
         QTest::newRow("FPGA transfer fails: the step goes on")
-            << 0x87 << status << 0 << "Update of FPGA 1 FAILED!" << -11
+            << 0x87 << status << 0 << "Update of FPGA 1 FAILED!" << -11 << "refused the FPGA image"
             << QList<quint8>({0x86, 0xA1, 0xA1, 0x87});
         QTest::newRow("lookup-table transfer fails: the step ends")
             << 0xA1 << wrong << 0 << "Update of Lookup Table 1 FAILED!" << -13
-            << QList<quint8>({0x86, 0x87});
+            << "unexpected reply during the lookup table image" << QList<quint8>({0x86, 0x87});
     }
     void failures() {
         QFETCH(int, faultCommand);
@@ -516,6 +523,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(int, code);
+        QFETCH(QString, advice);
         QFETCH(QList<quint8>, images);
         SimSettings s = Vog();
         if (kind == 1) {
@@ -535,7 +543,13 @@ private slots:
         QVERIFY(!ChainOver());
         Finish();
         QVERIFY2(mMessages.contains(message), qPrintable(mMessages.join(" | ")));
-        QCOMPARE(mMessages.last(), QString("Update Failed: Error=%1").arg(code));
+        const QString failure = mMessages.last();
+        QVERIFY2(failure.startsWith(QString("Update Failed: Error=%1. ").arg(code)),
+                 qPrintable(failure));
+        QVERIFY2(failure.contains(advice), qPrintable(failure));
+        // The text stays in the update pane through the search after the chain, whichever
+        // panel it shows.
+        QCOMPARE(w->PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text(), failure);
         QCOMPARE(Probe(*w).mLastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
         if (kind == 1) {
@@ -618,7 +632,8 @@ private slots:
             QVERIFY(codes.contains(0x82));
             QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
         } else {
-            QCOMPARE(mMessages.last(), QString("Update Failed: Error=-11"));
+            QVERIFY(mMessages.last().startsWith("Update Failed: Error=-11. The converter refused "
+                                                "the configuration;"));
             QVERIFY(!codes.contains(0x87));
         }
         QVERIFY(!deletedDuringStep);

@@ -2,6 +2,7 @@
 // module type loading and the mapping of protocol results.
 #include "engine_rig.h"
 
+#include <QDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -72,6 +73,10 @@ private slots:
     void releaseChoosesAssembly();
     void missingDescriptionEmptiesFPGAs_data();
     void missingDescriptionEmptiesFPGAs();
+    void scanProblems_data();
+    void scanProblems();
+    void failedExchangeRun_data();
+    void failedExchangeRun();
     void typeZeroFromApplication();
     void versionReadFailures();
     void configDataResults();
@@ -175,30 +180,31 @@ void TestCmdEngineConnect::connectSequence_data() {
         << true << QStringList{"type", "new"};
     QTest::newRow("boot loader") << 1 << 0 << 1 << false << QString() << false
                                  << int(CCmdEngine::kSuccess) << QStringList{"80 00 03", "81 00 03"}
-                                 << true << QStringList{"new"};
+                                 << true << QStringList{"type", "new"};
     QTest::newRow("unlisted type, end user")
         << 5 << 1 << 1 << false << QString() << false << int(CCmdEngine::kTypeSupportNotInstalled)
-        << kIdentify << false << QStringList{};
+        << kIdentify << false << QStringList{"type"};
     // Taken as type 0: nothing described, so the block reading finds no FPGA.
     QTest::newRow("unlisted type, manufacturing")
         << 5 << 1 << 1 << false << QString() << true << int(CCmdEngine::kDataConfigDisabled)
         << kIdentify + QStringList{"97 00 03"} << true << QStringList{"new"};
     QTest::newRow("type 42, end user")
         << 42 << 1 << 1 << false << QString() << false << int(CCmdEngine::kBadModuleType)
-        << kIdentify << false << QStringList{};
+        << kIdentify << false << QStringList{"type"};
     QTest::newRow("type 42, manufacturing")
         << 42 << 1 << 1 << false << QString() << true << int(CCmdEngine::kDataConfigDisabled)
         << kIdentify + QStringList{"97 00 03"} << true << QStringList{"new"};
+    // Every failed attempt drops the description of the module connected before it.
     QTest::newRow("wrong module") << 1 << 1 << 1 << false << QString("SN999999") << false
                                   << int(CCmdEngine::kWrongModule)
-                                  << QStringList{"80 00 03", "81 00 03", "9B 00 03"} << true
-                                  << QStringList{};
+                                  << QStringList{"80 00 03", "81 00 03", "9B 00 03"} << false
+                                  << QStringList{"type"};
     QTest::newRow("protocol 2") << 1 << 1 << 2 << false << QString() << false
                                 << int(CCmdEngine::kProtocolMismatch) << QStringList{"80 00 03"}
-                                << false << QStringList{};
+                                << false << QStringList{"type"};
     QTest::newRow("no answer") << 1 << 1 << 1 << true << QString() << false
                                << int(CCmdEngine::kUnknownDevice) << QStringList{"80 00 03"}
-                               << false << QStringList{};
+                               << false << QStringList{"type"};
 }
 
 void TestCmdEngineConnect::connectSequence() {
@@ -281,12 +287,14 @@ void TestCmdEngineConnect::bootLoaderModule() {
     QVERIFY(module->IsZevaZadaRunning());
     QVERIFY(rig.engine->IsConnected());
     QVERIFY(!rig.engine->IsConfigHeaderValid());
-    QCOMPARE(rig.app->events, QStringList{"new"});
+    // The application's FPGAs and blocks are not carried over to the boot loader.
+    QCOMPARE(rig.app->events, (QStringList{"type", "new"}));
+    QVERIFY(FPGAIDs(*rig.engine).isEmpty());
     QCOMPARE(rig.requests(), (QStringList{"80 00 03", "81 00 03"}));
 
-    // Type 0 holding FPGAs reads no block and succeeds.
+    // Type 0 without FPGAs has no block to read.
     rig.sim.clearRecord();
-    QCOMPARE(rig.engine->GetConfigData(), CCmdEngine::kSuccess);
+    QCOMPARE(rig.engine->GetConfigData(), CCmdEngine::kDataConfigDisabled);
     QVERIFY(rig.sim.requests().isEmpty());
 }
 
@@ -301,34 +309,74 @@ void TestCmdEngineConnect::unsetSerialIsAccepted() {
 }
 
 void TestCmdEngineConnect::typeReadFailure_data() {
+    QTest::addColumn<int>("command");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("result");
-    QTest::newRow("silence") << int(SimFaultKind::Silence) << 0 << int(CCmdEngine::kModuleTimedOut);
-    QTest::newRow("unknown command")
-        << int(SimFaultKind::UnknownCommand) << 0 << int(CCmdEngine::kBadModuleResponse);
-    QTest::newRow("short reply") << int(SimFaultKind::ShortReply) << -1
-                                 << int(CCmdEngine::kModuleTimedOut);
-    QTest::newRow("status 0x01") << int(SimFaultKind::Status) << 0x01
-                                 << int(CCmdEngine::kCommandFailed);
-    QTest::newRow("status 0xFD") << int(SimFaultKind::Status) << 0xFD
-                                 << int(CCmdEngine::kBadModuleResponse);
+    const int noInfo = CCmdEngine::kNoModuleInformation;
+    const int badType = CCmdEngine::kBadModuleTypeIDRead;
+    struct Row {
+        const char* name;
+        int command;
+        SimFaultKind kind;
+        int value;
+        int result;
+    };
+    const Row rows[] = {
+        {"serial silent", 0x9B, SimFaultKind::Silence, 0, noInfo},
+        {"serial short", 0x9B, SimFaultKind::ShortReply, 6, noInfo},
+        {"serial wrong code", 0x9B, SimFaultKind::WrongResponse, 0, noInfo},
+        {"release refused", 0x95, SimFaultKind::UnknownCommand, 0, noInfo},
+        {"board status 0x01", 0x99, SimFaultKind::Status, 0x01, noInfo},
+        {"type silent", 0x83, SimFaultKind::Silence, 0, badType},
+        {"type unknown command", 0x83, SimFaultKind::UnknownCommand, 0, badType},
+        {"type short", 0x83, SimFaultKind::ShortReply, -1, badType},
+        {"type wrong code", 0x83, SimFaultKind::WrongResponse, 0, badType},
+        {"type status 0x01", 0x83, SimFaultKind::Status, 0x01, badType},
+        {"type status 0xFD", 0x83, SimFaultKind::Status, 0xFD, badType},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.command << int(row.kind) << row.value << row.result;
 }
 
+// A module known only in part is not connected: after it nothing of the module connected
+// before is described, no model is attached and the port is closed.
 void TestCmdEngineConnect::typeReadFailure() {
+    QFETCH(int, command);
     QFETCH(int, kind);
     QFETCH(int, value);
     QFETCH(int, result);
     EngineRig rig;
-    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), 0x83, 1, value, {}, 0});
     QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    TestModel* previous = rig.model();
+    QVERIFY(!FPGAIDs(*rig.engine).isEmpty());
+
+    // Another module in its place, whose identification fails at one step.
+    rig.engine->Disconnect();
+    rig.sim.setSerial("SN000002");
+    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), command, 1, value, {}, 0});
+    QVERIFY(rig.engine->GetSerialIF()->OpenSerialPort(
+        rig.engine->GetSerialIF()->GetSerialPortCount() - 1));
+    rig.app->onChangeModuleType = nullptr;
     rig.app->events.clear();
+    rig.sim.clearRecord();
     QCOMPARE(static_cast<int>(rig.engine->Connect(QString())), result);
-    QVERIFY(rig.engine->IsConnected());
-    QVERIFY(rig.app->events.isEmpty());
-    QCOMPARE(rig.requests(), kIdentify);
-    // What was read before the type stays in the description.
-    QCOMPARE(rig.engine->GetModuleType()->GetSerial(), QString("SN000001"));
+
+    QVERIFY(!rig.engine->IsConnected());
+    QVERIFY(!rig.engine->GetSerialIF()->IsOpen());
+    QCOMPARE(rig.app->events, QStringList{"type"});
+    const int step =
+        int(kIdentify.indexOf(QString("%1 00 03").arg(command, 2, 16, QChar('0')).toUpper()));
+    QCOMPARE(rig.requests(), kIdentify.mid(0, step + 1));
+    const CModuleType* module = rig.engine->GetModuleType();
+    QCOMPARE(module->GetModuleTypeID(), kModuleUnknown);
+    QVERIFY(module->GetSerial().isEmpty());
+    QVERIFY(FPGAIDs(*rig.engine).isEmpty());
+    // Nothing is left to write through.
+    QVERIFY(!previous->Set());
+    QVERIFY(rig.sim.requests().size() == step + 1);
 }
 
 void TestCmdEngineConnect::noAnswerWritesLine() {
@@ -350,7 +398,8 @@ void TestCmdEngineConnect::releaseChoosesAssembly_data() {
     QTest::newRow("release 1.0") << 1 << 0 << false << QStringList{"0", "1"};
     QTest::newRow("release 2.0") << 2 << 0 << false << QStringList{"0"};
     QTest::newRow("release 0.0 takes the newest") << 0 << 0 << false << QStringList{"0"};
-    QTest::newRow("failed read takes the newest") << 1 << 0 << true << QStringList{"0"};
+    // A failed release read ends the connection: nothing is described.
+    QTest::newRow("failed read describes nothing") << 1 << 0 << true << QStringList{};
 }
 
 void TestCmdEngineConnect::releaseChoosesAssembly() {
@@ -363,21 +412,28 @@ void TestCmdEngineConnect::releaseChoosesAssembly() {
     if (releaseReadFails)
         rig.sim.addFault(SimFault{SimFaultKind::UnknownCommand, 0x95, 1, 0, {}, 0});
     QVERIFY(rig.open());
-    rig.engine->Connect(QString());
+    QCOMPARE(rig.engine->Connect(QString()) == CCmdEngine::kNoModuleInformation, releaseReadFails);
     QCOMPARE(FPGAIDs(*rig.engine), fpgas);
-    if (releaseReadFails)
-        QCOMPARE(VersionText(rig.engine->GetModuleType()->GetReleaseVersion()), QString("255.255"));
 }
 
 void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
     QTest::addColumn<QString>("secondFile");
     QTest::addColumn<bool>("reader");
     QTest::addColumn<int>("secondRelease");
-    QTest::newRow("no assembly of the release") << QString("types/vog/vog.xml") << true << 3;
-    QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2;
-    QTest::newRow("missing file") << QString("types/vog/missing.xml") << true << 2;
-    QTest::newRow("leads outside") << QString("types/../../outside.xml") << true << 2;
-    QTest::newRow("absolute") << QString("%1/types/vog/vog.xml") << true << 2;
+    QTest::addColumn<QString>("problem"); // what the connection names, empty for nothing
+    const QString refused = "types/vog/assembly.xml: module type file refused: ";
+    QTest::newRow("no assembly of the release")
+        << QString("types/vog/vog.xml") << true << 3 << QString();
+    QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2 << QString();
+    QTest::newRow("missing file") << QString("types/vog/missing.xml") << true << 2
+                                  << QString("types/vog/missing.xml: missing");
+    QTest::newRow("malformed file")
+        << QString("types/vog/broken.xml") << true << 2
+        << QString("types/vog/broken.xml: XML error at line 2, column 1: ");
+    QTest::newRow("leads outside") << QString("types/../../outside.xml") << true << 2
+                                   << refused + "Catalogue file name leads outside ";
+    QTest::newRow("absolute") << QString("%1/types/vog/vog.xml") << true << 2
+                              << refused + "Catalogue file name is not relative: ";
 }
 
 // A type change that finds no description must not keep the previous one's FPGAs, blocks
@@ -386,9 +442,11 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QFETCH(QString, secondFile);
     QFETCH(bool, reader);
     QFETCH(int, secondRelease);
+    QFETCH(QString, problem);
     EngineRig rig;
     if (secondFile.contains("%1"))
         secondFile = secondFile.arg(rig.catalogue.root());
+    rig.catalogue.write("types/vog/broken.xml", "<Module\n");
     rig.catalogue.write("types/vog/assembly.xml",
                         AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml") +
                                                       AssemblyXml(2, "2.0", secondFile.toUtf8())));
@@ -399,6 +457,7 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
     QCOMPARE(FPGAIDs(*rig.engine), (QStringList{"0", "1"}));
     TestModel* first = rig.model();
+    QCOMPARE(rig.engine->TakeCatalogueProblems(), QStringList());
 
     rig.sim.setRelease({static_cast<quint8>(secondRelease), 0});
     rig.app->makeModuleTypeReader = reader;
@@ -407,12 +466,87 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     rig.sim.clearRecord();
     QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kDataConfigDisabled);
     QVERIFY(FPGAIDs(*rig.engine).isEmpty());
+    // The file and its problem are named once.
+    const QStringList problems = rig.engine->TakeCatalogueProblems();
+    QCOMPARE(problems.size(), problem.isEmpty() ? 0 : 1);
+    if (!problem.isEmpty())
+        QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
+
     QCOMPARE(rig.app->events, (QStringList{"type", "new"}));
     QCOMPARE(first->streamIns, 1);
     // Nothing of the old type is left to write through.
     QVERIFY(!first->Set());
     QCOMPARE(rig.codes().count(0x84), 0);
+    rig.engine->Connect(QString());
+    QCOMPARE(rig.engine->TakeCatalogueProblems(), QStringList());
     QFile::remove(rig.catalogue.root() + "/../outside.xml");
+}
+
+void TestCmdEngineConnect::scanProblems_data() {
+    QTest::addColumn<QString>("file"); // below the resource folder
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("malformed assembly file")
+        << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\">\n<Assembly")
+        << "types/vog/assembly.xml: XML error at line 2, column 10: ";
+    QTest::newRow("assembly file of another format")
+        << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\" version=\"9\"/>")
+        << "types/vog/assembly.xml: Expected data format version";
+    QTest::newRow("folder without assembly file")
+        << "types/vog/vog.xml" << QByteArray() << "types/vog/assembly.xml: missing";
+    QTest::newRow("no types folder") << QString() << QByteArray() << "types: folder missing";
+}
+
+// What the scan leaves out is named with its file or folder; the module then reads as a type
+// whose support is not installed.
+void TestCmdEngineConnect::scanProblems() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, problem);
+    EngineRig rig;
+    QVERIFY(QDir(rig.catalogue.path("types")).removeRecursively());
+    if (!file.isEmpty())
+        QVERIFY(rig.catalogue.write(file, contents));
+    bool opened = false;
+    const QByteArray err = CaptureStderr([&] { opened = rig.open(); });
+    QVERIFY(opened);
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kTypeSupportNotInstalled);
+    const QStringList problems = rig.engine->TakeCatalogueProblems();
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
+    QVERIFY2(err.contains(("Catalogue: " + problems.first()).toUtf8()), err.constData());
+}
+
+void TestCmdEngineConnect::failedExchangeRun_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::newRow("silence") << int(SimFaultKind::Silence) << 0;
+    QTest::newRow("short payload") << int(SimFaultKind::ShortReply) << -1;
+    QTest::newRow("short header") << int(SimFaultKind::ShortReply) << 3;
+    QTest::newRow("wrong code") << int(SimFaultKind::WrongResponse) << 0;
+    QTest::newRow("refusing status") << int(SimFaultKind::Status) << 0x01;
+}
+
+// Failed exchanges in a row are counted whatever went wrong, a reply read whole ends the run.
+void TestCmdEngineConnect::failedExchangeRun() {
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    EngineRig rig;
+    QVERIFY(rig.open());
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    QCOMPARE(rig.engine->FailedExchangeRun(), 0);
+    const unsigned long long before = rig.engine->ExchangeCount();
+    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), 0x9E, 3, value, {}, 0});
+    unsigned char registers[16] = {};
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(rig.engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, registers, 16) !=
+                CCmdEngine::kSuccess);
+        QCOMPARE(rig.engine->FailedExchangeRun(), i);
+    }
+    QCOMPARE(rig.engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, registers, 16),
+             CCmdEngine::kSuccess);
+    QCOMPARE(rig.engine->FailedExchangeRun(), 0);
+    QCOMPARE(rig.engine->ExchangeCount() - before, 4ull);
 }
 
 void TestCmdEngineConnect::typeZeroFromApplication() {
