@@ -1,7 +1,7 @@
 // ZUN status display: register layout and the code-to-text tables of its labels.
 #include "zun_status.h"
 
-#include <cmath>
+#include "video_format_names.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ constexpr BitField kFpgaMajor{1, 0, 8};
 constexpr BitField kFpgaMinor{2, 0, 8};
 constexpr BitField kGenlockSelect{20, 1, 2};
 constexpr BitField kRefPresent{42, 7, 1};
-constexpr BitField kRefStandard{42, 4, 3};
-constexpr BitField kRefRate{42, 0, 4};
+constexpr int kRefFormat = 42;
 constexpr BitField kInputConnected{43, 7, 1};
 constexpr BitField kDviOutMissing{53, 3, 1};
 constexpr BitField kLockState{53, 4, 2};
@@ -28,23 +27,11 @@ constexpr BitField kPeriod0{54, 0, 8};
 constexpr BitField kPeriod1{55, 0, 8, 8};
 constexpr BitField kPeriod2{56, 0, 8, 16};
 
-constexpr double kClockHz = 27000000.0;
-
 constexpr unsigned kGenlockHdmi = 1;
 constexpr unsigned kGenlockRefIn = 2;
 constexpr int kLocking = 0;
 constexpr int kLockedHdmi = 1;
 constexpr int kLockedRef = 2;
-
-// Standard codes 5 to 7 read as 1080i; rate codes 0 and 9 to 15 as 60. Rates are not
-// translated.
-const char* const kRefStandards[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "1080i"), QT_TRANSLATE_NOOP("MainWindow", "720p"),
-    QT_TRANSLATE_NOOP("MainWindow", "525i"),  QT_TRANSLATE_NOOP("MainWindow", "625i"),
-    QT_TRANSLATE_NOOP("MainWindow", "1080p"), QT_TRANSLATE_NOOP("MainWindow", "1080i"),
-    QT_TRANSLATE_NOOP("MainWindow", "1080i"), QT_TRANSLATE_NOOP("MainWindow", "1080i")};
-const char* const kRefRates[] = {"60", "60", "59.94", "30", "29.97", "25", "24", "23.98",
-                                 "50", "60", "60",    "60", "60",    "60", "60", "60"};
 
 // By lock state: the text beside the genlock menu and the one on the picture.
 struct LockTexts {
@@ -68,25 +55,14 @@ QString ZunInputProtocolString(const RegisterImage& image) {
     const unsigned count =
         ReadField(image, kPeriod0) | ReadField(image, kPeriod1) | ReadField(image, kPeriod2);
     const bool dvi = ReadField(image, kInputDvi) != 0;
-    QString rate = QStringLiteral("--");
-    if (count != 0) {
-        // The frame rate in hundredths of a hertz.
-        const double r = kClockHz / count * 100.0;
-        const long h = static_cast<long>(r);
-        if (dvi || h % 100 == 0)
-            rate = QString::number(static_cast<int>(r / 100 + 0.5));
-        else
-            rate = QString::asprintf("%3.2f", r / 100);
-    }
     return QStringLiteral("%1 %2Hz").arg(dvi ? QStringLiteral("DVI") : QStringLiteral("HDMI"),
-                                         rate);
+                                         FramePeriodRateText(count, dvi));
 }
 
 QString ZunRefInFormat(const RegisterImage& image, bool present) {
     if (!present)
         return TrStatus("No Ref");
-    return QStringLiteral("%1%2").arg(TrStatus(kRefStandards[ReadField(image, kRefStandard)]),
-                                      QLatin1String(kRefRates[ReadField(image, kRefRate)]));
+    return ReferenceFormatText(image[kRefFormat]);
 }
 
 int ZunLockState(const RegisterImage& image) {
