@@ -2,6 +2,8 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
+#include "pyx_plus.h"
+#include "pyx_plus_panel.h"
 #include "quenna.h"
 #include "quenna_panel.h"
 #include "unknown_panel.h"
@@ -60,7 +62,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
         Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
         Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
-        Pending(kModulePyxPlus, &Form::mPyxPlusWidget, 15, 2, "%1_PYX-Plus_manual_v1.7.pdf"),
+        {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,
+         "%1_PYX-Plus_manual_v1.7.pdf"},
         Pending(kModuleVogPlus, &Form::mVogPlusWidget, 16, 2, "%1_Vog-Plus_Manual_v1.3r2.pdf"),
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
         Pending(kModule3gQxA, &Form::m3gQxAWidget, 18, 2, "%1_3G-QXA_manual_v1.1r2.pdf"),
@@ -71,7 +74,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_QUENNA_Manual_v1.1r2.pdf"},
         Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
-        Pending(kModuleJvRSdi, &Form::mJvRSdiWidget, 30, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
+        {kModuleJvRSdi, &Form::mJvRSdiWidget, 30, MakePanel<JvRSdiPanel>, MakeModel<CJvRSdi>, 2,
+         "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
         Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
         {kModuleWem3, &Form::mWem3Widget, 4, MakePanel<Wem3Panel>, MakeModel<CWem3>, 2,
          "%1_WEM3_Manual_v1.3.pdf"},
@@ -79,7 +83,8 @@ const PanelRow* PanelRegistry::Rows() {
                 "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
         Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),
         Pending(kModuleVogFiber, &Form::mVogFiberWidget, 34, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"),
-        Pending(kModulePyxFiber, &Form::mPyxFiberWidget, 33, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"),
+        {kModulePyxFiber, &Form::mPyxFiberWidget, 33, MakePanel<PyxFiberPanel>,
+         MakeModel<CPyxFiber>, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"},
         AlwaysGeneric(kModuleDidariva),
         AlwaysGeneric(kModuleDozudaz),
         Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),

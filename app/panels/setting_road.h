@@ -212,8 +212,13 @@ public:
     template <class Form, class Model, std::size_t N>
     void Add(Form& ui, const ComboRow<Form, Model> (&rows)[N]) {
         for (const auto& row : rows)
-            mControls.push_back(
-                std::make_unique<setting_road::ComboControl<Form, Model>>(mPanel, ui, row));
+            Add(ui, row);
+    }
+    // One row, for a panel that builds its rows (the row must outlive the controls).
+    template <class Form, class Model>
+    void Add(Form& ui, const ComboRow<Form, Model>& row) {
+        mControls.push_back(
+            std::make_unique<setting_road::ComboControl<Form, Model>>(mPanel, ui, row));
     }
     template <class Form, class Model, std::size_t N>
     void Add(Form& ui, const CheckRow<Form, Model> (&rows)[N]) {

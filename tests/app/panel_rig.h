@@ -62,13 +62,17 @@ struct PanelUnderTest {
     int blockLength;                    // of the model's configuration block
     QByteArray idleRegisters;           // status registers of an idle converter, from 0 on
     const char* quietCombo;             // a combo to try where nothing may be written
-    QByteArray liveRegisters;           // registers that light the lamp green ...
+    QByteArray liveRegisters;           // registers that light the lamp ...
     const char* liveLabel;              // ... and fill this label
     const char* presetCombo;            // item 1 of this combo gives ...
     const char* presetBlock;            // ... this block, saved in a preset
     const char* nonFactoryBlock;        // a block the factory reset replaces ...
     const char* nonFactoryCombo;        // ... showing this combo off its first item
     const char* factoryBlock = nullptr; // the factory block; null: all zero
+    // The status lamp: its label, its picture under the live registers and unlit.
+    const char* lampLabel = "mImageLedIconLabel";
+    const char* lampLit = ":/media/images/ledgreen.png";
+    const char* lampOff = ":/media/images/ledoff.png";
 };
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
@@ -301,19 +305,19 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     MainWindow& w = *rig.window;
     rig.SetRegisters(panel.liveRegisters);
     w.UpdateStatusUi();
-    auto* lamp = rig.Find<QLabel>("mImageLedIconLabel");
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+    auto* lamp = rig.Find<QLabel>(panel.lampLabel);
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
 
     rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
     w.UpdateStatusUi();
     auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));
     QCOMPARE(widget->styleSheet(), QString(kBlack));
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledoff.png").toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampOff).toImage());
 
     w.UpdateStatusUi();
     QVERIFY(widget->text() != "??");
-    QCOMPARE(Picture(lamp), QPixmap(":/media/images/ledgreen.png").toImage());
+    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
 }
 
 // Save Preset then Open Preset through the window writes the saved settings back; the preset

@@ -317,9 +317,12 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 43, QByteArray(1, '\0')); // no input
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 47, QByteArray(2, '\0')); // invalid
         QVERIFY(rig.Start());
-        QTest::qWait(600);
+        // The first read and its two re-reads, however slowly the machine runs them.
+        QVERIFY(
+            QTest::qWaitFor([&rig] { return RequestCount(rig.sim, kReadBlockCode) >= 3; }, 10000));
+        QTest::qWait(300);
         const int reads = RequestCount(rig.sim, kReadBlockCode);
-        QVERIFY2(reads >= 2 && reads <= 4, qPrintable(QString::number(reads)));
+        QVERIFY2(reads <= 4, qPrintable(QString::number(reads)));
         QTest::qWait(300);
         QCOMPARE(RequestCount(rig.sim, kReadBlockCode), reads);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);

@@ -192,10 +192,11 @@ public:
         return add("mGroupBox", "QTabWidget", m_page, QRect(20, 277, 671, 193), QString(),
                    "font: 13pt;");
     }
-    /// The caption below the picture (the serial number line), then the picture itself.
-    void pictureBase(const QString& caption, const QString& picture) {
-        WidgetSpec& serial =
-            add("mImageSerialNumberLabel", "QLabel", m_page, QRect(20, 251, 671, 20), caption, "");
+    /// The caption below the picture (the serial number line, at captionY), then the picture
+    /// itself.
+    void pictureBase(const QString& caption, const QString& picture, int captionY = 251) {
+        WidgetSpec& serial = add("mImageSerialNumberLabel", "QLabel", m_page,
+                                 QRect(20, captionY, 671, 20), caption, "");
         serial.pointSize = 11;
         serial.alignment = kAlignCenter;
         WidgetSpec& main =
@@ -233,8 +234,9 @@ private:
     QString m_page;
 };
 
-/// The rows of the "Update" and "Info" tabs (pages update and info) that every panel form
-/// repeats; null texts are not checked. Assembly and serial fields keep the default length limit.
+/// The rows of the "Update" and "Info" tabs that every panel form repeats, on the tab pages
+/// named update and info; null texts are not checked. Assembly and serial fields keep the
+/// default length limit.
 inline QList<WidgetSpec> updateInfoRows(const QString& installed, const QString& desired,
                                         const QString& name, const QString& type,
                                         const QString& assembly, const QString& serial,

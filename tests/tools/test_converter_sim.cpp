@@ -508,6 +508,9 @@ private slots:
         QTest::newRow("WEM2") << "wem2.json" << 2 << 4;
         QTest::newRow("WEM3") << "wem3.json" << 22 << 5;
         QTest::newRow("QUENNA") << "quenna.json" << 17 << 5;
+        QTest::newRow("PYX-PLUS") << "pyx_plus.json" << 10 << 13;
+        QTest::newRow("PYX-FIBR") << "pyx_fibr.json" << 26 << 13;
+        QTest::newRow("JV-R-SDI") << "jv_r_sdi.json" << 20 << 13;
     }
     void exampleSettings() {
         QFETCH(QString, file);

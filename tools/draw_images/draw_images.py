@@ -330,6 +330,84 @@ def draw_zun():
     return c
 
 
+# The HDMI / HDBaseT to SDI pictures, 440 x 293 on a transparent background, shown like the VOG
+# pictures: picture pixel (x, y) at page (128 + x, y - 18). Their arrows show which way each
+# signal goes; the forms' captions stand beside them.
+PYX_BOX = (83, 36, 350, 250)
+PYX_OUTPUT_ROW = 92  # the SDI (or fibre) output, top left
+PYX_USB_ROW = 185
+PYX_AUDIO_ROWS = (139, 186)  # audio R and L, right
+
+
+def fibre_left(c, x, cy):
+    """An optical connector with its cable leaving the left-hand wall at x."""
+    c.framed_rect(x - 12, cy - 9, x + 2, cy + 9, METAL, METAL_LINE, 1.5, 2)
+    c.framed_rect(x - 22, cy - 5, x - 11, cy + 5, rgb(40, 110, 200), rgb(20, 60, 120), 1.5, 2)
+    c.line(x - 22, cy, x - 29, cy + 8, 4.0, rgb(230, 160, 30))
+
+
+def flat_port_left(c, x, y0, y1):
+    """A flat network-style socket in the left-hand wall at x."""
+    c.framed_rect(x - 9, y0, x + 3, y1, METAL, METAL_LINE, 1.5, 1.5)
+    c.rect(x - 6, y0 + 5, x, y1 - 5, METAL_DARK, 1)
+
+
+def round_jack_right(c, x, cy):
+    """A small round jack sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 7, x + 8, cy + 7, METAL, METAL_LINE, 1.5, 2)
+    c.circle(x + 13, cy, 6.0, METAL_LINE)
+    c.circle(x + 13, cy, 4.5, METAL)
+    c.circle(x + 13, cy, 1.8, METAL_DARK)
+
+
+def lid_logo(c, left, top, right):
+    """The maker's mark on the lid: a small bar pair."""
+    cx = (left + right) / 2.0
+    c.rect(cx - 40, top + 20, cx + 40, top + 24, LID_LINE, 1)
+    c.rect(cx - 26, top + 29, cx + 26, top + 31, LID_LINE, 1)
+
+
+def draw_pyx(fibre):
+    """Pyxplus.png / Pyxfiber.png: the SDI (or fibre) output top left, USB below it; the HDMI
+    input and the analog audio R, L on the right, every arrow pointing into the box but the
+    output's."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = PYX_BOX
+    if fibre:
+        fibre_left(c, left, PYX_OUTPUT_ROW)
+    else:
+        bnc_left(c, left, PYX_OUTPUT_ROW)
+    usb_left(c, left, PYX_USB_ROW)
+    for cy in PYX_AUDIO_ROWS:
+        rca_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, 115, 97, PYX_OUTPUT_ROW)
+    arrow(c, right - 4, right - 24, 92)
+    for cy in PYX_AUDIO_ROWS:
+        arrow(c, right - 4, right - 24, cy)
+    return c
+
+
+def draw_jv_r_sdi():
+    """JV-R-SDI.png: the HDBaseT input and a round USB socket on the left; the SDI output and
+    three small jacks (RS232, IR in, IR out) on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = 87, 24, 352, 257
+    flat_port_left(c, left, 67, 98)
+    round_socket_left(c, left, 221)
+    bnc(c, right, 87)
+    for cy in (133, 175, 217):
+        round_jack_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, left + 6, left + 26, 87)
+    arrow(c, right - 24, right - 4, 87)
+    arrow(c, right - 4, right - 20, 175)
+    arrow(c, right - 20, right - 4, 217)
+    return c
+
+
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
 # Left-eye pictures are blue, right-eye pictures green; the anaglyph ("A") set uses the red and
 # cyan of anaglyph glasses; the "None" set (input without video) keeps its eye's frame colour but
@@ -438,6 +516,9 @@ def pictures():
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
         "3dSideBySide.png": draw_side_by_side,
+        "Pyxplus.png": lambda: draw_pyx(False),
+        "Pyxfiber.png": lambda: draw_pyx(True),
+        "JV-R-SDI.png": draw_jv_r_sdi,
     }
     for anaglyph in (False, True):
         for left in (True, False):
