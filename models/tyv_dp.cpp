@@ -44,17 +44,17 @@ constexpr ConstraintCode kConstraintCodes[] = {
     {2, 2, 2, 0, true},   // Fixed Aspect 3:4
     {3, 4, 0, 0, true},   // SDI Out
     {4, 2, 0, 0, true},   // Fixed Aspect 4:3
-    {5, 2, 0, 0, false},  //
-    {6, 2, 0, 0, false},  //
+    {5, 2, 0, 0, false},  // read back only
+    {6, 2, 0, 0, false},  // read back only
     {7, 2, 1, 0, true},   // Fixed Aspect 16:9
     {8, 2, 3, 0, true},   // Fixed Aspect 9:16
-    {9, 4, 0, 0, false},  //
+    {9, 4, 0, 0, false},  // read back only
     {10, 3, 0, 0, true},  // Fixed Size DV
     {11, 3, 0, 1, true},  // Fixed Size NTSC
     {12, 3, 0, 2, true},  // Fixed Size PAL
     {13, 3, 0, 3, true},  // Fixed Size 720HD
     {14, 3, 0, 4, true},  // Fixed Size 1080HD
-    {15, 0, 0, 0, false}, //
+    {15, 0, 0, 0, false}, // read back only
 };
 enum ConstraintType : int { kTypeFixedAspect = 2, kTypeFixedSize = 3 };
 

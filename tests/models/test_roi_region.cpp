@@ -20,8 +20,6 @@ private slots:
     void constraintRegion();
     void delayLimits_data();
     void delayLimits();
-    void delayLimitsInTens_data();
-    void delayLimitsInTens();
     void delayToTen();
     void fitOrAuto();
     void centre_data();
@@ -154,19 +152,26 @@ void TestRoiRegion::delayLimits_data() {
     QTest::addColumn<bool>("known");
     QTest::addColumn<int>("hMax");
     QTest::addColumn<int>("vMax");
-    QTest::newRow("1080i30") << 0 << 3 << true << 2199 << 1124;
-    QTest::newRow("1080i29.97") << 0 << 4 << true << 2199 << 1124;
-    QTest::newRow("1080i25") << 0 << 5 << true << 2639 << 1124;
-    QTest::newRow("720p59.94") << 1 << 2 << true << 1649 << 749;
-    QTest::newRow("720p50") << 1 << 8 << true << 1979 << 749;
-    QTest::newRow("525i") << 2 << 4 << true << 857 << 524;
-    QTest::newRow("625i") << 3 << 5 << true << 863 << 624;
-    QTest::newRow("1080p60") << 4 << 1 << true << 2199 << 1124;
-    QTest::newRow("1080p50") << 4 << 8 << true << 2639 << 1124;
-    QTest::newRow("1080p23.98") << 4 << 7 << true << 2749 << 1124;
-    QTest::newRow("525i at 25: unknown") << 2 << 5 << false << -1 << -1;
-    QTest::newRow("rate 0: unknown") << 0 << 0 << false << -1 << -1;
-    QTest::newRow("2048: unknown") << 5 << 6 << false << -1 << -1;
+    QTest::addColumn<int>("hMaxInTens"); // the horizontal limit for delays set in tens
+    QTest::newRow("1080i30") << 0 << 3 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080i29.97") << 0 << 4 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080i25") << 0 << 5 << true << 2639 << 1124 << 2630;
+    QTest::newRow("720p60") << 1 << 1 << true << 1649 << 749 << 1640;
+    QTest::newRow("720p59.94") << 1 << 2 << true << 1649 << 749 << 1640;
+    QTest::newRow("720p50") << 1 << 8 << true << 1979 << 749 << 1970;
+    QTest::newRow("525i") << 2 << 4 << true << 857 << 524 << 850;
+    QTest::newRow("625i") << 3 << 5 << true << 863 << 624 << 860;
+    QTest::newRow("1080p60") << 4 << 1 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p59.94") << 4 << 2 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p30") << 4 << 3 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p29.97") << 4 << 4 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p25") << 4 << 5 << true << 2639 << 1124 << 2630;
+    QTest::newRow("1080p50") << 4 << 8 << true << 2639 << 1124 << 2630;
+    QTest::newRow("1080p24") << 4 << 6 << true << 2749 << 1124 << 2740;
+    QTest::newRow("1080p23.98") << 4 << 7 << true << 2749 << 1124 << 2740;
+    QTest::newRow("525i at 25: unknown") << 2 << 5 << false << -1 << -1 << -1;
+    QTest::newRow("rate 0: unknown") << 0 << 0 << false << -1 << -1 << -1;
+    QTest::newRow("2048: unknown") << 5 << 6 << false << -1 << -1 << -1;
 }
 
 void TestRoiRegion::delayLimits() {
@@ -175,50 +180,16 @@ void TestRoiRegion::delayLimits() {
     QFETCH(bool, known);
     QFETCH(int, hMax);
     QFETCH(int, vMax);
+    QFETCH(int, hMaxInTens);
     int h = -1;
     int v = -1;
     QCOMPARE(HVDelayMax(standard, rate, h, v), known);
     QCOMPARE(h, hMax);
     QCOMPARE(v, vMax);
-}
-
-// Every known pair of the exact limits, in whole tens; the unknown pairs stay unknown.
-void TestRoiRegion::delayLimitsInTens_data() {
-    QTest::addColumn<int>("standard");
-    QTest::addColumn<int>("rate");
-    QTest::addColumn<bool>("known");
-    QTest::addColumn<int>("hMax");
-    QTest::addColumn<int>("vMax");
-    QTest::newRow("1080i25") << 0 << 5 << true << 2630 << 1124;
-    QTest::newRow("1080i29.97") << 0 << 4 << true << 2190 << 1124;
-    QTest::newRow("1080i30") << 0 << 3 << true << 2190 << 1124;
-    QTest::newRow("720p50") << 1 << 8 << true << 1970 << 749;
-    QTest::newRow("720p59.94") << 1 << 2 << true << 1640 << 749;
-    QTest::newRow("720p60") << 1 << 1 << true << 1640 << 749;
-    QTest::newRow("525i29.97") << 2 << 4 << true << 850 << 524;
-    QTest::newRow("625i25") << 3 << 5 << true << 860 << 624;
-    QTest::newRow("1080p23.98") << 4 << 7 << true << 2740 << 1124;
-    QTest::newRow("1080p24") << 4 << 6 << true << 2740 << 1124;
-    QTest::newRow("1080p25") << 4 << 5 << true << 2630 << 1124;
-    QTest::newRow("1080p50") << 4 << 8 << true << 2630 << 1124;
-    QTest::newRow("1080p29.97") << 4 << 4 << true << 2190 << 1124;
-    QTest::newRow("1080p30") << 4 << 3 << true << 2190 << 1124;
-    QTest::newRow("1080p59.94") << 4 << 2 << true << 2190 << 1124;
-    QTest::newRow("1080p60") << 4 << 1 << true << 2190 << 1124;
-    QTest::newRow("standard 5: unknown") << 5 << 1 << false << -1 << -1;
-    QTest::newRow("625i at 29.97: unknown") << 3 << 4 << false << -1 << -1;
-}
-
-void TestRoiRegion::delayLimitsInTens() {
-    QFETCH(int, standard);
-    QFETCH(int, rate);
-    QFETCH(bool, known);
-    QFETCH(int, hMax);
-    QFETCH(int, vMax);
-    int h = -1;
-    int v = -1;
+    h = -1;
+    v = -1;
     QCOMPARE(HVDelayMaxInTens(standard, rate, h, v), known);
-    QCOMPARE(h, hMax);
+    QCOMPARE(h, hMaxInTens);
     QCOMPARE(v, vMax);
 }
 
