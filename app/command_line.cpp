@@ -61,7 +61,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         if (known) {
             continue;
         }
-        if (letter == 'h' || letter == 'H' || letter == '?') {
+        // The usual long form of help on Linux counts as help, not as an invalid switch.
+        if (letter == 'h' || letter == 'H' || letter == '?' || std::strcmp(arg, "--help") == 0) {
             result.output = UsageText();
             result.exitNow = true;
             return result;

@@ -1,4 +1,5 @@
 // Entry point of the Dalvor program: run mode from the command line, then the window.
+#include "application_setup.h"
 #include "command_line.h"
 #include "mainwindow.h"
 #include "run_mode.h"
@@ -20,14 +21,9 @@ int main(int argc, char* argv[]) {
     }
     sUserRunMode = command.runMode;
 
-    // The forms place every widget in pixels around fonts given in points of 1/72 inch, so a
-    // point must come out as one pixel, whatever the desktop's own resolution says.
-    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "72");
+    PrepareApplication();
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("QYR");
-    QApplication::setOrganizationDomain("qyr-video.com");
-    QApplication::setApplicationName("QYR Dalvor");
+    ConfigureApplication();
 
     int result = 0;
     {

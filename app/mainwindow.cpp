@@ -5,13 +5,16 @@
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "dalvor_forms.h"
+#include "form_fonts.h"
 #include "mac_if.h"
 #include "run_mode.h"
+#include "status_widgets.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
@@ -44,7 +47,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(mMacIF, &CAppIF::DeviceAddedSignal, this, &MainWindow::DeviceAdded);
     connect(mMacIF, &CAppIF::DeviceRemovedSignal, this, &MainWindow::DeviceRemoved);
     mAppVersion = mMacIF->GetAppVersionNumber();
-    setStyleSheet(mMacIF->GetFont());
+    // The update log and the debug dumps go to the work folder.
+    if (!QDir().mkpath(WorkFolder())) {
+        PostAppStatusMessage(tr("Cannot create the folder %1").arg(WorkFolder()));
+    }
+    // The forms' font, which InitUi set already; a change would restyle every form.
+    SetStyleSheetWhenChanged(centralWidget(), PixelFontSheet(mMacIF->GetFont()));
 
     mAssemblies = new CAssemblies();
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);

@@ -85,8 +85,10 @@ public:
     int WriteRegisterImmediate(unsigned int address, unsigned char value) override;
     int ReadRegisterImmediate(unsigned int address, unsigned char& value) override;
     // Files of the work folder ("QYR Dalvor" in the home folder), written as UTF-8: the update
-    // log and the debug dumps.
+    // log and the debug dumps. A file that cannot be written is named in the status line.
     bool WriteWorkFile(const QString& name, const QString& text) override;
+    // The work folder; the constructor creates it when it is missing.
+    static QString WorkFolder();
 
     // --- Panel dispatch ---
     // Shows the page of a type, hides all others, shows the LUT menus for the KAVELO only.
@@ -98,8 +100,11 @@ public:
     bool LoadRegisters();
     void TerminateUi();
     unsigned char ReadRegister(unsigned char reg, unsigned char mask, unsigned char shift) const;
-    // The panel the window shows for a type: its own, or the generic one.
+    // The panel the window shows for a type: its own, or the generic one; its form is built
+    // on this first call.
     Panel& PanelFor(int type) const;
+    // Whether the form of the panel of a type has been built.
+    bool FormBuilt(int type) const;
     void StopPanelTimers();
 
     // --- Update and Info panes ---
@@ -312,6 +317,7 @@ private:
     QAction* mSaveAct = nullptr;
     QAction* mRevertAct = nullptr;
     QAction* mRefreshAct = nullptr;
+    QAction* mQuitAct = nullptr;
     QAction* mCutAct = nullptr;
     QAction* mCopyAct = nullptr;
     QAction* mPasteAct = nullptr;

@@ -36,10 +36,17 @@ int MainWindow::ValidateHDelay(int requested) {
 
 // --- Work folder ---
 
+QString MainWindow::WorkFolder() {
+    return QDir::homePath() + "/QYR Dalvor";
+}
+
 bool MainWindow::WriteWorkFile(const QString& name, const QString& text) {
-    QFile file(QString("%1/QYR Dalvor/%2").arg(QDir::homePath(), name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
+    QFile file(WorkFolder() + "/" + name);
+    const QByteArray bytes = text.toUtf8();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes) == bytes.size()) {
+        return true;
     }
-    return file.write(text.toUtf8()) >= 0;
+    PostAppStatusMessage(tr("Cannot write %1").arg(file.fileName()));
+    return false;
 }

@@ -47,6 +47,13 @@ void MainWindow::CreateMenus() {
     mFileMenu->addSeparator();
     mRefreshAct = AddAction(this, mFileMenu, tr("&Refresh"), QKeySequence::Refresh,
                             tr("Refresh device list"), &W::Refresh);
+    // Where the system gives no application menu, quitting lives in the File menu.
+    mFileMenu->addSeparator();
+    mQuitAct =
+        AddAction(this, mFileMenu, tr("&Quit"), kNone, tr("Quit the application"), &W::close);
+    // Ctrl+Q even where the platform names no standard key for quitting.
+    mQuitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mQuitAct->setMenuRole(QAction::QuitRole);
 
     mEditMenu = menuBar()->addMenu(tr("&Edit"));
     mCutAct = AddAction(this, mEditMenu, tr("Cu&t"), QKeySequence::Cut,
@@ -124,10 +131,13 @@ void MainWindow::UpdateUserRunModeUi(int extraHeight) {
     for (QWidget* w : registerArea) {
         w->setVisible(developerView);
     }
+    // The sizes are those of the form; a menu bar inside the window adds its height.
+    const QMenuBar* bar = menuBar();
+    const int menuHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
     if (developerView) {
-        setFixedSize(mExtendedDebugMode ? 1170 : 709, 667 + extraHeight);
+        setFixedSize(mExtendedDebugMode ? 1170 : 709, 667 + extraHeight + menuHeight);
     } else {
-        setFixedSize(709, 537 + extraHeight);
+        setFixedSize(709, 537 + extraHeight + menuHeight);
     }
     adjustSize();
 

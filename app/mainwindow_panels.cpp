@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
+#include "form_fonts.h"
+#include "mac_if.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
@@ -16,11 +18,29 @@
 Panel& MainWindow::PanelFor(int type) const {
     const PanelRow& row = PanelRegistry::Row(type);
     Panel* panel = row.HasPanel() ? mPanels[row.type].get() : nullptr;
-    return panel != nullptr ? *panel : *mPanels[kModuleUnknown];
+    Panel& found = panel != nullptr ? *panel : *mPanels[kModuleUnknown];
+    // A panel's form is built when the window first needs it.
+    found.BuildForm();
+    return found;
+}
+
+bool MainWindow::FormBuilt(int type) const {
+    const PanelRow& row = PanelRegistry::Row(type);
+    const Panel* panel = row.HasPanel() ? mPanels[row.type].get() : mPanels[kModuleUnknown].get();
+    return panel != nullptr && panel->FormBuilt();
 }
 
 void MainWindow::InitUi() {
-    mMainWindowUi->setupUi(this);
+    // The form below the menu bar: a central widget of the window, whatever the desktop does
+    // with the menu bar.
+    auto* form = new QWidget(this);
+    // The application's font is the forms' font, in pixels like every form font (menus and
+    // dialogs keep the desktop's); set before the forms, so each widget is styled once.
+    form->setStyleSheet(PixelFontSheet(MacIF::FontStyleSheet()));
+    mMainWindowUi->setupUi(form);
+    form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowTitle(form->windowTitle());
+    setCentralWidget(form);
     connect(mMainWindowUi->mGlobalDeviceComboBox, QOverload<int>::of(&QComboBox::activated), this,
             &MainWindow::MainWindowDeviceSelect);
 
@@ -34,7 +54,8 @@ void MainWindow::InitUi() {
             &MainWindow::PostDeviceAddedList);
     connect(&mDiscoverThread, &QThread::finished, this, &MainWindow::DiscoverModuleComplete);
 
-    // Each panel on its page, in the order of the type table.
+    // Each panel object on its page, in the order of the type table; a panel builds its form
+    // when its page is first shown (PanelFor).
     std::vector<const PanelRow*> rows;
     for (int type = 0; type < PanelRegistry::RowCount(); ++type) {
         const PanelRow& row = PanelRegistry::Rows()[type];
@@ -46,7 +67,6 @@ void MainWindow::InitUi() {
               [](const PanelRow* a, const PanelRow* b) { return a->initOrder < b->initOrder; });
     for (const PanelRow* row : rows) {
         mPanels[row->type] = row->create(*this, row->type, mMainWindowUi.get()->*(row->page));
-        mPanels[row->type]->Init();
     }
 
     mMainWindowUi->mGlobalOfflineStatusLabel->setStyleSheet("color: rgb(153,0,0)");
@@ -55,6 +75,7 @@ void MainWindow::InitUi() {
     if (IsDeveloperMode()) {
         InitPokeUi();
     }
+    ApplyFormFonts(form);
     UpdateUserRunModeUi(mWindowHeightOffset);
 }
 

@@ -2,6 +2,8 @@
 // one-register reads and writes for panels.
 #include "mainwindow.h"
 
+#include "status_widgets.h"
+
 #include "cmd_engine.h"
 #include "ui_MainWindowUi.h"
 
@@ -176,16 +178,16 @@ void MainWindow::UpdateStatusPokeUi() {
         int& counter = mPeekHighlightDecay[i];
         if (label->text() != before) {
             counter = mPeekHighlightDecayMax;
-            label->setStyleSheet(kCellChanged);
+            SetStyleSheetWhenChanged(label, kCellChanged);
         }
         if (counter >= mPeekHighlightDecayMax && counter != 1) {
             --counter;
         } else if (counter > 1) {
             --counter;
-            label->setStyleSheet(kCellFading);
+            SetStyleSheetWhenChanged(label, kCellFading);
         } else if (counter == 1) {
             counter = 0;
-            label->setStyleSheet(kCellIdle);
+            SetStyleSheetWhenChanged(label, kCellIdle);
         }
     }
 }

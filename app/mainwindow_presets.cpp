@@ -198,11 +198,18 @@ QString MainWindow::ManualPath(int type) const {
 }
 
 bool MainWindow::Manual() {
-    if (mCmdEngine == nullptr) {
+    // Nothing to open is said, not left silent.
+    if (!IsConnected()) {
+        QMessageBox::information(this, tr("QYR Dalvor"),
+                                 tr("No converter is connected: connect one to open its manual."),
+                                 QMessageBox::Ok);
         return true;
     }
     const QString path = ManualPath(mCmdEngine->GetModuleTypeID());
     if (path.isEmpty()) {
+        QMessageBox::information(this, tr("QYR Dalvor"),
+                                 tr("There is no manual for the connected converter."),
+                                 QMessageBox::Ok);
         return true;
     }
     if (!QFileInfo(path).isFile()) {

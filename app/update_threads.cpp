@@ -99,7 +99,7 @@ void ReconnectThread::run() {
         for (int step = 0; step < mStepsPerRound && !connected; ++step) {
             connected = w.WaitForReconnection(mStepMs);
         }
-        if (!connected && round + 1 < kReconnectRounds) {
+        if (!connected) {
             emit PostUpdateProgressMessage(tr("Rebooting the module..."), 0);
             qDebug() << "Reattempting to connect with module";
             w.RequestReconnectDiscovery();

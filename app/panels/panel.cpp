@@ -1,12 +1,15 @@
 // The panel base: the shared Update and Info tabs, the guard of every setting, the hooks.
 #include "panel.h"
 
+#include "form_fonts.h"
 #include "run_mode.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 Panel::Panel(PanelHost& host, int type, QWidget* page)
@@ -15,6 +18,23 @@ Panel::Panel(PanelHost& host, int type, QWidget* page)
     , mPage(page) {}
 
 Panel::~Panel() = default;
+
+void Panel::BuildForm() {
+    if (mFormBuilt) {
+        return;
+    }
+    mFormBuilt = true;
+    // Widgets made on a page that is shown would stay hidden; they show with the page.
+    const bool shown = mPage->isVisible();
+    if (shown) {
+        mPage->hide();
+    }
+    Init();
+    ApplyFormFonts(mPage);
+    if (shown) {
+        mPage->show();
+    }
+}
 
 bool Panel::GetHVDelayMax(int&, int&) {
     return false;
@@ -61,8 +81,20 @@ void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {
                 [this, field] { InfoRecallPushButtonChanged(field); });
     }
     mTabs.updateMessage->setText(QString());
+    FitUpdateMessage();
     mTabs.tabs->setCurrentIndex(mHost.CurrentTabIndex());
 
+    // The Info buttons are 32 pixels high on a pitch of 30: a margin above and below keeps
+    // their frames from touching; the geometry stays.
+    for (int i = 0; i < 4; ++i) {
+        for (QPushButton* button : {mTabs.infoSet[i], mTabs.infoRecall[i]}) {
+            const QString sheet = button->styleSheet().trimmed();
+            if (!sheet.contains('{')) {
+                button->setStyleSheet(sheet + (sheet.isEmpty() || sheet.endsWith(';') ? "" : ";") +
+                                      " margin: 2px 0px;");
+            }
+        }
+    }
     // The name can always be set; the other fields, and every recall, in manufacturing only.
     const bool manufacturing = IsManufactureMode();
     for (int i = 0; i < 4; ++i) {
@@ -71,6 +103,20 @@ void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {
             mTabs.infoSet[i]->setVisible(manufacturing);
             mTabs.info[i]->setReadOnly(!manufacturing);
         }
+    }
+}
+
+void Panel::FitUpdateMessage() {
+    // The update messages (a file name, a reason) run longer than the one line the form gives
+    // them: the label wraps and takes the free room below it, down to its tab page's bottom.
+    QLabel* message = mTabs.updateMessage;
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int frame = mTabs.tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int pageHeight =
+        mTabs.tabs->height() - mTabs.tabs->tabBar()->sizeHint().height() - 2 * frame;
+    if (pageHeight > message->y() + message->height()) {
+        message->resize(message->width(), pageHeight - message->y());
     }
 }
 

@@ -121,8 +121,13 @@ public:
     QWidget* Page() const { return mPage; }
     PanelHost& Host() const { return mHost; }
 
-    // Builds the form on its page and wires it; called once.
+    // Builds the form on its page and wires it. Not called directly: BuildForm calls it once.
     virtual void Init() = 0;
+    // Builds the form when it is not built yet: Init, then the form fonts in pixels. The host
+    // calls it before it shows the page or asks the panel for anything, so a form is built
+    // when first needed, not at start-up.
+    void BuildForm();
+    bool FormBuilt() const { return mFormBuilt; }
     // Refresh from the model (whether or not a module is connected).
     virtual void Update() = 0;
     // Shows the decoded register image; registersRead is false after a failed or no read,
@@ -179,10 +184,13 @@ protected:
 
 private:
     bool ShowsModule() const;
+    // Lets the update message wrap into the room below it on its tab.
+    void FitUpdateMessage();
     bool SettingsWritable();
 
     PanelHost& mHost;
     const int mType;
     QWidget* const mPage;
     SharedTabs mTabs;
+    bool mFormBuilt = false;
 };

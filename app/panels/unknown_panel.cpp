@@ -25,7 +25,11 @@ void UnknownPanel::Update() {
         RefreshSharedTabs();
         ui.mImageUnknownNameLabel->setText(tr("Unknown"));
         Host().SetOfflineNoticeVisible(false);
-        ui.mImageUnknownUSBStatusLabel->show();
+        // A module the program refused (its port closed again) is listed but not connected:
+        // neither "Connected" nor an update is offered for it.
+        const bool connected = Host().IsConnected();
+        ui.mImageUnknownUSBStatusLabel->setVisible(connected);
+        ui.mUpdatePushButton->setEnabled(connected);
     } else {
         ui.mImageUnknownNameLabel->setText(tr("No Device"));
         ui.mImageSerialNumberLabel->setText(tr("No Device"));

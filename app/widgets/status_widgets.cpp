@@ -10,28 +10,45 @@
 
 namespace {
 
+void SetSheet(QWidget* widget, const char* sheet) {
+    SetStyleSheetWhenChanged(widget, QString::fromLatin1(sheet));
+}
+
 void ShowPicture(QLabel* lamp, const QString& path) {
-    if (lamp != nullptr) {
-        lamp->setPixmap(QPixmap(path));
+    if (lamp == nullptr) {
+        return;
+    }
+    // Pictures come from the pixmap cache: the same picture has the same key.
+    const QPixmap picture(path);
+    if (lamp->pixmap() == nullptr || lamp->pixmap()->cacheKey() != picture.cacheKey()) {
+        lamp->setPixmap(picture);
     }
 }
 
 } // namespace
 
+void SetStyleSheetWhenChanged(QWidget* widget, const QString& sheet) {
+    // A sheet is parsed and the widget polished again on every set, even to the same text;
+    // the status poll sets the same colours every second.
+    if (widget->styleSheet() != sheet) {
+        widget->setStyleSheet(sheet);
+    }
+}
+
 // --- Status colour and placement ---
 
 void SetStatusColor(QWidget* widget, bool ok, bool automatic) {
     if (!automatic) {
-        widget->setStyleSheet("color: black");
+        SetSheet(widget, "color: black");
     } else if (ok) {
-        widget->setStyleSheet("color: rgb(0,0,220)");
+        SetSheet(widget, "color: rgb(0,0,220)");
     } else {
-        widget->setStyleSheet("color: rgb(153,0,0)");
+        SetSheet(widget, "color: rgb(153,0,0)");
     }
 }
 
 void SetEnableColor(QWidget* widget, bool enabled) {
-    widget->setStyleSheet(enabled ? "color: black" : "color: gray");
+    SetSheet(widget, enabled ? "color: black" : "color: gray");
 }
 
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {

@@ -8,8 +8,10 @@ class QLabel;
 class QWidget;
 
 // The status colour as the widget's whole style sheet: black unless automatic; then blue when
-// ok, dark red when not.
+// ok, dark red when not. A sheet equal to the one the widget has is not set again.
 void SetStatusColor(QWidget* widget, bool ok, bool automatic);
+// Sets the widget's whole style sheet unless it already is that text.
+void SetStyleSheetWhenChanged(QWidget* widget, const QString& sheet);
 // Black when enabled, gray when not.
 void SetEnableColor(QWidget* widget, bool enabled);
 // Moves target, at its height, gap pixels right of the anchor's text (from the anchor's left

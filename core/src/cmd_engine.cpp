@@ -232,13 +232,12 @@ void CCmdEngine::LoadAssemblyDefinitions(ModuleTypeID type, CAssemblies& list) {
     list.LoadDefinitions(*reader);
 }
 
-void CCmdEngine::AddConfigBlock(CConfigBlockIF& model) {
-    m_module.AddConfigBlock(model);
+bool CCmdEngine::AddConfigBlock(CConfigBlockIF& model) {
+    return m_module.AddConfigBlock(model);
 }
 
-void CCmdEngine::AddConfigBlock(CConfigBlockIF* model) {
-    if (model)
-        m_module.AddConfigBlock(*model);
+bool CCmdEngine::AddConfigBlock(CConfigBlockIF* model) {
+    return model != nullptr && m_module.AddConfigBlock(*model);
 }
 
 CmdResultCode CCmdEngine::ReadFPGARevision(const CFPGAInfo& fpga, unsigned char& major,

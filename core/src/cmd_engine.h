@@ -94,9 +94,10 @@ public:
     void ChangeModuleType(ModuleTypeID type, const CVersion& release);
     // Fills list from type's assembly file; list unchanged for an unlisted type.
     void LoadAssemblyDefinitions(ModuleTypeID type, CAssemblies& list);
-    // Attaches model (not owned) to the block of its FPGA and block id, when described.
-    void AddConfigBlock(CConfigBlockIF& model);
-    void AddConfigBlock(CConfigBlockIF* model);
+    // Attaches model (not owned) to the block of its FPGA and block id, when described; false
+    // when the description lacks that block (GetConfigData then fails until the next detach).
+    bool AddConfigBlock(CConfigBlockIF& model);
+    bool AddConfigBlock(CConfigBlockIF* model);
     // Reads every FPGA and LUT version into the description; a failed FPGA read ends it.
     void ReadFPGAAndLUTVersions();
     // Reads every attached block: kSuccess or kDataConfigDisabled.

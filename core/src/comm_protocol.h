@@ -203,10 +203,12 @@ private:
     CmdResultCode TransactVersion(const QByteArray& request, unsigned char& major,
                                   unsigned char& minor) const;
     CmdResultCode SendProcessorImage(CmdByteCode code, std::istream& image, unsigned int size);
-    // Common part of the four image announcements: progress set-up, the announcement, the
-    // packet size from its reply (or the override) and the image.
+    // Common part of the four image announcements: progress set-up, the discard of unread
+    // input (FPGA and LUT images), the announcement, the packet size from its reply (or the
+    // override) and the image.
     CmdResultCode AnnounceImage(const QByteArray& request, std::istream& image, unsigned int size,
-                                unsigned short packetSizeOverride, bool controlApplication);
+                                unsigned short packetSizeOverride, bool controlApplication,
+                                bool discardFirst);
     // Sends the request that opens a bulk transfer and takes the packet size from its reply;
     // a size of 0 is refused with the input discarded.
     CmdResultCode OpenTransfer(const QByteArray& request, LengthRule rule,

@@ -23,9 +23,12 @@ constexpr unsigned int kPreparationSteps = 200;
 
 CmdResultCode CCommProtocol::AnnounceImage(const QByteArray& request, std::istream& image,
                                            unsigned int size, unsigned short packetSizeOverride,
-                                           bool controlApplication) {
+                                           bool controlApplication, bool discardFirst) {
     ResetProgress();
     SetDoneCount(kPreparationSteps);
+    // The bar stands at 0 before anything can wait on the port.
+    if (discardFirst)
+        m_port.FlushInput();
     unsigned char reply[2] = {};
     const CmdResultCode result = Transact(request, LengthRule::kAtLeast, reply, 2);
     if (result != kOK)
@@ -62,7 +65,7 @@ CmdResultCode CCommProtocol::SendProcessorImage(CmdByteCode code, std::istream& 
         return kIllegalArgument;
     QByteArray request = MakeRequest(code, 5);
     Put16Bit(Bytes(request) + 3, static_cast<unsigned short>(size));
-    return AnnounceImage(request, image, size, 0, code == kCNCAppFirmwareUpdateCmd);
+    return AnnounceImage(request, image, size, 0, code == kCNCAppFirmwareUpdateCmd, false);
 }
 
 // 87 00 0D <interface> <device> <start address: 32> <size: 32>;
@@ -71,14 +74,13 @@ CmdResultCode CCommProtocol::FPGAFirmwareUpdate(InterfaceDefinition iface, unsig
                                                 unsigned int startAddress, std::istream& image,
                                                 unsigned int size,
                                                 unsigned short packetSizeOverride) {
-    m_port.FlushInput();
     QByteArray request = MakeRequest(kFPGAFirmwareUpdateCmd, 13);
     unsigned char* p = Bytes(request);
     p[3] = wire::Interface(iface);
     p[4] = deviceID;
     Put32Bit(p + 5, startAddress);
     Put32Bit(p + 9, size);
-    return AnnounceImage(request, image, size, packetSizeOverride, false);
+    return AnnounceImage(request, image, size, packetSizeOverride, false, true);
 }
 
 // A1 00 12 <interface> <device> <LUT device> <LUT start address: 32> <size: 32>
@@ -88,7 +90,6 @@ CmdResultCode CCommProtocol::LUTFirmwareUpdate(InterfaceDefinition iface, unsign
                                                unsigned int lutRegisterAddress,
                                                unsigned int lutStartAddress, std::istream& image,
                                                unsigned int size) {
-    m_port.FlushInput();
     QByteArray request = MakeRequest(kLUTFirmwareUpdateCmd, 18);
     unsigned char* p = Bytes(request);
     p[3] = wire::Interface(iface);
@@ -97,7 +98,7 @@ CmdResultCode CCommProtocol::LUTFirmwareUpdate(InterfaceDefinition iface, unsign
     Put32Bit(p + 6, lutStartAddress);
     Put32Bit(p + 10, size);
     Put32Bit(p + 14, lutRegisterAddress);
-    return AnnounceImage(request, image, size, 0, false);
+    return AnnounceImage(request, image, size, 0, false, true);
 }
 
 // --- configuration parameters --------------------------------------------------------------

@@ -117,18 +117,24 @@ void CModuleType::ClearModuleTypeDefinition() {
     m_fpgas.clear();
 }
 
-void CModuleType::AddConfigBlock(unsigned char fpgaId, unsigned char blockId,
+bool CModuleType::AddConfigBlock(unsigned char fpgaId, unsigned char blockId,
                                  CConfigBlockIF& model) {
-    if (CFPGAInfo* fpga = GetFPGAInfo(fpgaId))
-        fpga->AddConfigBlock(blockId, model);
+    CFPGAInfo* fpga = GetFPGAInfo(fpgaId);
+    const bool attached = fpga != nullptr && fpga->AddConfigBlock(blockId, model);
+    m_modelRefused = !attached;
+    return attached;
 }
 
 void CModuleType::DetachConfigBlocks() {
+    m_modelRefused = false;
     for (auto& entry : m_fpgas)
         entry.second.DetachConfigBlocks();
 }
 
 bool CModuleType::ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) const {
+    // Controls whose model is not attached would write nowhere.
+    if (m_modelRefused)
+        return false;
     const bool result = !m_fpgas.empty();
     // A module of type 0 has no model of its own: nothing to read.
     if (m_moduleType == kModuleUnknown)
@@ -231,8 +237,8 @@ void CModuleType::ClearActual() {
         *entry.second.GetVersion() = CVersion::GetNullVersion();
 }
 
-void CModuleType::AddConfigBlock(CConfigBlockIF& model) {
-    AddConfigBlock(model.GetFPGAID(), model.GetBlockID(), model);
+bool CModuleType::AddConfigBlock(CConfigBlockIF& model) {
+    return AddConfigBlock(model.GetFPGAID(), model.GetBlockID(), model);
 }
 
 bool CModuleType::GetConfigDataFromModule(CCommProtocol& protocol) const {

@@ -48,16 +48,19 @@ public:
     // for a type change that finds no module type file to load.
     void ClearModuleTypeDefinition();
 
-    // Attaches a model to block blockId of FPGA fpgaId; nothing happens when either is
-    // missing. An earlier model of that block is neither told nor deleted.
-    void AddConfigBlock(unsigned char fpgaId, unsigned char blockId, CConfigBlockIF& model);
-    // Forgets every attached model; the owner calls it before deleting a model.
+    // Attaches a model to block blockId of FPGA fpgaId; false, and nothing attached, when
+    // either is missing (the model is then noted as refused until the next detach). An
+    // earlier model of that block is neither told nor deleted.
+    bool AddConfigBlock(unsigned char fpgaId, unsigned char blockId, CConfigBlockIF& model);
+    // Forgets every attached model and a refused one; the owner calls it before deleting a
+    // model.
     void DetachConfigBlocks();
 
     // Order and stop rules of reading and writing the attached blocks (FPGAs, then blocks,
     // in ascending id); the protocol forms below supply the per-model step.
-    // Reading: false without FPGAs; true at once for type 0; else false at the first model
-    // that read rejects (nothing after it is visited).
+    // Reading: false without FPGAs or after a model was refused (its settings cannot be
+    // read); true at once for type 0; else false at the first model that read rejects
+    // (nothing after it is visited).
     bool ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) const;
     void WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write) const;
     // False when the FPGA or block is missing; true otherwise, also when no model is attached.
@@ -65,7 +68,7 @@ public:
                             const std::function<void(CConfigBlockIF&)>& write) const;
 
     // Model-driven reads and writes; defined with the configuration-block base.
-    void AddConfigBlock(CConfigBlockIF& model);
+    bool AddConfigBlock(CConfigBlockIF& model);
     bool GetConfigDataFromModule(CCommProtocol& protocol) const;
     bool PutConfigDataToModule(CCommProtocol& protocol) const;
     bool PutConfigDataToModule(CCommProtocol& protocol, unsigned char fpgaId,
@@ -139,4 +142,6 @@ private:
     bool m_statusFlag = false;
     int m_runningApplication = -1; // 0 boot loader, 1 control application, -1 not asked yet
     std::map<unsigned char, CFPGAInfo> m_fpgas;
+    // A model was offered for a block this description lacks.
+    bool m_modelRefused = false;
 };

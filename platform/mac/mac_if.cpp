@@ -65,8 +65,12 @@ QString MacIF::GetResourcePath() const {
     return mResourcePath;
 }
 
-QString MacIF::GetFont() const {
+QString MacIF::FontStyleSheet() {
     return QStringLiteral("font: 13pt \"Lucida Grande\";");
+}
+
+QString MacIF::GetFont() const {
+    return FontStyleSheet();
 }
 
 QString MacIF::GetAppLevelCustomStyle() const {

@@ -32,6 +32,9 @@ public:
     CSerialIF* GetSerialIF() const override;
     QString GetResourcePath() const override;
     QString GetFont() const override;
+    // What GetFont gives, before any interface object exists (the window's forms are built
+    // under it).
+    static QString FontStyleSheet();
     QString GetAppLevelCustomStyle() const override;
     QString GetDeviceUICustomStyle() const override;
     QString GetAppVersionNumber() const override;

@@ -56,6 +56,8 @@ private slots:
         QTest::newRow("-h") << V{"-h"} << 0 << true << usage;
         QTest::newRow("-? after -m") << V{"-m", "-?"} << 2 << true << usage;
         QTest::newRow("-H stops before a bad one") << V{"-H", "file"} << 0 << true << usage;
+        QTest::newRow("--help") << V{"--help"} << 0 << true << usage;
+        QTest::newRow("--help after -d") << V{"-d", "--help"} << 3 << true << usage;
         QTest::newRow("bad parameter")
             << V{"file.txt"} << 0 << true << QByteArray("error: bad parameter file.txt\n") + usage;
         QTest::newRow("invalid switch")

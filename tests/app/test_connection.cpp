@@ -315,6 +315,10 @@ private slots:
         }
         QCOMPARE(w->Engine()->GetSerialIF()->IsOpen(), open);
         QCOMPARE(w->CurrentDeviceUi(), shownType);
+        // The generic panel says "Connected" and offers an update only for a held connection.
+        const Ui_UnknownUi& ui = UnknownUi(*w);
+        QCOMPARE(!ui.mImageUnknownUSBStatusLabel->isHidden(), open);
+        QCOMPARE(ui.mUpdatePushButton->isEnabled(), open);
     }
 
     void noDevice() {
@@ -336,6 +340,19 @@ private slots:
         QCOMPARE(w->ConfigBlock(), nullptr);
         // Reading the blocks visits every attached model: a dangling one fails under ASan.
         QCOMPARE(w->Engine()->GetConfigData(), 0);
+        w->UpdateUi();
+        QVERIFY(w->ConfigValid());
+    }
+
+    // A model whose block the module description lacks is not attached: the settings count
+    // as unread, so no control enables whose writes would go nowhere.
+    void modelWithoutItsBlock() {
+        MainWindow* w = Start({StandIn()});
+        QVERIFY(w);
+        w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 7));
+        w->UpdateUi();
+        QVERIFY(!w->ConfigValid());
+        w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
         w->UpdateUi();
         QVERIFY(w->ConfigValid());
     }

@@ -16,6 +16,7 @@
 #include "parameter_block.h"
 #include "test_app_if.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -109,6 +110,30 @@ private slots:
         QVERIFY(tabs.progress && tabs.updateMessage && tabs.caption && tabs.update);
         for (int i = 0; i < 4; ++i) {
             QVERIFY(tabs.info[i] && tabs.infoSet[i] && tabs.infoRecall[i]);
+        }
+    }
+
+    // The longest update messages stay inside every panel's update message label, shown in
+    // the window with the form fonts.
+    void updateMessagesFit_data() {
+        AddModelRows();
+        QTest::newRow("generic") << int(kModuleUnknown);
+    }
+    void updateMessagesFit() {
+        QFETCH(int, type);
+        const auto window = OpenWindow(0);
+        window->SelectDeviceUi(type);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QLabel* label = window->PanelFor(type).Widgets().updateMessage;
+        for (const QString& text :
+             {QString("Connection in progress - Module reconnect FAILED!!"),
+              QString("Module reconnect FAILED! A module with another serial number answered."),
+              QString("The release names no image file for Lookup Table id=0 of FPGA id=0."),
+              QString("The image file \"images/vog3d/vog3d_fpga0.bit\" is too large (65536 "
+                      "bytes, at most 65535).")}) {
+            label->setText(text);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(text));
         }
     }
 };

@@ -178,11 +178,11 @@ private slots:
         Ui().mSetExtendedDebugModeButton->click();
         QVERIFY(Probe(W()).mExtendedDebugMode);
         QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("S\nH\nR\nI\nN\nK"));
-        QCOMPARE(W().size(), QSize(1170, 667));
+        QCOMPARE(FormSize(W()), QSize(1170, 667));
         Ui().mSetExtendedDebugModeButton->click();
         QVERIFY(!Probe(W()).mExtendedDebugMode);
         QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("E\nX\nT\nE\nN\nD"));
-        QCOMPARE(W().size(), QSize(709, 667));
+        QCOMPARE(FormSize(W()), QSize(709, 667));
     }
 
     // The cell's style after each refresh: "bright", "pale" or "grey" (the change comes on

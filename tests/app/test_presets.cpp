@@ -301,6 +301,14 @@ private slots:
         QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(manual)});
         QCOMPARE(boxes.texts.size(), 1);
         QFile::remove(manual);
+
+        // Without a module nothing opens, and the box says why.
+        s.window->Disconnect();
+        mOpened.clear();
+        QVERIFY(s.window->Manual());
+        QVERIFY(mOpened.isEmpty());
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY2(boxes.texts[1].contains("No converter is connected"), qPrintable(boxes.texts[1]));
     }
 };
 

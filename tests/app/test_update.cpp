@@ -538,6 +538,10 @@ private slots:
         QCOMPARE(mMessages.last(), QString("Update Failed: Error=%1").arg(code));
         QCOMPARE(Probe(*w).mLastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
+        if (kind == 1) {
+            // Every round that ends without the module, the last one too, reboots and searches.
+            QCOMPARE(mMessages.count("Rebooting the module..."), 3);
+        }
         QVERIFY(!Probe(*w).mUpdateInProgress);
         QVERIFY(!Probe(*w).mReconnecting);
         QVERIFY(Probe(*w).mStatusTimer->isActive());

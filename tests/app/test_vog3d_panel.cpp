@@ -288,9 +288,11 @@ private slots:
 
         const QString folder = mHome.path() + "/QYR Dalvor";
         QDir(folder).removeRecursively();
-        // Without the work folder the dumps are skipped.
+        // Without the work folder the dumps are not written, and the status line says so.
+        w.PostAppStatusMessage(QString());
         Vog3d(w).Vog3dDebugDumpHtml();
         QVERIFY(!QFile::exists(folder + "/vog3ddebug.html"));
+        QCOMPARE(w.MainUi().mGlobalStatusLabel->text().endsWith("/vog3ddebug.html"), developer);
         QVERIFY(QDir().mkpath(folder));
         Vog3d(w).Vog3dDebugDumpHtml();
         Vog3d(w).Vog3dDebugDumpTxt();

@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -180,7 +182,7 @@ private slots:
         auto w = OpenWindow(runMode);
         QCOMPARE(Probe(*w).mModeMenu != nullptr, modeMenu);
         QCOMPARE(Probe(*w).mDeveloperModeAct != nullptr, modeMenu);
-        QCOMPARE(w->size(), size);
+        QCOMPARE(FormSize(*w), size);
         QCOMPARE(w->MainUi().mRegisterGroupBox->isHidden(), !modeMenu);
         QCOMPARE(w->MainUi().mUpdateAllButton->isHidden(), !modeMenu);
 
@@ -215,6 +217,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w->IsDiscovering(), 20000);
     }
 
+    // The form lies below a menu bar inside the window, at its own size; File ends with Quit.
+    void formBelowMenuBarAndQuit() {
+        auto w = OpenWindow(0);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QWidget* form = w->centralWidget();
+        QVERIFY(form != nullptr);
+        QVERIFY(w->MainUi().mGlobalStatusLabel->parentWidget() == form);
+        QCOMPARE(form->size(), QSize(709, 537));
+        QCOMPARE(form->y(), w->menuBar()->isNativeMenuBar() ? 0 : w->menuBar()->height());
+        const QList<QAction*> file = Probe(*w).mFileMenu->actions();
+        QCOMPARE(file.last()->text(), QString("&Quit"));
+        QCOMPARE(file.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        file.last()->trigger();
+        QVERIFY(!w->isVisible());
+    }
+
+    // Forms are built when their page is first shown; start-up builds the generic one only.
+    // The work folder exists once the window does.
+    void formsBuiltWhenShownAndWorkFolder() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        auto w = OpenWindow(0);
+        qputenv("HOME", oldHome);
+        QVERIFY(QFileInfo(home.path() + "/QYR Dalvor").isDir());
+        QVERIFY(w->FormBuilt(kModuleUnknown));
+        QVERIFY(!w->FormBuilt(kModuleVog3G));
+        QVERIFY(!w->FormBuilt(kModuleVog3D));
+        QWidget* page = w->MainUi().mVogWidget;
+        QVERIFY(page->findChildren<QWidget*>().isEmpty());
+        w->SelectDeviceUi(kModuleVog3G);
+        QVERIFY(w->FormBuilt(kModuleVog3G));
+        QVERIFY(!w->FormBuilt(kModuleVog3D));
+        QVERIFY(!page->findChildren<QWidget*>().isEmpty());
+        // The page's widgets show with it.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->PanelFor(kModuleVog3G).Widgets().tabs->isVisible());
+    }
+
     void developerViews() {
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
         auto w = OpenWindow(3);
@@ -223,7 +266,7 @@ private slots:
 
         Probe(*w).mManufacturingModeAct->trigger();
         QCOMPARE(w->UserRunModeUi(), 2);
-        QCOMPARE(w->size(), QSize(709, 537));
+        QCOMPARE(FormSize(*w), QSize(709, 537));
         QVERIFY(w->MainUi().mRegisterGroupBox->isHidden());
         QVERIFY(Probe(*w).mManufacturingModeAct->isChecked());
         QVERIFY(!Probe(*w).mDeveloperModeAct->isChecked());
@@ -232,12 +275,12 @@ private slots:
 
         Probe(*w).mExtendedDebugMode = true;
         Probe(*w).mDeveloperModeAct->trigger();
-        QCOMPARE(w->size(), QSize(1170, 667));
+        QCOMPARE(FormSize(*w), QSize(1170, 667));
         Probe(*w).mUserModeAct->trigger();
-        QCOMPARE(w->size(), QSize(709, 537));
+        QCOMPARE(FormSize(*w), QSize(709, 537));
         QCOMPARE(w->UserRunModeUi(), 0);
         Probe(*w).mDeveloperModeAct->trigger();
-        QCOMPARE(w->size(), QSize(1170, 667));
+        QCOMPARE(FormSize(*w), QSize(1170, 667));
     }
 
     void editActionsReachTheFocusedField() {

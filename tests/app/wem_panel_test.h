@@ -159,8 +159,6 @@ private slots:
         qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
         QVERIFY(connected);
         QCOMPARE(rig.window->CurrentDeviceUi(), mPanel.type);
-        QEXPECT_FAIL("", "the shell does not yet tell when it could not attach the model",
-                     Continue);
         QVERIFY(!rig.Find<QComboBox>("mVideoStandardComboBox")->isEnabled());
     }
 };

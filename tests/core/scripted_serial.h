@@ -75,7 +75,13 @@ private:
 class RecordingProgress : public CProgressIF {
 public:
     QList<float> values;
-    void SetProgress(float fraction) override { values << fraction; }
+    // When set, each report is also noted there as "progress <fraction>" (the port's events).
+    QStringList* events = nullptr;
+    void SetProgress(float fraction) override {
+        values << fraction;
+        if (events != nullptr)
+            *events << QStringLiteral("progress %1").arg(double(fraction));
+    }
     float GetProgress() override { return values.isEmpty() ? 0.0f : values.last(); }
 };
 

@@ -201,11 +201,15 @@ private slots:
         CModuleType module;
         load(module, kTwoFpgas, "VOG-4K");
 
-        module.AddConfigBlock(0, 5, models[0]); // no such block
-        module.AddConfigBlock(7, 0, models[0]); // no such FPGA
+        QVERIFY(!module.AddConfigBlock(0, 5, models[0])); // no such block
+        QVERIFY(!module.AddConfigBlock(7, 0, models[0])); // no such FPGA
         QVERIFY(module.GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() == nullptr);
+        // A refused model's settings cannot be read: the read fails without visiting any.
+        int refusedVisits = 0;
+        QVERIFY(!module.ReadAttachedBlocks([&](CConfigBlockIF&) { return ++refusedVisits, true; }));
+        QCOMPARE(refusedVisits, 0);
 
-        module.AddConfigBlock(0, 0, models[0]);
+        QVERIFY(module.AddConfigBlock(0, 0, models[0]));
         module.AddConfigBlock(0, 0, models[1]); // replaces the first
         QVERIFY(module.GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() == &models[1]);
 

@@ -69,6 +69,8 @@ private slots:
     void imageTooLarge();
     void oversizedRequestsRefused();
     void imageAnnouncementReplies();
+    void imageAnnouncementOrder_data();
+    void imageAnnouncementOrder();
     void imageProgressThroughPreparation();
     void fpgaImageOverride();
     void lutImageRequest();
@@ -619,6 +621,41 @@ void TestProtocolCommands::imageAnnouncementReplies() {
     QCOMPARE(f.protocol.CNCAppFirmwareUpdate(empty, 0), kOK);
     QCOMPARE(f.port.writes.mid(f.port.writes.size() - 2),
              QList<QByteArray>({Hex("86 0005 0000"), Hex("8A 0003")}));
+}
+
+// The FPGA and LUT image announcements set the bar to 0, then discard unread input, then
+// announce; the processor images announce without a discard.
+void TestProtocolCommands::imageAnnouncementOrder_data() {
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("events");
+    const QStringList discarding = {"progress 0", "flush", "write"};
+    QTest::newRow("87 FPGA image") << Call([](CCommProtocol& p) {
+        std::istringstream image(std::string(4, 'i'));
+        return int(p.FPGAFirmwareUpdate(kInterfaceSPIConfig, 1, 0, image, 4, 0));
+    }) << Hex("C7 0006 00 0040") << discarding;
+    QTest::newRow("A1 LUT image") << Call([](CCommProtocol& p) {
+        std::istringstream image(std::string(4, 'i'));
+        return int(p.LUTFirmwareUpdate(kInterfaceSPIConfig, 1, 2, 0x10, 0x20, image, 4));
+    }) << Hex("E1 0006 00 0040") << discarding;
+    QTest::newRow("86 control application") << Call([](CCommProtocol& p) {
+        std::istringstream image(std::string(4, 'i'));
+        return int(p.CNCAppFirmwareUpdate(image, 4));
+    }) << Hex("C6 0006 00 0040") << QStringList({"progress 0", "write"});
+}
+
+void TestProtocolCommands::imageAnnouncementOrder() {
+    QFETCH(Call, call);
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, events);
+    ProtocolFixture f;
+    f.progress.events = &f.port.events;
+    f.port.AddInput(Hex("EE EE")); // stale bytes before the announcement
+    f.port.QueueReply(reply);
+    f.port.QueueReply(Hex("C8 0004 00"));
+    f.port.QueueReply(Hex("CA 0004 00"));
+    call(f.protocol);
+    QCOMPARE(f.port.events.mid(0, events.size()), events);
 }
 
 // Not-done-yet replies to an announcement move the bar; the packet count keeps it in place.

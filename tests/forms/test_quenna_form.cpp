@@ -59,7 +59,7 @@ QList<WidgetSpec> expectedWidgets() {
     combo(kAnalog, analogLeft, 44, "mOutputFormatModeComboBox", {"Composite", "Component"});
     status(kAnalog, analogLeft, 84, "mOutputPedestalModeStatusLabel", "Off");
     caption(kAnalog, analogLeft, 44, "mOutputFormatModeLabel", "Format:");
-    caption(kAnalog, analogRight, 44, "mOutputColorSpaceModeLabel", "Color Space:");
+    caption(kAnalog, analogRight, 44, "mOutputColorSpaceModeLabel", "Colorspace:");
     combo(kAnalog, analogRight, 44, "mOutputColorSpaceModeComboBox",
           {"RGB", "YPbPr (SMPTE)", "YPbPr (Betacam)"});
     status(kAnalog, analogLeft, 44, "mOutputFormatModeStatusLabel", "Composite");

@@ -27,6 +27,7 @@ public:
         , mDeviceAssemblyPref(w.mDeviceAssemblyPref)
         , mDeviceSerialNumberPref(w.mDeviceSerialNumberPref)
         , mAppVersion(w.mAppVersion)
+        , mFileMenu(w.mFileMenu)
         , m1DLutMenu(w.m1DLutMenu)
         , m3DLutMenu(w.m3DLutMenu)
         , mModeMenu(w.mModeMenu)
@@ -81,6 +82,7 @@ public:
     QString& mDeviceAssemblyPref;
     QString& mDeviceSerialNumberPref;
     QString& mAppVersion;
+    QMenu*& mFileMenu;
     QMenu*& m1DLutMenu;
     QMenu*& m3DLutMenu;
     QMenu*& mModeMenu;

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +46,12 @@ inline bool WaitForSearch(MainWindow& window) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return over;
+}
+
+// The window's size less the menu bar it holds: the size of its form.
+inline QSize FormSize(const MainWindow& window) {
+    const QMenuBar* bar = window.menuBar();
+    return window.size() - QSize(0, bar->isNativeMenuBar() ? 0 : bar->sizeHint().height());
 }
 
 // The form of the panel a window shows for a type (the generic one for a type without its own).

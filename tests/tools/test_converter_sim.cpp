@@ -393,6 +393,8 @@ private slots:
         busy.value = 1;
         m_sim->addFault(busy);
         m_port->exchange(hex("800003"), 9);
+        // A reply that has been read is in the record already.
+        QCOMPARE(m_sim->record().size(), 3);
         m_port->exchange(hex("830003"), 5);
         QVERIFY(m_sim->waitForRequests(2, 1000));
         const QVector<SimEvent> record = m_sim->takeRecord();

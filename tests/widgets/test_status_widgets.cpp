@@ -19,6 +19,21 @@ QImage PictureOf(const QLabel& label) {
 
 } // namespace
 
+// Counts the style changes a widget receives (one per style sheet set).
+class StyleChangeCounter : public QObject {
+public:
+    explicit StyleChangeCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 class TestStatusWidgets : public QObject {
     Q_OBJECT
 private slots:
@@ -44,8 +59,14 @@ private slots:
         label.setStyleSheet("font: bold; color: green");
         SetStatusColor(&label, ok, automatic);
         QCOMPARE(label.styleSheet(), style); // replaced, not merged
+        // The same colour again is not applied again: the poll repeats it every second.
+        label.ensurePolished(); // as shown: a polished widget is styled again on each set
+        StyleChangeCounter changes(&label);
+        SetStatusColor(&label, ok, automatic);
+        QCOMPARE(changes.count, 0);
         SetEnableColor(&label, false);
         QCOMPARE(label.styleSheet(), QString("color: gray"));
+        QCOMPARE(changes.count, 1); // a new colour is applied
         SetEnableColor(&label, true);
         QCOMPARE(label.styleSheet(), QString("color: black"));
     }

@@ -334,9 +334,10 @@ bool SimConverter::writePaced(const QByteArray& bytes) {
     while (written < bytes.size()) {
         int due = bytes.size();
         if (pacing) {
-            due = int(std::min<qint64>(bytes.size(), (nowNs() - start) / kByteTimeNs + 1));
+            // A byte is handed over once its whole byte-time on the line has passed.
+            due = int(std::min<qint64>(bytes.size(), (nowNs() - start) / kByteTimeNs));
             if (due <= written) {
-                if (!sleepNs(start + qint64(written) * kByteTimeNs - nowNs()))
+                if (!sleepNs(start + qint64(written + 1) * kByteTimeNs - nowNs()))
                     return false;
                 continue;
             }
@@ -533,14 +534,17 @@ void SimConverter::serveRequest(const QByteArray& request) {
         busy.payload = notDoneYet->payload;
         const QByteArray busyBytes = frame(code, busy);
         for (int i = 0; i < notDoneYet->value; ++i) {
-            if (!sleepNs(qint64(notDoneYet->intervalMs) * 1000000LL) || !writePaced(busyBytes))
+            if (!sleepNs(qint64(notDoneYet->intervalMs) * 1000000LL))
                 return;
+            // Recorded before it is written: whoever has read a reply finds it recorded.
             recordEvent(SimEvent::Reply, busyBytes);
+            if (!writePaced(busyBytes))
+                return;
         }
     }
+    recordEvent(SimEvent::Reply, reply);
     if (!writePaced(reply))
         return;
-    recordEvent(SimEvent::Reply, reply);
     if (m_rebootAfterReply) {
         m_rebootAfterReply = false;
         beginReboot();

@@ -1,0 +1,11 @@
+// The process set-up around the application object, shared by the program and its start-up
+// benchmark.
+#pragma once
+
+/// Before the application object exists: the window scales with the screen's device pixel
+/// ratio, and no OpenGL integration loads unless the environment names one.
+void PrepareApplication();
+
+/// Right after the application object exists: the names of the preferences store and the
+/// form font families.
+void ConfigureApplication();
