@@ -11,6 +11,8 @@
 #include "vog3d.h"
 #include "vog3d_panel.h"
 #include "vog_panel.h"
+#include "vog_plus.h"
+#include "vog_plus_panel.h"
 #include "wem.h"
 #include "wem_panel.h"
 #include "zun.h"
@@ -64,7 +66,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
         {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,
          "%1_PYX-Plus_manual_v1.7.pdf"},
-        Pending(kModuleVogPlus, &Form::mVogPlusWidget, 16, 2, "%1_Vog-Plus_Manual_v1.3r2.pdf"),
+        {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,
+         "%1_Vog-Plus_Manual_v1.3r2.pdf"},
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
         Pending(kModule3gQxA, &Form::m3gQxAWidget, 18, 2, "%1_3G-QXA_manual_v1.1r2.pdf"),
         Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
@@ -82,7 +85,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
                 "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
         Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),
-        Pending(kModuleVogFiber, &Form::mVogFiberWidget, 34, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"),
+        {kModuleVogFiber, &Form::mVogFiberWidget, 34, MakePanel<VogFiberPanel>,
+         MakeModel<CVogFiber>, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"},
         {kModulePyxFiber, &Form::mPyxFiberWidget, 33, MakePanel<PyxFiberPanel>,
          MakeModel<CPyxFiber>, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"},
         AlwaysGeneric(kModuleDidariva),

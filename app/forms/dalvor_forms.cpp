@@ -12,6 +12,8 @@
 #include "ui_QuennaUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
+#include "ui_VogFiberUi.h"
+#include "ui_VogPlusUi.h"
 #include "ui_VogUi.h"
 #include "ui_Wem2Ui.h"
 #include "ui_Wem3Ui.h"

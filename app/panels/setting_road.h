@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A model's getter or setter as the plain function a row holds: ModelGet<&CVog::GetInputColor>,
@@ -203,11 +204,13 @@ private:
 } // namespace setting_road
 
 // A panel's setting controls: wired from its rows once, then refreshed, enabled and shown as a
-// whole, in row order.
+// whole, in row order. Twin panels share one table of rows and name their handlers each with
+// its own prefix ("VogPlus" + "SelectOutputFormat").
 class SettingControls {
 public:
-    explicit SettingControls(Panel& panel)
-        : mPanel(panel) {}
+    explicit SettingControls(Panel& panel, QString handlerPrefix = QString())
+        : mPanel(panel)
+        , mPrefix(std::move(handlerPrefix)) {}
 
     template <class Form, class Model, std::size_t N>
     void Add(Form& ui, const ComboRow<Form, Model> (&rows)[N]) {
@@ -256,7 +259,7 @@ public:
     // check box, a number); false when the panel has no such handler.
     bool Handle(const QString& handler, int value) {
         for (const auto& control : mControls) {
-            if (handler == QLatin1String(control->Handler())) {
+            if (handler == mPrefix + QLatin1String(control->Handler())) {
                 control->Handle(value);
                 return true;
             }
@@ -267,5 +270,6 @@ public:
 
 private:
     Panel& mPanel;
+    QString mPrefix;
     std::vector<std::unique_ptr<setting_road::Control>> mControls;
 };

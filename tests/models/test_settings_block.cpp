@@ -125,6 +125,8 @@ private slots:
     void sendFalseStoresOnly();
     void flagCodings_data();
     void flagCodings();
+    void keptValues_data();
+    void keptValues();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -324,6 +326,38 @@ void TestSettingsBlock::flagCodings() {
     QCOMPARE(value, loaded);
     QCOMPARE(EncodeBits(row, value), bit);
     QCOMPARE(DecodeBits(row, bit), loaded);
+}
+
+// What a row keeps of a value given by a preset and by a setter: one-byte rows keep their low
+// byte (sign-extended when signed), other rows keep it all.
+void TestSettingsBlock::keptValues_data() {
+    QTest::addColumn<int>("coding");
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("stored");
+    const int value = int(BitCoding::kValue);
+    const int is = int(BitCoding::kSigned);
+    QTest::newRow("value kept whole") << value << 0u << 260 << 260 << 260;
+    QTest::newRow("byte 260 keeps 4") << value << unsigned(kByteStored) << 260 << 4 << 4;
+    QTest::newRow("byte -1 keeps 255") << value << unsigned(kByteStored) << -1 << 255 << 255;
+    QTest::newRow("signed byte 200 is -56") << is << unsigned(kByteStored) << 200 << -56 << -56;
+    QTest::newRow("signed byte 127") << is << unsigned(kByteStored) << 127 << 127 << 127;
+    QTest::newRow("signed byte 128 is -128") << is << unsigned(kByteStored) << 128 << -128 << -128;
+    QTest::newRow("signed byte -13 kept") << is << unsigned(kByteStored) << -13 << -13 << -13;
+    QTest::newRow("signed byte 0x1FF is -1") << is << unsigned(kByteStored) << 0x1FF << -1 << -1;
+    QTest::newRow("signed, not byte: 200 kept") << is << 0u << 200 << 200 << 200;
+}
+
+void TestSettingsBlock::keptValues() {
+    QFETCH(int, coding);
+    QFETCH(unsigned, flags);
+    QFETCH(int, given);
+    QFETCH(int, loaded);
+    QFETCH(int, stored);
+    SettingField row{"_key", 0, {{0, 0, 8}}, BitCoding(coding), flags};
+    QCOMPARE(LoadedValue(row, QVariant(given)), loaded);
+    QCOMPARE(StoredValue(row, given), stored);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr quint8 kWriteBlock = 0x8B;
-
 // A panel of two number controls over VOG-3G settings, on a form of its own.
 struct NumberForm {
     QSpinBox* spin = nullptr;
@@ -62,26 +60,9 @@ private:
 
 // A VOG-3G on the simulated converter, the host connected to it and a panel of type P shown.
 template <class P>
-struct Bench {
-    ModelSimRig<CVog> rig{kModuleVog3G, "00 00 00 00"};
-    FakeHost host{rig};
-    QWidget page;
-    P panel{host, kModuleVog3G, &page};
-
-    // True when connected and the configuration was read.
-    bool Start() {
-        if (rig.connect() != 0)
-            return false;
-        host.shownType = kModuleVog3G;
-        host.panel = &panel;
-        panel.Init();
-        host.UpdateUi();
-        rig.sim.clearRecord();
-        host.refreshes = 0;
-        return host.configValid;
-    }
-    int Writes() const { return RequestCount(rig.sim, kWriteBlock); }
-    QString Block() const { return Hex(rig.sim.configBlock(0, 0)); }
+struct Bench : PanelBench<CVog, P> {
+    Bench()
+        : PanelBench<CVog, P>(kModuleVog3G, "00 00 00 00") {}
 };
 
 } // namespace
@@ -162,6 +143,21 @@ private slots:
         QCOMPARE(b.Writes(), 1);
         QCOMPARE(b.host.refreshes, 1);
         QVERIFY(!b.panel.Controls().Handle("VogNoSuchHandler", 1));
+        QCOMPARE(b.Writes(), 1);
+    }
+
+    // Twin panels share rows: each reaches its handlers by its own prefix and the row's name.
+    void handlerPrefix() {
+        Bench<NumberPanel> b;
+        QVERIFY(b.Start());
+        NumberForm form;
+        form.spin = new QSpinBox(&b.page);
+        SettingControls twin(b.panel, "Twin");
+        twin.Add(form, kSpins);
+        QVERIFY(!twin.Handle("AnalogAudio", 2));
+        QCOMPARE(b.Writes(), 0);
+        QVERIFY(twin.Handle("TwinAnalogAudio", 2));
+        QCOMPARE(b.Block(), QString("00 00 00 08"));
         QCOMPARE(b.Writes(), 1);
     }
 

@@ -408,6 +408,36 @@ def draw_jv_r_sdi():
     return c
 
 
+# The VOG-PLUS and VOG-FIBR pictures share a grid of their own: box body x 89-351, y 58-220,
+# the input near the top of the left side, USB lower down, three outputs on the right (HDMI,
+# then the two analog audio jacks), each marked by an arrow inside the box.
+VOG_PLUS_BOX = (89, 58, 351, 220)
+
+
+def draw_vog_plus(optical):
+    """Vogplus.png / Vogfiber.png: the SDI (or fibre) input and USB on the left, HDMI and two
+    analog audio jacks on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG_PLUS_BOX
+    if optical:
+        fibre_left(c, 88, 92)  # x 59-90, y 83-101
+    else:
+        c.framed_rect(72, 77, 92, 108, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(46, 82, 74, 103, METAL, METAL_LINE, 1.5, 2)
+        for k in range(3):
+            c.rect(52 + 6 * k, 82, 53.5 + 6 * k, 103, METAL_LINE)
+    c.framed_rect(62, 165, 94, 205, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
+    c.rect(67, 174, 76, 196, METAL_DARK, 1)
+    for cy in (136, 186.5):
+        c.framed_rect(346, cy - 12, 362, cy + 12, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(360, cy - 7, 370, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
+    box(c, left, top, right, bottom, 14, 4.0)
+    arrow(c, 105, 118, 92)
+    for cy in (92, 136.5, 186):
+        arrow(c, 321, 334, cy)
+    return c
+
+
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
 # Left-eye pictures are blue, right-eye pictures green; the anaglyph ("A") set uses the red and
 # cyan of anaglyph glasses; the "None" set (input without video) keeps its eye's frame colour but
@@ -515,6 +545,8 @@ def pictures():
         "QUENNA.png": draw_quenna,
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
+        "Vogplus.png": lambda: draw_vog_plus(False),
+        "Vogfiber.png": lambda: draw_vog_plus(True),
         "3dSideBySide.png": draw_side_by_side,
         "Pyxplus.png": lambda: draw_pyx(False),
         "Pyxfiber.png": lambda: draw_pyx(True),
