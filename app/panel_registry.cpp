@@ -6,6 +6,8 @@
 #include "pyx_plus_panel.h"
 #include "quenna.h"
 #include "quenna_panel.h"
+#include "qum.h"
+#include "qum_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog3d.h"
@@ -57,7 +59,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_WEM2_Manual_v1.5r1.pdf"},
         {kModuleVog3D, &Form::mVog3dWidget, 1, MakePanel<Vog3dPanel>, MakeModel<CVog3d>, 4,
          "%1_Vog-3D_Manual_v3.3r1.pdf"},
-        Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
+        {kModuleQum, &Form::mQUMWidget, 6, MakePanel<QumPanel>, MakeModel<CQUM>, 4,
+         "%1_QUM_Manual_v2.21.pdf"},
         {kModuleZun, &Form::mZunWidget, 7, MakePanel<ZunPanel>, MakeModel<CZun>, 2,
          "%1_TYV_manual_v2.3r1.pdf"},
         Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),
@@ -99,7 +102,8 @@ const PanelRow* PanelRegistry::Rows() {
         AlwaysGeneric(kModuleKv3gQxA),
         AlwaysGeneric(kModuleVoPyx12G),
         AlwaysGeneric(kModulePyx12GT2),
-        Pending(kModuleDovrin, &Form::mDovrinWidget, 3, 2, "%1_Dovrin_Manual_v1.4.pdf"),
+        {kModuleDovrin, &Form::mDovrinWidget, 3, MakePanel<DovrinPanel>, MakeModel<CDovrin>, 2,
+         "%1_Dovrin_Manual_v1.4.pdf"},
         Pending(kModule12gQxA, &Form::m12gQxAWidget, 19, 7, "%1_12G-QXA_Manual_v1.0.pdf"),
         Pending(kModuleTovoFull, &Form::mTOVOFullWidget, 36, 7, "%1_TOVO_Manual_v1.10.pdf"),
         Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),

@@ -23,8 +23,8 @@
 // BitCoding (EncodeBits, DecodeBits); a read-only row is a row flag tested in Packs, and a row
 // that applies only under a condition a row flag tested beside it in PackSettings, which sees
 // the other values; flags loaded as truth values, 8- and 16-bit storage on load and a preset
-// key read by preset version are conversions in LoadedValue (one-byte storage is StoredValue,
-// which Store applies too).
+// key read by preset version are conversions in StoredValue (which Store applies too) and
+// LoadedValue.
 #pragma once
 
 #include "bit_fields.h"
@@ -53,6 +53,8 @@ enum class BitCoding {
 enum SettingFlag : unsigned {
     kKeptByFactory = 0x1, // the factory reset leaves the value, so a load without its key does
     kByteStored = 0x2,    // the model keeps the low 8 bits (sign-extended when kSigned)
+    kLoadedAsFlag = 0x4,  // a load reads a truth value ("true", "false", a number): 1 or 0
+    kStoredAsInt8 = 0x8,  // held as a signed byte whatever the coding of its (narrower) bits
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -133,20 +135,25 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
 }
 
 // The value the model keeps for a value given to it: as it is, except that a kByteStored row
-// keeps its low 8 bits (sign-extended for a kSigned row).
+// keeps its low 8 bits (sign-extended for a kSigned row) and a kStoredAsInt8 row its low 8
+// bits read as a signed byte.
 constexpr int StoredValue(const SettingField& f, int value) {
+    if (f.flags & kStoredAsInt8)
+        return static_cast<int>(static_cast<signed char>(value & 0xFF));
     if (!(f.flags & kByteStored))
         return value;
     const int low = value & 0xFF;
     return f.coding == BitCoding::kSigned && low >= 0x80 ? low - 0x100 : low;
 }
 
-// The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
-// a flag (kFlagOff, kFlag) is on for any non-zero value and a kByteStored row keeps its byte.
+// The setting a preset value gives: as the setting stores it, except that a flag (kFlagOff,
+// kFlag) is on for any non-zero value and a kLoadedAsFlag row reads a truth value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
-    const int value = stored.toInt();
+    if (f.flags & kLoadedAsFlag)
+        return int(stored.toBool());
+    const int value = StoredValue(f, stored.toInt());
     const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
-    return flag ? int(value != 0) : StoredValue(f, value);
+    return flag ? int(value != 0) : value;
 }
 
 // Packs every setting into block over what it holds, in table order: bits no row names keep

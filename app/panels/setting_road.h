@@ -9,6 +9,7 @@
 // their signals blocked. So a refresh from the model never writes.
 #pragma once
 
+#include "menu_map.h"
 #include "panel.h"
 #include "qyr_combo_box.h"
 
@@ -47,7 +48,8 @@ constexpr auto ModelGet = &ModelGetter<Getter>::Get;
 template <auto Setter>
 constexpr auto ModelSet = &ModelSetter<Setter>::Set;
 
-// A combo box setting; the value is the item's position, or its data when byData.
+// A combo box setting; the value is the item's position, its data when byData, or what the
+// menu map makes of the position.
 template <class Form, class Model>
 struct ComboRow {
     const char* handler;
@@ -56,6 +58,7 @@ struct ComboRow {
     int (*get)(const Model&);
     void (*set)(Model&, int);
     bool byData = false;
+    const MenuMap* menu = nullptr; // items standing for values in another order
 };
 
 // A check box setting.
@@ -129,13 +132,18 @@ public:
     void Refresh() override {
         if (const Model* model = mPanel.ShownModel<Model>()) {
             const int value = mRow.get(*model);
-            // A value no item carries leaves the combo without a current item.
-            mCombo->setCurrentIndex(
-                mRow.byData ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly) : value);
+            // A value no item carries leaves the combo without a current item, unless a menu
+            // map names the item such a value shows.
+            mCombo->setCurrentIndex(mRow.menu ? mRow.menu->IndexOf(value)
+                                    : mRow.byData
+                                        ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly)
+                                        : value);
         }
     }
     void Handle(int index) override {
-        const int value = mRow.byData ? mCombo->itemData(index).toInt() : index;
+        const int value = mRow.menu     ? mRow.menu->ValueAt(index)
+                          : mRow.byData ? mCombo->itemData(index).toInt()
+                                        : index;
         Apply(mPanel, mRow.set, value);
     }
 

@@ -127,6 +127,8 @@ private slots:
     void flagCodings();
     void keptValues_data();
     void keptValues();
+    void storageOnSetAndLoad_data();
+    void storageOnSetAndLoad();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -358,7 +360,33 @@ void TestSettingsBlock::keptValues() {
     SettingField row{"_key", 0, {{0, 0, 8}}, BitCoding(coding), flags};
     QCOMPARE(LoadedValue(row, QVariant(given)), loaded);
     QCOMPARE(StoredValue(row, given), stored);
-}
+    // What a row holds when a setter or a preset gives it a value, by its storage flags.
+    void TestSettingsBlock::storageOnSetAndLoad_data() {
+        QTest::addColumn<unsigned>("flags");
+        QTest::addColumn<QVariant>("given");
+        QTest::addColumn<int>("stored"); // by a setter (given as an integer)
+        QTest::addColumn<int>("loaded");
+        const unsigned int8 = kStoredAsInt8;
+        const unsigned flag = kLoadedAsFlag;
+        QTest::newRow("plain 300") << 0u << QVariant(300) << 300 << 300;
+        QTest::newRow("int8 20") << int8 << QVariant(20) << 20 << 20;
+        QTest::newRow("int8 200 wraps") << int8 << QVariant(200) << -56 << -56;
+        QTest::newRow("int8 300 keeps low byte") << int8 << QVariant(300) << 44 << 44;
+        QTest::newRow("int8 -1") << int8 << QVariant(-1) << -1 << -1;
+        QTest::newRow("int8 text \"-56\"") << int8 << QVariant("-56") << -56 << -56;
+        QTest::newRow("flag true") << flag << QVariant("true") << 0 << 1;
+        QTest::newRow("flag false") << flag << QVariant("false") << 0 << 0;
+        QTest::newRow("flag 2") << flag << QVariant(2) << 2 << 1;
+        QTest::newRow("flag text \"0\"") << flag << QVariant("0") << 0 << 0;
+    }
 
-QTEST_APPLESS_MAIN(TestSettingsBlock)
+    void TestSettingsBlock::storageOnSetAndLoad() {
+        QFETCH(unsigned, flags);
+        QFETCH(QVariant, given);
+        SettingField row{"_key", 0, {{0, 0, 4}}, BitCoding::kValue, flags};
+        QTEST(StoredValue(row, given.toInt()), "stored");
+        QTEST(LoadedValue(row, given), "loaded");
+    }
+
+    QTEST_APPLESS_MAIN(TestSettingsBlock)
 #include "test_settings_block.moc"
