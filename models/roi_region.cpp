@@ -42,6 +42,7 @@ const DelayLimit kDelayLimits[] = {
     {4, {1, 2, 3, 4}, 2199, 1124}, {4, {5, 8}, 2639, 1124}, {4, {6, 7}, 2749, 1124},
 };
 
+constexpr int kDelayStep = 10;
 constexpr double kPickerShare = 0.75;
 constexpr double kFitInset = 0.1;
 
@@ -139,6 +140,10 @@ int RoiAudioIndexOf(bool analog, bool muteHdmi, bool mute) {
         if (kAudioInputs[i].analog == analog && kAudioInputs[i].muteHdmi == muteHdmi)
             return i;
     return kAudioHdmi;
+}
+
+int RoiFitOrAuto(int fit) {
+    return fit >= 0 && fit < RoiFitItems().size() ? fit : kFitAuto;
 }
 
 int RoundHalfAway(double v) {
@@ -257,6 +262,21 @@ bool HVDelayMax(int standard, int rate, int& hMax, int& vMax) {
         }
     }
     return false;
+}
+
+bool HVDelayMaxInTens(int standard, int rate, int& hMax, int& vMax) {
+    int h = 0;
+    int v = 0;
+    if (!HVDelayMax(standard, rate, h, v))
+        return false;
+    // The limit is the samples per line less one: the tens below the samples per line.
+    hMax = h / kDelayStep * kDelayStep;
+    vMax = v;
+    return true;
+}
+
+int RoundDelayToTen(int pixels) {
+    return (pixels + kDelayStep / 2) / kDelayStep * kDelayStep;
 }
 
 int CenterOffset(int raster, int size) {

@@ -42,6 +42,8 @@ struct RoiFitItem {
 const QVector<RoiFitItem>& RoiFitItems();
 // The caption of a fit code; "-" for a code without an item.
 const char* RoiFitCaption(int fit);
+// A fit code as a module reports it (four bits): a code without an item reads as Auto.
+int RoiFitOrAuto(int fit);
 
 // The audio input menu (0 "HDMI", 1 "Analog", 2 "Analog + HDMI", 3 "None") over the three
 // audio flags. "None" sets the mute flag alone and leaves the other two (keepsOthers); an index
@@ -96,6 +98,11 @@ ConstraintRegion RegionForConstraint(RoiConstraintKind kind, const QRect& curren
 // The largest output delays (samples per line less one, lines per frame less one) of an SDI
 // standard and rate code; false for a pair without a known limit.
 bool HVDelayMax(int standard, int rate, int& hMax, int& vMax);
+// The same for a panel whose horizontal delay moves in steps of ten pixels: the horizontal
+// limit is the largest multiple of ten below the samples per line.
+bool HVDelayMaxInTens(int standard, int rate, int& hMax, int& vMax);
+// A horizontal delay typed in, to the nearest multiple of ten (halves up).
+int RoundDelayToTen(int pixels);
 
 // The offset that centres a size in a raster; 0 when the size does not fit.
 int CenterOffset(int raster, int size);

@@ -20,6 +20,8 @@ private slots:
     void constraintRegion();
     void delayLimits_data();
     void delayLimits();
+    void delayToTen();
+    void fitOrAuto();
     void centre_data();
     void centre();
     void picker();
@@ -45,6 +47,10 @@ void TestRoiRegion::outputMapping_data() {
         << 1 << QRect(0, 0, 1920, 540) << hd << hd << QRect(0, 270, 1920, 540);
     QTest::newRow("aspect into 525i: height by 0.9")
         << 1 << QRect(0, 0, 1920, 1080) << QSize(720, 486) << hd << QRect(0, 60, 720, 365);
+    QTest::newRow("auto into 525i as aspect")
+        << 0 << QRect(0, 0, 1920, 1080) << QSize(720, 486) << hd << QRect(0, 60, 720, 365);
+    QTest::newRow("none, 486 lines: odd margin truncated")
+        << 3 << QRect(0, 0, 720, 486) << hd << hd << QRect(600, 297, 720, 486);
     QTest::newRow("full screen") << 2 << QRect(5, 5, 10, 10) << hd << hd << QRect(0, 0, 1920, 1080);
     QTest::newRow("none, larger than the raster")
         << 3 << QRect(0, 0, 2000, 500) << hd << hd << QRect(0, 290, 1920, 500);
@@ -154,19 +160,26 @@ void TestRoiRegion::delayLimits_data() {
     QTest::addColumn<bool>("known");
     QTest::addColumn<int>("hMax");
     QTest::addColumn<int>("vMax");
-    QTest::newRow("1080i30") << 0 << 3 << true << 2199 << 1124;
-    QTest::newRow("1080i29.97") << 0 << 4 << true << 2199 << 1124;
-    QTest::newRow("1080i25") << 0 << 5 << true << 2639 << 1124;
-    QTest::newRow("720p59.94") << 1 << 2 << true << 1649 << 749;
-    QTest::newRow("720p50") << 1 << 8 << true << 1979 << 749;
-    QTest::newRow("525i") << 2 << 4 << true << 857 << 524;
-    QTest::newRow("625i") << 3 << 5 << true << 863 << 624;
-    QTest::newRow("1080p60") << 4 << 1 << true << 2199 << 1124;
-    QTest::newRow("1080p50") << 4 << 8 << true << 2639 << 1124;
-    QTest::newRow("1080p23.98") << 4 << 7 << true << 2749 << 1124;
-    QTest::newRow("525i at 25: unknown") << 2 << 5 << false << -1 << -1;
-    QTest::newRow("rate 0: unknown") << 0 << 0 << false << -1 << -1;
-    QTest::newRow("2048: unknown") << 5 << 6 << false << -1 << -1;
+    QTest::addColumn<int>("hMaxInTens"); // the horizontal limit for delays set in tens
+    QTest::newRow("1080i30") << 0 << 3 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080i29.97") << 0 << 4 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080i25") << 0 << 5 << true << 2639 << 1124 << 2630;
+    QTest::newRow("720p60") << 1 << 1 << true << 1649 << 749 << 1640;
+    QTest::newRow("720p59.94") << 1 << 2 << true << 1649 << 749 << 1640;
+    QTest::newRow("720p50") << 1 << 8 << true << 1979 << 749 << 1970;
+    QTest::newRow("525i") << 2 << 4 << true << 857 << 524 << 850;
+    QTest::newRow("625i") << 3 << 5 << true << 863 << 624 << 860;
+    QTest::newRow("1080p60") << 4 << 1 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p59.94") << 4 << 2 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p30") << 4 << 3 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p29.97") << 4 << 4 << true << 2199 << 1124 << 2190;
+    QTest::newRow("1080p25") << 4 << 5 << true << 2639 << 1124 << 2630;
+    QTest::newRow("1080p50") << 4 << 8 << true << 2639 << 1124 << 2630;
+    QTest::newRow("1080p24") << 4 << 6 << true << 2749 << 1124 << 2740;
+    QTest::newRow("1080p23.98") << 4 << 7 << true << 2749 << 1124 << 2740;
+    QTest::newRow("525i at 25: unknown") << 2 << 5 << false << -1 << -1 << -1;
+    QTest::newRow("rate 0: unknown") << 0 << 0 << false << -1 << -1 << -1;
+    QTest::newRow("2048: unknown") << 5 << 6 << false << -1 << -1 << -1;
 }
 
 void TestRoiRegion::delayLimits() {
@@ -175,11 +188,34 @@ void TestRoiRegion::delayLimits() {
     QFETCH(bool, known);
     QFETCH(int, hMax);
     QFETCH(int, vMax);
+    QFETCH(int, hMaxInTens);
     int h = -1;
     int v = -1;
     QCOMPARE(HVDelayMax(standard, rate, h, v), known);
     QCOMPARE(h, hMax);
     QCOMPARE(v, vMax);
+    h = -1;
+    v = -1;
+    QCOMPARE(HVDelayMaxInTens(standard, rate, h, v), known);
+    QCOMPARE(h, hMaxInTens);
+    QCOMPARE(v, vMax);
+}
+
+void TestRoiRegion::delayToTen() {
+    const struct {
+        int typed;
+        int rounded;
+    } rows[] = {{125, 130}, {124, 120}, {0, 0}, {4, 0}, {5, 10}, {2185, 2190}};
+    for (const auto& row : rows)
+        QCOMPARE(RoundDelayToTen(row.typed), row.rounded);
+}
+
+// A module's four-bit fit code past the menu reads as Auto, never past the item list.
+void TestRoiRegion::fitOrAuto() {
+    for (int fit = 0; fit <= 4; ++fit)
+        QCOMPARE(RoiFitOrAuto(fit), fit);
+    for (int fit : {5, 9, 15, -1})
+        QCOMPARE(RoiFitOrAuto(fit), int(kFitAuto));
 }
 
 void TestRoiRegion::centre_data() {
