@@ -548,8 +548,14 @@ private slots:
                  qPrintable(failure));
         QVERIFY2(failure.contains(advice), qPrintable(failure));
         // The text stays in the update pane through the search after the chain, whichever
-        // panel it shows.
-        QCOMPARE(w->PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text(), failure);
+        // panel it shows, until a connection to another converter: with another serial number
+        // answering, that connection may come first.
+        const QString pane = w->PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text();
+        if (kind == 2 && pane.isEmpty()) {
+            QVERIFY(w->Engine()->IsConnected());
+        } else {
+            QCOMPARE(pane, failure);
+        }
         QCOMPARE(Probe(*w).mLastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
         if (kind == 1) {
