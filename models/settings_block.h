@@ -49,6 +49,7 @@ enum class BitCoding {
 // Row flags (SettingField::flags).
 enum SettingFlag : unsigned {
     kKeptByFactory = 0x1, // the factory reset leaves the value, so a load without its key does
+    kTruthValue = 0x2,    // a preset value loads as a truth value ("true", "false" or a number)
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -131,6 +132,8 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
 // The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
 // a flag (kFlagOff, kFlag) is on for any non-zero value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
+    if (f.flags & kTruthValue)
+        return int(stored.toBool());
     const int value = stored.toInt();
     const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
     return flag ? int(value != 0) : value;
@@ -260,6 +263,9 @@ protected:
     }
 
     int Value(std::size_t field) const { return m_values[field]; }
+    // Byte index of the block as last read (0 before the first read), for a model that keeps
+    // more of a byte than it sends back.
+    unsigned char ReadByte(std::size_t index) const { return m_read[index]; }
     // Stores the value; with send, then writes the whole block to the module. Without it the
     // value goes out with the next write, so several setters can share one.
     void Store(std::size_t field, int value, bool send = true) {

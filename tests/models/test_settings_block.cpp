@@ -125,6 +125,8 @@ private slots:
     void sendFalseStoresOnly();
     void flagCodings_data();
     void flagCodings();
+    void truthValueLoad_data();
+    void truthValueLoad();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -324,6 +326,25 @@ void TestSettingsBlock::flagCodings() {
     QCOMPARE(value, loaded);
     QCOMPARE(EncodeBits(row, value), bit);
     QCOMPARE(DecodeBits(row, bit), loaded);
+}
+
+// A row loaded as a truth value understands the texts a boolean preset value is written as,
+// where a plain flag would read them as numbers (and "true" as 0).
+void TestSettingsBlock::truthValueLoad_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("text true") << QVariant(QString("true")) << 1;
+    QTest::newRow("text false") << QVariant(QString("false")) << 0;
+    QTest::newRow("number 2") << QVariant(2) << 1;
+    QTest::newRow("number 0") << QVariant(0) << 0;
+    QTest::newRow("text 0") << QVariant(QString("0")) << 0;
+}
+
+void TestSettingsBlock::truthValueLoad() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, loaded);
+    const SettingField row{"_save", 0, {{0, 5, 1}}, BitCoding::kFlag, kTruthValue};
+    QCOMPARE(LoadedValue(row, stored), loaded);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)
