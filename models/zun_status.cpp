@@ -82,11 +82,21 @@ QString ZunInputProtocolString(const RegisterImage& image) {
                                          rate);
 }
 
-QString ZunRefInFormat(const RegisterImage& image, bool present) {
+QString RefInFormatText(unsigned standard, unsigned rate, bool present) {
     if (!present)
         return TrStatus("No Ref");
-    return QStringLiteral("%1%2").arg(TrStatus(kRefStandards[ReadField(image, kRefStandard)]),
-                                      QLatin1String(kRefRates[ReadField(image, kRefRate)]));
+    return QStringLiteral("%1%2").arg(
+        TrStatus(CodeEntry(kRefStandards, standard, kRefStandards[0])),
+        QLatin1String(CodeEntry(kRefRates, rate, kRefRates[0])));
+}
+
+bool GenlockLockMissing(unsigned selection, int lockState) {
+    return (selection == kGenlockHdmi && lockState != kLockedHdmi) ||
+           (selection == kGenlockRefIn && lockState != kLockedRef) || lockState == kLocking;
+}
+
+QString ZunRefInFormat(const RegisterImage& image, bool present) {
+    return RefInFormatText(ReadField(image, kRefStandard), ReadField(image, kRefRate), present);
 }
 
 int ZunLockState(const RegisterImage& image) {
@@ -114,9 +124,7 @@ ZunStatus DecodeZunStatus(const RegisterImage& image) {
 
     const unsigned sel = ReadField(image, kGenlockSelect);
     s.lockState = ZunLockState(image);
-    const bool mismatch = (sel == kGenlockHdmi && s.lockState != kLockedHdmi) ||
-                          (sel == kGenlockRefIn && s.lockState != kLockedRef) ||
-                          s.lockState == kLocking;
+    const bool mismatch = GenlockLockMissing(sel, s.lockState);
     // A mismatch is a fault; otherwise coloured only where the converter chose the source.
     const bool ok = !mismatch;
     const bool automatic = mismatch || sel == 0;

@@ -25,6 +25,12 @@ ZunStatus DecodeZunStatus(const RegisterImage& image);
 QString ZunInputProtocolString(const RegisterImage& image);
 // The reference format of register 42 ("720p59.94"), or "No Ref" when present is false.
 QString ZunRefInFormat(const RegisterImage& image, bool present);
+// The reference format text from its standard and rate codes ("720p59.94"), or "No Ref" when
+// present is false; shared by the region-of-interest converters, which code it alike.
+QString RefInFormatText(unsigned standard, unsigned rate, bool present);
+// Whether the genlock has not locked to what is selected: selection 1 (the input) or 2 (the
+// reference) without that lock state, or any selection while still locking (state 0).
+bool GenlockLockMissing(unsigned selection, int lockState);
 // The lock state of register 53 bits 5-4.
 int ZunLockState(const RegisterImage& image);
 // The SDI audio source label for an index of the audio input menu.
