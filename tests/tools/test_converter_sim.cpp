@@ -513,6 +513,7 @@ private slots:
         QTest::newRow("PYX-PLUS") << "pyx_plus.json" << 10 << 13;
         QTest::newRow("PYX-FIBR") << "pyx_fibr.json" << 26 << 13;
         QTest::newRow("JV-R-SDI") << "jv_r_sdi.json" << 20 << 13;
+        QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
     }
     void exampleSettings() {
         QFETCH(QString, file);
