@@ -6,11 +6,15 @@
 #include "pyx_plus_panel.h"
 #include "quenna.h"
 #include "quenna_panel.h"
+#include "qum.h"
+#include "qum_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog3d.h"
 #include "vog3d_panel.h"
 #include "vog_panel.h"
+#include "vog_plus.h"
+#include "vog_plus_panel.h"
 #include "wem.h"
 #include "wem_panel.h"
 #include "zun.h"
@@ -55,7 +59,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_WEM2_Manual_v1.5r1.pdf"},
         {kModuleVog3D, &Form::mVog3dWidget, 1, MakePanel<Vog3dPanel>, MakeModel<CVog3d>, 4,
          "%1_Vog-3D_Manual_v3.3r1.pdf"},
-        Pending(kModuleQum, &Form::mQUMWidget, 6, 4, "%1_QUM_Manual_v2.21.pdf"),
+        {kModuleQum, &Form::mQUMWidget, 6, MakePanel<QumPanel>, MakeModel<CQUM>, 4,
+         "%1_QUM_Manual_v2.21.pdf"},
         {kModuleZun, &Form::mZunWidget, 7, MakePanel<ZunPanel>, MakeModel<CZun>, 2,
          "%1_TYV_manual_v2.3r1.pdf"},
         Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),
@@ -64,7 +69,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
         {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,
          "%1_PYX-Plus_manual_v1.7.pdf"},
-        Pending(kModuleVogPlus, &Form::mVogPlusWidget, 16, 2, "%1_Vog-Plus_Manual_v1.3r2.pdf"),
+        {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,
+         "%1_Vog-Plus_Manual_v1.3r2.pdf"},
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
         Pending(kModule3gQxA, &Form::m3gQxAWidget, 18, 2, "%1_3G-QXA_manual_v1.1r2.pdf"),
         Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
@@ -82,7 +88,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
                 "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
         Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),
-        Pending(kModuleVogFiber, &Form::mVogFiberWidget, 34, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"),
+        {kModuleVogFiber, &Form::mVogFiberWidget, 34, MakePanel<VogFiberPanel>,
+         MakeModel<CVogFiber>, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"},
         {kModulePyxFiber, &Form::mPyxFiberWidget, 33, MakePanel<PyxFiberPanel>,
          MakeModel<CPyxFiber>, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"},
         AlwaysGeneric(kModuleDidariva),
@@ -95,7 +102,8 @@ const PanelRow* PanelRegistry::Rows() {
         AlwaysGeneric(kModuleKv3gQxA),
         AlwaysGeneric(kModuleVoPyx12G),
         AlwaysGeneric(kModulePyx12GT2),
-        Pending(kModuleDovrin, &Form::mDovrinWidget, 3, 2, "%1_Dovrin_Manual_v1.4.pdf"),
+        {kModuleDovrin, &Form::mDovrinWidget, 3, MakePanel<DovrinPanel>, MakeModel<CDovrin>, 2,
+         "%1_Dovrin_Manual_v1.4.pdf"},
         Pending(kModule12gQxA, &Form::m12gQxAWidget, 19, 7, "%1_12G-QXA_Manual_v1.0.pdf"),
         Pending(kModuleTovoFull, &Form::mTOVOFullWidget, 36, 7, "%1_TOVO_Manual_v1.10.pdf"),
         Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),

@@ -11,7 +11,9 @@
 //   - a setting the factory reset leaves alone: kKeptByFactory;
 //   - a setting stored and saved that never reaches the block: a row without runs (reading
 //     the block leaves it too);
-//   - a setting in the block that presets do not hold: a row without a key.
+//   - a setting in the block that presets do not hold: a row without a key;
+//   - a setting the model keeps in one byte (a signed offset, an 8-bit selector): kByteStored,
+//     so a preset or a setter value keeps its low 8 bits, sign-extended for a kSigned row.
 // Bits that the module owns and no setting holds are the model's carried runs: they go back
 // as the block was last read. The factory reset and a preset load leave them, as no preset
 // holds them; carried bits that a preset does hold (a control byte whose spare bits go back as
@@ -21,7 +23,8 @@
 // BitCoding (EncodeBits, DecodeBits); a read-only row is a row flag tested in Packs, and a row
 // that applies only under a condition a row flag tested beside it in PackSettings, which sees
 // the other values; flags loaded as truth values, 8- and 16-bit storage on load and a preset
-// key read by preset version are conversions in LoadedValue.
+// key read by preset version are conversions in StoredValue (which Store applies too) and
+// LoadedValue.
 #pragma once
 
 #include "bit_fields.h"
@@ -49,7 +52,9 @@ enum class BitCoding {
 // Row flags (SettingField::flags).
 enum SettingFlag : unsigned {
     kKeptByFactory = 0x1, // the factory reset leaves the value, so a load without its key does
-    kTruthValue = 0x2,    // a preset value loads as a truth value ("true", "false" or a number)
+    kByteStored = 0x2,    // the model keeps the low 8 bits (sign-extended when kSigned)
+    kLoadedAsFlag = 0x4,  // a load reads a truth value ("true", "false", a number): 1 or 0
+    kStoredAsInt8 = 0x8,  // held as a signed byte whatever the coding of its (narrower) bits
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -129,12 +134,24 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
     return 0;
 }
 
-// The setting a preset value gives: taken as it is (packing cuts it to its bits), except that
-// a flag (kFlagOff, kFlag) is on for any non-zero value.
+// The value the model keeps for a value given to it: as it is, except that a kByteStored row
+// keeps its low 8 bits (sign-extended for a kSigned row) and a kStoredAsInt8 row its low 8
+// bits read as a signed byte.
+constexpr int StoredValue(const SettingField& f, int value) {
+    if (f.flags & kStoredAsInt8)
+        return static_cast<int>(static_cast<signed char>(value & 0xFF));
+    if (!(f.flags & kByteStored))
+        return value;
+    const int low = value & 0xFF;
+    return f.coding == BitCoding::kSigned && low >= 0x80 ? low - 0x100 : low;
+}
+
+// The setting a preset value gives: as the setting stores it, except that a flag (kFlagOff,
+// kFlag) is on for any non-zero value and a kLoadedAsFlag row reads a truth value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
-    if (f.flags & kTruthValue)
+    if (f.flags & kLoadedAsFlag)
         return int(stored.toBool());
-    const int value = stored.toInt();
+    const int value = StoredValue(f, stored.toInt());
     const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
     return flag ? int(value != 0) : value;
 }
@@ -266,10 +283,11 @@ protected:
     // Byte index of the block as last read (0 before the first read), for a model that keeps
     // more of a byte than it sends back.
     unsigned char ReadByte(std::size_t index) const { return m_read[index]; }
-    // Stores the value; with send, then writes the whole block to the module. Without it the
-    // value goes out with the next write, so several setters can share one.
+    // Stores the value (as the row keeps it); with send, then writes the whole block to the
+    // module. Without it the value goes out with the next write, so several setters can share
+    // one.
     void Store(std::size_t field, int value, bool send = true) {
-        m_values[field] = value;
+        m_values[field] = StoredValue(m_layout[field], value);
         if (send)
             Set();
     }

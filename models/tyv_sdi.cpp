@@ -84,7 +84,7 @@ const SettingTable<CTyvSdi::kFieldCount> CTyvSdi::kLayout = {{
     {"_outputHStartOffset", 160, {{At(12), 0, 8}, {At(13), 4, 4, 8}}},
     {"_outputVStartOffset", 0, {{At(14), 0, 8}, {At(13), 0, 4, 8}}},
     {"_roiCtrl", 0x57, {{At(15), 0, 5}, {At(15), 6, 2, 6}}},
-    {"_saveRoi", 0, {{At(15), 5, 1}}, BitCoding::kFlag, kKeptByFactory | kTruthValue},
+    {"_saveRoi", 0, {{At(15), 5, 1}}, BitCoding::kFlag, kKeptByFactory | kLoadedAsFlag},
     {"_sdiOutVideoCtrl", 0x04, {{At(16), 0, 8}}},
     {"_backColorCr", 0x80, {{At(17), 0, 8}}},
     {"_backColorY", 0x10, {{At(18), 0, 8}}},

@@ -5,13 +5,17 @@
 
 // Every form header is compiled here once, so a broken form fails this library's build and
 // uic generates the headers that the users of the library include.
+#include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"
 #include "ui_MainWindowUi.h"
 #include "ui_PyxFiberUi.h"
 #include "ui_PyxPlusUi.h"
 #include "ui_QuennaUi.h"
+#include "ui_QumUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
+#include "ui_VogFiberUi.h"
+#include "ui_VogPlusUi.h"
 #include "ui_VogUi.h"
 #include "ui_Wem2Ui.h"
 #include "ui_Wem3Ui.h"

@@ -9,6 +9,7 @@
 // their signals blocked. So a refresh from the model never writes.
 #pragma once
 
+#include "menu_map.h"
 #include "panel.h"
 #include "qyr_combo_box.h"
 
@@ -21,6 +22,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A model's getter or setter as the plain function a row holds: ModelGet<&CVog::GetInputColor>,
@@ -46,7 +48,8 @@ constexpr auto ModelGet = &ModelGetter<Getter>::Get;
 template <auto Setter>
 constexpr auto ModelSet = &ModelSetter<Setter>::Set;
 
-// A combo box setting; the value is the item's position, or its data when byData.
+// A combo box setting; the value is the item's position, its data when byData, or what the
+// menu map makes of the position.
 template <class Form, class Model>
 struct ComboRow {
     const char* handler;
@@ -55,6 +58,7 @@ struct ComboRow {
     int (*get)(const Model&);
     void (*set)(Model&, int);
     bool byData = false;
+    const MenuMap* menu = nullptr; // items standing for values in another order
 };
 
 // A check box setting.
@@ -128,13 +132,18 @@ public:
     void Refresh() override {
         if (const Model* model = mPanel.ShownModel<Model>()) {
             const int value = mRow.get(*model);
-            // A value no item carries leaves the combo without a current item.
-            mCombo->setCurrentIndex(
-                mRow.byData ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly) : value);
+            // A value no item carries leaves the combo without a current item, unless a menu
+            // map names the item such a value shows.
+            mCombo->setCurrentIndex(mRow.menu ? mRow.menu->IndexOf(value)
+                                    : mRow.byData
+                                        ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly)
+                                        : value);
         }
     }
     void Handle(int index) override {
-        const int value = mRow.byData ? mCombo->itemData(index).toInt() : index;
+        const int value = mRow.menu     ? mRow.menu->ValueAt(index)
+                          : mRow.byData ? mCombo->itemData(index).toInt()
+                                        : index;
         Apply(mPanel, mRow.set, value);
     }
 
@@ -203,11 +212,13 @@ private:
 } // namespace setting_road
 
 // A panel's setting controls: wired from its rows once, then refreshed, enabled and shown as a
-// whole, in row order.
+// whole, in row order. Twin panels share one table of rows and name their handlers each with
+// its own prefix ("VogPlus" + "SelectOutputFormat").
 class SettingControls {
 public:
-    explicit SettingControls(Panel& panel)
-        : mPanel(panel) {}
+    explicit SettingControls(Panel& panel, QString handlerPrefix = QString())
+        : mPanel(panel)
+        , mPrefix(std::move(handlerPrefix)) {}
 
     template <class Form, class Model, std::size_t N>
     void Add(Form& ui, const ComboRow<Form, Model> (&rows)[N]) {
@@ -256,7 +267,7 @@ public:
     // check box, a number); false when the panel has no such handler.
     bool Handle(const QString& handler, int value) {
         for (const auto& control : mControls) {
-            if (handler == QLatin1String(control->Handler())) {
+            if (handler == mPrefix + QLatin1String(control->Handler())) {
                 control->Handle(value);
                 return true;
             }
@@ -267,5 +278,6 @@ public:
 
 private:
     Panel& mPanel;
+    QString mPrefix;
     std::vector<std::unique_ptr<setting_road::Control>> mControls;
 };

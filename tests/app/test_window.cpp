@@ -104,7 +104,7 @@ private slots:
         w->SelectDeviceUi(5);
         QVERIFY(w->MainUi().mUnknownWidget->isHidden());
         QVERIFY(!w->MainUi().mZunWidget->isHidden());
-        w->SelectDeviceUi(4);
+        w->SelectDeviceUi(40);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
 
         // The current type again changes nothing, not even the LUT menus.

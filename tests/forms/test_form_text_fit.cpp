@@ -140,9 +140,12 @@ private slots:
         for (const FormEntry& form : DalvorForms()) {
             listed << QString::fromLatin1(form.name) + ".ui";
         }
-        const QStringList files =
+        QStringList files =
             QDir(QStringLiteral(DALVOR_FORMS_DIR)).entryList({"*.ui"}, QDir::Files, QDir::Name);
         QVERIFY(!files.isEmpty());
+        // And the forms the build writes from another (the DOVRIN form from the QUM form).
+        files << QDir(QStringLiteral(DALVOR_GENERATED_FORMS_DIR)).entryList({"*.ui"}, QDir::Files);
+        files.sort();
         listed.sort();
         QCOMPARE(listed, files);
     }

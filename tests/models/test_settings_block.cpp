@@ -125,8 +125,10 @@ private slots:
     void sendFalseStoresOnly();
     void flagCodings_data();
     void flagCodings();
-    void truthValueLoad_data();
-    void truthValueLoad();
+    void keptValues_data();
+    void keptValues();
+    void storageOnSetAndLoad_data();
+    void storageOnSetAndLoad();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -328,23 +330,64 @@ void TestSettingsBlock::flagCodings() {
     QCOMPARE(DecodeBits(row, bit), loaded);
 }
 
-// A row loaded as a truth value understands the texts a boolean preset value is written as,
-// where a plain flag would read them as numbers (and "true" as 0).
-void TestSettingsBlock::truthValueLoad_data() {
-    QTest::addColumn<QVariant>("stored");
+// What a row keeps of a value given by a preset and by a setter: one-byte rows keep their low
+// byte (sign-extended when signed), other rows keep it all.
+void TestSettingsBlock::keptValues_data() {
+    QTest::addColumn<int>("coding");
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<int>("given");
     QTest::addColumn<int>("loaded");
-    QTest::newRow("text true") << QVariant(QString("true")) << 1;
-    QTest::newRow("text false") << QVariant(QString("false")) << 0;
-    QTest::newRow("number 2") << QVariant(2) << 1;
-    QTest::newRow("number 0") << QVariant(0) << 0;
-    QTest::newRow("text 0") << QVariant(QString("0")) << 0;
+    QTest::addColumn<int>("stored");
+    const int value = int(BitCoding::kValue);
+    const int is = int(BitCoding::kSigned);
+    QTest::newRow("value kept whole") << value << 0u << 260 << 260 << 260;
+    QTest::newRow("byte 260 keeps 4") << value << unsigned(kByteStored) << 260 << 4 << 4;
+    QTest::newRow("byte -1 keeps 255") << value << unsigned(kByteStored) << -1 << 255 << 255;
+    QTest::newRow("signed byte 200 is -56") << is << unsigned(kByteStored) << 200 << -56 << -56;
+    QTest::newRow("signed byte 127") << is << unsigned(kByteStored) << 127 << 127 << 127;
+    QTest::newRow("signed byte 128 is -128") << is << unsigned(kByteStored) << 128 << -128 << -128;
+    QTest::newRow("signed byte -13 kept") << is << unsigned(kByteStored) << -13 << -13 << -13;
+    QTest::newRow("signed byte 0x1FF is -1") << is << unsigned(kByteStored) << 0x1FF << -1 << -1;
+    QTest::newRow("signed, not byte: 200 kept") << is << 0u << 200 << 200 << 200;
 }
 
-void TestSettingsBlock::truthValueLoad() {
-    QFETCH(QVariant, stored);
+void TestSettingsBlock::keptValues() {
+    QFETCH(int, coding);
+    QFETCH(unsigned, flags);
+    QFETCH(int, given);
     QFETCH(int, loaded);
-    const SettingField row{"_save", 0, {{0, 5, 1}}, BitCoding::kFlag, kTruthValue};
-    QCOMPARE(LoadedValue(row, stored), loaded);
+    QFETCH(int, stored);
+    SettingField row{"_key", 0, {{0, 0, 8}}, BitCoding(coding), flags};
+    QCOMPARE(LoadedValue(row, QVariant(given)), loaded);
+    QCOMPARE(StoredValue(row, given), stored);
+}
+
+// What a row holds when a setter or a preset gives it a value, by its storage flags.
+void TestSettingsBlock::storageOnSetAndLoad_data() {
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<int>("stored"); // by a setter (given as an integer)
+    QTest::addColumn<int>("loaded");
+    const unsigned int8 = kStoredAsInt8;
+    const unsigned flag = kLoadedAsFlag;
+    QTest::newRow("plain 300") << 0u << QVariant(300) << 300 << 300;
+    QTest::newRow("int8 20") << int8 << QVariant(20) << 20 << 20;
+    QTest::newRow("int8 200 wraps") << int8 << QVariant(200) << -56 << -56;
+    QTest::newRow("int8 300 keeps low byte") << int8 << QVariant(300) << 44 << 44;
+    QTest::newRow("int8 -1") << int8 << QVariant(-1) << -1 << -1;
+    QTest::newRow("int8 text \"-56\"") << int8 << QVariant("-56") << -56 << -56;
+    QTest::newRow("flag true") << flag << QVariant("true") << 0 << 1;
+    QTest::newRow("flag false") << flag << QVariant("false") << 0 << 0;
+    QTest::newRow("flag 2") << flag << QVariant(2) << 2 << 1;
+    QTest::newRow("flag text \"0\"") << flag << QVariant("0") << 0 << 0;
+}
+
+void TestSettingsBlock::storageOnSetAndLoad() {
+    QFETCH(unsigned, flags);
+    QFETCH(QVariant, given);
+    SettingField row{"_key", 0, {{0, 0, 4}}, BitCoding::kValue, flags};
+    QTEST(StoredValue(row, given.toInt()), "stored");
+    QTEST(LoadedValue(row, given), "loaded");
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)

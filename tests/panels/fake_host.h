@@ -5,11 +5,14 @@
 #include "cmd_engine.h"
 #include "model_rig.h"
 #include "panel.h"
+#include "protocol_codes.h"
 
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class FakeHost : public PanelHost {
 public:
@@ -78,4 +81,39 @@ private:
     SimRig& mRig;
     RegisterImage mImage{};
     int mTab = 0;
+};
+
+// A Model on the simulated converter of a type holding a block, the host connected to it and a
+// panel P shown, made with the host, the type, its page and the given arguments.
+template <class Model, class P>
+struct PanelBench {
+    template <class... Args>
+    PanelBench(int type, const QString& block, Args&&... args)
+        : rig(type, block)
+        , panel(host, type, &page, std::forward<Args>(args)...)
+        , mType(type) {}
+
+    // True when connected and the configuration was read; the record of requests starts here.
+    bool Start() {
+        if (rig.connect() != 0)
+            return false;
+        host.shownType = mType;
+        host.panel = &panel;
+        panel.Init();
+        host.UpdateUi();
+        rig.sim.clearRecord();
+        host.refreshes = 0;
+        return host.configValid;
+    }
+    // Block writes since Start.
+    int Writes() const { return RequestCount(rig.sim, kWriteConfigDataCmd); }
+    QString Block() const { return Hex(rig.sim.configBlock(0, 0)); }
+
+    ModelSimRig<Model> rig;
+    FakeHost host{rig};
+    QWidget page;
+    P panel;
+
+private:
+    int mType;
 };

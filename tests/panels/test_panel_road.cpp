@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr quint8 kWriteBlock = 0x8B;
-
 // A panel of two number controls over VOG-3G settings, on a form of its own.
 struct NumberForm {
     QSpinBox* spin = nullptr;
@@ -60,28 +58,43 @@ private:
     NumberForm mForm;
 };
 
+// A panel of one combo whose items stand for the VOG-3G's analog pairs in reverse order: item 0
+// is pair 3. A pair no item shows selects item 1; an item outside the menu writes pair 2.
+struct MenuForm {
+    QYRComboBox* combo = nullptr;
+};
+constexpr int kReversedPairs[] = {3, 2, 1, 0};
+constexpr MenuMap kReversedPairsMenu = MakeMenuMap(kReversedPairs, 1, 2);
+const ComboRow<MenuForm, CVog> kMenuCombos[] = {
+    {"AnalogPair", &MenuForm::combo, nullptr, ModelGet<&CVog::GetAnalogAudio>,
+     ModelSet<&CVog::SetAnalogAudio>, false, &kReversedPairsMenu},
+};
+
+class MenuPanel : public Panel {
+public:
+    using Panel::Panel;
+    void Init() override {
+        mForm.combo = new QYRComboBox(Page());
+        mForm.combo->addItems({"Ch 7+8", "Ch 5+6", "Ch 3+4", "Ch 1+2"});
+        controls.Add(mForm, kMenuCombos);
+    }
+    void Update() override { controls.Refresh(); }
+    void UpdateStatus(bool) override {}
+    bool LoadRegisters() override { return false; }
+    void SetEnableState(bool, bool) override {}
+    const MenuForm& Form() const { return mForm; }
+
+    SettingControls controls{*this};
+
+private:
+    MenuForm mForm;
+};
+
 // A VOG-3G on the simulated converter, the host connected to it and a panel of type P shown.
 template <class P>
-struct Bench {
-    ModelSimRig<CVog> rig{kModuleVog3G, "00 00 00 00"};
-    FakeHost host{rig};
-    QWidget page;
-    P panel{host, kModuleVog3G, &page};
-
-    // True when connected and the configuration was read.
-    bool Start() {
-        if (rig.connect() != 0)
-            return false;
-        host.shownType = kModuleVog3G;
-        host.panel = &panel;
-        panel.Init();
-        host.UpdateUi();
-        rig.sim.clearRecord();
-        host.refreshes = 0;
-        return host.configValid;
-    }
-    int Writes() const { return RequestCount(rig.sim, kWriteBlock); }
-    QString Block() const { return Hex(rig.sim.configBlock(0, 0)); }
+struct Bench : PanelBench<CVog, P> {
+    Bench()
+        : PanelBench<CVog, P>(kModuleVog3G, "00 00 00 00") {}
 };
 
 } // namespace
@@ -165,6 +178,21 @@ private slots:
         QCOMPARE(b.Writes(), 1);
     }
 
+    // Twin panels share rows: each reaches its handlers by its own prefix and the row's name.
+    void handlerPrefix() {
+        Bench<NumberPanel> b;
+        QVERIFY(b.Start());
+        NumberForm form;
+        form.spin = new QSpinBox(&b.page);
+        SettingControls twin(b.panel, "Twin");
+        twin.Add(form, kSpins);
+        QVERIFY(!twin.Handle("AnalogAudio", 2));
+        QCOMPARE(b.Writes(), 0);
+        QVERIFY(twin.Handle("TwinAnalogAudio", 2));
+        QCOMPARE(b.Block(), QString("00 00 00 08"));
+        QCOMPARE(b.Writes(), 1);
+    }
+
     // A refresh shows the module's settings in the controls and never writes.
     void refreshNeverWrites() {
         Bench<VogPanel> b;
@@ -240,6 +268,42 @@ private slots:
         b.panel.SetEnableState(false, false);
         QVERIFY(!form.spin->isEnabled() && !form.slider->isEnabled());
         QVERIFY(form.status->isHidden());
+    }
+
+    // A menu map turns the module's value into its item on refresh, and an item into its value
+    // in the handler; values and items outside the map take the map's fallbacks.
+    void menuMapBothWays_data() {
+        QTest::addColumn<QString>("block"); // the module's block at the start
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("pair 0 is the last item") << "00 00 00 00" << 3 << 0 << "00 00 00 0C";
+        QTest::newRow("pair 3 is the first item") << "00 00 00 0C" << 0 << 2 << "00 00 00 04";
+        QTest::newRow("item outside: fallback value") << "00 00 00 04" << 2 << 7 << "00 00 00 08";
+        QTest::newRow("negative item: fallback value") << "00 00 00 04" << 2 << -1 << "00 00 00 08";
+    }
+    void menuMapBothWays() {
+        QFETCH(QString, block);
+        QFETCH(int, chosen);
+        QFETCH(QString, written);
+        Bench<MenuPanel> b;
+        b.rig.sim.setConfigBlock(0, 0, QByteArray::fromHex(block.toLatin1()));
+        QVERIFY(b.Start());
+        QTEST(b.panel.Form().combo->currentIndex(), "shown");
+        QVERIFY(b.panel.controls.Handle("AnalogPair", chosen));
+        QCOMPARE(b.Block(), written);
+        QCOMPARE(b.Writes(), 1);
+    }
+
+    // A value that no item stands for shows the map's fallback item.
+    void menuMapUnknownValue() {
+        static constexpr int kTwoPairs[] = {0, 1};
+        static constexpr MenuMap kTwoPairsMenu = MakeMenuMap(kTwoPairs, 1, 0);
+        QCOMPARE(kTwoPairsMenu.IndexOf(3), 1);
+        QCOMPARE(kTwoPairsMenu.IndexOf(-1), 1);
+        QCOMPARE(kTwoPairsMenu.IndexOf(0), 0);
+        QCOMPARE(kTwoPairsMenu.ValueAt(2), 0);
+        QCOMPARE(kTwoPairsMenu.ValueAt(1), 1);
     }
 };
 

@@ -260,6 +260,40 @@ private slots:
                  QByteArray("de000700022233"));
     }
 
+    // A banked window serves the bank its selector register chooses: registers 28 to 30 after
+    // register 9 (SPI Control, device 0) is written; the registers around it are plain.
+    void bankedWindow_data() {
+        QTest::addColumn<QByteArray>("select"); // the immediate write of register 9
+        QTest::addColumn<QByteArray>("served"); // registers 27 to 31
+        QTest::newRow("bank 0") << hex("9D000B0100000000090100") << hex("aa0186a0bb");
+        QTest::newRow("bank 3") << hex("9D000B0100000000090103") << hex("aa0061a8bb");
+        QTest::newRow("short bank: zeros after it")
+            << hex("9D000B0100000000090101") << hex("aa050000bb");
+        QTest::newRow("unknown selector: zeros")
+            << hex("9D000B0100000000090107") << hex("aa000000bb");
+    }
+    void bankedWindow() {
+        QFETCH(QByteArray, select);
+        QFETCH(QByteArray, served);
+        m_sim->modify([](SimSettings& s) {
+            SimBankedWindow w;
+            w.iface = 1;
+            w.selector = 9;
+            w.window = 28;
+            w.width = 3;
+            w.banks = {{0, hex("0186a0")}, {1, hex("05")}, {3, hex("0061a8")}};
+            s.bankedWindows.push_back(w);
+            s.registers[SimRegKey(1, 0, 27)] = 0xAA;
+            s.registers[SimRegKey(1, 0, 28)] = 0x77; // covered by the window
+            s.registers[SimRegKey(1, 0, 31)] = 0xBB;
+        });
+        QCOMPARE(m_port->exchange(select, 4).toHex(), QByteArray("dd000400"));
+        QCOMPARE(m_port->exchange(hex("9E000A01000000001B05"), 10).toHex(),
+                 (hex("DE000A0005") + served).toHex());
+        // Another device's registers at the same addresses are not in the window.
+        QCOMPARE(m_sim->registers(1, 1, 28, 3), hex("000000"));
+    }
+
     // An FPGA image in packets larger than the module's size, then a LUT image; each installs
     // the version the test chose.
     void imageTransfers() {
@@ -513,6 +547,8 @@ private slots:
         QTest::newRow("PYX-PLUS") << "pyx_plus.json" << 10 << 13;
         QTest::newRow("PYX-FIBR") << "pyx_fibr.json" << 26 << 13;
         QTest::newRow("JV-R-SDI") << "jv_r_sdi.json" << 20 << 13;
+        QTest::newRow("QUM") << "qum.json" << 4 << 6;
+        QTest::newRow("DOVRIN") << "dovrin.json" << 37 << 6;
         QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
     }
     void exampleSettings() {

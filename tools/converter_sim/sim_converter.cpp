@@ -235,13 +235,26 @@ void SimConverter::setRegisters(quint8 iface, quint8 deviceId, quint32 address,
             s.registers[SimRegKey(iface, deviceId, address + quint32(i))] = at(bytes, i);
     });
 }
+// One register as read: from the bank its window's selector chooses, else as stored.
+static quint8 readRegister(const SimSettings& s, quint8 iface, quint8 dev, quint32 address) {
+    for (const SimBankedWindow& w : s.bankedWindows) {
+        if (w.iface != iface || w.deviceId != dev || address - w.window >= w.width)
+            continue;
+        auto sel = s.registers.find(SimRegKey(iface, dev, w.selector));
+        auto bank = w.banks.find(sel == s.registers.end() ? 0 : sel->second);
+        const quint32 offset = address - w.window;
+        if (bank == w.banks.end() || offset >= quint32(bank->second.size()))
+            return 0;
+        return quint8(bank->second.at(int(offset)));
+    }
+    auto it = s.registers.find(SimRegKey(iface, dev, address));
+    return it == s.registers.end() ? 0 : it->second;
+}
 static QByteArray readRegisters(const SimSettings& s, quint8 iface, quint8 dev, quint32 address,
                                 quint32 count) {
     QByteArray out;
-    for (quint32 i = 0; i < count; ++i) {
-        auto it = s.registers.find(SimRegKey(iface, dev, address + i));
-        out.append(char(it == s.registers.end() ? 0 : it->second));
-    }
+    for (quint32 i = 0; i < count; ++i)
+        out.append(char(readRegister(s, iface, dev, address + i)));
     return out;
 }
 QByteArray SimConverter::registers(quint8 iface, quint8 deviceId, quint32 address,

@@ -80,6 +80,18 @@ struct SimFault {
 
 /// Register key: interface, device id, 32-bit address.
 using SimRegKey = std::tuple<quint8, quint8, quint32>;
+/// A banked register window: the value last written to the selector register chooses the bank
+/// that registers window to window + width - 1 serve, one bank byte each (the bank's bytes from
+/// 0, zeros past its end; an unknown selector value serves zeros).
+struct SimBankedWindow {
+    quint8 iface = 0;
+    quint8 deviceId = 0;
+    quint32 selector = 0;
+    quint32 window = 0;
+    quint32 width = 0;
+    std::map<quint8, QByteArray> banks; // by selector value
+};
+
 /// Configuration block key: FPGA id, block id.
 using SimBlockKey = std::pair<quint8, quint8>;
 
@@ -91,6 +103,7 @@ struct SimSettings {
     std::map<quint8, SimFpga> fpgas;                // by FPGA id (ids are the test's labels)
     std::map<SimBlockKey, QByteArray> configBlocks; // contents; a block's length is its size
     std::map<SimRegKey, quint8> registers;          // unset registers read as 0
+    std::vector<SimBankedWindow> bankedWindows;     // served over the registers they cover
     QByteArray configHeader;                        // last header written with 0x82
 
     // Control-application update and reboot.

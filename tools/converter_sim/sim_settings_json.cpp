@@ -185,6 +185,23 @@ bool simSettingsFromJson(const QByteArray& json, SimSettings& settings, QString*
         for (int i = 0; i < bytes.size(); ++i)
             s.registers[SimRegKey(iface, dev, address + quint32(i))] = quint8(bytes.at(i));
     }
+    for (const QJsonValue& wv : o.value(QLatin1String("bankedWindows")).toArray()) {
+        const QJsonObject w = wv.toObject();
+        SimBankedWindow window;
+        if (!r.num(w, "interface", window.iface) || !r.num(w, "deviceId", window.deviceId) ||
+            !r.num(w, "selector", window.selector) || !r.num(w, "window", window.window) ||
+            !r.num(w, "width", window.width))
+            return done(false);
+        for (const QJsonValue& bv : w.value(QLatin1String("banks")).toArray()) {
+            const QJsonObject b = bv.toObject();
+            quint8 select = 0;
+            QByteArray bytes;
+            if (!r.num(b, "select", select) || !r.hex(b, QStringLiteral("hex"), bytes))
+                return done(false);
+            window.banks[select] = bytes;
+        }
+        s.bankedWindows.push_back(window);
+    }
     settings = s;
     return done(true);
 }

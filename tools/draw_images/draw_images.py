@@ -431,6 +431,71 @@ def draw_jv_r_sdi():
     arrow(c, right - 4, right - 20, 175)
     arrow(c, right - 20, right - 4, 217)
     return c
+def dip_switches(c, x, y, count):
+    """A row of DIP switches set into the lid at (x, y), the first one up."""
+    c.framed_rect(x - 3, y - 3, x + 11 * count + 2, y + 19, METAL_DARK, BODY_LINE, 1.0, 2)
+    for k in range(count):
+        c.rect(x + 11 * k + 1, y, x + 11 * k + 8, y + 16, METAL_LINE)
+        top = y + 1 if k == 0 else y + 8
+        c.rect(x + 11 * k + 2, top, x + 11 * k + 7, top + 7, METAL)
+
+
+def draw_up_down_cross(width, height, body):
+    """The QUM and DOVRIN pictures: SDI and reference inputs and USB on the left; SDI out, HDMI
+    and audio R, L on the right; the remote-control DIP switches on the lid. Laid out like the
+    VOG-3D picture, whose overlay places the forms share."""
+    c = Canvas(width, height)
+    left, top, right, bottom = VOG_BOX
+    for cy in VOG_INPUT_ROWS:
+        bnc_left(c, left, cy)
+    usb_left(c, left, VOG_USB_ROW)
+    bnc(c, right, 63)
+    hdmi_right(c, right, 126)
+    for cy in (181, 225):
+        rca_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0, body)
+    dip_switches(c, 150, 200, 4)
+    return c
+
+
+def draw_qum():
+    """QUM.png, 441 x 294: the up, down and cross converter."""
+    return draw_up_down_cross(441, 294, BODY)
+
+
+def draw_dovrin():
+    """Dovrin.png, 440 x 293: the frame synchroniser, the same box in a warmer grey."""
+    return draw_up_down_cross(440, 293, rgb(78, 70, 62))
+
+
+# The VOG-PLUS and VOG-FIBR pictures share a grid of their own: box body x 89-351, y 58-220,
+# the input near the top of the left side, USB lower down, three outputs on the right (HDMI,
+# then the two analog audio jacks), each marked by an arrow inside the box.
+VOG_PLUS_BOX = (89, 58, 351, 220)
+
+
+def draw_vog_plus(optical):
+    """Vogplus.png / Vogfiber.png: the SDI (or fibre) input and USB on the left, HDMI and two
+    analog audio jacks on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG_PLUS_BOX
+    if optical:
+        fibre_left(c, 88, 92)  # x 59-90, y 83-101
+    else:
+        c.framed_rect(72, 77, 92, 108, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(46, 82, 74, 103, METAL, METAL_LINE, 1.5, 2)
+        for k in range(3):
+            c.rect(52 + 6 * k, 82, 53.5 + 6 * k, 103, METAL_LINE)
+    c.framed_rect(62, 165, 94, 205, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
+    c.rect(67, 174, 76, 196, METAL_DARK, 1)
+    for cy in (136, 186.5):
+        c.framed_rect(346, cy - 12, 362, cy + 12, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(360, cy - 7, 370, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
+    box(c, left, top, right, bottom, 14, 4.0)
+    arrow(c, 105, 118, 92)
+    for cy in (92, 136.5, 186):
+        arrow(c, 321, 334, cy)
+    return c
 
 
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
@@ -541,6 +606,10 @@ def pictures():
         "TYV-SDI.png": draw_tyv_sdi,
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
+        "Vogplus.png": lambda: draw_vog_plus(False),
+        "Vogfiber.png": lambda: draw_vog_plus(True),
+        "QUM.png": draw_qum,
+        "Dovrin.png": draw_dovrin,
         "3dSideBySide.png": draw_side_by_side,
         "Pyxplus.png": lambda: draw_pyx(False),
         "Pyxfiber.png": lambda: draw_pyx(True),

@@ -1,0 +1,92 @@
+// An audio offset shown twice: a slider in sixteenths of a frame and a spin box in frames, kept
+// in step, stored in the model at each edit and written to the module once the edits settle.
+#pragma once
+
+#include "panel.h"
+
+#include <QDoubleSpinBox>
+#include <QSlider>
+
+#include <functional>
+#include <optional>
+
+// The pair's row: its two widgets, the model's getter, a setter that only stores, the write of
+// the whole block, and the limits of the offset in sixteenths of a frame.
+template <class Form, class Model>
+struct AudioOffsetRow {
+    QSlider* Form::*slider;
+    QDoubleSpinBox* Form::*spinBox;
+    int (*get)(const Model&);
+    void (*store)(Model&, int);
+    void (*write)(Model&);
+    int minimum;
+    int maximum;
+};
+
+class AudioOffsetPair {
+public:
+    // The settling time: the block is written this long after the last edit.
+    static constexpr int kSettleMs = 2000;
+
+    // Wires the two widgets (range, signals) and makes the configuration timer, a panel timer
+    // of the host that runs only while the panel may write.
+    template <class Form, class Model>
+    AudioOffsetPair(Panel& panel, Form& ui, const AudioOffsetRow<Form, Model>& row)
+        : AudioOffsetPair(
+              panel, ui.*row.slider, ui.*row.spinBox, row.minimum, row.maximum,
+              [&panel, get = row.get]() -> std::optional<int> {
+                  if (const Model* model = panel.template ShownModel<Model>())
+                      return get(*model);
+                  return std::nullopt;
+              },
+              [&panel, store = row.store](int sixteenths) {
+                  Model* model = panel.template SettingModel<Model>();
+                  if (model != nullptr)
+                      store(*model, sixteenths);
+                  return model != nullptr;
+              },
+              [&panel, write = row.write]() {
+                  Model* model = panel.template ShownModel<Model>();
+                  if (model != nullptr)
+                      write(*model);
+                  return model != nullptr;
+              }) {}
+
+    // Frames to sixteenths of a frame, the nearest one, halves up: floor(16 x frames + 0.5).
+    static int Sixteenths(double frames);
+    // The offset limited to the row's range.
+    int Limit(int sixteenths) const;
+
+    // Shows the model's offset, limited to the range, with the widgets' signals blocked: a
+    // refresh never stores or writes, even when the module holds an offset out of range.
+    void Refresh();
+    // The handlers of the slider and the spin box: the offset limited, both widgets showing
+    // it, the model storing it and the configuration timer restarted. Nothing while the panel
+    // may not write its model.
+    void OutputAudioDelayInt(int sixteenths);
+    void OutputAudioDelayDouble(double frames);
+    // Restarts the configuration timer.
+    void StartConfigTimer();
+    // The timer's work: the whole block written, then the window's refresh.
+    void UpdateConfig();
+
+    void SetEnabled(bool enable);
+    QTimer* ConfigTimer() const { return mTimer; }
+
+private:
+    AudioOffsetPair(Panel& panel, QSlider* slider, QDoubleSpinBox* spinBox, int minimum,
+                    int maximum, std::function<std::optional<int>()> get,
+                    std::function<bool(int)> store, std::function<bool()> write);
+    void Show(int sixteenths);
+    void Edit(int sixteenths);
+
+    Panel& mPanel;
+    QSlider* mSlider;
+    QDoubleSpinBox* mSpinBox;
+    int mMinimum;
+    int mMaximum;
+    std::function<std::optional<int>()> mGet;
+    std::function<bool(int)> mStore;
+    std::function<bool()> mWrite;
+    QTimer* mTimer;
+};

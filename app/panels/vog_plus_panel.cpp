@@ -1,0 +1,292 @@
+// VOG-PLUS and VOG-FIBR panels: one implementation over the twins' forms. Its controls are rows
+// on the setting road, the audio offset is the shared pair with its settling timer, the status
+// labels are rows filled from the pure decoder, and the Debug tab shows the family's reports.
+#include "vog_plus_panel.h"
+
+#include "audio_offset_pair.h"
+#include "panel_status.h"
+#include "run_mode.h"
+#include "shared_tabs.h"
+#include "status_codes.h"
+#include "status_widgets.h"
+#include "ui_VogFiberUi.h"
+#include "ui_VogPlusUi.h"
+#include "vog_plus.h"
+#include "vog_plus_status.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QTextEdit>
+
+namespace {
+
+using M = CVogPlus;
+
+// The link-mode box lists link modes 0, 1, 4 and 5.
+int LinkModeIndex(const M& m) {
+    const int mode = m.GetInputLinkMode();
+    return mode > 2 ? mode - 2 : mode;
+}
+void SetLinkModeIndex(M& m, int index) {
+    m.SetInputLinkMode(M::InputLinkMode(index < 2 ? index : index + 2));
+}
+
+// The audio source box lists the channel groups of SDI input 1; a choice sets input and group,
+// each with its own block write.
+int AudioSourceIndex(const M& m) {
+    return GetInputAudioSDISrcVog4kDerivatives(m.GetInputAudioSDISource(),
+                                               m.GetInputAudioChannelSource());
+}
+void SetAudioSourceIndex(M& m, int index) {
+    m.SetInputAudioSDISource(M::InputAudioSDISource(GetAudioSDISrcVog4kDerivatives(index)));
+    m.SetInputAudioChannelSource(
+        M::InputAudioChannelSource(GetAudioChannelSrcVog4kDerivatives(index)));
+}
+
+// The setting controls of both forms, in the order of the wiring; the first one decides the
+// enable switch. Handler names are the twin's prefix and the row's name. The analog pair's
+// status label stays visible with the controls disabled, so its row names none.
+template <class F>
+const ComboRow<F, M> kControls[] = {
+    {"SelectVideoInColor", &F::mInputColorSpaceComboBox, &F::mInputColorSpaceStatusLabel,
+     ModelGet<&M::GetInputColor>, ModelSet<&M::SetInputColor>},
+    {"SelectVideoInBitDepth", &F::mInputBitDepthComboBox, &F::mInputBitDepthStatusLabel,
+     ModelGet<&M::GetInputBitDepth>, ModelSet<&M::SetInputBitDepth>},
+    {"SelectVideoInRGBRange", &F::mInputRGBRangeComboBox, &F::mInputRGBRangeStatusLabel,
+     ModelGet<&M::GetInputRGBRange>, ModelSet<&M::SetInputRGBRange>},
+    {"SelectVideoInFormat", &F::mInputVideoFormatComboBox, &F::mInputVideoFormatStatusLabel,
+     ModelGet<&M::GetInputVideoFormat>, ModelSet<&M::SetInputVideoFormat>},
+    {"SelectVideoInColor3GMode", &F::mInput3gbModeComboBox, &F::mInput3gbModeStatusLabel,
+     LinkModeIndex, SetLinkModeIndex},
+    {"SelectOutputFormat", &F::mOutputColorSpaceComboBox, &F::mOutputColorSpaceStatusLabel,
+     ModelGet<&M::GetOutputVideoFormat>, ModelSet<&M::SetOutputVideoFormat>},
+    {"SelectOutputBitDepth", &F::mOutputBitDepthComboBox, &F::mOutputBitDepthStatusLabel,
+     ModelGet<&M::GetOutputBitDepth>, ModelSet<&M::SetOutputBitDepth>},
+    {"SelectOutputColorRange", &F::mOutputRGBRangeComboBox, &F::mOutputColorRangeStatusLabel,
+     ModelGet<&M::GetOutputRGBRange>, ModelSet<&M::SetOutputRGBRange>},
+    {"SelectOutputHDMIDVI", &F::mOutputProtocolComboBox, &F::mOutputProtocolStatusLabel,
+     ModelGet<&M::GetOutputVideoMode>, ModelSet<&M::SetOutputVideoMode>},
+    {"SelectOutputCenterCut", &F::mOutput2kCenterCutComboBox, &F::mOutput2kCenterCutStatusLabel,
+     ModelGet<&M::GetOutputVideo2K>, ModelSet<&M::SetOutputVideo2K>},
+    // Items "Off", "On".
+    {"SelectOutputDitherMode", &F::mOutputColorDitherComboBox, &F::mOutputColorDitherStatusLabel,
+     ModelGet<&M::GetOutputVideoDitherMode>, ModelSet<&M::SetOutputVideoDitherMode>},
+    {"SelectInputAudioSource", &F::mInputAudioSourceComboBox, &F::mInputAudioSourceStatusLabel,
+     AudioSourceIndex, SetAudioSourceIndex},
+    {"SelectOutputAudioChannels", &F::mOutputAudioChannelsComboBox,
+     &F::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels>,
+     ModelSet<&M::SetOutputAudioChannels>},
+    {"SelectAnalogAudioSelect", &F::mAnalogAudioSelectComboBox, nullptr,
+     ModelGet<&M::GetAnalogAudioSelect>, ModelSet<&M::SetAnalogAudioSelect>},
+};
+
+// The audio offset: 0 to 7 frames.
+template <class F>
+const AudioOffsetRow<F, M> kAudioOffset{&F::mOutputAudioDelaySlider,
+                                        &F::mOutputAudioDelaySpinBox,
+                                        ModelGet<&M::GetOutputAudioDelay>,
+                                        [](M& m, int v) { m.SetOutputAudioDelay(v); },
+                                        [](M& m) { m.FlushConfig(); },
+                                        0,
+                                        112};
+
+// The coloured status labels and the decoded text each shows.
+template <class F>
+const panel_status::Coloured<F, VogPlusStatus> kStatusLabels[] = {
+    {&F::mInputColorSpaceStatusLabel, &VogPlusStatus::inputColorSpace},
+    {&F::mInputBitDepthStatusLabel, &VogPlusStatus::inputBitDepth},
+    {&F::mInput3gbModeStatusLabel, &VogPlusStatus::input3gbMode},
+    {&F::mInputVideoFormatStatusLabel, &VogPlusStatus::inputVideoFormat},
+    {&F::mOutputColorSpaceStatusLabel, &VogPlusStatus::outputColorSpace},
+    {&F::mOutputBitDepthStatusLabel, &VogPlusStatus::outputBitDepth},
+    {&F::mOutputColorRangeStatusLabel, &VogPlusStatus::outputColorRange},
+    {&F::mOutputProtocolStatusLabel, &VogPlusStatus::outputProtocol},
+    {&F::mOutput2kCenterCutStatusLabel, &VogPlusStatus::output2kCenterCut},
+    {&F::mOutputAudioChannelsStatusLabel, &VogPlusStatus::outputAudioChannels},
+    {&F::mImageSdiIn1FormatLabel, &VogPlusStatus::imageSdiIn1Format},
+    {&F::mImageConnectLabel, &VogPlusStatus::imageConnect},
+    {&F::mImageHdmiProtocolLabel, &VogPlusStatus::imageHdmiProtocol},
+    {&F::mImageHdmiOutFormatLabel, &VogPlusStatus::imageHdmiOutFormat},
+    {&F::mImageHdmiBitDepthLabel, &VogPlusStatus::imageHdmiBitDepth},
+    {&F::mImageHdmiOutColorSpaceLabel, &VogPlusStatus::imageHdmiOutColorSpace},
+    {&F::mImageHdmiOutColorRangeLabel, &VogPlusStatus::imageHdmiOutColorRange},
+    {&F::mImageHdmiOutAudioChLabel, &VogPlusStatus::imageHdmiOutAudioCh},
+};
+
+// The uncoloured ones.
+template <class F>
+const panel_status::Plain<F, VogPlusStatus> kPlainLabels[] = {
+    {&F::mOutputColorDitherStatusLabel, &VogPlusStatus::outputColorDither},
+    {&F::mImageDitherLabel, &VogPlusStatus::imageDither},
+    {&F::mImageHdmi2kCropLabel, &VogPlusStatus::imageHdmi2kCrop},
+};
+
+// Status labels that repeat their combo box's choice, in black.
+template <class F>
+struct ChoiceEcho {
+    QLabel* F::*label;
+    QYRComboBox* F::*combo;
+};
+template <class F>
+const ChoiceEcho<F> kChoiceEchoes[] = {
+    {&F::mInputRGBRangeStatusLabel, &F::mInputRGBRangeComboBox},
+    {&F::mInputAudioSourceStatusLabel, &F::mInputAudioSourceComboBox},
+    {&F::mAnalogAudioSelectStatusLabel, &F::mAnalogAudioSelectComboBox},
+};
+
+// Picture labels that the enable switch shows and hides with the status labels; the first
+// decides.
+template <class F>
+QLabel* F::*const kOverlay[] = {
+    &F::mImageHdmiProtocolLabel,      &F::mImageSdiIn1FormatLabel,
+    &F::mImageConnectLabel,           &F::mImageDitherLabel,
+    &F::mImageHdmi2kCropLabel,        &F::mImageHdmiOutFormatLabel,
+    &F::mImageHdmiOutColorSpaceLabel, &F::mImageHdmiOutColorRangeLabel,
+    &F::mImageHdmiBitDepthLabel,      &F::mImageHdmiOutAudioChLabel,
+};
+
+// Status after a failed register read: nothing is known, every label says so in black.
+template <class F>
+VogPlusStatus UnknownVogPlusStatus() {
+    VogPlusStatus s;
+    panel_status::MarkUnknown(s, kStatusLabels<F>, kPlainLabels<F>);
+    s.ledIcon = QLatin1String(kLedOffIcon);
+    s.fpgaVersion = panel_status::UnknownText();
+    return s;
+}
+
+// The Debug text view's font: a fixed-pitch family at 8 points, "Courier New" where the
+// preferred one is missing.
+QFont DebugFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
+    if (!font.exactMatch()) {
+        font.setFamily(QStringLiteral("Courier New"));
+        font.setPointSize(8);
+    }
+    font.setFixedPitch(true);
+    return font;
+}
+
+const VogPlusTwinRow<Ui_VogPlusUi> kVogPlusTwin{
+    "VogPlus", &Ui_VogPlusUi::mVogPlusDebugTab, &Ui_VogPlusUi::mVogPlusDebugTextEdit,
+    &Ui_VogPlusUi::mVogPlusDebugUpdatePushButton, DebugReportPanel::kVogPlus};
+const VogPlusTwinRow<Ui_VogFiberUi> kVogFiberTwin{
+    "VogFiber", &Ui_VogFiberUi::mVogFiberDebugTab, &Ui_VogFiberUi::mVogFiberDebugTextEdit,
+    &Ui_VogFiberUi::mVogFiberDebugUpdatePushButton, DebugReportPanel::kVogFiber};
+
+} // namespace
+
+template <class UiForm>
+VogPlusFamilyPanel<UiForm>::VogPlusFamilyPanel(PanelHost& host, int type, QWidget* page,
+                                               const VogPlusTwinRow<UiForm>& twin)
+    : Panel(host, type, page)
+    , mTwin(twin)
+    , mControls(*this, QString::fromLatin1(twin.prefix)) {}
+
+template <class UiForm>
+VogPlusFamilyPanel<UiForm>::~VogPlusFamilyPanel() = default;
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::Init() {
+    mUi = std::make_unique<UiForm>();
+    UiForm& ui = *mUi;
+    ui.setupUi(Page());
+    mControls.Add(ui, kControls<UiForm>);
+    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kAudioOffset<UiForm>);
+    connect(ui.*mTwin.debugUpdatePushButton, &QPushButton::clicked, this,
+            [this] { UpdateDebugTab(true); });
+    InitSharedTabs(SharedTabsOf(ui), true);
+    // The Debug tab exists in developer mode only.
+    mDebugTabIndex = KeepDeveloperTab(ui.*mTwin.debugTab);
+}
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::Update() {
+    RefreshSharedTabs();
+    mControls.Refresh();
+    mAudioOffset->Refresh();
+    const bool valid = Host().ConfigValid();
+    SetEnableState(valid, valid);
+    Host().SetOfflineNoticeVisible(false);
+}
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::SetEnableState(bool enable, bool showStatus) {
+    mControls.SetEnabled(enable);
+    mAudioOffset->SetEnabled(enable);
+    const bool show = enable && showStatus;
+    if (mUi->mImageHdmiProtocolLabel->isHidden() != show) {
+        return;
+    }
+    for (QLabel* UiForm::*label : kOverlay<UiForm>) {
+        (mUi.get()->*label)->setVisible(show);
+    }
+    mControls.SetStatusVisible(show);
+}
+
+template <class UiForm>
+bool VogPlusFamilyPanel<UiForm>::LoadRegisters() {
+    // Status registers 0 to 63 in two reads; the second is made whatever the first gave.
+    const bool low = Host().LoadStatusRegisters(0, 32);
+    const bool high = Host().LoadStatusRegisters(32, 32);
+    return low && high;
+}
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::UpdateStatus(bool registersRead) {
+    const M* model = ShownModel<M>();
+    if (model == nullptr) {
+        return;
+    }
+    UiForm& ui = *mUi;
+    // A failed read leaves an image of nothing known; it is never decoded.
+    const VogPlusStatus s = registersRead ? DecodeVogPlusStatus(Host().Registers(), *model)
+                                          : UnknownVogPlusStatus<UiForm>();
+    panel_status::Show(ui, s, kStatusLabels<UiForm>, kPlainLabels<UiForm>);
+    for (const ChoiceEcho<UiForm>& echo : kChoiceEchoes<UiForm>) {
+        QLabel* label = ui.*echo.label;
+        label->setText((ui.*echo.combo)->currentText());
+        SetStatusColor(label, true, false);
+    }
+    ui.mImageLed1IconLabel->setPixmap(QPixmap(s.ledIcon));
+    if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
+        ui.mGroupBox->currentIndex() == mDebugTabIndex) {
+        ui.mFpgaVersionData->setText(s.fpgaVersion);
+    }
+}
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::UpdateDebugTab(bool updateText) {
+    mUi->mFpgaVersionData->setText(VogPlusFpgaVersion(Host().Registers()));
+    if (updateText) {
+        UpdateDebugTabTextEdit();
+    }
+}
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::UpdateDebugTabTextEdit() {
+    QTextEdit* view = mUi.get()->*mTwin.debugTextEdit;
+    view->clear();
+    view->setCurrentFont(DebugFont());
+    view->insertPlainText(DebugReportText(mTwin.reports, Host().Registers()));
+}
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::StartConfigTimer() {
+    mAudioOffset->StartConfigTimer();
+}
+
+template <class UiForm>
+void VogPlusFamilyPanel<UiForm>::UpdateConfig() {
+    mAudioOffset->UpdateConfig();
+}
+
+template class VogPlusFamilyPanel<Ui_VogPlusUi>;
+template class VogPlusFamilyPanel<Ui_VogFiberUi>;
+
+VogPlusPanel::VogPlusPanel(PanelHost& host, int type, QWidget* page)
+    : VogPlusFamilyPanel(host, type, page, kVogPlusTwin) {}
+
+VogFiberPanel::VogFiberPanel(PanelHost& host, int type, QWidget* page)
+    : VogPlusFamilyPanel(host, type, page, kVogFiberTwin) {}

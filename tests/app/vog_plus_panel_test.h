@@ -1,0 +1,411 @@
+// What the VOG-PLUS and VOG-FIBR panel tests share beyond the checks every panel passes: the
+// rows of those checks, the same for both twins, and the twins' own checks: the audio offset
+// written once it settles, the timer stopped with the panel, the audio source's two writes, the
+// offline refresh, the developer Debug tab and the Edit menu. Each twin's test file gives its
+// facts.
+#pragma once
+
+#include "audio_offset_pair.h"
+#include "panel_test.h"
+#include "vog_plus.h"
+#include "vog_plus_panel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace panel_rig {
+
+constexpr int kOffsetByte = 8;
+
+// Status registers 0 to 63 with the given bytes set, the others 0.
+inline QByteArray VogPlusRegs(std::initializer_list<std::pair<int, int>> bytes) {
+    QByteArray r(64, '\0');
+    for (const auto& [index, value] : bytes) {
+        r[index] = char(value);
+    }
+    return r;
+}
+
+// A 32-byte block as hex text: zeros with the given bytes changed.
+inline QString VogPlusBlock(std::initializer_list<std::pair<int, int>> bytes = {}) {
+    QByteArray block(32, '\0');
+    for (const auto& [index, value] : bytes) {
+        block[index] = char(value);
+    }
+    return QString::fromLatin1(block.toHex());
+}
+
+// 1080i59.94 3G-B in; HDMI sink, 8 channels; green lamp.
+inline const QByteArray kVogPlusLive =
+    VogPlusRegs({{16, 0x82}, {17, 0x0E}, {32, 0x12}, {34, 0x42}, {35, 0x60}, {37, 0x80}, {46, 1}});
+
+inline const QByteArray kVogPlusFactoryHex =
+    VogPlusBlock({{7, 0x80}, {27, 0xE4}, {28, 0xE4}}).toLatin1();
+inline const QByteArray kVogPlusPresetHex = VogPlusBlock({{3, 0x01}}).toLatin1();
+inline const QByteArray kVogPlusNonFactoryHex =
+    VogPlusBlock({{0, 0xEF}, {7, 0x8D}, {8, 0x20}}).toLatin1();
+
+inline PanelUnderTest VogPlusTwin(int type, const char* name) {
+    return {type,
+            name,
+            CVogPlus::kBlockLength,
+            VogPlusRegs({}),
+            "mOutputProtocolComboBox",
+            kVogPlusLive,
+            "mImageSdiIn1FormatLabel",
+            "mOutputProtocolComboBox",
+            kVogPlusPresetHex.constData(),
+            kVogPlusNonFactoryHex.constData(),
+            "mInputColorSpaceComboBox",
+            kVogPlusFactoryHex.constData(),
+            "mImageLed1IconLabel"};
+}
+
+// The panel's offset pair.
+inline AudioOffsetPair& VogPlusOffset(const MainWindow& w, int type) {
+    Panel& panel = w.PanelFor(type);
+    if (type == kModuleVogPlus) {
+        return dynamic_cast<VogPlusPanel&>(panel).AudioOffset();
+    }
+    return dynamic_cast<VogFiberPanel&>(panel).AudioOffset();
+}
+
+// A panel timer's time-out, as the event loop would deliver it.
+inline void FirePanelTimer(QTimer* timer) {
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+class VogPlusPanelTest : public PanelTest {
+    Q_OBJECT
+public:
+    // twin names the panel's own widgets ("VogPlus"); other is the twin's module type.
+    VogPlusPanelTest(PanelUnderTest panel, const char* twin, int other)
+        : PanelTest(std::move(panel))
+        , mTwin(twin)
+        , mOther(other) {}
+
+protected:
+    void ConnectRows() override {
+        QTest::newRow("link mode 5 is 1xHD DS 2")
+            << VogPlusBlock({{1, 0x50}}) << "mInput3gbModeComboBox" << 3;
+        QTest::newRow("link mode 3 is Dual Link")
+            << VogPlusBlock({{1, 0x30}}) << "mInput3gbModeComboBox" << 1;
+        QTest::newRow("link mode 4 is 1xHD DS 1")
+            << VogPlusBlock({{1, 0x40}}) << "mInput3gbModeComboBox" << 2;
+        QTest::newRow("dither on")
+            << VogPlusBlock({{4, 0x10}}) << "mOutputColorDitherComboBox" << 1;
+        QTest::newRow("channels 9-16")
+            << VogPlusBlock({{7, 0x01}}) << "mInputAudioSourceComboBox" << 1;
+        QTest::newRow("SDI 2, 9-16 has no item")
+            << VogPlusBlock({{7, 0x11}}) << "mInputAudioSourceComboBox" << -1;
+        QTest::newRow("output range full")
+            << VogPlusBlock({{3, 0x80}}) << "mOutputRGBRangeComboBox" << 2;
+        QTest::newRow("analog Ch 5-6")
+            << VogPlusBlock({{7, 0x08}}) << "mAnalogAudioSelectComboBox" << 2;
+    }
+
+    void ControlRows() override {
+        auto row = [](const char* name, const char* combo, int index, const QString& block) {
+            QTest::newRow(name) << combo << index << block;
+        };
+        row("input colour 444 YCbCr", "mInputColorSpaceComboBox", 3, VogPlusBlock({{0, 0x0C}}));
+        row("input 12 bit", "mInputBitDepthComboBox", 3, VogPlusBlock({{0, 0x60}}));
+        row("input range full", "mInputRGBRangeComboBox", 1, VogPlusBlock({{0, 0x80}}));
+        row("input PsF", "mInputVideoFormatComboBox", 3, VogPlusBlock({{0, 0x03}}));
+        row("Dual Link is 1", "mInput3gbModeComboBox", 1, VogPlusBlock({{1, 0x10}}));
+        row("1xHD DS 1 is 4", "mInput3gbModeComboBox", 2, VogPlusBlock({{1, 0x40}}));
+        row("1xHD DS 2 is 5", "mInput3gbModeComboBox", 3, VogPlusBlock({{1, 0x50}}));
+        row("output 444 RGB", "mOutputColorSpaceComboBox", 2, VogPlusBlock({{3, 0x08}}));
+        row("output 8 bit", "mOutputBitDepthComboBox", 1, VogPlusBlock({{3, 0x10}}));
+        row("output range full", "mOutputRGBRangeComboBox", 2, VogPlusBlock({{3, 0x80}}));
+        row("DVI", "mOutputProtocolComboBox", 2, VogPlusBlock({{3, 0x02}}));
+        row("2K crop on", "mOutput2kCenterCutComboBox", 2, VogPlusBlock({{4, 0x08}}));
+        row("dither on", "mOutputColorDitherComboBox", 1, VogPlusBlock({{4, 0x10}}));
+        row("2 of 8 channels", "mOutputAudioChannelsComboBox", 1, VogPlusBlock({{7, 0x40}}));
+        row("analog Ch 7-8", "mAnalogAudioSelectComboBox", 3, VogPlusBlock({{7, 0x0C}}));
+    }
+
+    void StatusRows() override {
+        auto row = [](const char* name, const QByteArray& registers, const QString& block,
+                      const char* label, const QString& text, const QString& style) {
+            QTest::newRow(name) << registers << block << label << text << style;
+        };
+        const QByteArray idle = VogPlusRegs({});
+        row("input format", kVogPlusLive, VogPlusBlock(), "mImageSdiIn1FormatLabel",
+            "1920x1080i59.94  3G-B", kBlue);
+        row("no video in", idle, VogPlusBlock(), "mImageSdiIn1FormatLabel", "No Video", kDarkRed);
+        row("no video out, no sink", idle, VogPlusBlock(), "mImageHdmiOutFormatLabel", "No Video",
+            kDarkRed);
+        row("output format", kVogPlusLive, VogPlusBlock(), "mImageHdmiOutFormatLabel",
+            "1920x1080i59.94", kBlue);
+        row("sink connected", kVogPlusLive, VogPlusBlock(), "mImageConnectLabel", "Connected",
+            kBlue);
+        row("input colour, Auto", kVogPlusLive, VogPlusBlock(), "mInputColorSpaceStatusLabel",
+            "422 YCbCr", kBlue);
+        row("input colour, forced", kVogPlusLive, VogPlusBlock({{0, 0x08}}),
+            "mInputColorSpaceStatusLabel", "422 YCbCr", kBlack);
+        row("3G-B mode", kVogPlusLive, VogPlusBlock(), "mInput3gbModeStatusLabel", "Dual Link",
+            kBlue);
+        row("output depth", kVogPlusLive, VogPlusBlock(), "mOutputBitDepthStatusLabel", "10 Bit",
+            kBlue);
+        row("audio caption", kVogPlusLive, VogPlusBlock(), "mImageHdmiOutAudioChLabel",
+            "Audio SDI1 Ch1-8", kBlack);
+        row("audio caption, DVI", VogPlusRegs({{35, 0x40}}), VogPlusBlock(),
+            "mImageHdmiOutAudioChLabel", "Audio None (DVI)", kBlack);
+        row("range repeats its box", kVogPlusLive, VogPlusBlock({{0, 0x80}}),
+            "mInputRGBRangeStatusLabel", "Full", kBlack);
+        row("audio source repeats its box", kVogPlusLive, VogPlusBlock({{7, 0x01}}),
+            "mInputAudioSourceStatusLabel", "Channels 9-16", kBlack);
+        row("analog pair repeats its box", kVogPlusLive, VogPlusBlock({{7, 0x04}}),
+            "mAnalogAudioSelectStatusLabel", "Ch 3-4 (11-12)", kBlack);
+        row("dither requested", idle, VogPlusBlock({{4, 0x10}}), "mImageDitherLabel", "Dither:On",
+            "");
+        row("crop from the register", VogPlusRegs({{35, 0x10}}), VogPlusBlock(),
+            "mImageHdmi2kCropLabel", "Crop:On", "");
+        row("green lamp", kVogPlusLive, VogPlusBlock(), "mImageLed1IconLabel",
+            ":/media/images/ledgreen.png", "");
+        row("red lamp", VogPlusRegs({{46, 2}}), VogPlusBlock(), "mImageLed1IconLabel",
+            ":/media/images/ledred.png", "");
+    }
+
+    const QString mTwin;
+    const int mOther;
+
+private slots:
+    // A spin box entry: the nearest sixteenth within 0 to 7 frames, shown in both widgets and
+    // written once, when the configuration timer fires.
+    void audioOffsetEntry_data() {
+        QTest::addColumn<double>("frames");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2.53") << 2.53 << 40 << "2.5000";
+        QTest::newRow("0.03") << 0.03 << 0 << "0.0000";
+        QTest::newRow("7.5") << 7.5 << 112 << "7.0000";
+        QTest::newRow("-2") << -2.0 << 0 << "0.0000";
+    }
+    void audioOffsetEntry() {
+        QFETCH(double, frames);
+        QFETCH(int, offset);
+        QFETCH(QString, shown);
+        Rig rig(mPanel);
+        rig.sim.setConfigBlock(0, 0, Bytes(VogPlusBlock({{kOffsetByte, 5}})));
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        auto* spin = rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox");
+        spin->setValue(frames); // valueChanged(double), as the end of an entry
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), offset);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QTimer* timer = VogPlusOffset(*rig.window, mPanel.type).ConfigTimer();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 2000);
+        FirePanelTimer(timer);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, offset}})));
+        // The refresh after the write shows the module's offset and writes nothing more.
+        QCOMPARE(spin->text(), shown);
+        QVERIFY(!timer->isActive());
+    }
+
+    // A slider dragged from 10 to 14 in single steps gives one write, of the last step.
+    void sliderStepsWriteOnce() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        auto* slider = rig.Find<QSlider>("mOutputAudioDelaySlider");
+        QTimer* timer = VogPlusOffset(*rig.window, mPanel.type).ConfigTimer();
+        for (int step = 10; step <= 14; ++step) {
+            slider->setValue(step);
+            QVERIFY(timer->isActive());
+        }
+        QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->value(), 14 / 16.0);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        FirePanelTimer(timer);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, 14}})));
+    }
+
+    // Showing the module's offset never writes it back; one outside 0 to 7 frames shows limited.
+    void offsetShownNotWritten_data() {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("spin");
+        QTest::newRow("32") << 32 << 32 << "2.0000";
+        QTest::newRow("-13") << -13 << 0 << "0.0000";
+        QTest::newRow("120") << 120 << 112 << "7.0000";
+    }
+    void offsetShownNotWritten() {
+        QFETCH(int, module);
+        QFETCH(int, slider);
+        QFETCH(QString, spin);
+        const QByteArray block = Bytes(VogPlusBlock({{kOffsetByte, module}}));
+        Rig rig(mPanel);
+        rig.sim.setConfigBlock(0, 0, block);
+        QVERIFY(rig.Start());
+        rig.window->UpdateUi();
+        QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), slider);
+        QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->text(), spin);
+        QVERIFY(!VogPlusOffset(*rig.window, mPanel.type).ConfigTimer()->isActive());
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(rig.sim.configBlock(0, 0), block);
+    }
+
+    // The converter goes away before the offset settles and another type is connected: the
+    // timer stops with the panel and writes nothing, even when its time-out comes late.
+    void timerStopsWithThePanel() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.Find<QSlider>("mOutputAudioDelaySlider")->setValue(40);
+        QTimer* timer = VogPlusOffset(w, mPanel.type).ConfigTimer();
+        QVERIFY(timer->isActive());
+
+        // The other twin, so that only the type tells the panels apart.
+        SimConverter other(Converter(VogPlusTwin(mOther, "other")));
+        QVERIFY(StartSimulator(other));
+        rig.sim.stop();
+        w.Refresh();
+        QVERIFY(WaitForSearch(w));
+        QCOMPARE(w.CurrentDeviceUi(), mOther);
+        QVERIFY(!timer->isActive());
+        other.clearRecord();
+        FirePanelTimer(timer);
+        QCOMPARE(RequestCount(other, kWriteBlock), 0);
+        QCOMPARE(other.configBlock(0, 0), QByteArray(32, '\0'));
+        other.stop();
+    }
+
+    // Offset edits without a module store and arm nothing.
+    void offsetWithoutModule() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.window->Disconnect();
+        rig.sim.clearRecord();
+        rig.Find<QSlider>("mOutputAudioDelaySlider")->setValue(40);
+        QVERIFY(!VogPlusOffset(*rig.window, mPanel.type).ConfigTimer()->isActive());
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+    }
+
+    // "Channels 9-16" sets SDI input 0, then channel group 1: two writes, one refresh.
+    void audioSourceWritesTwice() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        Choose(rig.Find<QComboBox>("mInputAudioSourceComboBox"), 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{7, 0x01}})));
+        QCOMPARE(rig.Codes().mid(0, 7),
+                 (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kWriteBlock, kDataPacket,
+                                  kEndTransfer, kReadBlock}));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(RequestCount(rig.sim, kReadBlock), 1);
+    }
+
+    // A failed configuration read disables the 16 controls and hides the status texts, but not
+    // the analog pair's label or the lamp; a good one brings them back.
+    void offlineRefresh() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
+        w.UpdateUi();
+        QVERIFY(!w.ConfigValid());
+        for (const char* control :
+             {"mInputColorSpaceComboBox", "mInputAudioSourceComboBox", "mAnalogAudioSelectComboBox",
+              "mOutputAudioDelaySlider", "mOutputAudioDelaySpinBox"}) {
+            QVERIFY2(!rig.Find<QWidget>(control)->isEnabled(), control);
+        }
+        for (const char* label :
+             {"mImageHdmiProtocolLabel", "mImageSdiIn1FormatLabel", "mInputAudioSourceStatusLabel",
+              "mOutputColorDitherStatusLabel", "mOutputAudioChannelsStatusLabel"}) {
+            QVERIFY2(rig.Find<QWidget>(label)->isHidden(), label);
+        }
+        QVERIFY(!rig.Find<QWidget>("mAnalogAudioSelectStatusLabel")->isHidden());
+        QVERIFY(!rig.Find<QWidget>("mImageLed1IconLabel")->isHidden());
+        QVERIFY(w.MainUi().mGlobalOfflineStatusLabel->isHidden());
+
+        rig.sim.clearFaults();
+        w.UpdateUi();
+        QVERIFY(w.ConfigValid());
+        QVERIFY(rig.Find<QWidget>("mOutputAudioDelaySlider")->isEnabled());
+        QVERIFY(!rig.Find<QWidget>("mImageSdiIn1FormatLabel")->isHidden());
+    }
+
+    // Developer mode: the FPGA version follows the poll while the Debug tab is shown; its Update
+    // button fills the view with the EDID report and the four payload identifiers.
+    void debugTab() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        auto* tabs = rig.Find<QTabWidget>("mGroupBox");
+        QCOMPARE(tabs->count(), 6);
+        auto* version = rig.Find<QLabel>("mFpgaVersionData");
+        auto* view = rig.Find<QTextEdit>("m" + mTwin + "DebugTextEdit");
+        rig.SetRegisters(
+            VogPlusRegs({{1, 2}, {2, 10}, {0x23, 0x40}, {0x27, 0xA1}, {18, 0x82}, {19, 4}}));
+        w.UpdateStatusUi();
+        QCOMPARE(version->text(), QString("0.0")); // the tab is not shown: not followed
+        tabs->setCurrentWidget(rig.Find<QWidget>("m" + mTwin + "DebugTab"));
+        w.UpdateStatusUi();
+        QCOMPARE(version->text(), QString("2.10"));
+        QVERIFY(view->toPlainText().isEmpty());
+
+        rig.Find<QPushButton>("m" + mTwin + "DebugUpdatePushButton")->click();
+        const QString report = view->toPlainText();
+        QVERIFY(report.startsWith("- - - EDID Status - - -\n\nRegister  0x27: 0xa1\n"));
+        QVERIFY(report.contains("\nSDI Input 1 Payload ID:\n   1080i59.94 YCbCr 4:2:2 10-bit\n"));
+        QVERIFY(report.endsWith("SDI Input 4 Payload ID:\n   No Payload ID detected.\n"));
+        QVERIFY(view->currentFont().fixedPitch());
+        QCOMPARE(view->currentFont().pointSize(), 8);
+        // The view keeps its report through polls.
+        rig.SetRegisters(VogPlusRegs({}));
+        w.UpdateStatusUi();
+        QCOMPARE(view->toPlainText(), report);
+        QCOMPARE(version->text(), QString("0.0"));
+    }
+
+    // Outside developer mode the Debug tab is gone.
+    void noDebugTabForUsers() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(0));
+        auto* tabs = rig.Find<QTabWidget>("mGroupBox");
+        QCOMPARE(tabs->count(), 5);
+        QCOMPARE(tabs->indexOf(rig.Find<QWidget>("m" + mTwin + "DebugTab")), -1);
+    }
+
+    // Cut, Copy and Paste of the Edit menu act on the panel's focused field.
+    void editMenuOnThePanel() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* name = rig.Find<QLineEdit>("mInfoNameLineEdit");
+        auto* serial = rig.Find<QLineEdit>("mInfoSnLineEdit");
+        rig.Find<QTabWidget>("mGroupBox")->setCurrentWidget(name->parentWidget());
+
+        QApplication::clipboard()->clear();
+        serial->setFocus();
+        QTRY_VERIFY(serial->hasFocus());
+        serial->selectAll();
+        Probe(w).mCopyAct->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("SN000042"));
+
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        name->selectAll();
+        Probe(w).mCutAct->trigger();
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QString("Desk"));
+        Probe(w).mPasteAct->trigger();
+        QCOMPARE(name->text(), QString("Desk"));
+        QCOMPARE(serial->text(), QString("SN000042"));
+    }
+};
+
+} // namespace panel_rig
