@@ -2,6 +2,8 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
+#include "embedder3g.h"
+#include "embedder3g_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
 #include "quenna.h"
@@ -12,6 +14,8 @@
 #include "vog.h"
 #include "vog3d.h"
 #include "vog3d_panel.h"
+#include "vog4k.h"
+#include "vog4k_panel.h"
 #include "vog_panel.h"
 #include "vog_plus.h"
 #include "vog_plus_panel.h"
@@ -63,7 +67,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_QUM_Manual_v2.21.pdf"},
         {kModuleZun, &Form::mZunWidget, 7, MakePanel<ZunPanel>, MakeModel<CZun>, 2,
          "%1_TYV_manual_v2.3r1.pdf"},
-        Pending(kModuleVog4k, &Form::mVog4kWidget, 8, 4, "%1_Vog-4K_Manual_v2.7r3.pdf"),
+        {kModuleVog4k, &Form::mVog4kWidget, 8, MakePanel<Vog4kPanel>, MakeModel<CVog4k>, 4,
+         "%1_Vog-4K_Manual_v2.7r3.pdf"},
         Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
         Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
         Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
@@ -72,9 +77,11 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,
          "%1_Vog-Plus_Manual_v1.3r2.pdf"},
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
-        Pending(kModule3gQxA, &Form::m3gQxAWidget, 18, 2, "%1_3G-QXA_manual_v1.1r2.pdf"),
+        {kModule3gQxA, &Form::m3gQxAWidget, 18, MakePanel<Embedder3gQxAPanel>, MakeModel<C3gQxA>, 2,
+         "%1_3G-QXA_manual_v1.1r2.pdf"},
         Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
-        Pending(kModule3gQx, &Form::m3gQxWidget, 22, 2, "%1_3G-QX_manual_v1.2r4.pdf"),
+        {kModule3gQx, &Form::m3gQxWidget, 22, MakePanel<Embedder3gQxPanel>, MakeModel<C3gQx>, 2,
+         "%1_3G-QX_manual_v1.2r4.pdf"},
         Pending(kModulePyx4k, &Form::mPyx4kWidget, 24, 5, "%1_PYX-4K_Manual_v1.14.pdf"),
         {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
          "%1_QUENNA_Manual_v1.1r2.pdf"},
@@ -87,7 +94,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_WEM3_Manual_v1.3.pdf"},
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
                 "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
-        Pending(kModuleKv3gQx, &Form::mKv3gQxWidget, 23, 2, "%1_KV-3G-QX_manual_v1.0.pdf"),
+        {kModuleKv3gQx, &Form::mKv3gQxWidget, 23, MakePanel<Kv3gQxPanel>, MakeModel<CKv3gQx>, 2,
+         "%1_KV-3G-QX_manual_v1.0.pdf"},
         {kModuleVogFiber, &Form::mVogFiberWidget, 34, MakePanel<VogFiberPanel>,
          MakeModel<CVogFiber>, 2, "%1_Vog-Fiber_Manual_v2.0r3.pdf"},
         {kModulePyxFiber, &Form::mPyxFiberWidget, 33, MakePanel<PyxFiberPanel>,

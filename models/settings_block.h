@@ -7,7 +7,8 @@
 //   - its bits: up to kMaxRuns runs, each naming the lowest value bit it holds, so one value
 //     may sit in several places of the block (low byte here, bit 8 there, bits 11-10 elsewhere);
 //   - how its value becomes those bits: its coding (BitCoding), turned into bits by EncodeBits
-//     and back by DecodeBits, nowhere else;
+//     and back by DecodeBits, nowhere else; a value written as a stated bit pattern and read
+//     back by a stated priority is the kPattern coding with the row's BitPatterns;
 //   - a setting the factory reset leaves alone: kKeptByFactory;
 //   - a setting stored and saved that never reaches the block: a row without runs (reading
 //     the block leaves it too);
@@ -19,8 +20,8 @@
 // holds them; carried bits that a preset does hold (a control byte whose spare bits go back as
 // read) belong to a row of their own, which reads, saves, loads and sends them whole.
 //
-// Codings still to come each have one place: a value stored as a bit pattern is one more
-// BitCoding (EncodeBits, DecodeBits); a read-only row is a row flag tested in Packs, and a row
+// Codings still to come each have one place: one more BitCoding (EncodeBits, DecodeBits); a
+// read-only row is a row flag tested in Packs, and a row
 // that applies only under a condition a row flag tested beside it in PackSettings, which sees
 // the other values; flags loaded as truth values, 8- and 16-bit storage on load and a preset
 // key read by preset version are conversions in StoredValue (which Store applies too) and
@@ -47,7 +48,29 @@ enum class BitCoding {
     kFlagOff, // a flag (0 or 1; any other value loads as 1) whose one bit is set when it is 0
     kIsOne,   // one bit, set exactly when the value is 1
     kFlag,    // a flag (0 or 1; any other value loads as 1) whose one bit is set when it is on
+    kPattern, // each value a stated bit pattern (the row's BitPatterns)
 };
+
+// One value of a pattern coding: the bits written for it, and the bits that read back as it.
+struct BitPattern {
+    int value;
+    unsigned bits;    // written for the value, each at its value position
+    unsigned readAny; // read back as the value when any of these bits is set
+};
+
+// A value stored as a bit pattern. Writing gives the value's pattern, and any value no pattern
+// names the fallback's bits. Reading tries the patterns in order (their priority): the first
+// with a set bit among its readAny gives its value; when none has, the fallback's value.
+struct BitPatterns {
+    const BitPattern* patterns = nullptr;
+    std::size_t count = 0;
+    BitPattern fallback{0, 0, 0}; // its readAny is not used
+};
+
+template <std::size_t N>
+constexpr BitPatterns Patterns(const BitPattern (&patterns)[N], BitPattern fallback) {
+    return BitPatterns{patterns, N, fallback};
+}
 
 // Row flags (SettingField::flags).
 enum SettingFlag : unsigned {
@@ -55,6 +78,7 @@ enum SettingFlag : unsigned {
     kByteStored = 0x2,    // the model keeps the low 8 bits (sign-extended when kSigned)
     kLoadedAsFlag = 0x4,  // a load reads a truth value ("true", "false", a number): 1 or 0
     kStoredAsInt8 = 0x8,  // held as a signed byte whatever the coding of its (narrower) bits
+    kTruthKey = 0x10,     // a flag saved as a truth value ("true", "false") and loaded as one
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -68,7 +92,8 @@ struct SettingField {
     int factory;                  // after the factory reset; a new model starts every row here
     BitField runs[kMaxRuns] = {}; // runs of width 0 are unused; none used: not in the block
     BitCoding coding = BitCoding::kValue;
-    unsigned flags = 0; // SettingFlag bits
+    unsigned flags = 0;                    // SettingFlag bits
+    const BitPatterns* patterns = nullptr; // the patterns of a kPattern coding
 };
 
 template <std::size_t N>
@@ -110,6 +135,11 @@ constexpr unsigned EncodeBits(const SettingField& f, int value) {
         return value == 1 ? 1u : 0u;
     case BitCoding::kFlag:
         return value != 0 ? 1u : 0u;
+    case BitCoding::kPattern:
+        for (std::size_t i = 0; i < f.patterns->count; ++i)
+            if (f.patterns->patterns[i].value == value)
+                return f.patterns->patterns[i].bits;
+        return f.patterns->fallback.bits;
     }
     return 0;
 }
@@ -130,6 +160,11 @@ constexpr int DecodeBits(const SettingField& f, unsigned bits) {
     }
     case BitCoding::kFlagOff:
         return static_cast<int>(bits ^ 1u);
+    case BitCoding::kPattern:
+        for (std::size_t i = 0; i < f.patterns->count; ++i)
+            if ((bits & f.patterns->patterns[i].readAny) != 0)
+                return f.patterns->patterns[i].value;
+        return f.patterns->fallback.value;
     }
     return 0;
 }
@@ -149,7 +184,7 @@ constexpr int StoredValue(const SettingField& f, int value) {
 // The setting a preset value gives: as the setting stores it, except that a flag (kFlagOff,
 // kFlag) is on for any non-zero value and a kLoadedAsFlag row reads a truth value.
 inline int LoadedValue(const SettingField& f, const QVariant& stored) {
-    if (f.flags & kLoadedAsFlag)
+    if (f.flags & (kLoadedAsFlag | kTruthKey))
         return int(stored.toBool());
     const int value = StoredValue(f, stored.toInt());
     const bool flag = f.coding == BitCoding::kFlagOff || f.coding == BitCoding::kFlag;
@@ -196,13 +231,16 @@ void FactorySettings(const SettingTable<N>& table, SettingValues<N>& values) {
             values[i] = table[i].factory;
 }
 
-// Writes every setting with a key as an integer under it, in table order.
+// Writes every setting with a key under it, in table order: as an integer, or as a truth
+// value for a kTruthKey row.
 template <std::size_t N>
 void SaveSettings(const SettingTable<N>& table, const SettingValues<N>& values,
                   QSettings& settings) {
     for (std::size_t i = 0; i < N; ++i)
         if (table[i].key)
-            settings.setValue(QString::fromLatin1(table[i].key), values[i]);
+            settings.setValue(QString::fromLatin1(table[i].key), table[i].flags & kTruthKey
+                                                                     ? QVariant(values[i] != 0)
+                                                                     : QVariant(values[i]));
 }
 
 // Reads every setting with a key from it, keeping the current value for a missing key.
@@ -270,6 +308,7 @@ protected:
         , m_layout(layout) {
         for (std::size_t i = 0; i < N; ++i) {
             m_values[i] = m_layout[i].factory;
+            Q_ASSERT(m_layout[i].coding != BitCoding::kPattern || m_layout[i].patterns);
             for (const BitField& run : m_layout[i].runs)
                 Q_ASSERT(Fits(run));
         }

@@ -1,10 +1,15 @@
 // Entry point of the forms library: registers the embedded pictures of the forms.
 #include "dalvor_forms.h"
 
+#include "widgets_resources.h"
+
 #include <QtGlobal>
 
 // Every form header is compiled here once, so a broken form fails this library's build and
 // uic generates the headers that the users of the library include.
+#include "ui_C3gQxAUi.h"
+#include "ui_C3gQxUi.h"
+#include "ui_CKv3gQxUi.h"
 #include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"
 #include "ui_MainWindowUi.h"
@@ -14,6 +19,7 @@
 #include "ui_QumUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
+#include "ui_Vog4kUi.h"
 #include "ui_VogFiberUi.h"
 #include "ui_VogPlusUi.h"
 #include "ui_VogUi.h"
@@ -24,4 +30,6 @@
 void InitDalvorImages() {
     // Q_INIT_RESOURCE names the images.qrc resource and must be used outside any namespace.
     Q_INIT_RESOURCE(images);
+    // The forms also show the widgets library's pictures (the gamut diagram of the HDR tabs).
+    InitWidgetsResources();
 }

@@ -73,6 +73,8 @@ struct PanelUnderTest {
     const char* lampLabel = "mImageLedIconLabel";
     const char* lampLit = ":/media/images/ledgreen.png";
     const char* lampOff = ":/media/images/ledoff.png";
+    // Lets the writes a panel leaves to its timers happen (a preset written once it settles).
+    void (*settle)(MainWindow&) = nullptr;
 };
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
@@ -338,6 +340,9 @@ inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& fol
     Choose(box, 2);
     QVERIFY(rig.sim.configBlock(0, 0) != saved);
     QVERIFY(w.OpenPreset(path));
+    if (panel.settle != nullptr) {
+        panel.settle(w);
+    }
     QCOMPARE(rig.sim.configBlock(0, 0), saved);
     QCOMPARE(box->currentIndex(), 1);
 }

@@ -111,7 +111,7 @@ void PanelFormTest::tabs() {
         QCOMPARE(QString(page->metaObject()->className()), QString("QWidget"));
         QCOMPARE(tabs->tabText(i), m_facts.tabTitles[i]);
     }
-    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->currentIndex(), m_facts.initialTab);
 
     auto* bar = form->page.findChild<QProgressBar*>("mUpdateProgressProgressBar");
     QVERIFY(bar);

@@ -50,6 +50,7 @@ struct PanelFormFacts {
     std::function<std::unique_ptr<FormPage>(const QString& pageName)> setUp;
     QStringList tabPages;  // in tab order
     QStringList tabTitles; // in tab order
+    int initialTab = 0;    // the tab current after set-up
     int namedWidgets = 0;  // the form's widgets (names beginning with "m") below the page
     QList<WidgetSpec> widgets;
     QList<Overlay> overlays;

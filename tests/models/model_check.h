@@ -30,11 +30,12 @@ inline Values With(Values v, int field, int value) {
 /// give its settings as Values.
 template <class Model>
 struct ModelFacts {
-    unsigned char moduleType; // as the converter announces it
-    QString presetGroup;      // the model's group in a preset file
-    Values factory;           // the settings of a new model and after ClearToFactoryDefaults
-    QString factoryBytes;     // the block they pack to
-    QStringList presetKeys;   // the keys Save writes, in Values order
+    unsigned char moduleType;  // as the converter announces it
+    QString presetGroup;       // the model's group in a preset file
+    Values factory;            // the settings of a new model and after ClearToFactoryDefaults
+    QString factoryBytes;      // the block they pack to
+    QStringList presetKeys;    // the keys Save writes, in Values order
+    QStringList textKeys = {}; // further keys Save writes, texts the model's own test checks
 };
 
 /// The columns of a table of settings ("values") and the block bytes they go with ("bytes", hex
@@ -171,18 +172,27 @@ private:
     QTemporaryDir m_dir;
 };
 
+/// A saved setting as an integer; a truth value, which a preset file holds as "true" or
+/// "false", as 1 or 0.
+inline int PresetInt(const QVariant& saved) {
+    const QString text = saved.toString();
+    if (text == QLatin1String("true") || text == QLatin1String("false"))
+        return int(saved.toBool());
+    return saved.toInt();
+}
+
 /// The preset group holds the model's keys and no other, with values in Values order.
 template <class Model>
 void VerifyPresetKeys(const ModelFacts<Model>& facts, const QSettings& settings,
                       const Values& values) {
     QStringList saved = settings.childKeys();
     saved.sort();
-    QStringList expected = facts.presetKeys;
+    QStringList expected = facts.presetKeys + facts.textKeys;
     expected.sort();
     QCOMPARE(saved, expected);
     QCOMPARE(facts.presetKeys.size(), values.size());
     for (int i = 0; i < facts.presetKeys.size(); ++i)
-        QCOMPARE(settings.value(facts.presetKeys[i]).toInt(), values[i]);
+        QCOMPARE(PresetInt(settings.value(facts.presetKeys[i])), values[i]);
 }
 
 /// Save writes every setting under its key.

@@ -4,6 +4,7 @@
 #include "module_ids.h"
 #include "settings_block.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -108,6 +109,38 @@ void AddRoundTripRows() {
     QTest::newRow("keyless row") << With(kFactory, Fixture::kRetained, 1) << "02 00 05 00 10 00";
 }
 
+// Two pattern-coded settings in one byte (bit 7 .. bit 0):
+//   0  -  input.s  -  rate.a  -  -  input.c  rate.o
+// rate: Auto (0) as a = 1, o = 1; Off (2) as a = 0, o = 1; On (1) and any other value as both
+// clear. Read: a set gives Auto whatever o; else o set gives Off; else On.
+// input: Component (1) as c, S-Video (2) as s, Composite (0) and any other value as neither.
+// Read: c set gives Component whatever s; else s gives S-Video; else Composite.
+enum PatternField { kRate, kInput, kPatternFields };
+constexpr BitPattern kRatePatterns[] = {{0, 0b11, 0b10}, {2, 0b01, 0b01}};
+constexpr BitPatterns kRateCoding = Patterns(kRatePatterns, {1, 0b00, 0});
+constexpr BitPattern kInputPatterns[] = {{1, 0b01, 0b01}, {2, 0b10, 0b10}};
+constexpr BitPatterns kInputCoding = Patterns(kInputPatterns, {0, 0b00, 0});
+const SettingTable<kPatternFields> kPatternLayout = {{
+    {"_rate", 0, {{0, 4, 1, 1}, {0, 0, 1, 0}}, BitCoding::kPattern, 0, &kRateCoding},
+    {"_input", 0, {{0, 1, 1, 0}, {0, 6, 1, 1}}, BitCoding::kPattern, 0, &kInputCoding},
+}};
+
+void AddPatternColumns() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("byte");
+}
+
+// Rows that hold both ways.
+void AddPatternRoundTripRows() {
+    QTest::newRow("auto, composite") << 0 << 0 << 0x11;
+    QTest::newRow("off") << 2 << 0 << 0x01;
+    QTest::newRow("on") << 1 << 0 << 0x00;
+    QTest::newRow("component") << 1 << 1 << 0x02;
+    QTest::newRow("s-video") << 1 << 2 << 0x40;
+    QTest::newRow("off, s-video") << 2 << 2 << 0x41;
+}
+
 } // namespace
 
 class TestSettingsBlock : public QObject {
@@ -129,6 +162,12 @@ private slots:
     void keptValues();
     void storageOnSetAndLoad_data();
     void storageOnSetAndLoad();
+    void truthKey_data();
+    void truthKey();
+    void patternPack_data();
+    void patternPack();
+    void patternRead_data();
+    void patternRead();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -388,6 +427,81 @@ void TestSettingsBlock::storageOnSetAndLoad() {
     SettingField row{"_key", 0, {{0, 0, 4}}, BitCoding::kValue, flags};
     QTEST(StoredValue(row, given.toInt()), "stored");
     QTEST(LoadedValue(row, given), "loaded");
+}
+
+// A flag kept in presets as a truth value: saved as true or false, read back from the file's
+// text and from older integer values alike.
+void TestSettingsBlock::truthKey_data() {
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("on saved") << 1 << QVariant() << 1;
+    QTest::newRow("off saved") << 0 << QVariant() << 0;
+    QTest::newRow("5 saved as on") << 5 << QVariant() << 1;
+    QTest::newRow("text true") << 0 << QVariant("true") << 1;
+    QTest::newRow("text false") << 1 << QVariant("false") << 0;
+    QTest::newRow("integer 1") << 0 << QVariant(1) << 1;
+    QTest::newRow("integer 0") << 1 << QVariant(0) << 0;
+}
+
+void TestSettingsBlock::truthKey() {
+    QFETCH(int, saved);
+    QFETCH(QVariant, stored);
+    QFETCH(int, loaded);
+    const SettingTable<1> table = {{{"_HdrEnabled", 0, {{0, 7, 1}}, BitCoding::kFlag, kTruthKey}}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preset.ini");
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        SaveSettings(table, SettingValues<1>{saved}, settings);
+        if (stored.isValid())
+            settings.setValue("_HdrEnabled", stored);
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    if (!stored.isValid())
+        QCOMPARE(settings.value("_HdrEnabled").toString(), QString(saved != 0 ? "true" : "false"));
+    SettingValues<1> values{7};
+    LoadSettings(table, values, settings);
+    QCOMPARE(values[0], loaded);
+}
+
+void TestSettingsBlock::patternPack_data() {
+    AddPatternColumns();
+    AddPatternRoundTripRows();
+    QTest::newRow("rate 7 written as on") << 7 << 0 << 0x00;
+    QTest::newRow("rate -1 written as on") << -1 << 1 << 0x02;
+    QTest::newRow("input 3 written as composite") << 0 << 3 << 0x11;
+}
+
+// Each value is written as its stated pattern; a value no pattern names as the fallback's.
+void TestSettingsBlock::patternPack() {
+    QFETCH(int, rate);
+    QFETCH(int, input);
+    SettingValues<kPatternFields> values{rate, input};
+    unsigned char byte = 0xA4; // bits no row names stay
+    PackSettings(kPatternLayout, values, &byte);
+    QTEST(int(byte & 0x53), "byte");
+    QCOMPARE(int(byte & ~0x53 & 0xFF), 0xA4);
+}
+
+void TestSettingsBlock::patternRead_data() {
+    AddPatternColumns();
+    AddPatternRoundTripRows();
+    // The first pattern with a set bit wins; other bits are ignored.
+    QTest::newRow("auto bit alone") << 0 << 0 << 0x10;
+    QTest::newRow("component and s-video bits") << 0 << 1 << 0x53;
+    QTest::newRow("unnamed bits only") << 1 << 0 << 0xAC;
+}
+
+// Bits read back as the first pattern, in order, that has one of its bits set, else the
+// fallback's value.
+void TestSettingsBlock::patternRead() {
+    QFETCH(int, byte);
+    const unsigned char block = static_cast<unsigned char>(byte);
+    SettingValues<kPatternFields> values{-5, -5};
+    UnpackSettings(kPatternLayout, &block, values);
+    QTEST(values[kRate], "rate");
+    QTEST(values[kInput], "input");
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)

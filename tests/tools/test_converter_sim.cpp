@@ -549,6 +549,9 @@ private slots:
         QTest::newRow("JV-R-SDI") << "jv_r_sdi.json" << 20 << 13;
         QTest::newRow("QUM") << "qum.json" << 4 << 6;
         QTest::newRow("DOVRIN") << "dovrin.json" << 37 << 6;
+        QTest::newRow("3G-QXA") << "3g_qxa.json" << 13 << 13;
+        QTest::newRow("3G-QX") << "3g_qx.json" << 15 << 13;
+        QTest::newRow("KV-3G-QX") << "kv3gqx.json" << 24 << 13;
         QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
     }
     void exampleSettings() {

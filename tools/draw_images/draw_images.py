@@ -197,6 +197,32 @@ def draw_vog():
     return c
 
 
+def hdmi_left(c, x, cy):
+    """An HDMI socket sticking out of the left-hand wall at x."""
+    c.framed_rect(x - 16, cy - 11, x + 2, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
+    c.rect(x - 14.5, cy - 8, x - 12, cy + 8, METAL_DARK)
+
+
+# The VOG-4K picture is 440 x 293 in the same 441 x 253 label: the HDMI output and USB on the
+# left wall (their captions fall on the box, the output texts left of it on the page), the four
+# SDI inputs on the right wall with a lamp below the end of each jack (page x 480) and their
+# texts right of the picture.
+VOG4K_BOX = (96, 36, 322, 252)
+VOG4K_SDI_ROWS = (68, 114, 161, 208)
+
+
+def draw_vog4k():
+    """Vog4ka.png: HDMI out and USB on the left, four SDI inputs on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG4K_BOX
+    for cy in VOG4K_SDI_ROWS:
+        bnc(c, right, cy)
+    hdmi_left(c, left, 81)
+    usb_left(c, left, 163)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
 def draw_vog3d():
     """Vog3Da.png: SDI inputs 1 and 2 and USB on the left; SDI out, HDMI and audio R, L right."""
     c = Canvas(440, 293)
@@ -430,6 +456,137 @@ def draw_jv_r_sdi():
     arrow(c, right - 24, right - 4, 87)
     arrow(c, right - 4, right - 20, 175)
     arrow(c, right - 20, right - 4, 217)
+# The 3G embedder pictures are 440 x 293, placed like the VOG ones: SDI input and output on the
+# left with the status lamp between them, USB below them, the multi-pin audio connector on the
+# right, where the "AUDIO I/O" caption and the audio status texts sit.
+def dsub_right(c, x, cy, pins):
+    """A multi-pin audio connector in the right-hand wall at x, seen from above."""
+    half = 4 * pins + 6
+    c.framed_rect(x - 4, cy - half - 6, x + 8, cy + half + 6, METAL, METAL_LINE, 1.5, 2)
+    c.framed_rect(x + 7, cy - half, x + 17, cy + half, METAL, METAL_LINE, 1.5, 3)
+    for k in range(pins):
+        c.circle(x + 12, cy - half + 8 + 8 * k, 1.6, METAL_DARK)
+
+
+def draw_embedder3g(pins):
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG_BOX
+    for cy in VOG_INPUT_ROWS:
+        bnc_left(c, left, cy)
+    usb_left(c, left, VOG_USB_ROW)
+    dsub_right(c, right, 144, pins)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+def draw_3gqxa():
+    """3G-QXA.png: SDI in and out and USB on the left, the analog audio connector right."""
+    return draw_embedder3g(9)
+
+
+def draw_3gqx():
+    """3G-QX.png: SDI in and out and USB on the left, the AES audio connector right."""
+    return draw_embedder3g(12)
+
+
+# Stroke letters on a 4 x 6 grid, for the frame card's logos.
+GLYPHS = {
+    "Q": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0), (2.5, 4, 4.5, 6.5)],
+    "Y": [(0, 0, 2, 3), (4, 0, 2, 3), (2, 3, 2, 6)],
+    "R": [(0, 6, 0, 0), (0, 0, 4, 0), (4, 0, 4, 3), (4, 3, 0, 3), (1.5, 3, 4, 6)],
+    "K": [(0, 0, 0, 6), (4, 0, 0, 3.5), (1.5, 2.5, 4, 6)],
+    "V": [(0, 0, 2, 6), (2, 6, 4, 0)],
+    "-": [(0.5, 3, 3.5, 3)],
+    "3": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (1, 3, 4, 3)],
+    "G": [(4, 0, 0, 0), (0, 0, 0, 6), (0, 6, 4, 6), (4, 6, 4, 3), (4, 3, 2, 3)],
+    "X": [(0, 0, 4, 6), (4, 0, 0, 6)],
+}
+
+
+def draw_text(c, text, x, y, size, width, colour, advance=1.6):
+    """Text in stroke letters, top-left at x, y; size is the grid unit in pixels."""
+    for ch in text:
+        for x0, y0, x1, y1 in GLYPHS[ch]:
+            c.line(x + x0 * size, y + y0 * size, x + x1 * size, y + y1 * size, width, colour)
+        x += (4 + advance) * size
+
+
+LOGO_BLUE = rgb(36, 148, 188)
+CARD_GREEN = rgb(191, 236, 162)
+CARD_BLOCK = rgb(78, 84, 92)
+CARD_LINE = rgb(20, 20, 20)
+SHADOW = rgb(0, 0, 0, 0.25)
+
+
+def draw_kv_logo():
+    """QYR_Logo_kvframe.png, 112 x 24: the maker's letters in blue for the frame-card platform."""
+    c = Canvas(112, 24)
+    draw_text(c, "QYR", 4, 3, 3.0, 2.6, LOGO_BLUE)
+    c.rect(60, 10, 108, 13, LOGO_BLUE)
+    return c
+
+
+def draw_kv_model_logo():
+    """kv3gqx_logo.png, 125 x 23: the model's name in white with a faint shadow."""
+    c = Canvas(125, 23)
+    draw_text(c, "KV-3G-QX", 3, 4, 2.4, 2.0, SHADOW, 0.9)
+    draw_text(c, "KV-3G-QX", 2, 3, 2.4, 2.0, rgb(255, 255, 255), 0.9)
+    return c
+
+
+def draw_usb_tiny():
+    """usb_icon_tiny.png, 21 x 11: a small grey USB plug."""
+    c = Canvas(21, 11)
+    grey = rgb(110, 110, 110)
+    c.framed_rect(0.5, 2, 9, 9, rgb(190, 190, 190), grey, 1.2, 1)
+    c.rect(9, 3.5, 20.5, 7.5, grey, 1.5)
+    return c
+
+
+def connector(c, cx, cy):
+    """A round connector symbol of the block diagram."""
+    c.circle(cx, cy, 10, CARD_LINE)
+    c.circle(cx, cy, 8.5, rgb(235, 235, 235))
+    c.circle(cx, cy, 3, CARD_LINE)
+
+
+def draw_kv_diagram():
+    """kv3gqxa.png, 439 x 293: the frame card as a block diagram on a light green field.
+
+    Shown unscaled at page (128, -16): picture pixel (x, y) lands at page (128 + x, y - 16). The
+    field spans page x 188-504, y 3-255; the forms' captions lie on the dark blocks and the
+    status texts beside the connectors.
+    """
+    c = Canvas(439, 293)
+    # Field with its shadow.
+    c.rect(57, 22, 379, 278, SHADOW, 3)
+    c.rect(60, 19, 376, 271, CARD_GREEN, 2)
+    line = lambda x0, y0, x1, y1: c.line(x0, y0, x1, y1, 1.6, CARD_LINE)
+    # SDI path: input connector, input block, packet processor, output connector.
+    line(88, 48, 347, 48)
+    # Branch to the disembedder, ending in an arrow.
+    line(125, 48, 125, 88)
+    line(125, 88, 263, 88)
+    line(263, 88, 263, 100)
+    c.shape(lambda x, y: max(y - 101, abs(x - 263) - (101 - y) * 0.6), (255, 92, 271, 101),
+            CARD_LINE)
+    c.rect(136, 22, 167, 80, CARD_BLOCK, 2)
+    c.rect(180, 21, 299, 75, CARD_BLOCK, 2)
+    c.rect(232, 101, 298, 213, CARD_BLOCK, 2)
+    rows = (108, 142, 174, 208)
+    risers = (197, 205, 214, 223)
+    src_blocks = ((92, 119), (126, 154), (161, 188), (196, 223))
+    for cy, rx, (y0, y1) in zip(rows, risers, src_blocks):
+        line(88, cy, 129, cy)
+        line(191, cy, rx, cy)
+        line(rx, cy, rx, 75)
+        line(298, cy, 347, cy)
+        c.rect(129, y0, 191, y1, CARD_BLOCK, 2)
+    # Controller, entered from the USB icon on the left.
+    line(80, 254, 130, 254)
+    c.rect(130, 243, 208, 265, CARD_BLOCK, 2)
+    for cx, cy in [(88, 48), (347, 48)] + [(x, y) for x in (88, 347) for y in rows]:
+        connector(c, cx, cy)
     return c
 def dip_switches(c, x, y, count):
     """A row of DIP switches set into the lid at (x, y), the first one up."""
@@ -600,6 +757,7 @@ def pictures():
         "Unknowna.png": draw_unknown,
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
+        "Vog4ka.png": draw_vog4k,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
@@ -614,6 +772,12 @@ def pictures():
         "Pyxplus.png": lambda: draw_pyx(False),
         "Pyxfiber.png": lambda: draw_pyx(True),
         "JV-R-SDI.png": draw_jv_r_sdi,
+        "3G-QXA.png": draw_3gqxa,
+        "3G-QX.png": draw_3gqx,
+        "kv3gqxa.png": draw_kv_diagram,
+        "QYR_Logo_kvframe.png": draw_kv_logo,
+        "kv3gqx_logo.png": draw_kv_model_logo,
+        "usb_icon_tiny.png": draw_usb_tiny,
     }
     for anaglyph in (False, True):
         for left in (True, False):

@@ -1,0 +1,214 @@
+// An HDR tab: whether HDR static metadata is sent, colorimetry, EOTF, the gamut (presets or
+// custom) and the mastering luminance values, with the chromaticity plot. Written once for
+// every panel with such a tab; a panel gives its widgets, its row of differences and its model.
+//
+// Changing the metadata switches HDR off, writes, and switches it on again 250 ms later (a
+// panel timer of the host); the fields stay read-only until the panel's configuration timer
+// has written the block and read it back (the panel calls GamutSetDisabled(false) then).
+#pragma once
+
+#include "hdr_metadata.h"
+#include "panel.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class GamutPlotWidget;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The widgets of an HDR tab.
+struct HdrWidgets {
+    QComboBox* hdrEnable = nullptr;   // "Off", "On"
+    QComboBox* colorimetry = nullptr; // item i is colorimetry i
+    QComboBox* eotf = nullptr;        // item i is EOTF i
+    QComboBox* gamut = nullptr;       // the presets of the row, "Custom" at its index
+    QPushButton* apply = nullptr;
+    QCheckBox* showPlot = nullptr;
+    std::array<QLineEdit*, kHdrFieldCount> fields{}; // in HdrField order
+    QWidget* plotPlace = nullptr;                    // where the plot goes, shown with it
+};
+
+// The widgets under the VOG-4K form's names (its relatives' forms share them).
+template <class Form>
+HdrWidgets HdrWidgetsOf(Form& ui) {
+    HdrWidgets w;
+    w.hdrEnable = ui.mHdrEnableComboBox;
+    w.colorimetry = ui.mWcgSelectComboBox;
+    w.eotf = ui.mEotfSelectComboBox;
+    w.gamut = ui.mGamutSelectComboBox;
+    w.apply = ui.mApplyGamutButton;
+    w.showPlot = ui.mShowGamutGraphCheckbox;
+    w.fields = {ui.mDigitalPrimariesX0LineEdit,
+                ui.mDigitalPrimariesY0LineEdit,
+                ui.mDigitalPrimariesX1LineEdit,
+                ui.mDigitalPrimariesY1LineEdit,
+                ui.mDigitalPrimariesX2LineEdit,
+                ui.mDigitalPrimariesY2LineEdit,
+                ui.mWhitePointXLineEdit,
+                ui.mWhitePointYLineEdit,
+                ui.mMaxDispMastLumLineEdit,
+                ui.mMinDispMastLumLineEdit,
+                ui.mMaxCllLineEdit,
+                ui.mMaxFallLineEdit};
+    w.plotPlace = ui.mGamutPlotWidget;
+    return w;
+}
+
+// What one panel's HDR tab does differently.
+struct HdrTabRow {
+    int tabIndex;                      // the HDR tab in the panel's tab widget
+    const GamutPreset* const* presets; // the gamut box's items before "Custom", in order
+    int presetCount;                   // also the index of "Custom"
+};
+
+// The VOG-4K's: DCI-P3 D65, BT.2020, "Custom" at 2; the HDR tab is tab 2.
+extern const HdrTabRow kVog4kHdrRow;
+
+// The HDR settings of a model, as the tab uses them.
+class HdrModel {
+public:
+    virtual ~HdrModel() = default;
+    virtual int Value(HdrField field) const = 0;
+    // Stores only.
+    virtual void SetValue(HdrField field, int value) = 0;
+    // The saved custom gamut text of a chromaticity.
+    virtual QString SavedText(HdrField field) const = 0;
+    virtual void SaveTexts(const ChromaticityTexts& texts) = 0;
+    virtual bool HdrMode() const = 0;
+    // Writes the block.
+    virtual void SetHdrMode(bool on) = 0;
+    virtual int Colorimetry() const = 0;
+    // Writes the block.
+    virtual void SetColorimetry(int value) = 0;
+    virtual int Eotf() const = 0;
+    // Stores only.
+    virtual void StoreEotf(int value) = 0;
+    virtual bool CustomSelected() const = 0;
+    virtual void SetCustomSelected(bool on) = 0;
+    virtual bool AllowCustom() = 0;
+    // Writes the block.
+    virtual void SetAllowCustom(bool on) = 0;
+    virtual bool LoadCustom() = 0;
+    // Writes the block.
+    virtual void SetLoadCustom(bool on) = 0;
+};
+
+// The HdrModel of a model with the VOG-4K's accessors.
+template <class Model>
+class HdrModelOf final : public HdrModel {
+public:
+    Model* model = nullptr;
+
+    int Value(HdrField field) const override { return model->GetHdrValue(field); }
+    void SetValue(HdrField field, int value) override { model->SetHdrValue(field, value); }
+    QString SavedText(HdrField field) const override {
+        return model->getPrimary(ChromaticityName(field));
+    }
+    void SaveTexts(const ChromaticityTexts& t) override {
+        model->savePrimaries(t[kHdrX0], t[kHdrX1], t[kHdrX2], t[kHdrY0], t[kHdrY1], t[kHdrY2],
+                             t[kHdrWhiteX], t[kHdrWhiteY]);
+    }
+    bool HdrMode() const override { return model->GetHdrMode(); }
+    void SetHdrMode(bool on) override { model->SetHdrMode(on); }
+    int Colorimetry() const override { return model->GetColorimetryMode(); }
+    void SetColorimetry(int value) override {
+        model->SetColorimetryMode(static_cast<decltype(model->GetColorimetryMode())>(value));
+    }
+    int Eotf() const override { return model->GetEotfStatus(); }
+    void StoreEotf(int value) override {
+        model->SetEotfStatus(static_cast<decltype(model->GetEotfStatus())>(value));
+    }
+    bool CustomSelected() const override { return model->getCustomGamutSel(); }
+    void SetCustomSelected(bool on) override { model->setCustomGamutSel(on); }
+    bool AllowCustom() override { return model->GetAllowCustomG(); }
+    void SetAllowCustom(bool on) override { model->SetAllowCustomG(on); }
+    bool LoadCustom() override { return model->GetLoadCustomGamuts(); }
+    void SetLoadCustom(bool on) override { model->SetLoadCustomGamuts(on); }
+};
+
+class HdrTab {
+public:
+    // The HDR timer's delay.
+    static constexpr int kHdrOnMs = 250;
+
+    // Wires the widgets (validators, signals), lays the plot over its place, selects "Custom"
+    // and makes the HDR timer. startConfigTimer restarts the panel's configuration timer.
+    template <class Model>
+    HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
+           std::function<void()> startConfigTimer, const Model*)
+        : HdrTab(
+              panel, widgets, row, std::move(startConfigTimer),
+              [&panel, adaptor = std::make_shared<HdrModelOf<Model>>()](bool setting) -> HdrModel* {
+                  adaptor->model = setting ? panel.template SettingModel<Model>()
+                                           : panel.template ShownModel<Model>();
+                  return adaptor->model ? adaptor.get() : nullptr;
+              }) {}
+    ~HdrTab();
+
+    // The gamut box's choice: a preset's texts into the chromaticity fields (disabled), or the
+    // saved custom texts (enabled); the plot follows. Writes nothing.
+    void SelectGamut(int index);
+    // The plot from the chromaticity texts.
+    void UpdateCieDiagram();
+    // The plot is shown while the HDR tab is current and its box ticked.
+    void ToggleCieDiagram();
+    // The twelve fields read-only (while a write is pending) or writable.
+    void GamutSetDisabled(bool locked);
+    // The handlers of the HDR, colorimetry and EOTF boxes; nothing while the panel may not
+    // write.
+    void SelectHdrOnOff(int index);
+    void SelectWcgOnOff(int index);
+    void SelectEotfMode(int index);
+    // Apply: HDR off, the fields locked, the values into the model, HDR on 250 ms later and
+    // the block written again when the configuration timer fires.
+    void SetGamut();
+    // The twelve texts into the model (the custom gamut saved when in use); restarts the
+    // configuration timer.
+    void CalculateGamutValues();
+    // After a preset was loaded: its custom gamut and luminance values into effect, HDR off.
+    void SetGamutLoadPresets();
+    // The HDR timer's work: HDR on.
+    void TurnHDROnTimer();
+
+    // The panel's refresh: with a good read, the module's gamut taken as the custom one on
+    // the first refresh of a model, the boxes and fields from the model; the plot always.
+    void Refresh();
+    // The status refresh: the HDR and EOTF boxes follow the model.
+    void ShowModelBoxes(int hdrIndex, int eotfIndex);
+    // The tab's controls follow enable; the chromaticity fields only with "Custom" chosen.
+    void SetEnabled(bool enable);
+
+    GamutPlotWidget* Plot() const { return mPlot; }
+    QTimer* HdrTimer() const { return mHdrTimer; }
+
+private:
+    using ModelOf = std::function<HdrModel*(bool setting)>;
+    HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
+           std::function<void()> startConfigTimer, ModelOf model);
+
+    HdrModel* Shown() const { return mModel(false); }
+    HdrModel* Setting() const { return mModel(true); }
+    bool CustomChosen() const;
+    void ShowChromaticities(const ChromaticityTexts& texts, bool editable);
+    ChromaticityTexts FieldTexts() const;
+    void ShowLuminance(const HdrModel& model);
+    // The model's chromaticities saved as the custom gamut's texts.
+    void SaveGamutAsCustom(HdrModel& model);
+    // HDR off, the allow-custom flag as chosen (each writes the block), the fields locked.
+    void BeginMetadataChange(HdrModel& model);
+
+    Panel& mPanel;
+    HdrWidgets mW;
+    const HdrTabRow& mRow;
+    std::function<void()> mStartConfigTimer;
+    ModelOf mModel;
+    GamutPlotWidget* mPlot = nullptr;
+    QTimer* mHdrTimer = nullptr;
+};

@@ -1,0 +1,506 @@
+// The VOG-4K panel in the window, against the simulated converter with the shipped catalogue:
+// the checks every panel passes, the link-mode and audio-source mappings, the audio offset, the
+// HDR tab's order of writes (timers fired as the event loop would fire them), presets, the
+// timers' guard and the four SDI links.
+#include "audio_offset_pair.h"
+#include "gamut_plot_widget.h"
+#include "hdr_tab.h"
+#include "panel_test.h"
+#include "ui_Vog4kUi.h"
+#include "vog4k.h"
+#include "vog4k_panel.h"
+
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QTimer>
+
+#include <initializer_list>
+#include <utility>
+
+using namespace panel_rig;
+
+namespace {
+
+// The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
+// given addresses.
+QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
+    QByteArray block(CVog4k::kBlockLength, '\0');
+    for (const auto& [address, byte] : addressBytes) {
+        block[address - 3] = char(byte);
+    }
+    return QString::fromLatin1(block.toHex());
+}
+
+// The factory settings' block.
+const char* const kFactoryHex = "00000000000000000000000000000000C233C4864C1DB80BD08480"
+                                "3E133D4240E8030500E80390010000";
+
+Vog4kPanel& PanelOf(MainWindow& w) {
+    return dynamic_cast<Vog4kPanel&>(w.PanelFor(kModuleVog4k));
+}
+const Ui_Vog4kUi& Form(MainWindow& w) {
+    return *PanelOf(w).Form();
+}
+QTimer* ConfigTimer(MainWindow& w) {
+    return PanelOf(w).Offset()->ConfigTimer();
+}
+QTimer* HdrTimer(MainWindow& w) {
+    return PanelOf(w).Hdr()->HdrTimer();
+}
+
+// A single-shot timer's time-out, as the event loop would deliver it.
+void Fire(QTimer* timer) {
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+void Settle(MainWindow& w) {
+    Fire(ConfigTimer(w));
+}
+
+// Input 1 present, the first lamp green.
+const QByteArray kLive = Regs({{48, 0x02}, {49, 0x0C}, {78, 0x01}});
+
+const PanelUnderTest kVog4k{
+    kModuleVog4k,
+    "VOG-4K",
+    CVog4k::kBlockLength,
+    Regs({{78, 0}}),
+    "mInputMappingComboBox",
+    kLive,
+    "mImageSdiIn1FormatLabel",
+    "mInputMappingComboBox",
+    "000001000000000000000000000000000000000000000000000000000000000000000000000000000000",
+    "030000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+    "mInputVideoFormatComboBox",
+    kFactoryHex,
+    "mImageLed1IconLabel",
+    ":/media/images/ledgreenright.png",
+    ":/media/images/ledoffright.png",
+    Settle,
+};
+
+// The fields of the HDR tab in HdrField order.
+std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
+    return HdrWidgetsOf(const_cast<Ui_Vog4kUi&>(Form(w))).fields;
+}
+
+bool AllReadOnly(MainWindow& w, bool readOnly) {
+    for (QLineEdit* field : Fields(w)) {
+        if (field->isReadOnly() != readOnly) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bytes of configuration addresses first to last of a block.
+QByteArray At(const QByteArray& block, int first, int last) {
+    return block.mid(first - 3, last - first + 1);
+}
+
+} // namespace
+
+class TestVog4kPanel : public PanelTest {
+    Q_OBJECT
+public:
+    TestVog4kPanel()
+        : PanelTest(kVog4k) {}
+
+protected:
+    void ConnectRows() override {
+        // The link-mode items skip mode 3, which shows as "B-DS Link 1".
+        QTest::newRow("link mode 4") << Block({{4, 0x40}}) << "mInput3gbModeComboBox" << 3;
+        QTest::newRow("link mode 5") << Block({{4, 0x50}}) << "mInput3gbModeComboBox" << 4;
+        QTest::newRow("link mode 3") << Block({{4, 0x30}}) << "mInput3gbModeComboBox" << 3;
+        // One audio item per SDI input and group.
+        QTest::newRow("audio SDI 4, Ch 1-8")
+            << Block({{10, 0x30}}) << "mInputAudioSourceComboBox" << 6;
+        QTest::newRow("audio SDI 2, Ch 9-16")
+            << Block({{10, 0x11}}) << "mInputAudioSourceComboBox" << 3;
+        QTest::newRow("HDR on") << Block({{7, 0x80}}) << "mHdrEnableComboBox" << 1;
+        QTest::newRow("BT.2020 CL") << Block({{16, 0x0A}}) << "mWcgSelectComboBox" << 5;
+        QTest::newRow("dither on") << Block({{7, 0x10}}) << "mOutputColorDitherComboBox" << 1;
+    }
+    void ControlRows() override {
+        QTest::newRow("4xSDI dual link") << "mInputVideoSourceComboBox" << 3 << Block({{4, 0x03}});
+        QTest::newRow("Level B-DS") << "mInput3gbModeComboBox" << 2 << Block({{4, 0x20}});
+        QTest::newRow("B-DS Link 1 is mode 4")
+            << "mInput3gbModeComboBox" << 3 << Block({{4, 0x40}});
+        QTest::newRow("B-DS Link 2 is mode 5")
+            << "mInput3gbModeComboBox" << 4 << Block({{4, 0x50}});
+        QTest::newRow("mapping quadrant") << "mInputMappingComboBox" << 2 << Block({{5, 0x02}});
+        QTest::newRow("input full range") << "mInputRGBRangeComboBox" << 1 << Block({{3, 0x80}});
+        QTest::newRow("output full range") << "mOutputRGBRangeComboBox" << 2 << Block({{6, 0x80}});
+        QTest::newRow("dither on") << "mOutputColorDitherComboBox" << 1 << Block({{7, 0x10}});
+        QTest::newRow("4:2:0") << "mOutputUHDFrameSpecComboBox" << 1 << Block({{7, 0x40}});
+        QTest::newRow("2K crop on") << "mOutput2kCenterCutComboBox" << 2 << Block({{7, 0x08}});
+        QTest::newRow("8 channels") << "mOutputAudioChannelsComboBox" << 2 << Block({{10, 0x80}});
+    }
+    void StatusRows() override {
+        const QString zero = Block({});
+        QTest::newRow("input 1 absent") << Regs({{53, 0x0C}}) << zero << "mImageSdiIn1EnabledLabel"
+                                        << "Invalid Signal" << kDarkRed;
+        QTest::newRow("input 1 absent, link 3")
+            << Regs({{57, 0x0C}}) << zero << "mImageSdiIn3EnabledLabel"
+            << "(SDI1 Required)" << kDarkRed;
+        QTest::newRow("input 1 absent, source set")
+            << Regs({}) << Block({{4, 0x01}}) << "mImageSdiIn4EnabledLabel"
+            << "(SDI1 Required)" << kDarkRed;
+        QTest::newRow("SDI 1 alone")
+            << Regs({{48, 0x02}, {49, 0x0C}, {65, 0x04}}) << zero << "mImageSdiIn1EnabledLabel"
+            << "Select SDI1 " << kBlue;
+        QTest::newRow("mapping 2SI of a 4K source")
+            << Regs({{49, 0x1C}, {65, 0x01}}) << zero << "mImageSdiIn1MappingLabel"
+            << "2SI" << kBlue;
+        QTest::newRow("lamp 4 amber") << Regs({{78, 0xC0}}) << zero << "mImageLed4IconLabel"
+                                      << ":/media/images/ledamberright.png"
+                                      << "";
+        QTest::newRow("lamp 2 red") << Regs({{78, 0x08}}) << zero << "mImageLed2IconLabel"
+                                    << ":/media/images/ledredright.png"
+                                    << "";
+        QTest::newRow("output 4:2:0")
+            << Regs({{66, 0x30}, {67, 0x40}}) << zero << "mOutputUHDFrameSpecStatusLabel"
+            << "4:2:0" << kBlack;
+        QTest::newRow("audio over the picture")
+            << Regs({{67, 0x60}, {69, 0x80}}) << Block({{10, 0x21}}) << "mImageHdmiOutAudioChLabel"
+            << "Audio SDI3 Ch9-16" << kBlack;
+        QTest::newRow("input range: the setting")
+            << Regs({}) << Block({{3, 0x80}}) << "mInputRGBRangeStatusLabel"
+            << "Full" << kBlack;
+    }
+    void ScreenshotRows() override {
+        const QByteArray live = Regs({{1, 1},
+                                      {2, 12},
+                                      {35, 0x40},
+                                      {39, 0xA1},
+                                      {48, 0x42},
+                                      {49, 0x1E},
+                                      {52, 0x42},
+                                      {53, 0x1E},
+                                      {56, 0x42},
+                                      {57, 0x1E},
+                                      {60, 0x42},
+                                      {61, 0x1E},
+                                      {64, 0x51},
+                                      {65, 0x01},
+                                      {66, 0x42},
+                                      {67, 0x68},
+                                      {69, 0x80},
+                                      {78, 0x55}});
+        QTest::newRow("vog4k input") << live << 0;
+        QTest::newRow("vog4k hdr") << live << 2;
+        QTest::newRow("vog4k audio") << live << 3;
+    }
+
+private slots:
+    // The audio source writes its SDI input, then its channel group: two block writes.
+    void audioSourceWritesTwice() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        Choose(rig.Find<QComboBox>("mInputAudioSourceComboBox"), 5);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{10, 0x21}})));
+    }
+
+    // The offset: spin box in frames rounded to sixteenths (halves up), both widgets limited to
+    // -13..112 and in step, the model storing it and the block written only by the
+    // configuration timer.
+    void offsetEdits_data() {
+        QTest::addColumn<bool>("slider");
+        QTest::addColumn<double>("edit");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("-0.04 frames") << false << -0.04 << -1;
+        QTest::newRow("-0.03 frames") << false << -0.03 << 0;
+        QTest::newRow("7.5 frames") << false << 7.5 << 112;
+        QTest::newRow("2.53 frames") << false << 2.53 << 40;
+        QTest::newRow("slider -16") << true << -16.0 << -13;
+        QTest::newRow("slider 100") << true << 100.0 << 100;
+    }
+    void offsetEdits() {
+        QFETCH(bool, slider);
+        QFETCH(double, edit);
+        QFETCH(int, stored);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.sim.clearRecord();
+        if (slider) {
+            Form(w).mOutputAudioDelaySlider->setValue(int(edit));
+        } else {
+            Form(w).mOutputAudioDelaySpinBox->setValue(edit);
+        }
+        QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), stored);
+        QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), stored / 16.0);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QVERIFY(ConfigTimer(w)->isActive());
+        QCOMPARE(ConfigTimer(w)->interval(), 2000);
+        Fire(ConfigTimer(w));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
+    }
+
+    // A module offset below -13 is shown limited, with the widgets' signals blocked: it is not
+    // written back.
+    void offsetOutOfRangeShownNotWritten() {
+        Rig rig(mPanel);
+        rig.sim.setConfigBlock(0, 0, Bytes(Block({{11, 0xF0}}))); // -16
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), -13);
+        QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), -0.8125);
+        QVERIFY(!ConfigTimer(w)->isActive());
+        rig.sim.clearRecord();
+        w.UpdateUi();
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(rig.sim.configBlock(0, 0).at(11 - 3), char(0xF0));
+    }
+
+    // Apply: the block with HDR off, again with the custom-gamut flag, the fields read-only;
+    // 250 ms later the block with HDR on and the new values; 2000 ms later the block again,
+    // read back, and the fields writable.
+    void applySequence() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        Choose(Form(w).mGamutSelectComboBox, 1); // BT.2020
+        Fields(w)[kHdrMaxLum]->setText("4000");
+        Fields(w)[kHdrMinLum]->setText("0.0003");
+        rig.sim.clearRecord();
+        Form(w).mApplyGamutButton->click();
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(RequestCount(rig.sim, kReadBlock), 0);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
+        QVERIFY(AllReadOnly(w, true));
+        QVERIFY(HdrTimer(w)->isActive());
+        QCOMPARE(HdrTimer(w)->interval(), 250);
+        QVERIFY(ConfigTimer(w)->isActive());
+        QCOMPARE(ConfigTimer(w)->interval(), 2000);
+
+        Fire(HdrTimer(w));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 3);
+        const QByteArray on = rig.sim.configBlock(0, 0);
+        QCOMPARE(int(quint8(on.at(7 - 3))), 0x80);
+        QCOMPARE(At(on, 19, 34), Bytes("3421 aa9b 9619 fc08 488a 0839 133d 4240"));
+        QCOMPARE(At(on, 35, 42), Bytes("a00f 0300 0000 0000"));
+        QVERIFY(AllReadOnly(w, true));
+
+        Fire(ConfigTimer(w));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 4);
+        QCOMPARE(rig.sim.configBlock(0, 0), on);
+        QVERIFY(RequestCount(rig.sim, kReadBlock) >= 1);
+        // Writable again; a preset's chromaticities stay disabled.
+        QVERIFY(AllReadOnly(w, false));
+        QVERIFY(!Fields(w)[kHdrX0]->isEnabled());
+        QCOMPARE(Fields(w)[kHdrMinLum]->text(), QString("0.0003"));
+        QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
+    }
+
+    // An EOTF change goes out with HDR off; HDR comes on 250 ms later.
+    void eotfPulsesHdr() {
+        Rig rig(mPanel);
+        rig.sim.setConfigBlock(0, 0, Bytes(Block({{7, 0x80}})));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.sim.clearRecord();
+        Choose(Form(w).mEotfSelectComboBox, 2);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{17, 0x02}})));
+        QVERIFY(AllReadOnly(w, true));
+        Fire(HdrTimer(w));
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{7, 0x80}, {17, 0x02}})));
+        Fire(ConfigTimer(w));
+        QVERIFY(!Fields(w)[kHdrMaxCll]->isReadOnly());
+    }
+
+    // The gamut box: a preset's texts, disabled; "Custom" the saved texts, which the first
+    // refresh took from the module; a preset applied leaves them.
+    void gamutChoice() {
+        Rig rig(mPanel);
+        // The module's gamut: BT.2020.
+        rig.sim.setConfigBlock(0, 0,
+                               Bytes(Block({{19, 0x34},
+                                            {20, 0x21},
+                                            {21, 0xaa},
+                                            {22, 0x9b},
+                                            {23, 0x96},
+                                            {24, 0x19},
+                                            {25, 0xfc},
+                                            {26, 0x08},
+                                            {27, 0x48},
+                                            {28, 0x8a},
+                                            {29, 0x08},
+                                            {30, 0x39},
+                                            {31, 0x13},
+                                            {32, 0x3d},
+                                            {33, 0x42},
+                                            {34, 0x40}})));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const auto fields = Fields(w);
+        QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
+        QCOMPARE(fields[kHdrX0]->text(), QString("0.17000"));
+        QVERIFY(fields[kHdrX0]->isEnabled() && !fields[kHdrX0]->isReadOnly());
+
+        rig.sim.clearRecord();
+        Choose(Form(w).mGamutSelectComboBox, 0);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(fields[kHdrY0]->text(), QString("0.69000"));
+        QCOMPARE(fields[kHdrWhiteX]->text(), QString("0.31270"));
+        QVERIFY(!fields[kHdrY0]->isEnabled() && fields[kHdrY0]->isReadOnly());
+        Form(w).mApplyGamutButton->click();
+        Fire(HdrTimer(w));
+        Fire(ConfigTimer(w));
+        QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 22), Bytes("c2 33 c4 86"));
+
+        Choose(Form(w).mGamutSelectComboBox, 2);
+        QCOMPARE(fields[kHdrX0]->text(), QString("0.17000"));
+        QCOMPARE(fields[kHdrY0]->text(), QString("0.79700"));
+    }
+
+    // With "Custom", typing a white point and pressing Return applies it and saves it as the
+    // custom text, shown after the configuration timer's refresh.
+    void customWhitePoint() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QLineEdit* wx = Fields(w)[kHdrWhiteX];
+        wx->setText("0.3");
+        QMetaObject::invokeMethod(wx, "returnPressed", Qt::DirectConnection);
+        Fire(HdrTimer(w));
+        Fire(ConfigTimer(w));
+        QCOMPARE(dynamic_cast<CVog4k*>(w.ConfigBlock())->getPrimary("wx"), QString("0.300000"));
+        QCOMPARE(wx->text(), QString("0.30000"));
+        QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a")); // 15000
+    }
+
+    // Opening a preset: "Custom" with the preset's texts, HDR off at once, the values in effect
+    // with the configuration timer's write; HDR stays off.
+    void presetOpen() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const QString path = mFiles.filePath("hdr preset");
+        {
+            QSettings preset(path, QSettings::IniFormat);
+            preset.beginGroup("VOG-4K");
+            preset.setValue("_HdrEnabled", true);
+            preset.setValue("_maxCll", 500);
+            preset.setValue("_savedWhitePointX", "0.300000");
+        }
+        Choose(Form(w).mGamutSelectComboBox, 1);
+        rig.sim.clearRecord();
+        QVERIFY(w.OpenPreset(path));
+        QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
+        QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(int(rig.sim.configBlock(0, 0).at(7 - 3)), 0);
+        QVERIFY(AllReadOnly(w, true));
+        QVERIFY(!HdrTimer(w)->isActive());
+        Fire(ConfigTimer(w));
+        const QByteArray block = rig.sim.configBlock(0, 0);
+        QCOMPARE(int(block.at(7 - 3)), 0);
+        QCOMPARE(At(block, 31, 32), Bytes("983a"));
+        QCOMPARE(At(block, 39, 40), Bytes("f401"));
+        QCOMPARE(At(block, 19, 20), Bytes("c233")); // the factory custom text of x0
+        QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 0);
+    }
+
+    // The timers are the host's panel timers: a disconnection stops them, and a time-out that
+    // comes anyway writes nothing.
+    void timersStopWithThePanel() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        Form(w).mOutputAudioDelaySlider->setValue(20);
+        Form(w).mApplyGamutButton->click();
+        QVERIFY(ConfigTimer(w)->isActive() && HdrTimer(w)->isActive());
+        w.Disconnect();
+        QVERIFY(!ConfigTimer(w)->isActive());
+        QVERIFY(!HdrTimer(w)->isActive());
+        rig.sim.clearRecord();
+        Fire(HdrTimer(w));
+        Fire(ConfigTimer(w));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+    }
+
+    // A failed register read shows nothing known: no links present, no sink, the lamps off.
+    void failedReadShowsNoLinks() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.SetRegisters(kLive);
+        w.UpdateStatusUi();
+        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        w.UpdateStatusUi();
+        const Ui_Vog4kUi& ui = Form(w);
+        for (QLabel* label : {ui.mImageSdiIn2EnabledLabel, ui.mImageSdiIn4FormatLabel,
+                              ui.mImageConnectLabel, ui.mInputVideoSourceStatusLabel}) {
+            QCOMPARE(label->text(), QString("??"));
+            QCOMPARE(label->styleSheet(), QString(kBlack));
+        }
+        QCOMPARE(Picture(ui.mImageLed3IconLabel),
+                 QPixmap(":/media/images/ledoffright.png").toImage());
+        QVERIFY(ui.mImageSdiIn1MappingLabel->isHidden());
+    }
+
+    // The plot shows over the diagram on the HDR tab with its box ticked, and draws the field
+    // texts.
+    void plot() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_Vog4kUi& ui = Form(w);
+        GamutPlotWidget* plot = PanelOf(w).Hdr()->Plot();
+        QCOMPARE(plot->geometry(), ui.mGamutPlotWidget->geometry());
+        ui.mShowGamutGraphCheckbox->setChecked(true);
+        QVERIFY(plot->isHidden() && ui.mGamutPlotWidget->isHidden());
+        ui.mGroupBox->setCurrentIndex(2);
+        QVERIFY(!plot->isHidden() && !ui.mGamutPlotWidget->isHidden());
+        // The diagram under the plot is the widgets library's picture.
+        QVERIFY(!Picture(ui.mGamutImage).isNull());
+        QCOMPARE(Picture(ui.mGamutImage), QImage(":/media/images/gamut.png"));
+        Choose(ui.mGamutSelectComboBox, 0);
+        QCOMPARE(plot->Whitepoint(), QPoint(45, 92));
+        Fields(w)[kHdrWhiteX]->setText("0.5");
+        Choose(ui.mGamutSelectComboBox, 2);
+        QLineEdit* wx = Fields(w)[kHdrWhiteX];
+        wx->setText("0.5");
+        QMetaObject::invokeMethod(wx, "textEdited", Qt::DirectConnection,
+                                  Q_ARG(QString, wx->text()));
+        QCOMPARE(plot->Whitepoint().x(), 5 + int(0.5 * 131));
+        ui.mGroupBox->setCurrentIndex(0);
+        QVERIFY(plot->isHidden());
+    }
+
+    // Outside developer mode the Debug tab is gone; in developer mode its Update button builds
+    // the reports and the FPGA version follows the status.
+    void debugTab() {
+        {
+            Rig rig(mPanel);
+            QVERIFY(rig.Start());
+            QCOMPARE(Form(*rig.window).mGroupBox->count(), 6);
+        }
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        const Ui_Vog4kUi& ui = Form(w);
+        QCOMPARE(ui.mGroupBox->count(), 7);
+        rig.SetRegisters(Regs({{1, 1}, {2, 12}, {18, 0x82}, {19, 0x04}}));
+        ui.mGroupBox->setCurrentIndex(6);
+        w.UpdateStatusUi();
+        QCOMPARE(ui.mFpgaVersionData->text(), QString("1.12"));
+        ui.mVog4kDebugUpdatePushButton->click();
+        const QString text = ui.mVog4kDebugTextEdit->toPlainText();
+        QVERIFY2(text.contains("No sink detected!"), qPrintable(text));
+        QVERIFY2(text.contains("SDI Input 1 Payload ID:\n   1080i59.94 YCbCr 4:2:2 10-bit"),
+                 qPrintable(text));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPanelTest<TestVog4kPanel>(argc, argv);
+}
+
+#include "test_vog4k_panel.moc"
