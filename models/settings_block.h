@@ -322,6 +322,9 @@ protected:
     }
 
     int Value(std::size_t field) const { return m_values[field]; }
+    // Byte index of the block as last read (0 before the first read), for a model that keeps
+    // more of a byte than it sends back.
+    unsigned char ReadByte(std::size_t index) const { return m_read[index]; }
     // Stores the value (as the row keeps it); with send, then writes the whole block to the
     // module. Without it the value goes out with the next write, so several setters can share
     // one. When the write to a connected module fails every setting goes back to what the

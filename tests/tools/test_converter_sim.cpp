@@ -552,6 +552,7 @@ private slots:
         QTest::newRow("3G-QXA") << "3g_qxa.json" << 13 << 13;
         QTest::newRow("3G-QX") << "3g_qx.json" << 15 << 13;
         QTest::newRow("KV-3G-QX") << "kv3gqx.json" << 24 << 13;
+        QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
     }
     void exampleSettings() {
         QFETCH(QString, file);

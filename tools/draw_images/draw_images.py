@@ -373,6 +373,30 @@ def draw_tyv_hdmi():
     return draw_roi_box(hdmi_left, hdmi_right)
 
 
+def draw_tyv_sdi():
+    """TYV-SDI.png: the ZUN box with SDI in and loop-through and the USB socket on the left; HDMI
+    out, SDI out, reference in and the analog audio out on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = ZUN_BOX
+    c.rect(left + 6, top + 6, right + 6, bottom + 6, ZUN_SHADOW, 12)
+    c.rect(left + 10, bottom - 6, 407, 273, ZUN_SHADOW, 8)  # floor shadow
+    bnc_left(c, left, 70)
+    bnc_left(c, left, 125)
+    dvi_right(c, right, 70)
+    for cy in (125, 170, 215):
+        bnc(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    arrow(c, left + 14, left + 40, 70)  # SDI in
+    arrow(c, left + 40, left + 14, 125)  # SDI loop-through out
+    c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
+    c.circle(left + 22, 236, 9, METAL)
+    c.circle(left + 22, 236, 4, LAMP_GREEN)
+    arrow(c, right - 32, right - 12, 70)  # HDMI/DVI out
+    arrow(c, right - 32, right - 12, 125)  # SDI out
+    arrow(c, right - 12, right - 32, 170)  # reference in
+    arrow(c, right - 32, right - 12, 215)  # analog audio out
+    return c
+
 # The HDMI / HDBaseT to SDI pictures, 440 x 293 on a transparent background, shown like the VOG
 # pictures: picture pixel (x, y) at page (128 + x, y - 18). Their arrows show which way each
 # signal goes; the forms' captions stand beside them.
@@ -448,6 +472,9 @@ def draw_jv_r_sdi():
     arrow(c, right - 24, right - 4, 87)
     arrow(c, right - 4, right - 20, 175)
     arrow(c, right - 20, right - 4, 217)
+    return c
+
+
 # The 3G embedder pictures are 440 x 293, placed like the VOG ones: SDI input and output on the
 # left with the status lamp between them, USB below them, the multi-pin audio connector on the
 # right, where the "AUDIO I/O" caption and the audio status texts sit.
@@ -753,6 +780,7 @@ def pictures():
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
+        "TYV-SDI.png": draw_tyv_sdi,
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
         "TYV-HDMI.png": draw_tyv_hdmi,
