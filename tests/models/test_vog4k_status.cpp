@@ -117,7 +117,7 @@ private slots:
 
         // The output: blue with a connected sink, dark red without.
         AddStatusRow("420 YCbCr", "outputColorSpace", kOut + " 66=30", f, "420 YCbCr", "blue");
-        AddStatusRow("4:2:0 frame spec", "outputUHDFrameSpec", "66=30", f, "4:2:0", "black");
+        AddStatusRow("4:2:0 frame sampling", "outputUHDFrameSpec", "66=30", f, "4:2:0", "black");
         AddStatusRow("frame drop", "outputUHDFrameSpec", "66=20", f, "Frame Drop", "black");
         AddStatusRow("output 10 Bit", "outputBitDepth", kOut + " 66=40", f, "10 Bit", "blue");
         AddStatusRow("full, no sink", "outputColorRange", "67=80", f, "Full", "red");

@@ -12,8 +12,8 @@
 
 // The 25 settings presets hold, in Save order: input scan, bit depth, colour, RGB range, link
 // mode, mapping; output colour, bit depth, RGB range, mode; video source, 2K crop, dither, UHD
-// frame spec, audio offset, audio channel group, audio SDI input, output audio channels; max,
-// min mastering luminance, MaxCLL, MaxFALL; HDR mode, colorimetry, EOTF.
+// frame sampling, audio offset, audio channel group, audio SDI input, output audio channels;
+// max, min mastering luminance, MaxCLL, MaxFALL; HDR mode, colorimetry, EOTF.
 const Values kVog4kFactory = {0, 0, 0, 0, 0, 0,    0, 0,    0,   0, 0, 0, 0,
                               0, 0, 0, 0, 0, 1000, 5, 1000, 400, 0, 0, 0};
 
