@@ -322,6 +322,17 @@ protected:
     }
 
     int Value(std::size_t field) const { return m_values[field]; }
+    // For a setting that holds a whole byte (a control byte of flags and small fields): the
+    // bits of one run of it, and the byte with that run replaced by value.
+    unsigned char ValueBits(std::size_t field, BitField run) const {
+        const unsigned char byte = static_cast<unsigned char>(Value(field));
+        return static_cast<unsigned char>(GetBits(&byte, run));
+    }
+    unsigned char WithBits(std::size_t field, BitField run, unsigned value) const {
+        unsigned char byte = static_cast<unsigned char>(Value(field));
+        PutBits(&byte, run, value);
+        return byte;
+    }
     // Byte index of the block as last read (0 before the first read), for a model that keeps
     // more of a byte than it sends back.
     unsigned char ReadByte(std::size_t index) const { return m_read[index]; }

@@ -355,8 +355,7 @@ int CTyvDp::GetEmbedIntoSdi() const {
 }
 
 unsigned char CTyvDp::Bits(Field f, BitField run) const {
-    const unsigned char byte = Byte(f);
-    return static_cast<unsigned char>(GetBits(&byte, run));
+    return ValueBits(f, run);
 }
 
 bool CTyvDp::Put(Field f, int value, bool send) {
@@ -365,14 +364,11 @@ bool CTyvDp::Put(Field f, int value, bool send) {
 }
 
 bool CTyvDp::PutRun(Field f, BitField run, unsigned value, bool send) {
-    unsigned char byte = Byte(f);
-    ::PutBits(&byte, run, value);
-    return Put(f, byte, send);
+    return Put(f, WithBits(f, run, value), send);
 }
 
 bool CTyvDp::PutRoiBit(BitField run, bool on, bool send) {
-    unsigned char byte = Byte(kRoiCtrl);
-    ::PutBits(&byte, run, on ? 1u : 0u);
+    unsigned char byte = WithBits(kRoiCtrl, run, on ? 1u : 0u);
     ::PutBits(&byte, kRoiChangedBit, 1u);
     return Put(kRoiCtrl, byte, send);
 }

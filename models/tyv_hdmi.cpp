@@ -365,8 +365,7 @@ void CTyvHdmi::SetFlip(Field flip, bool on, bool send) {
 }
 
 unsigned char CTyvHdmi::Bits(Field f, BitField run) const {
-    const unsigned char byte = static_cast<unsigned char>(Value(f));
-    return static_cast<unsigned char>(GetBits(&byte, run));
+    return ValueBits(f, run);
 }
 
 void CTyvHdmi::Put(Field f, int value, bool send) {
@@ -376,14 +375,11 @@ void CTyvHdmi::Put(Field f, int value, bool send) {
 }
 
 void CTyvHdmi::PutRun(Field f, BitField run, unsigned value, bool send) {
-    unsigned char byte = static_cast<unsigned char>(Value(f));
-    ::PutBits(&byte, run, value);
-    Put(f, byte, send);
+    Put(f, WithBits(f, run, value), send);
 }
 
 void CTyvHdmi::PutRoiBit(BitField run, bool on, bool send) {
-    unsigned char byte = static_cast<unsigned char>(Value(kRoiCtrl));
-    ::PutBits(&byte, run, on ? 1u : 0u);
+    unsigned char byte = WithBits(kRoiCtrl, run, on ? 1u : 0u);
     ::PutBits(&byte, kRoiChangedBit, 1u);
     Put(kRoiCtrl, byte, send);
 }

@@ -368,8 +368,7 @@ void CTyvSdi::ToggleHalfTurn() {
 }
 
 unsigned char CTyvSdi::Bits(Field f, BitField run) const {
-    const unsigned char byte = static_cast<unsigned char>(Value(f));
-    return static_cast<unsigned char>(GetBits(&byte, run));
+    return ValueBits(f, run);
 }
 
 void CTyvSdi::Put(Field f, int value, bool send) {
@@ -379,14 +378,11 @@ void CTyvSdi::Put(Field f, int value, bool send) {
 }
 
 void CTyvSdi::PutRun(Field f, BitField run, unsigned value, bool send) {
-    unsigned char byte = static_cast<unsigned char>(Value(f));
-    ::PutBits(&byte, run, value);
-    Put(f, byte, send);
+    Put(f, WithBits(f, run, value), send);
 }
 
 void CTyvSdi::PutRoiBit(BitField run, bool on, bool send) {
-    unsigned char byte = static_cast<unsigned char>(Value(kRoiCtrl));
-    ::PutBits(&byte, run, on ? 1u : 0u);
+    unsigned char byte = WithBits(kRoiCtrl, run, on ? 1u : 0u);
     ::PutBits(&byte, kRoiChangedBit, 1u);
     Put(kRoiCtrl, byte, send);
 }

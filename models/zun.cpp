@@ -192,8 +192,7 @@ bool CZun::IsHwOut709() const {
 }
 
 unsigned char CZun::Bits(Field f, BitField run) const {
-    const unsigned char byte = static_cast<unsigned char>(Value(f));
-    return static_cast<unsigned char>(GetBits(&byte, run));
+    return ValueBits(f, run);
 }
 
 void CZun::Put(Field f, int value, bool flush) {
@@ -203,14 +202,11 @@ void CZun::Put(Field f, int value, bool flush) {
 }
 
 void CZun::PutRun(Field f, BitField run, unsigned value, bool flush) {
-    unsigned char byte = static_cast<unsigned char>(Value(f));
-    ::PutBits(&byte, run, value);
-    Put(f, byte, flush);
+    Put(f, WithBits(f, run, value), flush);
 }
 
 void CZun::PutRoiBit(BitField run, bool on, bool flush) {
-    unsigned char byte = static_cast<unsigned char>(Value(kRoiCtrl));
-    ::PutBits(&byte, run, on ? 1u : 0u);
+    unsigned char byte = WithBits(kRoiCtrl, run, on ? 1u : 0u);
     ::PutBits(&byte, kRoiChangedBit, 1u);
     Put(kRoiCtrl, byte, flush);
 }
