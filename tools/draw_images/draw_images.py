@@ -223,6 +223,26 @@ def draw_vog4k():
     return c
 
 
+# The PYX-4K picture is 440 x 293 in the same 441 x 253 label: the HDMI input and USB on the
+# left wall (the input texts right-aligned left of them on the page), the four SDI outputs on
+# the right wall, each jack between its output's format and mapping texts (page x 530 on).
+PYX4K_BOX = (96, 36, 322, 252)
+PYX4K_SDI_ROWS = (73, 120, 167, 214)
+
+
+def draw_pyx4k():
+    """Pyx4ka.png: HDMI in and USB on the left, four SDI outputs on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = PYX4K_BOX
+    for cy in PYX4K_SDI_ROWS:
+        bnc(c, right, cy)
+    hdmi_left(c, left, 73)
+    usb_left(c, left, 159)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    return c
+
+
 def draw_vog3d():
     """Vog3Da.png: SDI inputs 1 and 2 and USB on the left; SDI out, HDMI and audio R, L right."""
     c = Canvas(440, 293)
@@ -777,6 +797,7 @@ def pictures():
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
         "Vog4ka.png": draw_vog4k,
+        "Pyx4ka.png": draw_pyx4k,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
