@@ -1,7 +1,7 @@
 // PYX-4K status: registers decoded as the model keeps them, the input and output format names,
 // and the texts and colours of the status display against the settings.
 #include "model_rig.h"
-#include "pyx4k.h"
+#include "pyx4k_settings.h"
 #include "pyx4k_status.h"
 #include "status_check.h"
 
@@ -9,22 +9,13 @@
 
 namespace {
 
-// Settings the display compares with, by position: input RGB range, output colour space,
-// output RGB range, 3G level, pad/crop, DA, PsF, link format, mapping.
-const Values kAuto(9, 0);
+// The settings the display compares with, in the model's declaration order (all "Auto").
+const Values kAuto = kPyx4kFactory;
 
-Pyx4kStatus Describe(const QString& registers, const Values& v) {
+Pyx4kStatus Describe(const QString& registers, const Values& settings) {
     OfflineRig rig;
     CPyx4k m(*rig.engine, 0, 0);
-    m.SetInputRGBRange(CPyx4k::RGBRange(v[0]));
-    m.SetOutputColorSpace(CPyx4k::ColorSpace(v[1]));
-    m.SetOutputRGBRange(CPyx4k::RGBRange(v[2]));
-    m.SetOutput3GSDIMode(CPyx4k::Output3GSDIMode(v[3]));
-    m.SetOutput2kCenterCut(CPyx4k::Output2kCenterCut(v[4]));
-    m.SetOutputDaFunction(CPyx4k::OutputDaFunction(v[5]));
-    m.SetOutputEnablePtoPsF(CPyx4k::OutputEnablePtoPsF(v[6]));
-    m.SetOutputLFR(CPyx4k::OutputLFR(v[7]));
-    m.SetOutputMapping(CPyx4k::OutputMapping(v[8]));
+    Apply(m, settings);
     const RegisterImage image = ImageOf(registers);
     m.ParseHardwareStatusRegisters(image.data());
     return DescribePyx4kStatus(m.Signals(), m);
@@ -170,7 +161,8 @@ private slots:
             name);
     }
 
-    // Settings: input range, out colour, out range, 3G, pad/crop, DA, PsF, LFR, mapping.
+    // Settings in the model's order: input range, out colour, out range, 3G, pad/crop, DA, PsF,
+    // LFR, genlock, mapping, ...
     void display_data() {
         AddStatusColumns();
         const QString off = "16=00 20=F0";
