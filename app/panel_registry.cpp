@@ -4,6 +4,8 @@
 #include "config_block_if.h"
 #include "embedder3g.h"
 #include "embedder3g_panel.h"
+#include "pyx4k.h"
+#include "pyx4k_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
 #include "quenna.h"
@@ -84,7 +86,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
         {kModule3gQx, &Form::m3gQxWidget, 22, MakePanel<Embedder3gQxPanel>, MakeModel<C3gQx>, 2,
          "%1_3G-QX_manual_v1.2r4.pdf"},
-        Pending(kModulePyx4k, &Form::mPyx4kWidget, 24, 5, "%1_PYX-4K_Manual_v1.14.pdf"),
+        {kModulePyx4k, &Form::mPyx4kWidget, 24, MakePanel<Pyx4kPanel>, MakeModel<CPyx4k>, 5,
+         "%1_PYX-4K_Manual_v1.14.pdf"},
         {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
          "%1_QUENNA_Manual_v1.1r2.pdf"},
         Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),

@@ -211,16 +211,34 @@ VOG4K_BOX = (96, 36, 322, 252)
 VOG4K_SDI_ROWS = (68, 114, 161, 208)
 
 
-def draw_vog4k():
-    """Vog4ka.png: HDMI out and USB on the left, four SDI inputs on the right."""
+def quad_link_box(sdi_rows, hdmi_row, usb_row, logo):
+    """A quad-link converter: HDMI and USB on the left wall, four SDI jacks on the right."""
     c = Canvas(440, 293)
     left, top, right, bottom = VOG4K_BOX
-    for cy in VOG4K_SDI_ROWS:
+    for cy in sdi_rows:
         bnc(c, right, cy)
-    hdmi_left(c, left, 81)
-    usb_left(c, left, 163)
+    hdmi_left(c, left, hdmi_row)
+    usb_left(c, left, usb_row)
     box(c, left, top, right, bottom, 14, 4.0)
+    if logo:
+        lid_logo(c, left, top, right)
     return c
+
+
+def draw_vog4k():
+    """Vog4ka.png: HDMI out and USB on the left, four SDI inputs on the right."""
+    return quad_link_box(VOG4K_SDI_ROWS, 81, 163, False)
+
+
+# The PYX-4K picture is the VOG-4K's box in the same label: the HDMI input and USB on the left
+# wall (the input texts right-aligned left of them on the page), the four SDI outputs on the
+# right wall, each jack between its output's format and mapping texts (page x 530 on).
+PYX4K_SDI_ROWS = (73, 120, 167, 214)
+
+
+def draw_pyx4k():
+    """Pyx4ka.png: HDMI in and USB on the left, four SDI outputs on the right."""
+    return quad_link_box(PYX4K_SDI_ROWS, 73, 159, True)
 
 
 def draw_vog3d():
@@ -777,6 +795,7 @@ def pictures():
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
         "Vog4ka.png": draw_vog4k,
+        "Pyx4ka.png": draw_pyx4k,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
