@@ -496,6 +496,12 @@ void TyvPanel<Ui, Model>::UpdateGenlockTab() {
     int vMax = -1;
     const bool known = GetHVDelayMax(hMax, vMax);
     if (known) {
+        // A narrower range clamps the widgets' values without storing them: the stored
+        // delays are checked below.
+        const QSignalBlocker blockHSlider(ui.mOutHDelaySlider);
+        const QSignalBlocker blockHSpinner(ui.mOutHDelaySpinner);
+        const QSignalBlocker blockVSlider(ui.mOutVDelaySlider);
+        const QSignalBlocker blockVSpinner(ui.mOutVDelaySpinner);
         ui.mOutHDelaySlider->setMaximum(mRow.hDelayInTens ? hMax / kDelayStep : hMax);
         ui.mOutHDelaySpinner->setMaximum(hMax);
         ui.mOutVDelaySlider->setMaximum(vMax);
