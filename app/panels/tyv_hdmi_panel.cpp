@@ -18,8 +18,10 @@
 #include "screen_proxy.h"
 #include "shared_tabs.h"
 #include "status_widgets.h"
+#include "tyv_dp.h"
 #include "tyv_hdmi.h"
 #include "tyv_tooltips.h"
+#include "ui_TyvDpUi.h"
 #include "ui_TyvHdmiUi.h"
 
 #include <QCheckBox>
@@ -1756,6 +1758,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
 }
 
 template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
+template class TyvPanel<Ui_TyvDpUi, CTyvDp>;
 
 namespace {
 
