@@ -10,8 +10,8 @@
 #include "screen_proxy.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
+#include "tyv_panel_rig.h"
 #include "ui_TyvDpUi.h"
-#include "window_rig.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,42 +55,15 @@ SimSettings Converter(int selectionByte, int genlockByte) {
     return s;
 }
 
-class Rig : public WindowRig {
+class Rig : public TyvRig<TyvDpPanel, Ui_TyvDpUi, CTyvDp> {
 public:
     // Genlock byte 0x04: "Ref In".
     explicit Rig(int selectionByte = 0x11, int genlockByte = 0x04)
-        : WindowRig(Converter(selectionByte, genlockByte)) {}
-
-    bool Start(int runMode = 0) { return WindowRig::Start(runMode) && window->ConfigValid(); }
-    TyvDpPanel& Panel() const { return dynamic_cast<TyvDpPanel&>(window->PanelFor(kModuleTyvDp)); }
-    const Ui_TyvDpUi& Ui() const { return *Panel().Form(); }
-    CTyvDp& Model() const { return *dynamic_cast<CTyvDp*>(window->ConfigBlock()); }
-    // Waits until no configuration write is pending, then forgets the requests so far.
-    bool Settle() {
-        const bool idle =
-            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 10000);
-        QTest::qWait(50);
-        sim.clearRecord();
-        return idle;
-    }
-    int Requests(quint8 code) const { return RequestCount(sim, code); }
-    int Register(int address) const {
-        return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
-    }
+        : TyvRig(Converter(selectionByte, genlockByte), kModuleTyvDp) {}
+    const Ui_TyvDpUi& Ui() const { return Form(); }
 };
 
-// Chooses an item as the user does: the combo's index changes, then activated(int).
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
+using panel_rig::Choose;
 
 } // namespace
 
@@ -101,12 +74,7 @@ private:
     QTemporaryDir mConfig;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(mHome.isValid() && mConfig.isValid());
-        qputenv("HOME", mHome.path().toUtf8());
-        QVERIFY(UsePrivateConfig(mConfig));
-        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
-    }
+    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
     void init() { ClearUserSettings(); }
 
     // The page shows the converter: its input, reference, genlock, the EDID name and choices.
