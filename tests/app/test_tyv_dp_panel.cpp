@@ -251,6 +251,22 @@ private slots:
         QCOMPARE(ui.mTyvDpDebugTextEdit->toPlainText().split('\n').size(), lines.size());
     }
 
+    // While the converter measures no input timing (live registers 62 and 63 both 0) a
+    // refresh waits 50 ms and tries again, twice per connection; the third refresh runs.
+    void invalidInputRetriesTwice() {
+        SimSettings s = Converter(0x11, 0x04);
+        s.registers[{kInterfaceSPIControl, 0, 62}] = 0;
+        s.registers[{kInterfaceSPIControl, 0, 63}] = 0;
+        WindowRig rig(s);
+        QVERIFY(rig.Start(0) && rig.window->ConfigValid());
+        auto& panel = dynamic_cast<TyvDpPanel&>(rig.window->PanelFor(kModuleTyvDp));
+        QVERIFY(QTest::qWaitFor([&panel] { return panel.UpdateCount() == 1; }, 5000));
+        QCOMPARE(panel.RetryCount(), 0);
+        QVERIFY(panel.Form()->mOutFitComboBox->isEnabled());
+        panel.Update();
+        QCOMPARE(panel.RetryCount(), 0);
+    }
+
     // The configuration timer is a panel timer: it stops when the panel's work ends, and its
     // time-out writes nothing once the module has gone.
     void configTimerEndsWithThePanel() {
