@@ -12,6 +12,8 @@
 #include "quenna_panel.h"
 #include "qum.h"
 #include "qum_panel.h"
+#include "tyv_dp.h"
+#include "tyv_dp_panel.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
 #include "unknown_panel.h"
@@ -83,7 +85,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
         {kModule3gQxA, &Form::m3gQxAWidget, 18, MakePanel<Embedder3gQxAPanel>, MakeModel<C3gQxA>, 2,
          "%1_3G-QXA_manual_v1.1r2.pdf"},
-        Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
+        {kModuleTyvDp, &Form::mTyvDpWidget, 21, MakePanel<TyvDpPanel>, MakeModel<CTyvDp>, 5,
+         "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModule3gQx, &Form::m3gQxWidget, 22, MakePanel<Embedder3gQxPanel>, MakeModel<C3gQx>, 2,
          "%1_3G-QX_manual_v1.2r4.pdf"},
         {kModulePyx4k, &Form::mPyx4kWidget, 24, MakePanel<Pyx4kPanel>, MakeModel<CPyx4k>, 5,

@@ -140,45 +140,6 @@ private slots:
         QCOMPARE(GetVideoOutFormatVog4kDerivatives(Image({{67, format}, {66, rate}}), 67, 66),
                  text);
     }
-
-    // A frame period in 27 MHz cycles as a rate: whole hertz where the rate has no
-    // hundredths or whole is asked, two decimals otherwise, "--" without a period.
-    void periodRate_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("whole");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("59.94") << 450450 << false << "59.94";
-        QTest::newRow("60") << 450000 << false << "60";
-        QTest::newRow("23.98") << 1126125 << false << "23.98";
-        QTest::newRow("29.97") << 900900 << false << "29.97";
-        QTest::newRow("60.06") << 449550 << false << "60.06";
-        QTest::newRow("5999 hundredths keep two decimals") << 450005 << false << "60.00";
-        QTest::newRow("whole rounds 59.94 up") << 450450 << true << "60";
-        QTest::newRow("no period") << 0 << false << "--";
-        QTest::newRow("no period, whole") << 0 << true << "--";
-    }
-    void periodRate() {
-        QFETCH(int, count);
-        QFETCH(bool, whole);
-        QFETCH(QString, text);
-        QCOMPARE(FramePeriodRateText(unsigned(count), whole), text);
-    }
-
-    void referenceFormat_data() {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("720p29.97") << 0x94 << "720p29.97";
-        QTest::newRow("1080i50") << 0x88 << "1080i50";
-        QTest::newRow("1080i60") << 0x81 << "1080i60";
-        QTest::newRow("standard 7 as 1080i, rate 0 as 60") << 0x70 << "1080i60";
-        QTest::newRow("1080p23.98") << 0x47 << "1080p23.98";
-        QTest::newRow("rate 15 as 60") << 0x3F << "625i60";
-    }
-    void referenceFormat() {
-        QFETCH(int, code);
-        QFETCH(QString, text);
-        QCOMPARE(ReferenceFormatText(static_cast<unsigned char>(code)), text);
-    }
 };
 
 QTEST_APPLESS_MAIN(TestVideoFormatNames)

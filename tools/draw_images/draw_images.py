@@ -357,6 +357,21 @@ def hdmi_left(c, x, cy):
     c.rect(x - 14.5, cy - 8, x - 12, cy + 8, METAL_DARK)
 
 
+def dp_left(c, x, cy):
+    """A DisplayPort socket sticking out of the left-hand wall at x: the HDMI socket's shell with
+    one corner of the opening cut off."""
+    c.framed_rect(x - 16, cy - 12, x + 2, cy + 12, METAL, METAL_LINE, 1.5, 1)
+    c.rect(x - 14.5, cy - 8, x - 12, cy + 6, METAL_DARK)
+    c.line(x - 13.25, cy + 6, x - 10.5, cy + 9, 2.5, METAL_DARK)
+
+
+def dp_right(c, x, cy):
+    """A DisplayPort socket seen from above, sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 12, x + 16, cy + 12, METAL, METAL_LINE, 1.5, 1)
+    c.rect(x + 12, cy - 8, x + 14.5, cy + 6, METAL_DARK)
+    c.line(x + 13.25, cy + 6, x + 10.5, cy + 9, 2.5, METAL_DARK)
+
+
 def draw_roi_box(socket_in, socket_out):
     """A region converter's box (the ZUN's layout): video in and audio in with the USB socket on
     the left; video loop-through, SDI out and reference in on the right."""
@@ -389,6 +404,12 @@ def draw_tyv_hdmi():
     """TYV-HDMI.png: the region converter with HDMI sockets; the form's captions (HDMI In,
     Audio, USB, HDMI Out, SDI Out, Ref In) fall where the ZUN's do."""
     return draw_roi_box(hdmi_left, hdmi_right)
+
+
+def draw_tyv_dp():
+    """TYV-DP.png: the region converter with DisplayPort sockets; the form's captions (DP In,
+    Audio, USB, DP Out, SDI Out, Ref In) fall where the ZUN's do."""
+    return draw_roi_box(dp_left, dp_right)
 
 
 def draw_tyv_sdi():
@@ -803,6 +824,7 @@ def pictures():
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
         "TYV-HDMI.png": draw_tyv_hdmi,
+        "TYV-DP.png": draw_tyv_dp,
         "Vogplus.png": lambda: draw_vog_plus(False),
         "Vogfiber.png": lambda: draw_vog_plus(True),
         "QUM.png": draw_qum,
