@@ -4,10 +4,9 @@
 #include "vog4k_panel.h"
 
 #include "audio_offset_pair.h"
-#include "debug_reports.h"
+#include "debug_report_tab.h"
 #include "hdr_tab.h"
 #include "panel_status.h"
-#include "run_mode.h"
 #include "shared_tabs.h"
 #include "status_codes.h"
 #include "status_widgets.h"
@@ -15,7 +14,6 @@
 #include "vog4k.h"
 #include "vog4k_status.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -206,9 +204,11 @@ void Vog4kPanel::Init() {
     // The configuration timer's write and read-back end a pending metadata change.
     connect(mOffset->ConfigTimer(), &QTimer::timeout, this,
             [this] { mHdr->GamutSetDisabled(false); });
-    connect(mUi->mVog4kDebugUpdatePushButton, &QPushButton::clicked, this,
-            [this] { UpdateDebugTabVog4k(true); });
-    mDebugTabIndex = KeepDeveloperTab(mUi->mVog4kDebugTab);
+    mDebug = std::make_unique<DebugReportTab>(*this, KeepDeveloperTab(mUi->mVog4kDebugTab),
+                                              DebugReportWidgets{mUi->mFpgaVersionData,
+                                                                 mUi->mVog4kDebugUpdatePushButton,
+                                                                 mUi->mVog4kDebugTextEdit},
+                                              DebugReportPanel::kVog4k);
     mHdr->ToggleCieDiagram();
 }
 
@@ -268,10 +268,7 @@ void Vog4kPanel::UpdateStatus(bool registersRead) {
     PositionToLeftOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
     PositionToLeftOfText(ui.mImageDitherLabel, ui.mImageHdmi2kCropLabel, 4);
     mHdr->ShowModelBoxes(s.hdrEnableIndex, s.eotfIndex);
-    if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
-        ui.mGroupBox->currentIndex() == mDebugTabIndex) {
-        UpdateDebugTabVog4k(false);
-    }
+    mDebug->StatusRefreshed();
 }
 
 bool Vog4kPanel::PresetLoaded() {
@@ -291,20 +288,5 @@ void Vog4kPanel::Vog4kSetGamutLoadPresets() {
 }
 
 void Vog4kPanel::UpdateDebugTabVog4k(bool updateText) {
-    const RegisterImage& image = Host().Registers();
-    mUi->mFpgaVersionData->setText(Vog4kFpgaVersion(image));
-    if (!updateText) {
-        return;
-    }
-    QTextEdit* view = mUi->mVog4kDebugTextEdit;
-    view->clear();
-    // A family that is rarely installed, so that the fixed-pitch fallback shows.
-    QFont font(QStringLiteral("Dalvor Console"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    view->setCurrentFont(font);
-    view->setPlainText(DebugReportText(DebugReportPanel::kVog4k, image));
+    mDebug->UpdateDebugTab(updateText);
 }
