@@ -8,14 +8,12 @@
 #include "hdr_tab.h"
 #include "panel_status.h"
 #include "shared_tabs.h"
-#include "status_codes.h"
-#include "status_widgets.h"
 #include "ui_Vog4kUi.h"
 #include "vog4k.h"
+#include "vog4k_family_panel.h"
 #include "vog4k_status.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -23,34 +21,13 @@ namespace {
 using U = Ui_Vog4kUi;
 using M = CVog4k;
 
-// The 3G-B mode items skip mode 3: item i is mode i up to 2, then i + 1 (a module holding 3
-// shows "B-DS Link 1").
-int LinkModeItem(const M& m) {
-    const int mode = m.GetInputLinkMode();
-    return mode > 3 ? mode - 1 : mode;
-}
-void SetLinkModeItem(M& m, int item) {
-    m.SetInputLinkMode(M::InputLinkMode(item <= 2 ? item : item + 1));
-}
-
-// One audio source item per SDI input and channel group: the block is written once for each.
-int AudioSourceItem(const M& m) {
-    return GetInputAudioSDISrcVog4kDerivatives(m.GetInputAudioSDISource(),
-                                               m.GetInputAudioChannelSource());
-}
-void SetAudioSourceItem(M& m, int item) {
-    m.SetInputAudioSDISource(M::InputAudioSDISource(GetAudioSDISrcVog4kDerivatives(item)));
-    m.SetInputAudioChannelSource(
-        M::InputAudioChannelSource(GetAudioChannelSrcVog4kDerivatives(item)));
-}
-
 // The order is that of the wiring and of the enable switch. The HDR frame mode keeps its
 // status label shown whatever the switch says.
 const ComboRow<U, M> kVog4kControls[] = {
     {"Vog4kInVideoSourceSelect", &U::mInputVideoSourceComboBox, &U::mInputVideoSourceStatusLabel,
      ModelGet<&M::GetInputVideoSource>, ModelSet<&M::SetInputVideoSource>},
     {"Vog4kSelectInputAudioSource", &U::mInputAudioSourceComboBox, &U::mInputAudioSourceStatusLabel,
-     AudioSourceItem, SetAudioSourceItem},
+     AudioSourceItem<M>, SetAudioSourceItem<M>},
     {"Vog4kSelectVideoInColor", &U::mInputColorSpaceComboBox, &U::mInputColorSpaceStatusLabel,
      ModelGet<&M::GetInputColor>, ModelSet<&M::SetInputColor>},
     {"Vog4kSelectVideoInBitDepth", &U::mInputBitDepthComboBox, &U::mInputBitDepthStatusLabel,
@@ -60,7 +37,7 @@ const ComboRow<U, M> kVog4kControls[] = {
     {"Vog4kSelectVideoInFormat", &U::mInputVideoFormatComboBox, &U::mInputVideoFormatStatusLabel,
      ModelGet<&M::GetInputVideoFormat>, ModelSet<&M::SetInputVideoFormat>},
     {"Vog4kSelectVideoInColor3GMode", &U::mInput3gbModeComboBox, &U::mInput3gbModeStatusLabel,
-     LinkModeItem, SetLinkModeItem},
+     LinkModeItem<M>, SetLinkModeItem<M>},
     {"Vog4kSelectVideoInMapping", &U::mInputMappingComboBox, &U::mInputMappingStatusLabel,
      ModelGet<&M::GetInputMapping>, ModelSet<&M::SetInputMapping>},
     {"Vog4kSelectOutputFormat", &U::mOutputColorSpaceComboBox, &U::mOutputColorSpaceStatusLabel,
@@ -126,24 +103,6 @@ const panel_status::Plain<U, Vog4kStatus> kVog4kPlainLabels[] = {
     {&U::mImageHdmi2kCropLabel, &Vog4kStatus::imageHdmi2kCrop},
 };
 
-// The labels of SDI inputs 1 to 4 over the picture.
-struct SdiInputLabels {
-    QLabel* U::*enabled;
-    QLabel* U::*format;
-    QLabel* U::*mapping;
-    QLabel* U::*lamp;
-};
-const SdiInputLabels kSdiInputs[4] = {
-    {&U::mImageSdiIn1EnabledLabel, &U::mImageSdiIn1FormatLabel, &U::mImageSdiIn1MappingLabel,
-     &U::mImageLed1IconLabel},
-    {&U::mImageSdiIn2EnabledLabel, &U::mImageSdiIn2FormatLabel, &U::mImageSdiIn2MappingLabel,
-     &U::mImageLed2IconLabel},
-    {&U::mImageSdiIn3EnabledLabel, &U::mImageSdiIn3FormatLabel, &U::mImageSdiIn3MappingLabel,
-     &U::mImageLed3IconLabel},
-    {&U::mImageSdiIn4EnabledLabel, &U::mImageSdiIn4FormatLabel, &U::mImageSdiIn4MappingLabel,
-     &U::mImageLed4IconLabel},
-};
-
 // Picture labels that the enable switch shows and hides with the status labels, in its order;
 // the lamps and the HDR frame mode's label keep theirs.
 QLabel* U::*const kVog4kOverlay[] = {
@@ -160,27 +119,15 @@ QLabel* U::*const kVog4kOverlay[] = {
     &U::mImageSdiIn4MappingLabel,
 };
 
-const QString kLampOffRight = QStringLiteral(":/media/images/ledoffright.png");
-
 // Status after a failed register read: nothing is known, every label says so in black, the
 // lamps are off and the conditional labels hidden.
 Vog4kStatus UnknownVog4kStatus(const M& model) {
     Vog4kStatus s;
     panel_status::MarkUnknown(s, kVog4kStatusLabels, kVog4kPlainLabels);
-    for (int n = 0; n < 4; ++n) {
-        s.imageSdiInEnabled[n] = panel_status::UnknownStatus();
-        s.imageSdiInFormat[n] = panel_status::UnknownStatus();
-        s.imageSdiInMapping[n] = panel_status::UnknownStatus();
-        s.ledIcon[n] = kLampOffRight;
-    }
+    s.sdiInputs = UnknownSdiInputBlocks();
     s.hdrEnableIndex = model.GetHdrMode() ? 1 : 0;
     s.eotfIndex = model.GetEotfStatus();
     return s;
-}
-
-void ShowLabel(QLabel* label, const StatusText& text) {
-    label->setText(text.text);
-    SetStatusColor(label, text.ok, text.automatic);
 }
 
 } // namespace
@@ -254,18 +201,8 @@ void Vog4kPanel::UpdateStatus(bool registersRead) {
         registersRead ? DecodeVog4kStatus(Host().Registers(), *model) : UnknownVog4kStatus(*model);
     U& ui = *mUi;
     panel_status::Show(ui, s, kVog4kStatusLabels, kVog4kPlainLabels);
-    for (int n = 0; n < 4; ++n) {
-        const SdiInputLabels& in = kSdiInputs[n];
-        ShowLabel(ui.*in.enabled, s.imageSdiInEnabled[n]);
-        ShowLabel(ui.*in.format, s.imageSdiInFormat[n]);
-        ShowLabel(ui.*in.mapping, s.imageSdiInMapping[n]);
-        (ui.*in.mapping)->setVisible(s.imageSdiInMappingVisible[n]);
-        (ui.*in.lamp)->setPixmap(QPixmap(s.ledIcon[n]));
-    }
-    PositionToLeftOfText(ui.mImageHdmiProtocolLabel, ui.mImageHdmiOutFormatLabel, 4);
-    PositionToLeftOfText(ui.mImageHdmiBitDepthLabel, ui.mImageHdmiOutColorSpaceLabel, 4);
-    ui.mImageHdmiOutColorRangeLabel->setVisible(s.imageHdmiOutColorRangeVisible);
-    PositionToLeftOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
+    ShowSdiInputBlocks(SdiInputLabelsOf(ui), s.sdiInputs);
+    PlaceHdmiOutputLabels(ui, s.imageHdmiOutColorRangeVisible);
     PositionToLeftOfText(ui.mImageDitherLabel, ui.mImageHdmi2kCropLabel, 4);
     mHdr->ShowModelBoxes(s.hdrEnableIndex, s.eotfIndex);
     mDebug->StatusRefreshed();
