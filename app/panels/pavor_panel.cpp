@@ -5,7 +5,6 @@
 
 #include "audio_offset_pair.h"
 #include "debug_report_tab.h"
-#include "panel_status.h"
 #include "pavor.h"
 #include "pavor_status.h"
 #include "shared_tabs.h"
@@ -82,32 +81,13 @@ const AudioOffsetRow<U, M> kPavorOffset = {&U::mOutputAudioDelaySlider,
                                            PavorPanel::kOffsetMinimum,
                                            PavorPanel::kOffsetMaximum};
 
-// The coloured status labels and the decoded text each shows.
+// The coloured status labels beside the family's and the decoded text each shows.
 const panel_status::Coloured<U, PavorStatus> kPavorStatusLabels[] = {
-    {&U::mInputVideoSourceStatusLabel, &PavorStatus::inputVideoSource},
-    {&U::mInputColorSpaceStatusLabel, &PavorStatus::inputColorSpace},
-    {&U::mInputBitDepthStatusLabel, &PavorStatus::inputBitDepth},
-    {&U::mInputRGBRangeStatusLabel, &PavorStatus::inputRGBRange},
-    {&U::mInput3gbModeStatusLabel, &PavorStatus::input3gbMode},
-    {&U::mInputVideoFormatStatusLabel, &PavorStatus::inputVideoFormat},
-    {&U::mInputMappingStatusLabel, &PavorStatus::inputMapping},
     {&U::mOutput2kCenterCutStatusLabel, &PavorStatus::output2kCenterCut},
     {&U::mOutputEdgeFilteringStatusLabel, &PavorStatus::outputEdgeFiltering},
     {&U::mOutputSdiPassthroughStatusLabel, &PavorStatus::outputSdiPassthrough},
     {&U::mOutputSdi3GModeStatusLabel, &PavorStatus::outputSdi3GMode},
     {&U::mOutputP2IStatusLabel, &PavorStatus::outputP2I},
-    {&U::mOutputColorSpaceStatusLabel, &PavorStatus::outputColorSpace},
-    {&U::mOutputBitDepthStatusLabel, &PavorStatus::outputBitDepth},
-    {&U::mOutputColorRangeStatusLabel, &PavorStatus::outputColorRange},
-    {&U::mOutputProtocolStatusLabel, &PavorStatus::outputProtocol},
-    {&U::mInputAudioSourceStatusLabel, &PavorStatus::inputAudioSource},
-    {&U::mOutputAudioChannelsStatusLabel, &PavorStatus::outputAudioChannels},
-    {&U::mImageHdmiProtocolLabel, &PavorStatus::imageHdmiProtocol},
-    {&U::mImageHdmiOutFormatLabel, &PavorStatus::imageHdmiOutFormat},
-    {&U::mImageHdmiBitDepthLabel, &PavorStatus::imageHdmiBitDepth},
-    {&U::mImageHdmiOutColorSpaceLabel, &PavorStatus::imageHdmiOutColorSpace},
-    {&U::mImageHdmiOutColorRangeLabel, &PavorStatus::imageHdmiOutColorRange},
-    {&U::mImageHdmiOutAudioChLabel, &PavorStatus::imageHdmiOutAudioCh},
     {&U::mImageSdiOutFormatLabel, &PavorStatus::imageSdiOutFormat},
     {&U::mImageSdiOutColorSpaceLabel, &PavorStatus::imageSdiOutColorSpace},
     {&U::mImageSdiOutAudioChLabel, &PavorStatus::imageSdiOutAudioCh},
@@ -119,30 +99,15 @@ const panel_status::Plain<U, PavorStatus> kPavorPlainLabels[] = {
     {&U::mOutputColorDitherStatusLabel, &PavorStatus::outputColorDither},
 };
 
-// Picture labels that the enable switch shows and hides with the status labels, in its order;
-// the lamps, the port captions and the caption line keep theirs.
+// Picture labels that the enable switch shows and hides with the status labels, beside those
+// of the SDI inputs; the lamps, the port captions and the caption line keep theirs.
 QLabel* U::*const kPavorOverlay[] = {
     &U::mImageHdmiProtocolLabel,      &U::mImageHdmiOutFormatLabel,
     &U::mImageHdmiOutColorSpaceLabel, &U::mImageHdmiOutColorRangeLabel,
     &U::mImageHdmiBitDepthLabel,      &U::mImageHdmiOutAudioChLabel,
     &U::mImageSdiOutFormatLabel,      &U::mImageSdiOutColorSpaceLabel,
-    &U::mImageSdiOutAudioChLabel,     &U::mImageSdiIn1EnabledLabel,
-    &U::mImageSdiIn1FormatLabel,      &U::mImageSdiIn1MappingLabel,
-    &U::mImageSdiIn2EnabledLabel,     &U::mImageSdiIn2FormatLabel,
-    &U::mImageSdiIn2MappingLabel,     &U::mImageSdiIn3EnabledLabel,
-    &U::mImageSdiIn3FormatLabel,      &U::mImageSdiIn3MappingLabel,
-    &U::mImageSdiIn4EnabledLabel,     &U::mImageSdiIn4FormatLabel,
-    &U::mImageSdiIn4MappingLabel,
+    &U::mImageSdiOutAudioChLabel,
 };
-
-// Status after a failed register read: nothing is known, every label says so in black, the
-// lamps are off and the conditional labels hidden.
-PavorStatus UnknownPavorStatus() {
-    PavorStatus s;
-    panel_status::MarkUnknown(s, kPavorStatusLabels, kPavorPlainLabels);
-    s.sdiInputs = UnknownSdiInputBlocks();
-    return s;
-}
 
 } // namespace
 
@@ -187,6 +152,7 @@ void PavorPanel::SetEnableState(bool enable, bool showStatus) {
     for (QLabel* U::*label : kPavorOverlay) {
         (mUi.get()->*label)->setVisible(show);
     }
+    SetSdiInputLabelsVisible(SdiInputLabelsOf(*mUi), show);
     mControls.SetStatusVisible(show);
 }
 
@@ -200,11 +166,9 @@ void PavorPanel::UpdateStatus(bool registersRead) {
         return;
     }
     // A failed read leaves an image of nothing known; it is never decoded.
-    const PavorStatus s =
-        registersRead ? DecodePavorStatus(Host().Registers(), *model) : UnknownPavorStatus();
-    U& ui = *mUi;
-    panel_status::Show(ui, s, kPavorStatusLabels, kPavorPlainLabels);
-    ShowSdiInputBlocks(SdiInputLabelsOf(ui), s.sdiInputs);
-    PlaceHdmiOutputLabels(ui, s.imageHdmiOutColorRangeVisible);
+    const PavorStatus s = registersRead
+                              ? DecodePavorStatus(Host().Registers(), *model)
+                              : UnknownVog4kFamilyStatus(kPavorStatusLabels, kPavorPlainLabels);
+    ShowVog4kFamilyStatus(*mUi, s, kPavorStatusLabels, kPavorPlainLabels);
     mDebug->StatusRefreshed();
 }

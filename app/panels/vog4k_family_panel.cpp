@@ -28,3 +28,10 @@ void ShowSdiInputBlocks(const std::array<SdiInputLabels, 4>& labels, const SdiIn
         in.lamp->setPixmap(QPixmap(blocks.lamp[n]));
     }
 }
+
+void SetSdiInputLabelsVisible(const std::array<SdiInputLabels, 4>& labels, bool visible) {
+    for (const SdiInputLabels& in : labels) {
+        for (QLabel* label : {in.enabled, in.format, in.mapping})
+            label->setVisible(visible);
+    }
+}

@@ -3,6 +3,7 @@
 // HDMI output labels set flush with each other. The forms share the widget names.
 #pragma once
 
+#include "panel_status.h"
 #include "status_codes.h"
 #include "status_widgets.h"
 #include "vog4k_family_status.h"
@@ -63,6 +64,9 @@ std::array<SdiInputLabels, 4> SdiInputLabelsOf(Form& ui) {
 // hidden, the lamp pictures.
 void ShowSdiInputBlocks(const std::array<SdiInputLabels, 4>& labels, const SdiInputBlocks& blocks);
 
+// Shows or hides the state, format and mapping labels of the four inputs (the lamps stay).
+void SetSdiInputLabelsVisible(const std::array<SdiInputLabels, 4>& labels, bool visible);
+
 // The HDMI output lines of the picture set flush: the format left of the protocol, the colour
 // space left of the bit depth, the range (shown for an RGB output only) left of the colour
 // space, each 4 pixels from the text it follows.
@@ -72,4 +76,53 @@ void PlaceHdmiOutputLabels(Form& ui, bool rangeVisible) {
     PositionToLeftOfText(ui.mImageHdmiBitDepthLabel, ui.mImageHdmiOutColorSpaceLabel, 4);
     ui.mImageHdmiOutColorRangeLabel->setVisible(rangeVisible);
     PositionToLeftOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
+}
+
+// The status labels every form of the family has, and the decoded text each shows: the
+// panels' status structs name these members alike.
+template <class Form, class Status>
+const panel_status::Coloured<Form, Status> kVog4kFamilyStatusLabels[] = {
+    {&Form::mInputVideoSourceStatusLabel, &Status::inputVideoSource},
+    {&Form::mInputColorSpaceStatusLabel, &Status::inputColorSpace},
+    {&Form::mInputBitDepthStatusLabel, &Status::inputBitDepth},
+    {&Form::mInputRGBRangeStatusLabel, &Status::inputRGBRange},
+    {&Form::mInput3gbModeStatusLabel, &Status::input3gbMode},
+    {&Form::mInputVideoFormatStatusLabel, &Status::inputVideoFormat},
+    {&Form::mInputMappingStatusLabel, &Status::inputMapping},
+    {&Form::mOutputColorSpaceStatusLabel, &Status::outputColorSpace},
+    {&Form::mOutputBitDepthStatusLabel, &Status::outputBitDepth},
+    {&Form::mOutputColorRangeStatusLabel, &Status::outputColorRange},
+    {&Form::mOutputProtocolStatusLabel, &Status::outputProtocol},
+    {&Form::mInputAudioSourceStatusLabel, &Status::inputAudioSource},
+    {&Form::mOutputAudioChannelsStatusLabel, &Status::outputAudioChannels},
+    {&Form::mImageHdmiProtocolLabel, &Status::imageHdmiProtocol},
+    {&Form::mImageHdmiOutFormatLabel, &Status::imageHdmiOutFormat},
+    {&Form::mImageHdmiBitDepthLabel, &Status::imageHdmiBitDepth},
+    {&Form::mImageHdmiOutColorSpaceLabel, &Status::imageHdmiOutColorSpace},
+    {&Form::mImageHdmiOutColorRangeLabel, &Status::imageHdmiOutColorRange},
+    {&Form::mImageHdmiOutAudioChLabel, &Status::imageHdmiOutAudioCh},
+};
+
+// The status after a failed register read: the family's labels and the panel's own (coloured
+// and plain) read "??" in black, the input blocks are unknown and their lamps off.
+template <class Form, class Status, std::size_t N, std::size_t M>
+Status UnknownVog4kFamilyStatus(const panel_status::Coloured<Form, Status> (&own)[N],
+                                const panel_status::Plain<Form, Status> (&plain)[M]) {
+    Status s;
+    panel_status::MarkUnknown(s, kVog4kFamilyStatusLabels<Form, Status>);
+    panel_status::MarkUnknown(s, own, plain);
+    s.sdiInputs = UnknownSdiInputBlocks();
+    return s;
+}
+
+// Shows a decoded status: the family's labels and the panel's own, the input blocks and the
+// HDMI lines set flush.
+template <class Form, class Status, std::size_t N, std::size_t M>
+void ShowVog4kFamilyStatus(Form& ui, const Status& s,
+                           const panel_status::Coloured<Form, Status> (&own)[N],
+                           const panel_status::Plain<Form, Status> (&plain)[M]) {
+    panel_status::Show(ui, s, kVog4kFamilyStatusLabels<Form, Status>);
+    panel_status::Show(ui, s, own, plain);
+    ShowSdiInputBlocks(SdiInputLabelsOf(ui), s.sdiInputs);
+    PlaceHdmiOutputLabels(ui, s.imageHdmiOutColorRangeVisible);
 }

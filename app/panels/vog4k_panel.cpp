@@ -6,7 +6,6 @@
 #include "audio_offset_pair.h"
 #include "debug_report_tab.h"
 #include "hdr_tab.h"
-#include "panel_status.h"
 #include "shared_tabs.h"
 #include "ui_Vog4kUi.h"
 #include "vog4k.h"
@@ -70,30 +69,11 @@ const AudioOffsetRow<U, M> kVog4kOffset = {&U::mOutputAudioDelaySlider,
                                            Vog4kPanel::kOffsetMinimum,
                                            Vog4kPanel::kOffsetMaximum};
 
-// The coloured status labels and the decoded text each shows.
+// The coloured status labels beside the family's and the decoded text each shows.
 const panel_status::Coloured<U, Vog4kStatus> kVog4kStatusLabels[] = {
-    {&U::mInputVideoSourceStatusLabel, &Vog4kStatus::inputVideoSource},
-    {&U::mInputColorSpaceStatusLabel, &Vog4kStatus::inputColorSpace},
-    {&U::mInputBitDepthStatusLabel, &Vog4kStatus::inputBitDepth},
-    {&U::mInputRGBRangeStatusLabel, &Vog4kStatus::inputRGBRange},
-    {&U::mInput3gbModeStatusLabel, &Vog4kStatus::input3gbMode},
-    {&U::mInputVideoFormatStatusLabel, &Vog4kStatus::inputVideoFormat},
-    {&U::mInputMappingStatusLabel, &Vog4kStatus::inputMapping},
-    {&U::mOutputColorSpaceStatusLabel, &Vog4kStatus::outputColorSpace},
     {&U::mOutputUHDFrameSpecStatusLabel, &Vog4kStatus::outputUHDFrameSpec},
-    {&U::mOutputBitDepthStatusLabel, &Vog4kStatus::outputBitDepth},
-    {&U::mOutputColorRangeStatusLabel, &Vog4kStatus::outputColorRange},
-    {&U::mOutputProtocolStatusLabel, &Vog4kStatus::outputProtocol},
     {&U::mOutput2kCenterCutStatusLabel, &Vog4kStatus::output2kCenterCut},
-    {&U::mInputAudioSourceStatusLabel, &Vog4kStatus::inputAudioSource},
-    {&U::mOutputAudioChannelsStatusLabel, &Vog4kStatus::outputAudioChannels},
     {&U::mImageConnectLabel, &Vog4kStatus::imageConnect},
-    {&U::mImageHdmiProtocolLabel, &Vog4kStatus::imageHdmiProtocol},
-    {&U::mImageHdmiOutFormatLabel, &Vog4kStatus::imageHdmiOutFormat},
-    {&U::mImageHdmiBitDepthLabel, &Vog4kStatus::imageHdmiBitDepth},
-    {&U::mImageHdmiOutColorSpaceLabel, &Vog4kStatus::imageHdmiOutColorSpace},
-    {&U::mImageHdmiOutColorRangeLabel, &Vog4kStatus::imageHdmiOutColorRange},
-    {&U::mImageHdmiOutAudioChLabel, &Vog4kStatus::imageHdmiOutAudioCh},
 };
 
 // The uncoloured ones.
@@ -103,28 +83,20 @@ const panel_status::Plain<U, Vog4kStatus> kVog4kPlainLabels[] = {
     {&U::mImageHdmi2kCropLabel, &Vog4kStatus::imageHdmi2kCrop},
 };
 
-// Picture labels that the enable switch shows and hides with the status labels, in its order;
-// the lamps and the HDR frame mode's label keep theirs.
+// Picture labels that the enable switch shows and hides with the status labels, beside those
+// of the SDI inputs; the lamps and the HDR frame mode's label keep theirs.
 QLabel* U::*const kVog4kOverlay[] = {
     &U::mImageConnectLabel,           &U::mImageDitherLabel,
     &U::mImageHdmiProtocolLabel,      &U::mImageHdmi2kCropLabel,
     &U::mImageHdmiOutFormatLabel,     &U::mImageHdmiOutColorSpaceLabel,
     &U::mImageHdmiOutColorRangeLabel, &U::mImageHdmiBitDepthLabel,
-    &U::mImageHdmiOutAudioChLabel,    &U::mImageSdiIn1EnabledLabel,
-    &U::mImageSdiIn1FormatLabel,      &U::mImageSdiIn1MappingLabel,
-    &U::mImageSdiIn2EnabledLabel,     &U::mImageSdiIn2FormatLabel,
-    &U::mImageSdiIn2MappingLabel,     &U::mImageSdiIn3EnabledLabel,
-    &U::mImageSdiIn3FormatLabel,      &U::mImageSdiIn3MappingLabel,
-    &U::mImageSdiIn4EnabledLabel,     &U::mImageSdiIn4FormatLabel,
-    &U::mImageSdiIn4MappingLabel,
+    &U::mImageHdmiOutAudioChLabel,
 };
 
 // Status after a failed register read: nothing is known, every label says so in black, the
 // lamps are off and the conditional labels hidden.
 Vog4kStatus UnknownVog4kStatus(const M& model) {
-    Vog4kStatus s;
-    panel_status::MarkUnknown(s, kVog4kStatusLabels, kVog4kPlainLabels);
-    s.sdiInputs = UnknownSdiInputBlocks();
+    Vog4kStatus s = UnknownVog4kFamilyStatus(kVog4kStatusLabels, kVog4kPlainLabels);
     s.hdrEnableIndex = model.GetHdrMode() ? 1 : 0;
     s.eotfIndex = model.GetEotfStatus();
     return s;
@@ -182,6 +154,7 @@ void Vog4kPanel::SetEnableState(bool enable, bool showStatus) {
     for (QLabel* U::*label : kVog4kOverlay) {
         (mUi.get()->*label)->setVisible(show);
     }
+    SetSdiInputLabelsVisible(SdiInputLabelsOf(*mUi), show);
     mControls.SetStatusVisible(show);
 }
 
@@ -200,9 +173,7 @@ void Vog4kPanel::UpdateStatus(bool registersRead) {
     const Vog4kStatus s =
         registersRead ? DecodeVog4kStatus(Host().Registers(), *model) : UnknownVog4kStatus(*model);
     U& ui = *mUi;
-    panel_status::Show(ui, s, kVog4kStatusLabels, kVog4kPlainLabels);
-    ShowSdiInputBlocks(SdiInputLabelsOf(ui), s.sdiInputs);
-    PlaceHdmiOutputLabels(ui, s.imageHdmiOutColorRangeVisible);
+    ShowVog4kFamilyStatus(ui, s, kVog4kStatusLabels, kVog4kPlainLabels);
     PositionToLeftOfText(ui.mImageDitherLabel, ui.mImageHdmi2kCropLabel, 4);
     mHdr->ShowModelBoxes(s.hdrEnableIndex, s.eotfIndex);
     mDebug->StatusRefreshed();
