@@ -6,6 +6,8 @@
 #include "embedder3g_panel.h"
 #include "pyx4k.h"
 #include "pyx4k_panel.h"
+#include "pavor.h"
+#include "pavor_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
 #include "quenna.h"
@@ -75,7 +77,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_TYV_manual_v2.3r1.pdf"},
         {kModuleVog4k, &Form::mVog4kWidget, 8, MakePanel<Vog4kPanel>, MakeModel<CVog4k>, 4,
          "%1_Vog-4K_Manual_v2.7r3.pdf"},
-        Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
+        {kModulePavor, &Form::mpavorWidget, 12, MakePanel<PavorPanel>, MakeModel<Cpavor>, 4,
+         "%1_PAVOR_Manual_v1.15r1.pdf"},
         Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
         Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
         {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,

@@ -99,6 +99,10 @@ const DebugReportRow& DebugReportRowOf(DebugReportPanel panel) {
     return kRows[0];
 }
 
+QString DebugFpgaVersion(const RegisterImage& image) {
+    return QStringLiteral("%1.%2").arg(image[1]).arg(image[2]);
+}
+
 QString EdidCodeLetters(unsigned code) {
     QString letters;
     for (int shift : {10, 5, 0}) {

@@ -59,5 +59,8 @@ void UpdateDebugSdiPayloadID(DebugReportPanel panel, int input, const RegisterIm
 // 0 to 3.
 QString DebugReportText(DebugReportPanel panel, const RegisterImage& image);
 
+// The FPGA version a Debug tab shows: registers 1 and 2 as decimal numbers, "%1.%2" ("2.13").
+QString DebugFpgaVersion(const RegisterImage& image);
+
 // The three letters of a 16-bit EDID code: five bits each, 1 to 26 for A to Z.
 QString EdidCodeLetters(unsigned code);

@@ -122,8 +122,15 @@ QString GetVideoInFormatVog4kDerivatives(const RegisterImage& image, unsigned ch
 
 QString GetVideoOutFormatVog4kDerivatives(const RegisterImage& image, unsigned char formatReg,
                                           unsigned char rateReg) {
-    const unsigned format = ReadRegister(image, formatReg, 0x0F, 0);
-    const char* rateText = RateText(ReadRegister(image, rateReg, 0x0F, 0));
+    return GetVideoOutFormatVog4kDerivativesShift(image, formatReg, 0x0F, 0, rateReg, 0x0F, 0);
+}
+
+QString GetVideoOutFormatVog4kDerivativesShift(const RegisterImage& image, unsigned char formatReg,
+                                               unsigned char formatMask, unsigned char formatShift,
+                                               unsigned char rateReg, unsigned char rateMask,
+                                               unsigned char rateShift) {
+    const unsigned format = ReadRegister(image, formatReg, formatMask, formatShift);
+    const char* rateText = RateText(ReadRegister(image, rateReg, rateMask, rateShift));
     return QString("%1%2").arg(TrStatus(kVog4kOutFormats[format < 10 ? format : 0]),
                                rateText != nullptr ? rateText : "00");
 }

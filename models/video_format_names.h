@@ -20,3 +20,9 @@ QString GetVideoInFormatVog4kDerivatives(const RegisterImage& image, unsigned ch
                                          bool levelB);
 QString GetVideoOutFormatVog4kDerivatives(const RegisterImage& image, unsigned char formatReg,
                                           unsigned char rateReg);
+// The same output format with each code read as (register & mask) >> shift, for a converter
+// whose rate code shares its register with other fields.
+QString GetVideoOutFormatVog4kDerivativesShift(const RegisterImage& image, unsigned char formatReg,
+                                               unsigned char formatMask, unsigned char formatShift,
+                                               unsigned char rateReg, unsigned char rateMask,
+                                               unsigned char rateShift);

@@ -142,6 +142,14 @@ private slots:
             << P::kPavor << 1 << "16:f0 17:cb"
             << "\nSDI Input 2 Payload ID:\n   2K1080i??? XYZ 4:4:4 12-bit\n"
                "   Transport: ???, Interlaced\n";
+        QTest::newRow("PAVOR 720p59.94 progressive")
+            << P::kPavor << 0 << "12:92 13:14"
+            << "\nSDI Input 1 Payload ID:\n   720p59.94 YCbCr 4:2:2 10-bit\n"
+               "   Transport: Single-Link, Progressive\n";
+        QTest::newRow("PAVOR rate 0: the format and ???")
+            << P::kPavor << 0 << "12:80 13:00"
+            << "\nSDI Input 1 Payload ID:\n   1080i??? YCbCr 4:2:2  8-bit\n"
+               "   Transport: Single-Link, Interlaced\n";
         QTest::newRow("rate 9, 720p RGB dual link")
             << P::kKavelo << 2 << "1a:99 1b:55"
             << "\nSDI Input 3 Payload ID:\n   720p??? RGB 4:4:4 10-bit\n"
@@ -188,6 +196,31 @@ private slots:
         QFETCH(DebugReportPanel, panel);
         QFETCH(QString, text);
         QCOMPARE(DebugReportText(panel, Image("")), text);
+    }
+
+    // The PAVOR's sink: registers in lower-case hexadecimal, the manufacturer word 0x0443 as
+    // ABC, no VIC block.
+    void pavorSink() {
+        QString text;
+        UpdateDebugEdid(DebugReportPanel::kPavor, Image("23:40 27:b1 2a:04 29:43 2c:00 2b:00"),
+                        text);
+        QCOMPARE(text, kHead + "\nRegister  0x27: 0xb1\n"
+                               "      HDMI: yes\n"
+                               "     YC422: yes\n"
+                               "     YC444: yes\n"
+                               "   Deep Color:\n"
+                               "        YC444: no \n"
+                               "       12-bit: no \n"
+                               "       10-bit: no \n"
+                               "   Audio 8-ch: yes\n"
+                               "\nRegisters 0x2a/0x29: 0x0443\n   Mfgr Code: ABC\n"
+                               "\nRegisters 0x2c/0x2b: 0x0000\n   Prod Code: @@@\n");
+    }
+
+    // The FPGA version in decimal, without fill.
+    void fpgaVersion() {
+        QCOMPARE(DebugFpgaVersion(Image("1:02 2:0d")), QString("2.13"));
+        QCOMPARE(DebugFpgaVersion(Image("1:ff 2:00")), QString("255.0"));
     }
 
     // Placeholders replace what the text held.

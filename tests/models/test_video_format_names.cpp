@@ -140,6 +140,26 @@ private slots:
         QCOMPARE(GetVideoOutFormatVog4kDerivatives(Image({{67, format}, {66, rate}}), 67, 66),
                  text);
     }
+
+    // The mask-and-shift form: the rate code in the high nibble of a shared register; a
+    // format code above 9 and a rate code outside 1 to 8 read as 1080i and 00.
+    void namerVog4kOutShift_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1080p50, low nibble ignored") << 0x04 << 0x8F << "1920x1080p50";
+        QTest::newRow("format 12, rate 0") << 0x0C << 0x00 << "1920x1080i00";
+        QTest::newRow("720p59.94") << 0xF1 << 0x21 << "1280x720p59.94";
+    }
+    void namerVog4kOutShift() {
+        QFETCH(int, format);
+        QFETCH(int, rate);
+        QFETCH(QString, text);
+        QCOMPARE(GetVideoOutFormatVog4kDerivativesShift(Image({{38, format}, {36, rate}}), 38, 0x0F,
+                                                        0, 36, 0xF0, 4),
+                 text);
+    }
+
 };
 
 QTEST_APPLESS_MAIN(TestVideoFormatNames)

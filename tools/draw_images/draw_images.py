@@ -241,6 +241,20 @@ def draw_pyx4k():
     return quad_link_box(PYX4K_SDI_ROWS, 73, 159, True)
 
 
+def draw_pavor():
+    """PAVOR.png: the VOG-4K's box; HDMI out, SDI out and USB on the left, four SDI inputs on
+    the right (their captions and lamps where the VOG-4K has them)."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG4K_BOX
+    for cy in VOG4K_SDI_ROWS:
+        bnc(c, right, cy)
+    hdmi_left(c, left, 68)
+    bnc_left(c, left, 123)
+    usb_left(c, left, 168)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
 def draw_vog3d():
     """Vog3Da.png: SDI inputs 1 and 2 and USB on the left; SDI out, HDMI and audio R, L right."""
     c = Canvas(440, 293)
@@ -817,6 +831,7 @@ def pictures():
         "Vog3Da.png": draw_vog3d,
         "Vog4ka.png": draw_vog4k,
         "Pyx4ka.png": draw_pyx4k,
+        "PAVOR.png": draw_pavor,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
