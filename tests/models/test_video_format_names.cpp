@@ -159,7 +159,6 @@ private slots:
                                                         0, 36, 0xF0, 4),
                  text);
     }
-
 };
 
 QTEST_APPLESS_MAIN(TestVideoFormatNames)
