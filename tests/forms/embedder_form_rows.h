@@ -35,6 +35,29 @@ inline void Box(WidgetTable& t, const QString& page, const QString& name, int x,
     t.add(name, "QGroupBox", page, QRect(x, 8, 317, 145), title, "");
 }
 
+// The analog embedders' "Audio-1" boxes (inputs and outputs) on the stem's page.
+inline void AnalogAudio1Tab(WidgetTable& t, const QString& stem) {
+    const QString page = "m" + stem + "Audio1Tab";
+    const QString in = "mAnalogAudioInputsGroupBox";
+    Box(t, page, in, 10, "Analog Audio Inputs");
+    GridRow(t, in, 20, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroups);
+    GridRow(t, in, 45, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
+    GridRow(t, in, 70, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
+    const QString out = "mAnalogAudioOutputsGroupBox";
+    Box(t, page, out, 338, "Analog Audio Outputs");
+    GridRow(t, out, 20, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox", kGroups);
+}
+
+// The analog embedders' level box on the stem's "Audio-2" page.
+inline void AnalogLevelBox(WidgetTable& t, const QString& stem) {
+    const QString level = "mAnalogAudioLevelGroupBox";
+    Box(t, "m" + stem + "Audio2Tab", level, 338, "Analog Audio Level");
+    // The level label reaches 5 pixels further left, so that its text fits; its right edge
+    // stays on the grid.
+    t.label("mAudioLevelsLabel", level, QRect(5, 20, 115, 20), "Full Scale Digital:", kAlignRight);
+    GridCombo(t, level, 20, "mAudioLevelsComboBox", {"+24dBu", "+18dBu", "+15dBu", "+12dBu"});
+}
+
 // The Update, Info and Debug pages of the embedder skeleton.
 inline void SkeletonTabs(WidgetTable& t, const QString& stem, const QString& sampleName) {
     QList<WidgetSpec> rows =

@@ -81,21 +81,9 @@ QList<WidgetSpec> QxAWidgets() {
     WidgetTable t(page);
     t.panelTabs();
     InputTab(t);
-    const QString in = "mAnalogAudioInputsGroupBox";
-    Box(t, "m12gQxAAudio1Tab", in, 10, "Analog Audio Inputs");
-    GridRow(t, in, 20, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroups);
-    GridRow(t, in, 45, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
-    GridRow(t, in, 70, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
-    const QString out = "mAnalogAudioOutputsGroupBox";
-    Box(t, "m12gQxAAudio1Tab", out, 338, "Analog Audio Outputs");
-    GridRow(t, out, 20, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox", kGroups);
+    AnalogAudio1Tab(t, "12gQxA");
     PacketBox(t, "12gQxA");
-    const QString level = "mAnalogAudioLevelGroupBox";
-    Box(t, "m12gQxAAudio2Tab", level, 338, "Analog Audio Level");
-    // The level label reaches 5 pixels further left, so that its text fits; its right edge
-    // stays on the grid.
-    t.label("mAudioLevelsLabel", level, QRect(5, 20, 115, 20), "Full Scale Digital:", kAlignRight);
-    GridCombo(t, level, 20, "mAudioLevelsComboBox", {"+24dBu", "+18dBu", "+15dBu", "+12dBu"});
+    AnalogLevelBox(t, "12gQxA");
     SkeletonTabs(t, "12gQxA", "My 3G-QXA");
     Picture(t, page, ":/media/images/12g-qxa.png", 95);
     t.pictureValue("mAudioOutImageLabel_2", QRect(510, 75, 175, 16), kAlignLeft,
