@@ -2,6 +2,8 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
+#include "embedder12g.h"
+#include "embedder12g_panel.h"
 #include "embedder3g.h"
 #include "embedder3g_panel.h"
 #include "pavor.h"
@@ -124,10 +126,12 @@ const PanelRow* PanelRegistry::Rows() {
         AlwaysGeneric(kModulePyx12GT2),
         {kModuleDovrin, &Form::mDovrinWidget, 3, MakePanel<DovrinPanel>, MakeModel<CDovrin>, 2,
          "%1_Dovrin_Manual_v1.4.pdf"},
-        Pending(kModule12gQxA, &Form::m12gQxAWidget, 19, 7, "%1_12G-QXA_Manual_v1.0.pdf"),
+        {kModule12gQxA, &Form::m12gQxAWidget, 19, MakePanel<Embedder12gQxAPanel>,
+         MakeModel<C12gQxA>, 7, "%1_12G-QXA_Manual_v1.0.pdf"},
         Pending(kModuleTovoFull, &Form::mTOVOFullWidget, 36, 7, "%1_TOVO_Manual_v1.10.pdf"),
         Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),
-        Pending(kModule12gQx, &Form::m12gQxWidget, 20, 7, "%1_12G-QX_Manual_v1.0.pdf"),
+        {kModule12gQx, &Form::m12gQxWidget, 20, MakePanel<Embedder12gQxPanel>, MakeModel<C12gQx>, 7,
+         "%1_12G-QX_Manual_v1.0.pdf"},
     };
     return kRows;
 }

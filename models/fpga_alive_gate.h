@@ -90,11 +90,26 @@ private:
     FpgaGateState m_state = FpgaGateState::kSuspended;
 };
 
+// What a panel reaches of a gated model without knowing its type.
+class FpgaGatedModel {
+public:
+    virtual const FpgaAliveGate& Gate() const = 0;
+    virtual void setSuspendFpgaCheck(bool value) = 0;
+    // Probes through the engine now when the gate is probing; nothing otherwise.
+    virtual void ProbeFpga() = 0;
+    // Lifts the suspension and probes at once, so that a write right after it is not refused
+    // for want of a probe.
+    virtual void ReleaseFpgaCheck() = 0;
+
+protected:
+    ~FpgaGatedModel() = default;
+};
+
 // A block model behind the gate. Reading the block probes the FPGA while the gate wants it; a
 // write while the gate is probing sends nothing and fails with kFpgaNotUpResult, so the engine
 // counts it as a write that did not reach the module and the caller can say so.
 template <class Block>
-class CFpgaGated : public Block {
+class CFpgaGated : public Block, public FpgaGatedModel {
 public:
     unsigned int StreamIn(CCommProtocol& protocol) override {
         const unsigned int read = Block::StreamIn(protocol);
@@ -108,16 +123,15 @@ public:
         return Block::StreamOut(protocol);
     }
 
-    const FpgaAliveGate& Gate() const { return m_gate; }
+    const FpgaAliveGate& Gate() const override { return m_gate; }
     bool getFpgaAlive() const { return m_gate.getFpgaAlive(); }
     void clearFpgaAlive() { m_gate.clearFpgaAlive(); }
     bool getSuspendFpgaCheck() const { return m_gate.getSuspendFpgaCheck(); }
-    void setSuspendFpgaCheck(bool value) { m_gate.setSuspendFpgaCheck(value); }
-    // Lifts the suspension and probes at once through the engine, so that a write right after
-    // it is not refused for want of a probe.
-    void ReleaseFpgaCheck() {
+    void setSuspendFpgaCheck(bool value) override { m_gate.setSuspendFpgaCheck(value); }
+    void ProbeFpga() override { m_gate.Probe(this->GetEngine(), this->GetFPGAID()); }
+    void ReleaseFpgaCheck() override {
         m_gate.setSuspendFpgaCheck(false);
-        m_gate.Probe(this->GetEngine(), this->GetFPGAID());
+        ProbeFpga();
     }
 
 protected:

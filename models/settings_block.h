@@ -340,15 +340,18 @@ protected:
     // module. Without it the value goes out with the next write, so several setters can share
     // one. When the write to a connected module fails every setting goes back to what the
     // module holds, so none shows as set; without a connection the model is a copy of its own
-    // and keeps the value.
-    void Store(std::size_t field, int value, bool send = true) {
+    // and keeps the value. False when a write was due and did not reach the module.
+    bool Store(std::size_t field, int value, bool send = true) {
         m_values[field] = StoredValue(m_layout[field], value);
         if (!send)
-            return;
-        if (Set())
+            return true;
+        if (Set()) {
             m_held = m_values;
-        else if (GetEngine().IsConnected())
+            return true;
+        }
+        if (GetEngine().IsConnected())
             m_values = m_held;
+        return false;
     }
 
 private:

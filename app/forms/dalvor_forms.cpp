@@ -7,6 +7,8 @@
 
 // Every form header is compiled here once, so a broken form fails this library's build and
 // uic generates the headers that the users of the library include.
+#include "ui_C12gQxAUi.h"
+#include "ui_C12gQxUi.h"
 #include "ui_C3gQxAUi.h"
 #include "ui_C3gQxUi.h"
 #include "ui_CKv3gQxUi.h"

@@ -22,10 +22,7 @@ public:
     CGatedFixture(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
         : CFpgaGated(engine, fpgaID, blockID, kLayout) {}
     // Stores the value and writes the block; false when the write did not reach the module.
-    bool SetLevel(int value) {
-        Store(0, value, false);
-        return Set();
-    }
+    bool SetLevel(int value) { return Store(0, value); }
     int Level() const { return Value(0); }
 
 private:
@@ -65,6 +62,7 @@ private slots:
     void failedBlockReadDoesNotProbe();
     void releaseProbesAtOnce();
     void suspensionStopsProbes();
+    void probeOnRequest();
 };
 
 void TestFpgaAliveGate::transitions_data() {
@@ -310,6 +308,26 @@ void TestFpgaAliveGate::suspensionStopsProbes() {
     QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
     QVERIFY(model->SetLevel(6));
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("06 00"));
+}
+
+// A probe asked for (by a status read) runs only while the gate is probing.
+void TestFpgaAliveGate::probeOnRequest() {
+    ModelSimRig<CGatedFixture> rig(kModuleVog3G, "00 00");
+    QCOMPARE(rig.connect(), 0);
+    CGatedFixture* model = rig.model();
+    QVERIFY(model);
+    model->ProbeFpga();
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
+    SetProbeAnswer(rig.sim, 0xFF);
+    model->setSuspendFpgaCheck(false);
+    model->ProbeFpga();
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 1);
+    SetProbeAnswer(rig.sim, 0x00);
+    model->ProbeFpga();
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 2);
+    QVERIFY(model->getFpgaAlive());
+    model->ProbeFpga();
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 2);
 }
 
 QTEST_APPLESS_MAIN(TestFpgaAliveGate)

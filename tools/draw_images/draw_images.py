@@ -561,6 +561,54 @@ def draw_3gqx():
     return draw_embedder3g(12)
 
 
+# The 12G embedder pictures are 440 x 293, placed like the VOG ones (picture pixel (x, y) at page
+# (128 + x, y - 18)): the BNC input and output and the SFP cage on the left wall, where the
+# white "SDI IN", "SDI OUT", "SFP IN" and "SFP OUT" captions and the two lamps fall on the box;
+# the audio connector ("AUDIO I/O") and USB on the right wall, the outputs' status texts beyond.
+# The inputs' status texts reach 73 pixels into the picture at rows 13-69 and 133-165, so the
+# connectors keep clear of them: the SFP cage sits below the SFP texts.
+EMBEDDER12G_BOX = (92, 36, 366, 252)
+
+
+def sfp_cage_left(c, x, cy):
+    """An SFP cage in the left-hand wall at x with a duplex fibre plug in it."""
+    c.framed_rect(x - 22, cy - 15, x + 3, cy + 15, METAL, METAL_LINE, 1.5, 2)
+    for dy in (-6, 6):
+        c.framed_rect(x - 34, cy + dy - 4, x - 18, cy + dy + 4, rgb(40, 110, 200),
+                      rgb(20, 60, 120), 1.5, 2)
+        c.line(x - 34, cy + dy, x - 42, cy + dy * 1.6, 3.0, rgb(230, 160, 30))
+
+
+def usb_right(c, x, cy):
+    """A USB-B socket shell in the right-hand wall at x."""
+    c.framed_rect(x - 10, cy - 14, x + 5, cy + 14, METAL, METAL_LINE, 1.5, 2)
+    c.rect(x - 4, cy - 9, x + 2, cy + 9, METAL_DARK, 1)
+
+
+def draw_embedder12g(pins):
+    c = Canvas(440, 293)
+    left, top, right, bottom = EMBEDDER12G_BOX
+    for cy in (61, 102):
+        bnc_left(c, left, cy)
+    sfp_cage_left(c, left, 192)
+    dsub_right(c, right, 120, pins)
+    usb_right(c, right, 226)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    return c
+
+
+def draw_12gqxa():
+    """12g-qxa.png: BNC in and out and the SFP cage on the left, the analog audio connector and
+    USB on the right."""
+    return draw_embedder12g(9)
+
+
+def draw_12gqx():
+    """12g-qx.png: as 12g-qxa.png with the AES audio connector."""
+    return draw_embedder12g(12)
+
+
 # Stroke letters on a 4 x 6 grid, for the frame card's logos.
 GLYPHS = {
     "Q": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0), (2.5, 4, 4.5, 6.5)],
@@ -850,6 +898,8 @@ def pictures():
         "JV-R-SDI.png": draw_jv_r_sdi,
         "3G-QXA.png": draw_3gqxa,
         "3G-QX.png": draw_3gqx,
+        "12g-qxa.png": draw_12gqxa,
+        "12g-qx.png": draw_12gqx,
         "kv3gqxa.png": draw_kv_diagram,
         "QYR_Logo_kvframe.png": draw_kv_logo,
         "kv3gqx_logo.png": draw_kv_model_logo,
