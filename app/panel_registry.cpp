@@ -6,6 +6,9 @@
 #include "embedder3g_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
+#include "q6_panel.h"
+#include "q6analog.h"
+#include "q6digital.h"
 #include "quenna.h"
 #include "quenna_panel.h"
 #include "qum.h"
@@ -72,8 +75,10 @@ const PanelRow* PanelRegistry::Rows() {
         {kModuleVog4k, &Form::mVog4kWidget, 8, MakePanel<Vog4kPanel>, MakeModel<CVog4k>, 4,
          "%1_Vog-4K_Manual_v2.7r3.pdf"},
         Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
-        Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
-        Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
+        {kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, MakePanel<Q6DigitalPanel>,
+         MakeModel<CQ6Digital>, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"},
+        {kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, MakePanel<Q6AnalogPanel>,
+         MakeModel<CQ6Analog>, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"},
         {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,
          "%1_PYX-Plus_manual_v1.7.pdf"},
         {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,

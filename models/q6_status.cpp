@@ -279,6 +279,12 @@ int RateCode(const unsigned char* r) {
     return rate <= kLastRate ? rate : 0;
 }
 
+void SetConnectors(const char* const* names, QString& first, QString& second, QString& third) {
+    first = QLatin1String(names[0]);
+    second = QLatin1String(names[1]);
+    third = QLatin1String(names[2]);
+}
+
 const char* const kLamps[] = {kLedOffIcon, kLedOffIcon, kLedGreenIcon, kLedRedIcon, kLedAmberIcon};
 
 } // namespace
@@ -394,8 +400,7 @@ Q6DigitalStatus DecodeQ6DigitalStatus(const RegisterImage& image, const CQ6Digit
     if (in.inputValid) {
         // A recognised mode names what the inputs carry, and that is the format in use.
         if (const ModeRow* row = RowOfMode(kAdcModes, in.adcMode)) {
-            for (int i = 0; i < 3; ++i)
-                s.inputStatus[i] = QLatin1String(row->connectors[i]);
+            SetConnectors(row->connectors, s.ygInputStatus, s.pbbInputStatus, s.prrInputStatus);
             s.vidInFormat = QLatin1String(Raster(*row, in.pixelClock == 0));
             s.vidInColorSpace = QLatin1String(row->signal);
             format = row->format;
@@ -410,8 +415,7 @@ Q6DigitalStatus DecodeQ6DigitalStatus(const RegisterImage& image, const CQ6Digit
                                    : format == kSVideo                           ? svideo
                                    : colorSpace == kBeta || colorSpace == kSMPTE ? ypbpr
                                                                                  : gbr;
-        for (int i = 0; i < 3; ++i)
-            s.inputStatus[i] = QLatin1String(names[i]);
+        SetConnectors(names, s.ygInputStatus, s.pbbInputStatus, s.prrInputStatus);
     }
     s.grouping = Q6DigitalGrouping(standardDefinition, in.inputValid, format);
     s.sdiOutFormat = Blue(in.inputValid ? sdiFormat : QString());
@@ -440,11 +444,10 @@ Q6AnalogStatus DecodeQ6AnalogStatus(const RegisterImage& image, const CQ6Analog&
     if (const ModeRow* row = RowOfMode(kDacModes, in.dacMode)) {
         composite = row->format == kComposite;
         s.vidOutFormat = QLatin1String(Raster(*row, integerRate));
-        for (int i = 0; i < 3; ++i)
-            s.outputStatus[i] = QLatin1String(row->connectors[i]);
+        SetConnectors(row->connectors, s.ygOutputStatus, s.pbbOutputStatus, s.prrOutputStatus);
         // Composite on the first output is named with its raster, after three blanks.
         if (composite)
-            s.outputStatus[0] += QStringLiteral("   ") + s.vidOutFormat;
+            s.ygOutputStatus += QStringLiteral("   ") + s.vidOutFormat;
         s.vidOutColorSpace = QLatin1String(row->signal);
     }
     s.grouping = Q6AnalogGrouping(composite, locked);

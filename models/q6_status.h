@@ -88,8 +88,10 @@ struct Q6DigitalStatus {
     StatusText inputPedestalMode;
     bool controlAllowed = false; // Remote DIP switch on
     // Picture
-    QString lockedStatus;   // empty while locked, else "Unlocked" (always dark red)
-    QString inputStatus[3]; // Y/G, Pb/B, Pr/R
+    QString lockedStatus;  // empty while locked, else "Unlocked" (always dark red)
+    QString ygInputStatus; // the signal on each input
+    QString pbbInputStatus;
+    QString prrInputStatus;
     QString vidInFormat;
     QString vidInColorSpace;
     Q6Grouping grouping;
@@ -114,7 +116,9 @@ struct Q6AnalogStatus {
     // Picture
     StatusText sdiInFormat; // blue
     StatusText sdiInColorSpace;
-    QString outputStatus[3]; // Y/G, Pb/B, Pr/R
+    QString ygOutputStatus; // the signal on each output
+    QString pbbOutputStatus;
+    QString prrOutputStatus;
     QString vidOutFormat;
     QString vidOutColorSpace;
     Q6Grouping grouping;

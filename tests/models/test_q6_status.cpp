@@ -65,7 +65,7 @@ const QMap<QString, Field<CQ6Digital, Q6DigitalStatus>> kDigital = {
     {"locked", [](const CQ6Digital&, const Q6DigitalStatus& s) { return s.lockedStatus; }},
     {"inputs",
      [](const CQ6Digital&, const Q6DigitalStatus& s) {
-         return s.inputStatus[0] + "|" + s.inputStatus[1] + "|" + s.inputStatus[2];
+         return s.ygInputStatus + "|" + s.pbbInputStatus + "|" + s.prrInputStatus;
      }},
     {"vid format",
      [](const CQ6Digital&, const Q6DigitalStatus& s) {
@@ -113,7 +113,7 @@ const QMap<QString, Field<CQ6Analog, Q6AnalogStatus>> kAnalog = {
      }},
     {"outputs",
      [](const CQ6Analog&, const Q6AnalogStatus& s) {
-         return s.outputStatus[0] + "|" + s.outputStatus[1] + "|" + s.outputStatus[2];
+         return s.ygOutputStatus + "|" + s.pbbOutputStatus + "|" + s.prrOutputStatus;
      }},
     {"vid format",
      [](const CQ6Analog&, const Q6AnalogStatus& s) {
