@@ -12,6 +12,9 @@
 #include "pyx4k_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
+#include "q6_panel.h"
+#include "q6analog.h"
+#include "q6digital.h"
 #include "quenna.h"
 #include "quenna_panel.h"
 #include "qum.h"
@@ -81,8 +84,10 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_Vog-4K_Manual_v2.7r3.pdf"},
         {kModulePavor, &Form::mpavorWidget, 12, MakePanel<PavorPanel>, MakeModel<Cpavor>, 4,
          "%1_PAVOR_Manual_v1.15r1.pdf"},
-        Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
-        Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
+        {kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, MakePanel<Q6DigitalPanel>,
+         MakeModel<CQ6Digital>, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"},
+        {kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, MakePanel<Q6AnalogPanel>,
+         MakeModel<CQ6Analog>, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"},
         {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,
          "%1_PYX-Plus_manual_v1.7.pdf"},
         {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,

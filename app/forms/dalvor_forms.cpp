@@ -19,6 +19,8 @@
 #include "ui_Pyx4kUi.h"
 #include "ui_PyxFiberUi.h"
 #include "ui_PyxPlusUi.h"
+#include "ui_Q6AnalogUi.h"
+#include "ui_Q6DigitalUi.h"
 #include "ui_QuennaUi.h"
 #include "ui_QumUi.h"
 #include "ui_TyvDpUi.h"

@@ -175,6 +175,34 @@ private slots:
         QCOMPARE(report, "before" + text);
     }
 
+    // The two payload registers decoded into codes: present, standard, rate, link, picture
+    // scan, transport scan, bit depth, sampling.
+    void payloadCodes_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QVector<int>>("codes");
+        using C = QVector<int>;
+        QTest::newRow("zeros") << 0x00 << 0x00 << C{0, 0, 0, 1, 1, 1, 1, 1};
+        QTest::newRow("1080i59.94 10-bit") << 0x82 << 0x04 << C{1, 0, 2, 1, 1, 1, 2, 1};
+        QTest::newRow("525i50") << 0xA8 << 0x00 << C{1, 2, 8, 1, 1, 1, 1, 1};
+        QTest::newRow("rate 15 is none") << 0x0F << 0x00 << C{0, 0, 0, 1, 1, 1, 1, 1};
+        QTest::newRow("rate 9 is none") << 0x79 << 0x00 << C{0, 7, 0, 1, 1, 1, 1, 1};
+        QTest::newRow("link 3 is none") << 0x80 << 0xC0 << C{1, 0, 0, 0, 1, 1, 1, 1};
+        QTest::newRow("depth 3 is none") << 0x80 << 0x0C << C{1, 0, 0, 1, 1, 1, 0, 1};
+        QTest::newRow("both scans progressive") << 0x80 << 0x30 << C{1, 0, 0, 1, 2, 2, 1, 1};
+        QTest::newRow("dual stream XYZ") << 0x80 << 0x83 << C{1, 0, 0, 3, 1, 1, 1, 4};
+    }
+    void payloadCodes() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QVector<int>, codes);
+        const SdiPayloadId id =
+            DecodeSdiPayloadId(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
+        QCOMPARE((QVector<int>{int(id.present), id.videoStandard, id.frameRate, id.linkMode,
+                               id.pictureScan, id.transportScan, id.bitDepth, id.sample}),
+                 codes);
+    }
+
     // A whole view in the calling order: EDID, then inputs 1 to 4; placeholders replace.
     void wholeText_data() {
         QTest::addColumn<DebugReportPanel>("panel");

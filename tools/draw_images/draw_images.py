@@ -620,6 +620,15 @@ GLYPHS = {
     "3": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (1, 3, 4, 3)],
     "G": [(4, 0, 0, 0), (0, 0, 0, 6), (0, 6, 4, 6), (4, 6, 4, 3), (4, 3, 2, 3)],
     "X": [(0, 0, 4, 6), (4, 0, 0, 6)],
+    "6": [(4, 0, 0, 0), (0, 0, 0, 6), (0, 6, 4, 6), (4, 6, 4, 3), (4, 3, 0, 3)],
+    "D": [(0, 0, 0, 6), (0, 0, 3, 0), (3, 0, 4, 1.5), (4, 1.5, 4, 4.5), (4, 4.5, 3, 6),
+          (3, 6, 0, 6)],
+    "I": [(2, 0, 2, 6), (1, 0, 3, 0), (1, 6, 3, 6)],
+    "T": [(0, 0, 4, 0), (2, 0, 2, 6)],
+    "L": [(0, 0, 0, 6), (0, 6, 4, 6)],
+    "A": [(0, 6, 2, 0), (2, 0, 4, 6), (1, 3.5, 3, 3.5)],
+    "N": [(0, 6, 0, 0), (0, 0, 4, 6), (4, 6, 4, 0)],
+    "O": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0)],
 }
 
 
@@ -871,6 +880,43 @@ def draw_dot_lamp(name):
     return c
 
 
+# The Q6 pictures are 440 x 293, shown unscaled in a 441 x 253 label at page (128, 2) and
+# vertically centred: picture pixel (x, y) lands at page (128 + x, y - 18). The box and its
+# shadow fill columns 40-406 and rows 49-238. The SDI connector sits on the left wall with a
+# round socket below it; the three analog connectors (Y/G, Pb/B, Pr/R) on the right wall,
+# level with the form's captions (page rows 74, 121 and 168).
+Q6_BOX = (66, 49, 380, 232)
+Q6_SDI_ROW = 92
+Q6_ANALOG_ROWS = (92, 139, 186)
+
+
+def draw_q6(analog):
+    """Q6Digital.png / Q6Analog.png: the SDI connector and a round socket on the left, the three
+    analog connectors on the right; the arrows run from the inputs to the outputs (right to
+    left on the Q6DIGITL, left to right on the Q6ANALOG); the maker's mark and the model name on
+    the lid."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = Q6_BOX
+    c.rect(left + 6, top + 6, right + 6, bottom + 6, ZUN_SHADOW, 12)
+    bnc_left(c, left, Q6_SDI_ROW)
+    round_socket_left(c, left, 170)  # below the "Connected" caption (page rows 116-132)
+    for cy in Q6_ANALOG_ROWS:
+        bnc(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    if analog:
+        arrow(c, 92, 118, Q6_SDI_ROW)
+        for cy in Q6_ANALOG_ROWS:
+            arrow(c, 322, 346, cy)
+    else:
+        arrow(c, 118, 92, Q6_SDI_ROW)
+        for cy in Q6_ANALOG_ROWS:
+            arrow(c, 346, 322, cy)
+    name = "Q6ANALOG" if analog else "Q6DIGITL"
+    draw_text(c, name, 200 - len(name) * 5.6 * 3 / 2 + 3, 200, 3, 1.6, ARROW)
+    return c
+
+
 def pictures():
     """Every picture of resources/images/ by file name."""
     out = {
@@ -883,6 +929,8 @@ def pictures():
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
+        "Q6Digital.png": lambda: draw_q6(False),
+        "Q6Analog.png": lambda: draw_q6(True),
         "TYV-SDI.png": draw_tyv_sdi,
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
