@@ -15,7 +15,6 @@
 #include "vog4k.h"
 #include "vog4k_status.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -296,15 +295,5 @@ void Vog4kPanel::UpdateDebugTabVog4k(bool updateText) {
     if (!updateText) {
         return;
     }
-    QTextEdit* view = mUi->mVog4kDebugTextEdit;
-    view->clear();
-    // A family that is rarely installed, so that the fixed-pitch fallback shows.
-    QFont font(QStringLiteral("Dalvor Console"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    view->setCurrentFont(font);
-    view->setPlainText(DebugReportText(DebugReportPanel::kVog4k, image));
+    ShowDebugReport(mUi->mVog4kDebugTextEdit, DebugReportText(DebugReportPanel::kVog4k, image));
 }
