@@ -25,6 +25,8 @@
 #include "tyv_hdmi_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
+#include "vog12g.h"
+#include "vog12g_panel.h"
 #include "vog3d.h"
 #include "vog3d_panel.h"
 #include "vog4k.h"
@@ -124,7 +126,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, 8, "%1_MirdRX_Manual_v1.1r1.pdf"),
         Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
-        Pending(kModuleVog12G, &Form::mVog12GWidget, 10, 7, "%1_Vog-12G_Manual_v1.6.pdf"),
+        {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,
+         "%1_Vog-12G_Manual_v1.6.pdf"},
         Pending(kModulePyx12G, &Form::mPyx12GWidget, 11, 7, "%1_PYX-12G_Manual_v1.5.pdf"),
         AlwaysGeneric(kModuleKv3gQxA),
         AlwaysGeneric(kModuleVoPyx12G),

@@ -206,3 +206,8 @@ QString DebugReportText(DebugReportPanel panel, const RegisterImage& image) {
     }
     return text;
 }
+
+DebugReadouts DebugReadoutsOf(const RegisterImage& image) {
+    return {QStringLiteral("%1.%2").arg(image[1]).arg(image[2]), QString::number(image[3]),
+            QStringLiteral("%1 C").arg(image[69])};
+}

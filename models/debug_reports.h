@@ -86,3 +86,13 @@ QString DebugFpgaVersion(const RegisterImage& image);
 
 // The three letters of a 16-bit EDID code: five bits each, 1 to 26 for A to Z.
 QString EdidCodeLetters(unsigned code);
+
+// The read-outs beside a Debug tab's report: the FPGA version (registers 1 and 2, "1.10"), and
+// on the VOG-12G the decider version (register 3) and the die temperature (register 69,
+// "45 C"); the VOG-4K-P shows the first alone.
+struct DebugReadouts {
+    QString fpgaVersion;
+    QString deciderVersion;
+    QString dieTemperature;
+};
+DebugReadouts DebugReadoutsOf(const RegisterImage& image);

@@ -26,6 +26,7 @@
 #include "ui_TyvDpUi.h"
 #include "ui_TyvHdmiUi.h"
 #include "ui_UnknownUi.h"
+#include "ui_Vog12GUi.h"
 #include "ui_Vog3dUi.h"
 #include "ui_Vog4kUi.h"
 #include "ui_VogFiberUi.h"

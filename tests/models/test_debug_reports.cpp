@@ -1,5 +1,5 @@
-// The Debug tabs' EDID and SDI payload-ID reports over every row of the family table: register
-// images in, exact texts out.
+// The Debug tabs' EDID and SDI payload-ID reports over every row of the family table, and the
+// read-outs beside them: register images in, exact texts out.
 #include "debug_reports.h"
 
 #include <QStringList>
@@ -258,6 +258,16 @@ private slots:
         QCOMPARE(text, QString("DebugEdid"));
         UpdateDebugSdiPayloadID(DebugReportPanel::kPyx4k, 1, Image("12:82"), text);
         QCOMPARE(text, QString("Debug SDI Payload 1"));
+    }
+
+    // The read-outs beside the report: versions in decimal without padding, the die
+    // temperature in degrees.
+    void readouts() {
+        const DebugReadouts r = DebugReadoutsOf(Image("1:01 2:0a 3:07 45:2d"));
+        QCOMPARE(r.fpgaVersion, QString("1.10"));
+        QCOMPARE(r.deciderVersion, QString("7"));
+        QCOMPARE(r.dieTemperature, QString("45 C"));
+        QCOMPARE(DebugReadoutsOf(Image("")).dieTemperature, QString("0 C"));
     }
 };
 

@@ -255,6 +255,36 @@ def draw_pavor():
     return c
 
 
+# The VOG-12G picture is 440 x 293 in the same 441 x 253 label, picture point (c, r) at page
+# point (128 + c, r - 18): the SDI input and loop and the optical input and loop on the left
+# wall (their captions and lock lamps fall on the box, their texts left of it on the page), the
+# HDMI output, the analog audio R and L and the USB socket on the right wall.
+VOG12G_BOX = (96, 36, 345, 252)
+
+
+def usb_right(c, x, cy):
+    """A USB-B socket shell in the right-hand wall at x."""
+    c.framed_rect(x - 10, cy - 14, x + 5, cy + 14, METAL, METAL_LINE, 1.5, 2)
+    c.rect(x - 4, cy - 9, x + 2, cy + 9, METAL_DARK, 1)
+
+
+def draw_vog12g():
+    """Vog-12g.png: SDI in and loop, optical in and loop on the left; HDMI out, audio R, L and
+    USB on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG12G_BOX
+    for cy in (61, 103):
+        bnc_left(c, left, cy)
+    for cy in (150, 172):
+        fibre_left(c, left, cy)
+    hdmi_right(c, right, 67)
+    for cy in (132, 165):
+        rca_right(c, right, cy)
+    usb_right(c, right, 218)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
 def draw_vog3d():
     """Vog3Da.png: SDI inputs 1 and 2 and USB on the left; SDI out, HDMI and audio R, L right."""
     c = Canvas(440, 293)
@@ -926,6 +956,7 @@ def pictures():
         "Vog4ka.png": draw_vog4k,
         "Pyx4ka.png": draw_pyx4k,
         "PAVOR.png": draw_pavor,
+        "Vog-12g.png": draw_vog12g,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
