@@ -67,6 +67,16 @@ int GetInputAudioSDISrcVog4kDerivatives(int sdiInput, int channelGroup) {
 
 // --- SDI input status ---
 
+QString HdmiAudioCaption(bool hdmi, bool eightChannels, int sdiSource, int channelSource) {
+    if (!hdmi)
+        return QStringLiteral("Audio None (DVI)");
+    const bool lowGroup = channelSource == 0;
+    const QString first = lowGroup ? QStringLiteral("1") : QStringLiteral("9");
+    const QString last = lowGroup ? (eightChannels ? QStringLiteral("8") : QStringLiteral("2"))
+                                  : (eightChannels ? QStringLiteral("16") : QStringLiteral("10"));
+    return QString("Audio SDI%1 Ch%2-%3").arg(sdiSource + 1).arg(first, last);
+}
+
 QString GetSdiInStatusVog4kDerivatives(bool formatValid, bool matched, bool showLink,
                                        int linkType) {
     static const char* const kLinks[] = {"DL", "DS", "DS1", "DS2"};

@@ -18,6 +18,11 @@ int GetAudioChannelSrcVog4kDerivatives(int index);
 int GetAudioSDISrcVog4kDerivatives(int index);
 int GetInputAudioSDISrcVog4kDerivatives(int sdiInput, int channelGroup);
 
+// The picture's audio caption of an HDMI output: "Audio SDI1 Ch1-8", the SDI input (counted
+// from 0) and the channels of the chosen group (0: 1-8, else 9-16) that the output carries,
+// eight or two; "Audio None (DVI)" on a DVI output.
+QString HdmiAudioCaption(bool hdmi, bool eightChannels, int sdiSource, int channelSource);
+
 // SDI input status of the quad-input converters: the suffix of an input's status text, and
 // the whole text of input's status label for the input selection (1 4x4K, 2 2x4K, 3 HD dual
 // link, 4 to 7 SDI1 to SDI4 alone). An input matches when locked to the reference format; its

@@ -72,22 +72,6 @@ QString OnOff(bool on) {
     return on ? QStringLiteral("On") : QStringLiteral("Off");
 }
 
-// "Audio SDI1 Ch1-8": the SDI input and the channels of the chosen group that the output
-// carries (eight or two); "Audio None (DVI)" on a DVI output.
-QString AudioCaption(const RegisterImage& image, const CVogPlus& model) {
-    if (ReadField(image, kHdmi) == 0) {
-        return QStringLiteral("Audio None (DVI)");
-    }
-    const bool eight = ReadField(image, kEightChannels) != 0;
-    const bool lowGroup = model.GetInputAudioChannelSource() == CVogPlus::kInputAudioChannels1To8;
-    const QString first = lowGroup ? QStringLiteral("1") : QStringLiteral("9");
-    const QString last = lowGroup ? (eight ? QStringLiteral("8") : QStringLiteral("2"))
-                                  : (eight ? QStringLiteral("16") : QStringLiteral("10"));
-    return QString("Audio SDI%1 Ch%2")
-        .arg(model.GetInputAudioSDISource() + 1)
-        .arg(QString("%1-%2").arg(first, last));
-}
-
 } // namespace
 
 QString VogPlusFpgaVersion(const RegisterImage& image) {
@@ -143,7 +127,10 @@ VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& mo
     s.imageHdmiOutColorRange = s.outputColorRange;
     s.imageDither = QString("Dither:%1").arg(dither);
     s.imageHdmi2kCrop = QString("Crop:%1").arg(crop);
-    s.imageHdmiOutAudioCh = {AudioCaption(image, model), true, false};
+    s.imageHdmiOutAudioCh = {HdmiAudioCaption(ReadField(image, kHdmi) != 0, eight,
+                                              model.GetInputAudioSDISource(),
+                                              model.GetInputAudioChannelSource()),
+                             true, false};
     s.ledIcon = LampPicture(LampRow::Vog4kFamily, int(ReadField(image, kLamp)), false);
     s.fpgaVersion = VogPlusFpgaVersion(image);
     return s;
