@@ -520,6 +520,11 @@ void SimConverter::serveRequest(const QByteArray& request) {
                 ++it;
                 continue;
             }
+            if (it->after > 0) {
+                --it->after;
+                ++it;
+                continue;
+            }
             const bool prefix = it->kind == SimFaultKind::NotDoneYet;
             if (prefix ? notDoneYet.has_value() : replace.has_value()) {
                 ++it;
