@@ -143,6 +143,14 @@ QString Vog4kChannelRange(bool highGroup, bool eightChannels) {
                      : QStringLiteral("1-%1").arg(eightChannels ? 8 : 2);
 }
 
+QString HdmiAudioCaption(bool hdmi, bool eightChannels, int sdiSource, int channelSource) {
+    if (!hdmi)
+        return QStringLiteral("Audio None (DVI)");
+    return QStringLiteral("Audio SDI%1 Ch%2")
+        .arg(sdiSource + 1)
+        .arg(Vog4kChannelRange(channelSource != 0, eightChannels));
+}
+
 QString OnOffText(bool on) {
     return QLatin1String(on ? "On" : "Off");
 }

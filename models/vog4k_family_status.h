@@ -62,4 +62,8 @@ QString Vog4kAudioSourceItem(int index);
 // The embedded channels an output carries: "1-8" or "1-2" of the low group, "9-16" or "9-10"
 // of the high one.
 QString Vog4kChannelRange(bool highGroup, bool eightChannels);
+// The picture's audio caption of an HDMI output: "Audio SDI1 Ch1-8", the SDI input (counted
+// from 0) and the channels of the chosen group (0: 1-8, else 9-16) that the output carries,
+// eight or two; "Audio None (DVI)" on a DVI output.
+QString HdmiAudioCaption(bool hdmi, bool eightChannels, int sdiSource, int channelSource);
 QString OnOffText(bool on);

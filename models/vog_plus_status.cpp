@@ -4,6 +4,7 @@
 
 #include "status_codes.h"
 #include "video_format_names.h"
+#include "vog4k_family_status.h"
 #include "vog_plus.h"
 
 namespace {
@@ -68,26 +69,6 @@ QString Text(const char* const (&table)[N], const RegisterImage& image, BitField
     return TrStatus(CodeEntry(table, ReadField(image, field), kNone));
 }
 
-QString OnOff(bool on) {
-    return on ? QStringLiteral("On") : QStringLiteral("Off");
-}
-
-// "Audio SDI1 Ch1-8": the SDI input and the channels of the chosen group that the output
-// carries (eight or two); "Audio None (DVI)" on a DVI output.
-QString AudioCaption(const RegisterImage& image, const CVogPlus& model) {
-    if (ReadField(image, kHdmi) == 0) {
-        return QStringLiteral("Audio None (DVI)");
-    }
-    const bool eight = ReadField(image, kEightChannels) != 0;
-    const bool lowGroup = model.GetInputAudioChannelSource() == CVogPlus::kInputAudioChannels1To8;
-    const QString first = lowGroup ? QStringLiteral("1") : QStringLiteral("9");
-    const QString last = lowGroup ? (eight ? QStringLiteral("8") : QStringLiteral("2"))
-                                  : (eight ? QStringLiteral("16") : QStringLiteral("10"));
-    return QString("Audio SDI%1 Ch%2")
-        .arg(model.GetInputAudioSDISource() + 1)
-        .arg(QString("%1-%2").arg(first, last));
-}
-
 } // namespace
 
 QString VogPlusFpgaVersion(const RegisterImage& image) {
@@ -124,9 +105,9 @@ VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& mo
                           model.GetOutputRGBRange() == CVogPlus::kOutputVideoRGBRangeAuto};
     s.outputProtocol = {Text(kProtocolTexts, image, kHdmi), sink,
                         model.GetOutputVideoMode() == CVogPlus::kOutputModeAuto};
-    const QString crop = OnOff(ReadField(image, kCrop) != 0);
+    const QString crop = OnOffText(ReadField(image, kCrop) != 0);
     s.output2kCenterCut = {crop, sink, model.GetOutputVideo2K() == CVogPlus::kOutput2KAuto};
-    const QString dither = OnOff(model.GetOutputVideoDitherMode());
+    const QString dither = OnOffText(model.GetOutputVideoDitherMode());
     s.outputColorDither = dither;
     const bool eight = ReadField(image, kEightChannels) != 0;
     s.outputAudioChannels = {eight ? QStringLiteral("8 Channels") : QStringLiteral("2 Channels"),
@@ -143,7 +124,10 @@ VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& mo
     s.imageHdmiOutColorRange = s.outputColorRange;
     s.imageDither = QString("Dither:%1").arg(dither);
     s.imageHdmi2kCrop = QString("Crop:%1").arg(crop);
-    s.imageHdmiOutAudioCh = {AudioCaption(image, model), true, false};
+    s.imageHdmiOutAudioCh = {HdmiAudioCaption(ReadField(image, kHdmi) != 0, eight,
+                                              model.GetInputAudioSDISource(),
+                                              model.GetInputAudioChannelSource()),
+                             true, false};
     s.ledIcon = LampPicture(LampRow::Vog4kFamily, int(ReadField(image, kLamp)), false);
     s.fpgaVersion = VogPlusFpgaVersion(image);
     return s;
