@@ -258,12 +258,13 @@ bool RoiShared::AskLeaveAuto(QWidget* parent) {
 }
 
 bool RoiShared::PickMatteColor(QWidget* parent, const QColor& start,
-                               const std::function<void(const QColor&)>& apply) {
+                               const std::function<void(const QColor&)>& apply,
+                               const std::function<void()>& restore) {
     QColorDialog dialog(start, parent);
     connect(&dialog, &QColorDialog::currentColorChanged, &dialog, apply);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (!accepted)
-        apply(start);
+        restore();
     return accepted;
 }
 

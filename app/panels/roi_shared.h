@@ -173,9 +173,12 @@ public:
     // Asks to leave Auto so the region can be edited by hand: true on Continue.
     static bool AskLeaveAuto(QWidget* parent);
     // The matte colour dialog: every colour the user moves over is applied at once; a
-    // cancelled dialog applies start again. True when a colour was accepted.
+    // cancelled dialog calls restore, which puts back the stored colour as it was (not start,
+    // the stored colour's RGB form, which its round trip may change). True when a colour was
+    // accepted.
     static bool PickMatteColor(QWidget* parent, const QColor& start,
-                               const std::function<void(const QColor&)>& apply);
+                               const std::function<void(const QColor&)>& apply,
+                               const std::function<void()>& restore);
     // Sets a button's icon to a swatch of the colour (also when disabled).
     static void SetSwatch(QWidget* button, const QColor& color);
 

@@ -1444,8 +1444,16 @@ void TyvPanel<Ui, Model>::SetButtonIconColor(const QColor& color) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::OpenColorPicker() {
     const QSignalBlocker block(mUi->mOutColorButton);
-    RoiShared::PickMatteColor(Window(), MatteColor(),
-                              [this](const QColor& c) { ColorPickerChanged(c); });
+    unsigned char y = 0, cb = 0, cr = 0;
+    if (const Model* m = TheModel())
+        m->GetBackgroundColor(y, cb, cr);
+    RoiShared::PickMatteColor(
+        Window(), MatteColor(), [this](const QColor& c) { ColorPickerChanged(c); },
+        [this, y, cb, cr] {
+            if (Model* m = TheModel())
+                m->SetBackgroundColor(y, cb, cr, true);
+            SetButtonIconColor(MatteColor());
+        });
     StartConfigTimer();
 }
 
