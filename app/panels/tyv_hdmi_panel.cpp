@@ -10,6 +10,7 @@
 #include "cmd_engine.h"
 #include "color_matrix.h"
 #include "matrix_screen_proxy.h"
+#include "panel_status.h"
 #include "region_limits.h"
 #include "roi_region.h"
 #include "roi_shared.h"
@@ -267,6 +268,7 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::Terminate() {
     mUpdateCount = 0;
     mRetryCount = kRetries;
+    mLastInputText.clear();
     if (mConfigTimer != nullptr)
         mConfigTimer->stop();
     if (mRetryTimer != nullptr)
@@ -1627,9 +1629,12 @@ void TyvPanel<Ui, Model>::ShowOutputIndications(const Model& m) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
     Model* m = ShownModel<Model>();
-    if (m == nullptr || !registersRead || !Host().ConfigValid() || Host().EngineBusy() ||
-        !Host().IsConnected())
+    if (m == nullptr || !Host().ConfigValid() || Host().EngineBusy() || !Host().IsConnected())
         return;
+    if (!registersRead) {
+        ShowStatusUnknown();
+        return;
+    }
     Ui& ui = *mUi;
     const TyvHdmiStatus s = mRow.decode(Host().Registers());
     const bool connected = s.inputConnected;
@@ -1647,8 +1652,12 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         inEnabled->setText(TrStatus("Disconnected"));
         Label(mRow.inSize)->setText(QStringLiteral("0x0"));
         Label(mRow.inRoi)->setText(QStringLiteral("Sel: 0x0"));
+        mLastInputText.clear();
     } else if (W != mInView->ScreenW() || H != mInView->ScreenH() || online != connected ||
-               s.inputText != inEnabled->text()) {
+               s.inputText != mLastInputText) {
+        // The input as measured, not the label: while it reads "Exceeds max rate" or "Sync
+        // mode" an unchanged input is no change.
+        mLastInputText = s.inputText;
         Label(mRow.inSize)->setText(QStringLiteral("%1x%2").arg(W).arg(H));
         for (ScreenProxy* view : {mInView, mPictureInView, static_cast<ScreenProxy*>(mMatrixView)})
             view->SetScreenSize(W, H);
@@ -1682,10 +1691,11 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
             ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
             SelectRoiFit(kFitAuto, false);
         }
+    }
+    if (connected)
         inEnabled->setText(s.syncMode      ? TrStatus("Sync mode")
                            : s.exceedsRate ? TrStatus("Exceeds max rate")
                                            : s.inputText);
-    }
     Label(mRow.inAudio)->setText(s.imageHdmiInAudio.text);
     ShowOutputIndications(*m);
     ui.mImageSdiOutAudioLabel->setText(
@@ -1710,6 +1720,20 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
     TryHVDelayEnable();
     if (IsDeveloperMode() && mDebugTabIndex >= 0 && ui.mGroupBox->currentIndex() == mDebugTabIndex)
         ui.mFpgaVersionData->setText(s.fpgaVersion);
+}
+
+// After a failed register load nothing is known: not "connected" from bytes that never came.
+template <class Ui, class Model>
+void TyvPanel<Ui, Model>::ShowStatusUnknown() {
+    Ui& ui = *mUi;
+    for (QLabel* label :
+         {Label(mRow.inEnabled), Label(mRow.inSize), Label(mRow.inAudio), Label(mRow.outEnabled),
+          ui.mImageGenlockFormatLabel, ui.mOutGenlockComboBoxStatusLabel, ui.mImageSdiOutGenLock}) {
+        label->setText(panel_status::UnknownText());
+        SetStatusColor(label, true, false);
+    }
+    // The next good load is an input change.
+    mLastInputText.clear();
 }
 
 template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 
@@ -149,6 +150,8 @@ private:
     QWidget* Window() const;
     QString Key(const char* what) const;
     QLabel* Label(QLabel* Ui::*label) const { return (*mUi).*label; }
+    // Every status label reads "??" in black.
+    void ShowStatusUnknown();
 
     // Live converter reads. A removed converter stops the caller; a size read that failed
     // leaves the size as given.
@@ -203,6 +206,8 @@ private:
     // The selection and fixed-aspect menu indices last conformed to, for the panel's life.
     int mPrevConstraintIndex = 0;
     int mPrevFixedAspectIndex = 0;
+    // The input text of the last input change; empty while none is connected.
+    QString mLastInputText;
 };
 
 extern template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
