@@ -128,10 +128,12 @@ void SetRoiOutputControlsEnable(Ui& ui, ScreenProxy& view, ScreenProxy& picture,
 }
 
 // Fills the SDI output format menu: its sixteen formats, each with the data QRect(standard
-// code, rate code, raster width, raster height).
-void FillSdiFormatMenu(QComboBox& menu);
-// Fills the genlock menu: "Auto", "Free Run", "Ref In", "HDMI", each with its genlock code.
-void FillGenlockMenu(QComboBox& menu);
+// code, rate code, raster width, raster height); named "1080i25" or, with rasterNames,
+// "1920x1080i25".
+void FillSdiFormatMenu(QComboBox& menu, bool rasterNames = false);
+// Fills the genlock menu: "Auto", "Free Run", "Ref In" and the input ("HDMI", "SDI"), each with
+// its genlock code.
+void FillGenlockMenu(QComboBox& menu, const char* input = "HDMI");
 
 // The user's remembered region-panel choices, in the user's settings: a rectangle under
 // prefix + "X", "Y", "W", "H" (the defaults where none is stored) and menu indices (default 1).

@@ -8,6 +8,7 @@
 #include "panel.h"
 #include "tyv_hdmi_status.h"
 
+#include <QList>
 #include <QMutex>
 #include <QRect>
 #include <QSize>
@@ -22,6 +23,16 @@ class QTimer;
 class RoiShared;
 class ScreenProxy;
 class Ui_TyvHdmiUi;
+
+// The status registers a twin reads live, one byte each.
+struct TyvLiveRegisters {
+    unsigned char connected; // bit 7: a source is connected
+    unsigned char widthHigh; // bits 3-0
+    unsigned char widthLow;
+    unsigned char heightLow;
+    unsigned char heightHigh; // bits 7-4
+    unsigned char signal;     // bits 5-4: the genlock state
+};
 
 // What differs between the panels of the family.
 template <class Ui>
@@ -38,6 +49,14 @@ struct TyvPanelRow {
     TyvHdmiStatus (*decode)(const RegisterImage& image);
     bool saveRoiSends;  // the refresh's Auto Bypass step writes the block on the direct path
     bool outHintAlways; // the output view's precision hint shows in every scaling mode
+    TyvLiveRegisters live;
+    int shortWaitMs;            // the timer after a press on the input view, and a deferred refresh
+    int saveRoiWaitMs;          // the timer after the Auto Bypass box
+    const char* inputKind;      // the genlock menu's input source: "HDMI"
+    bool rasterFormatNames;     // the output format menu names whole rasters: "1920x1080i25"
+    bool storesFormatOnRefresh; // a refresh ends by storing the detected input format (a write)
+    bool oversizeOutShowsRaster; // an output region beyond the raster, or the input in Auto,
+                                 // shows the whole raster
 };
 
 template <class Ui, class Model>
@@ -63,6 +82,7 @@ public:
     ScreenProxy* PictureOutView() const { return mPictureOutView; }
     MatrixScreenProxy* MatrixView() const { return mMatrixView; }
     QTimer* ConfigTimer() const { return mConfigTimer; }
+    QTimer* RetryTimer() const { return mRetryTimer; }
     int UpdateCount() const { return mUpdateCount; }
     int RetryCount() const { return mRetryCount; }
 
@@ -83,6 +103,7 @@ public:
     void SetOutputControlsEnable(bool enable);
     void StartConfigTimer();
     void StartConfigTimerMinTime();
+    void StartCustomTimer(int ms);
     void UpdateConfig();
 
     // Region editing.
@@ -140,16 +161,29 @@ public:
     void EDIDColorSpace(int index);
     void EDIDAudCh(int index);
 
+protected:
+    // What a twin's form has beyond the family's controls: wired once at set-up, refreshed
+    // from the model by every refresh, enabled with the setting controls; and the picture
+    // labels shown with the status.
+    virtual void InitFormExtras() {}
+    virtual void UpdateFormExtras(Model& m) { (void)m; }
+    virtual void EnableFormExtras(bool enable) { (void)enable; }
+    virtual QList<QWidget*> FormStatusExtras() const { return {}; }
+
+    Ui& TheForm() const { return *mUi; }
+    Model* TheModel() const;
+    // The model when the engine is connected (the handlers' test).
+    Model* ConnectedModel() const;
+
 private:
     // How a single-byte read of the converter went.
     enum class LiveRead { kOk, kFailed, kRemoved };
 
-    Model* TheModel() const;
-    // The model when the engine is connected (the handlers' test).
-    Model* ConnectedModel() const;
     QWidget* Window() const;
     QString Key(const char* what) const;
-    QLabel* Label(QLabel* Ui::*label) const { return (*mUi).*label; }
+    // A row's label; null where the twin's form has none.
+    QLabel* Label(QLabel* Ui::*label) const { return label != nullptr ? (*mUi).*label : nullptr; }
+    void SetLabelText(QLabel* Ui::*label, const QString& text) const;
     // Every status label reads "??" in black.
     void ShowStatusUnknown();
 
