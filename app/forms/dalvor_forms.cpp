@@ -18,6 +18,7 @@
 #include "ui_QuennaUi.h"
 #include "ui_QumUi.h"
 #include "ui_TyvHdmiUi.h"
+#include "ui_TyvSdiUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog3dUi.h"
 #include "ui_Vog4kUi.h"

@@ -20,8 +20,10 @@
 #include "shared_tabs.h"
 #include "status_widgets.h"
 #include "tyv_hdmi.h"
+#include "tyv_sdi.h"
 #include "tyv_tooltips.h"
 #include "ui_TyvHdmiUi.h"
+#include "ui_TyvSdiUi.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -1822,6 +1824,7 @@ void TyvPanel<Ui, Model>::ShowStatusUnknown() {
 }
 
 template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
+template class TyvPanel<Ui_TyvSdiUi, CTyvSdi>;
 
 namespace {
 

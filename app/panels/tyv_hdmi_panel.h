@@ -17,12 +17,14 @@
 #include <memory>
 
 class CTyvHdmi;
+class CTyvSdi;
 class MatrixScreenProxy;
 class QLabel;
 class QTimer;
 class RoiShared;
 class ScreenProxy;
 class Ui_TyvHdmiUi;
+class Ui_TyvSdiUi;
 
 // The status registers a twin reads live, one byte each.
 struct TyvLiveRegisters {
@@ -245,6 +247,7 @@ private:
 };
 
 extern template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
+extern template class TyvPanel<Ui_TyvSdiUi, CTyvSdi>;
 
 class TyvHdmiPanel : public TyvPanel<Ui_TyvHdmiUi, CTyvHdmi> {
 public:

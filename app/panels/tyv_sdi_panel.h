@@ -1,0 +1,47 @@
+// TYV-SDI panel: the SDI region-of-interest scan converter's form on the TYV panels' class
+// template, with what its form has beyond the family's: the HDMI output tab, the analog and
+// HDMI audio maps and the three audio mutes, and their state over the picture.
+#pragma once
+
+#include "tyv_hdmi_panel.h"
+
+class CTyvSdi;
+class Ui_TyvSdiUi;
+
+class TyvSdiPanel : public TyvPanel<Ui_TyvSdiUi, CTyvSdi> {
+public:
+    TyvSdiPanel(PanelHost& host, int type, QWidget* page);
+
+    // Status registers 0 to 74, in two reads.
+    bool LoadRegisters() override;
+
+    // The HDMI output tab: each list's index is the model's code.
+    void HdmiDviSelected(int index);
+    void HdmiColorRangeSelected(int index);
+    void HdmiBitDepthSelected(int index);
+    void HdmiFormatSelected(int index);
+    // The audio maps: "Ch 1-2" to "Ch 7-8" on the analog output; "Ch 1-8" or one pair on the
+    // HDMI output.
+    void SelectAnalogOutMap(int index);
+    void SelectHdmiOutMap(int index);
+    void SetMuteAnalog(int state);
+    void SetMuteHdmi(int state);
+    void SetMuteEmbedded(int state);
+    // Refreshers: the box shows on (its handler runs when that changes it) and the model
+    // keeps on without a write.
+    void CheckMuteAnalog(int on);
+    void CheckMuteHdmi(int on);
+    void CheckMuteEmbedded(int on);
+
+protected:
+    void InitFormExtras() override;
+    void UpdateFormExtras(CTyvSdi& m) override;
+    void EnableFormExtras(bool enable) override;
+    QList<QWidget*> FormStatusExtras() const override;
+
+private:
+    void SetMute(void (CTyvSdi::*set)(bool, bool), int state);
+    void CheckMute(QWidget* box, void (CTyvSdi::*set)(bool, bool), int on);
+    void ShowAudio(const CTyvSdi& m);
+    void ShowHdmiOutput(const CTyvSdi& m);
+};
