@@ -111,43 +111,35 @@ void TyvSdiPanel::InitFormExtras() {
     connect(ui.mMuteHdmiCheckBox, &QCheckBox::stateChanged, this, &TyvSdiPanel::SetMuteHdmi);
 }
 
-// --- HDMI output ---
+// --- HDMI output and audio ---
 
-void TyvSdiPanel::HdmiDviSelected(int index) {
+// A list's or box's value stored with a direct write; read back after the quick wait.
+template <class Value>
+void TyvSdiPanel::StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value) {
     if (CTyvSdi* m = ConnectedModel()) {
-        m->SetHdmiDVI(CTyvSdi::SDIDVI(index), true);
+        (m->*set)(value, true);
         StartCustomTimer(kQuickWaitMs);
     }
+}
+
+void TyvSdiPanel::HdmiDviSelected(int index) {
+    StoreQuick(&CTyvSdi::SetHdmiDVI, CTyvSdi::SDIDVI(index));
 }
 
 void TyvSdiPanel::HdmiColorRangeSelected(int index) {
-    if (CTyvSdi* m = ConnectedModel()) {
-        m->SetHdmiColorRange(CTyvSdi::SDIColorRange(index), true);
-        StartCustomTimer(kQuickWaitMs);
-    }
+    StoreQuick(&CTyvSdi::SetHdmiColorRange, CTyvSdi::SDIColorRange(index));
 }
 
 void TyvSdiPanel::HdmiBitDepthSelected(int index) {
-    if (CTyvSdi* m = ConnectedModel()) {
-        m->SetHdmiBitDepth(CTyvSdi::SDIBitDepth(index), true);
-        StartCustomTimer(kQuickWaitMs);
-    }
+    StoreQuick(&CTyvSdi::SetHdmiBitDepth, CTyvSdi::SDIBitDepth(index));
 }
 
 void TyvSdiPanel::HdmiFormatSelected(int index) {
-    if (CTyvSdi* m = ConnectedModel()) {
-        m->SetHdmiFormat(CTyvSdi::SDIFormat(index), true);
-        StartCustomTimer(kQuickWaitMs);
-    }
+    StoreQuick(&CTyvSdi::SetHdmiFormat, CTyvSdi::SDIFormat(index));
 }
 
-// --- Audio ---
-
 void TyvSdiPanel::SelectAnalogOutMap(int index) {
-    if (CTyvSdi* m = ConnectedModel()) {
-        m->SetAnalogAudioSelect(CTyvSdi::AnalogAudioSelect(index), true);
-        StartCustomTimer(kQuickWaitMs);
-    }
+    StoreQuick(&CTyvSdi::SetAnalogAudioSelect, CTyvSdi::AnalogAudioSelect(index));
 }
 
 // "Ch 1-8" is the whole range from the first pair on; a pair is the range of one.
@@ -166,23 +158,16 @@ void TyvSdiPanel::SelectHdmiOutMap(int index) {
     }
 }
 
-void TyvSdiPanel::SetMute(void (CTyvSdi::*set)(bool, bool), int state) {
-    if (CTyvSdi* m = ConnectedModel()) {
-        (m->*set)(state != Qt::Unchecked, true);
-        StartCustomTimer(kQuickWaitMs);
-    }
-}
-
 void TyvSdiPanel::SetMuteAnalog(int state) {
-    SetMute(&CTyvSdi::SetMuteAnalog, state);
+    StoreQuick(&CTyvSdi::SetMuteAnalog, state != Qt::Unchecked);
 }
 
 void TyvSdiPanel::SetMuteHdmi(int state) {
-    SetMute(&CTyvSdi::SetMuteHdmi, state);
+    StoreQuick(&CTyvSdi::SetMuteHdmi, state != Qt::Unchecked);
 }
 
 void TyvSdiPanel::SetMuteEmbedded(int state) {
-    SetMute(&CTyvSdi::SetMuteEmbedded, state);
+    StoreQuick(&CTyvSdi::SetMuteEmbedded, state != Qt::Unchecked);
 }
 
 // Not blocked: a box the refresh changes runs its handler, which writes the same value.

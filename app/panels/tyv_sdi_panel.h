@@ -40,7 +40,8 @@ protected:
     QList<QWidget*> FormStatusExtras() const override;
 
 private:
-    void SetMute(void (CTyvSdi::*set)(bool, bool), int state);
+    template <class Value>
+    void StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value);
     void CheckMute(QWidget* box, void (CTyvSdi::*set)(bool, bool), int on);
     void ShowAudio(const CTyvSdi& m);
     void ShowHdmiOutput(const CTyvSdi& m);

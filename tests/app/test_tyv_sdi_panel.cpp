@@ -98,6 +98,12 @@ public:
     }
     QRect InputRegion() const { return StoredInRegion(&Model()); }
     QRect OutputRegion() const { return StoredOutRegion(&Model()); }
+    // The write throttles as 25 ms after the last write, without running the event loop (where
+    // the window's re-reads of a module whose versions match no release could come between).
+    void OpenThrottles() {
+        RoiShared& shared = RoiShared::Of(window.get());
+        shared.mCalcAllowed = shared.mCalcOutAllowed = shared.mResizeAllowed = true;
+    }
     // Puts a region in the model and shows it, as a converter's block would.
     void SetInputRegion(const QRect& r) {
         StoreInRegion(Model(), r, false);
@@ -337,9 +343,9 @@ private slots:
         QVERIFY(rig.Settle());
         Choose(rig.Ui().mOutVideoFormatComboBox, format);
         rig.SetInputRegion(region);
-        QTest::qWait(50); // the fit throttle reopens
+        rig.OpenThrottles();
         Choose(rig.Ui().mOutFitComboBox, fit);
-        QTRY_COMPARE(rig.OutputRegion(), out);
+        QCOMPARE(rig.OutputRegion(), out);
         QCOMPARE(int(rig.Model().GetOutFitIndex()), fit);
     }
 
@@ -352,7 +358,7 @@ private slots:
         ScreenProxy& view = *rig.Panel().InView();
         const QRect start(100, 100, 800, 450);
         rig.SetInputRegion(start);
-        QTest::qWait(50);
+        rig.OpenThrottles();
         // No event loop between the steps, so no throttle reopens.
         emit view.RoiChanged(QRect(100, 100, 960, 540));
         const QRect last(100, 100, 1280, 540);
