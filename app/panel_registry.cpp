@@ -23,6 +23,8 @@
 #include "tyv_dp_panel.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
+#include "tyv_sdi.h"
+#include "tyv_sdi_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog12g.h"
@@ -123,7 +125,8 @@ const PanelRow* PanelRegistry::Rows() {
          MakeModel<CPyxFiber>, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"},
         AlwaysGeneric(kModuleDidariva),
         AlwaysGeneric(kModuleDozudaz),
-        Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
+        {kModuleTyvSdi, &Form::mTyvSdiWidget, 29, MakePanel<TyvSdiPanel>, MakeModel<CTyvSdi>, 2,
+         "%1_TYV-Series_Manual_v1.7.pdf"},
         Pending(kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, 8, "%1_MirdRX_Manual_v1.1r1.pdf"),
         Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
         {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,

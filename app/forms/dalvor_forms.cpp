@@ -25,6 +25,7 @@
 #include "ui_QumUi.h"
 #include "ui_TyvDpUi.h"
 #include "ui_TyvHdmiUi.h"
+#include "ui_TyvSdiUi.h"
 #include "ui_UnknownUi.h"
 #include "ui_Vog12GUi.h"
 #include "ui_Vog3dUi.h"
