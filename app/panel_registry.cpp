@@ -4,6 +4,8 @@
 #include "config_block_if.h"
 #include "embedder3g.h"
 #include "embedder3g_panel.h"
+#include "mird_rx_sdi.h"
+#include "mird_rx_sdi_panel.h"
 #include "pyx4k.h"
 #include "pyx4k_panel.h"
 #include "pyx_plus.h"
@@ -109,7 +111,8 @@ const PanelRow* PanelRegistry::Rows() {
         AlwaysGeneric(kModuleDidariva),
         AlwaysGeneric(kModuleDozudaz),
         Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
-        Pending(kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, 8, "%1_MirdRX_Manual_v1.1r1.pdf"),
+        {kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, MakePanel<MirdRxSdiPanel>,
+         MakeModel<CMirdRxSdi>, 8, "%1_MirdRX_Manual_v1.1r1.pdf"},
         Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
         Pending(kModuleVog12G, &Form::mVog12GWidget, 10, 7, "%1_Vog-12G_Manual_v1.6.pdf"),
         Pending(kModulePyx12G, &Form::mPyx12GWidget, 11, 7, "%1_PYX-12G_Manual_v1.5.pdf"),
