@@ -12,7 +12,6 @@
 #include "status_widgets.h"
 #include "ui_MirdRxSdiUi.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QSpinBox>
@@ -205,13 +204,7 @@ void MirdRxSdiPanel::UpdateDebugTabMirdRxSdi(bool updateText) {
     }
     QTextEdit* view = mUi->mMirdRxSdiDebugTextEdit;
     view->clear();
-    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    view->setCurrentFont(font);
+    view->setCurrentFont(DebugTextFont());
     view->setPlainText(DebugReportText(DebugReportPanel::kMirdRxSdi, image));
 }
 
