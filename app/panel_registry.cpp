@@ -4,6 +4,8 @@
 #include "config_block_if.h"
 #include "embedder3g.h"
 #include "embedder3g_panel.h"
+#include "jv_t_sdi.h"
+#include "jv_t_sdi_panel.h"
 #include "mird_rx_sdi.h"
 #include "mird_rx_sdi_panel.h"
 #include "pyx4k.h"
@@ -97,7 +99,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleJvRSdi, &Form::mJvRSdiWidget, 30, MakePanel<JvRSdiPanel>, MakeModel<CJvRSdi>, 2,
          "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
-        Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
+        {kModuleJvTSdi, &Form::mJvTSdiWidget, 31, MakePanel<JvTSdiPanel>, MakeModel<CJvTSdi>, 2,
+         "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
         {kModuleWem3, &Form::mWem3Widget, 4, MakePanel<Wem3Panel>, MakeModel<CWem3>, 2,
          "%1_WEM3_Manual_v1.3.pdf"},
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,

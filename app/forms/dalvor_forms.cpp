@@ -12,6 +12,7 @@
 #include "ui_CKv3gQxUi.h"
 #include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"
+#include "ui_JvTSdiUi.h"
 #include "ui_MainWindowUi.h"
 #include "ui_MirdRxSdiUi.h"
 #include "ui_Pyx4kUi.h"

@@ -493,6 +493,25 @@ def draw_jv_r_sdi():
     return c
 
 
+def draw_jv_t_sdi():
+    """JV-T-SDI.png: the HDBaseT output and the USB socket on the left; the SDI input and three
+    small jacks (RS232, IR in, IR out) on the right, in the JV-R-SDI's box."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = 87, 24, 352, 257
+    flat_port_left(c, left, 67, 98)
+    usb_left(c, left, 178)
+    bnc(c, right, 87)
+    for cy in (133, 175, 217):
+        round_jack_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, left + 26, left + 6, 87)
+    arrow(c, right - 4, right - 24, 87)
+    arrow(c, right - 4, right - 20, 175)
+    arrow(c, right - 20, right - 4, 217)
+    return c
+
+
 # The ZUDERA-R picture is 440 x 294, placed 4 rows above the page: the HDBaseT input, the USB
 # socket and the reference input on the left wall (their texts right-aligned left of them on
 # the page), the HDMI output and the four SDI outputs on the right wall (their texts right of
@@ -839,6 +858,7 @@ def pictures():
         "Pyxfiber.png": lambda: draw_pyx(True),
         "JV-R-SDI.png": draw_jv_r_sdi,
         "ZudeRa-Rdi.png": draw_zudera_r,
+        "JV-T-SDI.png": draw_jv_t_sdi,
         "3G-QXA.png": draw_3gqxa,
         "3G-QX.png": draw_3gqx,
         "kv3gqxa.png": draw_kv_diagram,
