@@ -2,6 +2,7 @@
 #include "jv_t_sdi_status.h"
 
 #include "jv_t_sdi.h"
+#include "sdi_input_status.h"
 #include "status_codes.h"
 #include "video_format_names.h"
 
@@ -40,28 +41,6 @@ constexpr unsigned char kOutputRateRegister = 34;
 constexpr unsigned kLocked = 3;
 constexpr unsigned k3GRate = 2;
 
-// Texts by register code; every code of the field has an entry.
-const char* const kColorTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "422 YCbCr"), QT_TRANSLATE_NOOP("MainWindow", "444 RGB"),
-    QT_TRANSLATE_NOOP("MainWindow", "444 YCbCr"), QT_TRANSLATE_NOOP("MainWindow", "---")};
-const char* const kDepthTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "8 Bit"), QT_TRANSLATE_NOOP("MainWindow", "10 Bit"),
-    QT_TRANSLATE_NOOP("MainWindow", "12 Bit"), QT_TRANSLATE_NOOP("MainWindow", "---")};
-const char* const k3gbTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "Dual Link"), QT_TRANSLATE_NOOP("MainWindow", "2xHD"),
-    QT_TRANSLATE_NOOP("MainWindow", "1xHD DS1"), QT_TRANSLATE_NOOP("MainWindow", "1xHD DS2")};
-const char* const kScanTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "---"), QT_TRANSLATE_NOOP("MainWindow", "Progressive"),
-    QT_TRANSLATE_NOOP("MainWindow", "Interlaced"), QT_TRANSLATE_NOOP("MainWindow", "PsF")};
-const char* const kRangeTexts[] = {QT_TRANSLATE_NOOP("MainWindow", "SMPTE"),
-                                   QT_TRANSLATE_NOOP("MainWindow", "Full")};
-
-template <std::size_t N>
-QString Text(const char* const (&table)[N], const RegisterImage& image, BitField field) {
-    static const char* const kNone = "---";
-    return TrStatus(CodeEntry(table, ReadField(image, field), kNone));
-}
-
 QString OnOff(bool on) {
     return on ? QStringLiteral("On") : QStringLiteral("Off");
 }
@@ -72,14 +51,8 @@ QString AudioCaption(const RegisterImage& image, const CJvTSdi& model) {
     if (ReadField(image, kProtocol) == 0) {
         return QStringLiteral("Audio None");
     }
-    const bool eight = ReadField(image, kEightChannels) != 0;
-    const bool lowGroup = model.GetInputAudioChannelSource() == CJvTSdi::kInputAudioChannels1To8;
-    const int first = lowGroup ? 1 : 9;
-    const int last = first + (eight ? 7 : 1);
-    return QString("Audio SDI%1 Ch%2-%3")
-        .arg(model.GetInputAudioSDISource() + 1)
-        .arg(first)
-        .arg(last);
+    return EmbeddedAudioCaption(model.GetInputAudioSDISource(), model.GetInputAudioChannelSource(),
+                                ReadField(image, kEightChannels) != 0);
 }
 
 } // namespace
@@ -99,20 +72,20 @@ JvTSdiStatus DecodeJvTSdiStatus(const RegisterImage& image, const CJvTSdi& model
             : QStringLiteral("No Video");
 
     JvTSdiStatus s;
-    s.inputColorSpace = {Text(kColorTexts, image, kInputColor), locked,
+    s.inputColorSpace = {SdiColorText(ReadField(image, kInputColor)), locked,
                          model.GetInputColor() == CJvTSdi::kInputVideoColorAuto};
-    s.inputBitDepth = {Text(kDepthTexts, image, kInputDepth), locked,
+    s.inputBitDepth = {SdiDepthText(ReadField(image, kInputDepth)), locked,
                        model.GetInputBitDepth() == CJvTSdi::kInputVideoBitDepthAuto};
-    s.input3gbMode = {Text(k3gbTexts, image, k3gbMode), locked,
+    s.input3gbMode = {Sdi3gbModeText(ReadField(image, k3gbMode)), locked,
                       model.GetInputLinkMode() == CJvTSdi::kInputLinkModeAuto};
-    s.inputVideoFormat = {Text(kScanTexts, image, kInputScan), locked,
+    s.inputVideoFormat = {SdiScanText(ReadField(image, kInputScan)), locked,
                           model.GetInputVideoFormat() == CJvTSdi::kInputVideoFormatAuto};
 
-    s.outputColorSpace = {Text(kColorTexts, image, kOutputColor), linkUp,
+    s.outputColorSpace = {SdiColorText(ReadField(image, kOutputColor)), linkUp,
                           model.GetOutputVideoFormat() == CJvTSdi::kOutputVideoFormatAuto};
-    s.outputBitDepth = {Text(kDepthTexts, image, kOutputDepth), linkUp,
+    s.outputBitDepth = {SdiDepthText(ReadField(image, kOutputDepth)), linkUp,
                         model.GetOutputBitDepth() == CJvTSdi::kOutputVideoBitDepthAuto};
-    s.outputColorRange = {Text(kRangeTexts, image, kOutputRange), linkUp,
+    s.outputColorRange = {SdiRangeText(ReadField(image, kOutputRange)), linkUp,
                           model.GetOutputRGBRange() == CJvTSdi::kOutputVideoRGBRangeAuto};
     const QString crop = OnOff(ReadField(image, kCrop) != 0);
     const bool cropAuto = model.GetOutputVideo2K() == CJvTSdi::kOutput2KAuto;
