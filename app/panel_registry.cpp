@@ -6,6 +6,10 @@
 #include "embedder12g_panel.h"
 #include "embedder3g.h"
 #include "embedder3g_panel.h"
+#include "jv_t_sdi.h"
+#include "jv_t_sdi_panel.h"
+#include "mird_rx_sdi.h"
+#include "mird_rx_sdi_panel.h"
 #include "pavor.h"
 #include "pavor_panel.h"
 #include "pyx4k.h"
@@ -112,7 +116,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleJvRSdi, &Form::mJvRSdiWidget, 30, MakePanel<JvRSdiPanel>, MakeModel<CJvRSdi>, 2,
          "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
-        Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
+        {kModuleJvTSdi, &Form::mJvTSdiWidget, 31, MakePanel<JvTSdiPanel>, MakeModel<CJvTSdi>, 2,
+         "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
         {kModuleWem3, &Form::mWem3Widget, 4, MakePanel<Wem3Panel>, MakeModel<CWem3>, 2,
          "%1_WEM3_Manual_v1.3.pdf"},
         Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
@@ -127,7 +132,8 @@ const PanelRow* PanelRegistry::Rows() {
         AlwaysGeneric(kModuleDozudaz),
         {kModuleTyvSdi, &Form::mTyvSdiWidget, 29, MakePanel<TyvSdiPanel>, MakeModel<CTyvSdi>, 2,
          "%1_TYV-Series_Manual_v1.7.pdf"},
-        Pending(kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, 8, "%1_MirdRX_Manual_v1.1r1.pdf"),
+        {kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, MakePanel<MirdRxSdiPanel>,
+         MakeModel<CMirdRxSdi>, 8, "%1_MirdRX_Manual_v1.1r1.pdf"},
         Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
         {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,
          "%1_Vog-12G_Manual_v1.6.pdf"},

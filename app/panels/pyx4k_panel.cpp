@@ -14,7 +14,6 @@
 #include "status_widgets.h"
 #include "ui_Pyx4kUi.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QSpinBox>
@@ -255,13 +254,7 @@ void Pyx4kPanel::UpdateDebugTabPyx4k(bool updateText) {
     }
     QTextEdit* view = mUi->mPyx4kDebugTextEdit;
     view->clear();
-    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    view->setCurrentFont(font);
+    view->setCurrentFont(DebugTextFont());
     view->setPlainText(DebugReportText(DebugReportPanel::kPyx4k, image));
 }
 

@@ -49,6 +49,16 @@ void SetStatusColor(QWidget* widget, bool ok, bool automatic) {
     }
 }
 
+QFont DebugTextFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
+    if (!font.exactMatch()) {
+        font.setFamily(QStringLiteral("Courier New"));
+        font.setPointSize(8);
+    }
+    font.setFixedPitch(true);
+    return font;
+}
+
 void SetEnableColor(QWidget* widget, bool enabled) {
     SetSheet(widget, enabled ? "color: black" : "color: gray");
 }

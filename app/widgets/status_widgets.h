@@ -2,6 +2,7 @@
 // status lamps and the SDI input label of the quad-input converters.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -19,6 +20,10 @@ void SetEnableColor(QWidget* widget, bool enabled);
 // edge), or gap pixels left of it (text right-aligned in the anchor).
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap);
 void PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap);
+
+// The font of the developer Debug tabs' text views: a fixed-pitch family at 8 points, "Courier
+// New" where the preferred one is missing.
+QFont DebugTextFont();
 
 // Lamps show the picture LampPicture (KvLampPictures for the pair) names for a code; a null
 // lamp is skipped.

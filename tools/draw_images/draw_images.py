@@ -558,6 +558,52 @@ def draw_jv_r_sdi():
     return c
 
 
+def draw_jv_t_sdi():
+    """JV-T-SDI.png: the HDBaseT output and the USB socket on the left; the SDI input and three
+    small jacks (RS232, IR in, IR out) on the right, in the JV-R-SDI's box."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = 87, 24, 352, 257
+    flat_port_left(c, left, 67, 98)
+    usb_left(c, left, 178)
+    bnc(c, right, 87)
+    for cy in (133, 175, 217):
+        round_jack_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, left + 26, left + 6, 87)
+    arrow(c, right - 4, right - 24, 87)
+    arrow(c, right - 4, right - 20, 175)
+    arrow(c, right - 20, right - 4, 217)
+    return c
+
+
+# The ZUDERA-R picture is 440 x 294, placed 4 rows above the page: the HDBaseT input, the USB
+# socket and the reference input on the left wall (their texts right-aligned left of them on
+# the page), the HDMI output and the four SDI outputs on the right wall (their texts right of
+# the picture, one output per 32 rows).
+ZUDERA_R_SDI_ROWS = (88, 120, 152, 184)
+
+
+def draw_zudera_r():
+    """ZudeRa-Rdi.png: HDBaseT in, USB and reference in on the left; HDMI out and four SDI
+    outputs on the right."""
+    c = Canvas(440, 294)
+    left, top, right, bottom = 124, 18, 300, 262
+    flat_port_left(c, left, 26, 58)
+    usb_left(c, left, 159)
+    bnc_left(c, left, 206)
+    hdmi_right(c, right, 44)
+    for cy in ZUDERA_R_SDI_ROWS:
+        bnc(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, left + 6, left + 26, 42)
+    arrow(c, left + 26, left + 6, 206)
+    for cy in (44,) + ZUDERA_R_SDI_ROWS:
+        arrow(c, right - 24, right - 4, cy)
+    return c
+
+
 # The 3G embedder pictures are 440 x 293, placed like the VOG ones: SDI input and output on the
 # left with the status lamp between them, USB below them, the multi-pin audio connector on the
 # right, where the "AUDIO I/O" caption and the audio status texts sit.
@@ -975,6 +1021,8 @@ def pictures():
         "Pyxplus.png": lambda: draw_pyx(False),
         "Pyxfiber.png": lambda: draw_pyx(True),
         "JV-R-SDI.png": draw_jv_r_sdi,
+        "ZudeRa-Rdi.png": draw_zudera_r,
+        "JV-T-SDI.png": draw_jv_t_sdi,
         "3G-QXA.png": draw_3gqxa,
         "3G-QX.png": draw_3gqx,
         "12g-qxa.png": draw_12gqxa,
