@@ -1378,6 +1378,9 @@ void TyvPanel<Ui, Model>::SelectSdiOutFormat(int index) {
     if (m == nullptr)
         return;
     Ui& ui = *mUi;
+    // An index outside the menu names no format: the output stays as it is.
+    if (index < 0 || index >= ui.mOutVideoFormatComboBox->count())
+        return;
     const QRect item = ui.mOutVideoFormatComboBox->itemData(index).toRect();
     m->SetSDIOutVideoCtrl(static_cast<unsigned char>(item.left() * 16 + item.top()), false);
     // "SDI Out" follows the output raster.
@@ -1513,6 +1516,9 @@ void TyvPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectGenlock(int index) {
+    // An index outside the menu names no source: the genlock stays as it is.
+    if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
+        return;
     if (Model* m = ConnectedModel()) {
         m->SetGenLockSelect(
             static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()), true);
