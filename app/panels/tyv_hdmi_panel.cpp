@@ -19,9 +19,11 @@
 #include "shared_tabs.h"
 #include "status_widgets.h"
 #include "tyv_dp.h"
+#include "tyv_dvi.h"
 #include "tyv_hdmi.h"
 #include "tyv_tooltips.h"
 #include "ui_TyvDpUi.h"
+#include "ui_TyvDviUi.h"
 #include "ui_TyvHdmiUi.h"
 
 #include <QCheckBox>
@@ -1765,6 +1767,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
 
 template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
 template class TyvPanel<Ui_TyvDpUi, CTyvDp>;
+template class TyvPanel<Ui_TyvDviUi, CTyvDvi>;
 
 namespace {
 
