@@ -1,5 +1,5 @@
-// TYV-DP configuration-block model: the layout of its settings, the two write paths, the
-// rotation rules and the live input status.
+// TYV-DP configuration-block model, which the TYV-DVI shares: the layout of its settings, the
+// two write paths, the rotation rules and the live input status.
 #include "tyv_dp.h"
 
 #include "module_ids.h"

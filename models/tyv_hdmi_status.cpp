@@ -50,8 +50,8 @@ struct StatusRow {
     const char* dviKind;      // the input kind while register 68 bit 6 is set; null: "HDMI"
     const char* outConnected; // the output label while a sink is connected
 };
-constexpr StatusRow kHdmiRow{nullptr, "HDMI Connected"};
-constexpr StatusRow kDviRow{"DVI", "DVI Connected"};
+constexpr StatusRow kHdmiRow{nullptr, QT_TRANSLATE_NOOP("MainWindow", "HDMI Connected")};
+constexpr StatusRow kDviRow{"DVI", QT_TRANSLATE_NOOP("MainWindow", "DVI Connected")};
 
 QString InputProtocolString(const RegisterImage& image, const StatusRow& row) {
     const bool bit6 = ReadField(image, kNoAudio) != 0;
