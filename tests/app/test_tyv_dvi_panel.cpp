@@ -38,9 +38,7 @@ const char* const kBlock = "D021E6582165406438A000005704801080400000001100700780
 const char* const kLive = "700780208020B044D3D092DF06000000";
 
 // A converter whose input (live and stored) is width x height.
-SimSettings Converter(int selectionByte, QSize input = QSize(1920, 1200)) {
-    SimSettings s = SimModule(kModuleTyvDvi, "SN000018", "DVI wall");
-    s.fpgas[0] = SimShippedFpga();
+SimSettings Converter(int selectionByte, QSize input) {
     QByteArray block = QByteArray::fromHex(kBlock);
     block[24 - 3] = char(selectionByte);
     QByteArray live = QByteArray::fromHex(kLive);
@@ -51,16 +49,7 @@ SimSettings Converter(int selectionByte, QSize input = QSize(1920, 1200)) {
     // The stored format's size (addresses 27, 28, 32, 33) and rate (36 to 38) as the input's.
     for (const int address : {27, 28, 32, 33, 36, 37, 38})
         block[address - 3] = live[address - 26]; // address 26 + k holds register 59 + k
-    s.configBlocks[{0, 0}] = block;
-    QByteArray registers(96, '\0');
-    registers[1] = 1;
-    registers.replace(3, block.size(), block);
-    registers[57] = char(0x84);
-    registers[58] = char(0x80);
-    registers.replace(59, 16, live);
-    for (int i = 0; i < registers.size(); ++i)
-        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
-    return s;
+    return TyvConverter(kModuleTyvDvi, "SN000018", "DVI wall", block, live);
 }
 
 class Rig : public TyvRig<TyvDviPanel, Ui_TyvDviUi, CTyvDvi> {
@@ -69,23 +58,7 @@ public:
         : TyvRig(Converter(selectionByte, input), kModuleTyvDvi) {}
 
     const Ui_TyvDviUi& Ui() const { return Form(); }
-    QRect InputRegion() const {
-        const CTyvDvi& m = Model();
-        return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
-                     m.GetInputActiveLines());
-    }
-    // The input region as the converter's registers 3 to 8 hold it.
-    QRect RegisterRegion() const {
-        const QByteArray r = sim.registers(kInterfaceSPIControl, 0, 3, 6);
-        const auto b = [&r](int i) { return int(quint8(r[i])); };
-        return QRect(b(3) + (b(4) >> 4) * 256, b(5) + (b(4) & 0x0F) * 256, b(0) + (b(1) >> 4) * 256,
-                     b(2) + (b(1) & 0x0F) * 256);
-    }
 };
-
-QRect RoiOf(const ScreenProxy& v) {
-    return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
-}
 
 using panel_rig::Choose;
 
@@ -243,25 +216,14 @@ private slots:
                 "changed");
     }
 
-    // Drag steps within 25 ms write once; the release writes the region the view shows, and the
-    // configuration block follows.
+    // A drag and its release end in the region the view shows; addresses 40, 43 and 44 go out
+    // as 0.
     void dragAndRelease() {
         Rig rig;
         QVERIFY(rig.Start());
         QVERIFY(rig.Settle());
-        ScreenProxy& view = *rig.Panel().InView();
-        const QRect start = rig.InputRegion();
-        for (int step = 1; step <= 5; ++step)
-            emit view.RoiChanged(start.translated(10 * step, 5 * step));
-        const QRect last = start.translated(50, 25);
-        QCOMPARE(RoiOf(view), last);
-        emit view.MouseUp();
-        QCOMPARE(rig.InputRegion(), last);
-        QCOMPARE(rig.RegisterRegion(), last);
-        QVERIFY(rig.Requests(kWriteBlock) >= 1);
+        CheckDragAndRelease(rig);
         const QByteArray block = rig.sim.configBlock(0, 0);
-        QCOMPARE(int(quint8(block[6 - 3])) + (int(quint8(block[7 - 3])) >> 4) * 256, last.x());
-        // Addresses 40, 43 and 44 go out as 0.
         QCOMPARE(int(block[40 - 3]) | int(block[43 - 3]) | int(block[44 - 3]), 0);
     }
 
@@ -292,23 +254,13 @@ private slots:
         QVERIFY(x >= 0 && y >= 0);
     }
 
-    // The configuration timer is a panel timer: it stops when the panel's work ends, and its
-    // time-out writes nothing once the module has gone.
+    // The configuration timer stops with the panel and writes nothing once the module has
+    // gone.
     void configTimerEndsWithThePanel() {
         Rig rig;
         QVERIFY(rig.Start());
         QVERIFY(rig.Settle());
-        Choose(rig.Ui().mSmpteRangeComboBox, 1);
-        QVERIFY(rig.Panel().ConfigTimer()->isActive());
-        rig.window->TerminateUi();
-        QVERIFY(!rig.Panel().ConfigTimer()->isActive());
-        QCOMPARE(rig.Panel().UpdateCount(), 0);
-        QCOMPARE(rig.Panel().RetryCount(), 2);
-        rig.sim.clearRecord();
-        rig.window->Disconnect();
-        rig.Panel().ConfigTimer()->start(1);
-        QTest::qWait(100);
-        QCOMPARE(rig.Requests(kWriteBlock), 0);
+        CheckConfigTimerEndsWithThePanel(rig);
     }
 };
 
