@@ -25,6 +25,8 @@
 #include "qum_panel.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
+#include "tyv_dvi.h"
+#include "tyv_dvi_panel.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
 #include "tyv_sdi.h"
@@ -111,7 +113,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_PYX-4K_Manual_v1.14.pdf"},
         {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
          "%1_QUENNA_Manual_v1.1r2.pdf"},
-        Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
+        {kModuleTyvDvi, &Form::mTyvDviWidget, 27, MakePanel<TyvDviPanel>, MakeModel<CTyvDvi>, 2,
+         "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, MakePanel<TyvHdmiPanel>, MakeModel<CTyvHdmi>, 2,
          "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleJvRSdi, &Form::mJvRSdiWidget, 30, MakePanel<JvRSdiPanel>, MakeModel<CJvRSdi>, 2,

@@ -26,6 +26,7 @@
 #include "ui_QuennaUi.h"
 #include "ui_QumUi.h"
 #include "ui_TyvDpUi.h"
+#include "ui_TyvDviUi.h"
 #include "ui_TyvHdmiUi.h"
 #include "ui_TyvSdiUi.h"
 #include "ui_UnknownUi.h"

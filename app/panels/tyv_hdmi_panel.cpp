@@ -20,10 +20,12 @@
 #include "shared_tabs.h"
 #include "status_widgets.h"
 #include "tyv_dp.h"
+#include "tyv_dvi.h"
 #include "tyv_hdmi.h"
 #include "tyv_sdi.h"
 #include "tyv_tooltips.h"
 #include "ui_TyvDpUi.h"
+#include "ui_TyvDviUi.h"
 #include "ui_TyvHdmiUi.h"
 #include "ui_TyvSdiUi.h"
 
@@ -1444,6 +1446,9 @@ void TyvPanel<Ui, Model>::SelectSdiOutFormat(int index) {
     if (m == nullptr)
         return;
     Ui& ui = *mUi;
+    // An index outside the menu names no format: the output stays as it is.
+    if (index < 0 || index >= ui.mOutVideoFormatComboBox->count())
+        return;
     const QRect item = ui.mOutVideoFormatComboBox->itemData(index).toRect();
     m->SetSDIOutVideoCtrl(static_cast<unsigned char>(item.left() * 16 + item.top()), false);
     // "SDI Out" follows the output raster.
@@ -1587,6 +1592,9 @@ void TyvPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectGenlock(int index) {
+    // An index outside the menu names no source: the genlock stays as it is.
+    if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
+        return;
     if (Model* m = ConnectedModel()) {
         m->SetGenLockSelect(
             static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()), true);
@@ -1884,6 +1892,7 @@ void TyvPanel<Ui, Model>::ShowStatusUnknown() {
 template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
 template class TyvPanel<Ui_TyvDpUi, CTyvDp>;
 template class TyvPanel<Ui_TyvSdiUi, CTyvSdi>;
+template class TyvPanel<Ui_TyvDviUi, CTyvDvi>;
 
 namespace {
 

@@ -456,6 +456,12 @@ def draw_tyv_dp():
     return draw_roi_box(dp_left, dp_right)
 
 
+def draw_tyv_dvi():
+    """TYV-DVI.png: the region converter with DVI sockets, as the ZUN's picture; the form's
+    captions (DVI In, Audio, USB, DVI Out, SDI Out, Ref In) fall where the ZUN's do."""
+    return draw_zun()
+
+
 def draw_tyv_sdi():
     """TYV-SDI.png: the ZUN box with SDI in and loop-through and the USB socket on the left; HDMI
     out, SDI out, reference in and the analog audio out on the right."""
@@ -1013,6 +1019,7 @@ def pictures():
         "Zuna.png": draw_zun,
         "TYV-HDMI.png": draw_tyv_hdmi,
         "TYV-DP.png": draw_tyv_dp,
+        "TYV-DVI.png": draw_tyv_dvi,
         "Vogplus.png": lambda: draw_vog_plus(False),
         "Vogfiber.png": lambda: draw_vog_plus(True),
         "QUM.png": draw_qum,
