@@ -73,10 +73,10 @@ struct SimFault {
     SimFaultKind kind = SimFaultKind::Silence;
     int command = -1; // command code the fault applies to, -1 for every request
     int count = 1;    // matching requests it applies to, -1 for ever
-    int after = 0;    // matching requests served as usual before it applies
     int value = 0;    // meaning by kind, see SimFaultKind
     QByteArray payload;
     int intervalMs = 0; // NotDoneYet: pause before each not-done-yet reply
+    int after = 0;      // matching requests served as usual before it applies
 };
 
 /// Register key: interface, device id, 32-bit address.
