@@ -16,6 +16,7 @@
 #include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"
 #include "ui_MainWindowUi.h"
+#include "ui_Pyx12GUi.h"
 #include "ui_Pyx4kUi.h"
 #include "ui_PyxFiberUi.h"
 #include "ui_PyxPlusUi.h"
