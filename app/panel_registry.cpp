@@ -12,6 +12,8 @@
 #include "mird_rx_sdi_panel.h"
 #include "pavor.h"
 #include "pavor_panel.h"
+#include "pyx12g.h"
+#include "pyx12g_panel.h"
 #include "pyx4k.h"
 #include "pyx4k_panel.h"
 #include "pyx_plus.h"
@@ -140,7 +142,8 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
         {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,
          "%1_Vog-12G_Manual_v1.6.pdf"},
-        Pending(kModulePyx12G, &Form::mPyx12GWidget, 11, 7, "%1_PYX-12G_Manual_v1.5.pdf"),
+        {kModulePyx12G, &Form::mPyx12GWidget, 11, MakePanel<Pyx12GPanel>, MakeModel<CPyx12G>, 7,
+         "%1_PYX-12G_Manual_v1.5.pdf"},
         AlwaysGeneric(kModuleKv3gQxA),
         AlwaysGeneric(kModuleVoPyx12G),
         AlwaysGeneric(kModulePyx12GT2),

@@ -18,6 +18,7 @@
 #include "ui_JvTSdiUi.h"
 #include "ui_MainWindowUi.h"
 #include "ui_MirdRxSdiUi.h"
+#include "ui_Pyx12GUi.h"
 #include "ui_Pyx4kUi.h"
 #include "ui_PyxFiberUi.h"
 #include "ui_PyxPlusUi.h"

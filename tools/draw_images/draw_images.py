@@ -285,6 +285,29 @@ def draw_vog12g():
     return c
 
 
+# The PYX-12G picture is 441 x 253, picture point (c, r) at page point (128 + c, r + 2): SDI
+# outputs 1 and 2 and the optical output on the left wall, their captions on the box; the HDMI
+# input, the analog audio R and L and the USB socket on the right wall; the lock lamp on the box
+# beside the HDMI input's caption.
+PYX12G_BOX = (104, 20, 345, 240)
+
+
+def draw_pyx12g():
+    """Pyx-12g.png: SDI out 1 and 2 and the optical out on the left; HDMI in, audio R, L and USB
+    on the right."""
+    c = Canvas(441, 253)
+    left, top, right, bottom = PYX12G_BOX
+    for cy in (41, 83):
+        bnc_left(c, left, cy)
+    fibre_left(c, left, 148)
+    hdmi_right(c, right, 47)
+    for cy in (112, 145):
+        rca_right(c, right, cy)
+    usb_right(c, right, 198)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
 def draw_vog3d():
     """Vog3Da.png: SDI inputs 1 and 2 and USB on the left; SDI out, HDMI and audio R, L right."""
     c = Canvas(440, 293)
@@ -1009,6 +1032,7 @@ def pictures():
         "Pyx4ka.png": draw_pyx4k,
         "PAVOR.png": draw_pavor,
         "Vog-12g.png": draw_vog12g,
+        "Pyx-12g.png": draw_pyx12g,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
