@@ -41,6 +41,8 @@
 #include "vog3d_panel.h"
 #include "vog4k.h"
 #include "vog4k_panel.h"
+#include "vog4k_plus.h"
+#include "vog4k_plus_panel.h"
 #include "vog_panel.h"
 #include "vog_plus.h"
 #include "vog_plus_panel.h"
@@ -125,8 +127,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
         {kModuleWem3, &Form::mWem3Widget, 4, MakePanel<Wem3Panel>, MakeModel<CWem3>, 2,
          "%1_WEM3_Manual_v1.3.pdf"},
-        Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
-                "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
+        {kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, MakePanel<Vog4kPlusPanel>,
+         MakeModel<CVog4kPlus>, 4, "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"},
         {kModuleKv3gQx, &Form::mKv3gQxWidget, 23, MakePanel<Kv3gQxPanel>, MakeModel<CKv3gQx>, 2,
          "%1_KV-3G-QX_manual_v1.0.pdf"},
         {kModuleVogFiber, &Form::mVogFiberWidget, 34, MakePanel<VogFiberPanel>,

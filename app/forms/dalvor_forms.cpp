@@ -33,6 +33,7 @@
 #include "ui_UnknownUi.h"
 #include "ui_Vog12GUi.h"
 #include "ui_Vog3dUi.h"
+#include "ui_Vog4kPlusUi.h"
 #include "ui_Vog4kUi.h"
 #include "ui_VogFiberUi.h"
 #include "ui_VogPlusUi.h"

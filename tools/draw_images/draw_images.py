@@ -211,9 +211,9 @@ VOG4K_BOX = (96, 36, 322, 252)
 VOG4K_SDI_ROWS = (68, 114, 161, 208)
 
 
-def quad_link_box(sdi_rows, hdmi_row, usb_row, logo):
+def quad_link_box(sdi_rows, hdmi_row, usb_row, logo, size=(440, 293)):
     """A quad-link converter: HDMI and USB on the left wall, four SDI jacks on the right."""
-    c = Canvas(440, 293)
+    c = Canvas(*size)
     left, top, right, bottom = VOG4K_BOX
     for cy in sdi_rows:
         bnc(c, right, cy)
@@ -228,6 +228,12 @@ def quad_link_box(sdi_rows, hdmi_row, usb_row, logo):
 def draw_vog4k():
     """Vog4ka.png: HDMI out and USB on the left, four SDI inputs on the right."""
     return quad_link_box(VOG4K_SDI_ROWS, 81, 163, False)
+
+
+def draw_vog4k_plus():
+    """Vog4k-plusa.png, 439 x 292: the VOG-4K's box with the lid logo; HDMI 2.0 out and USB on
+    the left, four SDI inputs on the right."""
+    return quad_link_box(VOG4K_SDI_ROWS, 81, 163, True, (439, 292))
 
 
 # The PYX-4K picture is the VOG-4K's box in the same label: the HDMI input and USB on the left
@@ -1029,6 +1035,7 @@ def pictures():
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
         "Vog4ka.png": draw_vog4k,
+        "Vog4k-plusa.png": draw_vog4k_plus,
         "Pyx4ka.png": draw_pyx4k,
         "PAVOR.png": draw_pavor,
         "Vog-12g.png": draw_vog12g,
