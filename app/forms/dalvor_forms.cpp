@@ -15,6 +15,7 @@
 #include "ui_CpavorUi.h"
 #include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"
+#include "ui_KaveloUi.h"
 #include "ui_MainWindowUi.h"
 #include "ui_Pyx4kUi.h"
 #include "ui_PyxFiberUi.h"
