@@ -4,6 +4,7 @@
 #include "vog_plus_panel.h"
 
 #include "audio_offset_pair.h"
+#include "audio_source_rows.h"
 #include "panel_status.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
@@ -30,18 +31,6 @@ int LinkModeIndex(const M& m) {
 }
 void SetLinkModeIndex(M& m, int index) {
     m.SetInputLinkMode(M::InputLinkMode(index < 2 ? index : index + 2));
-}
-
-// The audio source box lists the channel groups of SDI input 1; a choice sets input and group,
-// each with its own block write.
-int AudioSourceIndex(const M& m) {
-    return GetInputAudioSDISrcVog4kDerivatives(m.GetInputAudioSDISource(),
-                                               m.GetInputAudioChannelSource());
-}
-void SetAudioSourceIndex(M& m, int index) {
-    m.SetInputAudioSDISource(M::InputAudioSDISource(GetAudioSDISrcVog4kDerivatives(index)));
-    m.SetInputAudioChannelSource(
-        M::InputAudioChannelSource(GetAudioChannelSrcVog4kDerivatives(index)));
 }
 
 // The setting controls of both forms, in the order of the wiring; the first one decides the
@@ -73,7 +62,7 @@ const ComboRow<F, M> kControls[] = {
     {"SelectOutputDitherMode", &F::mOutputColorDitherComboBox, &F::mOutputColorDitherStatusLabel,
      ModelGet<&M::GetOutputVideoDitherMode>, ModelSet<&M::SetOutputVideoDitherMode>},
     {"SelectInputAudioSource", &F::mInputAudioSourceComboBox, &F::mInputAudioSourceStatusLabel,
-     AudioSourceIndex, SetAudioSourceIndex},
+     AudioSourceIndex<M>, SetAudioSourceIndex<M>},
     {"SelectOutputAudioChannels", &F::mOutputAudioChannelsComboBox,
      &F::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels>,
      ModelSet<&M::SetOutputAudioChannels>},
