@@ -814,9 +814,10 @@ def draw_vog_plus(optical):
     return c
 
 
-# The KAVELO picture: box body x 56-350, y 40-250; two SDI inputs and USB on the left, the SDI
-# output, HDMI and two analog audio jacks on the right, each marked by an arrow inside the box.
-KAVELO_BOX = (56, 40, 350, 250)
+# The KAVELO picture: box body x 56-372, y 40-250; two SDI inputs and USB on the left, the SDI
+# output, HDMI and two analog audio jacks on the right, each marked by an arrow inside the box
+# right of its caption.
+KAVELO_BOX = (56, 40, 372, 250)
 
 
 def draw_kavelo():
@@ -830,18 +831,17 @@ def draw_kavelo():
             c.rect(19 + 6 * k, cy - 10, 20.5 + 6 * k, cy + 10, METAL_LINE)
     c.framed_rect(29, 170, 59, 206, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
     c.rect(34, 178, 43, 198, METAL_DARK, 1)
-    c.framed_rect(345, 48, 367, 78, METAL, METAL_LINE, 1.5, 2)  # SDI output
-    c.framed_rect(345, 114, 361, 138, METAL, METAL_LINE, 1.5, 2)  # HDMI
+    c.framed_rect(367, 48, 389, 78, METAL, METAL_LINE, 1.5, 2)  # SDI output
+    c.framed_rect(367, 114, 383, 138, METAL, METAL_LINE, 1.5, 2)  # HDMI
     for cy in (181, 225):
-        c.framed_rect(345, cy - 12, 361, cy + 12, METAL, METAL_LINE, 1.5, 2)
-        c.framed_rect(359, cy - 7, 369, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
+        c.framed_rect(367, cy - 12, 383, cy + 12, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(381, cy - 7, 391, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
     box(c, left, top, right, bottom, 14, 4.0)
     for cy in (68, 111):
         arrow(c, 72, 96, cy)
     for cy in (63, 126, 181, 225):
-        arrow(c, 320, 334, cy)
+        arrow(c, 342, 358, cy)
     return c
-
 
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
 # Left-eye pictures are blue, right-eye pictures green; the anaglyph ("A") set uses the red and
