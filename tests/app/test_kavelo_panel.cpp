@@ -358,6 +358,8 @@ private slots:
         Rig rig(mPanel);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(0), cube);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(3), ramp);
+        // Slot 2 erased: its name is empty.
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(2), QByteArray(2, char(0xFF)));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         KaveloPanel& panel = PanelOf(w);
