@@ -8,6 +8,8 @@
 #include "embedder3g_panel.h"
 #include "jv_t_sdi.h"
 #include "jv_t_sdi_panel.h"
+#include "kavelo.h"
+#include "kavelo_panel.h"
 #include "mird_rx_sdi.h"
 #include "mird_rx_sdi_panel.h"
 #include "pavor.h"
@@ -106,7 +108,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_PYX-Plus_manual_v1.7.pdf"},
         {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,
          "%1_Vog-Plus_Manual_v1.3r2.pdf"},
-        Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
+        {kModuleKavelo, &Form::mKaveloWidget, 17, MakePanel<KaveloPanel>, MakeModel<CKavelo>, 4,
+         "%1_Kavelo_Manual_v2.7.pdf"},
         {kModule3gQxA, &Form::m3gQxAWidget, 18, MakePanel<Embedder3gQxAPanel>, MakeModel<C3gQxA>, 2,
          "%1_3G-QXA_manual_v1.1r2.pdf"},
         {kModuleTyvDp, &Form::mTyvDpWidget, 21, MakePanel<TyvDpPanel>, MakeModel<CTyvDp>, 5,

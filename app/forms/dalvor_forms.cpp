@@ -16,6 +16,7 @@
 #include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"
 #include "ui_JvTSdiUi.h"
+#include "ui_KaveloUi.h"
 #include "ui_MainWindowUi.h"
 #include "ui_MirdRxSdiUi.h"
 #include "ui_Pyx12GUi.h"

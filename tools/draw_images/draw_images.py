@@ -895,6 +895,35 @@ def draw_vog_plus(optical):
     return c
 
 
+# The KAVELO picture: box body x 56-372, y 40-250; two SDI inputs and USB on the left, the SDI
+# output, HDMI and two analog audio jacks on the right, each marked by an arrow inside the box
+# right of its caption.
+KAVELO_BOX = (56, 40, 372, 250)
+
+
+def draw_kavelo():
+    """Kavelo.png, 440 x 293: the LUT converter from above."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = KAVELO_BOX
+    for cy in (68, 111):  # SDI inputs 1 and 2
+        c.framed_rect(39, cy - 15, 59, cy + 15, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(13, cy - 10, 41, cy + 10, METAL, METAL_LINE, 1.5, 2)
+        for k in range(3):
+            c.rect(19 + 6 * k, cy - 10, 20.5 + 6 * k, cy + 10, METAL_LINE)
+    c.framed_rect(29, 170, 59, 206, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
+    c.rect(34, 178, 43, 198, METAL_DARK, 1)
+    c.framed_rect(367, 48, 389, 78, METAL, METAL_LINE, 1.5, 2)  # SDI output
+    c.framed_rect(367, 114, 383, 138, METAL, METAL_LINE, 1.5, 2)  # HDMI
+    for cy in (181, 225):
+        c.framed_rect(367, cy - 12, 383, cy + 12, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(381, cy - 7, 391, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
+    box(c, left, top, right, bottom, 14, 4.0)
+    for cy in (68, 111):
+        arrow(c, 72, 96, cy)
+    for cy in (63, 126, 181, 225):
+        arrow(c, 342, 358, cy)
+    return c
+
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
 # Left-eye pictures are blue, right-eye pictures green; the anaglyph ("A") set uses the red and
 # cyan of anaglyph glasses; the "None" set (input without video) keeps its eye's frame colour but
@@ -1053,6 +1082,7 @@ def pictures():
         "TYV-DVI.png": draw_tyv_dvi,
         "Vogplus.png": lambda: draw_vog_plus(False),
         "Vogfiber.png": lambda: draw_vog_plus(True),
+        "Kavelo.png": draw_kavelo,
         "QUM.png": draw_qum,
         "Dovrin.png": draw_dovrin,
         "3dSideBySide.png": draw_side_by_side,
