@@ -258,7 +258,7 @@ void KaveloPanel::RunFlashTool(const std::function<QString(LutFlashIO&)>& tool) 
     EngineLutFlash flash(*engine);
     const QString text = tool(flash);
     if (!text.isNull()) {
-        ShowDebugText(mUi->mKaveloDebugTextEdit, text);
+        ShowDebugReport(mUi->mKaveloDebugTextEdit, text);
     }
 }
 
@@ -275,7 +275,7 @@ void KaveloPanel::FlashErase(int sector) {
 
 void KaveloPanel::FlashSectorRead(int sector) {
     // The title is drawn before the transfers hold the event loop.
-    ShowDebugText(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorReadTitle(sector));
+    ShowDebugReport(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorReadTitle(sector));
     QCoreApplication::processEvents();
     const QString path = Host().WorkFilePath(kavelo_flash_tools::SectorFileName(sector));
     RunFlashTool([sector, path](LutFlashIO& flash) {
@@ -284,7 +284,7 @@ void KaveloPanel::FlashSectorRead(int sector) {
 }
 
 void KaveloPanel::FlashSectorWrite(int sector) {
-    ShowDebugText(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorWriteTitle(sector));
+    ShowDebugReport(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorWriteTitle(sector));
     QCoreApplication::processEvents();
     RunFlashTool(
         [sector](LutFlashIO& flash) { return kavelo_flash_tools::WriteSector(flash, sector); });

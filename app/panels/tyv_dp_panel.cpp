@@ -141,12 +141,7 @@ void TyvDpPanel::DebugDump() {
     Ui_TyvDpUi& ui = TheForm();
     const RegisterImage& image = Host().Registers();
     ui.mFpgaVersionData->setText(DecodeTyvDpStatus(image).fpgaVersion);
-    ui.mTyvDpDebugTextEdit->clear();
-    QFont font(QStringLiteral("Courier New"), 8);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    ui.mTyvDpDebugTextEdit->setCurrentFont(font);
-    ui.mTyvDpDebugTextEdit->setPlainText(TyvDpDebugRegisters(image));
+    ShowDebugReport(ui.mTyvDpDebugTextEdit, TyvDpDebugRegisters(image));
 }
 
 void TyvDpPanel::DebugFpgaUpdate() {

@@ -38,5 +38,5 @@ void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, 
                                        const QString& inputFormat);
 
 // A developer Debug tab's report in its text view: the view cleared, then the report as plain
-// text in a fixed-pitch font of 8 points (a rarely installed family, else "Courier New").
+// text in DebugTextFont.
 void ShowDebugReport(QTextEdit* view, const QString& report);
