@@ -28,11 +28,7 @@ constexpr quint8 kPoke = 0x9D;
 
 // The 11-byte block, configuration addresses 4 to 14, holding zeros but at the given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(CPyx12G::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 4] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(CPyx12G::kBlockLength, 4, addressBytes);
 }
 
 // A locked 1920x1080p59.94 HDMI input, the outputs at rate 1: green lamp.

@@ -29,11 +29,7 @@ constexpr quint8 kPoke = 0x9D;
 // The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(CVog12G::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 3] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(CVog12G::kBlockLength, 3, addressBytes);
 }
 
 // The factory settings' block.
@@ -53,14 +49,8 @@ QTimer* HdrTimer(MainWindow& w) {
     return PanelOf(w).Hdr()->HdrTimer();
 }
 
-// A single-shot timer's time-out, as the event loop would deliver it.
-void Fire(QTimer* timer) {
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 void Settle(MainWindow& w) {
-    Fire(ConfigTimer(w));
+    FirePanelTimer(ConfigTimer(w));
 }
 
 // The SDI input locked at 12 Gb/s (3840x2160p59.94), the SDI input in use, a sink attached.
@@ -87,15 +77,6 @@ const PanelUnderTest kVog12G{
 
 std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
     return HdrWidgetsOf(const_cast<Ui_Vog12GUi&>(Form(w))).fields;
-}
-
-bool AllReadOnly(MainWindow& w, bool readOnly) {
-    for (QLineEdit* field : Fields(w)) {
-        if (field->isReadOnly() != readOnly) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The bytes of configuration addresses first to last of a block.
@@ -337,7 +318,7 @@ private slots:
         QCOMPARE(int(qint8(rig.sim.registers(kInterfaceSPIControl, 0, 11, 1).at(0))), stored);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
@@ -362,7 +343,7 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(DirectWrites(rig.sim), 1);
         QVERIFY(!HdrTimer(w)->isActive());
-        QVERIFY(AllReadOnly(w, true));
+        QVERIFY(AllReadOnly(Fields(w), true));
         const QByteArray direct = rig.sim.registers(kInterfaceSPIControl, 0, 3, 42);
         QCOMPARE(At(direct, 16, 16), Bytes("80"));
         QCOMPARE(At(direct, 19, 22), Bytes("50c3 0000"));
@@ -371,10 +352,10 @@ private slots:
         auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
         QCOMPARE(model->getPrimary("x0"), QString("1.000000"));
 
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 38), At(direct, 19, 38));
-        QVERIFY(AllReadOnly(w, false));
+        QVERIFY(AllReadOnly(Fields(w), false));
         QCOMPARE(fields[kHdrX0]->text(), QString("1.00000"));
         QCOMPARE(fields[kHdrMinLum]->text(), QString("0.0001"));
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
@@ -387,7 +368,7 @@ private slots:
         MainWindow& w = *rig.window;
         Fields(w)[kHdrMinLum]->setText("9");
         Form(w).mApplyGamutButton->click();
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 37, 38), Bytes("ffff"));
         QCOMPARE(Fields(w)[kHdrMinLum]->text(), QString("6.5535"));
     }
@@ -405,10 +386,10 @@ private slots:
         QVERIFY(HdrTimer(w)->isActive());
         QCOMPARE(HdrTimer(w)->interval(), 250);
         QVERIFY(ConfigTimer(w)->isActive());
-        Fire(HdrTimer(w));
+        FirePanelTimer(HdrTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 16, 17), Bytes("8003"));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 3);
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
         QCOMPARE(Form(w).mEotfSelectComboBox->currentIndex(), 3);
@@ -421,7 +402,7 @@ private slots:
         MainWindow& w = *rig.window;
         Choose(Form(w).mGamutSelectComboBox, 2);
         Form(w).mApplyGamutButton->click();
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 34),
                  Bytes("983a 3075 4c1d b80b 007d 7440 133d 4240"));
     }
@@ -444,7 +425,7 @@ private slots:
         QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(Fields(w)[kHdrMaxCll]->text(), QString("500"));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(At(block, 31, 32), Bytes("983a"));
         QCOMPARE(At(block, 39, 40), Bytes("f401"));
@@ -475,7 +456,7 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
         QVERIFY(ui.mReadWidDataLabel->text().isEmpty());
-        Fire(timer);
+        FirePanelTimer(timer);
         QCOMPARE(ui.mReadWidDataLabel->text(), QString("01ff0a00"));
         QCOMPARE(ui.mReadWidDataLabel_2->text(), QString::number(0x01ff0a00));
     }
@@ -525,9 +506,9 @@ private slots:
         QVERIFY(!HdrTimer(w)->isActive());
         QVERIFY(!PanelOf(w).ReadWidgetTimer()->isActive());
         rig.sim.clearRecord();
-        Fire(HdrTimer(w));
-        Fire(ConfigTimer(w));
-        Fire(PanelOf(w).ReadWidgetTimer());
+        FirePanelTimer(HdrTimer(w));
+        FirePanelTimer(ConfigTimer(w));
+        FirePanelTimer(PanelOf(w).ReadWidgetTimer());
         QVERIFY(rig.sim.requests().isEmpty());
     }
 
