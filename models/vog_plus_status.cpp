@@ -2,6 +2,7 @@
 // labels.
 #include "vog_plus_status.h"
 
+#include "sdi_input_status.h"
 #include "status_codes.h"
 #include "video_format_names.h"
 #include "vog4k_family_status.h"
@@ -45,21 +46,6 @@ constexpr unsigned char kOutputRateRegister = 34;
 constexpr unsigned kPresent = 3;
 constexpr unsigned k3GRate = 2;
 
-// Texts by register code; every code of the field has an entry.
-const char* const kColorTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "422 YCbCr"), QT_TRANSLATE_NOOP("MainWindow", "444 RGB"),
-    QT_TRANSLATE_NOOP("MainWindow", "444 YCbCr"), QT_TRANSLATE_NOOP("MainWindow", "---")};
-const char* const kDepthTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "8 Bit"), QT_TRANSLATE_NOOP("MainWindow", "10 Bit"),
-    QT_TRANSLATE_NOOP("MainWindow", "12 Bit"), QT_TRANSLATE_NOOP("MainWindow", "---")};
-const char* const k3gbTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "Dual Link"), QT_TRANSLATE_NOOP("MainWindow", "2xHD"),
-    QT_TRANSLATE_NOOP("MainWindow", "1xHD DS1"), QT_TRANSLATE_NOOP("MainWindow", "1xHD DS2")};
-const char* const kScanTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "---"), QT_TRANSLATE_NOOP("MainWindow", "Progressive"),
-    QT_TRANSLATE_NOOP("MainWindow", "Interlaced"), QT_TRANSLATE_NOOP("MainWindow", "PsF")};
-const char* const kRangeTexts[] = {QT_TRANSLATE_NOOP("MainWindow", "SMPTE"),
-                                   QT_TRANSLATE_NOOP("MainWindow", "Full")};
 const char* const kProtocolTexts[] = {QT_TRANSLATE_NOOP("MainWindow", "DVI"),
                                       QT_TRANSLATE_NOOP("MainWindow", "HDMI")};
 
@@ -88,22 +74,22 @@ VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& mo
               : QStringLiteral("No Video");
 
     VogPlusStatus s;
-    s.inputColorSpace = {Text(kColorTexts, image, kInputColor), input,
+    s.inputColorSpace = {SdiColorText(ReadField(image, kInputColor)), input,
                          model.GetInputColor() == CVogPlus::kInputVideoColorAuto};
-    s.inputBitDepth = {Text(kDepthTexts, image, kInputDepth), input,
+    s.inputBitDepth = {SdiDepthText(ReadField(image, kInputDepth)), input,
                        model.GetInputBitDepth() == CVogPlus::kInputVideoBitDepthAuto};
-    s.input3gbMode = {Text(k3gbTexts, image, k3gbMode), input,
+    s.input3gbMode = {Sdi3gbModeText(ReadField(image, k3gbMode)), input,
                       model.GetInputLinkMode() == CVogPlus::kInputLinkModeAuto};
-    s.inputVideoFormat = {Text(kScanTexts, image, kInputScan), input,
+    s.inputVideoFormat = {SdiScanText(ReadField(image, kInputScan)), input,
                           model.GetInputVideoFormat() == CVogPlus::kInputVideoFormatAuto};
 
-    s.outputColorSpace = {Text(kColorTexts, image, kOutputColor), sink,
+    s.outputColorSpace = {SdiColorText(ReadField(image, kOutputColor)), sink,
                           model.GetOutputVideoFormat() == CVogPlus::kOutputVideoFormatAuto};
-    s.outputBitDepth = {Text(kDepthTexts, image, kOutputDepth), sink,
+    s.outputBitDepth = {SdiDepthText(ReadField(image, kOutputDepth)), sink,
                         model.GetOutputBitDepth() == CVogPlus::kOutputVideoBitDepthAuto};
-    s.outputColorRange = {Text(kRangeTexts, image, kOutputRange), sink,
+    s.outputColorRange = {SdiRangeText(ReadField(image, kOutputRange)), sink,
                           model.GetOutputRGBRange() == CVogPlus::kOutputVideoRGBRangeAuto};
-    s.outputProtocol = {Text(kProtocolTexts, image, kHdmi), sink,
+    s.outputProtocol = {TrStatus(kProtocolTexts[ReadField(image, kHdmi)]), sink,
                         model.GetOutputVideoMode() == CVogPlus::kOutputModeAuto};
     const QString crop = OnOffText(ReadField(image, kCrop) != 0);
     s.output2kCenterCut = {crop, sink, model.GetOutputVideo2K() == CVogPlus::kOutput2KAuto};

@@ -2,6 +2,7 @@
 // committed by the handshake, read back, its name read from the image header; failures end a
 // transfer where they happen.
 #include "kavelo.h"
+#include "kavelo_flash_sim.h"
 #include "lut_if.h"
 #include "lut_image.h"
 #include "lut_slots.h"
@@ -32,32 +33,7 @@ QByteArray CountingImage() {
 
 // The KAVELO simulator with its erase and commit reactions.
 struct KaveloSim {
-    KaveloSim() {
-        rig.sim.modify([](SimSettings& s) {
-            for (int slot = 0; slot < kLutSlots; ++slot) {
-                SimWriteReaction erase;
-                erase.iface = kSpi;
-                erase.address = LutSlotEraseRegister(slot);
-                erase.value = kLutEraseCommand;
-                erase.fillStart = LutSlotBase(slot);
-                erase.fillLength = kLutSlotSpan;
-                s.writeReactions.push_back(erase);
-            }
-            SimWriteReaction pulse;
-            pulse.iface = kSpi;
-            pulse.address = kLutCommitRegister;
-            pulse.value = kLutCommitPulse;
-            pulse.requireBits = kLutCommitReady;
-            pulse.setBits = kLutCommitDone;
-            pulse.store = false;
-            s.writeReactions.push_back(pulse);
-            SimWriteReaction release = pulse;
-            release.value = 0;
-            release.requireBits = 0;
-            release.setBits = 0;
-            s.writeReactions.push_back(release);
-        });
-    }
+    KaveloSim() { rig.sim.modify(AddKaveloFlashReactions); }
     ModelSimRig<CKavelo> rig{kModuleKavelo, QString(64, '0')};
 };
 

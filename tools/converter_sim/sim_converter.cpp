@@ -254,7 +254,8 @@ static quint8 readRegister(const SimSettings& s, quint8 iface, quint8 dev, quint
 static void writeRegister(SimSettings& s, quint8 iface, quint8 dev, quint32 address, quint8 value) {
     const SimRegKey key(iface, dev, address);
     for (const SimWriteReaction& r : s.writeReactions) {
-        if (r.iface != iface || r.deviceId != dev || r.address != address || r.value != value)
+        if (r.iface != iface || r.deviceId != dev || address - r.address >= r.span ||
+            (!r.anyValue && r.value != value))
             continue;
         for (quint32 i = 0; i < r.fillLength; ++i)
             s.registers[SimRegKey(iface, dev, r.fillStart + i)] = r.fillByte;

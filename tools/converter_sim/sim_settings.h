@@ -73,10 +73,10 @@ struct SimFault {
     SimFaultKind kind = SimFaultKind::Silence;
     int command = -1; // command code the fault applies to, -1 for every request
     int count = 1;    // matching requests it applies to, -1 for ever
-    int after = 0;    // matching requests served as usual before it applies
     int value = 0;    // meaning by kind, see SimFaultKind
     QByteArray payload;
     int intervalMs = 0; // NotDoneYet: pause before each not-done-yet reply
+    int after = 0;      // matching requests served as usual before it applies
 };
 
 /// Register key: interface, device id, 32-bit address.
@@ -94,13 +94,17 @@ struct SimBankedWindow {
 };
 
 /// What a register write makes happen beside storing the byte: a flash command that fills a
-/// range (an erase), or a handshake bit that comes on. It applies when `value` is written to
-/// the register at (iface, deviceId, address), first matching reaction first.
+/// range (an erase), a handshake bit that comes on, or nothing (a register that reads back
+/// something else than was written, as status registers behind a write-only window). It applies
+/// when `value` (any value with anyValue) is written to a register of (iface, deviceId) from
+/// `address` to `address + span - 1`, first matching reaction first.
 struct SimWriteReaction {
     quint8 iface = 0;
     quint8 deviceId = 0;
     quint32 address = 0;
     quint8 value = 0;
+    quint32 span = 1;
+    bool anyValue = false;
     // Registers fillStart to fillStart + fillLength - 1 (same interface and device) take
     // fillByte.
     quint32 fillStart = 0;

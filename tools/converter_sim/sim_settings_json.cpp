@@ -211,9 +211,10 @@ bool simSettingsFromJson(const QByteArray& json, SimSettings& settings, QString*
             !r.num(w, "fillLength", reaction.fillLength) ||
             !r.num(w, "fillByte", reaction.fillByte) ||
             !r.num(w, "requireBits", reaction.requireBits) ||
-            !r.num(w, "setBits", reaction.setBits))
+            !r.num(w, "setBits", reaction.setBits) || !r.num(w, "span", reaction.span))
             return done(false);
         reaction.store = w.value(QLatin1String("store")).toBool(true);
+        reaction.anyValue = w.value(QLatin1String("anyValue")).toBool(false);
         s.writeReactions.push_back(reaction);
     }
     settings = s;
