@@ -52,7 +52,8 @@ double Average(int count, const std::function<void()>& call) {
     return double(clock.nsecsElapsed()) / 1e6 / count;
 }
 
-void WireTimes(int runMode) {
+// Runs run on a TOVO connected at line rate in the run mode, with a live picture.
+void WithTovo(int runMode, const std::function<void(Rig&, MainWindow&, TovoPanel&)>& run) {
     Rig rig(kTovo);
     rig.sim.setPacing(true);
     LiveRegisters(rig);
@@ -60,16 +61,24 @@ void WireTimes(int runMode) {
         std::printf("could not connect to the simulated converter\n");
         return;
     }
-    MainWindow& w = *rig.window;
-    auto& panel = dynamic_cast<TovoPanel&>(w.PanelFor(kModuleTovo));
-    panel.ConfigTimer()->stop();
-    const char* mode = runMode == 3 ? "developer" : "end user";
-    const double loader = Average(20, [&w] { w.LoadRegisters(); });
-    const double poll = Average(20, [&w] { w.UpdateStatusUi(); });
-    const double tick = Average(50, [&panel] { panel.UpdateTimingStatusUi(); });
-    std::printf("%-9s  register loader %6.1f ms   status poll %6.1f ms   timing tick %5.1f ms\n",
-                mode, loader, poll, tick);
-    std::fflush(stdout);
+    run(rig, *rig.window, dynamic_cast<TovoPanel&>(rig.window->PanelFor(kModuleTovo)));
+}
+
+const char* ModeName(int runMode) {
+    return runMode == 3 ? "developer" : "end user";
+}
+
+void WireTimes(int runMode) {
+    WithTovo(runMode, [runMode](Rig&, MainWindow& w, TovoPanel& panel) {
+        panel.ConfigTimer()->stop();
+        const double loader = Average(20, [&w] { w.LoadRegisters(); });
+        const double poll = Average(20, [&w] { w.UpdateStatusUi(); });
+        const double tick = Average(50, [&panel] { panel.UpdateTimingStatusUi(); });
+        std::printf(
+            "%-9s  register loader %6.1f ms   status poll %6.1f ms   timing tick %5.1f ms\n",
+            ModeName(runMode), loader, poll, tick);
+        std::fflush(stdout);
+    });
 }
 
 // Status reads of the record at an address: a poll reads from 0, a timing tick from 84.
@@ -89,37 +98,30 @@ int ReadsAt(const SimConverter& sim, quint32 address) {
 // on the one GUI thread. Counts the polls and timing ticks and the longest gap between two
 // ticks.
 void PileUp(int runMode, int seconds) {
-    Rig rig(kTovo);
-    rig.sim.setPacing(true);
-    LiveRegisters(rig);
-    if (!rig.Start(runMode)) {
-        std::printf("could not connect to the simulated converter\n");
-        return;
-    }
-    MainWindow& w = *rig.window;
-    auto& panel = dynamic_cast<TovoPanel&>(w.PanelFor(kModuleTovo));
-    QElapsedTimer clock;
-    std::vector<double> gaps;
-    qint64 last = -1;
-    QObject::connect(panel.ConfigTimer(), &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (last >= 0)
-            gaps.push_back(double(now - last) / 1e6);
-        last = now;
+    WithTovo(runMode, [runMode, seconds](Rig& rig, MainWindow&, TovoPanel& panel) {
+        QElapsedTimer clock;
+        std::vector<double> gaps;
+        qint64 last = -1;
+        QObject::connect(panel.ConfigTimer(), &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                gaps.push_back(double(now - last) / 1e6);
+            last = now;
+        });
+        rig.sim.clearRecord();
+        clock.start();
+        QTest::qWait(seconds * 1000);
+        panel.ConfigTimer()->stop();
+        std::sort(gaps.begin(), gaps.end());
+        const double longest = gaps.empty() ? 0 : gaps.back();
+        const double median = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+        std::printf("%-9s  %d s: %d polls, %d timing reads (%d at 100 ms), gap median %.1f ms, "
+                    "longest %.1f ms\n",
+                    ModeName(runMode), seconds, ReadsAt(rig.sim, 0),
+                    ReadsAt(rig.sim, kTovoTimingRegister),
+                    seconds * 1000 / TovoCorePanel::kTimingMs, median, longest);
+        std::fflush(stdout);
     });
-    rig.sim.clearRecord();
-    clock.start();
-    QTest::qWait(seconds * 1000);
-    panel.ConfigTimer()->stop();
-    std::sort(gaps.begin(), gaps.end());
-    const double longest = gaps.empty() ? 0 : gaps.back();
-    const double median = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    std::printf("%-9s  %d s: %d polls, %d timing reads (%d at 100 ms), gap median %.1f ms, "
-                "longest %.1f ms\n",
-                runMode == 3 ? "developer" : "end user", seconds, ReadsAt(rig.sim, 0),
-                ReadsAt(rig.sim, kTovoTimingRegister), seconds * 1000 / TovoCorePanel::kTimingMs,
-                median, longest);
-    std::fflush(stdout);
 }
 
 } // namespace

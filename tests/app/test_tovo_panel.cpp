@@ -3,7 +3,7 @@
 // hidden colour and depth settings held at Auto, the tabs by run mode, the enable state, the
 // link-timing view on its timer, the checksum cycle, the widget window, the Debug tab and the
 // dumps.
-#include "fpga_alive_gate.h"
+#include "fpga_panel_checks.h"
 #include "panel_test.h"
 #include "tovo.h"
 #include "tovo_panel.h"
@@ -21,8 +21,6 @@
 using namespace panel_rig;
 
 namespace {
-
-constexpr quint8 kPoke = 0x9D;
 
 // The 10-byte block, configuration addresses 3 to 12, holding zeros but at the given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
@@ -86,23 +84,6 @@ const Ui_CTOVOUi& Form(MainWindow& w) {
 }
 CTOVO* ModelOf(MainWindow& w) {
     return dynamic_cast<CTOVO*>(w.ConfigBlock());
-}
-
-// The one-byte register writes since the record was cleared, as "FA=1A FB=00 ...".
-QString Pokes(const SimConverter& sim) {
-    QStringList items;
-    for (const QByteArray& r : sim.requests()) {
-        if (quint8(r.at(0)) == kPoke && quint8(r.at(9)) == 1) {
-            const quint32 address = (quint32(quint8(r.at(5))) << 24) |
-                                    (quint32(quint8(r.at(6))) << 16) |
-                                    (quint32(quint8(r.at(7))) << 8) | quint8(r.at(8));
-            items << QString("%1=%2")
-                         .arg(address, 2, 16, QChar('0'))
-                         .arg(quint8(r.at(10)), 2, 16, QChar('0'))
-                         .toUpper();
-        }
-    }
-    return items.join(' ');
 }
 
 // Runs one tick of a panel timer as its time-out would.
@@ -223,35 +204,10 @@ private slots:
     }
     void fpgaNotUp() {
         QFETCH(bool, probeFails);
-        Rig rig(mPanel);
-        QByteArray registers = kLive;
-        registers[0] = char(0xFF);
-        rig.SetRegisters(registers);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        CTOVO* model = ModelOf(w);
-        QVERIFY(!model->getFpgaAlive());
-        QCOMPARE(Form(w).mSdiIn1FormatStatusLabel->text(), QString("??"));
-        rig.sim.clearRecord();
-        Choose(Form(w).mOutputMappingComboBox, 2);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(rig.Status(), FpgaNotUpText());
-        QCOMPARE(Form(w).mOutputMappingComboBox->currentIndex(), 0);
-
-        registers[0] = char(0x00);
-        rig.SetRegisters(registers);
-        if (probeFails) {
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            w.UpdateUi();
-            QVERIFY(!model->getFpgaAlive());
-            QCOMPARE(Form(w).mSdiIn1FormatStatusLabel->text(), QString("??"));
-        }
-        w.UpdateUi();
-        QVERIFY(model->getFpgaAlive());
-        QCOMPARE(Form(w).mSdiIn1FormatStatusLabel->text(), QString("1920x1080"));
-        Choose(Form(w).mOutputMappingComboBox, 2);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x40}})));
+        CheckFpgaNotUp(mPanel,
+                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox", 2,
+                        Block({{8, 0x40}})},
+                       probeFails);
     }
 
     // "FPGA Up" leaves the FPGA check as it is and hands its packet size to the update; the
@@ -441,12 +397,12 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
         rig.sim.clearRecord();
         w.UpdateStatusUi();
-        QVERIFY(Pokes(rig.sim).endsWith("0F=02"));
+        QVERIFY(RegisterPokes(rig.sim).endsWith("0F=02"));
         // A block number beyond the three: nothing read, block 0 selected.
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("55"));
         rig.sim.clearRecord();
         w.UpdateStatusUi();
-        QCOMPARE(Pokes(rig.sim), QString("0F=00"));
+        QCOMPARE(RegisterPokes(rig.sim), QString("0F=00"));
         QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
     }
 
@@ -463,7 +419,8 @@ private slots:
         ui.mWriteWidDataLineEdit->setText("1234");
         rig.sim.clearRecord();
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01"));
+        QCOMPARE(RegisterPokes(rig.sim),
+                 QString("FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01"));
 
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("0a00ff12"));
         ui.mReadWidDataButton->click();
@@ -477,7 +434,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString());
+        QCOMPARE(RegisterPokes(rig.sim), QString());
     }
 
     // The Debug tab: versions and die temperature, the placeholder report, the dumps.
