@@ -44,9 +44,7 @@ const Ui_KaveloUi& Form(MainWindow& w) {
 }
 
 void Settle(MainWindow& w) {
-    QTimer* timer = PanelOf(w).Offset()->ConfigTimer();
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    FirePanelTimer(PanelOf(w).Offset()->ConfigTimer());
 }
 
 // Register 24 bit 0: the converter lets the software control it.

@@ -335,8 +335,7 @@ private slots:
         QTimer* timer = PanelOf(w).WidgetWindow()->ReadTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
-        timer->stop();
-        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        FirePanelTimer(timer);
         QCOMPARE(ui.mReadWidDataLabel->text(), QString("0001ff3c"));
         QCOMPARE(ui.mReadWidDataLabel_2->text(), QString("130876"));
     }
