@@ -7,9 +7,10 @@
 
 // Handlers "CTOVOFullSelectIn2SI" and so on; the dumps "TOVOFulldebug.html" and ".txt". The
 // colour-space and bit-depth settings are what this model is for: shown, and never forced
-// back to Auto.
+// back to Auto. The picture's sampling captions are one line high: the colour range shows
+// beside the bit-depth controls only.
 const TovoPanelRow TovoFullPanel::kRow{
-    "CTOVOFull", "TOVOFulldebug", DebugReportPanel::kTovoFull, true, false, true, false};
+    "CTOVOFull", "TOVOFulldebug", DebugReportPanel::kTovoFull, true, false, true, false, false};
 
 TovoFullPanel::TovoFullPanel(PanelHost& host, int type, QWidget* page)
     : TovoCorePanel(host, type, page, kRow) {}

@@ -116,8 +116,11 @@ protected:
         QTest::newRow("SDI IN 1 level B-DL")
             << QuadLink({{65, 0xD2}}) << zero << "mSdiIn1LevelStatusLabel"
             << "Level B-DL" << kBlue;
+        // The one-line sampling captions leave the range to the labels beside the controls.
         QTest::newRow("input summary") << quad << zero << "mInSampStructImgStatusLabel"
-                                       << "YCbCr 4:2:2 10Bit\n(SMPTE)" << kBlue;
+                                       << "YCbCr 4:2:2 10Bit" << kBlue;
+        QTest::newRow("output summary") << quad << zero << "mOutSampStructImgStatusLabel"
+                                        << "YCbCr 4:2:2 10Bit" << kBlue;
     }
     void ScreenshotRows() override {
         for (int tab = 0; tab < 7; ++tab) {
