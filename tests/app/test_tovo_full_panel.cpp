@@ -3,7 +3,7 @@
 // bit-depth controls shown in every mode, written and kept (never forced back to Auto), their
 // status labels, and the family's behaviour through the TOVOFull row: the FPGA-alive gate, the
 // link-timing view on its own timer, the widget window and the dumps under its own names.
-#include "fpga_alive_gate.h"
+#include "fpga_panel_checks.h"
 #include "panel_test.h"
 #include "tovo_full.h"
 #include "tovo_full_panel.h"
@@ -244,34 +244,18 @@ private slots:
     }
 
     // Through the TOVOFull row: an FPGA that answers 0xFF, or whose probe fails, gets no block
-    // and its status is not read; a choice is then reported, not taken for written.
+    // and its status is not read; a colour-space choice then is reported, not taken for written.
+    void fpgaNotUp_data() {
+        QTest::addColumn<bool>("probeFails");
+        QTest::newRow("answers 0xFF") << false;
+        QTest::newRow("probe fails") << true;
+    }
     void fpgaNotUp() {
-        Rig rig(mPanel);
-        QByteArray registers = kLive;
-        registers[0] = char(0xFF);
-        rig.SetRegisters(registers);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        const Ui_CTOVOFullUi& ui = Form(w);
-        QVERIFY(!ModelOf(w)->getFpgaAlive());
-        rig.sim.clearRecord();
-        Choose(ui.mOutputColorSpaceComboBox, 2);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(rig.Status(), FpgaNotUpText());
-        QCOMPARE(ui.mOutputColorSpaceComboBox->currentIndex(), 0);
-
-        registers[0] = char(0x00);
-        rig.SetRegisters(registers);
-        // The probe on lifting the check and the one after the block read both fail.
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        w.UpdateUi();
-        QVERIFY(!ModelOf(w)->getFpgaAlive());
-        w.UpdateUi();
-        QVERIFY(ModelOf(w)->getFpgaAlive());
-        QCOMPARE(ui.mSdiIn1FormatStatusLabel->text(), QString("1920x1080"));
-        Choose(ui.mOutputColorSpaceComboBox, 2);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{9, 0x02}})));
+        QFETCH(bool, probeFails);
+        CheckFpgaNotUp(mPanel,
+                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputColorSpaceComboBox",
+                        2, Block({{9, 0x02}})},
+                       probeFails);
     }
 
     // The TOVOFull's own 100 ms timer fills the TOVOFull Timing tab. A link rate without a
@@ -317,9 +301,10 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString());
+        QCOMPARE(RegisterPokes(rig.sim), QString());
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=1A FB=00 F9=03 FC=CD FD=AB FE=00 FF=00 F8=01"));
+        QCOMPARE(RegisterPokes(rig.sim),
+                 QString("FA=1A FB=00 F9=03 FC=CD FD=AB FE=00 FF=00 F8=01"));
 
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("0f00a001"));
         ui.mReadWidDataButton->click();

@@ -3,7 +3,7 @@
 // hidden colour and depth settings held at Auto, the tabs by run mode, the enable state, the
 // link-timing view on its timer, the checksum cycle, the widget window, the Debug tab and the
 // dumps.
-#include "fpga_alive_gate.h"
+#include "fpga_panel_checks.h"
 #include "panel_test.h"
 #include "tovo.h"
 #include "tovo_panel.h"
@@ -149,35 +149,10 @@ private slots:
     }
     void fpgaNotUp() {
         QFETCH(bool, probeFails);
-        Rig rig(mPanel);
-        QByteArray registers = kLive;
-        registers[0] = char(0xFF);
-        rig.SetRegisters(registers);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        CTOVO* model = ModelOf(w);
-        QVERIFY(!model->getFpgaAlive());
-        QCOMPARE(Form(w).mSdiIn1FormatStatusLabel->text(), QString("??"));
-        rig.sim.clearRecord();
-        Choose(Form(w).mOutputMappingComboBox, 2);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(rig.Status(), FpgaNotUpText());
-        QCOMPARE(Form(w).mOutputMappingComboBox->currentIndex(), 0);
-
-        registers[0] = char(0x00);
-        rig.SetRegisters(registers);
-        if (probeFails) {
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            w.UpdateUi();
-            QVERIFY(!model->getFpgaAlive());
-            QCOMPARE(Form(w).mSdiIn1FormatStatusLabel->text(), QString("??"));
-        }
-        w.UpdateUi();
-        QVERIFY(model->getFpgaAlive());
-        QCOMPARE(Form(w).mSdiIn1FormatStatusLabel->text(), QString("1920x1080"));
-        Choose(Form(w).mOutputMappingComboBox, 2);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x40}})));
+        CheckFpgaNotUp(mPanel,
+                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox", 2,
+                        Block({{8, 0x40}})},
+                       probeFails);
     }
 
     // "FPGA Up" leaves the FPGA check as it is and hands its packet size to the update; the
@@ -367,12 +342,12 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
         rig.sim.clearRecord();
         w.UpdateStatusUi();
-        QVERIFY(Pokes(rig.sim).endsWith("0F=02"));
+        QVERIFY(RegisterPokes(rig.sim).endsWith("0F=02"));
         // A block number beyond the three: nothing read, block 0 selected.
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("55"));
         rig.sim.clearRecord();
         w.UpdateStatusUi();
-        QCOMPARE(Pokes(rig.sim), QString("0F=00"));
+        QCOMPARE(RegisterPokes(rig.sim), QString("0F=00"));
         QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
     }
 
@@ -389,7 +364,8 @@ private slots:
         ui.mWriteWidDataLineEdit->setText("1234");
         rig.sim.clearRecord();
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01"));
+        QCOMPARE(RegisterPokes(rig.sim),
+                 QString("FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01"));
 
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("0a00ff12"));
         ui.mReadWidDataButton->click();
@@ -403,7 +379,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString());
+        QCOMPARE(RegisterPokes(rig.sim), QString());
     }
 
     // The Debug tab: versions and die temperature, the placeholder report, the dumps.

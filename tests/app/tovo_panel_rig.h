@@ -1,12 +1,11 @@
 // What the tests of the TOVO-family panels share: blocks and register images of the simulated
-// converter, the register writes it recorded, and a timer tick run by hand.
+// converter, the panel's facts, and a timer tick run by hand.
 #pragma once
 
 #include "panel_rig.h"
 #include "tovo_core.h"
 
 #include <QMetaObject>
-#include <QStringList>
 #include <QTimer>
 
 #include <initializer_list>
@@ -14,8 +13,6 @@
 #include <vector>
 
 namespace tovo_panel_rig {
-
-constexpr quint8 kPoke = 0x9D;
 
 // The 10-byte block, configuration addresses 3 to 12, holding zeros but at the given addresses.
 inline QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
@@ -72,23 +69,6 @@ inline QByteArray QuadLink(std::initializer_list<std::pair<int, int>> changes = 
         bytes[index] = char(value);
     }
     return bytes;
-}
-
-// The one-byte register writes since the record was cleared, as "FA=1A FB=00 ...".
-inline QString Pokes(const SimConverter& sim) {
-    QStringList items;
-    for (const QByteArray& r : sim.requests()) {
-        if (quint8(r.at(0)) == kPoke && quint8(r.at(9)) == 1) {
-            const quint32 address = (quint32(quint8(r.at(5))) << 24) |
-                                    (quint32(quint8(r.at(6))) << 16) |
-                                    (quint32(quint8(r.at(7))) << 8) | quint8(r.at(8));
-            items << QString("%1=%2")
-                         .arg(address, 2, 16, QChar('0'))
-                         .arg(quint8(r.at(10)), 2, 16, QChar('0'))
-                         .toUpper();
-        }
-    }
-    return items.join(' ');
 }
 
 // Runs one tick of a panel timer as its time-out would.
