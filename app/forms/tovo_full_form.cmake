@@ -14,10 +14,10 @@ endif()
 string(SUBSTRING "${ui}" 0 ${commentStart} head)
 math(EXPR commentEnd "${commentEnd} + 4")
 string(SUBSTRING "${ui}" ${commentEnd} -1 tail)
-set(ui "${head}<!-- TOVOFull panel form, written by the build from the TOVO form (tovo_full_form.cmake):
-     the colour-space and bit-depth rows of the Input tab in its first column, each of those
-     rows created enabled, frame-rate conversion 0 named \"Auto\", one-line sampling captions
-     beside the picture and the badge over it. -->\n${tail}")
+set(ui "${head}<!-- TOVOFull panel form, written by the build from the TOVO form
+     (tovo_full_form.cmake): the colour-space and bit-depth rows of the Input tab in its first
+     column, each of those rows created enabled, frame-rate conversion 0 named \"Auto\",
+     one-line sampling captions beside the picture and the badge over it. -->\n${tail}")
 string(REPLACE "CTOVOUi" "CTOVOFullUi" ui "${ui}")
 # Names with the model's name carry TOVOFull.
 string(REPLACE " name=\"mTOVO" " name=\"mTOVOFull" ui "${ui}")
@@ -58,8 +58,8 @@ foreach(row IN LISTS inputOrder)
     endif()
     string(APPEND inputTab "${block}")
 endforeach()
-insert_after("name=\"mTOVOFullInputTab\">\n    <attribute name=\"title\">\n     <string>Input</string>\n    </attribute>\n"
-             "${inputTab}")
+set(inputTitle "    <attribute name=\"title\">\n     <string>Input</string>\n    </attribute>\n")
+insert_text(AFTER "name=\"mTOVOFullInputTab\">\n${inputTitle}" "${inputTab}")
 
 # The Output tab's colour-space and bit-depth rows are created enabled too.
 foreach(widget mOutputColorSpaceLabel mOutputColorSpaceStatusLabel mOutputColorSpaceComboBox
@@ -99,14 +99,9 @@ set(badge "  <widget class=\"QLabel\" name=\"label\">
    </property>
   </widget>
 ")
-string(FIND "${ui}" "  <zorder>mGroupBox</zorder>\n" zorder)
-if(zorder EQUAL -1)
-    message(FATAL_ERROR "no stacking order in ${IN}")
-endif()
-string(SUBSTRING "${ui}" 0 ${zorder} head)
-string(SUBSTRING "${ui}" ${zorder} -1 tail)
-set(ui "${head}${badge}${tail}")
-insert_after("  <zorder>mInMappingInterpImgStatusLabel</zorder>\n" "  <zorder>label</zorder>\n")
+insert_text(BEFORE "  <zorder>mGroupBox</zorder>\n" "${badge}")
+insert_text(AFTER "  <zorder>mInMappingInterpImgStatusLabel</zorder>\n"
+            "  <zorder>label</zorder>\n")
 
 file(WRITE "${OUT}.tmp" "${ui}")
 file(RENAME "${OUT}.tmp" "${OUT}")
