@@ -28,6 +28,8 @@
 #include "qum.h"
 #include "qum_panel.h"
 #include "tovo.h"
+#include "tovo_full.h"
+#include "tovo_full_panel.h"
 #include "tovo_panel.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
@@ -159,7 +161,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_Dovrin_Manual_v1.4.pdf"},
         {kModule12gQxA, &Form::m12gQxAWidget, 19, MakePanel<Embedder12gQxAPanel>,
          MakeModel<C12gQxA>, 7, "%1_12G-QXA_Manual_v1.0.pdf"},
-        Pending(kModuleTovoFull, &Form::mTOVOFullWidget, 36, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        {kModuleTovoFull, &Form::mTOVOFullWidget, 36, MakePanel<TovoFullPanel>,
+         MakeModel<CTOVOFull>, 7, "%1_TOVO_Manual_v1.10.pdf"},
         Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),
         {kModule12gQx, &Form::m12gQxWidget, 20, MakePanel<Embedder12gQxPanel>, MakeModel<C12gQx>, 7,
          "%1_12G-QX_Manual_v1.0.pdf"},

@@ -386,7 +386,9 @@ void DescribeInputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatus
     v.inputScan = Coloured(text(scanLong), scanLong.ok, r.inputScanAuto);
     v.inRateLevelImg = Coloured(rate, true, true);
     v.inLevelImg = Coloured(level.text, level.ok, true);
-    v.inSampStructImg = Coloured(valid ? samplingCode.text + " " + depthCode.text : QString(),
+    const StatusText depthCaption =
+        SummaryDepth(s.inBitDepth, s.inColorRange != 0, r.colourRangeText && r.captionRangeLine);
+    v.inSampStructImg = Coloured(valid ? samplingCode.text + " " + depthCaption.text : QString(),
                                  samplingCode.ok && depthCode.ok, true);
     v.inputColorSpace = Coloured(text(samplingCode), samplingCode.ok, set.inSamp == 0);
     v.inputBitDepth = Coloured(text(depthCode), depthCode.ok, set.inDepth == 0);
@@ -457,7 +459,9 @@ void DescribeOutputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatu
     v.outRateImg = Coloured(rate.text, any && rate.ok, true);
     v.output3GSDIMode = Coloured(levelTab.text, any && levelTab.ok, true);
     v.outLevelImg = Coloured(levelImg.text, any && levelImg.ok, true);
-    v.outSampStructImg = Coloured(any ? sampling.text + " " + depth.text : QString(),
+    const StatusText depthCaption =
+        SummaryDepth(s.outBitDepth, s.outColorRange != 0, r.colourRangeText && r.captionRangeLine);
+    v.outSampStructImg = Coloured(any ? sampling.text + " " + depthCaption.text : QString(),
                                   any && sampling.ok && depth.ok, true);
     for (int n = 0; n < kTovoLinkCount; ++n) {
         const bool on = s.outTxEnabled[n] != 0;

@@ -74,6 +74,9 @@ struct TovoDisplayRequest {
     // summary's frame rate (and SD standard) is the input's.
     bool colourRangeText = true;
     bool outputRateFromInput = false;
+    // The picture's sampling captions take the colour range too (a second line); a form whose
+    // captions are one line high leaves it to the bit-depth labels beside the controls.
+    bool captionRangeLine = true;
 };
 
 // The mapping caption of the picture: where the detected picture is mapped (progressive,

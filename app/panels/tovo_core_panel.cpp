@@ -222,6 +222,7 @@ void TovoCorePanel::UpdateStatus(bool registersRead) {
     request.timing = model->GetTiming();
     request.colourRangeText = mRow.colourRangeText;
     request.outputRateFromInput = mRow.outputRateFromInput;
+    request.captionRangeLine = mRow.captionRangeLine;
     // A failed read is never decoded.
     const TovoStatusView v = registersRead ? DescribeTovoStatus(model->StatusRegisters(), request)
                                            : UnknownTovoStatusView();

@@ -44,6 +44,8 @@ struct TovoPanelRow {
     bool colourRangeText;
     // The output summary's frame rate (and SD standard) is the input's.
     bool outputRateFromInput;
+    // The picture's sampling captions are two lines high and take the colour range.
+    bool captionRangeLine = true;
 };
 
 // One input link's labels: its lamp, its column of the Input Detail tab and its picture

@@ -7,6 +7,7 @@
 #include "panel_test.h"
 #include "tovo.h"
 #include "tovo_panel.h"
+#include "tovo_panel_rig.h"
 #include "ui_CTOVOUi.h"
 
 #include <QDir>
@@ -19,62 +20,11 @@
 #include <utility>
 
 using namespace panel_rig;
+using namespace tovo_panel_rig;
 
 namespace {
 
-// The 10-byte block, configuration addresses 3 to 12, holding zeros but at the given addresses.
-QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(kTovoBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - kTovoFirstAddress] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
-}
-
-// SDI IN 1 locked at HD (its lamp red), 1920x1080 on its Standard row.
-const QByteArray kLive = Regs({{64, 0x53}, {65, 0x40}, {66, 0x02}});
-
-// A quad link 3840x2160p50 as 2SI over four 3G level A links, 10-bit 4:2:2, and four outputs
-// sending it on at 3G level A; die temperature 47, FPGA 2.10, decider 7.
-QByteArray QuadLink(std::initializer_list<std::pair<int, int>> changes = {}) {
-    std::vector<std::pair<int, int>> r = {{1, 2},     {2, 10},    {3, 7},     {7, 47},
-                                          {48, 0x50}, {49, 0x51}, {50, 0x85}, {52, 0xF1},
-                                          {53, 0x2D}, {54, 0x05}, {55, 0x04}, {56, 0x80}};
-    for (int k = 0; k < 4; ++k) {
-        r.insert(r.end(), {{64 + 5 * k, 0x83},
-                           {65 + 5 * k, 0xCA},
-                           {66 + 5 * k, 0x03},
-                           {68 + 5 * k, 0x10},
-                           {96 + 4 * k, 0x83},
-                           {97 + 4 * k, 0x02},
-                           {98 + 4 * k, 0x04},
-                           {99 + 4 * k, 0x10}});
-    }
-    r.insert(r.end(), changes);
-    QByteArray bytes(256, '\0');
-    for (const auto& [index, value] : r) {
-        bytes[index] = char(value);
-    }
-    return bytes;
-}
-
-const PanelUnderTest kTovo{
-    kModuleTovo,
-    "TOVO",
-    kTovoBlockLength,
-    Regs({}),
-    "mInput2SIComboBox",
-    kLive,
-    "mSdiIn1FormatStatusLabel",
-    "mInput2SIComboBox",
-    "00100000000000000000",
-    "00000000001000000000",
-    "mOutputDaFunctionComboBox",
-    nullptr,
-    "mImageLockLight1",
-    ":/media/images/ledreddot.png",
-    ":/media/images/ledoffdot.png",
-};
+const PanelUnderTest kTovo = TovoFamilyPanel(kModuleTovo, "TOVO");
 
 TovoPanel& PanelOf(MainWindow& w) {
     return dynamic_cast<TovoPanel&>(w.PanelFor(kModuleTovo));
@@ -84,11 +34,6 @@ const Ui_CTOVOUi& Form(MainWindow& w) {
 }
 CTOVO* ModelOf(MainWindow& w) {
     return dynamic_cast<CTOVO*>(w.ConfigBlock());
-}
-
-// Runs one tick of a panel timer as its time-out would.
-void Tick(QTimer* timer) {
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
 } // namespace

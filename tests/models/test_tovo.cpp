@@ -82,45 +82,6 @@ private:
     }
 };
 
-namespace {
-
-// All thirteen settings in table order: input mapping, source, bit depth, colour, scan; output
-// mapping, DA, link, 3G level, colour, bit depth, PsF; frame-rate conversion.
-void ApplyAll(CTOVO& m, const Values& v) {
-    using M = CTOVO;
-    m.SetInCtrl2SI(M::InCtrl2SI(v[0]), false);
-    m.SetInCtrlVidSrc(M::InCtrlVidSrc(v[1]), false);
-    m.SetInCtrlBitDepth(M::InCtrlBitDepth(v[2]), false);
-    m.SetInCtrlSampStr(M::InCtrlSampStr(v[3]), false);
-    m.SetInCtrlScan(M::InCtrlScan(v[4]), false);
-    m.SetOutCtrl2SI(M::OutCtrl2SI(v[5]), false);
-    m.SetOutCtrlDA(M::OutCtrlDA(v[6]), false);
-    m.SetOutCtrlSdiPhysicalLink(M::OutCtrlSdiPhysicalLink(v[7]), false);
-    m.SetOutCtrlSdi3GLevel(M::OutCtrlSdi3GLevel(v[8]), false);
-    m.SetOutCtrlSampStr(M::OutCtrlSampStr(v[9]), false);
-    m.SetOutCtrlBitDepth(M::OutCtrlBitDepth(v[10]), false);
-    m.SetOutCtrlScan(M::OutCtrlScan(v[11]), false);
-    m.SetFRC(M::FrameRateConverter(v[12]), false);
-}
-
-Values ReadAll(const CTOVO& m) {
-    return {m.GetInCtrl2SI(),
-            m.GetInCtrlVidSrc(),
-            m.GetInCtrlBitDepth(),
-            m.GetInCtrlSampStr(),
-            m.GetInCtrlScan(),
-            m.GetOutCtrl2SI(),
-            m.GetOutCtrlDA(),
-            m.GetOutCtrlSdiPhysicalLink(),
-            m.GetOutCtrlSdi3GLevel(),
-            m.GetOutCtrlSampStr(),
-            m.GetOutCtrlBitDepth(),
-            m.GetOutCtrlScan(),
-            m.GetFRC()};
-}
-
-} // namespace
-
 // Every setting, those without a key too: where it packs; bytes of addresses 3, 6, 7 and 10 to
 // 12 stay 0.
 void TestTovo::unkeyedFields_data() {

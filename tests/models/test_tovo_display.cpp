@@ -294,6 +294,24 @@ private slots:
             QVERIFY(!v.inputCondition.ok);
     }
 
+    // One-line sampling captions leave the colour range to the bit-depth labels beside the
+    // controls.
+    void captionWithoutRangeLine() {
+        TovoStatus s = QuadLink();
+        s.inBitDepth = 1;
+        s.inColorRange = 1;
+        s.outTxEnabled = {1, 1, 1, 1};
+        s.outBitDepth = 2;
+        s.outSampStr = 2;
+        TovoDisplayRequest r;
+        r.captionRangeLine = false;
+        const TovoStatusView v = DescribeTovoStatus(s, r);
+        QCOMPARE(v.inSampStructImg.text, QString("YCbCr 4:2:2 10Bit"));
+        QCOMPARE(v.inputBitDepth.text, QString("10Bit\n(Full)"));
+        QCOMPARE(v.outSampStructImg.text, QString("RGB 4:4:4 12Bit"));
+        QCOMPARE(v.outputBitDepth.text, QString("12Bit\n(SMPTE)"));
+    }
+
     void inputSummary() {
         TovoStatus s = QuadLink();
         TovoDisplayRequest r;
