@@ -16,11 +16,7 @@ namespace tovo_panel_rig {
 
 // The 10-byte block, configuration addresses 3 to 12, holding zeros but at the given addresses.
 inline QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(kTovoBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - kTovoFirstAddress] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return panel_rig::BlockHex(kTovoBlockLength, kTovoFirstAddress, addressBytes);
 }
 
 // SDI IN 1 locked at HD (its lamp red), 1920x1080 on its Standard row.
