@@ -134,3 +134,24 @@ bool CTovoThirteen::SetFields(std::initializer_list<std::pair<Field, int>> value
     const auto& last = *(values.end() - 1);
     return Store(last.first, last.second, true);
 }
+
+TovoDisplaySettings CTovoThirteen::DisplaySettings() const {
+    TovoDisplaySettings s;
+    s.inVidSrc = GetInCtrlVidSrc();
+    s.inMap = GetInCtrl2SI();
+    s.inSamp = GetInCtrlSampStr();
+    s.inDepth = GetInCtrlBitDepth();
+    s.outMap = GetOutCtrl2SI();
+    s.outLink = GetOutCtrlSdiPhysicalLink();
+    s.outSamp = GetOutCtrlSampStr();
+    s.outDepth = GetOutCtrlBitDepth();
+    s.outDA = GetOutCtrlDA();
+    return s;
+}
+
+bool CTovoThirteen::SetColourDepthAuto() {
+    return SetFields({{kInSamp, kInSampAuto},
+                      {kInDepth, kInDepthAuto},
+                      {kOutSamp, kOutSampAuto},
+                      {kOutDepth, kOutDepthAuto}});
+}

@@ -6,6 +6,7 @@
 
 #include "fpga_alive_gate.h"
 #include "settings_block.h"
+#include "tovo_display.h"
 #include "tovo_status.h"
 
 #include <QString>
@@ -51,6 +52,12 @@ public:
 
     virtual void ParseHardwareStatusRegisters(unsigned char* image) = 0;
     virtual void ParseTimingStatusRegisters(unsigned char* timing) = 0;
+
+    // The stored settings the status display compares with what the links report.
+    virtual TovoDisplaySettings DisplaySettings() const = 0;
+    // Stores Auto in the input and output sampling and bit depth and writes the block once,
+    // only when one of them was not Auto: false when that write did not reach the module.
+    virtual bool SetColourDepthAuto() = 0;
 
     // The checksum window (register 15 and words at 16-39) and the widget window (248-255) of
     // the model's FPGA. Each returns false (or a non-zero result) when the engine reports a
@@ -352,6 +359,9 @@ public:
     // Stores several settings and writes the block once: false when that write did not reach
     // the module. Nothing is written when every value already holds.
     bool SetFields(std::initializer_list<std::pair<Field, int>> values);
+
+    TovoDisplaySettings DisplaySettings() const override;
+    bool SetColourDepthAuto() override;
 
 protected:
     CTovoThirteen(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
