@@ -1,7 +1,7 @@
 // TOVO-family status: the register image and the link-timing bytes decoded, the skew count,
 // and against the simulated converter the checksum cycle and the FPGA widget window.
-#include "model_rig.h"
 #include "tovo.h"
+#include "tovo_family_rig.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
@@ -10,36 +10,8 @@
 
 namespace {
 
-constexpr quint8 kSpi = kInterfaceSPIControl;
-
-QByteArray Image(std::initializer_list<std::pair<int, int>> registers) {
-    QByteArray image(256, '\0');
-    for (const auto& [address, value] : registers)
-        image[address] = char(value);
-    return image;
-}
-
 TovoStatus Parse(QByteArray image) {
-    return ParseTovoStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
-}
-
-// The register writes of the record since it was last cleared: address and byte.
-QVector<QPair<int, int>> Writes(const SimConverter& sim) {
-    QVector<QPair<int, int>> writes;
-    for (const QByteArray& request : sim.requests())
-        if (static_cast<unsigned char>(request.at(0)) == kWriteDeviceDataImmediateCmd)
-            writes << qMakePair(int(static_cast<unsigned char>(request.at(8))),
-                                int(static_cast<unsigned char>(request.at(10))));
-    return writes;
-}
-
-// The register reads of the record: first address of each.
-QVector<int> Reads(const SimConverter& sim) {
-    QVector<int> reads;
-    for (const QByteArray& request : sim.requests())
-        if (static_cast<unsigned char>(request.at(0)) == kReadDeviceDataImmediateCmd)
-            reads << int(static_cast<unsigned char>(request.at(8)));
-    return reads;
+    return ParseTovoStatusRegisters(Bytes(image));
 }
 
 } // namespace
