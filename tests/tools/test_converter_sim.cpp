@@ -613,6 +613,7 @@ private slots:
         QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
         QTest::newRow("KAVELO") << "kavelo.json" << 12 << 32;
         QTest::newRow("TOVO") << "tovo.json" << 31 << 10;
+        QTest::newRow("SARN") << "sarn.json" << 40 << 10;
     }
     void exampleSettings() {
         QFETCH(QString, file);
