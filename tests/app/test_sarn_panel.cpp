@@ -137,6 +137,13 @@ protected:
         QTest::newRow("input sampling and depth")
             << Regs({{48, 0x10}, {49, 0x09}, {255, 0}}) << none << "mInSampStructImgStatusLabel"
             << "YCbCr 4:2:2 10Bit" << QString(kBlue);
+        QTest::newRow("link bit depth without range")
+            << Regs({{64, 0x83}, {65, 0x4A}, {66, 0x03}, {68, 0x10}, {255, 0}}) << none
+            << "mSdiIn1DepthStatusLabel"
+            << "10Bit" << QString(kBlue);
+        QTest::newRow("output link bit depth without range")
+            << QuadLink({0, 0, 0, 0}) << none << "mSdiOut2DepthStatusLabel"
+            << "10Bit" << QString(kBlue);
         // The output level "??" is not the data rate's: dark red beside a good rate.
         QTest::newRow("3G output without level")
             << Regs({{52, 0x10}, {53, 0x20}, {255, 0}}) << none << "mOutLevelImgStatusLabel"
