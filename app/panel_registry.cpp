@@ -29,6 +29,8 @@
 #include "qum_panel.h"
 #include "sarn.h"
 #include "sarn_panel.h"
+#include "tovo.h"
+#include "tovo_panel.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
 #include "tyv_dvi.h"
@@ -146,7 +148,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, MakePanel<MirdRxSdiPanel>,
          MakeModel<CMirdRxSdi>, 8, "%1_MirdRX_Manual_v1.1r1.pdf"},
-        Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        {kModuleTovo, &Form::mTOVOWidget, 35, MakePanel<TovoPanel>, MakeModel<CTOVO>, 7,
+         "%1_TOVO_Manual_v1.10.pdf"},
         {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,
          "%1_Vog-12G_Manual_v1.6.pdf"},
         {kModulePyx12G, &Form::mPyx12GWidget, 11, MakePanel<Pyx12GPanel>, MakeModel<CPyx12G>, 7,

@@ -3,6 +3,7 @@
 // both paths, the HDR tab's order of writes (timers fired as the event loop would fire them),
 // the FPGA widget window, the Debug tabs and dumps, and the timers' guard.
 #include "audio_offset_pair.h"
+#include "fpga_panel_checks.h"
 #include "hdr_tab.h"
 #include "panel_test.h"
 #include "ui_Vog12GUi.h"
@@ -23,8 +24,6 @@
 using namespace panel_rig;
 
 namespace {
-
-constexpr quint8 kPoke = 0x9D;
 
 // The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
 // given addresses.
@@ -101,23 +100,6 @@ bool AllReadOnly(MainWindow& w, bool readOnly) {
 // The bytes of configuration addresses first to last of a block.
 QByteArray At(const QByteArray& block, int first, int last) {
     return block.mid(first - 3, last - first + 1);
-}
-
-// The one-byte register writes since the record was cleared, as "FA=1A FB=00 ...".
-QString Pokes(const SimConverter& sim) {
-    QStringList items;
-    for (const QByteArray& r : sim.requests()) {
-        if (quint8(r.at(0)) == kPoke && quint8(r.at(9)) == 1) {
-            const quint32 address = (quint32(quint8(r.at(5))) << 24) |
-                                    (quint32(quint8(r.at(6))) << 16) |
-                                    (quint32(quint8(r.at(7))) << 8) | quint8(r.at(8));
-            items << QString("%1=%2")
-                         .arg(address, 2, 16, QChar('0'))
-                         .arg(quint8(r.at(10)), 2, 16, QChar('0'))
-                         .toUpper();
-        }
-    }
-    return items.join(' ');
 }
 
 // Direct-path writes of the whole block since the record was cleared.
@@ -465,12 +447,13 @@ private slots:
         ui.mWriteWidDataLineEdit->setText("ABC");
         rig.sim.clearRecord();
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=1A FB=00 F9=05 FC=BC FD=0A FE=00 FF=00 F8=81"));
+        QCOMPARE(RegisterPokes(rig.sim),
+                 QString("FA=1A FB=00 F9=05 FC=BC FD=0A FE=00 FF=00 F8=81"));
 
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("000aff01"));
         rig.sim.clearRecord();
         ui.mReadWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=1A FB=00 F9=05 F8=80"));
+        QCOMPARE(RegisterPokes(rig.sim), QString("FA=1A FB=00 F9=05 F8=80"));
         QTimer* timer = PanelOf(w).ReadWidgetTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
@@ -489,7 +472,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         Form(w).mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString());
+        QCOMPARE(RegisterPokes(rig.sim), QString());
         QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
     }
 

@@ -170,7 +170,8 @@ void TestTovo::loadLeavesUnkeyedAtFactory() {
     QVERIFY(loaded.getSuspendFpgaCheck());
 }
 
-// Several settings forced at once write the block once, and only when one of them changes.
+// Several settings forced at once write the block once, and only when one of them changes: the
+// hidden sampling and bit depths returned to Auto.
 void TestTovo::setFieldsWritesOnce() {
     using M = CTOVO;
     ModelSimRig<M> rig(kModuleTovo, TovoBlock("00", "12", "00", "C1"));
@@ -178,10 +179,7 @@ void TestTovo::setFieldsWritesOnce() {
     M* m = rig.model();
     QVERIFY(m);
     const int before = RequestCount(rig.sim, kWriteConfigDataCmd);
-    const auto autoAll = [m] {
-        return m->SetFields(
-            {{M::kInSamp, 0}, {M::kInDepth, 0}, {M::kOutSamp, 0}, {M::kOutDepth, 0}});
-    };
+    const auto autoAll = [m] { return m->SetColourDepthAuto(); };
     QVERIFY(autoAll());
     QCOMPARE(RequestCount(rig.sim, kWriteConfigDataCmd), before + 1);
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), TovoBlock("00", "10", "00", "00"));
