@@ -3,6 +3,7 @@
 // developer mode, the hidden colour-space and bit-depth settings held at Auto with one write,
 // the 3G-SDI mode following the enable state, the link-timing view and its pair check, the
 // checksum cycle, the Debug tab's report and the dumps.
+#include "fpga_panel_checks.h"
 #include "panel_test.h"
 #include "sarn.h"
 #include "sarn_panel.h"
@@ -212,6 +213,21 @@ private slots:
         rig.window->UpdateStatusUi();
         rig.window->UpdateStatusUi();
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+    }
+
+    // The FPGA-alive gate through the panel: an FPGA answering 0xFF, or a probe that fails,
+    // counts as not up; a choice then is reported and not written.
+    void fpgaNotUp_data() {
+        QTest::addColumn<bool>("probeFails");
+        QTest::newRow("answers 0xFF") << false;
+        QTest::newRow("probe fails") << true;
+    }
+    void fpgaNotUp() {
+        QFETCH(bool, probeFails);
+        CheckFpgaNotUp(mPanel,
+                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox", 2,
+                        Block(0, 0, 0x40, 0)},
+                       probeFails);
     }
 
     // The 3G-SDI mode is one of the setting controls: disabled with them while the settings are
