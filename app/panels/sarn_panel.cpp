@@ -3,7 +3,7 @@
 
 #include "sarn.h"
 #include "shared_tabs.h"
-#include "tovo_display.h"
+#include "tovo_panel.h"
 #include "ui_CSARNUi.h"
 
 namespace {
@@ -16,29 +16,22 @@ using M = CTovoThirteen;
 // colour-space and bit-depth rows name no status label.
 const ComboRow<Ui, M> kSarnControls[] = {
     {"SelectInVidSrc", &Ui::mInputVideoSourceComboBox, &Ui::mInputVideoSourceStatusLabel,
-     [](const M& m) { return TovoInSourceItem(m.GetInCtrlVidSrc()); },
-     [](M& m, int item) { m.SetInCtrlVidSrc(M::InCtrlVidSrc(TovoInSourceValue(item))); }},
+     TovoInSourceGet, TovoInSourceSet},
     {"SelectIn2SI", &Ui::mInput2SIComboBox, &Ui::mInput2SIStatusLabel, ModelGet<&M::GetInCtrl2SI>,
      ModelSet<&M::SetInCtrl2SI>},
     {"SelectInSampStr", &Ui::mInputColorSpaceComboBox, nullptr, ModelGet<&M::GetInCtrlSampStr>,
      ModelSet<&M::SetInCtrlSampStr>},
-    {"SelectInBitDepth", &Ui::mInputBitDepthComboBox, nullptr,
-     [](const M& m) { return TovoBitDepthItem(m.GetInCtrlBitDepth()); },
-     [](M& m, int item) { m.SetInCtrlBitDepth(M::InCtrlBitDepth(TovoBitDepthValue(item))); }},
+    {"SelectInBitDepth", &Ui::mInputBitDepthComboBox, nullptr, TovoInDepthGet, TovoInDepthSet},
     {"SelectOutputSdiOutPhysLink", &Ui::mOutputPhysLinkComboBox, &Ui::mOutputPhysLinkStatusLabel,
-     [](const M& m) { return TovoOutLinkItem(m.GetOutCtrlSdiPhysicalLink()); },
-     [](M& m, int item) {
-         m.SetOutCtrlSdiPhysicalLink(M::OutCtrlSdiPhysicalLink(TovoOutLinkValue(item)));
-     }},
+     TovoOutLinkGet, TovoOutLinkSet},
     {"SelectVideoOut2SI", &Ui::mOutputMappingComboBox, &Ui::mOutputMappingStatusLabel,
      ModelGet<&M::GetOutCtrl2SI>, ModelSet<&M::SetOutCtrl2SI>},
     {"SelectOutput3GSDIMode", &Ui::mOutput3GSDIModeComboBox, &Ui::mOutput3GSDIModeStatusLabel,
      ModelGet<&M::GetOutCtrlSdi3GLevel>, ModelSet<&M::SetOutCtrlSdi3GLevel>},
     {"SelectOutputSampStr", &Ui::mOutputColorSpaceComboBox, nullptr,
      ModelGet<&M::GetOutCtrlSampStr>, ModelSet<&M::SetOutCtrlSampStr>},
-    {"SelectOutputBitDepth", &Ui::mOutputBitDepthComboBox, nullptr,
-     [](const M& m) { return TovoBitDepthItem(m.GetOutCtrlBitDepth()); },
-     [](M& m, int item) { m.SetOutCtrlBitDepth(M::OutCtrlBitDepth(TovoBitDepthValue(item))); }},
+    {"SelectOutputBitDepth", &Ui::mOutputBitDepthComboBox, nullptr, TovoOutDepthGet,
+     TovoOutDepthSet},
     {"SelectOutputDaFunction", &Ui::mOutputDaFunctionComboBox, &Ui::mOutputDaFunctionStatusLabel,
      ModelGet<&M::GetOutCtrlDA>, ModelSet<&M::SetOutCtrlDA>},
 };

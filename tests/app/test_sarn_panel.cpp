@@ -310,14 +310,11 @@ private slots:
     void developerTabs() {
         Rig rig(mPanel);
         QByteArray registers = QuadLink({0, 0, 0, 0});
-        registers[1] = char(2);
-        registers[2] = char(15);
-        registers[3] = char(1);
-        registers[15] = char(0x10);
-        registers[24] = char(0xE9);
-        registers[25] = char(0xF8);
-        registers[26] = char(0x7E);
-        registers[27] = char(0xBC);
+        // Versions 2.15 and 1; block 0 ready, its word 2 at 24-27.
+        const std::pair<int, int> bytes[] = {{1, 2},     {2, 15},    {3, 1},     {15, 0x10},
+                                             {24, 0xE9}, {25, 0xF8}, {26, 0x7E}, {27, 0xBC}};
+        for (const auto& [index, value] : bytes)
+            registers[index] = char(value);
         rig.SetRegisters(registers);
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
