@@ -80,8 +80,7 @@ QString SdiPayloadIdLines(const SdiPayloadId& id);
 void UpdateDebugEdid(DebugReportPanel panel, const RegisterImage& image, QString& text);
 // Appends the payload-ID report of SDI input (0 to the row's inputs - 1) to text; a placeholder
 // row replaces the whole text instead (or appends, as the EDID placeholder); nothing for a panel
-// without payload reports or an input
-// it does not have.
+// without payload reports or an input it does not have.
 void UpdateDebugSdiPayloadID(DebugReportPanel panel, int input, const RegisterImage& image,
                              QString& text);
 // The whole text of a Debug tab's view: the EDID report, then the payload-ID reports of the
