@@ -2,39 +2,19 @@
 // start state of the Update, Info and Debug tabs, the detail and timing grids, and the overlays
 // over the picture with the badge.
 #include "dalvor_forms.h"
+#include "panel_form_test.h"
 #include "ui_CSARNUi.h"
 
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
-struct FormOnPage {
-    explicit FormOnPage(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_CSARNUi ui;
-};
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-// Marks every text of one translation context.
-class ContextMarker : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char* = nullptr,
-                      int = -1) const override {
-        return QLatin1String(context) == "CSARNUi" ? QString("[%1]").arg(source) : QString();
-    }
-    bool isEmpty() const override { return false; }
+// The form set up into a page named pageName (none: the form names it).
+struct FormOnPage : FormPageOf<Ui_CSARNUi> {
+    explicit FormOnPage(const QString& pageName = QString())
+        : FormPageOf(pageName) {}
 };
 
 } // namespace
@@ -75,13 +55,12 @@ private slots:
 
     // The form's texts are translated in their own context; object names and style sheets not.
     void translationContext() {
-        ContextMarker marker;
-        QCoreApplication::installTranslator(&marker);
         FormOnPage f;
-        QCoreApplication::removeTranslator(&marker);
-        QCOMPARE(f.ui.mGroupBox->tabText(2), QString("[Timing]"));
-        QCOMPARE(f.ui.mInputVideoSourceLabel->text(), QString("[Input SDI:]"));
-        QCOMPARE(f.ui.mOutputPhysLinkComboBox->itemText(2), QString("[Quad Link (SDI 1-4)]"));
+        QVERIFY(retranslateMarked(f.ui, &f.page));
+        QCOMPARE(f.ui.mGroupBox->tabText(2), QString("[CSARNUi]Timing"));
+        QCOMPARE(f.ui.mInputVideoSourceLabel->text(), QString("[CSARNUi]Input SDI:"));
+        QCOMPARE(f.ui.mOutputPhysLinkComboBox->itemText(2),
+                 QString("[CSARNUi]Quad Link (SDI 1-4)"));
         QCOMPARE(f.ui.mSdiIn1StatusAlignStatusLabel->text(), QString());
         QCOMPARE(f.page.styleSheet(), QString("font: 11pt;"));
     }
@@ -119,7 +98,7 @@ private slots:
         FormOnPage f;
         auto* box = f.page.findChild<QYRComboBox*>(combo);
         QVERIFY(box);
-        QCOMPARE(Items(box), items);
+        QCOMPARE(::comboItems(box), items);
         QCOMPARE(box->currentIndex(), 0);
     }
 
