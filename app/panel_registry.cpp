@@ -27,6 +27,8 @@
 #include "quenna_panel.h"
 #include "qum.h"
 #include "qum_panel.h"
+#include "sarn.h"
+#include "sarn_panel.h"
 #include "tovo.h"
 #include "tovo_full.h"
 #include "tovo_full_panel.h"
@@ -163,7 +165,8 @@ const PanelRow* PanelRegistry::Rows() {
          MakeModel<C12gQxA>, 7, "%1_12G-QXA_Manual_v1.0.pdf"},
         {kModuleTovoFull, &Form::mTOVOFullWidget, 36, MakePanel<TovoFullPanel>,
          MakeModel<CTOVOFull>, 7, "%1_TOVO_Manual_v1.10.pdf"},
-        Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        {kModuleSarn, &Form::mSARNWidget, 37, MakePanel<SarnPanel>, MakeModel<CSARN>, 7,
+         "%1_TOVO_Manual_v1.10.pdf"},
         {kModule12gQx, &Form::m12gQxWidget, 20, MakePanel<Embedder12gQxPanel>, MakeModel<C12gQx>, 7,
          "%1_12G-QX_Manual_v1.0.pdf"},
     };

@@ -23,7 +23,7 @@ const DebugReportRow kRows[] = {
     {DebugReportPanel::kPyx4k, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
     {DebugReportPanel::kTovo, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
     {DebugReportPanel::kTovoFull, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
-    {DebugReportPanel::kSarn, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
+    {DebugReportPanel::kSarn, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18, 4, true},
     {DebugReportPanel::kMirdRxSdi, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
     {DebugReportPanel::kPyx12G, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, kNo},
 };
@@ -76,6 +76,11 @@ QString Hex(unsigned value, int digits) {
     return QString("%1").arg(value, digits, 16, QChar('0'));
 }
 
+// A placeholder row's text: in place of what the text held, or after it.
+void PutPlaceholder(const DebugReportRow& row, const QString& placeholder, QString& text) {
+    text = row.placeholdersAppend ? text + placeholder : placeholder;
+}
+
 QString YesNo(unsigned byte, int bit) {
     return (byte >> bit) & 1u ? QStringLiteral("yes") : QStringLiteral("no ");
 }
@@ -125,7 +130,7 @@ QString EdidCodeLetters(unsigned code) {
 void UpdateDebugEdid(DebugReportPanel panel, const RegisterImage& image, QString& text) {
     const DebugReportRow& row = DebugReportRowOf(panel);
     if (row.placeholder) {
-        text = QStringLiteral("DebugEdid");
+        PutPlaceholder(row, QStringLiteral("DebugEdid"), text);
         return;
     }
     text += QStringLiteral("- - - EDID Status - - -\n");
@@ -156,7 +161,7 @@ void UpdateDebugSdiPayloadID(DebugReportPanel panel, int input, const RegisterIm
         return;
     }
     if (row.placeholder) {
-        text = QString("Debug SDI Payload %1").arg(input);
+        PutPlaceholder(row, QString("Debug SDI Payload %1").arg(input), text);
         return;
     }
     text += QString("\nSDI Input %1 Payload ID:\n").arg(input + 1);

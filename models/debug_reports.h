@@ -46,6 +46,9 @@ struct DebugReportRow {
     const char* outputLabel; // "      HDMI: %1\n"
     int payloadA;            // kNoReportRegister: the panel shows the EDID report alone
     int inputs = 4;          // SDI inputs with a payload identifier
+    // The placeholder texts follow one another (the SARN's view shows all five) rather than
+    // each replacing the text.
+    bool placeholdersAppend = false;
 };
 
 const DebugReportRow& DebugReportRowOf(DebugReportPanel panel);
@@ -72,11 +75,12 @@ SdiPayloadId DecodeSdiPayloadId(unsigned char a, unsigned char b);
 // the transport line.
 QString SdiPayloadIdLines(const SdiPayloadId& id);
 
-// Appends the EDID report to text; a placeholder row replaces the whole text instead.
+// Appends the EDID report to text; a placeholder row replaces the whole text instead, or appends
+// its placeholder where the row says so.
 void UpdateDebugEdid(DebugReportPanel panel, const RegisterImage& image, QString& text);
 // Appends the payload-ID report of SDI input (0 to the row's inputs - 1) to text; a placeholder
-// row replaces the whole text instead; nothing for a panel without payload reports or an input
-// it does not have.
+// row replaces the whole text instead (or appends, as the EDID placeholder); nothing for a panel
+// without payload reports or an input it does not have.
 void UpdateDebugSdiPayloadID(DebugReportPanel panel, int input, const RegisterImage& image,
                              QString& text);
 // The whole text of a Debug tab's view: the EDID report, then the payload-ID reports of the

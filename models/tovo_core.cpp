@@ -113,7 +113,15 @@ const SettingTable<CTovoThirteen::kFieldCount> CTovoThirteen::kLayout = {{
 
 CTovoThirteen::CTovoThirteen(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
                              const TovoModelRow& row)
-    : CTovoCore(engine, fpgaID, blockID, row, kLayout) {}
+    : CTovoCore(engine, fpgaID, blockID, row, row.layout != nullptr ? row.layout() : kLayout) {}
+
+SettingTable<CTovoThirteen::kFieldCount>
+CTovoThirteen::Without(std::initializer_list<Field> lacking) {
+    SettingTable<kFieldCount> table = kLayout;
+    for (Field field : lacking)
+        table[field] = SettingField{nullptr, kLayout[field].factory};
+    return table;
+}
 
 bool CTovoThirteen::SetFields(std::initializer_list<std::pair<Field, int>> values) {
     bool changed = false;

@@ -16,10 +16,16 @@
 #include <cstddef>
 #include <utility>
 
+// The settings of the TOVO family, in table order (CTovoThirteen).
+constexpr std::size_t kTovoSettingCount = 13;
+
 // What tells one TOVO-family model from another besides its settings table.
 struct TovoModelRow {
     unsigned char moduleType;
     const char* typeName;
+    // The model's own table of the thirteen settings where it differs from the TOVO's (see
+    // CTovoThirteen::Without); null: the TOVO's.
+    const SettingTable<kTovoSettingCount>& (*layout)() = nullptr;
 };
 
 constexpr unsigned short kTovoBlockLength = 10;
@@ -361,6 +367,11 @@ protected:
     CTovoThirteen(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
                   const TovoModelRow& row);
 
+    // The TOVO's table without the given settings: each keeps its factory value, never reaches
+    // the block and has no preset key.
+    static SettingTable<kFieldCount> Without(std::initializer_list<Field> lacking);
+
 private:
     static const SettingTable<kFieldCount> kLayout;
+    static_assert(kFieldCount == kTovoSettingCount, "the row names a table of every setting");
 };

@@ -62,6 +62,13 @@ StatusText SummaryDepth(int depth, bool fullRange, bool rangeText) {
     return depth >= 0 && depth < 3 ? Valid(kDepths[depth]) : Invalid(kUnknown);
 }
 
+// A link's bit depth without the colour range where the variant names none; its validity and
+// colour stay.
+void BareDepth(const TovoDisplayRequest& r, int depth, StatusText& text) {
+    if (!r.colourRangeText && !text.text.isEmpty())
+        text.text = SummaryDepth(depth, false, false).text;
+}
+
 // The short scan of the picture captions.
 StatusText ShortScan(int scan) {
     static const char* const kScans[] = {"p", "i", "PsF"};
@@ -323,6 +330,7 @@ void DescribeInputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatus
     bool problem = false;
     for (int n = 0; n < kTovoLinkCount; ++n) {
         v.inputs[n] = DescribeTovoInputLink(s, n + 1, set, singleLink, r.developer);
+        BareDepth(r, s.in[n].bitDepth, v.inputs[n].bitDepth);
         problem = problem || (n > 0 && v.inputs[n].problem);
     }
 
@@ -411,6 +419,7 @@ void DescribeOutputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatu
     bool any = false;
     for (int n = 0; n < kTovoLinkCount; ++n) {
         v.outputs[n] = DescribeTovoOutputLink(s, n + 1, r.developer);
+        BareDepth(r, s.out[n].bitDepth, v.outputs[n].bitDepth);
         any = any || s.outTxEnabled[n] != 0;
     }
     QString condition = QStringLiteral("No Output");

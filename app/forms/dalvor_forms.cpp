@@ -13,6 +13,7 @@
 #include "ui_C3gQxUi.h"
 #include "ui_CKv3gQxUi.h"
 #include "ui_CTOVOFullUi.h"
+#include "ui_CSARNUi.h"
 #include "ui_CTOVOUi.h"
 #include "ui_CpavorUi.h"
 #include "ui_DovrinUi.h"

@@ -319,7 +319,13 @@ void TovoCorePanel::UpdateTimingStatusUi() {
     if (!TovoTimingChecked(model->StatusRegisters(), mW.inMappingImgStatus->text())) {
         return;
     }
+    const TovoStatus& status = model->StatusRegisters();
     for (const auto& [a, b] : kTovoTimingPairs) {
+        // An input whose receiver is not locked has no timing to compare.
+        if (status.in[std::size_t(a - 1)].rxModeLock == 0 ||
+            status.in[std::size_t(b - 1)].rxModeLock == 0) {
+            continue;
+        }
         const auto total = [this](int input) {
             return mTimingLabels[std::size_t(kTimingColumns * (input - 1) + kTotal)]->text();
         };

@@ -10,35 +10,52 @@
 
 class Ui_CTOVOUi;
 
+// The settings whose combo items stand for values in another order, for the rows of every
+// TOVO-family panel: the item a value shows, and the value an item stores.
+inline int TovoInSourceGet(const CTovoThirteen& m) {
+    return TovoInSourceItem(m.GetInCtrlVidSrc());
+}
+inline void TovoInSourceSet(CTovoThirteen& m, int item) {
+    m.SetInCtrlVidSrc(CTovoThirteen::InCtrlVidSrc(TovoInSourceValue(item)));
+}
+inline int TovoInDepthGet(const CTovoThirteen& m) {
+    return TovoBitDepthItem(m.GetInCtrlBitDepth());
+}
+inline void TovoInDepthSet(CTovoThirteen& m, int item) {
+    m.SetInCtrlBitDepth(CTovoThirteen::InCtrlBitDepth(TovoBitDepthValue(item)));
+}
+inline int TovoOutLinkGet(const CTovoThirteen& m) {
+    return TovoOutLinkItem(m.GetOutCtrlSdiPhysicalLink());
+}
+inline void TovoOutLinkSet(CTovoThirteen& m, int item) {
+    m.SetOutCtrlSdiPhysicalLink(CTovoThirteen::OutCtrlSdiPhysicalLink(TovoOutLinkValue(item)));
+}
+inline int TovoOutDepthGet(const CTovoThirteen& m) {
+    return TovoBitDepthItem(m.GetOutCtrlBitDepth());
+}
+inline void TovoOutDepthSet(CTovoThirteen& m, int item) {
+    m.SetOutCtrlBitDepth(CTovoThirteen::OutCtrlBitDepth(TovoBitDepthValue(item)));
+}
+
 // The thirteen settings' controls, in the order of the enable switch. The colour-space and
 // bit-depth rows name their status labels only where they are shown (statusShown): the enable
 // state then shows and hides those with the others.
 template <class Form, bool colourDepthStatus>
 const ComboRow<Form, CTovoThirteen> kTovoThirteenControls[] = {
     {"SelectInVidSrc", &Form::mInputVideoSourceComboBox, &Form::mInputVideoSourceStatusLabel,
-     [](const CTovoThirteen& m) { return TovoInSourceItem(m.GetInCtrlVidSrc()); },
-     [](CTovoThirteen& m, int item) {
-         m.SetInCtrlVidSrc(CTovoThirteen::InCtrlVidSrc(TovoInSourceValue(item)));
-     }},
+     TovoInSourceGet, TovoInSourceSet},
     {"SelectIn2SI", &Form::mInput2SIComboBox, &Form::mInput2SIStatusLabel,
      ModelGet<&CTovoThirteen::GetInCtrl2SI>, ModelSet<&CTovoThirteen::SetInCtrl2SI>},
     {"SelectInSampStr", &Form::mInputColorSpaceComboBox,
      colourDepthStatus ? &Form::mInputColorSpaceStatusLabel : nullptr,
      ModelGet<&CTovoThirteen::GetInCtrlSampStr>, ModelSet<&CTovoThirteen::SetInCtrlSampStr>},
     {"SelectInBitDepth", &Form::mInputBitDepthComboBox,
-     colourDepthStatus ? &Form::mInputBitDepthStatusLabel : nullptr,
-     [](const CTovoThirteen& m) { return TovoBitDepthItem(m.GetInCtrlBitDepth()); },
-     [](CTovoThirteen& m, int item) {
-         m.SetInCtrlBitDepth(CTovoThirteen::InCtrlBitDepth(TovoBitDepthValue(item)));
-     }},
+     colourDepthStatus ? &Form::mInputBitDepthStatusLabel : nullptr, TovoInDepthGet,
+     TovoInDepthSet},
     {"SelectInVidScan", &Form::mInputScanComboBox, nullptr, ModelGet<&CTovoThirteen::GetInCtrlScan>,
      ModelSet<&CTovoThirteen::SetInCtrlScan>},
     {"SelectOutputSdiOutPhysLink", &Form::mOutputPhysLinkComboBox,
-     &Form::mOutputPhysLinkStatusLabel,
-     [](const CTovoThirteen& m) { return TovoOutLinkItem(m.GetOutCtrlSdiPhysicalLink()); },
-     [](CTovoThirteen& m, int item) {
-         m.SetOutCtrlSdiPhysicalLink(CTovoThirteen::OutCtrlSdiPhysicalLink(TovoOutLinkValue(item)));
-     }},
+     &Form::mOutputPhysLinkStatusLabel, TovoOutLinkGet, TovoOutLinkSet},
     {"SelectVideoOut2SI", &Form::mOutputMappingComboBox, &Form::mOutputMappingStatusLabel,
      ModelGet<&CTovoThirteen::GetOutCtrl2SI>, ModelSet<&CTovoThirteen::SetOutCtrl2SI>},
     {"SelectOutput3GSDIMode", &Form::mOutput3GSDIModeComboBox, nullptr,
@@ -48,11 +65,8 @@ const ComboRow<Form, CTovoThirteen> kTovoThirteenControls[] = {
      colourDepthStatus ? &Form::mOutputColorSpaceStatusLabel : nullptr,
      ModelGet<&CTovoThirteen::GetOutCtrlSampStr>, ModelSet<&CTovoThirteen::SetOutCtrlSampStr>},
     {"SelectOutputBitDepth", &Form::mOutputBitDepthComboBox,
-     colourDepthStatus ? &Form::mOutputBitDepthStatusLabel : nullptr,
-     [](const CTovoThirteen& m) { return TovoBitDepthItem(m.GetOutCtrlBitDepth()); },
-     [](CTovoThirteen& m, int item) {
-         m.SetOutCtrlBitDepth(CTovoThirteen::OutCtrlBitDepth(TovoBitDepthValue(item)));
-     }},
+     colourDepthStatus ? &Form::mOutputBitDepthStatusLabel : nullptr, TovoOutDepthGet,
+     TovoOutDepthSet},
     {"SelectOutputDaFunction", &Form::mOutputDaFunctionComboBox,
      &Form::mOutputDaFunctionStatusLabel, ModelGet<&CTovoThirteen::GetOutCtrlDA>,
      ModelSet<&CTovoThirteen::SetOutCtrlDA>},

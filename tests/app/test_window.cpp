@@ -99,12 +99,11 @@ private slots:
             QCOMPARE(Probe(*w).m1DLutMenu->menuAction()->isVisible(), type == 12);
             QCOMPARE(Probe(*w).m3DLutMenu->menuAction()->isVisible(), type == 12);
         }
-        // A type with its own panel shows its page; one whose panel is still to come, the
-        // generic page.
+        // A type with its own panel shows its page; one without, the generic page.
         w->SelectDeviceUi(5);
         QVERIFY(w->MainUi().mUnknownWidget->isHidden());
         QVERIFY(!w->MainUi().mZunWidget->isHidden());
-        w->SelectDeviceUi(40);
+        w->SelectDeviceUi(35);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
 
         // The current type again changes nothing, not even the LUT menus.

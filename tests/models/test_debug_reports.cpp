@@ -209,7 +209,8 @@ private slots:
                  codes);
     }
 
-    // A whole view in the calling order: EDID, then inputs 1 to 4; placeholders replace.
+    // A whole view in the calling order: EDID, then inputs 1 to 4; placeholders replace, but
+    // the SARN's follow one another.
     void wholeText_data() {
         QTest::addColumn<DebugReportPanel>("panel");
         QTest::addColumn<QString>("text");
@@ -223,10 +224,14 @@ private slots:
         QTest::newRow("KAVELO: two inputs") << P::kKavelo
                                             << kNoSink + "\nSDI Input 1 Payload ID:\n" + none +
                                                    "\nSDI Input 2 Payload ID:\n" + none;
-        for (P placeholder : {P::kPyx4k, P::kTovo, P::kTovoFull, P::kSarn, P::kMirdRxSdi}) {
+        for (P placeholder : {P::kPyx4k, P::kTovo, P::kTovoFull, P::kMirdRxSdi}) {
             QTest::newRow(qPrintable(QString("placeholder %1").arg(int(placeholder))))
                 << placeholder << "Debug SDI Payload 3";
         }
+        QTest::newRow("SARN: placeholders appended")
+            << P::kSarn
+            << "DebugEdidDebug SDI Payload 0Debug SDI Payload 1Debug SDI Payload 2Debug SDI "
+               "Payload 3";
         QTest::newRow("PYX-12G placeholder") << P::kPyx12G << "DebugEdid";
     }
     void wholeText() {

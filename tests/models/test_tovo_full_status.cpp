@@ -1,6 +1,6 @@
 // TOVOFull status through its model: register codes decoded into the getters the panel reads,
 // and against the simulated converter the FPGA widget window and the checksum words.
-#include "tovo_registers.h"
+#include "tovo_family_rig.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
@@ -59,7 +59,7 @@ void TestTovoFullStatus::decode() {
     OfflineRig rig;
     CTOVOFull m(*rig.engine, 0, 0);
     QByteArray image = Image({{reg, code}});
-    m.ParseHardwareStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
+    m.ParseHardwareStatusRegisters(Bytes(image));
     QCOMPARE(get(m), value);
 }
 
@@ -142,7 +142,7 @@ void TestTovoFullStatus::checksumWordReadFails() {
     rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, QByteArray(1, char(2)));
     rig.sim.setRegisters(kInterfaceSPIControl, 0, 16, QByteArray::fromHex("E9F87EBC"));
     QByteArray image = Image({{15, 2}});
-    m->ParseHardwareStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
+    m->ParseHardwareStatusRegisters(Bytes(image));
     rig.sim.clearRecord();
     // The ready check passes, the read of word 0 fails.
     SimFault wordFault = Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01);

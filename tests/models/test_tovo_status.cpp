@@ -1,7 +1,7 @@
 // TOVO-family status: the register image and the link-timing bytes decoded, the skew count,
 // and against the simulated converter the checksum cycle and the FPGA widget window.
 #include "tovo.h"
-#include "tovo_registers.h"
+#include "tovo_family_rig.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
@@ -10,10 +10,8 @@
 
 namespace {
 
-constexpr quint8 kSpi = kInterfaceSPIControl;
-
 TovoStatus Parse(QByteArray image) {
-    return ParseTovoStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
+    return ParseTovoStatusRegisters(Bytes(image));
 }
 
 } // namespace

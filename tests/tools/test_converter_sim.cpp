@@ -614,6 +614,7 @@ private slots:
         QTest::newRow("KAVELO") << "kavelo.json" << 12 << 32;
         QTest::newRow("TOVO") << "tovo.json" << 31 << 10;
         QTest::newRow("TOVOF") << "tovof.json" << 39 << 10;
+        QTest::newRow("SARN") << "sarn.json" << 40 << 10;
     }
     void exampleSettings() {
         QFETCH(QString, file);

@@ -1,5 +1,5 @@
-// Register images and the register traffic of the simulated converter, for the TOVO-family
-// status tests.
+// What the TOVO-family status tests share: a register image from a few registers, and the
+// register reads and writes the simulated converter recorded.
 #pragma once
 
 #include "model_rig.h"
@@ -12,12 +12,18 @@
 #include <initializer_list>
 #include <utility>
 
-// A 256-byte register image, 0 but for the registers given.
+constexpr quint8 kSpi = kInterfaceSPIControl;
+
+// A 256-byte image, zero but for the registers given.
 inline QByteArray Image(std::initializer_list<std::pair<int, int>> registers) {
     QByteArray image(256, '\0');
     for (const auto& [address, value] : registers)
         image[address] = char(value);
     return image;
+}
+
+inline unsigned char* Bytes(QByteArray& image) {
+    return reinterpret_cast<unsigned char*>(image.data());
 }
 
 // The register writes of the record since it was last cleared: address and byte.
