@@ -1075,7 +1075,7 @@ def draw_tovo():
         bnc(c, right, cy)
     usb_right(c, right, 218)
     box(c, left, top, right, bottom, 14, 4.0)
-    lid_logo(c, left, bottom - 52, right)
+    # No nameplate bar: the variants lay their badge on this part of the lid.
     for cy in TOVO_SDI_ROWS:
         arrow(c, 190, 262, cy)
     return c
