@@ -20,6 +20,13 @@
 #include <QThread>
 #include <QTimer>
 
+namespace {
+
+// Longest wait for the link when the window closes.
+constexpr int kCloseWaitMs = 2000;
+
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , mMainWindowUi(std::make_unique<Ui_MainWindowUi>()) {
@@ -56,6 +63,14 @@ MainWindow::MainWindow(QWidget* parent)
 
     mAssemblies = new CAssemblies();
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
+    // From here every exchange with the converter runs on the engine's link thread.
+    mCmdEngine->StartLink();
+    // A setting write the GUI stopped waiting for, which then failed: said as any failed
+    // write is, and the panel shows what the module holds.
+    connect(mCmdEngine, &CCmdEngine::LateBlockWriteFailed, this, [this] {
+        PostAppStatusMessage(Panel::tr("The setting could not be written to the converter"));
+        UpdateUi();
+    });
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);
     InitUpdateChain();
@@ -81,6 +96,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     // No worker may still use the engine, the model or the window.
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->AbandonLink();
+    }
     WaitForWorkerThreads();
 
     delete mSleepNotifier;
@@ -106,7 +124,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::WaitForWorkerThreads() {
-    mDiscoverThread.wait();
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->WaitLinkIdle(kCloseWaitMs);
+    }
     for (QThread* thread : mUpdateThreads) {
         if (thread != nullptr) {
             thread->wait();
@@ -122,8 +142,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         mStatusTimer->stop();
     }
     WritePreferences();
-    // A running search or chain still owns the port; let it end before the port is closed.
+    // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
+    // wait, an image transfer) ends at its next reply or packet. The window waits for the link
+    // at most kCloseWaitMs; the port is closed in turn, or when the engine goes.
+    mClosing = true;
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->AbandonLink();
+    }
+    {
+        QMutexLocker lock(&mReconnectMutex);
+        mReconnectChanged.wakeAll();
+    }
     WaitForWorkerThreads();
+    mDiscoverThread.Abandon();
+    mConnecting = false;
+    mPollPending = false;
     Disconnect();
     QMainWindow::closeEvent(event);
     event->accept();

@@ -53,7 +53,7 @@ void MainWindow::InitUi() {
             &MainWindow::PostAppStatusMessage);
     connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
             &MainWindow::PostDeviceAddedList);
-    connect(&mDiscoverThread, &QThread::finished, this, &MainWindow::DiscoverModuleComplete);
+    connect(&mDiscoverThread, &DiscoverThread::finished, this, &MainWindow::DiscoverModuleComplete);
 
     // Each panel object on its page, in the order of the type table; a panel builds its form
     // when its page is first shown (PanelFor).
@@ -111,15 +111,46 @@ void MainWindow::SelectDeviceUi(int type) {
 }
 
 void MainWindow::UpdateUi() {
-    if (IsConnected()) {
-        mConfigValid = mCmdEngine->GetConfigData() == 0;
-        mCmdEngine->UpdateModuleName();
-    } else {
-        mConfigValid = false;
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    // A queued chain owns the serial link; the status image stays as it was.
+    const bool readStatus = !EngineBusy();
+    auto valid = std::make_shared<bool>(false);
+    auto read = std::make_shared<LinkRead>();
+    const auto show = [this, &panel, valid, read, readStatus] {
+        // A refresh that ends after another type's page was shown belongs to no page.
+        if (&panel != &PanelFor(mCurrentDeviceUi)) {
+            return;
+        }
+        mConfigValid = *valid;
+        panel.Update();
+        if (readStatus) {
+            TakeLinkRead(panel, *read);
+        }
+        panel.UpdateStatus(mRegisterImageValid);
+        if (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
+            UpdateStatusPokeUi();
+        }
+        UpdatePresetActions();
+    };
+    if (!IsConnected()) {
+        show(); // nothing read: no configuration, no status
+        return;
     }
-    PanelFor(mCurrentDeviceUi).Update();
-    UpdateStatusUi();
-    UpdatePresetActions();
+    // The configuration, the name and the status in one job on the link.
+    CCmdEngine* engine = mCmdEngine;
+    const auto work = [this, engine, &panel, valid, read, readStatus] {
+        if (!engine->IsConnected()) {
+            return;
+        }
+        *valid = engine->GetConfigData() == 0;
+        engine->UpdateModuleName();
+        if (readStatus) {
+            LoadRegistersOnLink(panel, *read);
+        }
+    };
+    if (mCmdEngine->RunOnLink(work, this, show)) {
+        show();
+    }
 }
 
 void MainWindow::UpdateStatusUi() {
@@ -135,8 +166,50 @@ bool MainWindow::LoadRegisters() {
     if (EngineBusy()) {
         return mRegisterImageValid;
     }
-    mRegisterImageValid = PanelFor(mCurrentDeviceUi).LoadRegisters();
+    if (!IsConnected()) {
+        mRegisterImageValid = false;
+        return false;
+    }
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    auto read = std::make_shared<LinkRead>();
+    const auto work = [this, &panel, read] { LoadRegistersOnLink(panel, *read); };
+    // A load that ends after the wait shows the status then.
+    const auto late = [this, &panel, read] {
+        if (TakeLinkRead(panel, *read)) {
+            panel.UpdateStatus(mRegisterImageValid);
+        }
+    };
+    if (mCmdEngine->RunOnLink(work, this, late)) {
+        TakeLinkRead(panel, *read);
+    }
     return mRegisterImageValid;
+}
+
+bool MainWindow::LoadRegistersOnLink(Panel& panel, LinkRead& read) {
+    mLinkRead = &read;
+    read.ok = mCmdEngine->IsConnected() && panel.LoadRegisters();
+    mLinkRead = nullptr;
+    return read.ok;
+}
+
+bool MainWindow::TakeLinkRead(const Panel& panel, const LinkRead& read) {
+    // The registers belong to the panel that asked; another type's page shows now.
+    if (read.skipped || &panel != &PanelFor(mCurrentDeviceUi)) {
+        return false;
+    }
+    for (const auto& [first, count] : read.ranges) {
+        std::copy(read.image.begin() + first, read.image.begin() + first + count,
+                  mRegisterImage.begin() + first);
+    }
+    mRegisterImageValid = read.ok;
+    return true;
+}
+
+const RegisterImage& MainWindow::Registers() const {
+    if (mCmdEngine != nullptr && mCmdEngine->OnLink() && mLinkRead != nullptr) {
+        return mLinkRead->image;
+    }
+    return mRegisterImage;
 }
 
 void MainWindow::TerminateUi() {
@@ -172,8 +245,9 @@ void MainWindow::StopPanelTimers() {
 }
 
 bool MainWindow::PanelMayWrite(int type) const {
+    // A search uses the port as a chain does.
     return IsConnected() && mCurrentDeviceUi == type && mCmdEngine->GetModuleTypeID() == type &&
-           !EngineBusy();
+           !EngineBusy() && !mDiscoverThread.isRunning();
 }
 
 bool MainWindow::IsConnected() const {
@@ -184,6 +258,16 @@ bool MainWindow::LoadStatusRegisters(unsigned char first, unsigned char count) {
     if (!IsConnected() || first + count > int(mRegisterImage.size())) {
         return false;
     }
+    // A panel's loader on the link fills the image of its own job.
+    if (mCmdEngine->OnLink()) {
+        if (mLinkRead == nullptr) {
+            return false;
+        }
+        mLinkRead->ranges.emplace_back(first, count);
+        return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mLinkRead->image[first],
+                                          count) == CCmdEngine::kSuccess;
+    }
+    // Elsewhere the engine carries the read to the link.
     return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mRegisterImage[first],
                                       count) == CCmdEngine::kSuccess;
 }

@@ -352,6 +352,9 @@ private slots:
         QVERIFY(w);
         Selector()->setItemData(0, 999); // a port that is not there
         w->SelectDevice(0);
+        // The attempt runs on the link; its outcome is said when it ends.
+        QVERIFY(w->IsDiscovering());
+        QTRY_VERIFY(!w->IsDiscovering());
         QCOMPARE(Status(), QString("No Device"));
         QVERIFY(!w->ConfigValid());
     }
