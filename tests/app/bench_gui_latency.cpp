@@ -63,22 +63,39 @@ private:
     std::vector<double> mLate;
 };
 
-// A panel reading 256 status registers every second, as two reads of 128.
+// A panel reading 256 status registers every second, as two reads of 128, on the link as a
+// panel's register loader runs.
 class RegisterReader {
 public:
-    explicit RegisterReader(MainWindow& window) {
+    explicit RegisterReader(MainWindow& window)
+        : mWindow(window) {
         mTimer.setInterval(1000);
-        QObject::connect(&mTimer, &QTimer::timeout, [&window] {
-            if (window.IsConnected() && !window.EngineBusy()) {
-                window.LoadStatusRegisters(0, 128);
-                window.LoadStatusRegisters(128, 128);
+        QObject::connect(&mTimer, &QTimer::timeout, [this, &window] {
+            CCmdEngine* engine = window.Engine();
+            if (!window.IsConnected() || window.EngineBusy() || mPending) {
+                return;
             }
+            mPending = true;
+            engine->Post(
+                [this, engine] {
+                    engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, mImage.data(), 128);
+                    engine->PeekDataBuffer(kInterfaceSPIControl, 0, 128, mImage.data() + 128, 128);
+                },
+                &mTimer, [this] { mPending = false; });
         });
         mTimer.start();
     }
+    // Its last read has run before it goes.
+    ~RegisterReader() {
+        mTimer.stop();
+        mWindow.Engine()->WaitLinkIdle(10000);
+    }
 
 private:
+    MainWindow& mWindow;
     QTimer mTimer;
+    RegisterImage mImage{};
+    bool mPending = false;
 };
 
 void Latency(bool busy, int seconds) {
