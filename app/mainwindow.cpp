@@ -68,7 +68,10 @@ MainWindow::MainWindow(QWidget* parent)
     // A setting write the GUI stopped waiting for, which then failed: said as any failed
     // write is, and the panel shows what the module holds.
     connect(mCmdEngine, &CCmdEngine::LateBlockWriteFailed, this, [this] {
-        PostAppStatusMessage(Panel::tr("The setting could not be written to the converter"));
+        const QString reason = PanelFor(mCurrentDeviceUi).WriteRefusalReason();
+        PostAppStatusMessage(reason.isEmpty()
+                                 ? Panel::tr("The setting could not be written to the converter")
+                                 : reason);
         UpdateUi();
     });
 

@@ -112,41 +112,31 @@ void MainWindow::SelectDeviceUi(int type) {
 
 void MainWindow::UpdateUi() {
     Panel& panel = PanelFor(mCurrentDeviceUi);
-    // A queued chain owns the serial link; the status image stays as it was.
-    const bool readStatus = !EngineBusy();
     auto valid = std::make_shared<bool>(false);
-    auto read = std::make_shared<LinkRead>();
-    const auto show = [this, &panel, valid, read, readStatus] {
+    // The panel refreshes from its model before its registers are read: its refresh may
+    // decide what the read may do.
+    const auto show = [this, &panel, valid] {
         // A refresh that ends after another type's page was shown belongs to no page.
         if (&panel != &PanelFor(mCurrentDeviceUi)) {
             return;
         }
         mConfigValid = *valid;
         panel.Update();
-        if (readStatus) {
-            TakeLinkRead(panel, *read);
-        }
-        panel.UpdateStatus(mRegisterImageValid);
-        if (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
-            UpdateStatusPokeUi();
-        }
+        UpdateStatusUi();
         UpdatePresetActions();
     };
     if (!IsConnected()) {
         show(); // nothing read: no configuration, no status
         return;
     }
-    // The configuration, the name and the status in one job on the link.
+    // The configuration and the name on the link.
     CCmdEngine* engine = mCmdEngine;
-    const auto work = [this, engine, &panel, valid, read, readStatus] {
+    const auto work = [engine, valid] {
         if (!engine->IsConnected()) {
             return;
         }
         *valid = engine->GetConfigData() == 0;
         engine->UpdateModuleName();
-        if (readStatus) {
-            LoadRegistersOnLink(panel, *read);
-        }
     };
     if (mCmdEngine->RunOnLink(work, this, show)) {
         show();

@@ -104,7 +104,9 @@ bool MainWindow::FlushSettings() {
     if (mConfigBlock->Flush()) {
         return true;
     }
-    PostAppStatusMessage(tr("The settings could not be written to the converter"));
+    const QString reason = PanelFor(mCurrentDeviceUi).WriteRefusalReason();
+    PostAppStatusMessage(reason.isEmpty() ? tr("The settings could not be written to the converter")
+                                          : reason);
     return false;
 }
 

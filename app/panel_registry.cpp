@@ -2,18 +2,31 @@
 #include "panel_registry.h"
 
 #include "config_block_if.h"
+#include "embedder12g.h"
+#include "embedder12g_panel.h"
 #include "embedder3g.h"
 #include "embedder3g_panel.h"
+#include "pavor.h"
+#include "pavor_panel.h"
+#include "pyx4k.h"
+#include "pyx4k_panel.h"
 #include "pyx_plus.h"
 #include "pyx_plus_panel.h"
+#include "q6_panel.h"
+#include "q6analog.h"
+#include "q6digital.h"
 #include "quenna.h"
 #include "quenna_panel.h"
 #include "qum.h"
 #include "qum_panel.h"
+#include "tyv_dp.h"
+#include "tyv_dp_panel.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
+#include "vog12g.h"
+#include "vog12g_panel.h"
 #include "vog3d.h"
 #include "vog3d_panel.h"
 #include "vog4k.h"
@@ -71,9 +84,12 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_TYV_manual_v2.3r1.pdf"},
         {kModuleVog4k, &Form::mVog4kWidget, 8, MakePanel<Vog4kPanel>, MakeModel<CVog4k>, 4,
          "%1_Vog-4K_Manual_v2.7r3.pdf"},
-        Pending(kModulePavor, &Form::mpavorWidget, 12, 4, "%1_PAVOR_Manual_v1.15r1.pdf"),
-        Pending(kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"),
-        Pending(kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"),
+        {kModulePavor, &Form::mpavorWidget, 12, MakePanel<PavorPanel>, MakeModel<Cpavor>, 4,
+         "%1_PAVOR_Manual_v1.15r1.pdf"},
+        {kModuleQ6Digital, &Form::mQ6DigitalWidget, 13, MakePanel<Q6DigitalPanel>,
+         MakeModel<CQ6Digital>, 2, "%1_Q6Digital_Manual_v2.3r3.pdf"},
+        {kModuleQ6Analog, &Form::mQ6AnalogWidget, 14, MakePanel<Q6AnalogPanel>,
+         MakeModel<CQ6Analog>, 2, "%1_Q6Analog_Manual_v2.1r1.pdf"},
         {kModulePyxPlus, &Form::mPyxPlusWidget, 15, MakePanel<PyxPlusPanel>, MakeModel<CPyxPlus>, 2,
          "%1_PYX-Plus_manual_v1.7.pdf"},
         {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,
@@ -81,10 +97,12 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
         {kModule3gQxA, &Form::m3gQxAWidget, 18, MakePanel<Embedder3gQxAPanel>, MakeModel<C3gQxA>, 2,
          "%1_3G-QXA_manual_v1.1r2.pdf"},
-        Pending(kModuleTyvDp, &Form::mTyvDpWidget, 21, 5, "%1_TYV-Series_Manual_v1.7.pdf"),
+        {kModuleTyvDp, &Form::mTyvDpWidget, 21, MakePanel<TyvDpPanel>, MakeModel<CTyvDp>, 5,
+         "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModule3gQx, &Form::m3gQxWidget, 22, MakePanel<Embedder3gQxPanel>, MakeModel<C3gQx>, 2,
          "%1_3G-QX_manual_v1.2r4.pdf"},
-        Pending(kModulePyx4k, &Form::mPyx4kWidget, 24, 5, "%1_PYX-4K_Manual_v1.14.pdf"),
+        {kModulePyx4k, &Form::mPyx4kWidget, 24, MakePanel<Pyx4kPanel>, MakeModel<CPyx4k>, 5,
+         "%1_PYX-4K_Manual_v1.14.pdf"},
         {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
          "%1_QUENNA_Manual_v1.1r2.pdf"},
         Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
@@ -108,17 +126,20 @@ const PanelRow* PanelRegistry::Rows() {
         Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
         Pending(kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, 8, "%1_MirdRX_Manual_v1.1r1.pdf"),
         Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
-        Pending(kModuleVog12G, &Form::mVog12GWidget, 10, 7, "%1_Vog-12G_Manual_v1.6.pdf"),
+        {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,
+         "%1_Vog-12G_Manual_v1.6.pdf"},
         Pending(kModulePyx12G, &Form::mPyx12GWidget, 11, 7, "%1_PYX-12G_Manual_v1.5.pdf"),
         AlwaysGeneric(kModuleKv3gQxA),
         AlwaysGeneric(kModuleVoPyx12G),
         AlwaysGeneric(kModulePyx12GT2),
         {kModuleDovrin, &Form::mDovrinWidget, 3, MakePanel<DovrinPanel>, MakeModel<CDovrin>, 2,
          "%1_Dovrin_Manual_v1.4.pdf"},
-        Pending(kModule12gQxA, &Form::m12gQxAWidget, 19, 7, "%1_12G-QXA_Manual_v1.0.pdf"),
+        {kModule12gQxA, &Form::m12gQxAWidget, 19, MakePanel<Embedder12gQxAPanel>,
+         MakeModel<C12gQxA>, 7, "%1_12G-QXA_Manual_v1.0.pdf"},
         Pending(kModuleTovoFull, &Form::mTOVOFullWidget, 36, 7, "%1_TOVO_Manual_v1.10.pdf"),
         Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),
-        Pending(kModule12gQx, &Form::m12gQxWidget, 20, 7, "%1_12G-QX_Manual_v1.0.pdf"),
+        {kModule12gQx, &Form::m12gQxWidget, 20, MakePanel<Embedder12gQxPanel>, MakeModel<C12gQx>, 7,
+         "%1_12G-QX_Manual_v1.0.pdf"},
     };
     return kRows;
 }

@@ -28,20 +28,31 @@ const DebugReportRow kRows[] = {
     {DebugReportPanel::kPyx12G, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, kNo},
 };
 
-// Payload identifier, register A: bit 7 present, bits 6-4 picture, bits 3-0 rate;
-// register B: bits 7-6 link, bit 4 progressive transport, bits 3-2 bit depth, bits 1-0 sampling.
-constexpr int kPayloadPresent = 0x80;
+// Payload identifier fields of the two registers.
+constexpr BitField kPayloadPresent{0, 7, 1};
+constexpr BitField kPayloadStandard{0, 4, 3};
+constexpr BitField kPayloadRate{0, 0, 4};
+constexpr BitField kPayloadLink{1, 6, 2};
+constexpr BitField kPayloadPictureScan{1, 5, 1};
+constexpr BitField kPayloadTransportScan{1, 4, 1};
+constexpr BitField kPayloadDepth{1, 2, 2};
+constexpr BitField kPayloadSampling{1, 0, 2};
+constexpr int kLastRate = 8;
+
+// Texts by decoded code; "???" for a code the table does not name.
 const char* const kPictures[] = {
     QT_TRANSLATE_NOOP("MainWindow", "1080i"),   QT_TRANSLATE_NOOP("MainWindow", "720p"),
     QT_TRANSLATE_NOOP("MainWindow", "525i"),    QT_TRANSLATE_NOOP("MainWindow", "625i"),
     QT_TRANSLATE_NOOP("MainWindow", "1080p"),   QT_TRANSLATE_NOOP("MainWindow", "1556"),
     QT_TRANSLATE_NOOP("MainWindow", "2K1080p"), QT_TRANSLATE_NOOP("MainWindow", "2K1080i"),
 };
-const char* const kRates[] = {"???", "60",  "59.94", "30",  "29.97", "25",  "24",  "23.98",
-                              "50",  "???", "???",   "???", "???",   "???", "???", "???"};
-const char* const kLinks[] = {"Single-Link", "Dual-Link", "Dual-Stream", "???"};
-const char* const kDepths[] = {" 8-bit", "10-bit", "12-bit", "???"};
-const char* const kSamplings[] = {"YCbCr 4:2:2", "RGB 4:4:4", "YCbCr 4:4:4", "XYZ 4:4:4"};
+const char* const kUnnamed = "???";
+const char* const kRates[] = {kUnnamed, "60", "59.94", "30", "29.97", "25", "24", "23.98", "50"};
+const char* const kLinks[] = {kUnnamed, "Single-Link", "Dual-Link", "Dual-Stream"};
+const char* const kDepths[] = {kUnnamed, " 8-bit", "10-bit", "12-bit"};
+// Code 0 names no sampling; it reads as 4:2:2.
+const char* const kSamplings[] = {"YCbCr 4:2:2", "YCbCr 4:2:2", "RGB 4:4:4", "YCbCr 4:4:4",
+                                  "XYZ 4:4:4"};
 
 // Flag lines of the EDID report: text and bit of the flags register (the first is the row's
 // output label).
@@ -99,6 +110,10 @@ const DebugReportRow& DebugReportRowOf(DebugReportPanel panel) {
     return kRows[0];
 }
 
+QString DebugFpgaVersion(const RegisterImage& image) {
+    return QStringLiteral("%1.%2").arg(image[1]).arg(image[2]);
+}
+
 QString EdidCodeLetters(unsigned code) {
     QString letters;
     for (int shift : {10, 5, 0}) {
@@ -145,18 +160,42 @@ void UpdateDebugSdiPayloadID(DebugReportPanel panel, int input, const RegisterIm
         return;
     }
     text += QString("\nSDI Input %1 Payload ID:\n").arg(input + 1);
-    const unsigned a = image[row.payloadA + 4 * input];
-    const unsigned b = image[row.payloadA + 1 + 4 * input];
-    if (!(a & kPayloadPresent)) {
-        text += QStringLiteral("   No Payload ID detected.\n");
-        return;
+    text += SdiPayloadIdLines(
+        DecodeSdiPayloadId(image[row.payloadA + 4 * input], image[row.payloadA + 1 + 4 * input]));
+}
+
+SdiPayloadId DecodeSdiPayloadId(unsigned char a, unsigned char b) {
+    const unsigned char bytes[2] = {a, b};
+    // Two-bit codes 0 to 3 count from 1, the last wrapping to 0 (none).
+    const auto fromOne = [&bytes](BitField field) { return int((GetBits(bytes, field) + 1) & 3); };
+    SdiPayloadId id;
+    id.present = GetBits(bytes, kPayloadPresent) != 0;
+    id.videoStandard = int(GetBits(bytes, kPayloadStandard));
+    const int rate = int(GetBits(bytes, kPayloadRate));
+    id.frameRate = rate <= kLastRate ? rate : 0;
+    id.linkMode = fromOne(kPayloadLink);
+    id.pictureScan = int(GetBits(bytes, kPayloadPictureScan)) + 1;
+    id.transportScan = int(GetBits(bytes, kPayloadTransportScan)) + 1;
+    id.bitDepth = fromOne(kPayloadDepth);
+    id.sample = int(GetBits(bytes, kPayloadSampling)) + 1;
+    return id;
+}
+
+QString SdiPayloadIdLines(const SdiPayloadId& id) {
+    if (!id.present) {
+        return QStringLiteral("   No Payload ID detected.\n");
     }
-    text += QString("   %1%2 %3 %4\n")
-                .arg(TrStatus(kPictures[(a >> 4) & 0x7u]), QLatin1String(kRates[a & 0xFu]),
-                     QLatin1String(kSamplings[b & 0x3u]), QLatin1String(kDepths[(b >> 2) & 0x3u]));
-    text += QString("   Transport: %1, %2\n")
-                .arg(QLatin1String(kLinks[(b >> 6) & 0x3u]),
-                     (b >> 4) & 1u ? QStringLiteral("Progressive") : QStringLiteral("Interlaced"));
+    const auto text = [](const auto& table, int code) {
+        return QLatin1String(CodeEntry(table, unsigned(code), kUnnamed));
+    };
+    const QString standard = TrStatus(CodeEntry(kPictures, unsigned(id.videoStandard), kUnnamed));
+    return QString("   %1%2 %3 %4\n")
+               .arg(standard, text(kRates, id.frameRate), text(kSamplings, id.sample),
+                    text(kDepths, id.bitDepth)) +
+           QString("   Transport: %1, %2\n")
+               .arg(text(kLinks, id.linkMode), id.transportScan == 1
+                                                   ? QStringLiteral("Interlaced")
+                                                   : QStringLiteral("Progressive"));
 }
 
 QString DebugReportText(DebugReportPanel panel, const RegisterImage& image) {
@@ -166,4 +205,9 @@ QString DebugReportText(DebugReportPanel panel, const RegisterImage& image) {
         UpdateDebugSdiPayloadID(panel, input, image, text);
     }
     return text;
+}
+
+DebugReadouts DebugReadoutsOf(const RegisterImage& image) {
+    return {QStringLiteral("%1.%2").arg(image[1]).arg(image[2]), QString::number(image[3]),
+            QStringLiteral("%1 C").arg(image[69])};
 }

@@ -19,29 +19,6 @@ const SettingTable<C3gQxA::kFieldCount> C3gQxA::kLayout = {{
 C3gQxA::C3gQxA(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CEmbedder3gBlock(engine, fpgaID, blockID, kLayout) {}
 
-namespace {
-
-// A pair's rate converter as its auto and off bits (auto at value bit 1, off at bit 0): Auto
-// both set, Off the off bit alone, On and any other value neither. Read back, a set auto bit
-// is Auto whatever the off bit; else the off bit tells Off from On.
-constexpr BitPattern kSrcPatterns[] = {
-    {CEmbedder3gAesBlock::kSrcAuto, 0b11, 0b10},
-    {CEmbedder3gAesBlock::kSrcOff, 0b01, 0b01},
-};
-constexpr BitPatterns kSrcCoding = Patterns(kSrcPatterns, {CEmbedder3gAesBlock::kSrcOn, 0b00, 0});
-
-// The auto bit (block byte 6, bit 4 + pair) and the off bit (bit pair) of a pair 0 to 3.
-constexpr SettingField SrcRow(const char* key, int pair) {
-    return {key,
-            CEmbedder3gAesBlock::kSrcAuto,
-            {{6, 4 + pair, 1, 1}, {6, pair, 1, 0}},
-            BitCoding::kPattern,
-            0,
-            &kSrcCoding};
-}
-
-} // namespace
-
 // 3G-QX and KV-3G-QX block bytes (bit 7 .. bit 0; "-" written as 0, ignored when read). Block
 // byte n holds configuration address n + 3; bytes 0 to 3 and 7 to 12 are not used:
 //   4 (address 7)  disEmb[2]  emb[2]  ch78  ch56  ch34  ch12    first group of each pair
@@ -57,10 +34,10 @@ const SettingTable<CEmbedder3gAesBlock::kFieldCount> CEmbedder3gAesBlock::kLayou
     {"_ch12Embed", kEmbedOn, {{4, 0, 1}}},
     {"_linkAB", kStreamA, {{5, 1, 1}}},
     {"_incomingEmbedded", kIncomingPass, {{5, 0, 1}}},
-    SrcRow("_srcCh12", 0),
-    SrcRow("_srcCh34", 1),
-    SrcRow("_srcCh56", 2),
-    SrcRow("_srcCh78", 3),
+    EmbedderSrcRow("_srcCh12", 6, 0),
+    EmbedderSrcRow("_srcCh34", 6, 1),
+    EmbedderSrcRow("_srcCh56", 6, 2),
+    EmbedderSrcRow("_srcCh78", 6, 3),
 }};
 
 CEmbedder3gAesBlock::CEmbedder3gAesBlock(CCmdEngine& engine, unsigned char fpgaID,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "embedder3g_status.h"
+#include "embedder_src.h"
 #include "settings_block.h"
 
 #include <cstddef>
@@ -80,7 +81,11 @@ private:
 // sample-rate converter, a pair of groups disembedded.
 class CEmbedder3gAesBlock : public CEmbedder3gBlock<12> {
 public:
-    enum Src : int { kSrcAuto = 0, kSrcOn = 1, kSrcOff = 2 };
+    enum Src : int {
+        kSrcAuto = kEmbedderSrcAuto,
+        kSrcOn = kEmbedderSrcOn,
+        kSrcOff = kEmbedderSrcOff
+    };
 
     AudChannels GetDisEmbChannels() const { return AudChannels(Value(kDisEmb)); }
     AudChannels GetEmbChannels() const { return AudChannels(Value(kEmb)); }

@@ -36,25 +36,6 @@ constexpr BitField kAltPsf{16, 5, 1};
 constexpr int kLedOff = 3;
 constexpr int kLed3G = 2; // the amber lamp: a 3G input
 
-const char* const kGroupWords[] = {"Grp1", "Grp2", "Grp3", "Grp4"};
-const char* const kPairWords[] = {"Ch1/2", "Ch3/4", "Ch5/6", "Ch7/8"};
-const char* const kAbsentWord = "-------";
-const char* const kSrcModes[] = {QT_TRANSLATE_NOOP("MainWindow", "Auto"),
-                                 QT_TRANSLATE_NOOP("MainWindow", "On"),
-                                 QT_TRANSLATE_NOOP("MainWindow", "Off")};
-
-// The word of each of the four bits of a presence mask, bit 0 first.
-QStringList PresenceWords(unsigned mask, const char* const (&words)[4]) {
-    QStringList out;
-    for (int bit = 0; bit < 4; ++bit)
-        out << QLatin1String((mask >> bit) & 1u ? words[bit] : kAbsentWord);
-    return out;
-}
-
-QString Joined(unsigned mask, const char* const (&words)[4]) {
-    return PresenceWords(mask, words).join(QLatin1Char(' '));
-}
-
 } // namespace
 
 int GetVideoStandard(unsigned char code) {
@@ -101,15 +82,11 @@ EmbedderStatus DescribeEmbedder3gStatus(const Embedder3gRegisters* registers,
     const bool aes = shown.kind == Embedder3gKind::kAes;
 
     // The configuration, whatever the registers hold.
-    const bool lowPair = shown.disEmbChannels == 0 || shown.disEmbChannels == 1;
-    const QString disembedded =
-        aes ? (lowPair ? QStringLiteral("Grp1 Grp2") : QStringLiteral("Grp3 Grp4"))
-            : QStringLiteral("Grp%1").arg(shown.disEmbChannels + 1);
+    const QString disembedded = EmbedderDisembeddedText(aes, shown.disEmbChannels);
     s.audioOutStatus = {disembedded, true, false};
     s.aesOutPair = disembedded;
     for (int k = 0; k < 4; ++k)
-        s.srcMode[k] =
-            shown.src[k] >= 0 && shown.src[k] <= 2 ? TrStatus(kSrcModes[shown.src[k]]) : QString();
+        s.srcMode[k] = EmbedderSrcText(shown.src[k]);
 
     if (registers == nullptr) {
         const StatusText unknown{QStringLiteral("??"), true, false};
@@ -144,22 +121,15 @@ EmbedderStatus DescribeEmbedder3gStatus(const Embedder3gRegisters* registers,
     s.audioInEmbeddedVisible = shown.hancPass && r.forceDelete;
     s.audioInEmbeddedStatus = {TrStatus("HANC Pass: Not Supported"), false, true};
 
-    s.embInGrpPresentStatus = {locked ? Joined(r.embInGrpPresent, kGroupWords) : QString(), locked,
+    s.embInGrpPresentStatus = {locked ? EmbedderGroupsText(r.embInGrpPresent) : QString(), locked,
                                true};
-    s.embOutGrpPresentStatus = {locked ? Joined(r.embOutGrpPresent, kGroupWords) : QString(),
-                                locked, true};
+    s.embOutGrpPresentStatus = {locked ? EmbedderGroupsText(r.embOutGrpPresent) : QString(), locked,
+                                true};
 
     // AES inputs show whether or not the SDI input is locked.
-    const bool anyAes = (r.aesInputSigPresent & 0x0F) != 0;
-    const QStringList pairs = PresenceWords(r.aesInputSigPresent, kPairWords);
-    s.aesInStatus = {pairs.join(QLatin1Char(' ')), anyAes, true};
+    s.aesInStatus = EmbedderAesInText(r.aesInputSigPresent);
+    const QStringList pairs = s.aesInStatus.text.split(QLatin1Char(' '));
     for (int k = 0; k < 4; ++k)
-        s.aesInPair[k] = {pairs[k], anyAes, true};
+        s.aesInPair[k] = {pairs[k], s.aesInStatus.ok, true};
     return s;
-}
-
-QString Embedder3gFpgaVersion(const RegisterImage& image) {
-    return QStringLiteral("%1.%2")
-        .arg(uint(ReadRegister(image, 1, 0xFF, 0)), 0, 16)
-        .arg(uint(ReadRegister(image, 2, 0xFF, 0)), 0, 16);
 }

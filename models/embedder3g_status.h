@@ -58,6 +58,3 @@ struct Embedder3gShown {
 // read, every register text unknown and the lamps off.
 EmbedderStatus DescribeEmbedder3gStatus(const Embedder3gRegisters* registers,
                                         const Embedder3gShown& shown);
-
-// The Debug tab's FPGA version: registers 1 and 2 in lower-case hexadecimal ("1.a").
-QString Embedder3gFpgaVersion(const RegisterImage& image);

@@ -85,6 +85,9 @@ const GamutPreset kGamutDciP3D65 = {
 const GamutPreset kGamutBt2020 = {
     "BT.2020",
     {"0.17000", "0.79700", "0.13100", "0.04600", "0.70800", "0.29200", "0.31270", "0.32900"}};
+const GamutPreset kGamutBt709 = {
+    "BT.709",
+    {"0.30000", "0.60000", "0.15000", "0.06000", "0.64000", "0.33000", "0.31270", "0.32900"}};
 
 GamutPoints GamutPointsOf(const ChromaticityTexts& texts) {
     GamutPoints p{};

@@ -79,6 +79,7 @@ struct GamutPreset {
 
 extern const GamutPreset kGamutDciP3D65;
 extern const GamutPreset kGamutBt2020;
+extern const GamutPreset kGamutBt709;
 
 // A gamut as the plot draws it: the three primaries and the white point, each (x, y).
 struct GamutPoints {

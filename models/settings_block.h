@@ -14,18 +14,20 @@
 //     the block leaves it too);
 //   - a setting in the block that presets do not hold: a row without a key;
 //   - a setting the model keeps in one byte (a signed offset, an 8-bit selector): kByteStored,
-//     so a preset or a setter value keeps its low 8 bits, sign-extended for a kSigned row.
+//     so a preset or a setter value keeps its low 8 bits, sign-extended for a kSigned row;
+//   - a setting written only while other settings allow it (a pedestal that only some input
+//     formats carry): the row's condition (appliesWhen) over the values of the whole table;
+//     while it does not hold, packing leaves the row's bits as the rows before it left them,
+//     and reading takes them as always.
 // Bits that the module owns and no setting holds are the model's carried runs: they go back
 // as the block was last read. The factory reset and a preset load leave them, as no preset
 // holds them; carried bits that a preset does hold (a control byte whose spare bits go back as
 // read) belong to a row of their own, which reads, saves, loads and sends them whole.
 //
 // Codings still to come each have one place: one more BitCoding (EncodeBits, DecodeBits); a
-// read-only row is a row flag tested in Packs, and a row
-// that applies only under a condition a row flag tested beside it in PackSettings, which sees
-// the other values; flags loaded as truth values, 8- and 16-bit storage on load and a preset
-// key read by preset version are conversions in StoredValue (which Store applies too) and
-// LoadedValue.
+// read-only row is a row flag tested in Packs; flags loaded as truth values, 8- and 16-bit
+// storage on load and a preset key read by preset version are conversions in StoredValue
+// (which Store applies too) and LoadedValue.
 #pragma once
 
 #include "bit_fields.h"
@@ -95,6 +97,8 @@ struct SettingField {
     BitCoding coding = BitCoding::kValue;
     unsigned flags = 0;                    // SettingFlag bits
     const BitPatterns* patterns = nullptr; // the patterns of a kPattern coding
+    // When the row is written: given the values of every row, in table order; null: always.
+    bool (*appliesWhen)(const int* values) = nullptr;
 };
 
 template <std::size_t N>
@@ -193,14 +197,15 @@ inline int LoadedValue(const SettingField& f, const QVariant& stored) {
 }
 
 // Packs every setting into block over what it holds, in table order: bits no row names keep
-// their value (the caller starts from zeros or from the carried bits), and where two rows name
-// one bit the later row's bit goes out.
+// their value (the caller starts from zeros or from the carried bits), where two rows name
+// one bit the later row's bit goes out, and a row whose condition does not hold writes
+// nothing.
 template <std::size_t N>
 void PackSettings(const SettingTable<N>& table, const SettingValues<N>& values,
                   unsigned char* block) {
     for (std::size_t i = 0; i < N; ++i) {
         const SettingField& f = table[i];
-        if (!Packs(f))
+        if (!Packs(f) || (f.appliesWhen && !f.appliesWhen(values.data())))
             continue;
         const unsigned bits = EncodeBits(f, values[i]);
         for (const BitField& run : f.runs)
@@ -340,15 +345,18 @@ protected:
     // module. Without it the value goes out with the next write, so several setters can share
     // one. When the write to a connected module fails every setting goes back to what the
     // module holds, so none shows as set; without a connection the model is a copy of its own
-    // and keeps the value.
-    void Store(std::size_t field, int value, bool send = true) {
+    // and keeps the value. False when a write was due and did not reach the module.
+    bool Store(std::size_t field, int value, bool send = true) {
         m_values[field] = StoredValue(m_layout[field], value);
         if (!send)
-            return;
-        if (Set())
+            return true;
+        if (Set()) {
             m_held = m_values;
-        else if (GetEngine().IsConnected())
+            return true;
+        }
+        if (GetEngine().IsConnected())
             m_values = m_held;
+        return false;
     }
 
 private:

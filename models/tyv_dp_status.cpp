@@ -1,7 +1,7 @@
 // TYV-DP status display: register layout and the code-to-text tables of its labels.
 #include "tyv_dp_status.h"
 
-#include "video_format_names.h"
+#include "roi_status.h"
 
 #include <QRegularExpression>
 
@@ -21,7 +21,8 @@ namespace {
 constexpr BitField kFpgaMajor{1, 0, 8};
 constexpr BitField kFpgaMinor{2, 0, 8};
 constexpr BitField kGenlockSelect{20, 1, 2};
-constexpr int kRefFormat = 57;
+constexpr BitField kRefStandard{57, 4, 3};
+constexpr BitField kRefRate{57, 0, 4};
 constexpr BitField kRefPresent{57, 7, 1};
 constexpr BitField kInputConnected{58, 7, 1};
 constexpr BitField kDpOutMissing{68, 3, 1};
@@ -34,18 +35,12 @@ constexpr BitField kClockTooHigh{74, 7, 1};
 constexpr int kPeriodInput = 69;
 constexpr int kPeriodStored = 36;
 
-constexpr double kClockHz = 27000000.0;
 constexpr unsigned kGenlockRefIn = 2;
 constexpr int kLockedRef = 2;
 
 // The frame period of three registers from first, least significant first.
 unsigned Period(const RegisterImage& image, int first) {
     return image[first] | (image[first + 1] << 8) | (image[first + 2] << 16);
-}
-
-// The rate of a period in hundredths of a hertz; 0 for no period.
-int HundredthsHz(unsigned count) {
-    return count == 0 ? 0 : static_cast<int>(kClockHz / count * 100.0);
 }
 
 // By lock state: the text beside the genlock menu and the one on the picture.
@@ -97,22 +92,20 @@ QString Decimal(int value) {
 } // namespace
 
 QString TyvDpInputProtocolString(const RegisterImage& image) {
-    return QStringLiteral("DP %1Hz").arg(
-        FramePeriodRateText(Period(image, kPeriodInput), ReadField(image, kWholeRate) != 0));
+    return RoiInputProtocolString(QStringLiteral("DP"), Period(image, kPeriodInput),
+                                  ReadField(image, kWholeRate) != 0);
 }
 
 int TyvDpInputHz(const RegisterImage& image) {
-    return HundredthsHz(Period(image, kPeriodInput));
+    return RoiInputHz(Period(image, kPeriodInput));
 }
 
 int TyvDpConfigInputHz(const RegisterImage& image) {
-    return HundredthsHz(Period(image, kPeriodStored));
+    return RoiInputHz(Period(image, kPeriodStored));
 }
 
 QString TyvDpRefInFormat(const RegisterImage& image, bool present) {
-    if (!present)
-        return TrStatus("No Ref");
-    return ReferenceFormatText(image[kRefFormat]);
+    return RoiRefInFormat(ReadField(image, kRefStandard), ReadField(image, kRefRate), present);
 }
 
 QString TyvDpSdiOutAudioText(int embedMenuIndex) {

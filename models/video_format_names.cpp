@@ -122,39 +122,15 @@ QString GetVideoInFormatVog4kDerivatives(const RegisterImage& image, unsigned ch
 
 QString GetVideoOutFormatVog4kDerivatives(const RegisterImage& image, unsigned char formatReg,
                                           unsigned char rateReg) {
-    const unsigned format = ReadRegister(image, formatReg, 0x0F, 0);
-    const char* rateText = RateText(ReadRegister(image, rateReg, 0x0F, 0));
+    return GetVideoOutFormatVog4kDerivativesShift(image, formatReg, 0x0F, 0, rateReg, 0x0F, 0);
+}
+
+QString GetVideoOutFormatVog4kDerivativesShift(const RegisterImage& image, unsigned char formatReg,
+                                               unsigned char formatMask, unsigned char formatShift,
+                                               unsigned char rateReg, unsigned char rateMask,
+                                               unsigned char rateShift) {
+    const unsigned format = ReadRegister(image, formatReg, formatMask, formatShift);
+    const char* rateText = RateText(ReadRegister(image, rateReg, rateMask, rateShift));
     return QString("%1%2").arg(TrStatus(kVog4kOutFormats[format < 10 ? format : 0]),
                                rateText != nullptr ? rateText : "00");
-}
-
-namespace {
-
-constexpr double kPeriodClockHz = 27000000.0;
-
-// Standard texts are translated; rates are not.
-const char* const kRefStandards[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "1080i"), QT_TRANSLATE_NOOP("MainWindow", "720p"),
-    QT_TRANSLATE_NOOP("MainWindow", "525i"),  QT_TRANSLATE_NOOP("MainWindow", "625i"),
-    QT_TRANSLATE_NOOP("MainWindow", "1080p"), QT_TRANSLATE_NOOP("MainWindow", "1080i"),
-    QT_TRANSLATE_NOOP("MainWindow", "1080i"), QT_TRANSLATE_NOOP("MainWindow", "1080i")};
-const char* const kRefRates[] = {"60", "60", "59.94", "30", "29.97", "25", "24", "23.98",
-                                 "50", "60", "60",    "60", "60",    "60", "60", "60"};
-
-} // namespace
-
-QString FramePeriodRateText(unsigned count, bool whole) {
-    if (count == 0)
-        return QStringLiteral("--");
-    // The frame rate in hundredths of a hertz.
-    const double r = kPeriodClockHz / count * 100.0;
-    const long h = static_cast<long>(r);
-    if (whole || h % 100 == 0)
-        return QString::number(static_cast<int>(r / 100 + 0.5));
-    return QString::asprintf("%3.2f", r / 100);
-}
-
-QString ReferenceFormatText(unsigned char code) {
-    return QStringLiteral("%1%2").arg(TrStatus(kRefStandards[(code >> 4) & 7]),
-                                      QLatin1String(kRefRates[code & 15]));
 }

@@ -20,11 +20,9 @@ QString GetVideoInFormatVog4kDerivatives(const RegisterImage& image, unsigned ch
                                          bool levelB);
 QString GetVideoOutFormatVog4kDerivatives(const RegisterImage& image, unsigned char formatReg,
                                           unsigned char rateReg);
-
-// The frame rate of a frame period counted in cycles of a 27 MHz clock, as the region
-// converters' input texts show it: a whole number of hertz when whole is set or the rate has
-// no hundredths ("60"), else two decimals ("59.94"); "--" for a count of 0 (no timing).
-QString FramePeriodRateText(unsigned count, bool whole);
-// A reference input format byte (bits 6-4 standard, 3-0 rate) as "1080i59.94": standard codes
-// 5 to 7 read as 1080i, rate codes 0 and 9 to 15 as 60.
-QString ReferenceFormatText(unsigned char code);
+// The same output format with each code read as (register & mask) >> shift, for a converter
+// whose rate code shares its register with other fields.
+QString GetVideoOutFormatVog4kDerivativesShift(const RegisterImage& image, unsigned char formatReg,
+                                               unsigned char formatMask, unsigned char formatShift,
+                                               unsigned char rateReg, unsigned char rateMask,
+                                               unsigned char rateShift);

@@ -3,84 +3,18 @@
 // HDR tab keeps as texts.
 #pragma once
 
-#include "hdr_metadata.h"
+#include "hdr_settings.h"
 #include "settings_block.h"
+#include "vog4k_family_codes.h"
 
 #include <QString>
 
 // Its block holds configuration addresses 3 to 44; GetConfigByte takes the address.
-class CVog4k : public CSettingsBlock<37, 42, 3> {
+class CVog4k : public CHdrSettings<CVog4k, CSettingsBlock<37, 42, 3>>, public Vog4kFamilyCodes {
 public:
-    // Setting codes: the positions of the panel's combo items unless noted.
-    enum VideoSource4K : int {
-        kVideoSourceAuto = 0,
-        kVideoSource4xSdi4K = 1,
-        kVideoSource2xSdi4K = 2,
-        kVideoSource2xSdiDualLink = 3,
-        kVideoSourceSdi1 = 4,
-        kVideoSourceSdi2 = 5,
-        kVideoSourceSdi3 = 6,
-        kVideoSourceSdi4 = 7,
-    };
-    enum InputVideoFormat : int {
-        kInputFormatAuto = 0,
-        kInputFormatProgressive = 1,
-        kInputFormatInterlaced = 2,
-        kInputFormatPsF = 3,
-    };
-    enum InputVideoBitDepth : int {
-        kInputBitDepthAuto = 0,
-        kInputBitDepth8 = 1,
-        kInputBitDepth10 = 2
-    };
-    enum InputVideoColor : int {
-        kInputColorAuto = 0,
-        kInputColor422YCbCr = 1,
-        kInputColor444RGB = 2,
-        kInputColor444YCbCr = 3,
-    };
-    enum InputRGBRange : int { kInputRangeSMPTE = 0, kInputRangeFull = 1 };
-    // The panel's items skip 3: item i is mode i up to 2, then i + 1.
-    enum InputLinkMode : int {
-        kLinkModeAuto = 0,
-        kLinkModeLevelBDL = 1,
-        kLinkModeLevelBDS = 2,
-        kLinkModeBDSLink1 = 4,
-        kLinkModeBDSLink2 = 5,
-    };
-    enum InputMapping : int { kMappingAuto = 0, kMapping2SI = 1, kMappingQuadrant = 2 };
-    enum OutputVideoFormat : int {
-        kOutputFormatAuto = 0,
-        kOutputFormat422YCbCr = 1,
-        kOutputFormat444RGB = 2,
-        kOutputFormat444YCbCr = 3,
-    };
-    enum OutputVideoBitDepth : int {
-        kOutputBitDepthAuto = 0,
-        kOutputBitDepth8 = 1,
-        kOutputBitDepth10 = 2,
-    };
-    enum OutputVideoRGBRange : int {
-        kOutputRangeAuto = 0,
-        kOutputRangeSMPTE = 1,
-        kOutputRangeFull = 2,
-    };
-    enum OutputMode : int { kOutputModeAuto = 0, kOutputModeHDMI = 1, kOutputModeDVI = 2 };
+    // Setting codes of its own beside the family's: the positions of the panel's combo items.
     enum Output2K : int { kOutput2KAuto = 0, kOutput2KOff = 1, kOutput2KOn = 2 };
     enum OutputUHDFrameSpec : int { kUHDFrameDrop = 0, kUHD420 = 1 };
-    // SDI input 1 to 4.
-    enum InputAudioSDISource : int {
-        kAudioSdi1 = 0,
-        kAudioSdi2 = 1,
-        kAudioSdi3 = 2,
-        kAudioSdi4 = 3
-    };
-    enum InputAudioChannelSource : int { kAudioChannels1To8 = 0, kAudioChannels9To16 = 1 };
-    enum OutputAudioChannels : int {
-        kOutputAudioAuto = 0,
-        kOutputAudio2Of8 = 1,
-        kOutputAudio8 = 2,
-    };
     enum Colorimetry : int {
         kColorimetryAuto = 0,
         kColorimetryNoData = 1,
@@ -93,12 +27,6 @@ public:
     enum EOTF : int { kEotfSdr = 0, kEotfHdr = 1, kEotfPQ = 2, kEotfHLG = 3 };
 
     CVog4k(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
-
-    // Also brings back the factory custom gamut texts.
-    void ClearToFactoryDefaults() override;
-    // The settings and the custom gamut texts; the chromaticities themselves are not saved.
-    void Save(QSettings& settings) const override;
-    void Load(QSettings& settings) override;
 
     VideoSource4K GetInputVideoSource() const { return VideoSource4K(Value(kSource)); }
     InputVideoFormat GetInputVideoFormat() const { return InputVideoFormat(Value(kInFormat)); }
@@ -155,56 +83,6 @@ public:
     void SetOutputAudioDelay(int sixteenths) { Store(kDelay, sixteenths, false); }
     void SetEotfStatus(EOTF value) { Store(kEotf, value, false); }
 
-    // The HDR metadata, each stored only, as its magnitude limited to 50000 (chromaticities)
-    // or 65535 (luminance values).
-    int GetHdrValue(HdrField field) const { return Value(HdrRow(field)); }
-    void SetHdrValue(HdrField field, int value) {
-        Store(HdrRow(field), LimitHdrValue(field, value), false);
-    }
-    int getDigitalPrimariesX0() const { return GetHdrValue(kHdrX0); }
-    int getDigitalPrimariesX1() const { return GetHdrValue(kHdrX1); }
-    int getDigitalPrimariesX2() const { return GetHdrValue(kHdrX2); }
-    int getDigitalPrimariesY0() const { return GetHdrValue(kHdrY0); }
-    int getDigitalPrimariesY1() const { return GetHdrValue(kHdrY1); }
-    int getDigitalPrimariesY2() const { return GetHdrValue(kHdrY2); }
-    int getWhitePointX() const { return GetHdrValue(kHdrWhiteX); }
-    int getWhitePointY() const { return GetHdrValue(kHdrWhiteY); }
-    int getMaxDispLum() const { return GetHdrValue(kHdrMaxLum); }
-    int getMinDispLum() const { return GetHdrValue(kHdrMinLum); }
-    int getMaxCll() const { return GetHdrValue(kHdrMaxCll); }
-    int getMaxFall() const { return GetHdrValue(kHdrMaxFall); }
-    void setDigitalPrimariesX0(int value) { SetHdrValue(kHdrX0, value); }
-    void setDigitalPrimariesX1(int value) { SetHdrValue(kHdrX1, value); }
-    void setDigitalPrimariesX2(int value) { SetHdrValue(kHdrX2, value); }
-    void setDigitalPrimariesY0(int value) { SetHdrValue(kHdrY0, value); }
-    void setDigitalPrimariesY1(int value) { SetHdrValue(kHdrY1, value); }
-    void setDigitalPrimariesY2(int value) { SetHdrValue(kHdrY2, value); }
-    void setWhitePointX(int value) { SetHdrValue(kHdrWhiteX, value); }
-    void setWhitePointY(int value) { SetHdrValue(kHdrWhiteY, value); }
-    void setMaxDispLum(int value) { SetHdrValue(kHdrMaxLum, value); }
-    void setMinDispLum(int value) { SetHdrValue(kHdrMinLum, value); }
-    void setMaxCll(int value) { SetHdrValue(kHdrMaxCll, value); }
-    void setMaxFall(int value) { SetHdrValue(kHdrMaxFall, value); }
-
-    // The custom gamut as texts, saved in presets but never sent.
-    void savePrimaries(QString x0, QString x1, QString x2, QString y0, QString y1, QString y2,
-                       QString wx, QString wy);
-    // The text saved under "x0", "x1", "x2", "y0", "y1", "y2", "wx" or "wy" (exactly so);
-    // "0.0001" for any other name.
-    QString getPrimary(QString name) const;
-
-    // The HDR tab's flags: kept by the model, neither sent nor saved, left by the factory
-    // reset. Setting allow-custom or load-custom also writes the whole block.
-    void setCustomGamutSel(bool on) { Store(kCustomSel, on ? 1 : 0, false); }
-    bool getCustomGamutSel() const { return Value(kCustomSel) != 0; }
-    void SetAllowCustomG(bool on) { Store(kAllowCustom, on ? 1 : 0); }
-    bool GetAllowCustomG() const { return Value(kAllowCustom) != 0; }
-    void SetLoadCustomGamuts(bool on) { Store(kLoadCustom, on ? 1 : 0); }
-    bool GetLoadCustomGamuts() const { return Value(kLoadCustom) != 0; }
-
-    // Writes the whole block.
-    void FlushConfig() { Set(); }
-
 private:
     // Settings in Save order, then those presets do not hold; the index of each in the table.
     enum Field {
@@ -248,10 +126,6 @@ private:
         kFieldCount
     };
     static const SettingTable<kFieldCount> kLayout;
-
-    static Field HdrRow(HdrField field) {
-        return IsChromaticity(field) ? Field(kX0 + field) : Field(kMaxLum + field - kHdrMaxLum);
-    }
-
-    ChromaticityTexts mSaved; // the custom gamut, in HdrField order
+    template <class, class>
+    friend class CHdrSettings;
 };

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "status_text.h"
-
-#include <array>
+#include "vog4k_family_status.h"
 
 class CVog4k;
 
@@ -29,13 +28,8 @@ struct Vog4kStatus {
     // Audio tab
     StatusText inputAudioSource;
     StatusText outputAudioChannels;
-    // Picture: the four SDI inputs, each its state, format, mapping (shown for a present
-    // input of a 4K source only) and lamp picture (right-facing).
-    std::array<StatusText, 4> imageSdiInEnabled;
-    std::array<StatusText, 4> imageSdiInFormat;
-    std::array<StatusText, 4> imageSdiInMapping;
-    std::array<bool, 4> imageSdiInMappingVisible{};
-    std::array<QString, 4> ledIcon;
+    // Picture: the four SDI inputs.
+    SdiInputBlocks sdiInputs;
     // Picture: the HDMI output side.
     StatusText imageConnect;
     StatusText imageHdmiProtocol;

@@ -89,23 +89,6 @@ const ComboRow<U, Aes> kAesControls[] = {
      ModelSet<&Aes::SetSrcCh78>},
 };
 
-// The status of a 3G model: its registers decoded into it, then described with its settings.
-template <class Model>
-bool Describe3g(Model* model, const RegisterImage& image, bool registersRead,
-                EmbedderStatus& status) {
-    if (model == nullptr)
-        return false;
-    if (registersRead) {
-        RegisterImage copy = image;
-        model->ParseHardwareStatusRegisters(copy.data());
-    }
-    const Embedder3gShown shown = ShownSettings(*model);
-    status = DescribeEmbedder3gStatus(registersRead ? &model->StatusRegisters() : nullptr, shown);
-    if (registersRead)
-        status.fpgaVersion = Embedder3gFpgaVersion(image);
-    return true;
-}
-
 // The labels the AES panels' enable state shows and hides.
 const std::initializer_list<const char*> kAesStatusShown = {
     "mImageSdiInFormatLabel", "mImageSdiOutFormatLabel", "mAudioInEmbeddedStatusLabel"};
@@ -123,7 +106,10 @@ void Embedder3gQxAPanel::Init() {
 }
 
 bool Embedder3gQxAPanel::DescribeStatus(bool registersRead, EmbedderStatus& status) {
-    return Describe3g(ShownModel<C3gQxA>(), Host().Registers(), registersRead, status);
+    C3gQxA* model = ShownModel<C3gQxA>();
+    return DescribeModel(model, registersRead, status, [model](const Embedder3gRegisters* r) {
+        return DescribeEmbedder3gStatus(r, ShownSettings(*model));
+    });
 }
 
 template <class Ui>
@@ -145,8 +131,10 @@ void Embedder3gAesPanel<Ui>::Init() {
 
 template <class Ui>
 bool Embedder3gAesPanel<Ui>::DescribeStatus(bool registersRead, EmbedderStatus& status) {
-    return Describe3g(ShownModel<typename AesForm<Ui>::Model>(), Host().Registers(), registersRead,
-                      status);
+    auto* model = ShownModel<typename AesForm<Ui>::Model>();
+    return DescribeModel(model, registersRead, status, [model](const Embedder3gRegisters* r) {
+        return DescribeEmbedder3gStatus(r, ShownSettings(*model));
+    });
 }
 
 template class Embedder3gAesPanel<Ui_C3gQxUi>;

@@ -19,10 +19,15 @@ struct ColouredLabel {
 const ColouredLabel kColoured[] = {
     {"mImageSdiInFormatLabel", [](const EmbedderStatus& s) { return s.imageSdiInFormat; }},
     {"mImageSdiOutFormatLabel", [](const EmbedderStatus& s) { return s.imageSdiOutFormat; }},
+    {"mImageSfpInFormatLabel", [](const EmbedderStatus& s) { return s.imageSfpInFormat; }},
+    {"mImageSelectedInputLabel", [](const EmbedderStatus& s) { return s.imageSelectedInput; }},
+    {"mAudioLinkABStatusLabel", [](const EmbedderStatus& s) { return s.audioLinkABStatus; }},
     {"mAudioInEmbeddedStatusLabel",
      [](const EmbedderStatus& s) { return s.audioInEmbeddedStatus; }},
     {"mEmbInGrpPresentStatusLabel",
      [](const EmbedderStatus& s) { return s.embInGrpPresentStatus; }},
+    {"mSfpEmbInGrpPresentStatusLabel",
+     [](const EmbedderStatus& s) { return s.sfpEmbInGrpPresentStatus; }},
     {"mEmbOutGrpPresentStatusLabel",
      [](const EmbedderStatus& s) { return s.embOutGrpPresentStatus; }},
     {"mAESInStatusLabel", [](const EmbedderStatus& s) { return s.aesInStatus; }},
@@ -52,6 +57,7 @@ const PlainLabel kPlain[] = {
 // A lamp and its picture.
 const PlainLabel kPictures[] = {
     {"mImageLed1IconLabel", [](const EmbedderStatus& s) { return s.imageLed1Icon; }},
+    {"mImageLed1SfpIconLabel", [](const EmbedderStatus& s) { return s.imageLed1SfpIcon; }},
     {"mSdiInLedSD", [](const EmbedderStatus& s) { return s.sdiInLedSD; }},
     {"mSdiInLedHD", [](const EmbedderStatus& s) { return s.sdiInLedHD; }},
 };

@@ -52,6 +52,23 @@ protected:
     // The shown model's status; registersRead false after a failed read, when nothing is
     // decoded. False when the panel shows no model of its type.
     virtual bool DescribeStatus(bool registersRead, EmbedderStatus& status) = 0;
+    // DescribeStatus for a model (null: no model of the panel's type shown): after a good read
+    // the register image is decoded into it; then describe(its decoded registers, or null after
+    // a failed read) gives the status, with the FPGA version of the image.
+    template <class Model, class Describe>
+    bool DescribeModel(Model* model, bool registersRead, EmbedderStatus& status,
+                       Describe describe) {
+        if (model == nullptr)
+            return false;
+        if (registersRead) {
+            RegisterImage copy = Host().Registers();
+            model->ParseHardwareStatusRegisters(copy.data());
+        }
+        status = describe(registersRead ? &model->StatusRegisters() : nullptr);
+        if (registersRead)
+            status.fpgaVersion = EmbedderFpgaVersion(Host().Registers());
+        return true;
+    }
 
     SettingControls mControls{*this};
 

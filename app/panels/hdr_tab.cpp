@@ -17,10 +17,12 @@
 namespace {
 
 const GamutPreset* const kVog4kPresets[] = {&kGamutDciP3D65, &kGamutBt2020};
+const GamutPreset* const kVog12GPresets[] = {&kGamutDciP3D65, &kGamutBt2020, &kGamutBt709};
 
 } // namespace
 
-const HdrTabRow kVog4kHdrRow = {2, kVog4kPresets, 2};
+const HdrTabRow kVog4kHdrRow = {2, kVog4kPresets, 2, true, false};
+const HdrTabRow kVog12GHdrRow = {2, kVog12GPresets, 3, false, true};
 
 HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
                std::function<void()> startConfigTimer, ModelOf model)
@@ -172,7 +174,8 @@ void HdrTab::SelectEotfMode(int index) {
 }
 
 void HdrTab::BeginMetadataChange(HdrModel& model) {
-    model.SetHdrMode(false);
+    if (mRow.hdrOffOnApply)
+        model.SetHdrMode(false);
     model.SetAllowCustom(CustomChosen());
     GamutSetDisabled(true);
 }
@@ -182,7 +185,8 @@ void HdrTab::SetGamut() {
     if (model == nullptr)
         return;
     BeginMetadataChange(*model);
-    mHdrTimer->start(kHdrOnMs);
+    if (mRow.hdrOffOnApply)
+        mHdrTimer->start(kHdrOnMs);
     CalculateGamutValues();
 }
 
@@ -192,6 +196,8 @@ void HdrTab::CalculateGamutValues() {
         return;
     for (int f = 0; f < kHdrFieldCount; ++f)
         model->SetValue(HdrField(f), HdrValueFromText(HdrField(f), mW.fields[f]->text()));
+    if (mRow.sendOnApply)
+        model->SendDirect();
     // A preset applied leaves the saved custom gamut as it was.
     if (model->CustomSelected() && model->AllowCustom())
         SaveGamutAsCustom(*model);
@@ -202,7 +208,8 @@ void HdrTab::SetGamutLoadPresets() {
     HdrModel* model = Shown();
     if (model == nullptr)
         return;
-    // HDR stays off after a preset: the user switches it on again.
+    // Where the row switches HDR off, it stays off after a preset: the user switches it on
+    // again.
     BeginMetadataChange(*model);
     ShowLuminance(*model);
     CalculateGamutValues();

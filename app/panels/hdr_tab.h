@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class GamutPlotWidget;
 class QCheckBox;
@@ -66,10 +67,19 @@ struct HdrTabRow {
     int tabIndex;                      // the HDR tab in the panel's tab widget
     const GamutPreset* const* presets; // the gamut box's items before "Custom", in order
     int presetCount;                   // also the index of "Custom"
+    // Applying the metadata (or a preset's) switches HDR off first and on again 250 ms later.
+    bool hdrOffOnApply;
+    // The values applied go out at once by the model's direct path, before the configuration
+    // timer writes the block.
+    bool sendOnApply;
 };
 
-// The VOG-4K's: DCI-P3 D65, BT.2020, "Custom" at 2; the HDR tab is tab 2.
+// The VOG-4K's: DCI-P3 D65, BT.2020, "Custom" at 2; the HDR tab is tab 2; HDR off while the
+// metadata changes.
 extern const HdrTabRow kVog4kHdrRow;
+// The VOG-12G's: DCI-P3 D65, BT.2020, BT.709, "Custom" at 3; the HDR tab is tab 2; the values
+// applied go out at once by the direct path, HDR left as it is.
+extern const HdrTabRow kVog12GHdrRow;
 
 // The HDR settings of a model, as the tab uses them.
 class HdrModel {
@@ -98,7 +108,25 @@ public:
     virtual bool LoadCustom() = 0;
     // Writes the block.
     virtual void SetLoadCustom(bool on) = 0;
+    // Writes the block by the model's direct path.
+    virtual void SendDirect() = 0;
 };
+
+// HDR insertion as a model holds it: a truth value, or a code of 1 for off and 2 for on.
+template <class Value>
+bool HdrInsertionOn(Value value) {
+    if constexpr (std::is_same_v<Value, bool>)
+        return value;
+    else
+        return static_cast<int>(value) == 2;
+}
+template <class Value>
+Value HdrInsertionValue(bool on) {
+    if constexpr (std::is_same_v<Value, bool>)
+        return on;
+    else
+        return static_cast<Value>(on ? 2 : 1);
+}
 
 // The HdrModel of a model with the VOG-4K's accessors.
 template <class Model>
@@ -115,8 +143,10 @@ public:
         model->savePrimaries(t[kHdrX0], t[kHdrX1], t[kHdrX2], t[kHdrY0], t[kHdrY1], t[kHdrY2],
                              t[kHdrWhiteX], t[kHdrWhiteY]);
     }
-    bool HdrMode() const override { return model->GetHdrMode(); }
-    void SetHdrMode(bool on) override { model->SetHdrMode(on); }
+    bool HdrMode() const override { return HdrInsertionOn(model->GetHdrMode()); }
+    void SetHdrMode(bool on) override {
+        model->SetHdrMode(HdrInsertionValue<decltype(model->GetHdrMode())>(on));
+    }
     int Colorimetry() const override { return model->GetColorimetryMode(); }
     void SetColorimetry(int value) override {
         model->SetColorimetryMode(static_cast<decltype(model->GetColorimetryMode())>(value));
@@ -131,6 +161,7 @@ public:
     void SetAllowCustom(bool on) override { model->SetAllowCustomG(on); }
     bool LoadCustom() override { return model->GetLoadCustomGamuts(); }
     void SetLoadCustom(bool on) override { model->SetLoadCustomGamuts(on); }
+    void SendDirect() override { model->SetFPGA(); }
 };
 
 class HdrTab {
@@ -166,13 +197,14 @@ public:
     void SelectHdrOnOff(int index);
     void SelectWcgOnOff(int index);
     void SelectEotfMode(int index);
-    // Apply: HDR off, the fields locked, the values into the model, HDR on 250 ms later and
-    // the block written again when the configuration timer fires.
+    // Apply: the fields locked, the values into the model (HDR off and on again 250 ms later
+    // where the row says so) and the block written again when the configuration timer fires.
     void SetGamut();
     // The twelve texts into the model (the custom gamut saved when in use); restarts the
     // configuration timer.
     void CalculateGamutValues();
-    // After a preset was loaded: its custom gamut and luminance values into effect, HDR off.
+    // After a preset was loaded: its custom gamut and luminance values into effect (HDR off
+    // where the row says so).
     void SetGamutLoadPresets();
     // The HDR timer's work: HDR on.
     void TurnHDROnTimer();
@@ -201,7 +233,8 @@ private:
     void ShowLuminance(const HdrModel& model);
     // The model's chromaticities saved as the custom gamut's texts.
     void SaveGamutAsCustom(HdrModel& model);
-    // HDR off, the allow-custom flag as chosen (each writes the block), the fields locked.
+    // HDR off where the row says so, the allow-custom flag as chosen (each writes the block),
+    // the fields locked.
     void BeginMetadataChange(HdrModel& model);
 
     Panel& mPanel;

@@ -48,6 +48,12 @@ void Panel::RemoteCtrlStatus(bool) {}
 
 void Panel::TransferLutSlot(const LutSlotTransfer&) {}
 
+QString Panel::WriteRefusalReason() const {
+    return QString();
+}
+
+void Panel::UpdateChainStarted() {}
+
 bool Panel::ShowsModule() const {
     return mHost.IsConnected() && mHost.ConfigValid() && mHost.CurrentDeviceUi() == mType;
 }
@@ -147,7 +153,13 @@ void Panel::GroupBoxChanged(int index) {
 }
 
 void Panel::UpdatePushButtonChanged() {
+    // The update may not start (busy, offline, no release, cancelled): only a chain that
+    // now owns the link has started.
+    const bool busyBefore = mHost.EngineBusy();
     mHost.UpdatePushButtonChanged(mTabs.installed, mTabs.desired, 0);
+    if (!busyBefore && mHost.EngineBusy()) {
+        UpdateChainStarted();
+    }
 }
 
 void Panel::InfoSetPushButtonChanged(InfoField field) {

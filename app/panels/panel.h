@@ -152,6 +152,11 @@ public:
     virtual void RemoteCtrlStatus(bool allowed);
     // A LUT slot transfer chosen in the menus.
     virtual void TransferLutSlot(const LutSlotTransfer& transfer);
+    // Why the module refuses block writes just now (its FPGA has not started), for the status
+    // line when a write did not reach it; empty when no reason is known.
+    virtual QString WriteRefusalReason() const;
+    // The Update button started the firmware update chain.
+    virtual void UpdateChainStarted();
 
     // The connected module's model when it is a Model of this panel's type and its settings
     // were read; else null.

@@ -127,10 +127,13 @@ void FillSdiFormatMenu(QComboBox& menu) {
     }
 }
 
-void FillGenlockMenu(QComboBox& menu) {
+void FillGenlockMenu(QComboBox& menu, bool followsInput) {
+    constexpr int kAuto = 0;
+    constexpr int kInput = 1;
     menu.clear();
     for (const GenlockItem& item : kGenlockItems)
-        menu.addItem(Tr(item.text), item.code);
+        if (followsInput || (item.code != kAuto && item.code != kInput))
+            menu.addItem(Tr(item.text), item.code);
 }
 
 QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults) {

@@ -130,8 +130,10 @@ void SetRoiOutputControlsEnable(Ui& ui, ScreenProxy& view, ScreenProxy& picture,
 // Fills the SDI output format menu: its sixteen formats, each with the data QRect(standard
 // code, rate code, raster width, raster height).
 void FillSdiFormatMenu(QComboBox& menu);
-// Fills the genlock menu: "Auto", "Free Run", "Ref In", "HDMI", each with its genlock code.
-void FillGenlockMenu(QComboBox& menu);
+// Fills the genlock menu: "Auto", "Free Run", "Ref In", "HDMI", each with its genlock code;
+// without followsInput only "Free Run" and "Ref In", for a converter that cannot lock to its
+// input.
+void FillGenlockMenu(QComboBox& menu, bool followsInput = true);
 
 // The user's remembered region-panel choices, in the user's settings: a rectangle under
 // prefix + "X", "Y", "W", "H" (the defaults where none is stored) and menu indices (default 1).

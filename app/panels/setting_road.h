@@ -46,6 +46,12 @@ template <class M, class A, void (M::*S)(A, bool)>
 struct ModelSetter<S> {
     static void Set(M& model, int value) { (model.*S)(static_cast<A>(value), true); }
 };
+// A setter that says whether its write reached the module: the road learns that from the
+// engine's count of failed writes, as for every setter.
+template <class M, class A, bool (M::*S)(A, bool)>
+struct ModelSetter<S> {
+    static void Set(M& model, int value) { (model.*S)(static_cast<A>(value), true); }
+};
 template <auto Getter>
 constexpr auto ModelGet = &ModelGetter<Getter>::Get;
 template <auto Setter>
@@ -104,8 +110,9 @@ const Model* Apply(Panel& panel, void (*set)(Model&, Value), Value value) {
     panel.Host().UpdateUi();
     if (!failed)
         return nullptr;
+    const QString reason = panel.WriteRefusalReason();
     panel.Host().PostAppStatusMessage(
-        Panel::tr("The setting could not be written to the converter"));
+        reason.isEmpty() ? Panel::tr("The setting could not be written to the converter") : reason);
     return dynamic_cast<const Model*>(panel.Host().ConfigBlock());
 }
 

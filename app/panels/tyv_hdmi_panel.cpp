@@ -18,8 +18,10 @@
 #include "screen_proxy.h"
 #include "shared_tabs.h"
 #include "status_widgets.h"
+#include "tyv_dp.h"
 #include "tyv_hdmi.h"
 #include "tyv_tooltips.h"
+#include "ui_TyvDpUi.h"
 #include "ui_TyvHdmiUi.h"
 
 #include <QCheckBox>
@@ -43,6 +45,7 @@ constexpr int kConfigWaitMs = 2000;
 constexpr int kConfigMinWaitMs = 50;
 constexpr int kRetries = 2;
 constexpr int kMatrixChoices = 20;
+constexpr int kDelayStep = 10;
 
 // Selection menu indices with a meaning of their own.
 constexpr int kSelectionAuto = 0;
@@ -51,9 +54,14 @@ constexpr int kSelectionFixedAspect = 2;
 constexpr int kSelectionFixedSize = 3;
 constexpr int kSelectionSdiOut = 4;
 
-// The live genlock states that rule the delays out.
+// The genlock choice that follows the input, and the live genlock states that rule the
+// delays out.
+constexpr int kGenlockAuto = 0;
 constexpr int kLockedHdmi = 1;
 constexpr int kFreeRunning = 3;
+
+// The shared audio menu's "None" item (models/roi_region.h).
+constexpr int kSharedAudioNone = 3;
 
 // The matrix's selected cell before and after Apply.
 const QColor kCellPending(230, 245, 155);
@@ -88,6 +96,20 @@ int IndexOr(int index, int count, int fallback) {
 
 int ToInt(const QLineEdit* edit) {
     return edit->text().toInt();
+}
+
+// An audio menu index as the shared menu's, for a menu whose "None" item sits at noneIndex,
+// and back.
+int SharedAudioIndex(int index, int noneIndex) {
+    if (index == noneIndex)
+        return kSharedAudioNone;
+    return index > noneIndex ? index - 1 : index;
+}
+
+int AudioMenuIndex(int shared, int noneIndex) {
+    if (shared == kSharedAudioNone)
+        return noneIndex;
+    return shared >= noneIndex ? shared + 1 : shared;
 }
 
 } // namespace
@@ -194,7 +216,7 @@ void TyvPanel<Ui, Model>::Init() {
         ui.mColumnsComboBox->addItem(QString::number(i + 1));
         ui.mBezelComboBox->addItem(QString::number(i));
     }
-    FillGenlockMenu(*ui.mOutGenlockComboBox);
+    FillGenlockMenu(*ui.mOutGenlockComboBox, mRow.locksToInput);
 
     // Connections.
     using Self = TyvPanel<Ui, Model>;
@@ -229,7 +251,7 @@ void TyvPanel<Ui, Model>::Init() {
     on(ui.mOutWidthSpinner, spun, &Self::SelectOutWidth);
     on(ui.mOutHeightSpinner, spun, &Self::SelectOutHeight);
     on(ui.mOutHDelaySpinner, spun, &Self::SelectOutHDelay);
-    on(ui.mOutHDelaySlider, &QSlider::valueChanged, &Self::SelectOutHDelay);
+    on(ui.mOutHDelaySlider, &QSlider::valueChanged, &Self::SlideOutHDelay);
     on(ui.mOutVDelaySpinner, spun, &Self::SelectOutVDelay);
     on(ui.mOutVDelaySlider, &QSlider::valueChanged, &Self::SelectOutVDelay);
     on(ui.mSharpBlankingCheckBox, &QCheckBox::stateChanged, &Self::CheckSharpBlanking);
@@ -257,6 +279,7 @@ void TyvPanel<Ui, Model>::Init() {
     on(ui.mEDIDColorSpaceComboBox, activated, &Self::EDIDColorSpace);
     on(ui.mEDIDAudioChComboBox, activated, &Self::EDIDAudCh);
     on(ui.mEDIDFormatComboBox, activated, &Self::EDIDFormat);
+    InitOwnControls();
 
     // The tab index, Update and Info tabs, the manufacturing rule; then the developer rule.
     InitSharedTabs(SharedTabsOf(ui), true);
@@ -379,6 +402,7 @@ void TyvPanel<Ui, Model>::Update() {
             if (kEdidFormats[i] == m->GetEDIDFormat() &&
                 ui.mEDIDFormatComboBox->currentIndex() != i)
                 ui.mEDIDFormatComboBox->setCurrentIndex(i);
+        UpdateOwnControls(*m, firstTime);
         UpdateAudioTab();
         UpdateGenlockTab();
         SetButtonIconColor(MatteColor());
@@ -413,10 +437,11 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateAudioTab() {
     const Model* m = TheModel();
     Ui& ui = *mUi;
-    const int audio =
+    const int audio = AudioMenuIndex(
         Host().IsConnected() && m != nullptr
             ? RoiAudioIndexOf(m->GetAudioSelectAnalog(), m->GetAudioMuteHDMI(), m->GetAudioMute())
-            : 0;
+            : 0,
+        mRow.audioNoneIndex);
     if (ui.mAudioInputSelectComboBox->currentIndex() != audio)
         ui.mAudioInputSelectComboBox->setCurrentIndex(audio);
     if (m == nullptr)
@@ -473,7 +498,13 @@ void TyvPanel<Ui, Model>::UpdateGenlockTab() {
     int vMax = -1;
     const bool known = GetHVDelayMax(hMax, vMax);
     if (known) {
-        ui.mOutHDelaySlider->setMaximum(hMax);
+        // A narrower range clamps the widgets' values without storing them: the stored
+        // delays are checked below.
+        const QSignalBlocker blockHSlider(ui.mOutHDelaySlider);
+        const QSignalBlocker blockHSpinner(ui.mOutHDelaySpinner);
+        const QSignalBlocker blockVSlider(ui.mOutVDelaySlider);
+        const QSignalBlocker blockVSpinner(ui.mOutVDelaySpinner);
+        ui.mOutHDelaySlider->setMaximum(mRow.hDelayInTens ? hMax / kDelayStep : hMax);
         ui.mOutHDelaySpinner->setMaximum(hMax);
         ui.mOutVDelaySlider->setMaximum(vMax);
         ui.mOutVDelaySpinner->setMaximum(vMax);
@@ -493,7 +524,15 @@ void TyvPanel<Ui, Model>::UpdateGenlockTab() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateHDelay(int v) {
-    SetSliderAndSpin(mUi->mOutHDelaySlider, mUi->mOutHDelaySpinner, v);
+    if (!mRow.hDelayInTens) {
+        SetSliderAndSpin(mUi->mOutHDelaySlider, mUi->mOutHDelaySpinner, v);
+        return;
+    }
+    if (mUi->mOutHDelaySlider->value() != v / kDelayStep) {
+        const QSignalBlocker block(mUi->mOutHDelaySlider);
+        mUi->mOutHDelaySlider->setValue(v / kDelayStep);
+    }
+    SetSpinIfDifferent(mUi->mOutHDelaySpinner, v);
 }
 
 template <class Ui, class Model>
@@ -504,7 +543,11 @@ void TyvPanel<Ui, Model>::UpdateVDelay(int v) {
 template <class Ui, class Model>
 bool TyvPanel<Ui, Model>::GetHVDelayMax(int& hMax, int& vMax) {
     const Model* m = TheModel();
-    return m != nullptr && HVDelayMax(m->GetSdiOutStandard(), m->GetSdiOutFrameRate(), hMax, vMax);
+    if (m == nullptr)
+        return false;
+    return mRow.hDelayInTens
+               ? HVDelayMaxInTens(m->GetSdiOutStandard(), m->GetSdiOutFrameRate(), hMax, vMax)
+               : HVDelayMax(m->GetSdiOutStandard(), m->GetSdiOutFrameRate(), hMax, vMax);
 }
 
 template <class Ui, class Model>
@@ -513,7 +556,7 @@ void TyvPanel<Ui, Model>::TryHVDelayEnable() {
     if (m == nullptr)
         return;
     const int genlock = m->GetGenLockSelect();
-    bool usable = genlock == Model::kGenlockAuto || genlock == Model::kGenlockRefIn;
+    bool usable = genlock == Model::kGenlockRefIn || (mRow.locksToInput && genlock == kGenlockAuto);
     const bool hidden = !usable;
     unsigned char signal = 0;
     const LiveRead read = ReadLive(kTyvHdmiSignalReg, signal);
@@ -521,7 +564,7 @@ void TyvPanel<Ui, Model>::TryHVDelayEnable() {
         return;
     if (read == LiveRead::kOk) {
         const int lock = TyvHdmiLockState(signal);
-        if (lock == kLockedHdmi || lock == kFreeRunning)
+        if ((mRow.locksToInput && lock == kLockedHdmi) || lock == kFreeRunning)
             usable = false;
     }
     const bool present = mRow.decode(Host().Registers()).refPresent;
@@ -574,12 +617,13 @@ void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
                                                           ui.mRowsComboBox,
                                                           ui.mColumnsComboBox,
                                                           ui.mBezelComboBox,
-                                                          ui.mMonitorMatrixApplyPushButton,
-                                                          ui.mEDIDColorSpaceComboBox,
-                                                          ui.mEDIDAudioChComboBox,
-                                                          ui.mEDIDFormatComboBox};
+                                                          ui.mMonitorMatrixApplyPushButton};
         for (QWidget* w : controls)
             w->setEnabled(enable);
+        if (mRow.edidFollowsEnable)
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     ui.mEDIDColorSpaceComboBox, ui.mEDIDAudioChComboBox, ui.mEDIDFormatComboBox})
+                w->setEnabled(enable);
         // The slider and the check box carry their own colour.
         const std::initializer_list<QWidget*> coloured = {
             ui.mSharpBlankingLabel,      ui.mFlickerFilteringLabel,
@@ -594,9 +638,11 @@ void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
             ui.mBezelComboBoxLabel};
         for (QWidget* w : coloured)
             SetEnableColor(w, enable);
+        EnableOwnControls(enable);
     }
     if (Label(mRow.inEnabled)->isHidden() != showStatus)
         return;
+    ShowOwnStatus(showStatus);
     for (QWidget* w : std::initializer_list<QWidget*>{
              mPictureInView, mPictureOutView, Label(mRow.inEnabled), Label(mRow.inSize),
              Label(mRow.inRoi), Label(mRow.inAudio), Label(mRow.outEnabled), ui.mImageSdiOutFormat,
@@ -1109,8 +1155,8 @@ void TyvPanel<Ui, Model>::OutScreenProxyMouseUp() {
 // A spin box's value limited by its view and stored with a direct write; false without a
 // connection.
 template <class Ui, class Model>
-bool TyvPanel<Ui, Model>::StoreSpun(void (Model::*set)(unsigned short, bool),
-                                    const ScreenProxy& view,
+template <class Setter>
+bool TyvPanel<Ui, Model>::StoreSpun(Setter set, const ScreenProxy& view,
                                     int (ScreenProxy::*validate)(int) const, int v) {
     Model* m = ConnectedModel();
     if (m == nullptr)
@@ -1172,8 +1218,8 @@ void TyvPanel<Ui, Model>::SelectInHeight(int v) {
 }
 
 template <class Ui, class Model>
-void TyvPanel<Ui, Model>::SpinOut(void (Model::*set)(unsigned short, bool),
-                                  int (ScreenProxy::*validate)(int) const, int v) {
+template <class Setter>
+void TyvPanel<Ui, Model>::SpinOut(Setter set, int (ScreenProxy::*validate)(int) const, int v) {
     if (StoreSpun(set, *mOutView, validate, v)) {
         SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
         StartConfigTimer();
@@ -1482,11 +1528,17 @@ void TyvPanel<Ui, Model>::SelectOutHDelay(int v) {
         int vMax = -1;
         if (!GetHVDelayMax(hMax, vMax))
             hMax = -1;
-        const int limited = LimitDelay(v, hMax);
+        const int limited = LimitDelay(mRow.hDelayInTens ? RoundDelayToTen(v) : v, hMax);
         m->SetHorizontalDelay(static_cast<unsigned short>(limited), true);
         UpdateHDelay(limited);
         StartConfigTimer();
     }
+}
+
+// The slider of a panel whose horizontal delay moves in tens.
+template <class Ui, class Model>
+void TyvPanel<Ui, Model>::SlideOutHDelay(int v) {
+    SelectOutHDelay(mRow.hDelayInTens ? v * kDelayStep : v);
 }
 
 template <class Ui, class Model>
@@ -1506,7 +1558,7 @@ void TyvPanel<Ui, Model>::SelectOutVDelay(int v) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectAudio(int index) {
     if (Model* m = ConnectedModel()) {
-        const RoiAudioFlags flags = RoiAudioFlagsOf(index);
+        const RoiAudioFlags flags = RoiAudioFlagsOf(SharedAudioIndex(index, mRow.audioNoneIndex));
         if (!flags.keepsOthers) {
             m->SetAudioSelectAnalog(flags.analog, false);
             m->SetAudioMuteHDMI(flags.muteHdmi, false);
@@ -1678,10 +1730,11 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
                            : s.exceedsRate ? TrStatus("Exceeds max rate")
                                            : s.inputText);
     }
+    UpdateOwnStatus(connected);
     Label(mRow.inAudio)->setText(s.imageHdmiInAudio.text);
     ShowOutputIndications(*m);
     ui.mImageSdiOutAudioLabel->setText(
-        RoiSdiOutAudioText(ui.mAudioInputSelectComboBox->currentIndex()));
+        mRow.sdiOutAudioText(ui.mAudioInputSelectComboBox->currentIndex()));
     SetStatusColor(inEnabled, connected && !s.syncMode && !s.exceedsRate, true);
     for (QLabel* label : {Label(mRow.inSize), Label(mRow.inRoi), Label(mRow.inAudio)})
         SetStatusColor(label, connected, true);
@@ -1705,6 +1758,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
 }
 
 template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
+template class TyvPanel<Ui_TyvDpUi, CTyvDp>;
 
 namespace {
 
@@ -1722,6 +1776,11 @@ const TyvPanelRow<Ui_TyvHdmiUi> kTyvHdmiRow = {
     DecodeTyvHdmiStatus,
     false,
     false,
+    true,
+    false,
+    3,
+    RoiSdiOutAudioText,
+    true,
 };
 
 } // namespace

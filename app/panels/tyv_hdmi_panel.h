@@ -37,6 +37,13 @@ struct TyvPanelRow {
     TyvHdmiStatus (*decode)(const RegisterImage& image);
     bool saveRoiSends;  // the refresh's Auto Bypass step writes the block on the direct path
     bool outHintAlways; // the output view's precision hint shows in every scaling mode
+    // The genlock may follow the input ("Auto", "HDMI"): the menu offers those, and a lock to
+    // the input rules the delays out as free running does.
+    bool locksToInput;
+    bool hDelayInTens;  // the horizontal delay slider moves in tens; a typed delay rounds to ten
+    int audioNoneIndex; // the audio menu's "None" item; the other items keep the shared order
+    QString (*sdiOutAudioText)(int audioMenuIndex); // the picture's SDI audio caption
+    bool edidFollowsEnable; // the EDID tab's menus are enabled and disabled with the panel
 };
 
 template <class Ui, class Model>
@@ -129,6 +136,7 @@ public:
     void SelectGenlock(int index);
     void TryHVDelayEnable();
     void SelectOutHDelay(int v);
+    void SlideOutHDelay(int v);
     void SelectOutVDelay(int v);
     void SelectAudio(int index);
     void SelectAnalogMap(int index);
@@ -139,13 +147,24 @@ public:
     void EDIDColorSpace(int index);
     void EDIDAudCh(int index);
 
+protected:
+    // What a twin's own controls add to set-up, refresh, enabling and status; the defaults do
+    // nothing.
+    virtual void InitOwnControls() {}
+    virtual void UpdateOwnControls(Model& /*m*/, bool /*firstTime*/) {}
+    virtual void EnableOwnControls(bool /*enable*/) {}
+    virtual void ShowOwnStatus(bool /*show*/) {}
+    virtual void UpdateOwnStatus(bool /*inputConnected*/) {}
+
+    Ui& TheForm() { return *mUi; }
+    Model* TheModel() const;
+    // The model when the engine is connected (the handlers' test).
+    Model* ConnectedModel() const;
+
 private:
     // How a single-byte read of the converter went.
     enum class LiveRead { kOk, kFailed, kRemoved };
 
-    Model* TheModel() const;
-    // The model when the engine is connected (the handlers' test).
-    Model* ConnectedModel() const;
     QWidget* Window() const;
     QString Key(const char* what) const;
     QLabel* Label(QLabel* Ui::*label) const { return (*mUi).*label; }
@@ -164,11 +183,12 @@ private:
     void StoreOut(const QRect& r, bool send);
     void SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h);
     void ConformToAspect(QRect& r);
-    bool StoreSpun(void (Model::*set)(unsigned short, bool), const ScreenProxy& view,
-                   int (ScreenProxy::*validate)(int) const, int v);
+    template <class Setter>
+    bool StoreSpun(Setter set, const ScreenProxy& view, int (ScreenProxy::*validate)(int) const,
+                   int v);
     void SpinInSize(int v, bool width);
-    void SpinOut(void (Model::*set)(unsigned short, bool), int (ScreenProxy::*validate)(int) const,
-                 int v);
+    template <class Setter>
+    void SpinOut(Setter set, int (ScreenProxy::*validate)(int) const, int v);
     bool LeaveAuto();
     void ShowFixedChoices(int constraint);
     void RunFit(int fit, bool fromUser);

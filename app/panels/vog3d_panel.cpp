@@ -4,6 +4,7 @@
 #include "vog3d_panel.h"
 
 #include "cmd_engine.h"
+#include "command_log_dump.h"
 #include "panel_status.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
@@ -239,34 +240,14 @@ void Vog3dPanel::UpdateDebugTabVog3d(const QString& fpgaVersion) {
     mUi->mFpgaVersionData->setText(fpgaVersion);
 }
 
-QString Vog3dPanel::Vog3dDebugHtml() const {
-    const QString head = QString("<!DOCTYPE html><html><head><meta http-equiv=") +
-                         "\"Content-Type\" content=\"text/html; charset=UTF-8\"" +
-                         "><title>QYR Mirova Debug</title>";
-    const QString style =
-        "<style> body{ background-color: black; } span {float: left;} .cmd{ color: white;} "
-        ".response{ color: #67b1d4;} .ts{width:160px;} .cmdCode{width:80px;} "
-        ".cmdStr{width:300px;} .resCode{width:30px;} .resStr{width:150px;} </style></head>";
-    const CCmdEngine* engine = Host().Engine();
-    const QString log = engine != nullptr ? engine->GetDebugString() : QString();
-    // One multi-argument fill, so that a "%" in the log is never taken for a placeholder.
-    return QString("%1%2<body><div>%3</div></body></html>").arg(head, style, log);
-}
-
-QString Vog3dPanel::Vog3dDebugText() const {
-    const CCmdEngine* engine = Host().Engine();
-    const QString log = engine != nullptr ? engine->GetDebugStringTxt() : QString();
-    return QString("\t\tQYR Mirova Debug\n%1").arg(log);
-}
-
 void Vog3dPanel::Vog3dDebugDumpHtml() {
     if (IsDeveloperMode()) {
-        Host().WriteWorkFile("vog3ddebug.html", Vog3dDebugHtml());
+        command_log_dump::WriteHtml(Host(), "vog3ddebug.html");
     }
 }
 
 void Vog3dPanel::Vog3dDebugDumpTxt() {
     if (IsDeveloperMode()) {
-        Host().WriteWorkFile("vog3ddebug.txt", Vog3dDebugText());
+        command_log_dump::WriteText(Host(), "vog3ddebug.txt");
     }
 }

@@ -25,9 +25,7 @@ public:
     void SetEnableState(bool enable, bool showStatus) override;
 
     void UpdateDebugTabVog3d(const QString& fpgaVersion);
-    // The engine's command log as an HTML page and as text, as the dumps write them.
-    QString Vog3dDebugHtml() const;
-    QString Vog3dDebugText() const;
+    // The engine's command log into "vog3ddebug.html" and "vog3ddebug.txt" (developer mode).
     void Vog3dDebugDumpHtml();
     void Vog3dDebugDumpTxt();
 

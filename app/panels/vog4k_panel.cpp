@@ -4,20 +4,15 @@
 #include "vog4k_panel.h"
 
 #include "audio_offset_pair.h"
-#include "debug_reports.h"
+#include "debug_report_tab.h"
 #include "hdr_tab.h"
-#include "panel_status.h"
-#include "run_mode.h"
 #include "shared_tabs.h"
-#include "status_codes.h"
-#include "status_widgets.h"
 #include "ui_Vog4kUi.h"
 #include "vog4k.h"
+#include "vog4k_family_panel.h"
 #include "vog4k_status.h"
 
-#include <QFont>
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -25,34 +20,13 @@ namespace {
 using U = Ui_Vog4kUi;
 using M = CVog4k;
 
-// The 3G-B mode items skip mode 3: item i is mode i up to 2, then i + 1 (a module holding 3
-// shows "B-DS Link 1").
-int LinkModeItem(const M& m) {
-    const int mode = m.GetInputLinkMode();
-    return mode > 3 ? mode - 1 : mode;
-}
-void SetLinkModeItem(M& m, int item) {
-    m.SetInputLinkMode(M::InputLinkMode(item <= 2 ? item : item + 1));
-}
-
-// One audio source item per SDI input and channel group: the block is written once for each.
-int AudioSourceItem(const M& m) {
-    return GetInputAudioSDISrcVog4kDerivatives(m.GetInputAudioSDISource(),
-                                               m.GetInputAudioChannelSource());
-}
-void SetAudioSourceItem(M& m, int item) {
-    m.SetInputAudioSDISource(M::InputAudioSDISource(GetAudioSDISrcVog4kDerivatives(item)));
-    m.SetInputAudioChannelSource(
-        M::InputAudioChannelSource(GetAudioChannelSrcVog4kDerivatives(item)));
-}
-
 // The order is that of the wiring and of the enable switch. The HDR frame mode keeps its
 // status label shown whatever the switch says.
 const ComboRow<U, M> kVog4kControls[] = {
     {"Vog4kInVideoSourceSelect", &U::mInputVideoSourceComboBox, &U::mInputVideoSourceStatusLabel,
      ModelGet<&M::GetInputVideoSource>, ModelSet<&M::SetInputVideoSource>},
     {"Vog4kSelectInputAudioSource", &U::mInputAudioSourceComboBox, &U::mInputAudioSourceStatusLabel,
-     AudioSourceItem, SetAudioSourceItem},
+     AudioSourceItem<M>, SetAudioSourceItem<M>},
     {"Vog4kSelectVideoInColor", &U::mInputColorSpaceComboBox, &U::mInputColorSpaceStatusLabel,
      ModelGet<&M::GetInputColor>, ModelSet<&M::SetInputColor>},
     {"Vog4kSelectVideoInBitDepth", &U::mInputBitDepthComboBox, &U::mInputBitDepthStatusLabel,
@@ -62,7 +36,7 @@ const ComboRow<U, M> kVog4kControls[] = {
     {"Vog4kSelectVideoInFormat", &U::mInputVideoFormatComboBox, &U::mInputVideoFormatStatusLabel,
      ModelGet<&M::GetInputVideoFormat>, ModelSet<&M::SetInputVideoFormat>},
     {"Vog4kSelectVideoInColor3GMode", &U::mInput3gbModeComboBox, &U::mInput3gbModeStatusLabel,
-     LinkModeItem, SetLinkModeItem},
+     LinkModeItem<M>, SetLinkModeItem<M>},
     {"Vog4kSelectVideoInMapping", &U::mInputMappingComboBox, &U::mInputMappingStatusLabel,
      ModelGet<&M::GetInputMapping>, ModelSet<&M::SetInputMapping>},
     {"Vog4kSelectOutputFormat", &U::mOutputColorSpaceComboBox, &U::mOutputColorSpaceStatusLabel,
@@ -95,30 +69,11 @@ const AudioOffsetRow<U, M> kVog4kOffset = {&U::mOutputAudioDelaySlider,
                                            Vog4kPanel::kOffsetMinimum,
                                            Vog4kPanel::kOffsetMaximum};
 
-// The coloured status labels and the decoded text each shows.
+// The coloured status labels beside the family's and the decoded text each shows.
 const panel_status::Coloured<U, Vog4kStatus> kVog4kStatusLabels[] = {
-    {&U::mInputVideoSourceStatusLabel, &Vog4kStatus::inputVideoSource},
-    {&U::mInputColorSpaceStatusLabel, &Vog4kStatus::inputColorSpace},
-    {&U::mInputBitDepthStatusLabel, &Vog4kStatus::inputBitDepth},
-    {&U::mInputRGBRangeStatusLabel, &Vog4kStatus::inputRGBRange},
-    {&U::mInput3gbModeStatusLabel, &Vog4kStatus::input3gbMode},
-    {&U::mInputVideoFormatStatusLabel, &Vog4kStatus::inputVideoFormat},
-    {&U::mInputMappingStatusLabel, &Vog4kStatus::inputMapping},
-    {&U::mOutputColorSpaceStatusLabel, &Vog4kStatus::outputColorSpace},
     {&U::mOutputUHDFrameSpecStatusLabel, &Vog4kStatus::outputUHDFrameSpec},
-    {&U::mOutputBitDepthStatusLabel, &Vog4kStatus::outputBitDepth},
-    {&U::mOutputColorRangeStatusLabel, &Vog4kStatus::outputColorRange},
-    {&U::mOutputProtocolStatusLabel, &Vog4kStatus::outputProtocol},
     {&U::mOutput2kCenterCutStatusLabel, &Vog4kStatus::output2kCenterCut},
-    {&U::mInputAudioSourceStatusLabel, &Vog4kStatus::inputAudioSource},
-    {&U::mOutputAudioChannelsStatusLabel, &Vog4kStatus::outputAudioChannels},
     {&U::mImageConnectLabel, &Vog4kStatus::imageConnect},
-    {&U::mImageHdmiProtocolLabel, &Vog4kStatus::imageHdmiProtocol},
-    {&U::mImageHdmiOutFormatLabel, &Vog4kStatus::imageHdmiOutFormat},
-    {&U::mImageHdmiBitDepthLabel, &Vog4kStatus::imageHdmiBitDepth},
-    {&U::mImageHdmiOutColorSpaceLabel, &Vog4kStatus::imageHdmiOutColorSpace},
-    {&U::mImageHdmiOutColorRangeLabel, &Vog4kStatus::imageHdmiOutColorRange},
-    {&U::mImageHdmiOutAudioChLabel, &Vog4kStatus::imageHdmiOutAudioCh},
 };
 
 // The uncoloured ones.
@@ -128,61 +83,23 @@ const panel_status::Plain<U, Vog4kStatus> kVog4kPlainLabels[] = {
     {&U::mImageHdmi2kCropLabel, &Vog4kStatus::imageHdmi2kCrop},
 };
 
-// The labels of SDI inputs 1 to 4 over the picture.
-struct SdiInputLabels {
-    QLabel* U::*enabled;
-    QLabel* U::*format;
-    QLabel* U::*mapping;
-    QLabel* U::*lamp;
-};
-const SdiInputLabels kSdiInputs[4] = {
-    {&U::mImageSdiIn1EnabledLabel, &U::mImageSdiIn1FormatLabel, &U::mImageSdiIn1MappingLabel,
-     &U::mImageLed1IconLabel},
-    {&U::mImageSdiIn2EnabledLabel, &U::mImageSdiIn2FormatLabel, &U::mImageSdiIn2MappingLabel,
-     &U::mImageLed2IconLabel},
-    {&U::mImageSdiIn3EnabledLabel, &U::mImageSdiIn3FormatLabel, &U::mImageSdiIn3MappingLabel,
-     &U::mImageLed3IconLabel},
-    {&U::mImageSdiIn4EnabledLabel, &U::mImageSdiIn4FormatLabel, &U::mImageSdiIn4MappingLabel,
-     &U::mImageLed4IconLabel},
-};
-
-// Picture labels that the enable switch shows and hides with the status labels, in its order;
-// the lamps and the HDR frame mode's label keep theirs.
+// Picture labels that the enable switch shows and hides with the status labels, beside those
+// of the SDI inputs; the lamps and the HDR frame mode's label keep theirs.
 QLabel* U::*const kVog4kOverlay[] = {
     &U::mImageConnectLabel,           &U::mImageDitherLabel,
     &U::mImageHdmiProtocolLabel,      &U::mImageHdmi2kCropLabel,
     &U::mImageHdmiOutFormatLabel,     &U::mImageHdmiOutColorSpaceLabel,
     &U::mImageHdmiOutColorRangeLabel, &U::mImageHdmiBitDepthLabel,
-    &U::mImageHdmiOutAudioChLabel,    &U::mImageSdiIn1EnabledLabel,
-    &U::mImageSdiIn1FormatLabel,      &U::mImageSdiIn1MappingLabel,
-    &U::mImageSdiIn2EnabledLabel,     &U::mImageSdiIn2FormatLabel,
-    &U::mImageSdiIn2MappingLabel,     &U::mImageSdiIn3EnabledLabel,
-    &U::mImageSdiIn3FormatLabel,      &U::mImageSdiIn3MappingLabel,
-    &U::mImageSdiIn4EnabledLabel,     &U::mImageSdiIn4FormatLabel,
-    &U::mImageSdiIn4MappingLabel,
+    &U::mImageHdmiOutAudioChLabel,
 };
-
-const QString kLampOffRight = QStringLiteral(":/media/images/ledoffright.png");
 
 // Status after a failed register read: nothing is known, every label says so in black, the
 // lamps are off and the conditional labels hidden.
 Vog4kStatus UnknownVog4kStatus(const M& model) {
-    Vog4kStatus s;
-    panel_status::MarkUnknown(s, kVog4kStatusLabels, kVog4kPlainLabels);
-    for (int n = 0; n < 4; ++n) {
-        s.imageSdiInEnabled[n] = panel_status::UnknownStatus();
-        s.imageSdiInFormat[n] = panel_status::UnknownStatus();
-        s.imageSdiInMapping[n] = panel_status::UnknownStatus();
-        s.ledIcon[n] = kLampOffRight;
-    }
+    Vog4kStatus s = UnknownVog4kFamilyStatus(kVog4kStatusLabels, kVog4kPlainLabels);
     s.hdrEnableIndex = model.GetHdrMode() ? 1 : 0;
     s.eotfIndex = model.GetEotfStatus();
     return s;
-}
-
-void ShowLabel(QLabel* label, const StatusText& text) {
-    label->setText(text.text);
-    SetStatusColor(label, text.ok, text.automatic);
 }
 
 } // namespace
@@ -206,9 +123,11 @@ void Vog4kPanel::Init() {
     // The configuration timer's write and read-back end a pending metadata change.
     connect(mOffset->ConfigTimer(), &QTimer::timeout, this,
             [this] { mHdr->GamutSetDisabled(false); });
-    connect(mUi->mVog4kDebugUpdatePushButton, &QPushButton::clicked, this,
-            [this] { UpdateDebugTabVog4k(true); });
-    mDebugTabIndex = KeepDeveloperTab(mUi->mVog4kDebugTab);
+    mDebug = std::make_unique<DebugReportTab>(*this, KeepDeveloperTab(mUi->mVog4kDebugTab),
+                                              DebugReportWidgets{mUi->mFpgaVersionData,
+                                                                 mUi->mVog4kDebugUpdatePushButton,
+                                                                 mUi->mVog4kDebugTextEdit},
+                                              DebugReportPanel::kVog4k);
     mHdr->ToggleCieDiagram();
 }
 
@@ -235,6 +154,7 @@ void Vog4kPanel::SetEnableState(bool enable, bool showStatus) {
     for (QLabel* U::*label : kVog4kOverlay) {
         (mUi.get()->*label)->setVisible(show);
     }
+    SetSdiInputLabelsVisible(SdiInputLabelsOf(*mUi), show);
     mControls.SetStatusVisible(show);
 }
 
@@ -253,25 +173,10 @@ void Vog4kPanel::UpdateStatus(bool registersRead) {
     const Vog4kStatus s =
         registersRead ? DecodeVog4kStatus(Host().Registers(), *model) : UnknownVog4kStatus(*model);
     U& ui = *mUi;
-    panel_status::Show(ui, s, kVog4kStatusLabels, kVog4kPlainLabels);
-    for (int n = 0; n < 4; ++n) {
-        const SdiInputLabels& in = kSdiInputs[n];
-        ShowLabel(ui.*in.enabled, s.imageSdiInEnabled[n]);
-        ShowLabel(ui.*in.format, s.imageSdiInFormat[n]);
-        ShowLabel(ui.*in.mapping, s.imageSdiInMapping[n]);
-        (ui.*in.mapping)->setVisible(s.imageSdiInMappingVisible[n]);
-        (ui.*in.lamp)->setPixmap(QPixmap(s.ledIcon[n]));
-    }
-    PositionToLeftOfText(ui.mImageHdmiProtocolLabel, ui.mImageHdmiOutFormatLabel, 4);
-    PositionToLeftOfText(ui.mImageHdmiBitDepthLabel, ui.mImageHdmiOutColorSpaceLabel, 4);
-    ui.mImageHdmiOutColorRangeLabel->setVisible(s.imageHdmiOutColorRangeVisible);
-    PositionToLeftOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
+    ShowVog4kFamilyStatus(ui, s, kVog4kStatusLabels, kVog4kPlainLabels);
     PositionToLeftOfText(ui.mImageDitherLabel, ui.mImageHdmi2kCropLabel, 4);
     mHdr->ShowModelBoxes(s.hdrEnableIndex, s.eotfIndex);
-    if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
-        ui.mGroupBox->currentIndex() == mDebugTabIndex) {
-        UpdateDebugTabVog4k(false);
-    }
+    mDebug->StatusRefreshed();
 }
 
 bool Vog4kPanel::PresetLoaded() {
@@ -291,20 +196,5 @@ void Vog4kPanel::Vog4kSetGamutLoadPresets() {
 }
 
 void Vog4kPanel::UpdateDebugTabVog4k(bool updateText) {
-    const RegisterImage& image = Host().Registers();
-    mUi->mFpgaVersionData->setText(Vog4kFpgaVersion(image));
-    if (!updateText) {
-        return;
-    }
-    QTextEdit* view = mUi->mVog4kDebugTextEdit;
-    view->clear();
-    // A family that is rarely installed, so that the fixed-pitch fallback shows.
-    QFont font(QStringLiteral("Dalvor Console"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    view->setCurrentFont(font);
-    view->setPlainText(DebugReportText(DebugReportPanel::kVog4k, image));
+    mDebug->UpdateDebugTab(updateText);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AudioOffsetPair;
+class DebugReportTab;
 class HdrTab;
 class Ui_Vog4kUi;
 
@@ -49,5 +50,5 @@ private:
     SettingControls mControls{*this};
     std::unique_ptr<AudioOffsetPair> mOffset;
     std::unique_ptr<HdrTab> mHdr;
-    int mDebugTabIndex = -1;
+    std::unique_ptr<DebugReportTab> mDebug;
 };

@@ -3,10 +3,12 @@
 
 #include "status_codes.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QStringList>
+#include <QTextEdit>
 
 namespace {
 
@@ -89,4 +91,17 @@ void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, 
     label->setText(SdiInputStatusTextVog4kDerivatives(input, selection, locked, is3GB, linkType,
                                                       referenceFormat, inputFormat));
     SetStatusColor(label, true, false);
+}
+
+void ShowDebugReport(QTextEdit* view, const QString& report) {
+    view->clear();
+    // A family that is rarely installed, so that the fixed-pitch fallback shows.
+    QFont font(QStringLiteral("Dalvor Console"), 8);
+    if (!font.exactMatch()) {
+        font.setFamily(QStringLiteral("Courier New"));
+        font.setPointSize(8);
+    }
+    font.setFixedPitch(true);
+    view->setCurrentFont(font);
+    view->setPlainText(report);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QTextEdit;
 class QWidget;
 
 // The status colour as the widget's whole style sheet: black unless automatic; then blue when
@@ -30,3 +31,7 @@ void SetLEDStatusIconVog4kDerivatives(QLabel* lamp, int code, bool right);
 void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, bool locked,
                                        bool is3GB, int linkType, const QString& referenceFormat,
                                        const QString& inputFormat);
+
+// A developer Debug tab's report in its text view: the view cleared, then the report as plain
+// text in a fixed-pitch font of 8 points (a rarely installed family, else "Courier New").
+void ShowDebugReport(QTextEdit* view, const QString& report);

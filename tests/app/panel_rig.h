@@ -69,7 +69,8 @@ struct PanelUnderTest {
     const char* nonFactoryBlock;        // a block the factory reset replaces ...
     const char* nonFactoryCombo;        // ... showing this combo off its first item
     const char* factoryBlock = nullptr; // the factory block; null: all zero
-    // The status lamp: its label, its picture under the live registers and unlit.
+    // The status lamp: its label (null for a form without one), its picture under the live
+    // registers and unlit.
     const char* lampLabel = "mImageLedIconLabel";
     const char* lampLit = ":/media/images/ledgreen.png";
     const char* lampOff = ":/media/images/ledoff.png";
@@ -307,19 +308,22 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     MainWindow& w = *rig.window;
     rig.SetRegisters(panel.liveRegisters);
     w.UpdateStatusUi();
-    auto* lamp = rig.Find<QLabel>(panel.lampLabel);
-    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
+    auto* lamp = panel.lampLabel ? rig.Find<QLabel>(panel.lampLabel) : nullptr;
+    const auto lampShows = [lamp](const char* picture) {
+        return lamp == nullptr || Picture(lamp) == QPixmap(picture).toImage();
+    };
+    QVERIFY(lampShows(panel.lampLit));
 
     rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
     w.UpdateStatusUi();
     auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));
     QCOMPARE(widget->styleSheet(), QString(kBlack));
-    QCOMPARE(Picture(lamp), QPixmap(panel.lampOff).toImage());
+    QVERIFY(lampShows(panel.lampOff));
 
     w.UpdateStatusUi();
     QVERIFY(widget->text() != "??");
-    QCOMPARE(Picture(lamp), QPixmap(panel.lampLit).toImage());
+    QVERIFY(lampShows(panel.lampLit));
 }
 
 // Save Preset then Open Preset through the window writes the saved settings back; the preset

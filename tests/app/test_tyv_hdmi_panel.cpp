@@ -8,9 +8,9 @@
 #include "screen_proxy.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
+#include "tyv_panel_rig.h"
 #include "tyv_tooltips.h"
 #include "ui_TyvHdmiUi.h"
-#include "window_rig.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,26 +48,12 @@ SimSettings Converter(int selectionByte) {
     return s;
 }
 
-class Rig : public WindowRig {
+class Rig : public TyvRig<TyvHdmiPanel, Ui_TyvHdmiUi, CTyvHdmi> {
 public:
     explicit Rig(int selectionByte = 0x11)
-        : WindowRig(Converter(selectionByte)) {}
+        : TyvRig(Converter(selectionByte), kModuleTyvHdmi) {}
 
-    bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
-    TyvHdmiPanel& Panel() const {
-        return dynamic_cast<TyvHdmiPanel&>(window->PanelFor(kModuleTyvHdmi));
-    }
-    const Ui_TyvHdmiUi& Ui() const { return *Panel().Form(); }
-    CTyvHdmi& Model() const { return *dynamic_cast<CTyvHdmi*>(window->ConfigBlock()); }
-    // Waits until no configuration write is pending, then forgets the requests so far.
-    bool Settle() {
-        const bool idle =
-            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 10000);
-        QTest::qWait(50);
-        sim.clearRecord();
-        return idle;
-    }
-    int Requests(quint8 code) const { return RequestCount(sim, code); }
+    const Ui_TyvHdmiUi& Ui() const { return Form(); }
     QRect InputRegion() const {
         const CTyvHdmi& m = Model();
         return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
@@ -80,27 +66,13 @@ public:
         return QRect(b(3) + (b(4) >> 4) * 256, b(5) + (b(4) & 0x0F) * 256, b(0) + (b(1) >> 4) * 256,
                      b(2) + (b(1) & 0x0F) * 256);
     }
-    int Register(int address) const {
-        return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
-    }
 };
 
 QRect RoiOf(const ScreenProxy& v) {
     return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
 }
 
-// Chooses an item as the user does: the combo's index changes, then activated(int).
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
+using panel_rig::Choose;
 
 } // namespace
 
@@ -111,12 +83,7 @@ private:
     QTemporaryDir mConfig;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(mHome.isValid() && mConfig.isValid());
-        qputenv("HOME", mHome.path().toUtf8());
-        QVERIFY(UsePrivateConfig(mConfig));
-        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
-    }
+    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
     void init() { ClearUserSettings(); }
 
     // The page shows the stored choices, the filled menus and the converter's input.

@@ -44,7 +44,11 @@ void PanelFormTest::widgetsAfterRetranslate() {
 void PanelFormTest::everyWidgetIsListedInOrder() {
     const std::unique_ptr<FormPage> form = setUp();
     QWidget& page = form->page;
-    QStringList listed = m_facts.tabPages;
+    // A page Designer left with its own name ("tab") is checked as a tab, not listed here.
+    QStringList listed;
+    for (const QString& tabPage : m_facts.tabPages)
+        if (tabPage.startsWith('m'))
+            listed << tabPage;
     for (const WidgetSpec& expected : m_facts.widgets)
         if (expected.name.startsWith('m')) // others are checked as children, in order
             listed << expected.name;

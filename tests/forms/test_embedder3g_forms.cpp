@@ -1,6 +1,7 @@
 // Tests of the 3G embedder forms (3G-QXA, 3G-QX, KV-3G-QX): every widget against its table,
 // tabs and the initial "Info" tab, focus chains, pictures, overlay stacking and the frame
 // card's raise order.
+#include "embedder_form_rows.h"
 #include "panel_form_test.h"
 #include "ui_C3gQxAUi.h"
 #include "ui_C3gQxUi.h"
@@ -9,13 +10,9 @@
 #include <QApplication>
 #include <QtTest>
 
-namespace {
+using namespace embedder_form;
 
-const QString kCaptionStyle = "font: bold; color: white;";
-const QStringList kGroups = {"Group 1", "Group 2", "Group 3", "Group 4"};
-const QStringList kGroupPairs = {"Groups 1/2", "Groups 3/4"};
-const QStringList kOffOn = {"Off", "On"};
-const QStringList kSrc = {"Auto", "On", "Off"};
+namespace {
 
 // The tab pages of a form whose pages carry the stem.
 QStringList TabPages(const QString& stem) {
@@ -23,24 +20,6 @@ QStringList TabPages(const QString& stem) {
             "m" + stem + "InfoTab", "m" + stem + "DebugTab"};
 }
 const QStringList kTabTitles = {"Audio-1", "Audio-2", "Update", "Info", "Debug"};
-
-// A label of an audio group box and its combo box on the same row.
-void GridLabel(WidgetTable& t, const QString& box, int y, const QString& name,
-               const QString& text) {
-    t.label(name, box, QRect(10, y, 110, 20), text, kAlignRight);
-}
-void GridCombo(WidgetTable& t, const QString& box, int y, const QString& name,
-               const QStringList& items) {
-    t.combo(name, box, QRect(125, y, 120, 20), items);
-}
-void GridRow(WidgetTable& t, const QString& box, int y, const QString& label, const QString& text,
-             const QString& combo, const QStringList& items) {
-    GridLabel(t, box, y, label, text);
-    GridCombo(t, box, y, combo, items);
-}
-void Box(WidgetTable& t, const QString& page, const QString& name, int x, const QString& title) {
-    t.add(name, "QGroupBox", page, QRect(x, 8, 317, 145), title, "");
-}
 
 void PacketBox(WidgetTable& t, const QString& page) {
     const QString box = "mPacketProcessingGroupBox";
@@ -78,29 +57,6 @@ void AesAudioTabs(WidgetTable& t, const QString& stem) {
     GridCombo(t, src, 70, "mAudioSrcCh56ComboBox", kSrc);
 }
 
-// The Update, Info and Debug pages of the embedder skeleton.
-void SkeletonTabs(WidgetTable& t, const QString& stem, const QString& sampleName) {
-    QList<WidgetSpec> rows =
-        reordered(updateInfoRows("0.0", "0.0", sampleName, "Q6DIGITL", "12345-01", "00000001"),
-                  {"mInfoSetNamePushButton", "mInfoSetTypePushButton", "mInfoSetAssemblyPushButton",
-                   "mInfoSetSnPushButton", "mInfoRecallSnPushButton", "mInfoRecallTypePushButton",
-                   "mInfoRecallAssemblyPushButton", "mInfoRecallNamePushButton"});
-    for (WidgetSpec& row : rows) {
-        row.parentName.replace("mVog3d", "m" + stem);
-    }
-    t.rows << rows;
-    const QString debug = "m" + stem + "DebugTab";
-    t.label("mFpgaVersionLabel", debug, QRect(4, 20, 111, 16), "FPGA Version:", kAlignRight);
-    t.label("mFpgaVersionData", debug, QRect(120, 20, 37, 16), "0.0", kAlignLeft);
-}
-
-void Serial(WidgetTable& t, const QString& page, int y) {
-    WidgetSpec& serial = t.add("mImageSerialNumberLabel", "QLabel", page, QRect(20, y, 671, 20),
-                               "Version: 1.1  Sn: 00000001", "");
-    serial.pointSize = 11;
-    serial.alignment = kAlignCenter;
-}
-
 // The picture area the 3G-QXA and 3G-QX forms share, up to the group labels.
 void BoxPicture(WidgetTable& t, const QString& page, const QString& picture) {
     Serial(t, page, 244);
@@ -129,21 +85,9 @@ QList<WidgetSpec> QxAWidgets() {
     const QString page = "m3gQxAWidget";
     WidgetTable t(page);
     t.panelTabs();
-    const QString in = "mAnalogAudioInputsGroupBox";
-    Box(t, "m3gQxAAudio1Tab", in, 10, "Analog Audio Inputs");
-    GridRow(t, in, 20, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroups);
-    GridRow(t, in, 45, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
-    GridRow(t, in, 70, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
-    const QString out = "mAnalogAudioOutputsGroupBox";
-    Box(t, "m3gQxAAudio1Tab", out, 338, "Analog Audio Outputs");
-    GridRow(t, out, 20, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox", kGroups);
+    AnalogAudio1Tab(t, "3gQxA");
     PacketBox(t, "m3gQxAAudio2Tab");
-    const QString level = "mAnalogAudioLevelGroupBox";
-    Box(t, "m3gQxAAudio2Tab", level, 338, "Analog Audio Level");
-    // The level label reaches 5 pixels further left, so that its text fits; its right edge
-    // stays on the grid.
-    t.label("mAudioLevelsLabel", level, QRect(5, 20, 115, 20), "Full Scale Digital:", kAlignRight);
-    GridCombo(t, level, 20, "mAudioLevelsComboBox", {"+24dBu", "+18dBu", "+15dBu", "+12dBu"});
+    AnalogLevelBox(t, "3gQxA");
     SkeletonTabs(t, "3gQxA", "My 3G-QXA");
     BoxPicture(t, page, ":/media/images/3G-QXA.png");
     t.pictureValue("mAudioOutImageLabel", QRect(530, 94, 175, 16), kAlignLeft, "OUT");

@@ -1,5 +1,5 @@
-// The Debug tabs' EDID and SDI payload-ID reports over every row of the family table: register
-// images in, exact texts out.
+// The Debug tabs' EDID and SDI payload-ID reports over every row of the family table, and the
+// read-outs beside them: register images in, exact texts out.
 #include "debug_reports.h"
 
 #include <QStringList>
@@ -142,6 +142,14 @@ private slots:
             << P::kPavor << 1 << "16:f0 17:cb"
             << "\nSDI Input 2 Payload ID:\n   2K1080i??? XYZ 4:4:4 12-bit\n"
                "   Transport: ???, Interlaced\n";
+        QTest::newRow("PAVOR 720p59.94 progressive")
+            << P::kPavor << 0 << "12:92 13:14"
+            << "\nSDI Input 1 Payload ID:\n   720p59.94 YCbCr 4:2:2 10-bit\n"
+               "   Transport: Single-Link, Progressive\n";
+        QTest::newRow("PAVOR rate 0: the format and ???")
+            << P::kPavor << 0 << "12:80 13:00"
+            << "\nSDI Input 1 Payload ID:\n   1080i??? YCbCr 4:2:2  8-bit\n"
+               "   Transport: Single-Link, Interlaced\n";
         QTest::newRow("rate 9, 720p RGB dual link")
             << P::kKavelo << 2 << "1a:99 1b:55"
             << "\nSDI Input 3 Payload ID:\n   720p??? RGB 4:4:4 10-bit\n"
@@ -167,6 +175,34 @@ private slots:
         QCOMPARE(report, "before" + text);
     }
 
+    // The two payload registers decoded into codes: present, standard, rate, link, picture
+    // scan, transport scan, bit depth, sampling.
+    void payloadCodes_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QVector<int>>("codes");
+        using C = QVector<int>;
+        QTest::newRow("zeros") << 0x00 << 0x00 << C{0, 0, 0, 1, 1, 1, 1, 1};
+        QTest::newRow("1080i59.94 10-bit") << 0x82 << 0x04 << C{1, 0, 2, 1, 1, 1, 2, 1};
+        QTest::newRow("525i50") << 0xA8 << 0x00 << C{1, 2, 8, 1, 1, 1, 1, 1};
+        QTest::newRow("rate 15 is none") << 0x0F << 0x00 << C{0, 0, 0, 1, 1, 1, 1, 1};
+        QTest::newRow("rate 9 is none") << 0x79 << 0x00 << C{0, 7, 0, 1, 1, 1, 1, 1};
+        QTest::newRow("link 3 is none") << 0x80 << 0xC0 << C{1, 0, 0, 0, 1, 1, 1, 1};
+        QTest::newRow("depth 3 is none") << 0x80 << 0x0C << C{1, 0, 0, 1, 1, 1, 0, 1};
+        QTest::newRow("both scans progressive") << 0x80 << 0x30 << C{1, 0, 0, 1, 2, 2, 1, 1};
+        QTest::newRow("dual stream XYZ") << 0x80 << 0x83 << C{1, 0, 0, 3, 1, 1, 1, 4};
+    }
+    void payloadCodes() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QVector<int>, codes);
+        const SdiPayloadId id =
+            DecodeSdiPayloadId(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
+        QCOMPARE((QVector<int>{int(id.present), id.videoStandard, id.frameRate, id.linkMode,
+                               id.pictureScan, id.transportScan, id.bitDepth, id.sample}),
+                 codes);
+    }
+
     // A whole view in the calling order: EDID, then inputs 1 to 4; placeholders replace.
     void wholeText_data() {
         QTest::addColumn<DebugReportPanel>("panel");
@@ -190,6 +226,31 @@ private slots:
         QCOMPARE(DebugReportText(panel, Image("")), text);
     }
 
+    // The PAVOR's sink: registers in lower-case hexadecimal, the manufacturer word 0x0443 as
+    // ABC, no VIC block.
+    void pavorSink() {
+        QString text;
+        UpdateDebugEdid(DebugReportPanel::kPavor, Image("23:40 27:b1 2a:04 29:43 2c:00 2b:00"),
+                        text);
+        QCOMPARE(text, kHead + "\nRegister  0x27: 0xb1\n"
+                               "      HDMI: yes\n"
+                               "     YC422: yes\n"
+                               "     YC444: yes\n"
+                               "   Deep Color:\n"
+                               "        YC444: no \n"
+                               "       12-bit: no \n"
+                               "       10-bit: no \n"
+                               "   Audio 8-ch: yes\n"
+                               "\nRegisters 0x2a/0x29: 0x0443\n   Mfgr Code: ABC\n"
+                               "\nRegisters 0x2c/0x2b: 0x0000\n   Prod Code: @@@\n");
+    }
+
+    // The FPGA version in decimal, without fill.
+    void fpgaVersion() {
+        QCOMPARE(DebugFpgaVersion(Image("1:02 2:0d")), QString("2.13"));
+        QCOMPARE(DebugFpgaVersion(Image("1:ff 2:00")), QString("255.0"));
+    }
+
     // Placeholders replace what the text held.
     void placeholdersReplace() {
         QString text = "old";
@@ -197,6 +258,16 @@ private slots:
         QCOMPARE(text, QString("DebugEdid"));
         UpdateDebugSdiPayloadID(DebugReportPanel::kPyx4k, 1, Image("12:82"), text);
         QCOMPARE(text, QString("Debug SDI Payload 1"));
+    }
+
+    // The read-outs beside the report: versions in decimal without padding, the die
+    // temperature in degrees.
+    void readouts() {
+        const DebugReadouts r = DebugReadoutsOf(Image("1:01 2:0a 3:07 45:2d"));
+        QCOMPARE(r.fpgaVersion, QString("1.10"));
+        QCOMPARE(r.deciderVersion, QString("7"));
+        QCOMPARE(r.dieTemperature, QString("45 C"));
+        QCOMPARE(DebugReadoutsOf(Image("")).dieTemperature, QString("0 C"));
     }
 };
 

@@ -222,7 +222,7 @@ void TestEmbedder3gStatus::fpgaVersion_data() {
 
 void TestEmbedder3gStatus::fpgaVersion() {
     QFETCH(QString, registers);
-    QTEST(Embedder3gFpgaVersion(ImageOf(registers)), "version");
+    QTEST(EmbedderFpgaVersion(ImageOf(registers)), "version");
 }
 
 QTEST_APPLESS_MAIN(TestEmbedder3gStatus)

@@ -141,6 +141,20 @@ void AddPatternRoundTripRows() {
     QTest::newRow("off, s-video") << 2 << 2 << 0x41;
 }
 
+// A setting written only under a condition on another (bit 7 .. bit 0):
+//   0  u u  trim[2]  - u  shape[2]      u: no row names it; trim written for shapes 2 and 3
+enum ConditionField { kShape, kTrim, kConditionFields };
+const SettingTable<kConditionFields> kConditionLayout = {{
+    {"_shape", 0, {{0, 0, 2}}},
+    {"_trim",
+     0,
+     {{0, 4, 2}},
+     BitCoding::kValue,
+     0,
+     nullptr,
+     [](const int* values) { return values[kShape] >= 2; }},
+}};
+
 } // namespace
 
 class TestSettingsBlock : public QObject {
@@ -168,6 +182,8 @@ private slots:
     void patternPack();
     void patternRead_data();
     void patternRead();
+    void conditionalRow_data();
+    void conditionalRow();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -502,6 +518,33 @@ void TestSettingsBlock::patternRead() {
     UnpackSettings(kPatternLayout, &block, values);
     QTEST(values[kRate], "rate");
     QTEST(values[kInput], "input");
+}
+
+void TestSettingsBlock::conditionalRow_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("trim");
+    QTest::addColumn<int>("byte");
+    // Packed over E4: the trim bits (here 10) stay as they were while the condition fails.
+    QTest::newRow("shape 0: trim left") << 0 << 3 << 0xE4;
+    QTest::newRow("shape 1: trim left") << 1 << 1 << 0xE5;
+    QTest::newRow("shape 2: trim written") << 2 << 3 << 0xF6;
+    QTest::newRow("shape 3: trim written") << 3 << 1 << 0xD7;
+    QTest::newRow("shape 2: trim 0 clears") << 2 << 0 << 0xC6;
+}
+
+// A row written only while its condition over the other values holds; read back always.
+void TestSettingsBlock::conditionalRow() {
+    QFETCH(int, shape);
+    QFETCH(int, trim);
+    QFETCH(int, byte);
+    unsigned char block = 0xE4;
+    PackSettings(kConditionLayout, SettingValues<kConditionFields>{shape, trim}, &block);
+    QCOMPARE(int(block), byte);
+
+    SettingValues<kConditionFields> read{-1, -1};
+    UnpackSettings(kConditionLayout, &block, read);
+    QCOMPARE(read[kShape], shape);
+    QCOMPARE(read[kTrim], (byte >> 4) & 3);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsBlock)

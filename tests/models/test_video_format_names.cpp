@@ -141,43 +141,23 @@ private slots:
                  text);
     }
 
-    // A frame period in 27 MHz cycles as a rate: whole hertz where the rate has no
-    // hundredths or whole is asked, two decimals otherwise, "--" without a period.
-    void periodRate_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("whole");
+    // The mask-and-shift form: the rate code in the high nibble of a shared register; a
+    // format code above 9 and a rate code outside 1 to 8 read as 1080i and 00.
+    void namerVog4kOutShift_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("rate");
         QTest::addColumn<QString>("text");
-        QTest::newRow("59.94") << 450450 << false << "59.94";
-        QTest::newRow("60") << 450000 << false << "60";
-        QTest::newRow("23.98") << 1126125 << false << "23.98";
-        QTest::newRow("29.97") << 900900 << false << "29.97";
-        QTest::newRow("60.06") << 449550 << false << "60.06";
-        QTest::newRow("5999 hundredths keep two decimals") << 450005 << false << "60.00";
-        QTest::newRow("whole rounds 59.94 up") << 450450 << true << "60";
-        QTest::newRow("no period") << 0 << false << "--";
-        QTest::newRow("no period, whole") << 0 << true << "--";
+        QTest::newRow("1080p50, low nibble ignored") << 0x04 << 0x8F << "1920x1080p50";
+        QTest::newRow("format 12, rate 0") << 0x0C << 0x00 << "1920x1080i00";
+        QTest::newRow("720p59.94") << 0xF1 << 0x21 << "1280x720p59.94";
     }
-    void periodRate() {
-        QFETCH(int, count);
-        QFETCH(bool, whole);
+    void namerVog4kOutShift() {
+        QFETCH(int, format);
+        QFETCH(int, rate);
         QFETCH(QString, text);
-        QCOMPARE(FramePeriodRateText(unsigned(count), whole), text);
-    }
-
-    void referenceFormat_data() {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("720p29.97") << 0x94 << "720p29.97";
-        QTest::newRow("1080i50") << 0x88 << "1080i50";
-        QTest::newRow("1080i60") << 0x81 << "1080i60";
-        QTest::newRow("standard 7 as 1080i, rate 0 as 60") << 0x70 << "1080i60";
-        QTest::newRow("1080p23.98") << 0x47 << "1080p23.98";
-        QTest::newRow("rate 15 as 60") << 0x3F << "625i60";
-    }
-    void referenceFormat() {
-        QFETCH(int, code);
-        QFETCH(QString, text);
-        QCOMPARE(ReferenceFormatText(static_cast<unsigned char>(code)), text);
+        QCOMPARE(GetVideoOutFormatVog4kDerivativesShift(Image({{38, format}, {36, rate}}), 38, 0x0F,
+                                                        0, 36, 0xF0, 4),
+                 text);
     }
 };
 

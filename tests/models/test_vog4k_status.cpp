@@ -18,7 +18,7 @@ Vog4kStatus Decode(const QString& registers, const Values& settings) {
 
 template <int N>
 StatusText Sdi(const Vog4kStatus& s) {
-    return s.imageSdiInEnabled[N];
+    return s.sdiInputs.enabled[N];
 }
 
 const StatusFields<Vog4kStatus> kLabels = {
@@ -40,9 +40,9 @@ const StatusFields<Vog4kStatus> kLabels = {
     {"sdi1", &Sdi<0>},
     {"sdi2", &Sdi<1>},
     {"sdi4", &Sdi<3>},
-    {"format1", [](const Vog4kStatus& s) { return s.imageSdiInFormat[0]; }},
-    {"format3", [](const Vog4kStatus& s) { return s.imageSdiInFormat[2]; }},
-    {"mapping2", [](const Vog4kStatus& s) { return s.imageSdiInMapping[1]; }},
+    {"format1", [](const Vog4kStatus& s) { return s.sdiInputs.format[0]; }},
+    {"format3", [](const Vog4kStatus& s) { return s.sdiInputs.format[2]; }},
+    {"mapping2", [](const Vog4kStatus& s) { return s.sdiInputs.mapping[1]; }},
     {"connect", &Vog4kStatus::imageConnect},
     {"outFormat", &Vog4kStatus::imageHdmiOutFormat},
     {"audio", &Vog4kStatus::imageHdmiOutAudioCh},
@@ -55,12 +55,12 @@ QString Shown(bool visible) {
 const StatusFields<Vog4kStatus, QString> kPictures = {
     {"lamps",
      [](const Vog4kStatus& s) {
-         return QStringList(s.ledIcon.begin(), s.ledIcon.end()).join(' ');
+         return QStringList(s.sdiInputs.lamp.begin(), s.sdiInputs.lamp.end()).join(' ');
      }},
     {"mappings",
      [](const Vog4kStatus& s) {
          QStringList shown;
-         for (bool v : s.imageSdiInMappingVisible)
+         for (bool v : s.sdiInputs.mappingVisible)
              shown << Shown(v);
          return shown.join(' ');
      }},

@@ -21,6 +21,7 @@ public:
 
     // What the window would decide; a test sets it.
     bool busy = false;
+    bool updateStarts = false; // the Update button starts a chain, which then owns the link
     int shownType = 0;
     Panel* panel = nullptr;
     // What the panel did.
@@ -59,7 +60,9 @@ public:
     void UpdateImageSummaryString(QLabel*) override {}
     void SetInfoField(InfoField, QLineEdit*) override {}
     void RecallInfoField(InfoField, QLineEdit*) override {}
-    void UpdatePushButtonChanged(QLineEdit*, QLineEdit*, unsigned short) override {}
+    void UpdatePushButtonChanged(QLineEdit*, QLineEdit*, unsigned short) override {
+        busy = busy || updateStarts;
+    }
     QTimer* CreatePanelTimer(int, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout) override {
         auto* timer = new QTimer(panel);

@@ -552,6 +552,8 @@ private slots:
         QTest::newRow("3G-QXA") << "3g_qxa.json" << 13 << 13;
         QTest::newRow("3G-QX") << "3g_qx.json" << 15 << 13;
         QTest::newRow("KV-3G-QX") << "kv3gqx.json" << 24 << 13;
+        QTest::newRow("12G-QXA") << "12g_qxa.json" << 38 << 13;
+        QTest::newRow("12G-QX") << "12g_qx.json" << 41 << 15;
         QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
     }
     void exampleSettings() {

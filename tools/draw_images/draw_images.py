@@ -211,14 +211,76 @@ VOG4K_BOX = (96, 36, 322, 252)
 VOG4K_SDI_ROWS = (68, 114, 161, 208)
 
 
+def quad_link_box(sdi_rows, hdmi_row, usb_row, logo):
+    """A quad-link converter: HDMI and USB on the left wall, four SDI jacks on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG4K_BOX
+    for cy in sdi_rows:
+        bnc(c, right, cy)
+    hdmi_left(c, left, hdmi_row)
+    usb_left(c, left, usb_row)
+    box(c, left, top, right, bottom, 14, 4.0)
+    if logo:
+        lid_logo(c, left, top, right)
+    return c
+
+
 def draw_vog4k():
     """Vog4ka.png: HDMI out and USB on the left, four SDI inputs on the right."""
+    return quad_link_box(VOG4K_SDI_ROWS, 81, 163, False)
+
+
+# The PYX-4K picture is the VOG-4K's box in the same label: the HDMI input and USB on the left
+# wall (the input texts right-aligned left of them on the page), the four SDI outputs on the
+# right wall, each jack between its output's format and mapping texts (page x 530 on).
+PYX4K_SDI_ROWS = (73, 120, 167, 214)
+
+
+def draw_pyx4k():
+    """Pyx4ka.png: HDMI in and USB on the left, four SDI outputs on the right."""
+    return quad_link_box(PYX4K_SDI_ROWS, 73, 159, True)
+
+
+def draw_pavor():
+    """PAVOR.png: the VOG-4K's box; HDMI out, SDI out and USB on the left, four SDI inputs on
+    the right (their captions and lamps where the VOG-4K has them)."""
     c = Canvas(440, 293)
     left, top, right, bottom = VOG4K_BOX
     for cy in VOG4K_SDI_ROWS:
         bnc(c, right, cy)
-    hdmi_left(c, left, 81)
-    usb_left(c, left, 163)
+    hdmi_left(c, left, 68)
+    bnc_left(c, left, 123)
+    usb_left(c, left, 168)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+# The VOG-12G picture is 440 x 293 in the same 441 x 253 label, picture point (c, r) at page
+# point (128 + c, r - 18): the SDI input and loop and the optical input and loop on the left
+# wall (their captions and lock lamps fall on the box, their texts left of it on the page), the
+# HDMI output, the analog audio R and L and the USB socket on the right wall.
+VOG12G_BOX = (96, 36, 345, 252)
+
+
+def usb_right(c, x, cy):
+    """A USB-B socket shell in the right-hand wall at x."""
+    c.framed_rect(x - 10, cy - 14, x + 5, cy + 14, METAL, METAL_LINE, 1.5, 2)
+    c.rect(x - 4, cy - 9, x + 2, cy + 9, METAL_DARK, 1)
+
+
+def draw_vog12g():
+    """Vog-12g.png: SDI in and loop, optical in and loop on the left; HDMI out, audio R, L and
+    USB on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = VOG12G_BOX
+    for cy in (61, 103):
+        bnc_left(c, left, cy)
+    for cy in (150, 172):
+        fibre_left(c, left, cy)
+    hdmi_right(c, right, 67)
+    for cy in (132, 165):
+        rca_right(c, right, cy)
+    usb_right(c, right, 218)
     box(c, left, top, right, bottom, 14, 4.0)
     return c
 
@@ -339,6 +401,21 @@ def hdmi_left(c, x, cy):
     c.rect(x - 14.5, cy - 8, x - 12, cy + 8, METAL_DARK)
 
 
+def dp_left(c, x, cy):
+    """A DisplayPort socket sticking out of the left-hand wall at x: the HDMI socket's shell with
+    one corner of the opening cut off."""
+    c.framed_rect(x - 16, cy - 12, x + 2, cy + 12, METAL, METAL_LINE, 1.5, 1)
+    c.rect(x - 14.5, cy - 8, x - 12, cy + 6, METAL_DARK)
+    c.line(x - 13.25, cy + 6, x - 10.5, cy + 9, 2.5, METAL_DARK)
+
+
+def dp_right(c, x, cy):
+    """A DisplayPort socket seen from above, sticking out of the right-hand wall at x."""
+    c.framed_rect(x - 2, cy - 12, x + 16, cy + 12, METAL, METAL_LINE, 1.5, 1)
+    c.rect(x + 12, cy - 8, x + 14.5, cy + 6, METAL_DARK)
+    c.line(x + 13.25, cy + 6, x + 10.5, cy + 9, 2.5, METAL_DARK)
+
+
 def draw_roi_box(socket_in, socket_out):
     """A region converter's box (the ZUN's layout): video in and audio in with the USB socket on
     the left; video loop-through, SDI out and reference in on the right."""
@@ -371,6 +448,12 @@ def draw_tyv_hdmi():
     """TYV-HDMI.png: the region converter with HDMI sockets; the form's captions (HDMI In,
     Audio, USB, HDMI Out, SDI Out, Ref In) fall where the ZUN's do."""
     return draw_roi_box(hdmi_left, hdmi_right)
+
+
+def draw_tyv_dp():
+    """TYV-DP.png: the region converter with DisplayPort sockets; the form's captions (DP In,
+    Audio, USB, DP Out, SDI Out, Ref In) fall where the ZUN's do."""
+    return draw_roi_box(dp_left, dp_right)
 
 
 def draw_tyv_sdi():
@@ -508,6 +591,54 @@ def draw_3gqx():
     return draw_embedder3g(12)
 
 
+# The 12G embedder pictures are 440 x 293, placed like the VOG ones (picture pixel (x, y) at page
+# (128 + x, y - 18)): the BNC input and output and the SFP cage on the left wall, where the
+# white "SDI IN", "SDI OUT", "SFP IN" and "SFP OUT" captions and the two lamps fall on the box;
+# the audio connector ("AUDIO I/O") and USB on the right wall, the outputs' status texts beyond.
+# The inputs' status texts reach 73 pixels into the picture at rows 13-69 and 133-165, so the
+# connectors keep clear of them: the SFP cage sits below the SFP texts.
+EMBEDDER12G_BOX = (92, 36, 366, 252)
+
+
+def sfp_cage_left(c, x, cy):
+    """An SFP cage in the left-hand wall at x with a duplex fibre plug in it."""
+    c.framed_rect(x - 22, cy - 15, x + 3, cy + 15, METAL, METAL_LINE, 1.5, 2)
+    for dy in (-6, 6):
+        c.framed_rect(x - 34, cy + dy - 4, x - 18, cy + dy + 4, rgb(40, 110, 200),
+                      rgb(20, 60, 120), 1.5, 2)
+        c.line(x - 34, cy + dy, x - 42, cy + dy * 1.6, 3.0, rgb(230, 160, 30))
+
+
+def usb_right(c, x, cy):
+    """A USB-B socket shell in the right-hand wall at x."""
+    c.framed_rect(x - 10, cy - 14, x + 5, cy + 14, METAL, METAL_LINE, 1.5, 2)
+    c.rect(x - 4, cy - 9, x + 2, cy + 9, METAL_DARK, 1)
+
+
+def draw_embedder12g(pins):
+    c = Canvas(440, 293)
+    left, top, right, bottom = EMBEDDER12G_BOX
+    for cy in (61, 102):
+        bnc_left(c, left, cy)
+    sfp_cage_left(c, left, 192)
+    dsub_right(c, right, 120, pins)
+    usb_right(c, right, 226)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    return c
+
+
+def draw_12gqxa():
+    """12g-qxa.png: BNC in and out and the SFP cage on the left, the analog audio connector and
+    USB on the right."""
+    return draw_embedder12g(9)
+
+
+def draw_12gqx():
+    """12g-qx.png: as 12g-qxa.png with the AES audio connector."""
+    return draw_embedder12g(12)
+
+
 # Stroke letters on a 4 x 6 grid, for the frame card's logos.
 GLYPHS = {
     "Q": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0), (2.5, 4, 4.5, 6.5)],
@@ -519,6 +650,15 @@ GLYPHS = {
     "3": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (1, 3, 4, 3)],
     "G": [(4, 0, 0, 0), (0, 0, 0, 6), (0, 6, 4, 6), (4, 6, 4, 3), (4, 3, 2, 3)],
     "X": [(0, 0, 4, 6), (4, 0, 0, 6)],
+    "6": [(4, 0, 0, 0), (0, 0, 0, 6), (0, 6, 4, 6), (4, 6, 4, 3), (4, 3, 0, 3)],
+    "D": [(0, 0, 0, 6), (0, 0, 3, 0), (3, 0, 4, 1.5), (4, 1.5, 4, 4.5), (4, 4.5, 3, 6),
+          (3, 6, 0, 6)],
+    "I": [(2, 0, 2, 6), (1, 0, 3, 0), (1, 6, 3, 6)],
+    "T": [(0, 0, 4, 0), (2, 0, 2, 6)],
+    "L": [(0, 0, 0, 6), (0, 6, 4, 6)],
+    "A": [(0, 6, 2, 0), (2, 0, 4, 6), (1, 3.5, 3, 3.5)],
+    "N": [(0, 6, 0, 0), (0, 0, 4, 6), (4, 6, 4, 0)],
+    "O": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0)],
 }
 
 
@@ -770,6 +910,43 @@ def draw_dot_lamp(name):
     return c
 
 
+# The Q6 pictures are 440 x 293, shown unscaled in a 441 x 253 label at page (128, 2) and
+# vertically centred: picture pixel (x, y) lands at page (128 + x, y - 18). The box and its
+# shadow fill columns 40-406 and rows 49-238. The SDI connector sits on the left wall with a
+# round socket below it; the three analog connectors (Y/G, Pb/B, Pr/R) on the right wall,
+# level with the form's captions (page rows 74, 121 and 168).
+Q6_BOX = (66, 49, 380, 232)
+Q6_SDI_ROW = 92
+Q6_ANALOG_ROWS = (92, 139, 186)
+
+
+def draw_q6(analog):
+    """Q6Digital.png / Q6Analog.png: the SDI connector and a round socket on the left, the three
+    analog connectors on the right; the arrows run from the inputs to the outputs (right to
+    left on the Q6DIGITL, left to right on the Q6ANALOG); the maker's mark and the model name on
+    the lid."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = Q6_BOX
+    c.rect(left + 6, top + 6, right + 6, bottom + 6, ZUN_SHADOW, 12)
+    bnc_left(c, left, Q6_SDI_ROW)
+    round_socket_left(c, left, 170)  # below the "Connected" caption (page rows 116-132)
+    for cy in Q6_ANALOG_ROWS:
+        bnc(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    if analog:
+        arrow(c, 92, 118, Q6_SDI_ROW)
+        for cy in Q6_ANALOG_ROWS:
+            arrow(c, 322, 346, cy)
+    else:
+        arrow(c, 118, 92, Q6_SDI_ROW)
+        for cy in Q6_ANALOG_ROWS:
+            arrow(c, 346, 322, cy)
+    name = "Q6ANALOG" if analog else "Q6DIGITL"
+    draw_text(c, name, 200 - len(name) * 5.6 * 3 / 2 + 3, 200, 3, 1.6, ARROW)
+    return c
+
+
 def pictures():
     """Every picture of resources/images/ by file name."""
     out = {
@@ -777,13 +954,19 @@ def pictures():
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
         "Vog4ka.png": draw_vog4k,
+        "Pyx4ka.png": draw_pyx4k,
+        "PAVOR.png": draw_pavor,
+        "Vog-12g.png": draw_vog12g,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
+        "Q6Digital.png": lambda: draw_q6(False),
+        "Q6Analog.png": lambda: draw_q6(True),
         "TYV-SDI.png": draw_tyv_sdi,
         "line.png": draw_connector_line,
         "Zuna.png": draw_zun,
         "TYV-HDMI.png": draw_tyv_hdmi,
+        "TYV-DP.png": draw_tyv_dp,
         "Vogplus.png": lambda: draw_vog_plus(False),
         "Vogfiber.png": lambda: draw_vog_plus(True),
         "QUM.png": draw_qum,
@@ -794,6 +977,8 @@ def pictures():
         "JV-R-SDI.png": draw_jv_r_sdi,
         "3G-QXA.png": draw_3gqxa,
         "3G-QX.png": draw_3gqx,
+        "12g-qxa.png": draw_12gqxa,
+        "12g-qx.png": draw_12gqx,
         "kv3gqxa.png": draw_kv_diagram,
         "QYR_Logo_kvframe.png": draw_kv_logo,
         "kv3gqx_logo.png": draw_kv_model_logo,

@@ -1,0 +1,56 @@
+// The developer Debug tab of the converters whose reports are a row of models/debug_reports.h:
+// the FPGA version, which follows the status while the tab is shown, and the EDID and SDI
+// payload-ID report, rebuilt by the tab's Update button. One code for every such panel; a
+// panel gives its widgets and its row.
+#pragma once
+
+#include "debug_reports.h"
+
+#include <QFont>
+#include <QString>
+
+class Panel;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// The report view's font: a fixed-pitch family at 8 points, "Courier New" at 8 points where
+// the preferred family cannot be matched exactly.
+QFont DebugReportFont();
+// Empties the view and makes the report font its current font, so that the next text shows in
+// it.
+void ClearDebugText(QTextEdit* view);
+// ClearDebugText, then the text as plain text.
+void ShowDebugText(QTextEdit* view, const QString& text);
+
+// The widgets of a Debug tab.
+struct DebugReportWidgets {
+    QLabel* version = nullptr;
+    QPushButton* update = nullptr;
+    QTextEdit* view = nullptr;
+};
+
+class DebugReportTab {
+public:
+    // tabIndex: the tab's index in the panel's tab widget, -1 when it was removed (outside
+    // developer mode). Wires the Update button.
+    DebugReportTab(Panel& panel, int tabIndex, const DebugReportWidgets& widgets,
+                   DebugReportPanel reports);
+
+    // The version label from the register image ("%1.%2", decimal); with updateText also the
+    // report.
+    void UpdateDebugTab(bool updateText);
+    // Rebuilds the report from the register image.
+    void UpdateDebugTabTextEdit();
+    // The status refresh's last step: the version label, in developer mode while the tab is
+    // the current one; the report is left as it is.
+    void StatusRefreshed();
+
+    int TabIndex() const { return mTabIndex; }
+
+private:
+    Panel& mPanel;
+    const int mTabIndex;
+    const DebugReportWidgets mWidgets;
+    const DebugReportPanel mReports;
+};

@@ -1,0 +1,146 @@
+// TYV-DP panel: the TYV panels' template on the TYV-DP form and model, its row of differences
+// and the controls only the DisplayPort converter has.
+#include "tyv_dp_panel.h"
+
+#include "cmd_engine.h"
+#include "status_widgets.h"
+#include "tyv_dp.h"
+#include "tyv_dp_status.h"
+#include "ui_TyvDpUi.h"
+
+#include <QFont>
+#include <QTextEdit>
+
+namespace {
+
+// The EDID name: 13 bytes from register 89.
+constexpr unsigned kEdidNameAddress = 89;
+constexpr unsigned char kEdidNameLength = 13;
+
+// The family's status, from the TYV-DP decoder.
+TyvHdmiStatus DecodeForPanel(const RegisterImage& image) {
+    const TyvDpStatus dp = DecodeTyvDpStatus(image);
+    TyvHdmiStatus s;
+    s.inputConnected = dp.inputConnected;
+    s.exceedsRate = dp.clockTooHigh;
+    s.syncMode = dp.syncMode;
+    s.inputText = dp.inputText;
+    s.imageHdmiInAudio = dp.imageDviInAudio;
+    s.imageHdmiOutEnabled = dp.imageDviOutEnabled;
+    s.refPresent = dp.imageGenlockFormat.ok;
+    s.imageGenlockFormat = dp.imageGenlockFormat;
+    s.outGenlockStatus = dp.outGenlockStatus;
+    s.imageSdiOutGenLock = dp.imageSdiOutGenLock;
+    s.lockState = dp.lockState;
+    s.fpgaVersion = dp.fpgaVersion;
+    return s;
+}
+
+const TyvPanelRow<Ui_TyvDpUi> kTyvDpRow = {
+    "TyvDp",
+    QT_TRANSLATE_NOOP("MainWindow",
+                      "Your DP input device (size: %1x%2) is not large enough to contain the "
+                      "full size of the SDI output raster (size: %3x%4)."),
+    &Ui_TyvDpUi::mImageDviInEnabledLabel,
+    &Ui_TyvDpUi::mImageDviInSizeLabel,
+    &Ui_TyvDpUi::mImageDviInRoiLabel,
+    &Ui_TyvDpUi::mImageDviInAudioLabel,
+    &Ui_TyvDpUi::mImageDviOutEnabledLabel,
+    &Ui_TyvDpUi::mTyvDpDebugTab,
+    DecodeForPanel,
+    false,
+    false,
+    false,
+    true,
+    0,
+    TyvDpSdiOutAudioText,
+    false,
+};
+
+// The failed write of a setter that writes the block itself.
+void ReportWrite(PanelHost& host, bool written) {
+    if (!written)
+        host.PostAppStatusMessage(TrStatus("Could not write the settings."));
+}
+
+} // namespace
+
+TyvDpPanel::TyvDpPanel(PanelHost& host, int type, QWidget* page)
+    : TyvPanel(host, type, page, kTyvDpRow) {}
+
+void TyvDpPanel::InitOwnControls() {
+    Ui_TyvDpUi& ui = TheForm();
+    const auto activated = QOverload<int>::of(&QComboBox::activated);
+    connect(ui.mEdidSelectComboBox, activated, this, &TyvDpPanel::SelectEdid);
+    connect(ui.mAudioDpInputSelectComboBox, activated, this, &TyvDpPanel::SelectAudioDp);
+    connect(ui.mTyvDpDebugUpdatePushButton, &QPushButton::clicked, this, &TyvDpPanel::DebugDump);
+    connect(ui.mTyvDpDebugFpgaUpdate, &QPushButton::clicked, this, &TyvDpPanel::DebugFpgaUpdate);
+}
+
+// These two write the configuration block at once; the configuration timer is left alone.
+void TyvDpPanel::SelectEdid(int index) {
+    if (CTyvDp* m = ConnectedModel())
+        ReportWrite(Host(), m->SetEdidSwitch(index == 1, false));
+}
+
+void TyvDpPanel::SelectAudioDp(int index) {
+    if (CTyvDp* m = ConnectedModel())
+        ReportWrite(Host(), m->SetAudioDpSelectIndex(index == 1, false));
+}
+
+void TyvDpPanel::UpdateOwnControls(CTyvDp& m, bool firstTime) {
+    Ui_TyvDpUi& ui = TheForm();
+    const int edid = m.GetEdidSwitch() ? 1 : 0;
+    if (ui.mEdidSelectComboBox->currentIndex() != edid || firstTime)
+        ui.mEdidSelectComboBox->setCurrentIndex(edid);
+    const int audio = m.GetAudioDpSelectIndex() ? 1 : 0;
+    if (ui.mAudioDpInputSelectComboBox->currentIndex() != audio)
+        ui.mAudioDpInputSelectComboBox->setCurrentIndex(audio);
+}
+
+void TyvDpPanel::EnableOwnControls(bool enable) {
+    Ui_TyvDpUi& ui = TheForm();
+    ui.mEdidSelectComboBox->setEnabled(enable);
+    SetEnableColor(ui.mEdidSelectLabel, enable);
+    ui.mAudioDpInputSelectComboBox->setEnabled(enable);
+    SetEnableColor(ui.mAudioDpInputSelectLabel, enable);
+}
+
+void TyvDpPanel::ShowOwnStatus(bool show) {
+    TheForm().mEdidNameLabel->setVisible(show);
+}
+
+void TyvDpPanel::UpdateOwnStatus(bool inputConnected) {
+    QLabel* label = TheForm().mEdidNameLabel;
+    label->setText(inputConnected ? EdidName() : TrStatus("No Input"));
+    SetStatusColor(label, false, !inputConnected);
+}
+
+QString TyvDpPanel::EdidName() const {
+    CCmdEngine* engine = Host().Engine();
+    if (engine == nullptr || !Host().IsConnected() || Host().EngineBusy())
+        return QString();
+    unsigned char bytes[kEdidNameLength] = {};
+    if (engine->PeekDataBuffer(kInterfaceSPIControl, 0, kEdidNameAddress, bytes, kEdidNameLength) !=
+        0)
+        return QString();
+    return TyvDpEdidName(QByteArray(reinterpret_cast<const char*>(bytes), kEdidNameLength));
+}
+
+void TyvDpPanel::DebugDump() {
+    Ui_TyvDpUi& ui = TheForm();
+    const RegisterImage& image = Host().Registers();
+    ui.mFpgaVersionData->setText(DecodeTyvDpStatus(image).fpgaVersion);
+    ui.mTyvDpDebugTextEdit->clear();
+    QFont font(QStringLiteral("Courier New"), 8);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    ui.mTyvDpDebugTextEdit->setCurrentFont(font);
+    ui.mTyvDpDebugTextEdit->setPlainText(TyvDpDebugRegisters(image));
+}
+
+void TyvDpPanel::DebugFpgaUpdate() {
+    Ui_TyvDpUi& ui = TheForm();
+    Host().UpdatePushButtonChanged(ui.mUpdateCurrVersionLineEdit, ui.mUpdateNewVersionLineEdit,
+                                   static_cast<unsigned short>(ui.mTunePacketSize->value()));
+}

@@ -1,0 +1,49 @@
+// The FPGA-alive gate: its transitions and its probe.
+#include "fpga_alive_gate.h"
+
+#include <QCoreApplication>
+
+FpgaGateState NextFpgaGateState(FpgaGateState state, FpgaGateEvent event) {
+    switch (event) {
+    case FpgaGateEvent::kSuspend:
+        return FpgaGateState::kSuspended;
+    case FpgaGateEvent::kRelease:
+        return FpgaGateState::kProbing;
+    case FpgaGateEvent::kClearAlive:
+        return state == FpgaGateState::kAlive ? FpgaGateState::kProbing : state;
+    case FpgaGateEvent::kProbeAnswered:
+        return state == FpgaGateState::kProbing ? FpgaGateState::kAlive : state;
+    case FpgaGateEvent::kProbeNotUp:
+    case FpgaGateEvent::kProbeFailed:
+        return state;
+    }
+    return state;
+}
+
+FpgaGateEvent FpgaProbeEvent(int result, unsigned char answer) {
+    // A failed read says nothing about the FPGA: it is not taken as up, and the next block
+    // read probes again.
+    if (result != 0)
+        return FpgaGateEvent::kProbeFailed;
+    return answer == kFpgaNotUpAnswer ? FpgaGateEvent::kProbeNotUp : FpgaGateEvent::kProbeAnswered;
+}
+
+QString FpgaNotUpText() {
+    return QCoreApplication::translate("FpgaAliveGate",
+                                       "The converter's FPGA has not started yet; the settings "
+                                       "were not sent");
+}
+
+void FpgaAliveGate::Probe(CCommProtocol& protocol, unsigned char fpgaID) {
+    Probe([&](unsigned char& answer) {
+        return int(protocol.ReadDeviceDataImmediate(kFpgaProbeInterface, fpgaID, kFpgaProbeAddress,
+                                                    &answer, 1));
+    });
+}
+
+void FpgaAliveGate::Probe(CCmdEngine& engine, unsigned char fpgaID) {
+    Probe([&](unsigned char& answer) {
+        return int(
+            engine.PeekDataBuffer(kFpgaProbeInterface, fpgaID, kFpgaProbeAddress, &answer, 1));
+    });
+}

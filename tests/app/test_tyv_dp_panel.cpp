@@ -1,0 +1,291 @@
+// TYV-DP panel end to end: the window connected to the simulated converter over a
+// pseudo-terminal, with the shipped catalogue. What the DisplayPort converter does besides the
+// TYV family's shared panel: its command road (a direct write and the register-23 follow-up per
+// edit, the configuration block after the edits settle), the EDID flow-through and DP audio
+// written at once, its two genlock choices and delays in tens, its audio menu order, the EDID
+// name, the receiver read-out and the monitor matrix.
+#include "catalogue_files.h"
+#include "matrix_screen_proxy.h"
+#include "panel_registry.h"
+#include "screen_proxy.h"
+#include "tyv_dp.h"
+#include "tyv_dp_panel.h"
+#include "tyv_panel_rig.h"
+#include "ui_TyvDpUi.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 kDirectWrite = 0x9D;
+constexpr quint8 kWriteBlock = 0x8B;
+
+// The shipped example: a 1920 x 1080 DP 59.94 Hz input matching the stored format, output
+// 1080i29.97 genlocked to a 720p29.97 reference, the EDID of a monitor named "STUDIO MON".
+// The selection byte (address 24) is the test's: 0x11 is "Variable" with "Fixed Aspect - Matte".
+const char* const kBlock = "D021E6582165406438A000005704801080040000000000C007809880293844650092"
+                           "DF06000010000000";
+const char* const kRegisters =
+    "000100D021E6582165406438A000005704801080440000000000C007809880293844650092DF06000010000000"
+    "0000000000000000000000009480C00780988029384465A092DF060000401400380480070001000000008A0053"
+    "545544494F204D4F4E0A2020";
+
+SimSettings Converter(int selectionByte, int genlockByte) {
+    SimSettings s = SimModule(kModuleTyvDp, "SN000014", "DP ROI");
+    s.fpgas[0] = SimShippedFpga();
+    QByteArray block = QByteArray::fromHex(kBlock);
+    block[24 - 3] = char(selectionByte);
+    // Bit 6 of address 20 is carried as read: the converter's "input matches the stored
+    // format" flag, which a direct block write leaves as it was.
+    block[20 - 3] = char(genlockByte | 0x40);
+    block[41 - 3] = 0; // the EDID of the converter itself, no audio into the DP output
+    s.configBlocks[{0, 0}] = block;
+    QByteArray registers = QByteArray::fromHex(kRegisters);
+    registers.replace(3, block.size(), block);
+    for (int i = 0; i < registers.size(); ++i)
+        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
+    return s;
+}
+
+class Rig : public TyvRig<TyvDpPanel, Ui_TyvDpUi, CTyvDp> {
+public:
+    // Genlock byte 0x04: "Ref In".
+    explicit Rig(int selectionByte = 0x11, int genlockByte = 0x04)
+        : TyvRig(Converter(selectionByte, genlockByte), kModuleTyvDp) {}
+    const Ui_TyvDpUi& Ui() const { return Form(); }
+};
+
+using panel_rig::Choose;
+
+} // namespace
+
+class TestTyvDpPanel : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
+    void init() { ClearUserSettings(); }
+
+    // The page shows the converter: its input, reference, genlock, the EDID name and choices.
+    void connectShowsTheConverter() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QCOMPARE(rig.window->CurrentDeviceUi(), int(kModuleTyvDp));
+        const Ui_TyvDpUi& ui = rig.Ui();
+        QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Variable"));
+        QCOMPARE(ui.mOutFitComboBox->currentText(), QString("Fixed Aspect - Matte"));
+        QCOMPARE(ui.mOutVideoFormatComboBox->currentText(), QString("1080i29.97"));
+        QCOMPARE(ui.mImageDviInEnabledLabel->text(), QString("DP 59.94Hz"));
+        QCOMPARE(ui.mImageDviInSizeLabel->text().trimmed(), QString("1920x1080"));
+        QCOMPARE(ui.mImageDviInAudioLabel->text(), QString("Audio 2Ch"));
+        QCOMPARE(ui.mImageDviOutEnabledLabel->text(), QString("DP Connected"));
+        QCOMPARE(ui.mImageGenlockFormatLabel->text(), QString("720p29.97"));
+        QCOMPARE(ui.mOutGenlockComboBoxStatusLabel->text(), QString("RefIn"));
+        QCOMPARE(ui.mImageSdiOutGenLock->text(), QString("Lock RefIn"));
+        QCOMPARE(ui.mImageSdiOutAudioLabel->text(), QString("Aud: DP"));
+        QCOMPARE(ui.mEdidNameLabel->text(), QString("STUDIO MON"));
+        QCOMPARE(Items(ui.mOutGenlockComboBox), (QStringList{"Free Run", "Ref In"}));
+        QCOMPARE(ui.mOutGenlockComboBox->currentText(), QString("Ref In"));
+        QCOMPARE(ui.mGroupBox->count(), 9); // no Debug tab outside developer mode
+        QVERIFY(ui.mEdidSelectComboBox->isEnabled());
+        QVERIFY(ui.mAudioDpInputSelectComboBox->isEnabled());
+    }
+
+    // An edit goes out as a direct block write and the register-23 follow-up; the
+    // configuration block follows once, 2000 ms after the last edit.
+    void editRoad() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvDpUi& ui = rig.Ui();
+        Choose(ui.mSmpteRangeComboBox, 1);
+        Choose(ui.mMuteBlackComboBox, 1);
+        QCOMPARE(rig.Requests(kDirectWrite), 4);
+        QCOMPARE(rig.Requests(kWriteBlock), 0);
+        QCOMPARE(rig.Register(23) & 0x50, 0x50); // SMPTE, and bit 4 of the follow-up
+        QCOMPARE(rig.Register(25) & 0x08, 0x08); // mute on loss of input
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+        QCOMPARE(rig.Panel().ConfigTimer()->interval(), 2000);
+        QVERIFY(QTest::qWaitFor([&rig] { return rig.Requests(kWriteBlock) > 0; }, 5000));
+        QTest::qWait(200);
+        QCOMPARE(rig.Requests(kWriteBlock), 1);
+    }
+
+    // The EDID flow-through and "Embed into DP" write the configuration block at once and
+    // leave the configuration timer alone.
+    void edidAndDpAudioWriteTheBlock_data() {
+        QTest::addColumn<bool>("edid");
+        QTest::addColumn<int>("bit");
+        QTest::newRow("EDID Flow Through") << true << 0x10;
+        QTest::newRow("Embed into DP") << false << 0x08;
+    }
+    void edidAndDpAudioWriteTheBlock() {
+        QFETCH(bool, edid);
+        QFETCH(int, bit);
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvDpUi& ui = rig.Ui();
+        Choose(edid ? ui.mEdidSelectComboBox : ui.mAudioDpInputSelectComboBox, 1);
+        QCOMPARE(rig.Requests(kWriteBlock), 1);
+        QCOMPARE(rig.Requests(kDirectWrite), 1); // the register-23 follow-up only
+        QVERIFY(!rig.Panel().ConfigTimer()->isActive());
+        QCOMPARE(int(quint8(rig.sim.configBlock(0, 0)[41 - 3])) & 0x18, bit);
+    }
+
+    // "Embed into SDI" in the DisplayPort menu's order, over address 39.
+    void audioSelect_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("a39");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("None: mute") << 0 << 0x80 << "Aud: None";
+        QTest::newRow("DP") << 1 << 0x00 << "Aud: DP";
+        QTest::newRow("Analog") << 2 << 0x44 << "Aud: Analog";
+        QTest::newRow("Analog + DP") << 3 << 0x04 << "Analog+DP";
+    }
+    void audioSelect() {
+        QFETCH(int, index);
+        QFETCH(int, a39);
+        QFETCH(QString, caption);
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mAudioInputSelectComboBox, index);
+        QCOMPARE(int(rig.Model().GetConfigByte(39)) & 0xC4, a39);
+        QCOMPARE(rig.Register(39) & 0xC4, a39);
+        rig.Ui().mAudioInputSelectComboBox->setCurrentIndex((index + 1) % 4);
+        rig.Panel().Update();
+        QCOMPARE(rig.Ui().mAudioInputSelectComboBox->currentIndex(), index);
+        rig.Panel().UpdateStatus(true);
+        QCOMPARE(rig.Ui().mImageSdiOutAudioLabel->text(), caption);
+    }
+
+    // Horizontal delays move in tens: a typed value rounds to ten, the slider counts tens, and
+    // the limit is the tens below the samples per line.
+    void delaysInTens() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvDpUi& ui = rig.Ui();
+        QCOMPARE(ui.mOutHDelaySpinner->maximum(), 2190); // 1080i29.97
+        QCOMPARE(ui.mOutHDelaySlider->maximum(), 219);
+        QCOMPARE(ui.mOutVDelaySpinner->maximum(), 1124);
+        QVERIFY(!ui.mOutHDelaySpinner->isHidden());
+        const std::pair<int, int> typed[] = {{125, 130}, {124, 120}, {5, 10}, {4, 0}, {3000, 2190}};
+        for (const auto& [entry, stored] : typed) {
+            emit ui.mOutHDelaySpinner->valueChanged(entry);
+            QCOMPARE(int(rig.Model().GetHorizontalDelay()), stored);
+            QCOMPARE(ui.mOutHDelaySpinner->value(), stored);
+            QCOMPARE(ui.mOutHDelaySlider->value(), stored / 10);
+        }
+        emit ui.mOutHDelaySlider->valueChanged(164);
+        QCOMPARE(int(rig.Model().GetHorizontalDelay()), 1640);
+        QCOMPARE(ui.mOutHDelaySpinner->value(), 1640);
+        QCOMPARE(rig.window->ValidateHDelay(3000), 2190);
+        // A format with a smaller limit: the refresh puts the delay beyond it back to 0.
+        Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("525i29.97"));
+        QCOMPARE(int(rig.Model().GetHorizontalDelay()), 0);
+        QCOMPARE(ui.mOutHDelaySlider->maximum(), 85);
+        // "Free Run" hides the delays.
+        Choose(ui.mOutGenlockComboBox, ui.mOutGenlockComboBox->findText("Free Run"));
+        QCOMPARE(int(rig.Model().GetGenLockSelect()), 3);
+        QVERIFY(ui.mOutHDelaySpinner->isHidden());
+        QVERIFY(ui.mOutHVDelayStatusLabel->isHidden());
+    }
+
+    // The monitor matrix: a 2 x 2 wall with a bezel of 10 on the 1920 x 1200 input; the
+    // second column's cell applied becomes the input region.
+    void monitorMatrix() {
+        SimSettings s = Converter(0x11, 0x04);
+        s.registers[{kInterfaceSPIControl, 0, 65}] = 0xB0; // 1200 lines
+        WindowRig rig(s);
+        QVERIFY(rig.Start(0));
+        auto& panel = dynamic_cast<TyvDpPanel&>(rig.window->PanelFor(kModuleTyvDp));
+        const Ui_TyvDpUi& ui = *panel.Form();
+        MatrixScreenProxy& matrix = *panel.MatrixView();
+        QCOMPARE(QSize(matrix.ScreenW(), matrix.ScreenH()), QSize(1920, 1200));
+        Choose(ui.mRowsComboBox, 1);
+        Choose(ui.mColumnsComboBox, 1);
+        Choose(ui.mBezelComboBox, 10);
+        QTest::mouseClick(&matrix, Qt::LeftButton, {},
+                          QPoint(matrix.width() * 3 / 4, matrix.height() / 4));
+        QCOMPARE(ui.mMonitorMatrixXLineEdit->text(), QString("970"));
+        QCOMPARE(ui.mMonitorMatrixYLineEdit->text(), QString("10"));
+        QCOMPARE(ui.mMonitorMatrixWLineEdit->text(), QString("940"));
+        QCOMPARE(ui.mMonitorMatrixHLineEdit->text(), QString("580"));
+        ui.mMonitorMatrixApplyPushButton->click();
+        const CTyvDp& m = *dynamic_cast<CTyvDp*>(rig.window->ConfigBlock());
+        QCOMPARE(QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
+                       m.GetInputActiveLines()),
+                 QRect(970, 10, 940, 580));
+        QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Variable"));
+    }
+
+    // Developer mode keeps the Debug tab: the FPGA version and the receiver read-out of the
+    // register image.
+    void debugDump() {
+        Rig rig;
+        QVERIFY(rig.Start(3));
+        const Ui_TyvDpUi& ui = rig.Ui();
+        QCOMPARE(ui.mGroupBox->count(), 10);
+        ui.mTyvDpDebugUpdatePushButton->click();
+        QCOMPARE(ui.mFpgaVersionData->text(), QString("1.0"));
+        const QStringList lines = ui.mTyvDpDebugTextEdit->toPlainText().split('\n');
+        QCOMPARE(lines[0], QString("- - - DP RX Debug - - -"));
+        QCOMPARE(lines[1], QString("(0x4b) MSA Misc0").leftJustified(30) + "00010100  ");
+        QCOMPARE(lines[11], QString("(0x57) LANE COUNT[6:2]").leftJustified(30) + "2 (10)    ");
+        QCOMPARE(lines[12], QString("(0x57) RATE[1:0]").leftJustified(30) + "5.40 GHz  ");
+        // A second dump replaces the first.
+        ui.mTyvDpDebugUpdatePushButton->click();
+        QCOMPARE(ui.mTyvDpDebugTextEdit->toPlainText().split('\n').size(), lines.size());
+    }
+
+    // While the converter measures no input timing (live registers 62 and 63 both 0) a
+    // refresh waits 50 ms and tries again, twice per connection; the third refresh runs.
+    void invalidInputRetriesTwice() {
+        SimSettings s = Converter(0x11, 0x04);
+        s.registers[{kInterfaceSPIControl, 0, 62}] = 0;
+        s.registers[{kInterfaceSPIControl, 0, 63}] = 0;
+        WindowRig rig(s);
+        QVERIFY(rig.Start(0) && rig.window->ConfigValid());
+        auto& panel = dynamic_cast<TyvDpPanel&>(rig.window->PanelFor(kModuleTyvDp));
+        QVERIFY(QTest::qWaitFor([&panel] { return panel.UpdateCount() == 1; }, 5000));
+        QCOMPARE(panel.RetryCount(), 0);
+        QVERIFY(panel.Form()->mOutFitComboBox->isEnabled());
+        panel.Update();
+        QCOMPARE(panel.RetryCount(), 0);
+    }
+
+    // The configuration timer is a panel timer: it stops when the panel's work ends, and its
+    // time-out writes nothing once the module has gone.
+    void configTimerEndsWithThePanel() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mSmpteRangeComboBox, 1);
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+        rig.window->TerminateUi();
+        QVERIFY(!rig.Panel().ConfigTimer()->isActive());
+        QCOMPARE(rig.Panel().UpdateCount(), 0);
+        QCOMPARE(rig.Panel().RetryCount(), 2);
+        rig.sim.clearRecord();
+        rig.window->Disconnect();
+        rig.Panel().ConfigTimer()->start(1);
+        QTest::qWait(100);
+        QCOMPARE(rig.Requests(kWriteBlock), 0);
+    }
+};
+
+QTEST_MAIN(TestTyvDpPanel)
+#include "test_tyv_dp_panel.moc"

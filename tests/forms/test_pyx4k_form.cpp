@@ -1,0 +1,169 @@
+// Tests of the PYX-4K panel form: page, tabs, every combo box's items (the EDID menu against the
+// shared code table), the HDR tab's read-outs, the Debug tab, the Info name field and the
+// overlays.
+#include "dalvor_forms.h"
+#include "hdmi_readout.h"
+#include "ui_Pyx4kUi.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+struct FormOnPage {
+    explicit FormOnPage(const QString& pageName = QString()) {
+        page.setObjectName(pageName);
+        ui.setupUi(&page);
+    }
+    QWidget page;
+    Ui_Pyx4kUi ui;
+};
+
+QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class TestPyx4kForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitDalvorImages(); }
+
+    void page() {
+        FormOnPage named("mPyx4kWidget");
+        QCOMPARE(named.page.objectName(), QString("mPyx4kWidget"));
+        QCOMPARE(named.page.size(), QSize(709, 470));
+        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        FormOnPage unnamed;
+        QCOMPARE(unnamed.page.objectName(), QString("Pyx4kUi"));
+        QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 293));
+        QVERIFY(!named.ui.mGamutPlotWidget->isHidden());
+        QCOMPARE(named.ui.mGamutPlotWidget->geometry(), QRect(20, 130, 140, 140));
+    }
+
+    void tabs() {
+        FormOnPage f;
+        QStringList titles;
+        QStringList pages;
+        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
+            titles << f.ui.mGroupBox->tabText(i);
+            pages << f.ui.mGroupBox->widget(i)->objectName();
+        }
+        QCOMPARE(titles, QStringList({"Input", "EDID", "Output", "HDR", "Audio", "Update", "Info",
+                                      "Debug"}));
+        QCOMPARE(pages, QStringList({"mPyx4kInputTab", "tab", "mPyx4kOutputTab", "Pyx4kHdrTab",
+                                     "mPyx4kAudioTab", "mPyx4kUpdateTab", "mPyx4kInfoTab",
+                                     "mPyx4kDebugTab"}));
+        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
+    }
+
+    // Each item index is what the panel maps to the model: the order is binding.
+    void comboItems_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QStringList>("items");
+        const QStringList range = {"Auto", "SMPTE", "Full"};
+        const QStringList offOn = {"Off", "On"};
+        QTest::newRow("input range") << "mInputRGBRangeComboBox" << range;
+        QTest::newRow("EDID YCbCr") << "mEDIDColorSpaceComboBox" << QStringList{"Yes", "No"};
+        QTest::newRow("EDID audio")
+            << "mEDIDAudioChComboBox" << QStringList{"2 Channels", "8 Channels"};
+        QTest::newRow("colour space") << "mOutputColorSpaceComboBox"
+                                      << QStringList{"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"};
+        QTest::newRow("output range") << "mOutputRGBRangeComboBox" << range;
+        QTest::newRow("pad/crop") << "mOutput2kCenterCutComboBox"
+                                  << QStringList{"Off", "Pad", "Crop"};
+        QTest::newRow("genlock") << "mGenlockComboBox" << QStringList{"HDMI In", "Free Run"};
+        QTest::newRow("mapping") << "mOutputMappingComboBox" << QStringList{"Quadrant", "2SI"};
+        QTest::newRow("3G") << "mOutput3GSDIModeComboBox" << QStringList{"Level A", "Level B"};
+        QTest::newRow("PsF") << "mOutputEnablePtoPsFComboBox" << offOn;
+        QTest::newRow("DA") << "mOutputDaFunctionComboBox" << offOn;
+        QTest::newRow("LFR") << "mOutputLFRComboBox"
+                             << QStringList{"Quad 1.5 Gbps", "Dual 3.0 Gbps"};
+        QTest::newRow("FRC") << "mOutputFRCComboBox" << QStringList{"Off", "Fractional", "Integer"};
+        QTest::newRow("SRC") << "mAudioSRCComboBox" << QStringList{"Convert", "Pass-Through"};
+        QTest::newRow("embed") << "mAudioEmbedToSDIComboBox"
+                               << QStringList{"Channels 1-8", "Channels 9-16"};
+        QTest::newRow("EDID format")
+            << "mEDIDFormatComboBox"
+            << QStringList{"Auto",         "1280x720p50",  "1280x720p60",  "1920x1080i25",
+                           "1920x1080i30", "1920x1080p50", "1920x1080p60", "2048x1080p50",
+                           "2048x1080p60", "3840x2160p50", "3840x2160p60"};
+    }
+    void comboItems() {
+        QFETCH(QString, combo);
+        QFETCH(QStringList, items);
+        FormOnPage f;
+        auto* box = f.page.findChild<QComboBox*>(combo);
+        QVERIFY(box != nullptr);
+        QVERIFY(box->inherits("QYRComboBox"));
+        QCOMPARE(Items(box), items);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+
+    // The EDID menu has exactly the items the code table offers.
+    void edidItemsMatchTheCodes() {
+        FormOnPage f;
+        QCOMPARE(f.ui.mEDIDFormatComboBox->count(), kEdidFormatItems);
+        QCOMPARE(EdidFormatIndex(18), f.ui.mEDIDFormatComboBox->findText("3840x2160p60"));
+    }
+
+    void hdrTab() {
+        FormOnPage f;
+        QCOMPARE(f.ui.mHdrStatusStatTag->text(), QString("NO"));
+        QCOMPARE(f.ui.mExtColorStatTag->text(), QString("Non-Const Luma"));
+        QCOMPARE(f.ui.mEotfStatTag->text(), QString("Trad. Gamma SDR"));
+        for (QLabel* value :
+             {f.ui.mDigitalPrimariesX0StatTag, f.ui.mDigitalPrimariesY2StatTag,
+              f.ui.mWhitePointXStatTag, f.ui.mMinDispMastLumStatTag, f.ui.mMaxFallStatTag})
+            QCOMPARE(value->text(), QString("0.0"));
+        QVERIFY(!f.ui.mShowGamutGraphCheckbox->isChecked());
+        QCOMPARE(f.ui.mShowGamutGraphCheckbox->text(), QString("Show CIE 1931 Diagram"));
+        QVERIFY(f.ui.mMinDispMastLumStatTag->toolTip().contains("6.5535 cd/m"));
+        QVERIFY(f.ui.mHdrStatusStatTag->toolTip().contains("CTA-861.3"));
+    }
+
+    void debugAndInfo() {
+        FormOnPage f;
+        QCOMPARE(f.ui.mTunePacketSize->minimum(), 32);
+        QCOMPARE(f.ui.mTunePacketSize->maximum(), 224);
+        QCOMPARE(f.ui.mTunePacketSize->singleStep(), 32);
+        QCOMPARE(f.ui.mTunePacketSize->value(), 128);
+        QVERIFY(!f.ui.mPyx4kDebugTextEdit->isReadOnly());
+        QCOMPARE(f.ui.mPyx4kDebugDumpHtml->text(), QString("HtmlDump"));
+        QCOMPARE(f.ui.mPyx4kDebugDumpTxt->text(), QString("TxtDump"));
+        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 8);
+        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
+    }
+
+    // The status labels over the picture, where the panel's texts fit them.
+    void overlays_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("protocol") << "mImageHdmiInProtocolLabel" << QRect(67, 48, 141, 15);
+        QTest::newRow("lamp") << "mImageLedIconLabel" << QRect(206, 40, 10, 13);
+        QTest::newRow("audio") << "mImagePcmAudioStatusLabel" << QRect(50, 104, 160, 30);
+        QTest::newRow("sdi 1") << "mImageSdiOut1FormatLabel" << QRect(530, 39, 170, 15);
+        QTest::newRow("sdi 4 colour") << "mImageSdiOut4ColorSpaceLabel" << QRect(530, 193, 168, 15);
+        QTest::newRow("sdi 3 mapping")
+            << "mImageSdiOut3MappingStatusLabel" << QRect(515, 159, 145, 15);
+    }
+    void overlays() {
+        QFETCH(QString, label);
+        QFETCH(QRect, geometry);
+        FormOnPage f;
+        auto* widget = f.page.findChild<QLabel*>(label);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+};
+
+QTEST_MAIN(TestPyx4kForm)
+#include "test_pyx4k_form.moc"
