@@ -6,6 +6,7 @@
 #include "config_block_if.h"
 #include "dalvor_forms.h"
 #include "form_fonts.h"
+#include "lut_if.h"
 #include "mac_if.h"
 #include "run_mode.h"
 #include "status_widgets.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);
     InitUpdateChain();
+    InitLutChain();
     DiscoverModules();
 
     mStatusTimer = new QTimer(this);

@@ -4,6 +4,7 @@
 
 #include "discover_thread.h"
 #include "error_report_if.h"
+#include "lut_transfer.h"
 #include "module_ids.h"
 #include "panel.h"
 #include "update_threads.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -26,11 +28,13 @@ class CAssemblies;
 class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
+class CLutIF;
 class QAction;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressDialog;
 class QPushButton;
 class QThread;
 class QTimer;
@@ -90,6 +94,18 @@ public:
     // Files of the work folder ("QYR Dalvor" in the home folder), written as UTF-8: the update
     // log and the debug dumps. A file that cannot be written is named in the status line.
     bool WriteWorkFile(const QString& name, const QString& text) override;
+    QString WorkFilePath(const QString& name) const override;
+
+    // --- LUT slot transfers (mainwindow_lut.cpp) ---
+    // The connected module's catalogued release is known and at least 2.0.
+    bool IsFirmwareCompatible() const override;
+    QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) override;
+    void SetLutCommandsEnabled(bool enable) override;
+    // Start a write chain (files: four entries by slot, only the slot's set) or a read chain.
+    void UploadLutTable(const QStringList& files, int slot);
+    void SaveLutTable(const QString& path, int slot);
+    // The command log of the last transfer into "KaveloDebugLog.txt" (developer mode).
+    void DumpLutReadWriteDebug();
     // The work folder; the constructor creates it when it is missing.
     static QString WorkFolder();
 
@@ -267,6 +283,10 @@ public slots:
     void Read3DLutSlotA();
     void Read3DLutSlotB();
     void RemoteCtrlStatus(bool on);
+    void WriteLutProgress(double fraction);
+    void ReadLutProgress(double fraction);
+    void CloseWriteLutProgress();
+    void CloseReadLutProgress();
 
     // The poke area's write buttons, "Update All", the grid switch, the "Set Addresses"
     // buttons.
@@ -318,8 +338,13 @@ private:
     bool HoldTypeChange();
     // The window's connection after a rediscovery of the reconnect step has settled.
     void ReconnectionSettled();
-    // The KAVELO's release as validated against the catalogue is known and at least 2.0.
-    bool KaveloFirmwareCompatible() const;
+    // The LUT converter and the LUT steps bound to the window (constructor).
+    void InitLutChain();
+    // A LUT chain may start: nothing else owns the link and the converter is connected.
+    bool StartLutChain(const char* caller);
+    QProgressDialog* MakeLutProgressDialog(const QString& text, const QString& label);
+    void BeginLutChain(QList<QThread*> steps);
+    void CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress);
 
     QMutex mStatusLabelMutex;
     QMutex mUpdateLabelMutex;
@@ -451,6 +476,16 @@ private:
     SetConfigHeaderThread mSetConfigHeaderThread;
     UpdateFPGAThread mFPGAThread;
     UpdateCleanupThread mUpdateCleanupThread;
+    // The LUT transfers: the converter in the work folder, the record the steps share, the
+    // steps and the progress dialog of the running or last transfer.
+    std::unique_ptr<CLutIF> mLutIF;
+    LutTransfer mLutTransfer;
+    ProcessLutThread mProcessLutThread;
+    UploadLutThread mUploadLutThread;
+    SaveLutThread mSaveLutThread;
+    LutCleanupThread mLutCleanupThread;
+    QPointer<QProgressDialog> mWriteLutProgressDialog;
+    QPointer<QProgressDialog> mReadLutProgressDialog;
     // Progress-bar mode (0 idle, 2 follow the engine) and the value to move to.
     int mProgressMode = 0;
     int mProgressTarget = 0;

@@ -40,8 +40,12 @@ QString MainWindow::WorkFolder() {
     return QDir::homePath() + "/QYR Dalvor";
 }
 
+QString MainWindow::WorkFilePath(const QString& name) const {
+    return WorkFolder() + "/" + name;
+}
+
 bool MainWindow::WriteWorkFile(const QString& name, const QString& text) {
-    QFile file(WorkFolder() + "/" + name);
+    QFile file(WorkFilePath(name));
     const QByteArray bytes = text.toUtf8();
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
         file.write(bytes) == bytes.size()) {

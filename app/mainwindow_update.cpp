@@ -192,7 +192,7 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
 
     const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
     PanelFor(type).SetEnableState(false, false);
-    if (type == kModuleKavelo && !KaveloFirmwareCompatible()) {
+    if (type == kModuleKavelo && !IsFirmwareCompatible()) {
         // Older KAVELO firmware needs its LUT flash erased in bulk before an update.
         mCmdEngine->PokeData(kInterfaceSPIControl, 0, kKaveloEraseAddress, kKaveloEraseValue);
     }
@@ -215,14 +215,6 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         mUpdateThreads << &mFPGAThread << &mUpdateCleanupThread;
     }
     mUpdateThreads.first()->start(QThread::InheritPriority);
-}
-
-bool MainWindow::KaveloFirmwareCompatible() const {
-    if (mAssemblies == nullptr || mCmdEngine == nullptr) {
-        return false;
-    }
-    const CVersion release = mAssemblies->ValidateReleaseVersion(*mCmdEngine->GetModuleType());
-    return release.IsSet() && release.GetMajorVersion() >= 2;
 }
 
 int MainWindow::GetNumberOfCandidates(unsigned int* count) {

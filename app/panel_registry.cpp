@@ -6,8 +6,16 @@
 #include "embedder12g_panel.h"
 #include "embedder3g.h"
 #include "embedder3g_panel.h"
+#include "jv_t_sdi.h"
+#include "jv_t_sdi_panel.h"
+#include "kavelo.h"
+#include "kavelo_panel.h"
+#include "mird_rx_sdi.h"
+#include "mird_rx_sdi_panel.h"
 #include "pavor.h"
 #include "pavor_panel.h"
+#include "pyx12g.h"
+#include "pyx12g_panel.h"
 #include "pyx4k.h"
 #include "pyx4k_panel.h"
 #include "pyx_plus.h"
@@ -21,8 +29,12 @@
 #include "qum_panel.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
+#include "tyv_dvi.h"
+#include "tyv_dvi_panel.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
+#include "tyv_sdi.h"
+#include "tyv_sdi_panel.h"
 #include "unknown_panel.h"
 #include "vog.h"
 #include "vog12g.h"
@@ -31,6 +43,8 @@
 #include "vog3d_panel.h"
 #include "vog4k.h"
 #include "vog4k_panel.h"
+#include "vog4k_plus.h"
+#include "vog4k_plus_panel.h"
 #include "vog_panel.h"
 #include "vog_plus.h"
 #include "vog_plus_panel.h"
@@ -94,7 +108,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_PYX-Plus_manual_v1.7.pdf"},
         {kModuleVogPlus, &Form::mVogPlusWidget, 16, MakePanel<VogPlusPanel>, MakeModel<CVogPlus>, 2,
          "%1_Vog-Plus_Manual_v1.3r2.pdf"},
-        Pending(kModuleKavelo, &Form::mKaveloWidget, 17, 4, "%1_Kavelo_Manual_v2.7.pdf"),
+        {kModuleKavelo, &Form::mKaveloWidget, 17, MakePanel<KaveloPanel>, MakeModel<CKavelo>, 4,
+         "%1_Kavelo_Manual_v2.7.pdf"},
         {kModule3gQxA, &Form::m3gQxAWidget, 18, MakePanel<Embedder3gQxAPanel>, MakeModel<C3gQxA>, 2,
          "%1_3G-QXA_manual_v1.1r2.pdf"},
         {kModuleTyvDp, &Form::mTyvDpWidget, 21, MakePanel<TyvDpPanel>, MakeModel<CTyvDp>, 5,
@@ -105,16 +120,18 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_PYX-4K_Manual_v1.14.pdf"},
         {kModuleQuenna, &Form::mQuennaWidget, 26, MakePanel<QuennaPanel>, MakeModel<CQuenna>, 3,
          "%1_QUENNA_Manual_v1.1r2.pdf"},
-        Pending(kModuleTyvDvi, &Form::mTyvDviWidget, 27, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
+        {kModuleTyvDvi, &Form::mTyvDviWidget, 27, MakePanel<TyvDviPanel>, MakeModel<CTyvDvi>, 2,
+         "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleTyvHdmi, &Form::mTyvHdmiWidget, 28, MakePanel<TyvHdmiPanel>, MakeModel<CTyvHdmi>, 2,
          "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleJvRSdi, &Form::mJvRSdiWidget, 30, MakePanel<JvRSdiPanel>, MakeModel<CJvRSdi>, 2,
          "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
-        Pending(kModuleJvTSdi, &Form::mJvTSdiWidget, 31, 2, "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"),
+        {kModuleJvTSdi, &Form::mJvTSdiWidget, 31, MakePanel<JvTSdiPanel>, MakeModel<CJvTSdi>, 2,
+         "%1_JV-TxRx-SDI_manual_v1.0r4.pdf"},
         {kModuleWem3, &Form::mWem3Widget, 4, MakePanel<Wem3Panel>, MakeModel<CWem3>, 2,
          "%1_WEM3_Manual_v1.3.pdf"},
-        Pending(kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, 4,
-                "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"),
+        {kModuleVog4kPlus, &Form::mVog4kPlusWidget, 9, MakePanel<Vog4kPlusPanel>,
+         MakeModel<CVog4kPlus>, 4, "%1_Vog-4K-Plus_Manual_v1.9r1.pdf"},
         {kModuleKv3gQx, &Form::mKv3gQxWidget, 23, MakePanel<Kv3gQxPanel>, MakeModel<CKv3gQx>, 2,
          "%1_KV-3G-QX_manual_v1.0.pdf"},
         {kModuleVogFiber, &Form::mVogFiberWidget, 34, MakePanel<VogFiberPanel>,
@@ -123,12 +140,15 @@ const PanelRow* PanelRegistry::Rows() {
          MakeModel<CPyxFiber>, 2, "%1_PYX-Fiber_manual_v1.0r1.pdf"},
         AlwaysGeneric(kModuleDidariva),
         AlwaysGeneric(kModuleDozudaz),
-        Pending(kModuleTyvSdi, &Form::mTyvSdiWidget, 29, 2, "%1_TYV-Series_Manual_v1.7.pdf"),
-        Pending(kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, 8, "%1_MirdRX_Manual_v1.1r1.pdf"),
+        {kModuleTyvSdi, &Form::mTyvSdiWidget, 29, MakePanel<TyvSdiPanel>, MakeModel<CTyvSdi>, 2,
+         "%1_TYV-Series_Manual_v1.7.pdf"},
+        {kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, MakePanel<MirdRxSdiPanel>,
+         MakeModel<CMirdRxSdi>, 8, "%1_MirdRX_Manual_v1.1r1.pdf"},
         Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
         {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,
          "%1_Vog-12G_Manual_v1.6.pdf"},
-        Pending(kModulePyx12G, &Form::mPyx12GWidget, 11, 7, "%1_PYX-12G_Manual_v1.5.pdf"),
+        {kModulePyx12G, &Form::mPyx12GWidget, 11, MakePanel<Pyx12GPanel>, MakeModel<CPyx12G>, 7,
+         "%1_PYX-12G_Manual_v1.5.pdf"},
         AlwaysGeneric(kModuleKv3gQxA),
         AlwaysGeneric(kModuleVoPyx12G),
         AlwaysGeneric(kModulePyx12GT2),

@@ -19,7 +19,7 @@ const DebugReportRow kRows[] = {
     {DebugReportPanel::kVog4kPlus, false, 0x23, 0x27, 0x48, 0x4a, 0x49, 0x4c, 0x4b, kHdmi, 18},
     {DebugReportPanel::kVog12G, false, 0x23, 0x27, 0x48, 0x4a, 0x49, 0x4c, 0x4b, kHdmi, kNo},
     {DebugReportPanel::kPavor, false, 0x23, 0x27, kNo, 0x2a, 0x29, 0x2c, 0x2b, kHdmi, 18},
-    {DebugReportPanel::kKavelo, false, 0x1b, 0x1e, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
+    {DebugReportPanel::kKavelo, false, 0x1b, 0x1e, kNo, kNo, kNo, kNo, kNo, kHdmi, 18, 2},
     {DebugReportPanel::kPyx4k, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
     {DebugReportPanel::kTovo, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
     {DebugReportPanel::kTovoFull, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
@@ -152,7 +152,7 @@ void UpdateDebugEdid(DebugReportPanel panel, const RegisterImage& image, QString
 void UpdateDebugSdiPayloadID(DebugReportPanel panel, int input, const RegisterImage& image,
                              QString& text) {
     const DebugReportRow& row = DebugReportRowOf(panel);
-    if (row.payloadA == kNoReportRegister) {
+    if (row.payloadA == kNoReportRegister || input < 0 || input >= row.inputs) {
         return;
     }
     if (row.placeholder) {
@@ -201,7 +201,7 @@ QString SdiPayloadIdLines(const SdiPayloadId& id) {
 QString DebugReportText(DebugReportPanel panel, const RegisterImage& image) {
     QString text;
     UpdateDebugEdid(panel, image, text);
-    for (int input = 0; input < 4; ++input) {
+    for (int input = 0; input < DebugReportRowOf(panel).inputs; ++input) {
         UpdateDebugSdiPayloadID(panel, input, image, text);
     }
     return text;

@@ -45,6 +45,7 @@ struct DebugReportRow {
     int prodLow;
     const char* outputLabel; // "      HDMI: %1\n"
     int payloadA;            // kNoReportRegister: the panel shows the EDID report alone
+    int inputs = 4;          // SDI inputs with a payload identifier
 };
 
 const DebugReportRow& DebugReportRowOf(DebugReportPanel panel);
@@ -73,12 +74,13 @@ QString SdiPayloadIdLines(const SdiPayloadId& id);
 
 // Appends the EDID report to text; a placeholder row replaces the whole text instead.
 void UpdateDebugEdid(DebugReportPanel panel, const RegisterImage& image, QString& text);
-// Appends the payload-ID report of SDI input (0 to 3) to text; a placeholder row replaces the
-// whole text instead; nothing for a panel without payload reports.
+// Appends the payload-ID report of SDI input (0 to the row's inputs - 1) to text; a placeholder
+// row replaces the whole text instead; nothing for a panel without payload reports or an input
+// it does not have.
 void UpdateDebugSdiPayloadID(DebugReportPanel panel, int input, const RegisterImage& image,
                              QString& text);
-// The whole text of a Debug tab's view: the EDID report, then the payload-ID reports of inputs
-// 0 to 3.
+// The whole text of a Debug tab's view: the EDID report, then the payload-ID reports of the
+// row's inputs.
 QString DebugReportText(DebugReportPanel panel, const RegisterImage& image);
 
 // The FPGA version a Debug tab shows: registers 1 and 2 as decimal numbers, "%1.%2" ("2.13").

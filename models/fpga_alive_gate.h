@@ -137,6 +137,19 @@ public:
 protected:
     using Block::Block;
 
+    // The direct path of a model that has one: the whole block into the FPGA's registers from
+    // the block's first configuration address on, in one exchange; refused, as the block
+    // write, while the gate is probing.
+    int StreamOutToRegisters(CCommProtocol& protocol) const {
+        if (!m_gate.MayWrite())
+            return kFpgaNotUpResult;
+        unsigned char block[Block::kBlockLength];
+        for (unsigned short i = 0; i < Block::kBlockLength; ++i)
+            block[i] = this->GetConfigByte(Block::kFirstAddress + i);
+        return protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, this->GetFPGAID(),
+                                                 Block::kFirstAddress, block, Block::kBlockLength);
+    }
+
 private:
     FpgaAliveGate m_gate;
 };

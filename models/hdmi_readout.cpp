@@ -122,3 +122,32 @@ QString HdmiAudioText(bool nonPcmDetected, int dataType, int dataSubtype) {
                 return TrStatus(row.text);
     return TrStatus("Audio: PCM");
 }
+
+HdrValues HdrValuesAt(const unsigned char* registers, int first) {
+    HdrValues values{};
+    for (int f = 0; f < kHdrFieldCount; ++f) {
+        const int low = first + 2 * f;
+        values[f] = registers[low + 1] * 256 + registers[low];
+    }
+    return values;
+}
+
+HdrReadoutStatus DescribeHdrReadout(bool locked, bool present, int eotf, int colorimetry,
+                                    const HdrValues& values) {
+    HdrReadoutStatus d;
+    const bool hdr = locked && present;
+    d.hdrStatus = {QLatin1String(hdr ? "YES" : "NO"), hdr, true};
+    d.colorimetry = {locked ? ColorimetryText(colorimetry) : NoHdrReadout(), locked, true};
+    d.eotf = {hdr ? EotfText(eotf) : NoHdrReadout(), hdr, true};
+    for (int f = 0; f < kHdrFieldCount; ++f)
+        d.values[f] = {hdr ? HdrReadoutText(HdrField(f), values[f]) : NoHdrReadout(), hdr, true};
+    if (hdr) {
+        for (int p = 0; p < 3; ++p) {
+            d.gamut.primaries[p][0] = ChromaticityOf(values[kHdrX0 + 2 * p]);
+            d.gamut.primaries[p][1] = ChromaticityOf(values[kHdrY0 + 2 * p]);
+        }
+        d.gamut.white[0] = ChromaticityOf(values[kHdrWhiteX]);
+        d.gamut.white[1] = ChromaticityOf(values[kHdrWhiteY]);
+    }
+    return d;
+}

@@ -6,6 +6,7 @@
 
 #include "hdr_metadata.h"
 #include "menu_map.h"
+#include "status_text.h"
 
 #include <QString>
 
@@ -33,6 +34,24 @@ QString NoHdrReadout();
 QString HdrReadoutText(HdrField field, int value);
 // The plot coordinate of a received chromaticity: value / 50000.
 double ChromaticityOf(int value);
+
+// The twelve values of the HDR InfoFrame as the status registers hold them from first on: 16 bits
+// each, low byte first, in HdrField order.
+HdrValues HdrValuesAt(const unsigned char* registers, int first);
+
+// The HDR read-out of one status refresh: whether metadata is received, the colorimetry, the
+// EOTF, the twelve values and the plot points.
+struct HdrReadoutStatus {
+    StatusText hdrStatus;
+    StatusText colorimetry;
+    StatusText eotf;
+    std::array<StatusText, kHdrFieldCount> values; // in HdrField order
+    GamutPoints gamut{};                           // the origin while nothing is received
+};
+// "YES" and the values in blue while a locked input carries metadata, "NO" and "---" in dark
+// red otherwise; the colorimetry while locked, in blue, else "---" in dark red.
+HdrReadoutStatus DescribeHdrReadout(bool locked, bool present, int eotf, int colorimetry,
+                                    const HdrValues& values);
 
 // The EOTF code (0 to 7) of the HDR InfoFrame: "Trad. Gamma SDR", ..., "Reserved [7]".
 QString EotfText(int code);

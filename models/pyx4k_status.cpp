@@ -166,10 +166,7 @@ Pyx4kSignals DecodePyx4kSignals(const unsigned char* r) {
     s.inNonPcmDataTypeStatus = int(GetBits(r, kNonPcmType));
     s.inNonPcmDetectStatus = int(GetBits(r, kNonPcm));
     s.extendedColorStatus = int(GetBits(r, kColorimetry));
-    for (int f = 0; f < kHdrFieldCount; ++f) {
-        const int low = kHdrFirst + 2 * f;
-        s.hdr[f] = r[low + 1] * 256 + r[low];
-    }
+    s.hdr = HdrValuesAt(r, kHdrFirst);
     return s;
 }
 
@@ -289,20 +286,12 @@ Pyx4kStatus DescribePyx4kStatus(const Pyx4kSignals& s, const CPyx4k& m) {
     d.output2kCenterCut = {padCrop, outputOk, padCrop == QLatin1String(kDashes)};
 
     // The HDR static metadata and colorimetry received.
-    const bool hdr = locked && s.hdrStatus;
-    d.hdrStatus = {QLatin1String(hdr ? "YES" : "NO"), hdr, true};
-    d.extColorStatus = {locked ? ColorimetryText(s.extendedColorStatus) : NoHdrReadout(), locked,
-                        true};
-    d.eotfStatus = {hdr ? EotfText(s.eotfStatus) : NoHdrReadout(), hdr, true};
-    for (int f = 0; f < kHdrFieldCount; ++f)
-        d.hdrValues[f] = {hdr ? HdrReadoutText(HdrField(f), s.hdr[f]) : NoHdrReadout(), hdr, true};
-    if (hdr) {
-        for (int p = 0; p < 3; ++p) {
-            d.gamut.primaries[p][0] = ChromaticityOf(s.hdr[kHdrX0 + 2 * p]);
-            d.gamut.primaries[p][1] = ChromaticityOf(s.hdr[kHdrY0 + 2 * p]);
-        }
-        d.gamut.white[0] = ChromaticityOf(s.hdr[kHdrWhiteX]);
-        d.gamut.white[1] = ChromaticityOf(s.hdr[kHdrWhiteY]);
-    }
+    const HdrReadoutStatus hdr =
+        DescribeHdrReadout(locked, s.hdrStatus, s.eotfStatus, s.extendedColorStatus, s.hdr);
+    d.hdrStatus = hdr.hdrStatus;
+    d.extColorStatus = hdr.colorimetry;
+    d.eotfStatus = hdr.eotf;
+    d.hdrValues = hdr.values;
+    d.gamut = hdr.gamut;
     return d;
 }

@@ -24,10 +24,9 @@
 // holds them; carried bits that a preset does hold (a control byte whose spare bits go back as
 // read) belong to a row of their own, which reads, saves, loads and sends them whole.
 //
-// Codings still to come each have one place: one more BitCoding (EncodeBits, DecodeBits); a
-// read-only row is a row flag tested in Packs; flags loaded as truth values, 8- and 16-bit
-// storage on load and a preset key read by preset version are conversions in StoredValue
-// (which Store applies too) and LoadedValue.
+// Codings still to come each have one place: one more BitCoding (EncodeBits, DecodeBits);
+// flags loaded as truth values, 8- and 16-bit storage on load and a preset key read by preset
+// version are conversions in StoredValue (which Store applies too) and LoadedValue.
 #pragma once
 
 #include "bit_fields.h"
@@ -82,6 +81,7 @@ enum SettingFlag : unsigned {
     kLoadedAsFlag = 0x4,  // a load reads a truth value ("true", "false", a number): 1 or 0
     kStoredAsInt8 = 0x8,  // held as a signed byte whatever the coding of its (narrower) bits
     kTruthKey = 0x10,     // a flag saved as a truth value ("true", "false") and loaded as one
+    kReadOnly = 0x20,     // read from the block, saved and loaded, never packed (0 goes out)
 };
 
 // The most runs one setting spreads over (a 12-bit delay in four places of its block).
@@ -116,7 +116,7 @@ constexpr bool InBlock(const SettingField& f) {
 
 // Whether packing writes the setting's bits.
 constexpr bool Packs(const SettingField& f) {
-    return InBlock(f);
+    return InBlock(f) && !(f.flags & kReadOnly);
 }
 
 // How many value bits the runs hold: one past the highest.

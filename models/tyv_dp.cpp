@@ -1,5 +1,5 @@
-// TYV-DP configuration-block model: the layout of its settings, the two write paths, the
-// rotation rules and the live input status.
+// TYV-DP configuration-block model, which the TYV-DVI shares: the layout of its settings, the
+// two write paths, the rotation rules and the live input status.
 #include "tyv_dp.h"
 
 #include "module_ids.h"
@@ -10,7 +10,7 @@ namespace {
 
 // Buffer byte of a configuration address.
 constexpr int At(int address) {
-    return address - CTyvDp::kFirstAddress;
+    return address - CTyvRoiModel::kFirstAddress;
 }
 
 // Register 23 as the follow-up write sends it: the block's byte with bit 4 set, which tells
@@ -100,7 +100,7 @@ constexpr EmbedFlags kEmbedFlags[] = {
 // D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 04 00 00 00 00 00.
 // Later rows win where two name one bit: saveRoi over roiCtrl, the edge filter over the
 // genlock byte, the delays over the stored signal flags.
-const SettingTable<CTyvDp::kFieldCount> CTyvDp::kLayout = {{
+const SettingTable<CTyvRoiModel::kFieldCount> CTyvRoiModel::kLayout = {{
     {"_inputActivePixels", 720, {{At(3), 0, 8}, {At(4), 4, 4, 8}}},
     {"_inputActiveLines", 486, {{At(5), 0, 8}, {At(4), 0, 4, 8}}},
     {"_inputHStartOffset", 600, {{At(6), 0, 8}, {At(7), 4, 4, 8}}},
@@ -155,24 +155,32 @@ const SettingTable<CTyvDp::kFieldCount> CTyvDp::kLayout = {{
     {"_edidFormat", 0, {{At(42), 0, 5}}},
 }};
 
-CTyvDp::CTyvDp(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CSettingsBlock(engine, fpgaID, blockID, kLayout) {}
+CTyvRoiModel::CTyvRoiModel(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
+                           const ModelRow& row)
+    : CSettingsBlock(engine, fpgaID, blockID, row.layout)
+    , mLiveCount(row.liveCount) {
+    Q_ASSERT(mLiveCount <= kMaxLiveCount);
+}
 
-unsigned int CTyvDp::StreamIn(CCommProtocol& protocol) {
+CTyvDp::CTyvDp(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
+    : CTyvRoiModel(engine, fpgaID, blockID, {kLayout, kLiveCount}) {}
+
+unsigned int CTyvRoiModel::StreamIn(CCommProtocol& protocol) {
     const unsigned int read = CSettingsBlock::StreamIn(protocol);
     if (read == 0)
         return 0;
     // The rotation code's bit 0 is the frame delay as read (code 1, and 270 degrees).
     Store(kFrameDelay, (Value(kRotation) & 1) != 0, false);
     // A failed live read keeps the bytes of the last good one (zero before any).
-    std::array<unsigned char, kLiveCount> live{};
+    std::array<unsigned char, kMaxLiveCount> live{};
     if (protocol.ReadDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kLiveAddress,
-                                         live.data(), kLiveCount) == kOK)
+                                         live.data(),
+                                         static_cast<unsigned char>(mLiveCount)) == kOK)
         mLive = live;
     return read;
 }
 
-int CTyvDp::StreamOut(CCommProtocol& protocol, bool direct) const {
+int CTyvRoiModel::StreamOut(CCommProtocol& protocol, bool direct) const {
     std::array<unsigned char, kBlockLength> block{};
     for (unsigned short address = kFirstAddress; address <= kLastAddress; ++address)
         block[At(address)] = GetConfigByte(address);
@@ -185,7 +193,7 @@ int CTyvDp::StreamOut(CCommProtocol& protocol, bool direct) const {
     return result;
 }
 
-unsigned char CTyvDp::GetConfigByte(unsigned short address) const {
+unsigned char CTyvRoiModel::GetConfigByte(unsigned short address) const {
     if (address < kFirstAddress || address > kLastAddress)
         return 0;
     unsigned char byte = CSettingsBlock::GetConfigByte(At(address));
@@ -194,17 +202,17 @@ unsigned char CTyvDp::GetConfigByte(unsigned short address) const {
     return byte;
 }
 
-unsigned char CTyvDp::GetLiveByte(unsigned short address) const {
-    if (address < kLiveAddress || address >= kLiveAddress + kLiveCount)
+unsigned char CTyvRoiModel::GetLiveByte(unsigned short address) const {
+    if (address < kLiveAddress || address >= kLiveAddress + mLiveCount)
         return 0;
     return mLive[address - kLiveAddress];
 }
 
-bool CTyvDp::InvalidIO() const {
+bool CTyvRoiModel::InvalidIO() const {
     return GetLiveByte(kLiveHTotal) == 0 && GetLiveByte(kLiveHTotalHigh) == 0;
 }
 
-bool CTyvDp::StoreCurrentFormat(bool send) {
+bool CTyvRoiModel::StoreCurrentFormat(bool send) {
     for (int i = 0; i < kStoredCount; ++i)
         Store(kStoredFirst + i, mLive[i], false);
     // Address 35 keeps the signal flags' bits 2-0 beside the delay bits the block packs there.
@@ -213,19 +221,21 @@ bool CTyvDp::StoreCurrentFormat(bool send) {
     return Send(send);
 }
 
-void CTyvDp::GetBackgroundColor(unsigned char& y, unsigned char& cb, unsigned char& cr) const {
+void CTyvRoiModel::GetBackgroundColor(unsigned char& y, unsigned char& cb,
+                                      unsigned char& cr) const {
     y = Byte(kMatteY);
     cb = Byte(kMatteCb);
     cr = Byte(kMatteCr);
 }
 
-bool CTyvDp::SetBackgroundColor(unsigned char y, unsigned char cb, unsigned char cr, bool send) {
+bool CTyvRoiModel::SetBackgroundColor(unsigned char y, unsigned char cb, unsigned char cr,
+                                      bool send) {
     Store(kMatteY, y, false);
     Store(kMatteCb, cb, false);
     return Put(kMatteCr, cr, send);
 }
 
-int CTyvDp::GetRotation() const {
+int CTyvRoiModel::GetRotation() const {
     switch (Value(kRotation)) {
     case kCode90:
         return kRotate90;
@@ -239,7 +249,7 @@ int CTyvDp::GetRotation() const {
     }
 }
 
-bool CTyvDp::SetRotation(int index, bool send) {
+bool CTyvRoiModel::SetRotation(int index, bool send) {
     // Leaving a 180-degree rotation turns the inverted flips back.
     const auto leave180 = [this] {
         if (!Rotated180())
@@ -278,22 +288,22 @@ bool CTyvDp::SetRotation(int index, bool send) {
     return Send(send);
 }
 
-bool CTyvDp::GetHorizontalFlip() const {
+bool CTyvRoiModel::GetHorizontalFlip() const {
     return (Value(kHFlip) != 0) != Rotated180();
 }
 
-bool CTyvDp::GetVerticalFlip() const {
+bool CTyvRoiModel::GetVerticalFlip() const {
     return (Value(kVFlip) != 0) != Rotated180();
 }
 
-bool CTyvDp::PutFlip(Field f, bool on, bool send) {
+bool CTyvRoiModel::PutFlip(Field f, bool on, bool send) {
     Store(f, on != Rotated180(), false);
     if (!on)
         Store(kFrameDelay, GetFrameDelayChecked(), false);
     return Send(send);
 }
 
-bool CTyvDp::GetFrameDelay() const {
+bool CTyvRoiModel::GetFrameDelay() const {
     const int code = Value(kRotation);
     if (code == kCode90 || code == kCode270 || Rotated180() || Value(kHFlip) != 0 ||
         Value(kVFlip) != 0)
@@ -301,7 +311,7 @@ bool CTyvDp::GetFrameDelay() const {
     return Value(kFrameDelay) != 0;
 }
 
-bool CTyvDp::SetFrameDelay(bool on, bool send) {
+bool CTyvRoiModel::SetFrameDelay(bool on, bool send) {
     SetFrameDelayChecked(on ? 1 : 0, false);
     const int code = Value(kRotation);
     if ((code == kCodeNone || code == kCodeFrameDelay) && Value(kHFlip) == 0 &&
@@ -312,15 +322,15 @@ bool CTyvDp::SetFrameDelay(bool on, bool send) {
     return Send(send);
 }
 
-void CTyvDp::GetConstrainType(int& type, int& aspect, int& size) const {
+void CTyvRoiModel::GetConstrainType(int& type, int& aspect, int& size) const {
     const ConstraintCode& c = kConstraintCodes[GetConstrainCode()];
     type = c.type;
     aspect = c.aspect;
     size = c.size;
 }
 
-bool CTyvDp::SetConstrainType(unsigned char type, unsigned char aspect, unsigned char size,
-                              bool send) {
+bool CTyvRoiModel::SetConstrainType(unsigned char type, unsigned char aspect, unsigned char size,
+                                    bool send) {
     for (const ConstraintCode& c : kConstraintCodes) {
         if (!c.written || c.type != type)
             continue;
@@ -333,7 +343,7 @@ bool CTyvDp::SetConstrainType(unsigned char type, unsigned char aspect, unsigned
     return Send(send);
 }
 
-bool CTyvDp::SetEmbedIntoSdi(int index, bool send) {
+bool CTyvRoiModel::SetEmbedIntoSdi(int index, bool send) {
     if (index == kEmbedNone)
         return SetAudioMute(true, send);
     const auto* flags = std::find_if(std::begin(kEmbedFlags), std::end(kEmbedFlags),
@@ -345,7 +355,7 @@ bool CTyvDp::SetEmbedIntoSdi(int index, bool send) {
     return SetAudioMute(false, send);
 }
 
-int CTyvDp::GetEmbedIntoSdi() const {
+int CTyvRoiModel::GetEmbedIntoSdi() const {
     if (GetAudioMute())
         return kEmbedNone;
     for (const EmbedFlags& e : kEmbedFlags)
@@ -354,26 +364,26 @@ int CTyvDp::GetEmbedIntoSdi() const {
     return kEmbedDp;
 }
 
-unsigned char CTyvDp::Bits(Field f, BitField run) const {
+unsigned char CTyvRoiModel::Bits(Field f, BitField run) const {
     return ValueBits(f, run);
 }
 
-bool CTyvDp::Put(Field f, int value, bool send) {
+bool CTyvRoiModel::Put(Field f, int value, bool send) {
     Store(f, value, false);
     return Send(send);
 }
 
-bool CTyvDp::PutRun(Field f, BitField run, unsigned value, bool send) {
+bool CTyvRoiModel::PutRun(Field f, BitField run, unsigned value, bool send) {
     return Put(f, WithBits(f, run, value), send);
 }
 
-bool CTyvDp::PutRoiBit(BitField run, bool on, bool send) {
+bool CTyvRoiModel::PutRoiBit(BitField run, bool on, bool send) {
     unsigned char byte = WithBits(kRoiCtrl, run, on ? 1u : 0u);
     ::PutBits(&byte, kRoiChangedBit, 1u);
     return Put(kRoiCtrl, byte, send);
 }
 
-bool CTyvDp::PutOrFlush(Field f, bool on, bool send) {
+bool CTyvRoiModel::PutOrFlush(Field f, bool on, bool send) {
     Store(f, on, false);
     return send ? SetFPGA() : Set();
 }

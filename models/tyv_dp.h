@@ -1,5 +1,6 @@
 // TYV-DP (DisplayPort region-of-interest scan converter) configuration-block model: 48 settings
-// in a block of configuration addresses 3 to 44, and the live input status read beside it.
+// in a block of configuration addresses 3 to 44, and the live input status read beside it. The
+// TYV-DVI model (tyv_dvi.h) is the same block with its own row of differences.
 #pragma once
 
 #include "settings_block.h"
@@ -8,15 +9,16 @@
 
 // The block is exchanged as 42 bytes, byte k - 3 holding configuration address k. Every setter
 // takes a send flag: true writes the whole block straight into the FPGA's registers at once;
-// false only stores the value (but for the EDID flow-through and the DisplayPort audio, which
-// then write the configuration block). Setters that write give whether the write went out.
-class CTyvDp : public CSettingsBlock<48, 42> {
+// false only stores the value (but for the EDID flow-through and the DisplayPort audio of the
+// TYV-DP, which then write the configuration block). Setters that write give whether the write
+// went out. CTyvDp and CTyvDvi are this class with their rows.
+class CTyvRoiModel : public CSettingsBlock<48, 42> {
 public:
     static constexpr unsigned short kFirstAddress = 3;
     static constexpr unsigned short kLastAddress = 44;
-    // First device register of the live status and how many bytes one read brings.
+    // First device register of the live status and the most bytes one read brings.
     static constexpr unsigned short kLiveAddress = 59;
-    static constexpr int kLiveCount = 43;
+    static constexpr int kMaxLiveCount = 43;
 
     // Preferred video format announced in the input EDID.
     enum EDIDFormat : int {
@@ -32,12 +34,16 @@ public:
     enum EDIDSampStr : int { kYCbCrSupported = 0, kYCbCrNotSupported = 1 };
     // Largest number of audio channels announced.
     enum EDIDMaxAudioChannel : int { kTwoChannels = 0, kEightChannels = 1 };
-    // Genlock selection codes (address 20 bits 2-1).
-    enum GenlockSource : int { kGenlockRefIn = 2, kGenlockFree = 3 };
+    // Genlock selection codes (address 20 bits 2-1); the TYV-DVI offers all four, the TYV-DP
+    // the last two.
+    enum GenlockSource : int {
+        kGenlockAuto = 0,
+        kGenlockInput = 1,
+        kGenlockRefIn = 2,
+        kGenlockFree = 3
+    };
     // Items of the rotation menu.
     enum Rotation : int { kRotateNone = 0, kRotate90 = 1, kRotate180 = 2, kRotate270 = 3 };
-
-    CTyvDp(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
     // Reads the block and then the live status; a failed live read keeps the last good bytes.
     unsigned int StreamIn(CCommProtocol& protocol) override;
@@ -49,7 +55,8 @@ public:
 
     // The packed byte of one configuration address; 0 for 40, 43, 44 and any address outside.
     unsigned char GetConfigByte(unsigned short address) const;
-    // The live byte of a device register from 59 to 101; 0 for any other.
+    // The live byte of a device register the model reads (59 to 101 on the TYV-DP, 59 to 74 on
+    // the TYV-DVI); 0 for any other.
     unsigned char GetLiveByte(unsigned short address) const;
     // The module measures no input timing (live registers 62 and 63 both 0).
     bool InvalidIO() const;
@@ -165,12 +172,6 @@ public:
     bool SetEmbedIntoSdi(int index, bool send);
     int GetEmbedIntoSdi() const;
 
-    // These two write the configuration block even without send.
-    bool GetAudioDpSelectIndex() const { return Value(kAudioDp) != 0; }
-    bool SetAudioDpSelectIndex(bool on, bool send) { return PutOrFlush(kAudioDp, on, send); }
-    bool GetEdidSwitch() const { return Value(kEdidSwitch) != 0; }
-    bool SetEdidSwitch(bool on, bool send) { return PutOrFlush(kEdidSwitch, on, send); }
-
     EDIDFormat GetEDIDFormat() const { return static_cast<EDIDFormat>(Value(kEdidFormat)); }
     bool SetEDIDFormat(EDIDFormat v, bool send) { return Put(kEdidFormat, v, send); }
     EDIDMaxAudioChannel GetEDIDMaxAudioChannel() const {
@@ -214,7 +215,7 @@ public:
         kVFlip,
         kHFlip,
         kFrameDelay,
-        kEdidSwitch,
+        kEdidSwitch, // the TYV-DP's own two: the TYV-DVI row has neither key nor bits
         kAudioDp,
         kRoiEdge,
         kMuteOnBlack,
@@ -224,6 +225,23 @@ public:
         kEdidFormat,
         kFieldCount
     };
+
+protected:
+    // What a model of the family does differently: its settings table and how many live
+    // status bytes one read brings from register 59.
+    struct ModelRow {
+        const SettingTable<kFieldCount>& layout;
+        int liveCount;
+    };
+    CTyvRoiModel(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
+                 const ModelRow& row);
+
+    // The TYV-DP's settings table, from which the twins' rows start.
+    static const SettingTable<kFieldCount> kLayout;
+
+    // Stores the value and writes the block: on the direct path with send, else as the
+    // configuration block.
+    bool PutOrFlush(Field f, bool on, bool send);
 
 private:
     static constexpr BitField kRoiInputBit{0, 0, 1};
@@ -255,11 +273,23 @@ private:
     // Sets or clears a region control bit; bit 2 is set with it.
     bool PutRoiBit(BitField run, bool on, bool send);
     bool PutFlip(Field f, bool on, bool send);
-    // Stores the value and writes the block: on the direct path with send, else as the
-    // configuration block.
-    bool PutOrFlush(Field f, bool on, bool send);
     bool Rotated180() const { return GetRotated180() != 0; }
 
-    static const SettingTable<kFieldCount> kLayout;
-    std::array<unsigned char, kLiveCount> mLive{};
+    int mLiveCount;
+    std::array<unsigned char, kMaxLiveCount> mLive{};
+};
+
+// The TYV-DP: 43 live bytes, genlock "Ref In" from the factory, and the EDID flow-through and
+// audio into the DisplayPort output in address 41.
+class CTyvDp : public CTyvRoiModel {
+public:
+    static constexpr int kLiveCount = 43;
+
+    CTyvDp(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
+
+    // These two write the configuration block even without send.
+    bool GetAudioDpSelectIndex() const { return Value(kAudioDp) != 0; }
+    bool SetAudioDpSelectIndex(bool on, bool send) { return PutOrFlush(kAudioDp, on, send); }
+    bool GetEdidSwitch() const { return Value(kEdidSwitch) != 0; }
+    bool SetEdidSwitch(bool on, bool send) { return PutOrFlush(kEdidSwitch, on, send); }
 };

@@ -12,7 +12,8 @@ namespace {
 //   57      present  standard[3]  rate[4]      reference input
 //   58      connected  - - - - - - -           input
 //   68      2ch  noAudio  lock[2]  noHdmiOut  - - -   input audio 2 channels (else 8), no
-//                                              input audio, lock state, HDMI output missing
+//                                              input audio (on the TYV-DVI: a DVI input, else
+//                                              HDMI), lock state, HDMI output missing
 //   69..71  the live input frame length in 27 MHz cycles, 69 least significant
 //   74      tooFast  -  sync  - - - - -        input exceeds the maximum rate, sync mode
 constexpr BitField kFpgaMajor{1, 0, 8};
@@ -44,11 +45,54 @@ unsigned LiveCount(const RegisterImage& image) {
     return ReadField(image, kLive0) | ReadField(image, kLive1) | ReadField(image, kLive2);
 }
 
+// What a converter of the family reads differently.
+struct StatusRow {
+    const char* dviKind;      // the input kind while register 68 bit 6 is set; null: "HDMI"
+    const char* outConnected; // the output label while a sink is connected
+};
+constexpr StatusRow kHdmiRow{nullptr, QT_TRANSLATE_NOOP("MainWindow", "HDMI Connected")};
+constexpr StatusRow kDviRow{"DVI", QT_TRANSLATE_NOOP("MainWindow", "DVI Connected")};
+
+QString InputProtocolString(const RegisterImage& image, const StatusRow& row) {
+    const bool bit6 = ReadField(image, kNoAudio) != 0;
+    const QString kind = QString::fromLatin1(bit6 && row.dviKind ? row.dviKind : "HDMI");
+    return RoiInputProtocolString(kind, LiveCount(image), bit6);
+}
+
+TyvHdmiStatus Decode(const RegisterImage& image, const StatusRow& row) {
+    TyvHdmiStatus s;
+    s.inputConnected = ReadField(image, kInputConnected) != 0;
+    s.exceedsRate = ReadField(image, kExceedsRate) != 0;
+    s.syncMode = ReadField(image, kSyncMode) != 0;
+    s.inputText = InputProtocolString(image, row);
+    const char* audio = ReadField(image, kNoAudio)    ? "No audio"
+                        : ReadField(image, kAudio2Ch) ? "Audio 2Ch"
+                                                      : "Audio 8Ch";
+    s.imageHdmiInAudio = {TrStatus(audio), s.inputConnected, true};
+
+    const bool hdmiOut = ReadField(image, kHdmiOutMissing) == 0;
+    s.imageHdmiOutEnabled = {TrStatus(hdmiOut ? row.outConnected : "Disconnected"), hdmiOut, true};
+    s.refPresent = ReadField(image, kRefPresent) != 0;
+    s.imageGenlockFormat = {GetRefInFormatTyvHdmi(image, s.refPresent), s.refPresent, true};
+
+    s.lockState = static_cast<int>(ReadField(image, kLockState));
+    const RoiGenlockTexts genlock =
+        RoiGenlockStatus(ReadField(image, kGenlockSelect), unsigned(s.lockState));
+    s.outGenlockStatus = genlock.menu;
+    s.imageSdiOutGenLock = genlock.picture;
+    s.fpgaVersion =
+        QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
+    return s;
+}
+
 } // namespace
 
 QString GetInputProtocolStringTyvHdmi(const RegisterImage& image) {
-    return RoiInputProtocolString(QStringLiteral("HDMI"), LiveCount(image),
-                                  ReadField(image, kNoAudio) != 0);
+    return InputProtocolString(image, kHdmiRow);
+}
+
+QString GetInputProtocolStringTyvDvi(const RegisterImage& image) {
+    return InputProtocolString(image, kDviRow);
 }
 
 int GetInputHzTyvHdmi(const RegisterImage& image) {
@@ -75,27 +119,9 @@ int TyvHdmiLockState(unsigned char signalRegister) {
 }
 
 TyvHdmiStatus DecodeTyvHdmiStatus(const RegisterImage& image) {
-    TyvHdmiStatus s;
-    s.inputConnected = ReadField(image, kInputConnected) != 0;
-    s.exceedsRate = ReadField(image, kExceedsRate) != 0;
-    s.syncMode = ReadField(image, kSyncMode) != 0;
-    s.inputText = GetInputProtocolStringTyvHdmi(image);
-    const char* audio = ReadField(image, kNoAudio)    ? "No audio"
-                        : ReadField(image, kAudio2Ch) ? "Audio 2Ch"
-                                                      : "Audio 8Ch";
-    s.imageHdmiInAudio = {TrStatus(audio), s.inputConnected, true};
+    return Decode(image, kHdmiRow);
+}
 
-    const bool hdmiOut = ReadField(image, kHdmiOutMissing) == 0;
-    s.imageHdmiOutEnabled = {TrStatus(hdmiOut ? "HDMI Connected" : "Disconnected"), hdmiOut, true};
-    s.refPresent = ReadField(image, kRefPresent) != 0;
-    s.imageGenlockFormat = {GetRefInFormatTyvHdmi(image, s.refPresent), s.refPresent, true};
-
-    s.lockState = static_cast<int>(ReadField(image, kLockState));
-    const RoiGenlockTexts genlock =
-        RoiGenlockStatus(ReadField(image, kGenlockSelect), unsigned(s.lockState));
-    s.outGenlockStatus = genlock.menu;
-    s.imageSdiOutGenLock = genlock.picture;
-    s.fpgaVersion =
-        QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
-    return s;
+TyvHdmiStatus DecodeTyvDviStatus(const RegisterImage& image) {
+    return Decode(image, kDviRow);
 }

@@ -42,10 +42,16 @@ struct TyvHdmiStatus {
 };
 
 TyvHdmiStatus DecodeTyvHdmiStatus(const RegisterImage& image);
+// The TYV-DVI's status: the same registers, with register 68 bit 6 also naming the input kind
+// and the output label reading "DVI Connected".
+TyvHdmiStatus DecodeTyvDviStatus(const RegisterImage& image);
 
 // The input text from the live rate count of registers 69 to 71: "HDMI 59.94Hz", "HDMI 60Hz";
 // in whole hertz while register 68 bit 6 (no audio) is set; a count of 0 gives "HDMI --Hz".
 QString GetInputProtocolStringTyvHdmi(const RegisterImage& image);
+// The TYV-DVI's input text: "DVI" and a whole rate while register 68 bit 6 is set ("DVI 60Hz"
+// at 59.94 Hz), else as the TYV-HDMI's.
+QString GetInputProtocolStringTyvDvi(const RegisterImage& image);
 // The live (registers 69 to 71) and stored (36 to 38) input rate in hundredths of a hertz;
 // 0 for a count of 0.
 int GetInputHzTyvHdmi(const RegisterImage& image);

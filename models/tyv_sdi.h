@@ -78,8 +78,8 @@ public:
 
     // The live input timing becomes the stored one; with send, a direct write.
     void StoreCurrentFormat(bool send);
-    // Writes the block as configuration data.
-    void FlushConfig() { Set(); }
+    // Writes the block as configuration data; false when the converter has no such block.
+    bool FlushConfig() { return Set(); }
 
     unsigned short GetInputActivePixels() const { return Word(kInPixels); }
     unsigned short GetInputActiveLines() const { return Word(kInLines); }

@@ -2,13 +2,6 @@
 // the custom gamut.
 #include "vog12g.h"
 
-namespace {
-
-// The FPGA registers the direct path writes the block to, from configuration address 3 on.
-constexpr unsigned kDirectFirstRegister = 3;
-
-} // namespace
-
 // Block bytes, byte k holding configuration address k + 3 (bit 7 .. bit 0; "-" written as 0,
 // ignored when read; bytes not listed are all 0):
 //   1  -  depth[2]  color[3]  format[2]         input bit depth, colour, scan
@@ -77,11 +70,5 @@ CVog12G::CVog12G(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID
 }
 
 int CVog12G::StreamOutFPGA(CCommProtocol& protocol) const {
-    if (!Gate().MayWrite())
-        return kFpgaNotUpResult;
-    unsigned char block[kBlockLength];
-    for (unsigned short i = 0; i < kBlockLength; ++i)
-        block[i] = GetConfigByte(kFirstAddress + i);
-    return protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(),
-                                             kDirectFirstRegister, block, kBlockLength);
+    return StreamOutToRegisters(protocol);
 }

@@ -85,21 +85,32 @@ bool IsSource4kVog4kDerivatives(unsigned source) {
     return source == 1 || source == 2;
 }
 
+int SdiReferenceLink(SdiReference reference, unsigned source) {
+    return reference == SdiReference::kLinkInUse && source >= 5 && source <= 7 ? int(source) - 4
+                                                                               : 0;
+}
+
 SdiInputBlocks SdiInputBlocksVog4kDerivatives(const SdiInputLinks& links, unsigned source,
                                               unsigned linkMode, bool sourceAuto,
-                                              unsigned char lampRegister) {
+                                              unsigned char lampRegister, SdiReference reference) {
     SdiInputBlocks b;
-    const bool first = links[0].present;
+    bool known = links[0].present;
+    if (reference == SdiReference::kLinkInUse)
+        for (const SdiInputLink& link : links)
+            known = known || link.present;
+    const QString& referenceFormat = links[SdiReferenceLink(reference, source)].format;
     for (int n = 0; n < 4; ++n) {
         const SdiInputLink& link = links[n];
-        if (!first) {
-            b.enabled[n] = {QLatin1String(n == 0 ? "Invalid Signal" : "(SDI1 Required)"), false,
-                            true};
+        if (!known) {
+            b.enabled[n] = {reference == SdiReference::kLinkInUse
+                                ? QStringLiteral("(Input Required)")
+                                : QLatin1String(n == 0 ? "Invalid Signal" : "(SDI1 Required)"),
+                            false, true};
         } else {
             b.enabled[n] = {SdiInputStatusTextVog4kDerivatives(
                                 n + 1, static_cast<int>(source), link.present,
                                 link.is3G && link.levelB, static_cast<int>(linkMode),
-                                links[0].format, link.format),
+                                referenceFormat, link.format),
                             true, sourceAuto};
         }
         b.format[n] = {link.format, link.present, true};
@@ -141,6 +152,14 @@ QString Vog4kAudioSourceItem(int index) {
 QString Vog4kChannelRange(bool highGroup, bool eightChannels) {
     return highGroup ? QStringLiteral("9-%1").arg(eightChannels ? 16 : 10)
                      : QStringLiteral("1-%1").arg(eightChannels ? 8 : 2);
+}
+
+QString HdmiAudioCaption(bool hdmi, bool eightChannels, int sdiSource, int channelSource) {
+    if (!hdmi)
+        return QStringLiteral("Audio None (DVI)");
+    return QStringLiteral("Audio SDI%1 Ch%2")
+        .arg(sdiSource + 1)
+        .arg(Vog4kChannelRange(channelSource != 0, eightChannels));
 }
 
 QString OnOffText(bool on) {

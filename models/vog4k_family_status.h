@@ -34,12 +34,22 @@ struct SdiInputBlocks {
     std::array<QString, 4> lamp;
 };
 
+// Which link the other links are compared with.
+enum class SdiReference {
+    kInput1,   // input 1 always; without it nothing can be said of the other links
+    kLinkInUse // input 1, or the single input in use (source 5 to 7); any locked link will do
+};
+
+// The link the inputs are compared with for a detected source code (0 for input 1).
+int SdiReferenceLink(SdiReference reference, unsigned source);
+
 // The blocks for the detected source code and 3G level-B link code, with the video source
 // setting on Auto or not, and the lamp codes of inputs 1 to 4 in bits 1-0, 3-2, 5-4, 7-6 of
-// lampRegister. Without input 1 nothing can be said of the other links.
+// lampRegister.
 SdiInputBlocks SdiInputBlocksVog4kDerivatives(const SdiInputLinks& links, unsigned source,
                                               unsigned linkMode, bool sourceAuto,
-                                              unsigned char lampRegister);
+                                              unsigned char lampRegister,
+                                              SdiReference reference = SdiReference::kInput1);
 
 // A source code of 1 (four links) or 2 (two links) carries a 4K picture.
 bool IsSource4kVog4kDerivatives(unsigned source);
@@ -62,4 +72,8 @@ QString Vog4kAudioSourceItem(int index);
 // The embedded channels an output carries: "1-8" or "1-2" of the low group, "9-16" or "9-10"
 // of the high one.
 QString Vog4kChannelRange(bool highGroup, bool eightChannels);
+// The picture's audio caption of an HDMI output: "Audio SDI1 Ch1-8", the SDI input (counted
+// from 0) and the channels of the chosen group (0: 1-8, else 9-16) that the output carries,
+// eight or two; "Audio None (DVI)" on a DVI output.
+QString HdmiAudioCaption(bool hdmi, bool eightChannels, int sdiSource, int channelSource);
 QString OnOffText(bool on);

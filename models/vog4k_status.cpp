@@ -112,15 +112,9 @@ Vog4kStatus DecodeVog4kStatus(const RegisterImage& image, const CVog4k& model) {
     s.imageHdmiOutColorRangeVisible = outColor == kOutputRGB;
     s.imageDither = QStringLiteral("Dither:%1").arg(s.outputColorDither);
     s.imageHdmi2kCrop = QStringLiteral("Crop:%1").arg(OnOffText(cropOn));
-    if (!hdmi) {
-        s.imageHdmiOutAudioCh = {QStringLiteral("Audio None (DVI)"), true, false};
-    } else {
-        const bool upper = model.GetInputAudioChannelSource() == CVog4k::kAudioChannels9To16;
-        s.imageHdmiOutAudioCh = {QStringLiteral("Audio SDI%1 Ch%2")
-                                     .arg(model.GetInputAudioSDISource() + 1)
-                                     .arg(Vog4kChannelRange(upper, eightChannels)),
-                                 true, false};
-    }
+    s.imageHdmiOutAudioCh = {HdmiAudioCaption(hdmi, eightChannels, model.GetInputAudioSDISource(),
+                                              model.GetInputAudioChannelSource()),
+                             true, false};
     s.hdrEnableIndex = model.GetHdrMode() ? 1 : 0;
     s.eotfIndex = model.GetEotfStatus();
     return s;

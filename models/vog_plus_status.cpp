@@ -2,8 +2,10 @@
 // labels.
 #include "vog_plus_status.h"
 
+#include "sdi_input_status.h"
 #include "status_codes.h"
 #include "video_format_names.h"
+#include "vog4k_family_status.h"
 #include "vog_plus.h"
 
 namespace {
@@ -44,21 +46,6 @@ constexpr unsigned char kOutputRateRegister = 34;
 constexpr unsigned kPresent = 3;
 constexpr unsigned k3GRate = 2;
 
-// Texts by register code; every code of the field has an entry.
-const char* const kColorTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "422 YCbCr"), QT_TRANSLATE_NOOP("MainWindow", "444 RGB"),
-    QT_TRANSLATE_NOOP("MainWindow", "444 YCbCr"), QT_TRANSLATE_NOOP("MainWindow", "---")};
-const char* const kDepthTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "8 Bit"), QT_TRANSLATE_NOOP("MainWindow", "10 Bit"),
-    QT_TRANSLATE_NOOP("MainWindow", "12 Bit"), QT_TRANSLATE_NOOP("MainWindow", "---")};
-const char* const k3gbTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "Dual Link"), QT_TRANSLATE_NOOP("MainWindow", "2xHD"),
-    QT_TRANSLATE_NOOP("MainWindow", "1xHD DS1"), QT_TRANSLATE_NOOP("MainWindow", "1xHD DS2")};
-const char* const kScanTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "---"), QT_TRANSLATE_NOOP("MainWindow", "Progressive"),
-    QT_TRANSLATE_NOOP("MainWindow", "Interlaced"), QT_TRANSLATE_NOOP("MainWindow", "PsF")};
-const char* const kRangeTexts[] = {QT_TRANSLATE_NOOP("MainWindow", "SMPTE"),
-                                   QT_TRANSLATE_NOOP("MainWindow", "Full")};
 const char* const kProtocolTexts[] = {QT_TRANSLATE_NOOP("MainWindow", "DVI"),
                                       QT_TRANSLATE_NOOP("MainWindow", "HDMI")};
 
@@ -66,26 +53,6 @@ template <std::size_t N>
 QString Text(const char* const (&table)[N], const RegisterImage& image, BitField field) {
     static const char* const kNone = "---";
     return TrStatus(CodeEntry(table, ReadField(image, field), kNone));
-}
-
-QString OnOff(bool on) {
-    return on ? QStringLiteral("On") : QStringLiteral("Off");
-}
-
-// "Audio SDI1 Ch1-8": the SDI input and the channels of the chosen group that the output
-// carries (eight or two); "Audio None (DVI)" on a DVI output.
-QString AudioCaption(const RegisterImage& image, const CVogPlus& model) {
-    if (ReadField(image, kHdmi) == 0) {
-        return QStringLiteral("Audio None (DVI)");
-    }
-    const bool eight = ReadField(image, kEightChannels) != 0;
-    const bool lowGroup = model.GetInputAudioChannelSource() == CVogPlus::kInputAudioChannels1To8;
-    const QString first = lowGroup ? QStringLiteral("1") : QStringLiteral("9");
-    const QString last = lowGroup ? (eight ? QStringLiteral("8") : QStringLiteral("2"))
-                                  : (eight ? QStringLiteral("16") : QStringLiteral("10"));
-    return QString("Audio SDI%1 Ch%2")
-        .arg(model.GetInputAudioSDISource() + 1)
-        .arg(QString("%1-%2").arg(first, last));
 }
 
 } // namespace
@@ -107,26 +74,26 @@ VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& mo
               : QStringLiteral("No Video");
 
     VogPlusStatus s;
-    s.inputColorSpace = {Text(kColorTexts, image, kInputColor), input,
+    s.inputColorSpace = {SdiColorText(ReadField(image, kInputColor)), input,
                          model.GetInputColor() == CVogPlus::kInputVideoColorAuto};
-    s.inputBitDepth = {Text(kDepthTexts, image, kInputDepth), input,
+    s.inputBitDepth = {SdiDepthText(ReadField(image, kInputDepth)), input,
                        model.GetInputBitDepth() == CVogPlus::kInputVideoBitDepthAuto};
-    s.input3gbMode = {Text(k3gbTexts, image, k3gbMode), input,
+    s.input3gbMode = {Sdi3gbModeText(ReadField(image, k3gbMode)), input,
                       model.GetInputLinkMode() == CVogPlus::kInputLinkModeAuto};
-    s.inputVideoFormat = {Text(kScanTexts, image, kInputScan), input,
+    s.inputVideoFormat = {SdiScanText(ReadField(image, kInputScan)), input,
                           model.GetInputVideoFormat() == CVogPlus::kInputVideoFormatAuto};
 
-    s.outputColorSpace = {Text(kColorTexts, image, kOutputColor), sink,
+    s.outputColorSpace = {SdiColorText(ReadField(image, kOutputColor)), sink,
                           model.GetOutputVideoFormat() == CVogPlus::kOutputVideoFormatAuto};
-    s.outputBitDepth = {Text(kDepthTexts, image, kOutputDepth), sink,
+    s.outputBitDepth = {SdiDepthText(ReadField(image, kOutputDepth)), sink,
                         model.GetOutputBitDepth() == CVogPlus::kOutputVideoBitDepthAuto};
-    s.outputColorRange = {Text(kRangeTexts, image, kOutputRange), sink,
+    s.outputColorRange = {SdiRangeText(ReadField(image, kOutputRange)), sink,
                           model.GetOutputRGBRange() == CVogPlus::kOutputVideoRGBRangeAuto};
-    s.outputProtocol = {Text(kProtocolTexts, image, kHdmi), sink,
+    s.outputProtocol = {TrStatus(kProtocolTexts[ReadField(image, kHdmi)]), sink,
                         model.GetOutputVideoMode() == CVogPlus::kOutputModeAuto};
-    const QString crop = OnOff(ReadField(image, kCrop) != 0);
+    const QString crop = OnOffText(ReadField(image, kCrop) != 0);
     s.output2kCenterCut = {crop, sink, model.GetOutputVideo2K() == CVogPlus::kOutput2KAuto};
-    const QString dither = OnOff(model.GetOutputVideoDitherMode());
+    const QString dither = OnOffText(model.GetOutputVideoDitherMode());
     s.outputColorDither = dither;
     const bool eight = ReadField(image, kEightChannels) != 0;
     s.outputAudioChannels = {eight ? QStringLiteral("8 Channels") : QStringLiteral("2 Channels"),
@@ -143,7 +110,10 @@ VogPlusStatus DecodeVogPlusStatus(const RegisterImage& image, const CVogPlus& mo
     s.imageHdmiOutColorRange = s.outputColorRange;
     s.imageDither = QString("Dither:%1").arg(dither);
     s.imageHdmi2kCrop = QString("Crop:%1").arg(crop);
-    s.imageHdmiOutAudioCh = {AudioCaption(image, model), true, false};
+    s.imageHdmiOutAudioCh = {HdmiAudioCaption(ReadField(image, kHdmi) != 0, eight,
+                                              model.GetInputAudioSDISource(),
+                                              model.GetInputAudioChannelSource()),
+                             true, false};
     s.ledIcon = LampPicture(LampRow::Vog4kFamily, int(ReadField(image, kLamp)), false);
     s.fpgaVersion = VogPlusFpgaVersion(image);
     return s;

@@ -3,31 +3,16 @@
 
 #include "panel.h"
 #include "run_mode.h"
+#include "status_widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 
-QFont DebugReportFont() {
-    // A family that is rarely installed, so that the fixed-pitch fallback shows.
-    QFont font(QStringLiteral("Dalvor Console"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    return font;
-}
-
 void ClearDebugText(QTextEdit* view) {
     view->clear();
-    view->setCurrentFont(DebugReportFont());
-}
-
-void ShowDebugText(QTextEdit* view, const QString& text) {
-    ClearDebugText(view);
-    view->setPlainText(text);
+    view->setCurrentFont(DebugTextFont());
 }
 
 DebugReportTab::DebugReportTab(Panel& panel, int tabIndex, const DebugReportWidgets& widgets,
@@ -48,7 +33,7 @@ void DebugReportTab::UpdateDebugTab(bool updateText) {
 }
 
 void DebugReportTab::UpdateDebugTabTextEdit() {
-    ShowDebugText(mWidgets.view, DebugReportText(mReports, mPanel.Host().Registers()));
+    ShowDebugReport(mWidgets.view, DebugReportText(mReports, mPanel.Host().Registers()));
 }
 
 void DebugReportTab::StatusRefreshed() {

@@ -14,14 +14,9 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-// The report view's font: a fixed-pitch family at 8 points, "Courier New" at 8 points where
-// the preferred family cannot be matched exactly.
-QFont DebugReportFont();
 // Empties the view and makes the report font its current font, so that the next text shows in
 // it.
 void ClearDebugText(QTextEdit* view);
-// ClearDebugText, then the text as plain text.
-void ShowDebugText(QTextEdit* view, const QString& text);
 
 // The widgets of a Debug tab.
 struct DebugReportWidgets {

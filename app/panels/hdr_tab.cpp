@@ -23,6 +23,7 @@ const GamutPreset* const kVog12GPresets[] = {&kGamutDciP3D65, &kGamutBt2020, &kG
 
 const HdrTabRow kVog4kHdrRow = {2, kVog4kPresets, 2, true, false};
 const HdrTabRow kVog12GHdrRow = {2, kVog12GPresets, 3, false, true};
+const HdrTabRow kVog4kPlusHdrRow = {2, kVog12GPresets, 3, false, false, false, true};
 
 HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
                std::function<void()> startConfigTimer, ModelOf model)
@@ -99,6 +100,11 @@ ChromaticityTexts HdrTab::FieldTexts() const {
 void HdrTab::ShowLuminance(const HdrModel& model) {
     for (HdrField f : {kHdrMaxLum, kHdrMinLum, kHdrMaxCll, kHdrMaxFall})
         mW.fields[f]->setText(LuminanceText(f, model.Value(f)));
+    if (mRow.minLumFixedDecimals) {
+        QLineEdit* field = mW.fields[kHdrMinLum];
+        field->setText(
+            QString::asprintf("%0.6f", model.Value(kHdrMinLum) / 10000.0).left(field->maxLength()));
+    }
 }
 
 void HdrTab::SaveGamutAsCustom(HdrModel& model) {
@@ -165,10 +171,13 @@ void HdrTab::SelectWcgOnOff(int index) {
 void HdrTab::SelectEotfMode(int index) {
     if (HdrModel* model = Setting()) {
         model->StoreEotf(index);
-        // The block goes out with the new EOTF and HDR off; HDR comes on again 250 ms later.
-        model->SetHdrMode(false);
-        GamutSetDisabled(true);
-        mHdrTimer->start(kHdrOnMs);
+        if (mRow.hdrOffOnEotf) {
+            // The block goes out with the new EOTF and HDR off; HDR comes on again 250 ms
+            // later.
+            model->SetHdrMode(false);
+            GamutSetDisabled(true);
+            mHdrTimer->start(kHdrOnMs);
+        }
         mStartConfigTimer();
     }
 }

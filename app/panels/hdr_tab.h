@@ -72,6 +72,12 @@ struct HdrTabRow {
     // The values applied go out at once by the model's direct path, before the configuration
     // timer writes the block.
     bool sendOnApply;
+    // A change of EOTF switches HDR off at once and on again 250 ms later; without it the EOTF
+    // is only stored and goes out with the configuration timer's write.
+    bool hdrOffOnEotf = true;
+    // The minimum luminance shown with six decimals, cut to its field's length ("0.0005");
+    // without it in its shortest form.
+    bool minLumFixedDecimals = false;
 };
 
 // The VOG-4K's: DCI-P3 D65, BT.2020, "Custom" at 2; the HDR tab is tab 2; HDR off while the
@@ -80,6 +86,10 @@ extern const HdrTabRow kVog4kHdrRow;
 // The VOG-12G's: DCI-P3 D65, BT.2020, BT.709, "Custom" at 3; the HDR tab is tab 2; the values
 // applied go out at once by the direct path, HDR left as it is.
 extern const HdrTabRow kVog12GHdrRow;
+// The VOG-4K-P's: the VOG-12G's gamuts, "Custom" at 3; the HDR tab is tab 2; HDR left as it is
+// by an apply and by a change of EOTF, the values going out with the configuration timer; the
+// minimum luminance in fixed decimals.
+extern const HdrTabRow kVog4kPlusHdrRow;
 
 // The HDR settings of a model, as the tab uses them.
 class HdrModel {

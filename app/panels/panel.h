@@ -91,6 +91,17 @@ public:
     // Replaces a file of the work folder with the text as UTF-8; false when it cannot be
     // written.
     virtual bool WriteWorkFile(const QString& name, const QString& text) = 0;
+    // The path of a file of the work folder, for files that are not text.
+    virtual QString WorkFilePath(const QString& name) const = 0;
+
+    // --- LUT slot transfers ---
+    // The connected module's firmware supports them.
+    virtual bool IsFirmwareCompatible() const = 0;
+    // Asks for the file and starts the transfer of a slot (0 3D A, 1 1D A, 2 3D B, 3 1D B);
+    // slotName proposes a read's file name. The file chosen; empty when refused or cancelled.
+    virtual QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) = 0;
+    // The eight slot commands of the LUT menus.
+    virtual void SetLutCommandsEnabled(bool enable) = 0;
 
 protected:
     ~PanelHost() = default;

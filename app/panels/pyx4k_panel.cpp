@@ -4,17 +4,16 @@
 
 #include "command_log_dump.h"
 #include "debug_reports.h"
-#include "gamut_plot_widget.h"
 #include "hdmi_readout.h"
 #include "panel_status.h"
 #include "pyx4k.h"
 #include "pyx4k_status.h"
+#include "received_hdr.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
 #include "status_widgets.h"
 #include "ui_Pyx4kUi.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QSpinBox>
@@ -111,22 +110,6 @@ const SdiOutputLabels kSdiOutputs[4] = {
      &U::mImageSdiOut4MappingStatusLabel},
 };
 
-// The HDR tab's value labels, in HdrField order.
-QLabel* U::*const kHdrValueLabels[kHdrFieldCount] = {
-    &U::mDigitalPrimariesX0StatTag,
-    &U::mDigitalPrimariesY0StatTag,
-    &U::mDigitalPrimariesX1StatTag,
-    &U::mDigitalPrimariesY1StatTag,
-    &U::mDigitalPrimariesX2StatTag,
-    &U::mDigitalPrimariesY2StatTag,
-    &U::mWhitePointXStatTag,
-    &U::mWhitePointYStatTag,
-    &U::mMaxDispMastLumStatTag,
-    &U::mMinDispMastLumStatTag,
-    &U::mMaxCllStatTag,
-    &U::mMaxFallStatTag,
-};
-
 // After a failed register read nothing is known: every label says so in black, the lamp is
 // off and the plot at its origin.
 Pyx4kStatus UnknownPyx4kStatus() {
@@ -160,11 +143,7 @@ void Pyx4kPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
     ui.setupUi(Page());
-    // The plot lies over its place, above every form widget; both show with the HDR tab.
-    QWidget* place = ui.mGamutPlotWidget;
-    mPlot = new GamutPlotWidget(place->parentWidget(), place->geometry());
-    mPlot->hide();
-    place->hide();
+    mPlot = received_hdr::CreatePlot(ui);
     InitSharedTabs(SharedTabsOf(ui), true);
     connect(ui.mGroupBox, &QTabWidget::currentChanged, this, [this] { Update(); });
     mControls.Add(ui, kPyx4kControls);
@@ -191,10 +170,7 @@ void Pyx4kPanel::Update() {
 }
 
 void Pyx4kPanel::ShowCieDiagram() {
-    const bool visible =
-        mUi->mGroupBox->currentIndex() == kHdrTabIndex && mUi->mShowGamutGraphCheckbox->isChecked();
-    mUi->mGamutPlotWidget->setVisible(visible);
-    mPlot->setVisible(visible);
+    received_hdr::ShowPlot(*mUi, mPlot, kHdrTabIndex);
 }
 
 void Pyx4kPanel::SetEnableState(bool enable, bool) {
@@ -234,13 +210,7 @@ void Pyx4kPanel::UpdateStatus(bool registersRead) {
         ShowLabel(ui.*out.colorSpace, s.imageSdiOutColorSpace[n]);
         ShowLabel(ui.*out.mapping, s.imageSdiOutMappingStatus[n]);
     }
-    for (int f = 0; f < kHdrFieldCount; ++f) {
-        ShowLabel(ui.*kHdrValueLabels[f], s.hdrValues[f]);
-    }
-    const GamutPoints& g = s.gamut;
-    mPlot->SetPrimaries(g.primaries[0][0], g.primaries[0][1], g.primaries[1][0], g.primaries[1][1],
-                        g.primaries[2][0], g.primaries[2][1]);
-    mPlot->SetWhitepoint(g.white[0], g.white[1]);
+    received_hdr::Show(ui, mPlot, s.hdrValues, s.gamut);
     if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
         ui.mGroupBox->currentIndex() == mDebugTabIndex) {
         UpdateDebugTabPyx4k(false);
@@ -255,13 +225,7 @@ void Pyx4kPanel::UpdateDebugTabPyx4k(bool updateText) {
     }
     QTextEdit* view = mUi->mPyx4kDebugTextEdit;
     view->clear();
-    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    view->setCurrentFont(font);
+    view->setCurrentFont(DebugTextFont());
     view->setPlainText(DebugReportText(DebugReportPanel::kPyx4k, image));
 }
 

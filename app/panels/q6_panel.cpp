@@ -178,15 +178,6 @@ Q6AnalogStatus UnknownQ6AnalogStatus() {
     return s;
 }
 
-// The details view's font: a fixed-width family that is seldom installed, else Courier New.
-QFont DetailsFont() {
-    QFont font(QStringLiteral("Monaco"), 8);
-    if (!QFontInfo(font).exactMatch())
-        font = QFont(QStringLiteral("Courier New"), 8);
-    font.setFixedPitch(true);
-    return font;
-}
-
 } // namespace
 
 // --- Shared ---
@@ -352,7 +343,7 @@ void Q6AnalogPanel::UpdateDebugTabQ6Analog(bool withDetails) {
         Q6DacModeLine(model ? model->GetDacMode() : 0, Host().IsConnected() && model));
     if (withDetails) {
         ui.mDebug_TextEdit->clear();
-        const QFont font = DetailsFont();
+        const QFont font = DebugTextFont();
         ui.mDebug_TextEdit->setCurrentFont(font);
         ui.mDebug_TextEdit->document()->setDefaultFont(font);
         ui.mDebug_TextEdit->setPlainText(Q6AnalogPayloadReport(model));

@@ -25,29 +25,46 @@ namespace {
 constexpr double kPickerOpacity = 0.5;
 const QSize kSwatchSize(20, 15);
 
-// The SDI output format menu: text, standard and rate codes.
+// The SDI output format menu: its text, the text naming the whole raster, standard and rate
+// codes.
 struct SdiFormatItem {
     const char* text;
+    const char* rasterText;
     int standard;
     int rate;
 };
 const SdiFormatItem kSdiFormats[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "525i29.97"), 2, 4},
-    {QT_TRANSLATE_NOOP("MainWindow", "625i25"), 3, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "720p50"), 1, 8},
-    {QT_TRANSLATE_NOOP("MainWindow", "720p59.94"), 1, 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "720p60"), 1, 1},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080i25"), 0, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080i29.97"), 0, 4},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080i30"), 0, 3},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p23.98"), 4, 7},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p24"), 4, 6},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p25"), 4, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p29.97"), 4, 4},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p30"), 4, 3},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p50 3G"), 4, 8},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p59.94 3G"), 4, 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "1080p60 3G"), 4, 1},
+    {QT_TRANSLATE_NOOP("MainWindow", "525i29.97"), QT_TRANSLATE_NOOP("MainWindow", "525i29.97"), 2,
+     4},
+    {QT_TRANSLATE_NOOP("MainWindow", "625i25"), QT_TRANSLATE_NOOP("MainWindow", "625i25"), 3, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "720p50"), QT_TRANSLATE_NOOP("MainWindow", "1280x720p50"), 1,
+     8},
+    {QT_TRANSLATE_NOOP("MainWindow", "720p59.94"),
+     QT_TRANSLATE_NOOP("MainWindow", "1280x720p59.94"), 1, 2},
+    {QT_TRANSLATE_NOOP("MainWindow", "720p60"), QT_TRANSLATE_NOOP("MainWindow", "1280x720p60"), 1,
+     1},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080i25"), QT_TRANSLATE_NOOP("MainWindow", "1920x1080i25"), 0,
+     5},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080i29.97"),
+     QT_TRANSLATE_NOOP("MainWindow", "1920x1080i29.97"), 0, 4},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080i30"), QT_TRANSLATE_NOOP("MainWindow", "1920x1080i30"), 0,
+     3},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p23.98"),
+     QT_TRANSLATE_NOOP("MainWindow", "1920x1080p23.98"), 4, 7},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p24"), QT_TRANSLATE_NOOP("MainWindow", "1920x1080p24"), 4,
+     6},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p25"), QT_TRANSLATE_NOOP("MainWindow", "1920x1080p25"), 4,
+     5},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p29.97"),
+     QT_TRANSLATE_NOOP("MainWindow", "1920x1080p29.97"), 4, 4},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p30"), QT_TRANSLATE_NOOP("MainWindow", "1920x1080p30"), 4,
+     3},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p50 3G"), QT_TRANSLATE_NOOP("MainWindow", "1920x1080p50"),
+     4, 8},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p59.94 3G"),
+     QT_TRANSLATE_NOOP("MainWindow", "1920x1080p59.94"), 4, 2},
+    {QT_TRANSLATE_NOOP("MainWindow", "1080p60 3G"), QT_TRANSLATE_NOOP("MainWindow", "1920x1080p60"),
+     4, 1},
 };
 
 // The genlock menu: its text and genlock code (0 Auto, 1 HDMI, 2 Ref In, 3 Free Run).
@@ -59,7 +76,7 @@ const GenlockItem kGenlockItems[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Auto"), 0},
     {QT_TRANSLATE_NOOP("MainWindow", "Free Run"), 3},
     {QT_TRANSLATE_NOOP("MainWindow", "Ref In"), 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "HDMI"), 1},
+    {nullptr, 1}, // the input, named by the panel
 };
 
 QString Tr(const char* text) {
@@ -118,22 +135,22 @@ void SetSliderAndSpin(QSlider* slider, QSpinBox* box, int value) {
     SetSpinIfDifferent(box, value);
 }
 
-void FillSdiFormatMenu(QComboBox& menu) {
+void FillSdiFormatMenu(QComboBox& menu, bool rasterNames) {
     menu.clear();
     for (const SdiFormatItem& item : kSdiFormats) {
         const QSize raster = SdiRasterOfStandard(item.standard);
-        menu.addItem(Tr(item.text),
+        menu.addItem(Tr(rasterNames ? item.rasterText : item.text),
                      QRect(item.standard, item.rate, raster.width(), raster.height()));
     }
 }
 
-void FillGenlockMenu(QComboBox& menu, bool followsInput) {
+void FillGenlockMenu(QComboBox& menu, const char* input, bool followsInput) {
     constexpr int kAuto = 0;
     constexpr int kInput = 1;
     menu.clear();
     for (const GenlockItem& item : kGenlockItems)
         if (followsInput || (item.code != kAuto && item.code != kInput))
-            menu.addItem(Tr(item.text), item.code);
+            menu.addItem(Tr(item.text != nullptr ? item.text : input), item.code);
 }
 
 QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults) {
@@ -261,12 +278,13 @@ bool RoiShared::AskLeaveAuto(QWidget* parent) {
 }
 
 bool RoiShared::PickMatteColor(QWidget* parent, const QColor& start,
-                               const std::function<void(const QColor&)>& apply) {
+                               const std::function<void(const QColor&)>& apply,
+                               const std::function<void()>& restore) {
     QColorDialog dialog(start, parent);
     connect(&dialog, &QColorDialog::currentColorChanged, &dialog, apply);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (!accepted)
-        apply(start);
+        restore();
     return accepted;
 }
 

@@ -128,12 +128,13 @@ void SetRoiOutputControlsEnable(Ui& ui, ScreenProxy& view, ScreenProxy& picture,
 }
 
 // Fills the SDI output format menu: its sixteen formats, each with the data QRect(standard
-// code, rate code, raster width, raster height).
-void FillSdiFormatMenu(QComboBox& menu);
-// Fills the genlock menu: "Auto", "Free Run", "Ref In", "HDMI", each with its genlock code;
-// without followsInput only "Free Run" and "Ref In", for a converter that cannot lock to its
-// input.
-void FillGenlockMenu(QComboBox& menu, bool followsInput = true);
+// code, rate code, raster width, raster height); named "1080i25" or, with rasterNames,
+// "1920x1080i25".
+void FillSdiFormatMenu(QComboBox& menu, bool rasterNames = false);
+// Fills the genlock menu: "Auto", "Free Run", "Ref In" and the input ("HDMI", "SDI"), each with
+// its genlock code; without followsInput only "Free Run" and "Ref In", for a converter that
+// cannot lock to its input.
+void FillGenlockMenu(QComboBox& menu, const char* input = "HDMI", bool followsInput = true);
 
 // The user's remembered region-panel choices, in the user's settings: a rectangle under
 // prefix + "X", "Y", "W", "H" (the defaults where none is stored) and menu indices (default 1).
@@ -175,9 +176,12 @@ public:
     // Asks to leave Auto so the region can be edited by hand: true on Continue.
     static bool AskLeaveAuto(QWidget* parent);
     // The matte colour dialog: every colour the user moves over is applied at once; a
-    // cancelled dialog applies start again. True when a colour was accepted.
+    // cancelled dialog calls restore, which puts back the stored colour as it was (not start,
+    // the stored colour's RGB form, which its round trip may change). True when a colour was
+    // accepted.
     static bool PickMatteColor(QWidget* parent, const QColor& start,
-                               const std::function<void(const QColor&)>& apply);
+                               const std::function<void(const QColor&)>& apply,
+                               const std::function<void()>& restore);
     // Sets a button's icon to a swatch of the colour (also when disabled).
     static void SetSwatch(QWidget* button, const QColor& color);
 

@@ -6,6 +6,7 @@
 #include "status_widgets.h"
 #include "tyv_dp.h"
 #include "tyv_dp_status.h"
+#include "tyv_hdmi_status.h"
 #include "ui_TyvDpUi.h"
 
 #include <QFont>
@@ -54,6 +55,15 @@ const TyvPanelRow<Ui_TyvDpUi> kTyvDpRow = {
     true,
     0,
     TyvDpSdiOutAudioText,
+    false,
+    // The live registers, waits and refresh rules of the HDMI twin.
+    {kTyvHdmiConnectedReg, kTyvHdmiLiveWidthHigh, kTyvHdmiLiveWidthLow, kTyvHdmiLiveHeightLow,
+     kTyvHdmiLiveHeightHigh, kTyvHdmiSignalReg},
+    50,
+    2000,
+    QT_TRANSLATE_NOOP("MainWindow", "DP"),
+    false,
+    false,
     false,
 };
 
@@ -131,12 +141,7 @@ void TyvDpPanel::DebugDump() {
     Ui_TyvDpUi& ui = TheForm();
     const RegisterImage& image = Host().Registers();
     ui.mFpgaVersionData->setText(DecodeTyvDpStatus(image).fpgaVersion);
-    ui.mTyvDpDebugTextEdit->clear();
-    QFont font(QStringLiteral("Courier New"), 8);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    ui.mTyvDpDebugTextEdit->setCurrentFont(font);
-    ui.mTyvDpDebugTextEdit->setPlainText(TyvDpDebugRegisters(image));
+    ShowDebugReport(ui.mTyvDpDebugTextEdit, TyvDpDebugRegisters(image));
 }
 
 void TyvDpPanel::DebugFpgaUpdate() {

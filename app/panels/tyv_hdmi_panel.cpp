@@ -10,6 +10,7 @@
 #include "cmd_engine.h"
 #include "color_matrix.h"
 #include "matrix_screen_proxy.h"
+#include "panel_status.h"
 #include "region_limits.h"
 #include "roi_region.h"
 #include "roi_shared.h"
@@ -19,10 +20,14 @@
 #include "shared_tabs.h"
 #include "status_widgets.h"
 #include "tyv_dp.h"
+#include "tyv_dvi.h"
 #include "tyv_hdmi.h"
+#include "tyv_sdi.h"
 #include "tyv_tooltips.h"
 #include "ui_TyvDpUi.h"
+#include "ui_TyvDviUi.h"
 #include "ui_TyvHdmiUi.h"
+#include "ui_TyvSdiUi.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -37,6 +42,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -112,6 +118,25 @@ int AudioMenuIndex(int shared, int noneIndex) {
     return shared >= noneIndex ? shared + 1 : shared;
 }
 
+// Whether a twin's form has the HDMI-input converters' own controls: the SMPTE range, the
+// screen picker, the audio input menu with its conversion choice, and the EDID menus.
+template <class Ui, class = void>
+struct HasInputControls : std::false_type {};
+template <class Ui>
+struct HasInputControls<Ui, std::void_t<decltype(&Ui::mEDIDFormatComboBox)>> : std::true_type {};
+template <class Ui>
+constexpr bool kInputControls = HasInputControls<Ui>::value;
+
+// A model's sync-mode flag; false for a model without one.
+template <class Model>
+auto SyncModeOf(const Model& m, int) -> decltype(bool(m.GetSyncMode())) {
+    return m.GetSyncMode();
+}
+template <class Model>
+bool SyncModeOf(const Model&, long) {
+    return false;
+}
+
 } // namespace
 
 template <class Ui, class Model>
@@ -155,7 +180,7 @@ void TyvPanel<Ui, Model>::Init() {
     // The timers; the throttles are the window's, shared with the other region panels.
     mConfigTimer = Host().CreatePanelTimer(Type(), kConfigWaitMs, true, [this] { UpdateConfig(); });
     mRetryTimer =
-        Host().CreatePanelTimer(Type(), kConfigMinWaitMs, true, [this] { InvalidIoRetry(); });
+        Host().CreatePanelTimer(Type(), mRow.shortWaitMs, true, [this] { InvalidIoRetry(); });
     mRoi = &RoiShared::Of(Window());
     mRoi->mRoiInitPending = true;
 
@@ -196,7 +221,7 @@ void TyvPanel<Ui, Model>::Init() {
     ui.mInWidthSpinner->setValue(inRegion.width());
     ui.mInHeightSpinner->setValue(inRegion.height());
 
-    FillSdiFormatMenu(*ui.mOutVideoFormatComboBox);
+    FillSdiFormatMenu(*ui.mOutVideoFormatComboBox, mRow.rasterFormatNames);
     FillRegionMenu(*ui.mInConstraintsComboBox, TyvSelectionItems(), TyvSelectionTooltips());
     FillRegionMenu(*ui.mInFixedAspectsComboBox, TyvFixedAspectItems(), TyvFixedAspectTooltips());
     FillRegionMenu(*ui.mInFixedSizesComboBox, TyvFixedSizeItems(), TyvFixedSizeTooltips());
@@ -216,7 +241,7 @@ void TyvPanel<Ui, Model>::Init() {
         ui.mColumnsComboBox->addItem(QString::number(i + 1));
         ui.mBezelComboBox->addItem(QString::number(i));
     }
-    FillGenlockMenu(*ui.mOutGenlockComboBox, mRow.locksToInput);
+    FillGenlockMenu(*ui.mOutGenlockComboBox, mRow.inputKind, mRow.locksToInput);
 
     // Connections.
     using Self = TyvPanel<Ui, Model>;
@@ -228,10 +253,8 @@ void TyvPanel<Ui, Model>::Init() {
     on(ui.mInConstraintsComboBox, activated, &Self::SelectRoiConstraintSlot);
     on(ui.mInFixedAspectsComboBox, activated, &Self::SelectRoiFixedAspectSlot);
     on(ui.mInFixedSizesComboBox, activated, &Self::SelectRoiFixedSizeSlot);
-    on(ui.mSmpteRangeComboBox, activated, &Self::SelectSmpteRange);
     on(ui.mInAllButton, &QPushButton::clicked, &Self::SelectAllRoiButtonChanged);
     on(ui.mInCenterButton, &QPushButton::clicked, &Self::CenterRoiButtonChanged);
-    on(ui.mInScreenPickerButton, &QPushButton::clicked, &Self::PickScreenButtonChanged);
     on(ui.mSaveRoiCheckBox, &QCheckBox::stateChanged, &Self::SetSaveRoi);
     on(ui.mInXOffsetSpinner, spun, &Self::SelectInXOffset);
     on(ui.mInYOffsetSpinner, spun, &Self::SelectInYOffset);
@@ -269,16 +292,20 @@ void TyvPanel<Ui, Model>::Init() {
     on(ui.mMonitorMatrixApplyPushButton, &QPushButton::clicked,
        &Self::ApplyMonitorMatrixButtonChanged);
     on(mMatrixView, &ScreenProxy::MouseDown, &Self::MatixCellSelect);
-    on(ui.mAudioInputSelectComboBox, activated, &Self::SelectAudio);
-    on(ui.mAudioAnalogOutMapComboBox, activated, &Self::SelectAnalogMap);
-    on(ui.mAudioHDMIConvRadio1, &QRadioButton::toggled, &Self::HdmiAudioConversion);
-    on(ui.mAudioHDMIConvRadio2, &QRadioButton::toggled, &Self::HdmiAudioConversion);
     on(ui.mAudioMuteDelaySlider, &QSlider::valueChanged, &Self::MuteDelay);
     on(ui.mAudioMuteDelaySpinBox, spun, &Self::MuteDelay);
     on(ui.mMuteBlackComboBox, activated, &Self::MuteOnBlack);
-    on(ui.mEDIDColorSpaceComboBox, activated, &Self::EDIDColorSpace);
-    on(ui.mEDIDAudioChComboBox, activated, &Self::EDIDAudCh);
-    on(ui.mEDIDFormatComboBox, activated, &Self::EDIDFormat);
+    if constexpr (kInputControls<Ui>) {
+        on(ui.mSmpteRangeComboBox, activated, &Self::SelectSmpteRange);
+        on(ui.mInScreenPickerButton, &QPushButton::clicked, &Self::PickScreenButtonChanged);
+        on(ui.mAudioInputSelectComboBox, activated, &Self::SelectAudio);
+        on(ui.mAudioAnalogOutMapComboBox, activated, &Self::SelectAnalogMap);
+        on(ui.mAudioHDMIConvRadio1, &QRadioButton::toggled, &Self::HdmiAudioConversion);
+        on(ui.mAudioHDMIConvRadio2, &QRadioButton::toggled, &Self::HdmiAudioConversion);
+        on(ui.mEDIDColorSpaceComboBox, activated, &Self::EDIDColorSpace);
+        on(ui.mEDIDAudioChComboBox, activated, &Self::EDIDAudCh);
+        on(ui.mEDIDFormatComboBox, activated, &Self::EDIDFormat);
+    }
     InitOwnControls();
 
     // The tab index, Update and Info tabs, the manufacturing rule; then the developer rule.
@@ -290,6 +317,7 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::Terminate() {
     mUpdateCount = 0;
     mRetryCount = kRetries;
+    mLastInputText.clear();
     if (mConfigTimer != nullptr)
         mConfigTimer->stop();
     if (mRetryTimer != nullptr)
@@ -307,7 +335,7 @@ void TyvPanel<Ui, Model>::Update() {
     if (m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy) {
         --mRetryCount;
         if (!mRetryTimer->isActive())
-            mRetryTimer->start(kConfigMinWaitMs);
+            mRetryTimer->start(mRow.shortWaitMs);
         return;
     }
     bool firstTime = false;
@@ -333,7 +361,7 @@ void TyvPanel<Ui, Model>::Update() {
             else
                 ui.mOutVideoFormatComboBox->setCurrentIndex(format);
         }
-        if (m->GetClockTooHigh() || m->GetSyncMode()) {
+        if (m->GetClockTooHigh() || SyncModeOf(*m, 0)) {
             ui.mImageSdiOutFormat->setText(TrStatus("Disabled"));
             SetStatusColor(ui.mImageSdiOutFormat, false, true);
         } else {
@@ -374,9 +402,11 @@ void TyvPanel<Ui, Model>::Update() {
         ShowFixedChoices(mode);
         if (changed)
             SelectRoiConstraints(mode, aspect, size, false);
-        const int range = m->GetSmpteRange() ? 1 : 0;
-        if (ui.mSmpteRangeComboBox->currentIndex() != range || firstTime)
-            ui.mSmpteRangeComboBox->setCurrentIndex(range);
+        if constexpr (kInputControls<Ui>) {
+            const int range = m->GetSmpteRange() ? 1 : 0;
+            if (ui.mSmpteRangeComboBox->currentIndex() != range || firstTime)
+                ui.mSmpteRangeComboBox->setCurrentIndex(range);
+        }
         if (ui.mOutFitComboBox->currentIndex() != fit || firstTime) {
             ui.mOutFitComboBox->setCurrentIndex(fit);
             SelectRoiFit(fit, false);
@@ -394,14 +424,16 @@ void TyvPanel<Ui, Model>::Update() {
                 box->setChecked(checked);
             }
         }
-        if (ui.mEDIDColorSpaceComboBox->currentIndex() != m->GetEDIDSampStr())
-            ui.mEDIDColorSpaceComboBox->setCurrentIndex(m->GetEDIDSampStr());
-        if (ui.mEDIDAudioChComboBox->currentIndex() != m->GetEDIDMaxAudioChannel())
-            ui.mEDIDAudioChComboBox->setCurrentIndex(m->GetEDIDMaxAudioChannel());
-        for (int i = 0; i < int(std::size(kEdidFormats)); ++i)
-            if (kEdidFormats[i] == m->GetEDIDFormat() &&
-                ui.mEDIDFormatComboBox->currentIndex() != i)
-                ui.mEDIDFormatComboBox->setCurrentIndex(i);
+        if constexpr (kInputControls<Ui>) {
+            if (ui.mEDIDColorSpaceComboBox->currentIndex() != m->GetEDIDSampStr())
+                ui.mEDIDColorSpaceComboBox->setCurrentIndex(m->GetEDIDSampStr());
+            if (ui.mEDIDAudioChComboBox->currentIndex() != m->GetEDIDMaxAudioChannel())
+                ui.mEDIDAudioChComboBox->setCurrentIndex(m->GetEDIDMaxAudioChannel());
+            for (int i = 0; i < int(std::size(kEdidFormats)); ++i)
+                if (kEdidFormats[i] == m->GetEDIDFormat() &&
+                    ui.mEDIDFormatComboBox->currentIndex() != i)
+                    ui.mEDIDFormatComboBox->setCurrentIndex(i);
+        }
         UpdateOwnControls(*m, firstTime);
         UpdateAudioTab();
         UpdateGenlockTab();
@@ -411,6 +443,8 @@ void TyvPanel<Ui, Model>::Update() {
                 Host().PostAppStatusMessage(TrStatus("Could not write the settings."));
             qDebug().noquote() << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);
         }
+        if (mRow.storesFormatOnRefresh)
+            m->StoreCurrentFormat(true);
     }
     SetEnableState(valid, valid);
     Host().SetOfflineNoticeVisible(false);
@@ -437,24 +471,29 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateAudioTab() {
     const Model* m = TheModel();
     Ui& ui = *mUi;
-    const int audio = AudioMenuIndex(
-        Host().IsConnected() && m != nullptr
-            ? RoiAudioIndexOf(m->GetAudioSelectAnalog(), m->GetAudioMuteHDMI(), m->GetAudioMute())
-            : 0,
-        mRow.audioNoneIndex);
-    if (ui.mAudioInputSelectComboBox->currentIndex() != audio)
-        ui.mAudioInputSelectComboBox->setCurrentIndex(audio);
+    if constexpr (kInputControls<Ui>) {
+        const int audio =
+            AudioMenuIndex(Host().IsConnected() && m != nullptr
+                               ? RoiAudioIndexOf(m->GetAudioSelectAnalog(), m->GetAudioMuteHDMI(),
+                                                 m->GetAudioMute())
+                               : 0,
+                           mRow.audioNoneIndex);
+        if (ui.mAudioInputSelectComboBox->currentIndex() != audio)
+            ui.mAudioInputSelectComboBox->setCurrentIndex(audio);
+        if (m == nullptr)
+            return;
+        if (ui.mAudioAnalogOutMapComboBox->currentIndex() != m->GetAudioChannelMap())
+            ui.mAudioAnalogOutMapComboBox->setCurrentIndex(m->GetAudioChannelMap());
+        // Not blocked: the radio's handler stores the same value again.
+        if (m->GetAudioSourceBypass() != ui.mAudioHDMIConvRadio2->isChecked()) {
+            if (m->GetAudioSourceBypass())
+                ui.mAudioHDMIConvRadio2->setChecked(true);
+            else
+                ui.mAudioHDMIConvRadio1->setChecked(true);
+        }
+    }
     if (m == nullptr)
         return;
-    if (ui.mAudioAnalogOutMapComboBox->currentIndex() != m->GetAudioChannelMap())
-        ui.mAudioAnalogOutMapComboBox->setCurrentIndex(m->GetAudioChannelMap());
-    // Not blocked: the radio's handler stores the same value again.
-    if (m->GetAudioSourceBypass() != ui.mAudioHDMIConvRadio2->isChecked()) {
-        if (m->GetAudioSourceBypass())
-            ui.mAudioHDMIConvRadio2->setChecked(true);
-        else
-            ui.mAudioHDMIConvRadio1->setChecked(true);
-    }
     const int black = m->GetAudioMuteOnBlack() ? 1 : 0;
     if (ui.mMuteBlackComboBox->currentIndex() != black)
         ui.mMuteBlackComboBox->setCurrentIndex(black);
@@ -498,12 +537,13 @@ void TyvPanel<Ui, Model>::UpdateGenlockTab() {
     int vMax = -1;
     const bool known = GetHVDelayMax(hMax, vMax);
     if (known) {
-        // A narrower range clamps the widgets' values without storing them: the stored
-        // delays are checked below.
-        const QSignalBlocker blockHSlider(ui.mOutHDelaySlider);
-        const QSignalBlocker blockHSpinner(ui.mOutHDelaySpinner);
-        const QSignalBlocker blockVSlider(ui.mOutVDelaySlider);
-        const QSignalBlocker blockVSpinner(ui.mOutVDelaySpinner);
+        // A narrower range clamps the widgets' values: stored at the limit where the row says
+        // so, else not stored, and the stored delays are checked below.
+        const bool block = !mRow.delaysClampToLimit;
+        const QSignalBlocker blockHSlider(block ? ui.mOutHDelaySlider : nullptr);
+        const QSignalBlocker blockHSpinner(block ? ui.mOutHDelaySpinner : nullptr);
+        const QSignalBlocker blockVSlider(block ? ui.mOutVDelaySlider : nullptr);
+        const QSignalBlocker blockVSpinner(block ? ui.mOutVDelaySpinner : nullptr);
         ui.mOutHDelaySlider->setMaximum(mRow.hDelayInTens ? hMax / kDelayStep : hMax);
         ui.mOutHDelaySpinner->setMaximum(hMax);
         ui.mOutVDelaySlider->setMaximum(vMax);
@@ -559,7 +599,7 @@ void TyvPanel<Ui, Model>::TryHVDelayEnable() {
     bool usable = genlock == Model::kGenlockRefIn || (mRow.locksToInput && genlock == kGenlockAuto);
     const bool hidden = !usable;
     unsigned char signal = 0;
-    const LiveRead read = ReadLive(kTyvHdmiSignalReg, signal);
+    const LiveRead read = ReadLive(mRow.live.signal, signal);
     if (read == LiveRead::kRemoved)
         return;
     if (read == LiveRead::kOk) {
@@ -591,9 +631,17 @@ void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
     Ui& ui = *mUi;
     if (enable || ui.mOutFitComboBox->isEnabled() != enable) {
         SetInputControlsEnable(enable);
-        ui.mSmpteRangeComboBox->setEnabled(enable);
-        SetEnableColor(ui.mSmpteRangeLabel, enable);
-        ui.mInScreenPickerButton->setEnabled(enable);
+        if constexpr (kInputControls<Ui>) {
+            const std::initializer_list<QWidget*> own = {
+                ui.mSmpteRangeComboBox,  ui.mInScreenPickerButton, ui.mAudioInputSelectComboBox,
+                ui.mAudioHDMIConvRadio1, ui.mAudioHDMIConvRadio2,  ui.mEDIDColorSpaceComboBox,
+                ui.mEDIDAudioChComboBox, ui.mEDIDFormatComboBox};
+            for (QWidget* w : own)
+                w->setEnabled(enable);
+            for (QWidget* w :
+                 {ui.mSmpteRangeLabel, ui.mAudioInputSelectLabel, ui.mAudioHDMIConvLabel})
+                SetEnableColor(w, enable);
+        }
         SetOutputControlsEnable(enable);
         const std::initializer_list<QWidget*> controls = {ui.mOutColorButton,
                                                           ui.mSharpBlankingCheckBox,
@@ -607,10 +655,7 @@ void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
                                                           ui.mOutHDelaySpinner,
                                                           ui.mOutVDelaySlider,
                                                           ui.mOutVDelaySpinner,
-                                                          ui.mAudioInputSelectComboBox,
                                                           ui.mAudioAnalogOutMapComboBox,
-                                                          ui.mAudioHDMIConvRadio1,
-                                                          ui.mAudioHDMIConvRadio2,
                                                           ui.mAudioMuteDelaySlider,
                                                           ui.mAudioMuteDelaySpinBox,
                                                           ui.mRoiEdgeCheckBox,
@@ -620,16 +665,18 @@ void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
                                                           ui.mMonitorMatrixApplyPushButton};
         for (QWidget* w : controls)
             w->setEnabled(enable);
-        if (mRow.edidFollowsEnable)
-            for (QWidget* w : std::initializer_list<QWidget*>{
-                     ui.mEDIDColorSpaceComboBox, ui.mEDIDAudioChComboBox, ui.mEDIDFormatComboBox})
-                w->setEnabled(enable);
+        if constexpr (kInputControls<Ui>) {
+            if (mRow.edidFollowsEnable)
+                for (QWidget* w : std::initializer_list<QWidget*>{ui.mEDIDColorSpaceComboBox,
+                                                                  ui.mEDIDAudioChComboBox,
+                                                                  ui.mEDIDFormatComboBox})
+                    w->setEnabled(enable);
+        }
         // The slider and the check box carry their own colour.
         const std::initializer_list<QWidget*> coloured = {
             ui.mSharpBlankingLabel,      ui.mFlickerFilteringLabel,
             ui.mOutGenlockComboBoxLabel, ui.mOutHDelayLabel,
-            ui.mOutVDelayLabel,          ui.mAudioInputSelectLabel,
-            ui.mAudioAnalogOutMapLabel,  ui.mAudioHDMIConvLabel,
+            ui.mOutVDelayLabel,          ui.mAudioAnalogOutMapLabel,
             ui.mAudioMuteDelaySlider,    ui.mRoiEdgeCheckBox,
             ui.mRotationComboBoxLabel,   ui.mRotationComboBoxStatusLabel,
             ui.mFrameDelayLabel,         ui.mHorizontalFlipLabel,
@@ -643,12 +690,23 @@ void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
     if (Label(mRow.inEnabled)->isHidden() != showStatus)
         return;
     ShowOwnStatus(showStatus);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             mPictureInView, mPictureOutView, Label(mRow.inEnabled), Label(mRow.inSize),
-             Label(mRow.inRoi), Label(mRow.inAudio), Label(mRow.outEnabled), ui.mImageSdiOutFormat,
-             ui.mImageSdiOutAudioLabel, ui.mImageSdiOutFitLabel, ui.mImageGenlockFormatLabel,
-             ui.mImageSdiOutGenLock, ui.mImageFrameDelayLabel, ui.mImageProcessingLimitLabel,
-             ui.mImageProcessingLimitLabel_2, ui.mOutGenlockComboBoxStatusLabel})
+    QList<QWidget*> status = {mPictureInView,
+                              mPictureOutView,
+                              ui.mImageSdiOutFormat,
+                              ui.mImageSdiOutFitLabel,
+                              ui.mImageGenlockFormatLabel,
+                              ui.mImageSdiOutGenLock,
+                              ui.mImageFrameDelayLabel,
+                              ui.mImageProcessingLimitLabel,
+                              ui.mImageProcessingLimitLabel_2,
+                              ui.mOutGenlockComboBoxStatusLabel};
+    for (QLabel* Ui::*label :
+         {mRow.inEnabled, mRow.inSize, mRow.inRoi, mRow.inAudio, mRow.outEnabled})
+        if (label != nullptr)
+            status << Label(label);
+    if constexpr (kInputControls<Ui>)
+        status << ui.mImageSdiOutAudioLabel;
+    for (QWidget* w : status)
         w->setVisible(showStatus);
 }
 
@@ -666,8 +724,8 @@ typename TyvPanel<Ui, Model>::LiveRead TyvPanel<Ui, Model>::ReadLive(unsigned ch
 template <class Ui, class Model>
 typename TyvPanel<Ui, Model>::LiveRead TyvPanel<Ui, Model>::GetCurrentInputVideo(int& w,
                                                                                  int& h) const {
-    const unsigned char addresses[] = {kTyvHdmiLiveWidthLow, kTyvHdmiLiveWidthHigh,
-                                       kTyvHdmiLiveHeightLow, kTyvHdmiLiveHeightHigh};
+    const unsigned char addresses[] = {mRow.live.widthLow, mRow.live.widthHigh, mRow.live.heightLow,
+                                       mRow.live.heightHigh};
     unsigned char bytes[4] = {};
     for (int i = 0; i < 4; ++i) {
         const LiveRead read = ReadLive(addresses[i], bytes[i]);
@@ -689,7 +747,7 @@ TyvPanel<Ui, Model>::GetInConnectedAndFormatMatches(bool& matches) const {
     const LiveRead formatRead = ReadLive(kTyvHdmiFormatMatchReg, format);
     if (formatRead == LiveRead::kRemoved)
         return formatRead;
-    const LiveRead inputRead = ReadLive(kTyvHdmiConnectedReg, input);
+    const LiveRead inputRead = ReadLive(mRow.live.connected, input);
     if (inputRead == LiveRead::kRemoved)
         return inputRead;
     matches = formatRead == LiveRead::kOk && inputRead == LiveRead::kOk &&
@@ -1004,7 +1062,12 @@ void TyvPanel<Ui, Model>::UpdateOutProxy() {
     bool matches = false;
     if (GetInConnectedAndFormatMatches(matches) == LiveRead::kRemoved)
         return;
-    const QRect r = matches ? StoredOut() : QRect(QPoint(0, 0), OutputVideo());
+    const QSize raster = OutputVideo();
+    QRect r = matches ? StoredOut() : QRect(QPoint(0, 0), raster);
+    if (mRow.oversizeOutShowsRaster &&
+        (r.width() > raster.width() || r.height() > raster.height() ||
+         ConstraintOf(*mInView) == kRoiAuto))
+        r = QRect(QPoint(0, 0), raster);
     UpdateOutProxy(r.x(), r.y(), r.width(), r.height());
 }
 
@@ -1034,7 +1097,12 @@ void TyvPanel<Ui, Model>::StartConfigTimer() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::StartConfigTimerMinTime() {
-    mConfigTimer->start(kConfigMinWaitMs);
+    mConfigTimer->start(mRow.shortWaitMs);
+}
+
+template <class Ui, class Model>
+void TyvPanel<Ui, Model>::StartCustomTimer(int ms) {
+    mConfigTimer->start(ms);
 }
 
 template <class Ui, class Model>
@@ -1062,7 +1130,7 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SetSaveRoi(int state) {
     if (Model* m = ConnectedModel()) {
         m->SetSaveRoi(state == Qt::Unchecked, true);
-        StartConfigTimer();
+        StartCustomTimer(mRow.saveRoiWaitMs);
     }
 }
 
@@ -1378,6 +1446,9 @@ void TyvPanel<Ui, Model>::SelectSdiOutFormat(int index) {
     if (m == nullptr)
         return;
     Ui& ui = *mUi;
+    // An index outside the menu names no format: the output stays as it is.
+    if (index < 0 || index >= ui.mOutVideoFormatComboBox->count())
+        return;
     const QRect item = ui.mOutVideoFormatComboBox->itemData(index).toRect();
     m->SetSDIOutVideoCtrl(static_cast<unsigned char>(item.left() * 16 + item.top()), false);
     // "SDI Out" follows the output raster.
@@ -1490,8 +1561,16 @@ void TyvPanel<Ui, Model>::SetButtonIconColor(const QColor& color) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::OpenColorPicker() {
     const QSignalBlocker block(mUi->mOutColorButton);
-    RoiShared::PickMatteColor(Window(), MatteColor(),
-                              [this](const QColor& c) { ColorPickerChanged(c); });
+    unsigned char y = 0, cb = 0, cr = 0;
+    if (const Model* m = TheModel())
+        m->GetBackgroundColor(y, cb, cr);
+    RoiShared::PickMatteColor(
+        Window(), MatteColor(), [this](const QColor& c) { ColorPickerChanged(c); },
+        [this, y, cb, cr] {
+            if (Model* m = TheModel())
+                m->SetBackgroundColor(y, cb, cr, true);
+            SetButtonIconColor(MatteColor());
+        });
     StartConfigTimer();
 }
 
@@ -1513,6 +1592,9 @@ void TyvPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectGenlock(int index) {
+    // An index outside the menu names no source: the genlock stays as it is.
+    if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
+        return;
     if (Model* m = ConnectedModel()) {
         m->SetGenLockSelect(
             static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()), true);
@@ -1555,34 +1637,43 @@ void TyvPanel<Ui, Model>::SelectOutVDelay(int v) {
     }
 }
 
+// The HDMI-input converters' audio and EDID controls; a twin without them has no such slots
+// connected.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectAudio(int index) {
-    if (Model* m = ConnectedModel()) {
-        const RoiAudioFlags flags = RoiAudioFlagsOf(SharedAudioIndex(index, mRow.audioNoneIndex));
-        if (!flags.keepsOthers) {
-            m->SetAudioSelectAnalog(flags.analog, false);
-            m->SetAudioMuteHDMI(flags.muteHdmi, false);
+    if constexpr (kInputControls<Ui>) {
+        if (Model* m = ConnectedModel()) {
+            const RoiAudioFlags flags =
+                RoiAudioFlagsOf(SharedAudioIndex(index, mRow.audioNoneIndex));
+            if (!flags.keepsOthers) {
+                m->SetAudioSelectAnalog(flags.analog, false);
+                m->SetAudioMuteHDMI(flags.muteHdmi, false);
+            }
+            m->SetAudioMute(flags.mute, true);
+            StartConfigTimer();
         }
-        m->SetAudioMute(flags.mute, true);
-        StartConfigTimer();
     }
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectAnalogMap(int index) {
-    if (Model* m = ConnectedModel()) {
-        m->SetAudioChannelMap(static_cast<unsigned char>(index), true);
-        StartConfigTimer();
+    if constexpr (kInputControls<Ui>) {
+        if (Model* m = ConnectedModel()) {
+            m->SetAudioChannelMap(static_cast<unsigned char>(index), true);
+            StartConfigTimer();
+        }
     }
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::HdmiAudioConversion(bool checked) {
-    if (!checked)
-        return;
-    if (Model* m = ConnectedModel()) {
-        m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), true);
-        StartConfigTimer();
+    if constexpr (kInputControls<Ui>) {
+        if (!checked)
+            return;
+        if (Model* m = ConnectedModel()) {
+            m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), true);
+            StartConfigTimer();
+        }
     }
 }
 
@@ -1605,27 +1696,34 @@ void TyvPanel<Ui, Model>::MuteOnBlack(int index) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDFormat(int index) {
-    if (Model* m = ConnectedModel()) {
-        const int code =
-            index >= 0 && index < int(std::size(kEdidFormats)) ? kEdidFormats[index] : 0;
-        m->SetEDIDFormat(static_cast<typename Model::EDIDFormat>(code), true);
-        StartConfigTimer();
+    if constexpr (kInputControls<Ui>) {
+        if (Model* m = ConnectedModel()) {
+            const int code =
+                index >= 0 && index < int(std::size(kEdidFormats)) ? kEdidFormats[index] : 0;
+            m->SetEDIDFormat(static_cast<typename Model::EDIDFormat>(code), true);
+            StartConfigTimer();
+        }
     }
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDColorSpace(int index) {
-    if (Model* m = ConnectedModel()) {
-        m->SetEDIDSampStr(static_cast<typename Model::EDIDSampStr>(index), true);
-        StartConfigTimer();
+    if constexpr (kInputControls<Ui>) {
+        if (Model* m = ConnectedModel()) {
+            m->SetEDIDSampStr(static_cast<typename Model::EDIDSampStr>(index), true);
+            StartConfigTimer();
+        }
     }
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDAudCh(int index) {
-    if (Model* m = ConnectedModel()) {
-        m->SetEDIDMaxAudioChannel(static_cast<typename Model::EDIDMaxAudioChannel>(index), true);
-        StartConfigTimer();
+    if constexpr (kInputControls<Ui>) {
+        if (Model* m = ConnectedModel()) {
+            m->SetEDIDMaxAudioChannel(static_cast<typename Model::EDIDMaxAudioChannel>(index),
+                                      true);
+            StartConfigTimer();
+        }
     }
 }
 
@@ -1671,9 +1769,12 @@ void TyvPanel<Ui, Model>::ShowOutputIndications(const Model& m) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
     Model* m = ShownModel<Model>();
-    if (m == nullptr || !registersRead || !Host().ConfigValid() || Host().EngineBusy() ||
-        !Host().IsConnected())
+    if (m == nullptr || !Host().ConfigValid() || Host().EngineBusy() || !Host().IsConnected())
         return;
+    if (!registersRead) {
+        ShowStatusUnknown();
+        return;
+    }
     Ui& ui = *mUi;
     const TyvHdmiStatus s = mRow.decode(Host().Registers());
     const bool connected = s.inputConnected;
@@ -1689,11 +1790,15 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
 
     if (!connected) {
         inEnabled->setText(TrStatus("Disconnected"));
-        Label(mRow.inSize)->setText(QStringLiteral("0x0"));
+        SetLabelText(mRow.inSize, QStringLiteral("0x0"));
         Label(mRow.inRoi)->setText(QStringLiteral("Sel: 0x0"));
+        mLastInputText.clear();
     } else if (W != mInView->ScreenW() || H != mInView->ScreenH() || online != connected ||
-               s.inputText != inEnabled->text()) {
-        Label(mRow.inSize)->setText(QStringLiteral("%1x%2").arg(W).arg(H));
+               s.inputText != mLastInputText) {
+        // The input as measured, not the label: while it reads "Exceeds max rate" or "Sync
+        // mode" an unchanged input is no change.
+        mLastInputText = s.inputText;
+        SetLabelText(mRow.inSize, QStringLiteral("%1x%2").arg(W).arg(H));
         for (ScreenProxy* view : {mInView, mPictureInView, static_cast<ScreenProxy*>(mMatrixView)})
             view->SetScreenSize(W, H);
         if (W != ToInt(ui.mMonitorMatrixWLineEdit)) {
@@ -1726,18 +1831,21 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
             ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
             SelectRoiFit(kFitAuto, false);
         }
+    }
+    if (connected)
         inEnabled->setText(s.syncMode      ? TrStatus("Sync mode")
                            : s.exceedsRate ? TrStatus("Exceeds max rate")
                                            : s.inputText);
-    }
     UpdateOwnStatus(connected);
-    Label(mRow.inAudio)->setText(s.imageHdmiInAudio.text);
+    SetLabelText(mRow.inAudio, s.imageHdmiInAudio.text);
     ShowOutputIndications(*m);
-    ui.mImageSdiOutAudioLabel->setText(
-        mRow.sdiOutAudioText(ui.mAudioInputSelectComboBox->currentIndex()));
+    if constexpr (kInputControls<Ui>)
+        ui.mImageSdiOutAudioLabel->setText(
+            mRow.sdiOutAudioText(ui.mAudioInputSelectComboBox->currentIndex()));
     SetStatusColor(inEnabled, connected && !s.syncMode && !s.exceedsRate, true);
     for (QLabel* label : {Label(mRow.inSize), Label(mRow.inRoi), Label(mRow.inAudio)})
-        SetStatusColor(label, connected, true);
+        if (label != nullptr)
+            SetStatusColor(label, connected, true);
     if (online != connected) {
         SetInputControlsEnable(connected);
         SetOutputControlsEnable(connected);
@@ -1749,6 +1857,8 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         {ui.mImageSdiOutGenLock, &s.imageSdiOutGenLock},
     };
     for (const auto& [label, text] : shown) {
+        if (label == nullptr)
+            continue;
         label->setText(text->text);
         SetStatusColor(label, text->ok, text->automatic);
     }
@@ -1757,8 +1867,32 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         ui.mFpgaVersionData->setText(s.fpgaVersion);
 }
 
+template <class Ui, class Model>
+void TyvPanel<Ui, Model>::SetLabelText(QLabel* Ui::*label, const QString& text) const {
+    if (QLabel* shown = Label(label))
+        shown->setText(text);
+}
+
+// After a failed register load nothing is known: not "connected" from bytes that never came.
+template <class Ui, class Model>
+void TyvPanel<Ui, Model>::ShowStatusUnknown() {
+    Ui& ui = *mUi;
+    for (QLabel* label :
+         {Label(mRow.inEnabled), Label(mRow.inSize), Label(mRow.inAudio), Label(mRow.outEnabled),
+          ui.mImageGenlockFormatLabel, ui.mOutGenlockComboBoxStatusLabel, ui.mImageSdiOutGenLock}) {
+        if (label == nullptr)
+            continue;
+        label->setText(panel_status::UnknownText());
+        SetStatusColor(label, true, false);
+    }
+    // The next good load is an input change.
+    mLastInputText.clear();
+}
+
 template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
 template class TyvPanel<Ui_TyvDpUi, CTyvDp>;
+template class TyvPanel<Ui_TyvSdiUi, CTyvSdi>;
+template class TyvPanel<Ui_TyvDviUi, CTyvDvi>;
 
 namespace {
 
@@ -1781,6 +1915,14 @@ const TyvPanelRow<Ui_TyvHdmiUi> kTyvHdmiRow = {
     3,
     RoiSdiOutAudioText,
     true,
+    {kTyvHdmiConnectedReg, kTyvHdmiLiveWidthHigh, kTyvHdmiLiveWidthLow, kTyvHdmiLiveHeightLow,
+     kTyvHdmiLiveHeightHigh, kTyvHdmiSignalReg},
+    kConfigMinWaitMs,
+    kConfigWaitMs,
+    QT_TRANSLATE_NOOP("MainWindow", "HDMI"),
+    false,
+    false,
+    false,
 };
 
 } // namespace

@@ -8,19 +8,33 @@
 #include "panel.h"
 #include "tyv_hdmi_status.h"
 
+#include <QList>
 #include <QMutex>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 
 class CTyvHdmi;
+class CTyvSdi;
 class MatrixScreenProxy;
 class QLabel;
 class QTimer;
 class RoiShared;
 class ScreenProxy;
 class Ui_TyvHdmiUi;
+class Ui_TyvSdiUi;
+
+// The status registers a twin reads live, one byte each.
+struct TyvLiveRegisters {
+    unsigned char connected; // bit 7: a source is connected
+    unsigned char widthHigh; // bits 3-0
+    unsigned char widthLow;
+    unsigned char heightLow;
+    unsigned char heightHigh; // bits 7-4
+    unsigned char signal;     // bits 5-4: the genlock state
+};
 
 // What differs between the panels of the family.
 template <class Ui>
@@ -44,6 +58,17 @@ struct TyvPanelRow {
     int audioNoneIndex; // the audio menu's "None" item; the other items keep the shared order
     QString (*sdiOutAudioText)(int audioMenuIndex); // the picture's SDI audio caption
     bool edidFollowsEnable; // the EDID tab's menus are enabled and disabled with the panel
+    TyvLiveRegisters live;
+    int shortWaitMs;            // the timer after a press on the input view, and a deferred refresh
+    int saveRoiWaitMs;          // the timer after the Auto Bypass box
+    const char* inputKind;      // the genlock menu's input source: "HDMI"
+    bool rasterFormatNames;     // the output format menu names whole rasters: "1920x1080i25"
+    bool storesFormatOnRefresh; // a refresh ends by storing the detected input format (a write)
+    bool oversizeOutShowsRaster; // an output region beyond the raster, or the input in Auto,
+                                 // shows the whole raster
+    // A narrower delay range holds a stored delay beyond it at the new limit (and writes it);
+    // otherwise such a delay goes back to 0.
+    bool delaysClampToLimit = false;
 };
 
 template <class Ui, class Model>
@@ -69,6 +94,7 @@ public:
     ScreenProxy* PictureOutView() const { return mPictureOutView; }
     MatrixScreenProxy* MatrixView() const { return mMatrixView; }
     QTimer* ConfigTimer() const { return mConfigTimer; }
+    QTimer* RetryTimer() const { return mRetryTimer; }
     int UpdateCount() const { return mUpdateCount; }
     int RetryCount() const { return mRetryCount; }
 
@@ -89,6 +115,7 @@ public:
     void SetOutputControlsEnable(bool enable);
     void StartConfigTimer();
     void StartConfigTimerMinTime();
+    void StartCustomTimer(int ms);
     void UpdateConfig();
 
     // Region editing.
@@ -156,7 +183,7 @@ protected:
     virtual void ShowOwnStatus(bool /*show*/) {}
     virtual void UpdateOwnStatus(bool /*inputConnected*/) {}
 
-    Ui& TheForm() { return *mUi; }
+    Ui& TheForm() const { return *mUi; }
     Model* TheModel() const;
     // The model when the engine is connected (the handlers' test).
     Model* ConnectedModel() const;
@@ -167,7 +194,11 @@ private:
 
     QWidget* Window() const;
     QString Key(const char* what) const;
-    QLabel* Label(QLabel* Ui::*label) const { return (*mUi).*label; }
+    // A row's label; null where the twin's form has none.
+    QLabel* Label(QLabel* Ui::*label) const { return label != nullptr ? (*mUi).*label : nullptr; }
+    void SetLabelText(QLabel* Ui::*label, const QString& text) const;
+    // Every status label reads "??" in black.
+    void ShowStatusUnknown();
 
     // Live converter reads. A removed converter stops the caller; a size read that failed
     // leaves the size as given.
@@ -223,9 +254,12 @@ private:
     // The selection and fixed-aspect menu indices last conformed to, for the panel's life.
     int mPrevConstraintIndex = 0;
     int mPrevFixedAspectIndex = 0;
+    // The input text of the last input change; empty while none is connected.
+    QString mLastInputText;
 };
 
 extern template class TyvPanel<Ui_TyvHdmiUi, CTyvHdmi>;
+extern template class TyvPanel<Ui_TyvSdiUi, CTyvSdi>;
 
 class TyvHdmiPanel : public TyvPanel<Ui_TyvHdmiUi, CTyvHdmi> {
 public:

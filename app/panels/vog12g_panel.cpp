@@ -15,7 +15,7 @@
 #include "ui_Vog12GUi.h"
 #include "vog12g.h"
 #include "vog12g_status.h"
-#include "widget_window.h"
+#include "widget_window_panel.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -182,18 +182,16 @@ void Vog12GPanel::Init() {
     connect(mUi->mUpdatePushButton, &QPushButton::clicked, this,
             &Vog12GPanel::Vog12GUpdatePushButtonChanged);
 
-    mReadWidgetTimer =
-        Host().CreatePanelTimer(Type(), kWidgetReadMs, true, [this] { Vog12GDebugReadAct(); });
     connect(mUi->mVog12GDebugUpdatePushButton, &QPushButton::clicked, this,
             [this] { UpdateDebugTabVog12G(true); });
     connect(mUi->mVog12GDebugDumpHtml, &QPushButton::clicked, this,
             &Vog12GPanel::Vog12GDebugDumpHtml);
     connect(mUi->mVog12GDebugDumpTxt, &QPushButton::clicked, this,
             &Vog12GPanel::Vog12GDebugDumpTxt);
-    connect(mUi->mReadWidDataButton, &QPushButton::clicked, this,
-            &Vog12GPanel::Vog12GDebugReadButtonPressed);
-    connect(mUi->mWriteWidDataButton, &QPushButton::clicked, this,
-            &Vog12GPanel::Vog12GDebugWriteButtonPressed);
+    mWidgetWindow = new WidgetWindowPanel(
+        *this, {mUi->mWidNumLineEdit, mUi->mWidRegLineEdit, mUi->mWriteWidDataLineEdit,
+                mUi->mWriteWidDataButton, mUi->mReadWidDataButton, mUi->mReadWidDataLabel,
+                mUi->mReadWidDataLabel_2});
     // The Debug and Debug 2 tabs exist in developer mode only.
     mVog12GDebugTabIndex = KeepDeveloperTab(mUi->mVog12GDebugTab);
     KeepDeveloperTab(mUi->tab);
@@ -323,68 +321,20 @@ void Vog12GPanel::UpdateDebugTabVog12G(bool withText) {
     }
 }
 
-bool Vog12GPanel::WidgetWindowOpen() {
-    if (!Host().IsConnected()) {
-        return false;
-    }
-    if (Host().EngineBusy()) {
-        Host().PostAppStatusMessage(
-            tr("The FPGA widget registers cannot be reached while a transfer runs"));
-        return false;
-    }
-    return true;
-}
-
-WidgetPort Vog12GPanel::Port() {
-    PanelHost& host = Host();
-    return {[&host](unsigned address, unsigned char& value) {
-                return host.ReadRegisterImmediate(address, value);
-            },
-            [&host](unsigned address, unsigned char value) {
-                return host.WriteRegisterImmediate(address, value);
-            }};
-}
-
-void Vog12GPanel::ReportWidgetResult(int result) {
-    if (result != 0) {
-        Host().PostAppStatusMessage(
-            tr("The FPGA widget registers could not be reached (error %1)").arg(result));
-    }
+QTimer* Vog12GPanel::ReadWidgetTimer() const {
+    return mWidgetWindow != nullptr ? mWidgetWindow->ReadTimer() : nullptr;
 }
 
 void Vog12GPanel::Vog12GDebugWriteButtonPressed() {
-    if (!WidgetWindowOpen()) {
-        return;
-    }
-    ReportWidgetResult(WriteWidgetData(Port(), mUi->mWidNumLineEdit->text(),
-                                       mUi->mWidRegLineEdit->text(),
-                                       mUi->mWriteWidDataLineEdit->text()));
+    mWidgetWindow->Write();
 }
 
 void Vog12GPanel::Vog12GDebugReadButtonPressed() {
-    if (!WidgetWindowOpen()) {
-        return;
-    }
-    // The result is fetched 100 ms after the last request.
-    mReadWidgetTimer->start(kWidgetReadMs);
-    const int result =
-        GetWidgetDataReady(Port(), mUi->mWidNumLineEdit->text(), mUi->mWidRegLineEdit->text());
-    if (result != 0) {
-        // No read was started: there is no result to fetch.
-        mReadWidgetTimer->stop();
-        ReportWidgetResult(result);
-    }
+    mWidgetWindow->StartRead();
 }
 
 void Vog12GPanel::Vog12GDebugReadAct() {
-    if (!WidgetWindowOpen()) {
-        return;
-    }
-    int result = 0;
-    const QString text = GetWidgetDataAct(Port(), &result);
-    mUi->mReadWidDataLabel->setText(text);
-    mUi->mReadWidDataLabel_2->setText(QString("%1").arg(text.toUInt(nullptr, 16), 0, 10));
-    ReportWidgetResult(result);
+    mWidgetWindow->FinishRead();
 }
 
 void Vog12GPanel::Vog12GDebugDumpHtml() {

@@ -12,7 +12,7 @@ class AudioOffsetPair;
 class HdrTab;
 class QTimer;
 class Ui_Vog12GUi;
-struct WidgetPort;
+class WidgetWindowPanel;
 
 class Vog12GPanel : public Panel {
     Q_OBJECT
@@ -20,8 +20,6 @@ public:
     // The audio offset accepted, in sixteenths of a frame (the slider shows 0 to 112).
     static constexpr int kOffsetMinimum = -13;
     static constexpr int kOffsetMaximum = 112;
-    // A widget register read is fetched this long after its request.
-    static constexpr int kWidgetReadMs = 100;
 
     Vog12GPanel(PanelHost& host, int type, QWidget* page);
     ~Vog12GPanel() override;
@@ -58,20 +56,13 @@ public:
     SettingControls& Controls() { return mControls; }
     AudioOffsetPair* Offset() const { return mOffset.get(); }
     HdrTab* Hdr() const { return mHdr.get(); }
-    QTimer* ReadWidgetTimer() const { return mReadWidgetTimer; }
+    QTimer* ReadWidgetTimer() const;
 
 private:
-    // The widget window is reachable: a module connected and no chain owning the link (then
-    // the status line says why not).
-    bool WidgetWindowOpen();
-    WidgetPort Port();
-    // A failed widget exchange in the status line.
-    void ReportWidgetResult(int result);
-
     std::unique_ptr<Ui_Vog12GUi> mUi;
     SettingControls mControls{*this};
     std::unique_ptr<AudioOffsetPair> mOffset;
     std::unique_ptr<HdrTab> mHdr;
-    QTimer* mReadWidgetTimer = nullptr;
+    WidgetWindowPanel* mWidgetWindow = nullptr; // a child of the panel
     int mVog12GDebugTabIndex = -1;
 };

@@ -6,6 +6,7 @@
 #include "audio_offset_pair.h"
 #include "panel_status.h"
 #include "run_mode.h"
+#include "sdi_input_choices.h"
 #include "shared_tabs.h"
 #include "status_codes.h"
 #include "status_widgets.h"
@@ -14,7 +15,6 @@
 #include "vog_plus.h"
 #include "vog_plus_status.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QTextEdit>
@@ -22,27 +22,6 @@
 namespace {
 
 using M = CVogPlus;
-
-// The link-mode box lists link modes 0, 1, 4 and 5.
-int LinkModeIndex(const M& m) {
-    const int mode = m.GetInputLinkMode();
-    return mode > 2 ? mode - 2 : mode;
-}
-void SetLinkModeIndex(M& m, int index) {
-    m.SetInputLinkMode(M::InputLinkMode(index < 2 ? index : index + 2));
-}
-
-// The audio source box lists the channel groups of SDI input 1; a choice sets input and group,
-// each with its own block write.
-int AudioSourceIndex(const M& m) {
-    return GetInputAudioSDISrcVog4kDerivatives(m.GetInputAudioSDISource(),
-                                               m.GetInputAudioChannelSource());
-}
-void SetAudioSourceIndex(M& m, int index) {
-    m.SetInputAudioSDISource(M::InputAudioSDISource(GetAudioSDISrcVog4kDerivatives(index)));
-    m.SetInputAudioChannelSource(
-        M::InputAudioChannelSource(GetAudioChannelSrcVog4kDerivatives(index)));
-}
 
 // The setting controls of both forms, in the order of the wiring; the first one decides the
 // enable switch. Handler names are the twin's prefix and the row's name. The analog pair's
@@ -58,7 +37,7 @@ const ComboRow<F, M> kControls[] = {
     {"SelectVideoInFormat", &F::mInputVideoFormatComboBox, &F::mInputVideoFormatStatusLabel,
      ModelGet<&M::GetInputVideoFormat>, ModelSet<&M::SetInputVideoFormat>},
     {"SelectVideoInColor3GMode", &F::mInput3gbModeComboBox, &F::mInput3gbModeStatusLabel,
-     LinkModeIndex, SetLinkModeIndex},
+     LinkModeIndex<M>, SetLinkModeIndex<M>},
     {"SelectOutputFormat", &F::mOutputColorSpaceComboBox, &F::mOutputColorSpaceStatusLabel,
      ModelGet<&M::GetOutputVideoFormat>, ModelSet<&M::SetOutputVideoFormat>},
     {"SelectOutputBitDepth", &F::mOutputBitDepthComboBox, &F::mOutputBitDepthStatusLabel,
@@ -73,7 +52,7 @@ const ComboRow<F, M> kControls[] = {
     {"SelectOutputDitherMode", &F::mOutputColorDitherComboBox, &F::mOutputColorDitherStatusLabel,
      ModelGet<&M::GetOutputVideoDitherMode>, ModelSet<&M::SetOutputVideoDitherMode>},
     {"SelectInputAudioSource", &F::mInputAudioSourceComboBox, &F::mInputAudioSourceStatusLabel,
-     AudioSourceIndex, SetAudioSourceIndex},
+     AudioSourceIndex<M>, SetAudioSourceIndex<M>},
     {"SelectOutputAudioChannels", &F::mOutputAudioChannelsComboBox,
      &F::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels>,
      ModelSet<&M::SetOutputAudioChannels>},
@@ -154,18 +133,6 @@ VogPlusStatus UnknownVogPlusStatus() {
     s.ledIcon = QLatin1String(kLedOffIcon);
     s.fpgaVersion = panel_status::UnknownText();
     return s;
-}
-
-// The Debug text view's font: a fixed-pitch family at 8 points, "Courier New" where the
-// preferred one is missing.
-QFont DebugFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    return font;
 }
 
 const VogPlusTwinRow<Ui_VogPlusUi> kVogPlusTwin{
@@ -268,7 +235,7 @@ template <class UiForm>
 void VogPlusFamilyPanel<UiForm>::UpdateDebugTabTextEdit() {
     QTextEdit* view = mUi.get()->*mTwin.debugTextEdit;
     view->clear();
-    view->setCurrentFont(DebugFont());
+    view->setCurrentFont(DebugTextFont());
     view->insertPlainText(DebugReportText(mTwin.reports, Host().Registers()));
 }
 

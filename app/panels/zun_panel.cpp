@@ -1104,8 +1104,16 @@ void ZunPanel::SetButtonIconColorZun(const QColor& color) {
 
 void ZunPanel::ZunOpenColorPicker() {
     const QSignalBlocker block(mUi->mOutColorButton);
-    RoiShared::PickMatteColor(Window(), MatteColor(),
-                              [this](const QColor& c) { ZunColorPickerChanged(c); });
+    unsigned char y = 0, cb = 0, cr = 0;
+    if (const CZun* m = Model())
+        m->GetBackgroundColor(y, cb, cr);
+    RoiShared::PickMatteColor(
+        Window(), MatteColor(), [this](const QColor& c) { ZunColorPickerChanged(c); },
+        [this, y, cb, cr] {
+            if (CZun* m = Model())
+                m->SetBackgroundColor(y, cb, cr, true);
+            SetButtonIconColorZun(MatteColor());
+        });
     StartConfigTimerZun();
 }
 

@@ -49,6 +49,16 @@ void SetStatusColor(QWidget* widget, bool ok, bool automatic) {
     }
 }
 
+QFont DebugTextFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
+    if (!font.exactMatch()) {
+        font.setFamily(QStringLiteral("Courier New"));
+        font.setPointSize(8);
+    }
+    font.setFixedPitch(true);
+    return font;
+}
+
 void SetEnableColor(QWidget* widget, bool enabled) {
     SetSheet(widget, enabled ? "color: black" : "color: gray");
 }
@@ -95,13 +105,6 @@ void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, 
 
 void ShowDebugReport(QTextEdit* view, const QString& report) {
     view->clear();
-    // A family that is rarely installed, so that the fixed-pitch fallback shows.
-    QFont font(QStringLiteral("Dalvor Console"), 8);
-    if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
-    }
-    font.setFixedPitch(true);
-    view->setCurrentFont(font);
+    view->setCurrentFont(DebugTextFont());
     view->setPlainText(report);
 }

@@ -2,6 +2,7 @@
 // status lamps and the SDI input label of the quad-input converters.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -20,6 +21,10 @@ void SetEnableColor(QWidget* widget, bool enabled);
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap);
 void PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap);
 
+// The font of the developer Debug tabs' text views: a fixed-pitch family at 8 points, "Courier
+// New" where the preferred one is missing.
+QFont DebugTextFont();
+
 // Lamps show the picture LampPicture (KvLampPictures for the pair) names for a code; a null
 // lamp is skipped.
 void SetLEDStatusIcon_3GQX_QXA(QLabel* lamp, int code, bool right);
@@ -33,5 +38,5 @@ void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, 
                                        const QString& inputFormat);
 
 // A developer Debug tab's report in its text view: the view cleared, then the report as plain
-// text in a fixed-pitch font of 8 points (a rarely installed family, else "Courier New").
+// text in DebugTextFont.
 void ShowDebugReport(QTextEdit* view, const QString& report);

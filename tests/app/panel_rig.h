@@ -76,6 +76,8 @@ struct PanelUnderTest {
     const char* lampOff = ":/media/images/ledoff.png";
     // Lets the writes a panel leaves to its timers happen (a preset written once it settles).
     void (*settle)(MainWindow&) = nullptr;
+    // Anything else the simulated converter of the type does.
+    void (*converter)(SimSettings&) = nullptr;
 };
 
 // A converter as the shipped module type files describe it: FPGA 0 on SPI Control device 0,
@@ -86,6 +88,9 @@ inline SimSettings Converter(const PanelUnderTest& panel) {
     s.configBlocks[{0, 0}] = QByteArray(panel.blockLength, '\0');
     for (int i = 0; i < panel.idleRegisters.size(); ++i) {
         s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(panel.idleRegisters[i]);
+    }
+    if (panel.converter != nullptr) {
+        panel.converter(s);
     }
     return s;
 }

@@ -72,7 +72,9 @@ private slots:
         assemblies.LoadDefinitions(assemblyFile);
         const CAssembly* assembly = assemblies.GetAssembly();
         QVERIFY(assembly);
-        QCOMPARE(assembly->GetReleaseVersion()->GetVersionStr(), QString("1.0"));
+        // The KAVELO's latest release is 2.0, the first whose LUT flash the program writes.
+        QCOMPARE(assembly->GetReleaseVersion()->GetVersionStr(),
+                 QString(id == kModuleKavelo ? "2.0" : "1.0"));
         QStringList files;
         assembly->GetListOfCandidateFiles(files);
         files.removeAll(QString());

@@ -273,17 +273,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         QVERIFY(rig.Settle());
-        Choose(rig.Ui().mSmpteRangeComboBox, 1);
-        QVERIFY(rig.Panel().ConfigTimer()->isActive());
-        rig.window->TerminateUi();
-        QVERIFY(!rig.Panel().ConfigTimer()->isActive());
-        QCOMPARE(rig.Panel().UpdateCount(), 0);
-        QCOMPARE(rig.Panel().RetryCount(), 2);
-        rig.sim.clearRecord();
-        rig.window->Disconnect();
-        rig.Panel().ConfigTimer()->start(1);
-        QTest::qWait(100);
-        QCOMPARE(rig.Requests(kWriteBlock), 0);
+        CheckConfigTimerEndsWithThePanel(rig);
     }
 };
 

@@ -32,20 +32,9 @@ const char* const kBlock = "D021E6582165406438A000005704801080400000001100700780
 const char* const kLive = "700780208020B044D390D0DD06000000";
 
 SimSettings Converter(int selectionByte) {
-    SimSettings s = SimModule(kModuleTyvHdmi, "SN000019", "Wall");
-    s.fpgas[0] = SimShippedFpga();
     QByteArray block = QByteArray::fromHex(kBlock);
     block[24 - 3] = char(selectionByte);
-    s.configBlocks[{0, 0}] = block;
-    QByteArray registers(96, '\0');
-    registers[1] = 1;
-    registers.replace(3, block.size(), block);
-    registers[57] = char(0x84);
-    registers[58] = char(0x80);
-    registers.replace(59, 16, QByteArray::fromHex(kLive));
-    for (int i = 0; i < registers.size(); ++i)
-        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
-    return s;
+    return TyvConverter(kModuleTyvHdmi, "SN000019", "Wall", block, QByteArray::fromHex(kLive));
 }
 
 class Rig : public TyvRig<TyvHdmiPanel, Ui_TyvHdmiUi, CTyvHdmi> {
@@ -54,23 +43,7 @@ public:
         : TyvRig(Converter(selectionByte), kModuleTyvHdmi) {}
 
     const Ui_TyvHdmiUi& Ui() const { return Form(); }
-    QRect InputRegion() const {
-        const CTyvHdmi& m = Model();
-        return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
-                     m.GetInputActiveLines());
-    }
-    // The input region as the converter's registers 3 to 8 hold it.
-    QRect RegisterRegion() const {
-        const QByteArray r = sim.registers(kInterfaceSPIControl, 0, 3, 6);
-        const auto b = [&r](int i) { return int(quint8(r[i])); };
-        return QRect(b(3) + (b(4) >> 4) * 256, b(5) + (b(4) & 0x0F) * 256, b(0) + (b(1) >> 4) * 256,
-                     b(2) + (b(1) & 0x0F) * 256);
-    }
 };
-
-QRect RoiOf(const ScreenProxy& v) {
-    return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
-}
 
 using panel_rig::Choose;
 
@@ -220,21 +193,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         QVERIFY(rig.Settle());
-        ScreenProxy& view = *rig.Panel().InView();
-        const QRect start = rig.InputRegion();
-        for (int step = 1; step <= 5; ++step)
-            emit view.RoiChanged(start.translated(10 * step, 5 * step));
-        const QRect last = start.translated(50, 25);
-        QCOMPARE(rig.InputRegion(), start.translated(10, 5));
-        QCOMPARE(RoiOf(view), last);
-        QCOMPARE(rig.Ui().mInXOffsetSpinner->value(), last.x());
-        emit view.MouseUp();
-        QCOMPARE(rig.InputRegion(), last);
-        QCOMPARE(RoiOf(view), last);
-        QCOMPARE(rig.RegisterRegion(), last);
-        QVERIFY(rig.Requests(kWriteBlock) >= 1);
-        const QByteArray block = rig.sim.configBlock(0, 0);
-        QCOMPARE(int(quint8(block[6 - 3])) + (int(quint8(block[7 - 3])) >> 4) * 256, last.x());
+        CheckDragAndRelease(rig);
     }
 
     // A fit code from the converter outside the menu shows as Auto, with Auto's tooltip.

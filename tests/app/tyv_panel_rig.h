@@ -4,10 +4,32 @@
 #pragma once
 
 #include "panel_rig.h"
+#include "protocol_codes.h"
+#include "screen_proxy.h"
 
 #include <QComboBox>
+#include <QRect>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTimer>
+
+// A TYV converter: its block at addresses 3 on, the FPGA version 0.1, a 1080i29.97 reference
+// present (register 57), a source connected (register 58) and the live registers from 59.
+inline SimSettings TyvConverter(ModuleTypeID type, const char* serial, const char* name,
+                                const QByteArray& block, const QByteArray& live) {
+    SimSettings s = SimModule(type, serial, name);
+    s.fpgas[0] = SimShippedFpga();
+    s.configBlocks[{0, 0}] = block;
+    QByteArray registers(96, '\0');
+    registers[1] = 1;
+    registers.replace(3, block.size(), block);
+    registers[57] = char(0x84);
+    registers[58] = char(0x80);
+    registers.replace(59, live.size(), live);
+    for (int i = 0; i < registers.size(); ++i)
+        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
+    return s;
+}
 
 template <class P, class Ui, class M>
 class TyvRig : public WindowRig {
@@ -32,6 +54,19 @@ public:
     int Register(int address) const {
         return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
     }
+    // The input region as the model holds it.
+    QRect InputRegion() const {
+        const M& m = Model();
+        return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
+                     m.GetInputActiveLines());
+    }
+    // The input region as the converter's registers 3 to 8 hold it.
+    QRect RegisterRegion() const {
+        const QByteArray r = sim.registers(kInterfaceSPIControl, 0, 3, 6);
+        const auto b = [&r](int i) { return int(quint8(r[i])); };
+        return QRect(b(3) + (b(4) >> 4) * 256, b(5) + (b(4) & 0x0F) * 256, b(0) + (b(1) >> 4) * 256,
+                     b(2) + (b(1) & 0x0F) * 256);
+    }
 
 private:
     int mType;
@@ -43,4 +78,47 @@ inline QStringList Items(const QComboBox* combo) {
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
     return items;
+}
+
+// A view's region.
+inline QRect RoiOf(const ScreenProxy& v) {
+    return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
+}
+
+// Drag steps within 25 ms write once; the release writes the region the view shows, and the
+// configuration block follows.
+template <class Rig>
+void CheckDragAndRelease(Rig& rig) {
+    ScreenProxy& view = *rig.Panel().InView();
+    const QRect start = rig.InputRegion();
+    for (int step = 1; step <= 5; ++step)
+        emit view.RoiChanged(start.translated(10 * step, 5 * step));
+    const QRect last = start.translated(50, 25);
+    QCOMPARE(rig.InputRegion(), start.translated(10, 5));
+    QCOMPARE(RoiOf(view), last);
+    QCOMPARE(rig.Form().mInXOffsetSpinner->value(), last.x());
+    emit view.MouseUp();
+    QCOMPARE(rig.InputRegion(), last);
+    QCOMPARE(RoiOf(view), last);
+    QCOMPARE(rig.RegisterRegion(), last);
+    QVERIFY(rig.Requests(kWriteConfigDataCmd) >= 1);
+    const QByteArray block = rig.sim.configBlock(0, 0);
+    QCOMPARE(int(quint8(block[6 - 3])) + (int(quint8(block[7 - 3])) >> 4) * 256, last.x());
+}
+
+// The configuration timer is a panel timer: it stops when the panel's work ends, and its
+// time-out writes nothing once the module has gone.
+template <class Rig>
+void CheckConfigTimerEndsWithThePanel(Rig& rig) {
+    panel_rig::Choose(rig.Form().mSmpteRangeComboBox, 1);
+    QVERIFY(rig.Panel().ConfigTimer()->isActive());
+    rig.window->TerminateUi();
+    QVERIFY(!rig.Panel().ConfigTimer()->isActive());
+    QCOMPARE(rig.Panel().UpdateCount(), 0);
+    QCOMPARE(rig.Panel().RetryCount(), 2);
+    rig.sim.clearRecord();
+    rig.window->Disconnect();
+    rig.Panel().ConfigTimer()->start(1);
+    QTest::qWait(100);
+    QCOMPARE(rig.Requests(kWriteConfigDataCmd), 0);
 }

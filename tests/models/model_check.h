@@ -134,10 +134,12 @@ struct SetterStep {
 };
 
 /// From a converter holding start, each step's setter writes the whole block, once: the
-/// converter holds the step's block after it, and no other request is a write.
+/// converter holds the step's block after it, and no other request is a write but those of
+/// the codes alsoSent (a model that also writes its settings into the FPGA's registers).
 template <class Model>
 void VerifySetterWrites(const ModelFacts<Model>& facts, const QString& start,
-                        const std::vector<SetterStep<Model>>& steps) {
+                        const std::vector<SetterStep<Model>>& steps,
+                        const QList<int>& alsoSent = {}) {
     ModelSimRig<Model> rig(facts.moduleType, start);
     QCOMPARE(rig.connect(), 0);
     auto* model = rig.model();
@@ -150,7 +152,7 @@ void VerifySetterWrites(const ModelFacts<Model>& facts, const QString& start,
     for (const QByteArray& request : rig.sim.requests()) {
         const int code = static_cast<unsigned char>(request.at(0));
         QVERIFY2(code == kWriteConfigDataCmd || code == kSendDataCmd ||
-                     code == kTransferCompleteCmd,
+                     code == kTransferCompleteCmd || alsoSent.contains(code),
                  qPrintable(Hex(request)));
         writes += code == kWriteConfigDataCmd;
     }

@@ -24,6 +24,7 @@ template <class Model>
 struct SetterCase {
     QString start;
     std::vector<SetterStep<Model>> steps;
+    QList<int> alsoSent = {}; // request codes the setters send besides the block write
 };
 
 /// The slots QtTest runs (moc takes no template, so this base is none). Each _data slot adds
@@ -107,7 +108,7 @@ private:
     }
     void checkSetterWrites() override {
         const SetterCase<Model> c = setterCase();
-        VerifySetterWrites<Model>(m_facts, c.start, c.steps);
+        VerifySetterWrites<Model>(m_facts, c.start, c.steps, c.alsoSent);
     }
     void checkSave() override {
         QFETCH(Values, values);

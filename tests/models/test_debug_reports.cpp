@@ -151,7 +151,7 @@ private slots:
             << "\nSDI Input 1 Payload ID:\n   1080i??? YCbCr 4:2:2  8-bit\n"
                "   Transport: Single-Link, Interlaced\n";
         QTest::newRow("rate 9, 720p RGB dual link")
-            << P::kKavelo << 2 << "1a:99 1b:55"
+            << P::kPavor << 2 << "1a:99 1b:55"
             << "\nSDI Input 3 Payload ID:\n   720p??? RGB 4:4:4 10-bit\n"
                "   Transport: Dual-Link, Progressive\n";
         QTest::newRow("JV-T-SDI 1556 23.98")
@@ -162,6 +162,12 @@ private slots:
             << P::kVog4kPlus << 0 << "12:a6 13:00"
             << "\nSDI Input 1 Payload ID:\n   525i24 YCbCr 4:2:2  8-bit\n"
                "   Transport: Single-Link, Interlaced\n";
+        QTest::newRow("KAVELO input 2 at 22, 23")
+            << P::kKavelo << 1 << "16:99 17:55"
+            << "\nSDI Input 2 Payload ID:\n   720p??? RGB 4:4:4 10-bit\n"
+               "   Transport: Dual-Link, Progressive\n";
+        QTest::newRow("KAVELO has no input 3") << P::kKavelo << 2 << "1a:99 1b:55"
+                                               << "";
         QTest::newRow("VOG-12G has none") << P::kVog12G << 0 << "12:82 13:04"
                                           << "";
     }
@@ -214,6 +220,9 @@ private slots:
             "\nSDI Input 3 Payload ID:\n" + none + "\nSDI Input 4 Payload ID:\n" + none;
         QTest::newRow("VOG-PLUS") << P::kVogPlus << kNoSink + inputs;
         QTest::newRow("VOG-12G: EDID alone") << P::kVog12G << kNoSink;
+        QTest::newRow("KAVELO: two inputs") << P::kKavelo
+                                            << kNoSink + "\nSDI Input 1 Payload ID:\n" + none +
+                                                   "\nSDI Input 2 Payload ID:\n" + none;
         for (P placeholder : {P::kPyx4k, P::kTovo, P::kTovoFull, P::kSarn, P::kMirdRxSdi}) {
             QTest::newRow(qPrintable(QString("placeholder %1").arg(int(placeholder))))
                 << placeholder << "Debug SDI Payload 3";

@@ -178,6 +178,7 @@ private slots:
     void storageOnSetAndLoad();
     void truthKey_data();
     void truthKey();
+    void readOnlyRow();
     void patternPack_data();
     void patternPack();
     void patternRead_data();
@@ -479,6 +480,25 @@ void TestSettingsBlock::truthKey() {
     SettingValues<1> values{7};
     LoadSettings(table, values, settings);
     QCOMPARE(values[0], loaded);
+}
+
+// A read-only row takes its bits from the block and is saved, but never packed: the bit goes
+// out as the rows before it left it.
+void TestSettingsBlock::readOnlyRow() {
+    const SettingTable<2> table = {
+        {{"_format", 0, {{0, 0, 2}}}, {"_readOnly", 0, {{0, 1, 1}}, BitCoding::kValue, kReadOnly}}};
+    const unsigned char read[1] = {0x02};
+    SettingValues<2> values{};
+    UnpackSettings(table, read, values);
+    QCOMPARE(values[1], 1);
+    unsigned char block[1] = {0};
+    values[0] = 1;
+    PackSettings(table, values, block);
+    QCOMPARE(int(block[0]), 0x01);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("preset.ini"), QSettings::IniFormat);
+    SaveSettings(table, values, settings);
+    QCOMPARE(settings.value("_readOnly").toInt(), 1);
 }
 
 void TestSettingsBlock::patternPack_data() {

@@ -21,6 +21,8 @@ private slots:
     void inputSize_data();
     void inputSize();
     void hdmiOutAndVersion();
+    void dviRow_data();
+    void dviRow();
 };
 
 // Registers "69=.. 70=.. 71=..": the frame length in 27 MHz cycles, 69 first; register 68
@@ -175,6 +177,41 @@ void TestTyvHdmiStatus::hdmiOutAndVersion() {
     QCOMPARE(DecodeTyvHdmiStatus(ImageOf("68=08")).imageHdmiOutEnabled,
              (StatusText{"Disconnected", false, true}));
     QCOMPARE(DecodeTyvHdmiStatus(ImageOf("1=02 2=0B")).fpgaVersion, QString("2.11"));
+}
+
+// The TYV-DVI's row: register 68 bit 6 names a DVI input, which always shows a whole rate; the
+// output label reads "DVI Connected"; everything else decodes as the TYV-HDMI's.
+void TestTyvHdmiStatus::dviRow_data() {
+    QTest::addColumn<QString>("registers");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("DVI at 59.94") << "68=40 69=92 70=DF 71=06"
+                                  << "DVI 60Hz"
+                                  << "DVI Connected";
+    QTest::newRow("HDMI at 59.94") << "69=92 70=DF 71=06"
+                                   << "HDMI 59.94Hz"
+                                   << "DVI Connected";
+    QTest::newRow("DVI at 50, no sink") << "68=48 69=60 70=3D 71=08"
+                                        << "DVI 50Hz"
+                                        << "Disconnected";
+    QTest::newRow("DVI without count") << "68=40"
+                                       << "DVI --Hz"
+                                       << "DVI Connected";
+}
+
+void TestTyvHdmiStatus::dviRow() {
+    QFETCH(QString, registers);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    const RegisterImage image = ImageOf(registers);
+    const TyvHdmiStatus dvi = DecodeTyvDviStatus(image);
+    QCOMPARE(GetInputProtocolStringTyvDvi(image), input);
+    QCOMPARE(dvi.inputText, input);
+    QCOMPARE(dvi.imageHdmiOutEnabled.text, output);
+    const TyvHdmiStatus hdmi = DecodeTyvHdmiStatus(image);
+    QCOMPARE(dvi.imageHdmiInAudio.text, hdmi.imageHdmiInAudio.text);
+    QCOMPARE(dvi.outGenlockStatus.text, hdmi.outGenlockStatus.text);
+    QCOMPARE(dvi.lockState, hdmi.lockState);
 }
 
 QTEST_APPLESS_MAIN(TestTyvHdmiStatus)

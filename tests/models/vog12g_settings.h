@@ -12,7 +12,7 @@
 
 // The 25 settings presets hold, in Save order: input scan, bit depth, colour, RGB range, link
 // mode, switch-over priority, mapping; output colour, bit depth, RGB range, mode; video
-// source, 2K crop, UHD frame spec, audio offset, analog pair, channel group, HDMI channels;
+// source, 2K crop, UHD frame sampling, audio offset, analog pair, channel group, HDMI channels;
 // max, min mastering luminance, MaxCLL, MaxFALL; HDR insertion (1 off, 2 on), colorimetry,
 // EOTF.
 const Values kVog12GFactory = {0, 0, 0, 0, 0, 0,    0, 0,    0,   0, 0, 0, 0,

@@ -77,6 +77,10 @@ public:
     int WriteRegisterImmediate(unsigned int, unsigned char) override { return -11; }
     int ReadRegisterImmediate(unsigned int, unsigned char&) override { return -11; }
     bool WriteWorkFile(const QString&, const QString&) override { return false; }
+    QString WorkFilePath(const QString& name) const override { return "/nonexistent/" + name; }
+    bool IsFirmwareCompatible() const override { return false; }
+    QString RunLutSlotTransfer(int, bool, const QString&) override { return QString(); }
+    void SetLutCommandsEnabled(bool) override {}
 
     bool configValid = false;
 

@@ -294,6 +294,62 @@ private slots:
         QCOMPARE(m_sim->registers(1, 1, 28, 3), hex("000000"));
     }
 
+    // Write reactions from the settings file: an erase command fills its range; a handshake
+    // register takes a bit once its ready bits are on and keeps its value.
+    void writeReactions() {
+        SimSettings settings;
+        QString error;
+        QVERIFY2(simSettingsFromJson(R"({"writeReactions": [
+            {"interface": 1, "address": "0xA0100", "value": "0x81",
+             "fillStart": "0x60000", "fillLength": 4},
+            {"interface": 1, "address": "0x25", "value": "0x80", "requireBits": "0x05",
+             "setBits": "0x10", "store": false},
+            {"interface": 1, "address": "0x25", "value": 0, "store": false}]})",
+                                     settings, &error),
+                 qPrintable(error));
+        QCOMPARE(int(settings.writeReactions.size()), 3);
+        QCOMPARE(int(settings.writeReactions[0].fillByte), 0xFF);
+        settings.registers[SimRegKey(1, 0, 0x60004)] = 0x12;
+        m_sim->modify([&](SimSettings& s) {
+            s.writeReactions = settings.writeReactions;
+            s.registers = settings.registers;
+        });
+        // The erase: 60000 to 60003 read FF, 60004 stays.
+        QCOMPARE(m_port->exchange(hex("9D000B0100000A01000181"), 4).toHex(),
+                 QByteArray("dd000400"));
+        QCOMPARE(m_sim->registers(1, 0, 0x60000, 5), hex("FFFFFFFF12"));
+        // The pulse before the ready bits: nothing comes on and nothing is stored.
+        QCOMPARE(m_port
+                     ->exchange(hex("9D000B01000000002501"
+                                    "80"),
+                                4)
+                     .toHex(),
+                 QByteArray("dd000400"));
+        QCOMPARE(m_sim->registers(1, 0, 0x25, 1), hex("00"));
+        m_sim->setRegisters(1, 0, 0x25, hex("05"));
+        QCOMPARE(m_port
+                     ->exchange(hex("9D000B01000000002501"
+                                    "80"),
+                                4)
+                     .toHex(),
+                 QByteArray("dd000400"));
+        QCOMPARE(m_port
+                     ->exchange(hex("9D000B01000000002501"
+                                    "00"),
+                                4)
+                     .toHex(),
+                 QByteArray("dd000400"));
+        QCOMPARE(m_sim->registers(1, 0, 0x25, 1), hex("15"));
+        // A value no reaction names is stored as usual.
+        QCOMPARE(m_port
+                     ->exchange(hex("9D000B01000000002501"
+                                    "07"),
+                                4)
+                     .toHex(),
+                 QByteArray("dd000400"));
+        QCOMPARE(m_sim->registers(1, 0, 0x25, 1), hex("07"));
+    }
+
     // An FPGA image in packets larger than the module's size, then a LUT image; each installs
     // the version the test chose.
     void imageTransfers() {
@@ -555,6 +611,7 @@ private slots:
         QTest::newRow("12G-QXA") << "12g_qxa.json" << 38 << 13;
         QTest::newRow("12G-QX") << "12g_qx.json" << 41 << 15;
         QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
+        QTest::newRow("KAVELO") << "kavelo.json" << 12 << 32;
     }
     void exampleSettings() {
         QFETCH(QString, file);

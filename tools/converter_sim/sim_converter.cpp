@@ -250,6 +250,25 @@ static quint8 readRegister(const SimSettings& s, quint8 iface, quint8 dev, quint
     auto it = s.registers.find(SimRegKey(iface, dev, address));
     return it == s.registers.end() ? 0 : it->second;
 }
+// One register written: the byte stored, unless a reaction to it says otherwise.
+static void writeRegister(SimSettings& s, quint8 iface, quint8 dev, quint32 address, quint8 value) {
+    const SimRegKey key(iface, dev, address);
+    for (const SimWriteReaction& r : s.writeReactions) {
+        if (r.iface != iface || r.deviceId != dev || address - r.address >= r.span ||
+            (!r.anyValue && r.value != value))
+            continue;
+        for (quint32 i = 0; i < r.fillLength; ++i)
+            s.registers[SimRegKey(iface, dev, r.fillStart + i)] = r.fillByte;
+        quint8& held = s.registers[key];
+        if ((held & r.requireBits) == r.requireBits)
+            held |= r.setBits;
+        if (r.store)
+            held = value;
+        return;
+    }
+    s.registers[key] = value;
+}
+
 static QByteArray readRegisters(const SimSettings& s, quint8 iface, quint8 dev, quint32 address,
                                 quint32 count) {
     QByteArray out;
@@ -499,6 +518,11 @@ void SimConverter::serveRequest(const QByteArray& request) {
         auto& faults = m_settings.faults;
         for (auto it = faults.begin(); it != faults.end();) {
             if (it->command >= 0 && it->command != code) {
+                ++it;
+                continue;
+            }
+            if (it->after > 0) {
+                --it->after;
                 ++it;
                 continue;
             }
@@ -817,7 +841,7 @@ void SimConverter::installHandlers() {
         return imageAnnouncement(c, r, get32(r, 9), [this, iface, dev, start](SimSettings& s) {
             const QByteArray& data = m_images.last().data;
             for (int i = 0; i < data.size(); ++i)
-                s.registers[SimRegKey(iface, dev, start + quint32(i))] = at(data, i);
+                writeRegister(s, iface, dev, start + quint32(i), at(data, i));
         });
     });
     row(0x94, 13, [](Req r, SimContext& c) {
@@ -863,8 +887,7 @@ void SimConverter::installHandlers() {
             return status(kStatusBadByteCount);
         const quint32 address = get32(r, 5);
         for (int i = 0; i < at(r, 9); ++i)
-            c.settings.registers[SimRegKey(at(r, 3), at(r, 4), address + quint32(i))] =
-                at(r, 10 + i);
+            writeRegister(c.settings, at(r, 3), at(r, 4), address + quint32(i), at(r, 10 + i));
         return SimReply();
     });
     // 0x9E immediate read: interface, device, address, n; reply DE <len> 00 n <n bytes>.

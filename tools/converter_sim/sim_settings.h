@@ -76,6 +76,7 @@ struct SimFault {
     int value = 0;    // meaning by kind, see SimFaultKind
     QByteArray payload;
     int intervalMs = 0; // NotDoneYet: pause before each not-done-yet reply
+    int after = 0;      // matching requests served as usual before it applies
 };
 
 /// Register key: interface, device id, 32-bit address.
@@ -92,6 +93,29 @@ struct SimBankedWindow {
     std::map<quint8, QByteArray> banks; // by selector value
 };
 
+/// What a register write makes happen beside storing the byte: a flash command that fills a
+/// range (an erase), a handshake bit that comes on, or nothing (a register that reads back
+/// something else than was written, as status registers behind a write-only window). It applies
+/// when `value` (any value with anyValue) is written to a register of (iface, deviceId) from
+/// `address` to `address + span - 1`, first matching reaction first.
+struct SimWriteReaction {
+    quint8 iface = 0;
+    quint8 deviceId = 0;
+    quint32 address = 0;
+    quint8 value = 0;
+    quint32 span = 1;
+    bool anyValue = false;
+    // Registers fillStart to fillStart + fillLength - 1 (same interface and device) take
+    // fillByte.
+    quint32 fillStart = 0;
+    quint32 fillLength = 0;
+    quint8 fillByte = 0xFF;
+    // When the register holds every bit of requireBits, setBits come on in it.
+    quint8 requireBits = 0;
+    quint8 setBits = 0;
+    bool store = true; // false: the register keeps its value (a command register)
+};
+
 /// Configuration block key: FPGA id, block id.
 using SimBlockKey = std::pair<quint8, quint8>;
 
@@ -104,6 +128,7 @@ struct SimSettings {
     std::map<SimBlockKey, QByteArray> configBlocks; // contents; a block's length is its size
     std::map<SimRegKey, quint8> registers;          // unset registers read as 0
     std::vector<SimBankedWindow> bankedWindows;     // served over the registers they cover
+    std::vector<SimWriteReaction> writeReactions;   // what register writes set off
     QByteArray configHeader;                        // last header written with 0x82
 
     // Control-application update and reboot.

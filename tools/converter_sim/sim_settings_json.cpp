@@ -202,6 +202,21 @@ bool simSettingsFromJson(const QByteArray& json, SimSettings& settings, QString*
         }
         s.bankedWindows.push_back(window);
     }
+    for (const QJsonValue& rv : o.value(QLatin1String("writeReactions")).toArray()) {
+        const QJsonObject w = rv.toObject();
+        SimWriteReaction reaction;
+        if (!r.num(w, "interface", reaction.iface) || !r.num(w, "deviceId", reaction.deviceId) ||
+            !r.num(w, "address", reaction.address) || !r.num(w, "value", reaction.value) ||
+            !r.num(w, "fillStart", reaction.fillStart) ||
+            !r.num(w, "fillLength", reaction.fillLength) ||
+            !r.num(w, "fillByte", reaction.fillByte) ||
+            !r.num(w, "requireBits", reaction.requireBits) ||
+            !r.num(w, "setBits", reaction.setBits) || !r.num(w, "span", reaction.span))
+            return done(false);
+        reaction.store = w.value(QLatin1String("store")).toBool(true);
+        reaction.anyValue = w.value(QLatin1String("anyValue")).toBool(false);
+        s.writeReactions.push_back(reaction);
+    }
     settings = s;
     return done(true);
 }

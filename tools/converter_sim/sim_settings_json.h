@@ -20,7 +20,11 @@
 ///                            "registerAddress": "0x80100", "version": "1.0",
 ///                            "versionAfterWrite": "1.1" } ] } ],
 ///   "configBlocks": [ { "fpga": 0, "block": 0, "hex": "00112233" } ],
-///   "registers": [ { "interface": 1, "deviceId": 0, "address": 0, "hex": "0102" } ] }
+///   "registers": [ { "interface": 1, "deviceId": 0, "address": 0, "hex": "0102" } ],
+///   "writeReactions": [ { "interface": 1, "deviceId": 0, "address": "0xA0100", "value": "0x81",
+///                         "fillStart": "0x60000", "fillLength": "0x8000", "fillByte": "0xFF" },
+///                       { "interface": 1, "deviceId": 0, "address": "0x25", "value": "0x80",
+///                         "requireBits": "0x05", "setBits": "0x10", "store": false } ] }
 ///
 /// Numbers may be JSON numbers or texts ("0x" for hexadecimal).
 bool simSettingsFromJson(const QByteArray& json, SimSettings& settings, QString* error);

@@ -211,9 +211,9 @@ VOG4K_BOX = (96, 36, 322, 252)
 VOG4K_SDI_ROWS = (68, 114, 161, 208)
 
 
-def quad_link_box(sdi_rows, hdmi_row, usb_row, logo):
+def quad_link_box(sdi_rows, hdmi_row, usb_row, logo, size=(440, 293)):
     """A quad-link converter: HDMI and USB on the left wall, four SDI jacks on the right."""
-    c = Canvas(440, 293)
+    c = Canvas(*size)
     left, top, right, bottom = VOG4K_BOX
     for cy in sdi_rows:
         bnc(c, right, cy)
@@ -228,6 +228,12 @@ def quad_link_box(sdi_rows, hdmi_row, usb_row, logo):
 def draw_vog4k():
     """Vog4ka.png: HDMI out and USB on the left, four SDI inputs on the right."""
     return quad_link_box(VOG4K_SDI_ROWS, 81, 163, False)
+
+
+def draw_vog4k_plus():
+    """Vog4k-plusa.png, 439 x 292: the VOG-4K's box with the lid logo; HDMI 2.0 out and USB on
+    the left, four SDI inputs on the right."""
+    return quad_link_box(VOG4K_SDI_ROWS, 81, 163, True, (439, 292))
 
 
 # The PYX-4K picture is the VOG-4K's box in the same label: the HDMI input and USB on the left
@@ -281,6 +287,29 @@ def draw_vog12g():
     for cy in (132, 165):
         rca_right(c, right, cy)
     usb_right(c, right, 218)
+    box(c, left, top, right, bottom, 14, 4.0)
+    return c
+
+
+# The PYX-12G picture is 441 x 253, picture point (c, r) at page point (128 + c, r + 2): SDI
+# outputs 1 and 2 and the optical output on the left wall, their captions on the box; the HDMI
+# input, the analog audio R and L and the USB socket on the right wall; the lock lamp on the box
+# beside the HDMI input's caption.
+PYX12G_BOX = (104, 20, 345, 240)
+
+
+def draw_pyx12g():
+    """Pyx-12g.png: SDI out 1 and 2 and the optical out on the left; HDMI in, audio R, L and USB
+    on the right."""
+    c = Canvas(441, 253)
+    left, top, right, bottom = PYX12G_BOX
+    for cy in (41, 83):
+        bnc_left(c, left, cy)
+    fibre_left(c, left, 148)
+    hdmi_right(c, right, 47)
+    for cy in (112, 145):
+        rca_right(c, right, cy)
+    usb_right(c, right, 198)
     box(c, left, top, right, bottom, 14, 4.0)
     return c
 
@@ -456,6 +485,12 @@ def draw_tyv_dp():
     return draw_roi_box(dp_left, dp_right)
 
 
+def draw_tyv_dvi():
+    """TYV-DVI.png: the region converter with DVI sockets, as the ZUN's picture; the form's
+    captions (DVI In, Audio, USB, DVI Out, SDI Out, Ref In) fall where the ZUN's do."""
+    return draw_zun()
+
+
 def draw_tyv_sdi():
     """TYV-SDI.png: the ZUN box with SDI in and loop-through and the USB socket on the left; HDMI
     out, SDI out, reference in and the analog audio out on the right."""
@@ -555,6 +590,52 @@ def draw_jv_r_sdi():
     arrow(c, right - 24, right - 4, 87)
     arrow(c, right - 4, right - 20, 175)
     arrow(c, right - 20, right - 4, 217)
+    return c
+
+
+def draw_jv_t_sdi():
+    """JV-T-SDI.png: the HDBaseT output and the USB socket on the left; the SDI input and three
+    small jacks (RS232, IR in, IR out) on the right, in the JV-R-SDI's box."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = 87, 24, 352, 257
+    flat_port_left(c, left, 67, 98)
+    usb_left(c, left, 178)
+    bnc(c, right, 87)
+    for cy in (133, 175, 217):
+        round_jack_right(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, left + 26, left + 6, 87)
+    arrow(c, right - 4, right - 24, 87)
+    arrow(c, right - 4, right - 20, 175)
+    arrow(c, right - 20, right - 4, 217)
+    return c
+
+
+# The ZUDERA-R picture is 440 x 294, placed 4 rows above the page: the HDBaseT input, the USB
+# socket and the reference input on the left wall (their texts right-aligned left of them on
+# the page), the HDMI output and the four SDI outputs on the right wall (their texts right of
+# the picture, one output per 32 rows).
+ZUDERA_R_SDI_ROWS = (88, 120, 152, 184)
+
+
+def draw_zudera_r():
+    """ZudeRa-Rdi.png: HDBaseT in, USB and reference in on the left; HDMI out and four SDI
+    outputs on the right."""
+    c = Canvas(440, 294)
+    left, top, right, bottom = 124, 18, 300, 262
+    flat_port_left(c, left, 26, 58)
+    usb_left(c, left, 159)
+    bnc_left(c, left, 206)
+    hdmi_right(c, right, 44)
+    for cy in ZUDERA_R_SDI_ROWS:
+        bnc(c, right, cy)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, top, right)
+    arrow(c, left + 6, left + 26, 42)
+    arrow(c, left + 26, left + 6, 206)
+    for cy in (44,) + ZUDERA_R_SDI_ROWS:
+        arrow(c, right - 24, right - 4, cy)
     return c
 
 
@@ -814,6 +895,35 @@ def draw_vog_plus(optical):
     return c
 
 
+# The KAVELO picture: box body x 56-372, y 40-250; two SDI inputs and USB on the left, the SDI
+# output, HDMI and two analog audio jacks on the right, each marked by an arrow inside the box
+# right of its caption.
+KAVELO_BOX = (56, 40, 372, 250)
+
+
+def draw_kavelo():
+    """Kavelo.png, 440 x 293: the LUT converter from above."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = KAVELO_BOX
+    for cy in (68, 111):  # SDI inputs 1 and 2
+        c.framed_rect(39, cy - 15, 59, cy + 15, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(13, cy - 10, 41, cy + 10, METAL, METAL_LINE, 1.5, 2)
+        for k in range(3):
+            c.rect(19 + 6 * k, cy - 10, 20.5 + 6 * k, cy + 10, METAL_LINE)
+    c.framed_rect(29, 170, 59, 206, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
+    c.rect(34, 178, 43, 198, METAL_DARK, 1)
+    c.framed_rect(367, 48, 389, 78, METAL, METAL_LINE, 1.5, 2)  # SDI output
+    c.framed_rect(367, 114, 383, 138, METAL, METAL_LINE, 1.5, 2)  # HDMI
+    for cy in (181, 225):
+        c.framed_rect(367, cy - 12, 383, cy + 12, METAL, METAL_LINE, 1.5, 2)
+        c.framed_rect(381, cy - 7, 391, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
+    box(c, left, top, right, bottom, 14, 4.0)
+    for cy in (68, 111):
+        arrow(c, 72, 96, cy)
+    for cy in (63, 126, 181, 225):
+        arrow(c, 342, 358, cy)
+    return c
+
 # Orientation icons: a picture frame holding an "F", which shows every mirror of the picture.
 # Left-eye pictures are blue, right-eye pictures green; the anaglyph ("A") set uses the red and
 # cyan of anaglyph glasses; the "None" set (input without video) keeps its eye's frame colour but
@@ -954,9 +1064,11 @@ def pictures():
         "Voga.png": draw_vog,
         "Vog3Da.png": draw_vog3d,
         "Vog4ka.png": draw_vog4k,
+        "Vog4k-plusa.png": draw_vog4k_plus,
         "Pyx4ka.png": draw_pyx4k,
         "PAVOR.png": draw_pavor,
         "Vog-12g.png": draw_vog12g,
+        "Pyx-12g.png": draw_pyx12g,
         "Wem2a.png": draw_wem2,
         "Wem3a.png": draw_wem3,
         "QUENNA.png": draw_quenna,
@@ -967,14 +1079,18 @@ def pictures():
         "Zuna.png": draw_zun,
         "TYV-HDMI.png": draw_tyv_hdmi,
         "TYV-DP.png": draw_tyv_dp,
+        "TYV-DVI.png": draw_tyv_dvi,
         "Vogplus.png": lambda: draw_vog_plus(False),
         "Vogfiber.png": lambda: draw_vog_plus(True),
+        "Kavelo.png": draw_kavelo,
         "QUM.png": draw_qum,
         "Dovrin.png": draw_dovrin,
         "3dSideBySide.png": draw_side_by_side,
         "Pyxplus.png": lambda: draw_pyx(False),
         "Pyxfiber.png": lambda: draw_pyx(True),
         "JV-R-SDI.png": draw_jv_r_sdi,
+        "ZudeRa-Rdi.png": draw_zudera_r,
+        "JV-T-SDI.png": draw_jv_t_sdi,
         "3G-QXA.png": draw_3gqxa,
         "3G-QX.png": draw_3gqx,
         "12g-qxa.png": draw_12gqxa,

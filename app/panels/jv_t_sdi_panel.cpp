@@ -1,0 +1,219 @@
+// JV-T-SDI panel: the controls are rows on the setting road, the audio offset is the shared pair
+// with its settling timer, the status labels are rows filled from the pure decoder, and the
+// Debug tab shows the shared reports.
+#include "jv_t_sdi_panel.h"
+
+#include "audio_offset_pair.h"
+#include "debug_reports.h"
+#include "jv_t_sdi.h"
+#include "jv_t_sdi_status.h"
+#include "panel_status.h"
+#include "run_mode.h"
+#include "sdi_input_choices.h"
+#include "shared_tabs.h"
+#include "status_codes.h"
+#include "status_widgets.h"
+#include "ui_JvTSdiUi.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTextEdit>
+
+namespace {
+
+using U = Ui_JvTSdiUi;
+using M = CJvTSdi;
+
+// The setting controls in the order of the wiring; the first one decides the enable switch.
+// Handler names are "JvTSdi" and the row's name.
+const ComboRow<U, M> kJvTSdiControls[] = {
+    {"SelectVideoInColor", &U::mInputColorSpaceComboBox, &U::mInputColorSpaceStatusLabel,
+     ModelGet<&M::GetInputColor>, ModelSet<&M::SetInputColor>},
+    {"SelectVideoInBitDepth", &U::mInputBitDepthComboBox, &U::mInputBitDepthStatusLabel,
+     ModelGet<&M::GetInputBitDepth>, ModelSet<&M::SetInputBitDepth>},
+    {"SelectVideoInRGBRange", &U::mInputRGBRangeComboBox, &U::mInputRGBRangeStatusLabel,
+     ModelGet<&M::GetInputRGBRange>, ModelSet<&M::SetInputRGBRange>},
+    {"SelectVideoInFormat", &U::mInputVideoFormatComboBox, &U::mInputVideoFormatStatusLabel,
+     ModelGet<&M::GetInputVideoFormat>, ModelSet<&M::SetInputVideoFormat>},
+    {"SelectVideoInColor3GMode", &U::mInput3gbModeComboBox, &U::mInput3gbModeStatusLabel,
+     LinkModeIndex<M>, SetLinkModeIndex<M>},
+    {"SelectOutputFormat", &U::mOutputColorSpaceComboBox, &U::mOutputColorSpaceStatusLabel,
+     ModelGet<&M::GetOutputVideoFormat>, ModelSet<&M::SetOutputVideoFormat>},
+    {"SelectOutputBitDepth", &U::mOutputBitDepthComboBox, &U::mOutputBitDepthStatusLabel,
+     ModelGet<&M::GetOutputBitDepth>, ModelSet<&M::SetOutputBitDepth>},
+    {"SelectOutputColorRange", &U::mOutputRGBRangeComboBox, &U::mOutputColorRangeStatusLabel,
+     ModelGet<&M::GetOutputRGBRange>, ModelSet<&M::SetOutputRGBRange>},
+    {"SelectOutputCenterCut", &U::mOutput2kCenterCutComboBox, &U::mOutput2kCenterCutStatusLabel,
+     ModelGet<&M::GetOutputVideo2K>, ModelSet<&M::SetOutputVideo2K>},
+    // Items "Off", "On".
+    {"SelectOutputDitherMode", &U::mOutputColorDitherComboBox, &U::mOutputColorDitherStatusLabel,
+     ModelGet<&M::GetOutputVideoDitherMode>, ModelSet<&M::SetOutputVideoDitherMode>},
+    {"SelectInputAudioSource", &U::mInputAudioSourceComboBox, &U::mInputAudioSourceStatusLabel,
+     AudioSourceIndex<M>, SetAudioSourceIndex<M>},
+    {"SelectOutputAudioChannels", &U::mOutputAudioChannelsComboBox,
+     &U::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels>,
+     ModelSet<&M::SetOutputAudioChannels>},
+};
+
+// The audio offset: 0 to 7 frames.
+const AudioOffsetRow<U, M> kJvTSdiAudioOffset{&U::mOutputAudioDelaySlider,
+                                              &U::mOutputAudioDelaySpinBox,
+                                              ModelGet<&M::GetOutputAudioDelay>,
+                                              [](M& m, int v) { m.SetOutputAudioDelay(v); },
+                                              [](M& m) { m.FlushConfig(); },
+                                              0,
+                                              112};
+
+using S = JvTSdiStatus;
+
+// The coloured status labels and the decoded text each shows.
+const panel_status::Coloured<U, S> kJvTSdiStatusLabels[] = {
+    {&U::mInputColorSpaceStatusLabel, &S::inputColorSpace},
+    {&U::mInputBitDepthStatusLabel, &S::inputBitDepth},
+    {&U::mInput3gbModeStatusLabel, &S::input3gbMode},
+    {&U::mInputVideoFormatStatusLabel, &S::inputVideoFormat},
+    {&U::mOutputColorSpaceStatusLabel, &S::outputColorSpace},
+    {&U::mOutputBitDepthStatusLabel, &S::outputBitDepth},
+    {&U::mOutputColorRangeStatusLabel, &S::outputColorRange},
+    {&U::mOutput2kCenterCutStatusLabel, &S::output2kCenterCut},
+    {&U::mOutputColorDitherStatusLabel, &S::outputColorDither},
+    {&U::mOutputAudioChannelsStatusLabel, &S::outputAudioChannels},
+    {&U::mImageSdiIn1FormatLabel, &S::imageSdiIn1Format},
+    {&U::mImageConnectLabel, &S::imageConnect},
+    {&U::mImageHdBaseTProtocolLabel, &S::imageHdBaseTProtocol},
+    {&U::mImageHdBaseTOutFormatLabel, &S::imageHdBaseTOutFormat},
+    {&U::mImageHdBaseTBitDepthLabel, &S::imageHdBaseTBitDepth},
+    {&U::mImageHdBaseTOutColorSpaceLabel, &S::imageHdBaseTOutColorSpace},
+    {&U::mImageHdBaseTOutColorRangeLabel, &S::imageHdBaseTOutColorRange},
+    {&U::mImageHdBaseT2kCropLabel, &S::imageHdBaseT2kCrop},
+    {&U::mImageHdBaseTOutAudioChLabel, &S::imageHdBaseTOutAudioCh},
+};
+const panel_status::Plain<U, S> kJvTSdiPlainLabels[] = {
+    {&U::mImageDitherLabel, &S::imageDither},
+};
+
+// Status labels that repeat their combo box's choice, in black.
+struct ChoiceEcho {
+    QLabel* U::*label;
+    QYRComboBox* U::*combo;
+};
+const ChoiceEcho kJvTSdiChoiceEchoes[] = {
+    {&U::mInputRGBRangeStatusLabel, &U::mInputRGBRangeComboBox},
+    {&U::mInputAudioSourceStatusLabel, &U::mInputAudioSourceComboBox},
+};
+
+// Picture captions that the enable switch shows and hides with the status labels; the first
+// decides.
+QLabel* U::*const kJvTSdiOverlay[] = {
+    &U::mImageHdBaseTProtocolLabel,
+    &U::mImageSdiIn1FormatLabel,
+    &U::mImageConnectLabel,
+    &U::mImageDitherLabel,
+    &U::mImageHdBaseT2kCropLabel,
+    &U::mImageHdBaseTOutFormatLabel,
+    &U::mImageHdBaseTOutColorSpaceLabel,
+    &U::mImageHdBaseTOutColorRangeLabel,
+    &U::mImageHdBaseTBitDepthLabel,
+    &U::mImageHdBaseTOutAudioChLabel,
+};
+
+// Status after a failed register read: nothing is known, every label says so in black and the
+// lamp is off.
+S UnknownJvTSdiStatus() {
+    S s;
+    panel_status::MarkUnknown(s, kJvTSdiStatusLabels, kJvTSdiPlainLabels);
+    s.ledIcon = LampPicture(LampRow::Vog4kFamily, 0, true);
+    return s;
+}
+
+} // namespace
+
+JvTSdiPanel::JvTSdiPanel(PanelHost& host, int type, QWidget* page)
+    : Panel(host, type, page)
+    , mControls(*this, QStringLiteral("JvTSdi")) {}
+
+JvTSdiPanel::~JvTSdiPanel() = default;
+
+void JvTSdiPanel::Init() {
+    mUi = std::make_unique<U>();
+    U& ui = *mUi;
+    ui.setupUi(Page());
+    mControls.Add(ui, kJvTSdiControls);
+    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kJvTSdiAudioOffset);
+    connect(ui.mJvTSdiDebugUpdatePushButton, &QPushButton::clicked, this,
+            [this] { UpdateDebugTabJvTSdi(true); });
+    InitSharedTabs(SharedTabsOf(ui), true);
+    // The Debug tab exists in developer mode only.
+    mDebugTabIndex = KeepDeveloperTab(ui.mJvTSdiDebugTab);
+}
+
+void JvTSdiPanel::Update() {
+    RefreshSharedTabs();
+    mControls.Refresh();
+    mAudioOffset->Refresh();
+    const bool valid = Host().ConfigValid();
+    SetEnableState(valid, valid);
+    Host().SetOfflineNoticeVisible(false);
+}
+
+void JvTSdiPanel::SetEnableState(bool enable, bool showStatus) {
+    mControls.SetEnabled(enable);
+    mAudioOffset->SetEnabled(enable);
+    const bool show = enable && showStatus;
+    if (mUi->mImageHdBaseTProtocolLabel->isHidden() != show) {
+        return;
+    }
+    for (QLabel* U::*label : kJvTSdiOverlay) {
+        (mUi.get()->*label)->setVisible(show);
+    }
+    mControls.SetStatusVisible(show);
+}
+
+bool JvTSdiPanel::LoadRegisters() {
+    // Status registers 0 to 63 in two reads; the second is made whatever the first gave.
+    const bool low = Host().LoadStatusRegisters(0, 32);
+    const bool high = Host().LoadStatusRegisters(32, 32);
+    return low && high;
+}
+
+void JvTSdiPanel::UpdateStatus(bool registersRead) {
+    const M* model = ShownModel<M>();
+    if (model == nullptr) {
+        return;
+    }
+    U& ui = *mUi;
+    // A failed read leaves an image of nothing known; it is never decoded.
+    const S s =
+        registersRead ? DecodeJvTSdiStatus(Host().Registers(), *model) : UnknownJvTSdiStatus();
+    panel_status::Show(ui, s, kJvTSdiStatusLabels, kJvTSdiPlainLabels);
+    for (const ChoiceEcho& echo : kJvTSdiChoiceEchoes) {
+        QLabel* label = ui.*echo.label;
+        label->setText((ui.*echo.combo)->currentText());
+        SetStatusColor(label, true, false);
+    }
+    ui.mImageLed1IconLabel->setPixmap(QPixmap(s.ledIcon));
+    if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
+        ui.mGroupBox->currentIndex() == mDebugTabIndex) {
+        UpdateDebugTabJvTSdi(false);
+    }
+}
+
+void JvTSdiPanel::UpdateDebugTabJvTSdi(bool updateText) {
+    const RegisterImage& image = Host().Registers();
+    mUi->mFpgaVersionData->setText(QStringLiteral("%1.%2").arg(image[1]).arg(image[2]));
+    if (!updateText) {
+        return;
+    }
+    QTextEdit* view = mUi->mJvTSdiDebugTextEdit;
+    view->clear();
+    view->setCurrentFont(DebugTextFont());
+    view->insertPlainText(DebugReportText(DebugReportPanel::kJvTSdi, image));
+}
+
+void JvTSdiPanel::JvTSdiStartConfigTimer() {
+    mAudioOffset->StartConfigTimer();
+}
+
+void JvTSdiPanel::JvTSdiUpdateConfig() {
+    mAudioOffset->UpdateConfig();
+}

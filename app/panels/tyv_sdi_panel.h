@@ -1,0 +1,48 @@
+// TYV-SDI panel: the SDI region-of-interest scan converter's form on the TYV panels' class
+// template, with what its form has beyond the family's: the HDMI output tab, the analog and
+// HDMI audio maps and the three audio mutes, and their state over the picture.
+#pragma once
+
+#include "tyv_hdmi_panel.h"
+
+class CTyvSdi;
+class Ui_TyvSdiUi;
+
+class TyvSdiPanel : public TyvPanel<Ui_TyvSdiUi, CTyvSdi> {
+public:
+    TyvSdiPanel(PanelHost& host, int type, QWidget* page);
+
+    // Status registers 0 to 74, in two reads.
+    bool LoadRegisters() override;
+
+    // The HDMI output tab: each list's index is the model's code.
+    void HdmiDviSelected(int index);
+    void HdmiColorRangeSelected(int index);
+    void HdmiBitDepthSelected(int index);
+    void HdmiFormatSelected(int index);
+    // The audio maps: "Ch 1-2" to "Ch 7-8" on the analog output; "Ch 1-8" or one pair on the
+    // HDMI output.
+    void SelectAnalogOutMap(int index);
+    void SelectHdmiOutMap(int index);
+    void SetMuteAnalog(int state);
+    void SetMuteHdmi(int state);
+    void SetMuteEmbedded(int state);
+    // Refreshers: the box shows on (its handler runs when that changes it) and the model
+    // keeps on without a write.
+    void CheckMuteAnalog(int on);
+    void CheckMuteHdmi(int on);
+    void CheckMuteEmbedded(int on);
+
+protected:
+    void InitOwnControls() override;
+    void UpdateOwnControls(CTyvSdi& m, bool firstTime) override;
+    void EnableOwnControls(bool enable) override;
+    void ShowOwnStatus(bool show) override;
+
+private:
+    template <class Value>
+    void StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value);
+    void CheckMute(QWidget* box, void (CTyvSdi::*set)(bool, bool), int on);
+    void ShowAudio(const CTyvSdi& m);
+    void ShowHdmiOutput(const CTyvSdi& m);
+};

@@ -1,0 +1,55 @@
+// The panel side of the FPGA widget window (models/widget_window.h) on the developer Debug tabs
+// of the 12G family: the Write and Read buttons over the host's immediate register access, the
+// read's result fetched 100 ms after its request, and a failed exchange named in the status
+// line. The window is refused while no module is connected or a chain owns the link.
+#pragma once
+
+#include <QObject>
+
+class Panel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+struct WidgetPort;
+
+// The Debug tab's widget window fields.
+struct WidgetWindowFields {
+    QLineEdit* number;
+    QLineEdit* reg;
+    QLineEdit* data;
+    QPushButton* write;
+    QPushButton* read;
+    QLabel* hexResult;
+    QLabel* decimalResult;
+};
+
+class WidgetWindowPanel : public QObject {
+    Q_OBJECT
+public:
+    // A widget register read is fetched this long after its request.
+    static constexpr int kReadMs = 100;
+
+    // Connects the two buttons; the read timer is one of the panel's timers.
+    WidgetWindowPanel(Panel& panel, const WidgetWindowFields& fields);
+
+    // A write, a read request and its result.
+    void Write();
+    void StartRead();
+    void FinishRead();
+
+    QTimer* ReadTimer() const { return mReadTimer; }
+
+    // The module's registers are reachable by the host's immediate access: a module connected
+    // and no chain owning the link (then the status line says why not).
+    static bool RegistersReachable(Panel& panel);
+    // A failed register exchange (result not 0) in the status line.
+    static void Report(Panel& panel, int result);
+
+private:
+    WidgetPort Port();
+
+    Panel& mPanel;
+    WidgetWindowFields mFields;
+    QTimer* mReadTimer = nullptr;
+};

@@ -1,0 +1,175 @@
+// The LUT converter's files and messages: it reads the LUT file and the sector image, writes
+// the image file and the LUT file, and says what went wrong.
+#include "lut_if.h"
+#include "lut_image.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int NormalSlot(int slot) {
+    return slot >= 0 && slot < kLutSlots ? slot : kLutSlots - 1;
+}
+
+QString Heading(const char* direction, int slot) {
+    static const char* const kSlots[] = {"3D-LUT slot A", "1D-LUT slot A", "3D-LUT slot B",
+                                         "1D-LUT slot B"};
+    return QString("Failed to %1 %2").arg(direction, kSlots[NormalSlot(slot)]);
+}
+
+} // namespace
+
+CLutIF::CLutIF(const QString& workFolder)
+    : mWorkFolder(workFolder)
+    , mImagePath(workFolder + "/qyrlut.mem") {}
+
+QString CLutIF::SectorPath(int slot) const {
+    return QString("%1/sector%2.mem").arg(mWorkFolder).arg(NormalSlot(slot));
+}
+
+void CLutIF::ResetToDefaults() {
+    mErrorCode = kLutOK;
+    mLineIndex = 0;
+    mMaxValue = 4095;
+}
+
+bool CLutIF::Fail(const LutResult& result) {
+    mErrorCode = result.code;
+    mLineIndex = result.lineIndex;
+    mMaxValue = result.maxValue;
+    return false;
+}
+
+bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
+    mErrorCode = kLutOK;
+    mErrorHeading = Heading("write to", slot);
+    QFile image(mImagePath);
+    if (!image.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}});
+    image.close();
+
+    const bool is3D = LutSlotIs3D(slot);
+    for (const QString& path : files) {
+        ResetToDefaults();
+        if (path.isEmpty())
+            continue;
+        const QFileInfo info(path);
+        const int format = LutReadFormat(info.suffix(), is3D);
+        if (format < 0)
+            return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}});
+
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return Fail({kLutFileOpenError, 0, mMaxValue, {}});
+        const qint64 size = info.size();
+        const QByteArray text = file.readAll();
+        if (text.size() != size)
+            return Fail({kLutFileReadError, 0, mMaxValue, {}});
+
+        const LutResult result = ConvertLutText(text, info.baseName(), format, is3D);
+        if (result.code != kLutOK)
+            return Fail(result);
+        mLineIndex = result.lineIndex;
+        mMaxValue = result.maxValue;
+        if (!image.open(QIODevice::WriteOnly | QIODevice::Append) ||
+            image.write(result.bytes) != result.bytes.size() || !image.flush())
+            return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}});
+        image.close();
+    }
+    return true;
+}
+
+bool CLutIF::SaveLutFile(int slot, const QString& path) {
+    mErrorCode = kLutOK;
+    mErrorHeading = Heading("read from", slot);
+    if (path.isEmpty())
+        return Fail({kLutNoFileSelected, mLineIndex, mMaxValue, {}});
+    ResetToDefaults();
+
+    const bool is3D = LutSlotIs3D(slot);
+    const int form = LutWriteForm(QFileInfo(path).suffix(), is3D);
+    if (form < 0)
+        return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}});
+
+    // The read-back image must be whole before the user's file is touched.
+    QFile sector(SectorPath(slot));
+    if (!sector.open(QIODevice::ReadOnly))
+        return Fail({kLutFileOpenError, 0, mMaxValue, {}});
+    const QByteArray image = sector.readAll();
+    if (image.size() != kLutImageSize)
+        return Fail({kLutFileReadError, 0, mMaxValue, {}});
+
+    const LutResult result = LutFileText(image, is3D, form);
+    if (result.code != kLutOK)
+        return Fail(result);
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(result.bytes) != result.bytes.size() ||
+        !out.commit())
+        return Fail({kLutFileWriteError, 0, mMaxValue, {}});
+    return true;
+}
+
+int CLutIF::GetError(QString& text) const {
+    QString message;
+    switch (mErrorCode) {
+    case kLutOK:
+        text = "Lut OK";
+        return mErrorCode;
+    case kLutFileOpenError:
+        message = "Error at line number %2 - File Open Error";
+        break;
+    case kLutExtensionNotSupported:
+        message = "File extension not supported";
+        break;
+    case kLutNotCubeSize:
+        message = "Error at line number %2 - Not a 16pt/17pt 3D-LUT file";
+        break;
+    case kLutDomainReversed:
+        message = "Domain boundary is reversed (DOMAIN_MIN >= DOMAIN_MAX) for one of the three "
+                  "channels";
+        break;
+    case kLutKeywordRepeated:
+        message = "Error at line number %2 - Keyword Repeated";
+        break;
+    case kLutLineSizeError:
+        message = "Error at line number %2 - Line Size Error";
+        break;
+    case kLutFileReadError:
+        message = "Error at line number %2 - File Read Error";
+        break;
+    case kLutMissingEntries:
+        message = "Error at line number %2 - Lut File missing entries";
+        break;
+    case kLutDepthTooLarge:
+        message = "Error at line number %2 - Output bit depth cannot exceed 12. (0-4095) is the "
+                  "maximum permissible range on the output";
+        break;
+    case kLutNoFileSelected:
+        message = "Error at line number %2 - No file selected for reading LUT from flash";
+        break;
+    case kLutFormNotSupported:
+        message = "Error at line number %2 - Applied LUT settings are not supported in this "
+                  "format";
+        break;
+    case kLutFileWriteError:
+        message = "Error at line number %2 - File Write Error";
+        break;
+    case kLutOutOfRange:
+        message = "Error at line number %2 - Out of Range value (0-%3)";
+        break;
+    case kLutNot1DSize:
+        message = "Error at line number %2 - Not a 10-bit/12-bit 1D-LUT file";
+        break;
+    default:
+        message = "Error at line number %2 - Unknown Error";
+        break;
+    }
+    text = QString("%1\n\n") + message;
+    text.replace("%1", mErrorHeading)
+        .replace("%2", QString::number(mLineIndex))
+        .replace("%3", QString::number(mMaxValue));
+    return mErrorCode;
+}

@@ -1,0 +1,79 @@
+// The LUT converter: LUT files of colour-grading tools into the device image of a KAVELO flash
+// slot, and a slot read back into a LUT file. It knows nothing of the device link; the slot
+// transfer moves its image files between the work folder and flash.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The converter's results; GetError gives each its message.
+enum LutError {
+    kLutOK = 0,
+    kLutFileOpenError = -45,
+    kLutExtensionNotSupported = -46,
+    kLutNotCubeSize = -48,
+    kLutDomainReversed = -49,
+    kLutKeywordRepeated = -51,
+    kLutLineSizeError = -52,
+    kLutFileReadError = -55,
+    kLutMissingEntries = -57,
+    kLutDepthTooLarge = -58,
+    kLutNoFileSelected = -60,
+    kLutFormNotSupported = -61,
+    kLutFileWriteError = -62,
+    kLutNotAKeyword = -64, // a header line that is neither keyword nor data row: ignored
+    kLutOutOfRange = -65,
+    kLutNot1DSize = -66,
+};
+
+// What a conversion gives: its code, the line it stopped at (counted from 0) and the table's
+// full scale, for the message; and the bytes made (an image, or a LUT file's text).
+struct LutResult {
+    int code = kLutOK;
+    int lineIndex = 0;
+    int maxValue = 4095;
+    QByteArray bytes;
+};
+
+// The device image of one LUT file's text: format is the form of its suffix, name the base
+// name stored in the image. On success bytes holds exactly 32768 bytes.
+LutResult ConvertLutText(const QByteArray& text, const QString& name, int format, bool is3D);
+// The text of a LUT file in the given form from a slot's image; the image must be whole.
+LutResult LutFileText(const QByteArray& image, bool is3D, int form);
+
+class CLutIF {
+public:
+    // Converts in workFolder (which the window has created): the image file "qyrlut.mem" and
+    // the read-back sector files "sector0.mem" to "sector3.mem".
+    explicit CLutIF(const QString& workFolder);
+    CLutIF(const CLutIF&) = delete;
+    CLutIF& operator=(const CLutIF&) = delete;
+
+    // Converts the non-empty entries of files (one per slot) into the image file, which it
+    // empties first; the slot decides 3D or 1D and the error heading. False on the first
+    // failure, with GetError saying why; the image file then holds no image of that file.
+    bool LoadLutFile(const QStringList& files, int slot);
+    // Writes the LUT file of the slot's read-back sector file to path, whose suffix chooses the
+    // form. Everything is checked before path is touched, and path is replaced whole or not at
+    // all.
+    bool SaveLutFile(int slot, const QString& path);
+    // The message of the last result, and its code.
+    int GetError(QString& text) const;
+    void ResetToDefaults();
+
+    QString ImagePath() const { return mImagePath; }
+    QString WorkFolder() const { return mWorkFolder; }
+    // The sector file a slot is read back into.
+    QString SectorPath(int slot) const;
+
+private:
+    bool Fail(const LutResult& result);
+
+    int mErrorCode = kLutOK;
+    QString mErrorHeading;
+    int mLineIndex = 0;
+    int mMaxValue = 4095;
+    const QString mWorkFolder;
+    const QString mImagePath;
+};

@@ -1,0 +1,505 @@
+// The LUT file reader: a LUT file's text into the device image of one slot.
+//
+// Lines are cut at every CR and LF (a CR LF pair counts as two breaks, as the messages' line
+// numbers do). Empty lines and lines starting with "#" are skipped; a line over 512 bytes is
+// refused. Header lines of the form's keywords come first, each at most once; the first data
+// row (three numbers) starts the table, after which any other line is ignored.
+#include "lut_if.h"
+#include "lut_image.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QVector>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLut, "dalvor.lut")
+
+constexpr int kMaxLineBytes = 512;
+
+// Patterns matched against the whole line.
+QRegularExpression Whole(const QString& pattern, bool caseInsensitive) {
+    return QRegularExpression("\\A(?:" + pattern + ")\\z",
+                              caseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                              : QRegularExpression::NoPatternOption);
+}
+
+const QString kNumber = "[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?";
+
+// A data row: exactly three numbers (red, green, blue) between white space.
+bool IsDataRow(const QString& line) {
+    static const QRegularExpression pattern =
+        Whole("[\\t\\s]*(" + kNumber + "[\\t\\s]+){2}" + kNumber + "[\\t\\s]*", false);
+    return pattern.match(line).hasMatch();
+}
+
+bool IsIntegerToken(const QString& token) {
+    static const QRegularExpression pattern = Whole("[-+]?[0-9]+", false);
+    return pattern.match(token).hasMatch();
+}
+
+QStringList Tokens(const QString& line) {
+    static const QRegularExpression space("[\\t\\s]+");
+    return line.split(space, Qt::SkipEmptyParts);
+}
+
+// The header keywords in the order they are tried; a form tries a range of them.
+enum Keyword {
+    kTitle,
+    kDomainMin,
+    kDomainMax,
+    kCubeSizeLine,
+    kGridLine,
+    kMeshLine,
+    kMaxValueLine,
+    kVerticesLine,
+    kLut3DLine,
+    kLut3DTag,
+    kKeywords
+};
+
+const std::array<QRegularExpression, kKeywords>& KeywordPatterns() {
+    static const std::array<QRegularExpression, kKeywords> patterns = {
+        Whole("[\\t\\s]*(TITLE)([\\t\\s]+\".*\")[\\t\\s]*", true),
+        Whole("[\\t\\s]*(DOMAIN_MIN)([\\t\\s]+" + kNumber + "){3}[\\t\\s]*", true),
+        Whole("[\\t\\s]*(DOMAIN_MAX)([\\t\\s]+" + kNumber + "){3}[\\t\\s]*", true),
+        Whole("[\\t\\s]*(LUT_[13]D_SIZE)([\\t\\s]+\\d+){1}", true),
+        Whole("(([\\t\\s])*(\\d+))(([\\t\\s])+(\\d+)){3,}", true),
+        Whole("^[\\t\\s]*Mesh([\\t\\s]+\\d+){2}[\\t\\s]*$", true),
+        Whole("[\\t\\s]*max[\\t\\s]+value[\\t\\s]+\\d+[\\t\\s]*", true),
+        Whole("[\\t\\s]*vertices[\\t\\s]+\\d+[\\t\\s]*", true),
+        Whole("[\\t\\s]*Lut3D:[\\t\\s]+\\d+[\\t\\s]*", true),
+        Whole("[\\t\\s]*<LUT3D[\\t\\s]+name='.*'[\\t\\s]+N='(\\d+)'[\\t\\s]+BitDepth='(\\d+)'>["
+              "\\t\\s]*",
+              true),
+    };
+    return patterns;
+}
+
+// The keywords each form tries: [first, end).
+struct KeywordRange {
+    int first;
+    int end;
+};
+
+KeywordRange KeywordsOf(int format, bool is3D) {
+    switch (format) {
+    case kLutCube:
+        return is3D ? KeywordRange{kTitle, kGridLine} : KeywordRange{kTitle, kCubeSizeLine};
+    case kLut3dl:
+    case kLutLut:
+        return is3D ? KeywordRange{kGridLine, kMaxValueLine} : KeywordRange{0, 0};
+    default:
+        return is3D ? KeywordRange{kMaxValueLine, kKeywords} : KeywordRange{0, 0};
+    }
+}
+
+// Round half up, then truncate: 0.5 steps up, as the device tables expect.
+double RoundHalfUp(double value) {
+    const double floor = std::floor(value);
+    return value - floor >= 0.5 ? std::ceil(value) : floor;
+}
+
+// n rows of one blank each: table positions no row has filled yet.
+QStringList BlankRows(int n) {
+    QStringList rows;
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i)
+        rows.append(QStringLiteral(" "));
+    return rows;
+}
+
+// A text line: its bytes as UTF-8 up to the first zero byte.
+QString LineText(const QByteArray& bytes) {
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
+class LutReader {
+public:
+    LutReader(int format, bool is3D)
+        : mFormat(format)
+        , mIs3D(is3D)
+        , mKeywords(KeywordsOf(format, is3D)) {}
+
+    LutResult Read(const QByteArray& text, const QString& name);
+
+private:
+    int ParseLutTableRow(const QString& line);
+    int Apply(int keyword, const QString& line);
+    int SetCubeSize(long long size);
+    int ScanCubeSize(int from);
+    int Scan1DSize(int from);
+    int ReIndex3DLutCubeData(const QString& line);
+    int Is3DLutTableDataMatched(const QString& line);
+    int Is1DLutTableDataMatched(const QString& line);
+    int RowValues(const QString& line, std::array<int, 3>& values) const;
+    void Pack3DEntry(const std::array<int, 3>& rgb);
+    void PackFillers(int count);
+    QByteArray Image(const QString& name) const;
+
+    LutResult Fail(int code) {
+        LutResult result;
+        result.code = code;
+        result.lineIndex = mLineIndex;
+        result.maxValue = mMaxValue;
+        return result;
+    }
+
+    const int mFormat;
+    const bool mIs3D;
+    const KeywordRange mKeywords;
+
+    QVector<QByteArray> mLines;
+    int mLineIndex = 0;
+    int mParserState = 0; // 0 header, 1 table
+    std::array<bool, kKeywords> mKeywordSeen = {};
+    std::array<float, 3> mDomainMin = {0, 0, 0};
+    std::array<float, 3> mDomainMax = {1, 1, 1};
+    int mCubeSize = 0;
+    int mMaxValue = 4095;
+    int mTableEntries = 0;
+    int mBitDepth = 0;
+    int mRowNumber = 1;
+    int mCubeRowIndex = 0;
+    QStringList mCubeRows;
+    Lut3DTablePacker mRed3D, mGreen3D, mBlue3D;
+    QByteArray mRed1D, mGreen1D, mBlue1D;
+};
+
+LutResult LutReader::Read(const QByteArray& text, const QString& name) {
+    QByteArray unified = text;
+    unified.replace('\r', '\n');
+    for (const QByteArray& line : unified.split('\n'))
+        mLines.append(line);
+
+    for (; mLineIndex < mLines.size(); ++mLineIndex) {
+        const QByteArray& bytes = mLines[mLineIndex];
+        if (bytes.size() > kMaxLineBytes)
+            return Fail(kLutLineSizeError);
+        const QString line = LineText(bytes);
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (mParserState == 0) {
+            const int code = ParseLutTableRow(line);
+            if (code == kLutNotAKeyword) {
+                qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Unknown keyword";
+                continue;
+            }
+            if (code != kLutOK)
+                return Fail(code);
+            if (mParserState == 0)
+                continue;
+        }
+        int code = kLutOK;
+        if (mIs3D) {
+            if (mCubeSize == 0)
+                code = ScanCubeSize(mLineIndex);
+            if (code == kLutOK)
+                code = mFormat == kLutCube ? ReIndex3DLutCubeData(line)
+                                           : Is3DLutTableDataMatched(line);
+        } else {
+            if (mBitDepth == 0)
+                code = Scan1DSize(mLineIndex);
+            if (code == kLutOK)
+                code = Is1DLutTableDataMatched(line);
+        }
+        if (code != kLutOK)
+            return Fail(code);
+    }
+
+    // Errors found at the end name the number of pieces the text was cut into.
+    if (mIs3D) {
+        if (mCubeSize == 0)
+            return Fail(kLutNotCubeSize);
+        if (mFormat == kLutCube) {
+            mRowNumber = 1;
+            for (const QString& row : std::as_const(mCubeRows)) {
+                const int code = Is3DLutTableDataMatched(row);
+                if (code != kLutOK)
+                    return Fail(code);
+            }
+        }
+    } else if (mBitDepth == 0) {
+        return Fail(kLutNot1DSize);
+    }
+    if (mRowNumber != mTableEntries + 1)
+        return Fail(kLutMissingEntries);
+
+    LutResult result;
+    result.lineIndex = mLineIndex;
+    result.maxValue = mMaxValue;
+    result.bytes = Image(name);
+    return result;
+}
+
+// One header line: a keyword of the form (applied), the first data row (the table begins), or
+// neither (kLutNotAKeyword).
+int LutReader::ParseLutTableRow(const QString& line) {
+    for (int keyword = mKeywords.first; keyword < mKeywords.end; ++keyword) {
+        if (!KeywordPatterns()[keyword].match(line).hasMatch())
+            continue;
+        if (mKeywordSeen[keyword]) {
+            qCDebug(lcLut) << "CLutIF::ParseTableRow() - Parse Error - Keyword Repeated";
+            return kLutKeywordRepeated;
+        }
+        mKeywordSeen[keyword] = true;
+        return Apply(keyword, line);
+    }
+    if (!IsDataRow(line))
+        return kLutNotAKeyword;
+    for (int channel = 0; channel < 3; ++channel) {
+        if (!(mDomainMin[channel] < mDomainMax[channel])) {
+            qCDebug(lcLut) << "CLutIF::ParseTableRow() - Domain bounds reversed";
+            return kLutDomainReversed;
+        }
+    }
+    if (mIs3D && mCubeSize != 0)
+        mCubeRows = BlankRows(mTableEntries);
+    mParserState = 1;
+    return kLutOK;
+}
+
+int LutReader::Apply(int keyword, const QString& line) {
+    const QStringList tokens = Tokens(line);
+    const auto number = [&tokens](int index) {
+        return index < tokens.size() ? tokens[index].toLongLong() : -1;
+    };
+    const auto depth = [this](long long bits) {
+        if (bits < 1 || bits > 12)
+            return kLutDepthTooLarge;
+        mMaxValue = (1 << bits) - 1;
+        return kLutOK;
+    };
+    switch (keyword) {
+    case kTitle:
+        return kLutOK;
+    case kDomainMin:
+    case kDomainMax: {
+        auto& bounds = keyword == kDomainMin ? mDomainMin : mDomainMax;
+        for (int channel = 0; channel < 3; ++channel)
+            bounds[channel] = tokens.value(channel + 1).toFloat();
+        return kLutOK;
+    }
+    case kCubeSizeLine:
+    case kVerticesLine:
+    case kLut3DLine:
+        return SetCubeSize(number(1));
+    case kGridLine:
+        return SetCubeSize(tokens.size());
+    case kMeshLine: {
+        // "Mesh 4 12": 2^4 + 1 points per axis, 12-bit output.
+        const long long exponent = number(1);
+        const int code = SetCubeSize(exponent >= 0 && exponent < 31 ? (1LL << exponent) + 1 : 0);
+        return code != kLutOK ? code : depth(number(2));
+    }
+    case kMaxValueLine: {
+        const long long value = number(2);
+        if (value < 0 || value >= 4096)
+            return kLutDepthTooLarge;
+        mMaxValue = int(value);
+        return kLutOK;
+    }
+    case kLut3DTag: {
+        const QRegularExpressionMatch match = KeywordPatterns()[kLut3DTag].match(line);
+        const int code = depth(match.captured(2).toLongLong());
+        return code != kLutOK ? code : SetCubeSize(match.captured(1).toLongLong());
+    }
+    default:
+        return kLutOK;
+    }
+}
+
+int LutReader::SetCubeSize(long long size) {
+    if (size != 16 && size != 17) {
+        qCDebug(lcLut) << "CLutIF::ParseTableRow() - Cube size out of range";
+        return kLutNotCubeSize;
+    }
+    mCubeSize = int(size);
+    mTableEntries = mCubeSize * mCubeSize * mCubeSize;
+    return kLutOK;
+}
+
+// A 3D table without a size in its header: the number of data rows decides (4096 or 4913).
+int LutReader::ScanCubeSize(int from) {
+    int rows = 0;
+    for (int i = from; i < mLines.size(); ++i) {
+        if (mLines[i].size() > kMaxLineBytes)
+            return kLutLineSizeError;
+        if (IsDataRow(LineText(mLines[i])))
+            ++rows;
+    }
+    const int code = SetCubeSize(rows == 4096 ? 16 : rows == 4913 ? 17 : 0);
+    if (code == kLutOK)
+        mCubeRows = BlankRows(mTableEntries);
+    return code;
+}
+
+// A 1D table: 1024 or 4096 rows; its full scale from the row count (.cube) or from its largest
+// value (.lut, .txt: up to 1023 is a 10-bit table).
+int LutReader::Scan1DSize(int from) {
+    int rows = 0;
+    double largest = 0;
+    for (int i = from; i < mLines.size(); ++i) {
+        if (mLines[i].size() > kMaxLineBytes)
+            return kLutLineSizeError;
+        const QString line = LineText(mLines[i]);
+        if (!IsDataRow(line))
+            continue;
+        ++rows;
+        if (mFormat == kLutCube)
+            continue;
+        const QStringList tokens = Tokens(line);
+        for (int channel = 0; channel < 3; ++channel) {
+            const QString& token = tokens[channel];
+            const double value = IsIntegerToken(token)
+                                     ? token.toDouble()
+                                     : RoundHalfUp((token.toDouble() - mDomainMin[channel]) /
+                                                   (mDomainMax[channel] - mDomainMin[channel]));
+            largest = std::max(largest, value);
+        }
+    }
+    if (mFormat == kLutCube)
+        mMaxValue = rows - 1;
+    else
+        mMaxValue = largest <= 1023 ? 1023 : 4095;
+    if (rows != 1024 && rows != 4096)
+        return kLutNot1DSize;
+    mBitDepth = rows == 1024 ? 10 : 12;
+    mTableEntries = rows;
+    return kLutOK;
+}
+
+// .cube files list red fastest, the image blue fastest: each row is put at its image position
+// and converted at the end of the file.
+int LutReader::ReIndex3DLutCubeData(const QString& line) {
+    if (!IsDataRow(line))
+        return kLutOK;
+    if (mRowNumber > mTableEntries) {
+        qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Cube out of size";
+        return kLutNotCubeSize;
+    }
+    const int n = mCubeSize;
+    const int k = mCubeRowIndex;
+    const int red = k % n;
+    const int green = k / n % n;
+    const int blue = k / (n * n);
+    mCubeRows[red * n * n + green * n + blue] = line;
+    ++mRowNumber;
+    ++mCubeRowIndex;
+    return kLutOK;
+}
+
+// The three values of a data row at the table's full scale M. Integer tokens are codes at full
+// scale, except in .cube files, where every number is a real on the channel's domain.
+int LutReader::RowValues(const QString& line, std::array<int, 3>& values) const {
+    const QStringList tokens = Tokens(line);
+    for (int channel = 0; channel < 3; ++channel) {
+        const QString& token = tokens[channel];
+        double value;
+        if (mFormat != kLutCube && IsIntegerToken(token)) {
+            value = token.toDouble();
+        } else {
+            const float scale = 1.0f / (mDomainMax[channel] - mDomainMin[channel]);
+            value = RoundHalfUp(double(mMaxValue) * double(scale) *
+                                (token.toDouble() - double(mDomainMin[channel])));
+        }
+        if (!(value >= 0 && value <= mMaxValue)) {
+            qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Value out of range";
+            return kLutOutOfRange;
+        }
+        values[channel] = int(value);
+    }
+    return kLutOK;
+}
+
+int LutReader::Is3DLutTableDataMatched(const QString& line) {
+    if (!IsDataRow(line))
+        return kLutOK;
+    if (mRowNumber > mTableEntries) {
+        qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Cube out of size";
+        return kLutNotCubeSize;
+    }
+    std::array<int, 3> rgb;
+    const int code = RowValues(line, rgb);
+    if (code != kLutOK)
+        return code;
+    // The device's 3D tables are 12-bit: a table of a smaller full scale is brought to 4095.
+    if (mMaxValue != 4095)
+        for (int& value : rgb)
+            value = mMaxValue == 0 ? 0 : int(RoundHalfUp(value * 4095.0 / mMaxValue));
+    Pack3DEntry(rgb);
+    // A 17-point grid is stored as an 18-point one: a filler ends each blue run, a filler row
+    // each green plane and a filler plane the red axis.
+    if (mCubeSize % 2 == 1) {
+        if (mRowNumber % 17 == 0)
+            PackFillers(1);
+        if (mRowNumber % 289 == 0)
+            PackFillers(18);
+        if (mRowNumber % 4913 == 0)
+            PackFillers(324);
+    }
+    ++mRowNumber;
+    return kLutOK;
+}
+
+void LutReader::Pack3DEntry(const std::array<int, 3>& rgb) {
+    mRed3D.AddValue(rgb[0]);
+    mGreen3D.AddValue(rgb[1]);
+    mBlue3D.AddValue(rgb[2]);
+}
+
+void LutReader::PackFillers(int count) {
+    for (int i = 0; i < count; ++i) {
+        mRed3D.AddFiller();
+        mGreen3D.AddFiller();
+        mBlue3D.AddFiller();
+    }
+}
+
+int LutReader::Is1DLutTableDataMatched(const QString& line) {
+    if (!IsDataRow(line))
+        return kLutOK;
+    std::array<int, 3> rgb;
+    const int code = RowValues(line, rgb);
+    if (code != kLutOK)
+        return code;
+    // A 10-bit full scale is stored x 64, a 12-bit one x 16; a 1024-row table fills four
+    // entries per row.
+    const int scale = mMaxValue == 1023 ? 64 : 16;
+    const int repeats = mBitDepth == 10 ? 4 : 1;
+    QByteArray* tables[] = {&mRed1D, &mGreen1D, &mBlue1D};
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const int entry = rgb[channel] * scale;
+            tables[channel]->append(char(entry & 0xFF));
+            tables[channel]->append(char(entry >> 8 & 0xFF));
+        }
+    }
+    ++mRowNumber;
+    return kLutOK;
+}
+
+QByteArray LutReader::Image(const QString& name) const {
+    QByteArray image;
+    image.reserve(kLutImageSize);
+    if (mIs3D) {
+        image = LutImageHeader(Lut3DFlags(mFormat, mCubeSize), name);
+        image += mBlue3D.Table() + mGreen3D.Table() + mRed3D.Table();
+    } else {
+        const int mode = Lut1DRangeMode(mTableEntries, mMaxValue);
+        image = LutImageHeader(Lut1DFlags(mFormat, mode), name);
+        image += mGreen1D + mBlue1D + mRed1D;
+    }
+    image.append(kLutImageSize - image.size(), char(kLutFill));
+    return image;
+}
+
+} // namespace
+
+LutResult ConvertLutText(const QByteArray& text, const QString& name, int format, bool is3D) {
+    return LutReader(format, is3D).Read(text, name);
+}

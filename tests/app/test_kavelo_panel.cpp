@@ -1,0 +1,618 @@
+// The KAVELO panel in the window, against the simulated converter with the shipped catalogue:
+// the checks every panel passes, the LUT range and audio-source mappings, the audio offset's
+// limits, the slot names read from the images in flash and their reread, the active slots'
+// highlight, the remote-control switch and the hand-back of control.
+#include "audio_offset_pair.h"
+#include "kavelo.h"
+#include "kavelo_flash_sim.h"
+#include "kavelo_panel.h"
+#include "lut_if.h"
+#include "lut_image.h"
+#include "lut_slots.h"
+#include "panel_test.h"
+#include "ui_KaveloUi.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+using namespace panel_rig;
+
+namespace {
+
+// The 32-byte block, configuration addresses 3 to 34, of a converter holding zeros but at the
+// given addresses.
+QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
+    QByteArray block(CKavelo::kBlockLength, '\0');
+    for (const auto& [address, byte] : addressBytes) {
+        block[address - 3] = char(byte);
+    }
+    return QString::fromLatin1(block.toHex());
+}
+
+KaveloPanel& PanelOf(MainWindow& w) {
+    return dynamic_cast<KaveloPanel&>(w.PanelFor(kModuleKavelo));
+}
+const Ui_KaveloUi& Form(MainWindow& w) {
+    return *PanelOf(w).Form();
+}
+
+void Settle(MainWindow& w) {
+    QTimer* timer = PanelOf(w).Offset()->ConfigTimer();
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+// Register 24 bit 0: the converter lets the software control it.
+constexpr int kRemote = 24;
+// SDI input 1 locked to 1080i59.94, its lamp green, remote control allowed.
+const QByteArray kLive = Regs({{16, 0x02}, {17, 0x0C}, {kRemote, 0x01}, {36, 0x01}, {63, 0}});
+
+const PanelUnderTest kKavelo{
+    kModuleKavelo,
+    "KAVELO",
+    CKavelo::kBlockLength,
+    Regs({{kRemote, 0x01}, {63, 0}}),
+    "mInputColorSpaceComboBox",
+    kLive,
+    "mImageSdiIn1FormatLabel",
+    "mInputVideoSourceComboBox",
+    "0001000000000000000000000000000000000000000000000000000000000000",
+    "0300000000000000000000000000000000000000000000000000000000000000",
+    "mInputVideoFormatComboBox",
+    "00020000200000800000e4e40000000000000000000000000000000000000000",
+    "mImageLed1IconLabel",
+    ":/media/images/ledgreen.png",
+    ":/media/images/ledoff.png",
+    Settle,
+    KeepKaveloStatusRegisters,
+};
+
+QByteArray IdentityCube();
+
+// The slot image a LUT file makes, through the converter the window uses.
+QByteArray SlotImage(const QString& folder, const QString& name, const QByteArray& text, int slot) {
+    QDir().mkpath(folder);
+    const QString path = folder + "/" + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        return {};
+    }
+    file.close();
+    CLutIF lut(folder);
+    QStringList files{QString(), QString(), QString(), QString()};
+    files[slot] = path;
+    if (!lut.LoadLutFile(files, slot)) {
+        return {};
+    }
+    QFile image(lut.ImagePath());
+    return image.open(QIODevice::ReadOnly) ? image.readAll() : QByteArray();
+}
+
+// A 1024-row 1D .txt.
+QByteArray Ramp1D() {
+    QByteArray text;
+    for (int i = 0; i < 1024; ++i) {
+        const QByteArray v = QByteArray::number(i);
+        text += v + " " + v + " " + v + "\n";
+    }
+    return text;
+}
+
+// A converter of release 2.0 whose LUT flash takes writes.
+void LutReady(SimSettings& s) {
+    AddKaveloFlashReactions(s);
+    SetKaveloCommitReady(s);
+    s.identity.release = {2, 0};
+}
+
+// Answers the program's modal dialogs while a test waits: a file dialog chooses the file, a
+// message box is read and closed.
+class DialogAnswers : public QObject {
+public:
+    explicit DialogAnswers(const QString& file)
+        : mFile(file) {
+        connect(&mTimer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(mFile);
+                QMetaObject::invokeMethod(files, "accept");
+            }
+        });
+        mTimer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QString mFile;
+    QTimer mTimer;
+};
+
+// A 17-point identity .cube: every entry (r, g, b) / 16, red fastest.
+QByteArray IdentityCube() {
+    QByteArray text = "TITLE \"Identity\"\nLUT_3D_SIZE 17\n";
+    for (int b = 0; b < 17; ++b) {
+        for (int g = 0; g < 17; ++g) {
+            for (int r = 0; r < 17; ++r) {
+                text += QByteArray::number(r / 16.0, 'f', 6) + " " +
+                        QByteArray::number(g / 16.0, 'f', 6) + " " +
+                        QByteArray::number(b / 16.0, 'f', 6) + "\n";
+            }
+        }
+    }
+    return text;
+}
+
+// The table entries of a .cube text: every line of three numbers.
+QVector<double> CubeEntries(const QByteArray& text) {
+    QVector<double> values;
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> tokens = line.simplified().split(' ');
+        if (tokens.size() != 3) {
+            continue;
+        }
+        bool ok = true;
+        QVector<double> entry;
+        for (const QByteArray& token : tokens) {
+            bool number = false;
+            entry << token.toDouble(&number);
+            ok = ok && number;
+        }
+        if (ok) {
+            values << entry;
+        }
+    }
+    return values;
+}
+
+// Starts a transfer while the dialogs are answered, until its chain and the
+// rediscovery after it have ended.
+bool RunTransfer(Rig& rig, const std::function<void()>& start, DialogAnswers& answers) {
+    start();
+    if (!QTest::qWaitFor([&] { return !rig.window->EngineBusy(); }, 180000)) {
+        return false;
+    }
+    return QTest::qWaitFor([&] { return rig.window->Engine()->IsConnected(); }, 20000) &&
+           answers.texts.isEmpty();
+}
+
+} // namespace
+
+class TestKaveloPanel : public PanelTest {
+    Q_OBJECT
+public:
+    TestKaveloPanel()
+        : PanelTest(kKavelo) {}
+
+protected:
+    void CheckFactoryShown(const MainWindow& w) override {
+        const Ui_KaveloUi& ui = Form(const_cast<MainWindow&>(w));
+        QCOMPARE(ui.mOutputAudioChannelsComboBox->currentIndex(), 2);
+        QCOMPARE(ui.mLutColorRangeComboBox->currentIndex(), 1);
+    }
+    void ConnectRows() override {
+        QTest::newRow("SDI 1+2") << Block({{4, 0x01}}) << "mInputVideoSourceComboBox" << 1;
+        QTest::newRow("audio Ch 9-16") << Block({{10, 0x01}}) << "mInputAudioSourceComboBox" << 1;
+        QTest::newRow("LUT range: the input's")
+            << Block({{4, 0x02}}) << "mLutColorRangeComboBox" << 1;
+        QTest::newRow("SDI 3G level B") << Block({{7, 0x02}}) << "mSDIOutput3GLevelBComboBox" << 2;
+        QTest::newRow("analog Ch 7-8") << Block({{10, 0x0C}}) << "mAnalogAudioSelectComboBox" << 3;
+    }
+    // A setting goes to the converter's registers and then into its block, so the road's
+    // command sequence is the model's own: controlsWriteTheirBits checks these.
+    void ControlRows() override {}
+    void StatusRows() override {
+        const QString zero = Block({});
+        QTest::newRow("input 1 625 lines")
+            << Regs({{16, 0x32}, {17, 0x0C}, {kRemote, 1}}) << zero << "mImageSdiIn1EnabledLabel"
+            << "Invalid Signal" << kDarkRed;
+        QTest::newRow("SDI 1 alone") << kLive << zero << "mImageSdiIn1EnabledLabel"
+                                     << "Select SDI1 " << kBlack;
+        QTest::newRow("input 2 disabled") << kLive << zero << "mImageSdiIn2EnabledLabel"
+                                          << "Disabled" << kBlack;
+        QTest::newRow("no display") << kLive << zero << "mImageConnectLabel"
+                                    << "Disconnected" << kDarkRed;
+        QTest::newRow("DVI: no audio")
+            << Regs({{kRemote, 1}, {27, 0x40}}) << zero << "mImageHdmiOutAudioChLabel"
+            << "Audio None (DVI)" << kBlack;
+        QTest::newRow("LUT range from the model")
+            << Regs({{kRemote, 1}}) << Block({{4, 0x02}}) << "mLutColorRangeStatusLabel"
+            << "Full" << kBlack;
+        QTest::newRow("source echoes its box")
+            << kLive << Block({{4, 0x01}}) << "mInputVideoSourceStatusLabel"
+            << "SDI 1+2" << kBlack;
+    }
+    void ScreenshotRows() override {
+        const QByteArray live = Regs(
+            {{16, 0x02}, {17, 0x0C}, {kRemote, 1}, {25, 0x16}, {27, 0x62}, {29, 0x80}, {36, 1}});
+        QTest::newRow("kavelo input") << live << 0;
+        QTest::newRow("kavelo audio") << live << 3;
+        QTest::newRow("kavelo lut") << live << 4;
+    }
+
+private slots:
+    // Each combo box writes its setting's bits into the block, once, and shows the value read
+    // back.
+    void controlsWriteTheirBits_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("block");
+        QTest::newRow("input 444 RGB") << "mInputColorSpaceComboBox" << 2 << Block({{3, 0x08}});
+        QTest::newRow("input 12 bit") << "mInputBitDepthComboBox" << 3 << Block({{3, 0x60}});
+        QTest::newRow("input full range") << "mInputRGBRangeComboBox" << 1 << Block({{3, 0x80}});
+        QTest::newRow("input PsF") << "mInputVideoFormatComboBox" << 3 << Block({{3, 0x03}});
+        QTest::newRow("HDMI 10 Bit") << "mHdmiOutputBitDepthComboBox" << 2 << Block({{6, 0x20}});
+        QTest::newRow("HDMI full") << "mHdmiOutputRGBRangeComboBox" << 1 << Block({{6, 0x80}});
+        QTest::newRow("DVI") << "mHdmiOutputProtocolComboBox" << 2 << Block({{6, 0x02}});
+        QTest::newRow("2K crop") << "mHdmiOutput2kCenterCutComboBox" << 1 << Block({{6, 0x04}});
+        QTest::newRow("SDI full") << "mSDIOutputRGBRangeComboBox" << 1 << Block({{7, 0x10}});
+        QTest::newRow("SDI progressive") << "mSDIOutputPsFModeComboBox" << 1 << Block({{7, 0x08}});
+        QTest::newRow("pass through") << "mSDIOutputPassThroughComboBox" << 1 << Block({{7, 0x04}});
+        QTest::newRow("level A") << "mSDIOutput3GLevelBComboBox" << 1 << Block({{7, 0x01}});
+        QTest::newRow("8 channels") << "mOutputAudioChannelsComboBox" << 2 << Block({{10, 0x80}});
+        QTest::newRow("analog Ch 3-4") << "mAnalogAudioSelectComboBox" << 1 << Block({{10, 0x04}});
+    }
+    void controlsWriteTheirBits() {
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        QFETCH(QString, block);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        Choose(rig.Find<QComboBox>(control), index);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.Find<QComboBox>(control)->currentIndex(), index);
+    }
+
+    // The spin box in frames rounded to sixteenths, both widgets limited to 0..112.
+    void offsetLimits_data() {
+        QTest::addColumn<bool>("slider");
+        QTest::addColumn<double>("edit");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("1.03 frames") << false << 1.03 << 16;
+        QTest::newRow("7.5 frames") << false << 7.5 << 112;
+        QTest::newRow("-0.5 frames") << false << -0.5 << 0;
+        QTest::newRow("slider 40") << true << 40.0 << 40;
+    }
+    void offsetLimits() {
+        QFETCH(bool, slider);
+        QFETCH(double, edit);
+        QFETCH(int, stored);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        if (slider) {
+            Form(w).mOutputAudioDelaySlider->setValue(int(edit));
+        } else {
+            Form(w).mOutputAudioDelaySpinBox->setValue(edit);
+        }
+        QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), stored);
+        QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), stored / 16.0);
+        Settle(w);
+        QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
+    }
+
+    // The LUT range box sets the input and the output range, a block write each.
+    void lutRangeSetsBoth() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        Choose(rig.Find<QComboBox>("mLutColorRangeComboBox"), 1);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{4, 0x02}, {7, 0x20}})));
+    }
+
+    // The enable boxes write their bit and say "On" or "Off".
+    void lutEnableBoxes() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        const Ui_KaveloUi& ui = Form(*rig.window);
+        QCOMPARE(ui.mEnable3DLutCheckBox->text(), QString("Off"));
+        ui.mEnable3DLutCheckBox->click();
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x80}})));
+        QCOMPARE(ui.mEnable3DLutCheckBox->text(), QString("On"));
+        ui.mEnable1DLutCheckBox->click();
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x80}, {9, 0x80}})));
+    }
+
+    // A name longer than the field shows its first 27 characters and "...".
+    void slotFieldText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const QString thirty(30, 'x');
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("30 whole") << thirty << thirty;
+        QTest::newRow("31 cut") << thirty + "y" << QString(27, 'x') + "...";
+    }
+    void slotFieldText() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(KaveloPanel::SlotFieldText(name), shown);
+    }
+
+    // The names come from the images in flash: every slot is read at the first refreshes,
+    // until the reread count is spent; then only a slot marked stale (after a write) is read
+    // again, once.
+    void slotNames() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray cube = SlotImage(folder.path(), "Sunset Grade.cube", IdentityCube(), 0);
+        const QByteArray ramp =
+            SlotImage(folder.path(), "A rather long name for a ramp table.txt", Ramp1D(), 3);
+        QCOMPARE(cube.size(), kLutImageSize);
+        QCOMPARE(ramp.size(), kLutImageSize);
+        Rig rig(mPanel);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(0), cube);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(3), ramp);
+        // Slot 2 erased: its name is empty.
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(2), QByteArray(2, char(0xFF)));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        KaveloPanel& panel = PanelOf(w);
+        const Ui_KaveloUi& ui = Form(w);
+        QCOMPARE(panel.SlotName(0), QString("Sunset Grade.cube"));
+        QCOMPARE(ui.m3DLutSlotAName->text(), QString("Sunset Grade.cube"));
+        QCOMPARE(panel.SlotName(3), QString("A rather long name for a ramp table.txt"));
+        QCOMPARE(ui.m1DLutSlotBName->text(), QString("A rather long name for a ra..."));
+        QVERIFY(ui.m1DLutSlotBName->toolTip().contains("A rather long name for a ramp table.txt"));
+        for (int i = 0; i < KaveloPanel::kNameRereads + 1; ++i) {
+            w.UpdateUi();
+        }
+        QCOMPARE(panel.NameRereadCount(), 0);
+        for (int slot = 0; slot < KaveloPanel::kSlots; ++slot) {
+            QVERIFY(!panel.SlotNameStale(slot));
+        }
+        // A new image in slot 2: unseen until the slot is marked stale, then read once.
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(2), cube);
+        w.UpdateUi();
+        QCOMPARE(panel.SlotName(2), QString());
+        panel.MarkSlotNameStale(2);
+        w.UpdateUi();
+        QCOMPARE(panel.SlotName(2), QString("Sunset Grade.cube"));
+        QCOMPARE(ui.m3DLutSlotBName->text(), QString("Sunset Grade.cube"));
+        QVERIFY(!panel.SlotNameStale(2));
+    }
+
+    // The active slot of each LUT is bold while the software has control; A/B switches the
+    // bank with a block write.
+    void highlightFollowsBankAndRemote() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_KaveloUi& ui = Form(w);
+        const QString bold = "border: none; font: bold; color: black;";
+        const QString gray = "border: none; color: gray;";
+        QCOMPARE(ui.m3DLutSlotALabel->styleSheet(), bold);
+        QCOMPARE(ui.m3DLutSlotBLabel->styleSheet(), gray);
+        QCOMPARE(ui.m1DLutSlotALabel->styleSheet(), bold);
+        QVERIFY(ui.m3DLutSlotAName->styleSheet().contains("font: bold"));
+        ui.mApply3DLutSlotButton->click();
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x40}})));
+        QCOMPARE(ui.m3DLutSlotALabel->styleSheet(), gray);
+        QCOMPARE(ui.m3DLutSlotBLabel->styleSheet(), bold);
+        QCOMPARE(ui.m1DLutSlotALabel->styleSheet(), bold);
+        // The switch takes control away: the panel is disabled, nothing is bold.
+        rig.SetRegisters(Regs({{kRemote, 0}}));
+        w.UpdateStatusUi();
+        w.UpdateUi();
+        QVERIFY(!ui.mInputColorSpaceComboBox->isEnabled());
+        QVERIFY(!ui.mApply3DLutSlotButton->isEnabled());
+        QCOMPARE(ui.m3DLutSlotBLabel->styleSheet(), gray);
+        QCOMPARE(ui.m1DLutSlotALabel->styleSheet(), gray);
+    }
+
+    // Control handed back writes the panel's block once; taken away writes nothing. The
+    // hand-back is seen against what the status display last saw, so a refresh that read the
+    // bit first (the configuration unread at the poll that saw it) still pushes the block.
+    void remoteHandBack() {
+        Rig rig(mPanel);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 0, Regs({{kRemote, 0}, {63, 0}}));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_KaveloUi& ui = Form(w);
+        QVERIFY(!ui.mInputColorSpaceComboBox->isEnabled());
+        QVERIFY(!PanelOf(w).RemoteCtrlEnabled());
+        rig.sim.clearRecord();
+        w.UpdateStatusUi();
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+
+        rig.SetRegisters(Regs({{kRemote, 1}}));
+        w.UpdateStatusUi();
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QVERIFY(ui.mInputColorSpaceComboBox->isEnabled());
+        QVERIFY(PanelOf(w).RemoteCtrlEnabled());
+        w.UpdateStatusUi();
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+
+        // Taken away, then back while the configuration cannot be read.
+        rig.SetRegisters(Regs({{kRemote, 0}}));
+        w.UpdateStatusUi();
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, 1));
+        rig.SetRegisters(Regs({{kRemote, 1}}));
+        w.UpdateUi();
+        QVERIFY(!w.ConfigValid());
+        rig.sim.clearRecord();
+        w.UpdateUi();
+        QVERIFY(w.ConfigValid());
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QVERIFY(ui.mInputColorSpaceComboBox->isEnabled());
+    }
+
+    // End to end: a .cube written into slot A of the simulated converter on the window's
+    // transfer chain, its name shown, then read back into a file with the same table.
+    void writeThenReadSlotA() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString cube = folder.path() + "/Identity.cube";
+        QFile source(cube);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(IdentityCube());
+        source.close();
+        const QByteArray expected =
+            SlotImage(folder.path() + "/work", "Identity.cube", IdentityCube(), 0);
+        QCOMPARE(expected.size(), kLutImageSize);
+
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        // The shipped catalogue names no firmware, so its release check refuses every
+        // converter: the transfer is started as the menu command does after the check.
+        {
+            DialogAnswers answers(cube);
+            QVERIFY2(RunTransfer(
+                         rig,
+                         [&] {
+                             w.UploadLutTable({cube, {}, {}, {}}, 0);
+                         },
+                         answers),
+                     qPrintable(answers.texts.join('\n')));
+        }
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), kLutImageSize),
+                 expected);
+        // The work files are gone; the name is read again.
+        QVERIFY(!QFile::exists(w.WorkFilePath("qyrlut.mem")));
+        PanelOf(w).MarkSlotNameStale(0);
+        w.UpdateUi();
+        QCOMPARE(PanelOf(w).SlotName(0), QString("Identity.cube"));
+
+        const QString back = folder.path() + "/back.cube";
+        {
+            DialogAnswers answers(back);
+            QVERIFY2(RunTransfer(
+                         rig, [&] { w.SaveLutTable(back, 0); }, answers),
+                     qPrintable(answers.texts.join('\n')));
+        }
+        QFile readBack(back);
+        QVERIFY(readBack.open(QIODevice::ReadOnly));
+        const QVector<double> got = CubeEntries(readBack.readAll());
+        const QVector<double> want = CubeEntries(IdentityCube());
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < want.size(); ++i) {
+            QVERIFY2(qAbs(got[i] - want[i]) <= 0.5 / 4095, qPrintable(QString::number(i)));
+        }
+        QVERIFY(!QFile::exists(w.WorkFilePath("sector0.mem")));
+    }
+
+    // Firmware older than release 2.0: the command says so and touches nothing.
+    void oldFirmwareRefusesTransfers() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QVERIFY(!w.IsFirmwareCompatible());
+        DialogAnswers answers("/nonexistent.cube");
+        w.Write3DLutSlotB();
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY(answers.texts[0].contains("Firmware update is required"));
+        QVERIFY(!w.EngineBusy());
+        QCOMPARE(PanelOf(w).SlotFile(2), QString());
+    }
+
+    // A file the converter refuses: its message is shown, the flash is not touched.
+    void refusedFileTouchesNoFlash() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString bad = folder.path() + "/bad.cube";
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("CUBE\n");
+        file.close();
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        DialogAnswers answers(bad);
+        w.UploadLutTable({bad, {}, {}, {}}, 0);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !w.EngineBusy() && !answers.texts.isEmpty(); }, 60000));
+        QVERIFY(!answers.texts[0].isEmpty());
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), 4),
+                 QByteArray(4, '\0'));
+    }
+
+    // Outside developer mode the Debug tab is gone; in it, the report covers the two inputs
+    // and the flash tools act on the converter's LUT flash.
+    void debugTab() {
+        {
+            Rig rig(mPanel);
+            QVERIFY(rig.Start());
+            const Ui_KaveloUi& ui = Form(*rig.window);
+            QCOMPARE(ui.mGroupBox->count(), 7);
+            QCOMPARE(ui.mGroupBox->indexOf(ui.mKaveloDebugTab), -1);
+        }
+        Rig rig(mPanel);
+        QByteArray sector(kLutImageSize, '\0');
+        for (int i = 0; i < sector.size(); ++i) {
+            sector[i] = char(i * 13 + i / 256);
+        }
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(3), sector);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 0x60010, QByteArray(1, char(0xAB)));
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        const Ui_KaveloUi& ui = Form(w);
+        QCOMPARE(ui.mGroupBox->count(), 8);
+        ui.mKaveloDebugUpdatePushButton->click();
+        QString text = ui.mKaveloDebugTextEdit->toPlainText();
+        QVERIFY2(text.endsWith("SDI Input 2 Payload ID:\n   No Payload ID detected.\n"),
+                 qPrintable(text));
+
+        // The erases write their command byte and show nothing.
+        ui.mKaveloDebugFlashSE2Button->click();
+        ui.mKaveloDebugFlashEraseButton->click();
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 0xB0100, 1), QByteArray(1, char(0x81)));
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 0x80100, 1), QByteArray(1, char(0x81)));
+        QCOMPARE(ui.mKaveloDebugTextEdit->toPlainText(), text);
+
+        // A sector written with the test byte, then the commit pulse.
+        ui.mKaveloDebugFlashSW1Button->click();
+        text = ui.mKaveloDebugTextEdit->toPlainText();
+        QCOMPARE(text.count('\n'), 1025);
+        QVERIFY(text.startsWith("Batch 0 (32 bytes): Write time - "));
+        QVERIFY(text.endsWith("Write Finished\n"));
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(1), kLutImageSize),
+                 QByteArray(kLutImageSize, char(0x33)));
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, kLutCommitRegister, 1),
+                 QByteArray(1, '\0'));
+
+        // A sector read into its file of the work folder.
+        ui.mKaveloDebugFlashSR3Button->click();
+        QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().endsWith("Read Finished\n"));
+        QFile file(w.WorkFilePath("sector3.mem"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), sector);
+
+        // One byte at a hexadecimal address; a text that does not convert does nothing.
+        ui.mFlashAddr->setText("60010");
+        ui.mKaveloDebugFlashReadAddrButton->click();
+        QVERIFY2(ui.mKaveloDebugTextEdit->toPlainText().startsWith(
+                     "Addr - 0x60010 Value - 0xab, Time to read - "),
+                 qPrintable(ui.mKaveloDebugTextEdit->toPlainText()));
+        ui.mKaveloDebugFlashWriteAddrButton->click();
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 0x60010, 1), QByteArray(1, 0x33));
+        QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().startsWith("Time to write - "));
+        ui.mFlashAddr->setText("xyz");
+        ui.mKaveloDebugFlashReadAddrButton->click();
+        QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().startsWith("Time to write - "));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPanelTest<TestKaveloPanel>(argc, argv);
+}
+
+#include "test_kavelo_panel.moc"

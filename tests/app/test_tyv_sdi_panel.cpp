@@ -1,0 +1,492 @@
+// TYV-SDI panel end to end: the window connected to the simulated converter over a
+// pseudo-terminal, with the shipped catalogue. What a connection shows, the deferred refresh
+// while no input is measured, the output format and its delay limits, the HDMI audio map, the
+// regions of the selection menus, buttons, spin boxes and fits, a drag and its release, the
+// matte dialog's Cancel, and the shell rules: a failed status read, an input over the rate
+// limit, and the configuration timer's life.
+#include "catalogue_files.h"
+#include "color_matrix.h"
+#include "roi_region.h"
+#include "roi_shared.h"
+#include "screen_proxy.h"
+#include "tyv_sdi.h"
+#include "tyv_sdi_panel.h"
+#include "tyv_tooltips.h"
+#include "ui_TyvSdiUi.h"
+#include "window_rig.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 kWriteBlock = 0x8B;
+constexpr quint8 kReadBlock = 0x8C;
+constexpr quint8 kPeek = 0x9E;
+const char* const kBlack = "color: black";
+
+// Registers 0 to 74 of the shipped example: a connected 1080i59.94 SDI input (1920 x 1080)
+// matching the stored format, output 1080i29.97, genlock Auto locked to the SDI input, a
+// 1080i59.94 reference; the block is registers 3 to 45.
+const char* const kRegisters =
+    "000105D021E6582165406438A000005704801080400000000000C007809880143844650024BF0D0000000000"
+    "00008282C007809880143844651024BF0D0000000000000000020000000028";
+
+// An SDI input: register 47 (connected, standard, rate) and its raster.
+struct Input {
+    quint8 status;
+    int width;
+    int height;
+};
+const Input k1080i{0x82, 1920, 1080};
+const Input k525i{0xA4, 720, 486};
+
+SimSettings Converter(int selectionByte, Input input) {
+    SimSettings s = SimModule(kModuleTyvSdi, "SN000029", "Stage ROI");
+    s.fpgas[0] = SimShippedFpga();
+    QByteArray r = QByteArray::fromHex(kRegisters);
+    r[2] = 0; // FPGA 1.0, the shipped release's
+    r[24] = char(selectionByte);
+    r[47] = char(input.status);
+    // Live (49, 50, 54, 55) and stored (27, 28, 32, 33) rasters alike.
+    for (int offset : {0, 22}) {
+        r[27 + offset] = char(input.width >> 8);
+        r[28 + offset] = char(input.width & 0xFF);
+        r[32 + offset] = char(input.height & 0xFF);
+        r[33 + offset] = char((input.height >> 8) << 4);
+    }
+    s.configBlocks[{0, 0}] = r.mid(3, 43);
+    for (int i = 0; i < r.size(); ++i)
+        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(r[i]);
+    return s;
+}
+
+class Rig : public WindowRig {
+public:
+    // Selection "Variable" and fit "Fixed Aspect - Matte" unless told.
+    explicit Rig(int selectionByte = 0x11, Input input = k1080i)
+        : WindowRig(Converter(selectionByte, input)) {}
+
+    bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
+    TyvSdiPanel& Panel() const {
+        return dynamic_cast<TyvSdiPanel&>(window->PanelFor(kModuleTyvSdi));
+    }
+    const Ui_TyvSdiUi& Ui() const { return *Panel().Form(); }
+    CTyvSdi& Model() const { return *dynamic_cast<CTyvSdi*>(window->ConfigBlock()); }
+    // Waits until no configuration write is pending and the throttles are open, then forgets
+    // the requests so far.
+    bool Settle() {
+        const bool idle =
+            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 15000);
+        QTest::qWait(50);
+        sim.clearRecord();
+        return idle;
+    }
+    int Requests(quint8 code) const { return RequestCount(sim, code); }
+    int Register(int address) const {
+        return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
+    }
+    void SetRegister(int address, quint8 value) {
+        sim.setRegisters(kInterfaceSPIControl, 0, quint32(address), QByteArray(1, char(value)));
+    }
+    QRect InputRegion() const { return StoredInRegion(&Model()); }
+    QRect OutputRegion() const { return StoredOutRegion(&Model()); }
+    // The write throttles as 25 ms after the last write, without running the event loop (where
+    // the window's re-reads of a module whose versions match no release could come between).
+    void OpenThrottles() {
+        RoiShared& shared = RoiShared::Of(window.get());
+        shared.mCalcAllowed = shared.mCalcOutAllowed = shared.mResizeAllowed = true;
+    }
+    // Puts a region in the model and shows it, as a converter's block would.
+    void SetInputRegion(const QRect& r) {
+        StoreInRegion(Model(), r, false);
+        Panel().UpdateInProxy();
+    }
+};
+
+// Chooses an item as the user does: the combo's index changes, then activated(int).
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+void Choose(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    Choose(combo, index);
+}
+
+QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// Acts on the next modal dialog of a type as soon as it shows.
+template <class Dialog>
+class OnNextDialog {
+public:
+    explicit OnNextDialog(std::function<void(Dialog&)> act) {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, act] {
+            if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                mTimer.stop();
+                mSeen = true;
+                act(*d);
+            }
+        });
+        mTimer.start(10);
+    }
+    bool Seen() const { return mSeen; }
+
+private:
+    QTimer mTimer;
+    bool mSeen = false;
+};
+
+} // namespace
+
+class TestTyvSdiPanel : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(mHome.isValid() && mConfig.isValid());
+        qputenv("HOME", mHome.path().toUtf8());
+        QVERIFY(UsePrivateConfig(mConfig));
+        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
+    }
+    void init() { ClearUserSettings(); }
+
+    // The page shows the stored choices, its own lists and the converter's status.
+    void connectShowsTheStoredChoices() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QCOMPARE(rig.window->CurrentDeviceUi(), int(kModuleTyvSdi));
+        const Ui_TyvSdiUi& ui = rig.Ui();
+        QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Variable"));
+        QCOMPARE(ui.mInConstraintsComboBox->itemData(4, Qt::ToolTipRole).toString(),
+                 TyvSelectionTooltips()[4]);
+        QCOMPARE(ui.mOutFitComboBox->currentText(), QString("Fixed Aspect - Matte"));
+        QCOMPARE(ui.mOutVideoFormatComboBox->count(), 16);
+        QCOMPARE(ui.mOutVideoFormatComboBox->itemText(0), QString("525i29.97"));
+        QCOMPARE(ui.mOutVideoFormatComboBox->itemText(15), QString("1920x1080p60"));
+        QCOMPARE(ui.mOutVideoFormatComboBox->currentText(), QString("1920x1080i29.97"));
+        QCOMPARE(ui.mImageSdiOutFormat->text(), QString("1920x1080i29.97"));
+        QCOMPARE(Items(ui.mOutGenlockComboBox), (QStringList{"Auto", "Free Run", "Ref In", "SDI"}));
+        QCOMPARE(Items(ui.mAudioHdmiOutMapComboBox).first(), QString("Ch 1-8"));
+        QCOMPARE(ui.mGroupBox->count(), 9); // no Debug tab outside developer mode
+        QCOMPARE(ui.mGroupBox->tabText(3), QString("HDMI"));
+        QCOMPARE(ui.mImageHdmiInEnabledLabel->text(), QString("1920x1080i\n59.94"));
+        QCOMPARE(ui.mImageGenlockFormatLabel->text(), QString("1080i59.94"));
+        QCOMPARE(ui.mOutGenlockComboBoxStatusLabel->text(), QString("SDI"));
+        QCOMPARE(ui.mImageSdiOutGenLock->text(), QString("Lock SDI"));
+        QCOMPARE(ui.mImageSdiOutFitLabel->text(), QString("Scale Aspect"));
+        QCOMPARE(ui.mAudioSdiStatus->text(), QString("Audio:\nCh1-8"));
+        QCOMPARE(ui.mAudioAnalogStatus->text(), QString("Audio:\nCh1-2"));
+        const ScreenProxy& in = *rig.Panel().InView();
+        QCOMPARE(QSize(in.ScreenW(), in.ScreenH()), QSize(1920, 1080));
+        QCOMPARE(RoiOf(in), rig.InputRegion());
+        QCOMPARE(ui.mMonitorMatrixWLineEdit->text(), QString("1920"));
+    }
+
+    // While the converter measures no input, the first two refreshes only arm the 10 s wait;
+    // the third is the first refresh.
+    void invalidInputDefersTwice() {
+        Rig rig;
+        rig.SetRegister(51, 0);
+        rig.SetRegister(52, 0);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Model().InvalidIO());
+        TyvSdiPanel& panel = rig.Panel();
+        rig.window->TerminateUi();
+        for (int retries : {1, 0}) {
+            panel.Update();
+            QCOMPARE(panel.RetryCount(), retries);
+            QCOMPARE(panel.UpdateCount(), 0);
+            QVERIFY(panel.RetryTimer()->isActive());
+            QCOMPARE(panel.RetryTimer()->interval(), 10000);
+        }
+        panel.Update();
+        QCOMPARE(panel.UpdateCount(), 1);
+    }
+
+    // A new output format lowers the delay limits; a delay above the new limit ends at it and
+    // reaches the converter.
+    void outputFormatLimitsTheDelays() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvSdiUi& ui = rig.Ui();
+        Choose(ui.mOutVideoFormatComboBox, "1920x1080i25");
+        QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x05);
+        rig.Panel().SelectOutHDelay(2000);
+        QCOMPARE(int(rig.Model().GetHorizontalDelay()), 2000);
+        Choose(ui.mOutVideoFormatComboBox, "1280x720p60");
+        QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x11);
+        QCOMPARE(ui.mOutHDelaySpinner->maximum(), 1649);
+        QCOMPARE(ui.mOutVDelaySpinner->maximum(), 749);
+        QCOMPARE(int(rig.Model().GetHorizontalDelay()), 1649);
+        QCOMPARE(rig.window->ValidateHDelay(3000), 1649);
+        // In the converter's registers: address 21 and bits 6-3 of address 35.
+        QCOMPARE(rig.Register(21) + ((rig.Register(35) >> 3) & 0x0F) * 256, 1649);
+    }
+
+    // The HDMI output map: the whole range or one pair, and when the converter is read back.
+    void hdmiAudioMap_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("select");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("Ch 1-8") << 0 << 1 << 2 << 2000;
+        QTest::newRow("Ch 5-6") << 3 << 2 << 1 << 200;
+    }
+    void hdmiAudioMap() {
+        QFETCH(int, index);
+        QFETCH(int, select);
+        QFETCH(int, range);
+        QFETCH(int, wait);
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mAudioHdmiOutMapComboBox, index);
+        QCOMPARE(int(rig.Model().GetHdmiAudioSelect()), select);
+        QCOMPARE(int(rig.Model().GetHdmiAudioChannelRange()), range);
+        QCOMPARE(rig.Panel().ConfigTimer()->interval(), wait);
+        // In the converter's registers: address 39 bits 7-6 and address 43 bits 1-0.
+        QCOMPARE(rig.Register(39) >> 6, range);
+        QCOMPARE(rig.Register(43) & 0x03, select);
+    }
+
+    // "SDI Out" larger than the input warns and falls back to Variable with the whole input.
+    void sdiOutLargerThanTheInput() {
+        Rig rig(0x11, k525i);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        QString text;
+        OnNextDialog<QMessageBox> accept([&text](QMessageBox& box) {
+            text = box.text();
+            box.accept();
+        });
+        Choose(rig.Ui().mInConstraintsComboBox, 4);
+        QVERIFY(accept.Seen());
+        QVERIFY2(text.contains("(size: 720x486)") && text.contains("(size: 1920x1080)"),
+                 qPrintable(text));
+        QCOMPARE(rig.Ui().mInConstraintsComboBox->currentText(), QString("Variable"));
+        QCOMPARE(rig.InputRegion(), QRect(0, 0, 720, 486));
+        QCOMPARE(rig.Model().GetConfigByte(24) & 0x0F, 1);
+    }
+
+    // The input region by spin box and button.
+    void regionControls() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        TyvSdiPanel& panel = rig.Panel();
+        QComboBox* selection = rig.Ui().mInConstraintsComboBox;
+        QComboBox* aspects = rig.Ui().mInFixedAspectsComboBox;
+
+        // Variable: the smallest width is 4; Center on the 1920 x 1080 input.
+        panel.SelectInWidth(3);
+        QCOMPARE(rig.InputRegion().width(), 4);
+        rig.SetInputRegion(QRect(0, 0, 720, 486));
+        panel.CenterRoiButtonChanged();
+        QCOMPARE(rig.InputRegion(), QRect(600, 297, 720, 486));
+
+        // Fixed aspect 16:9: a typed width resizes from the right edge keeping the aspect.
+        aspects->setCurrentIndex(1);
+        Choose(selection, 2);
+        rig.SetInputRegion(QRect(0, 0, 1280, 720));
+        panel.SelectInWidth(1440);
+        QCOMPARE(rig.InputRegion(), QRect(0, 0, 1440, 810));
+
+        // Fixed aspect 4:3: Full Screen is the largest 4:3 region, centred.
+        Choose(aspects, 0);
+        panel.SelectAllRoiButtonChanged();
+        QCOMPARE(rig.InputRegion(), QRect(150, 0, 1620, 1080));
+    }
+
+    // The output region of a fit, through the panel: the pixel aspect of a 525-line input,
+    // and an unscaled region centred in a 720-line output.
+    void fitMapsTheRegion_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QSize>("input");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QRect>("region");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QRect>("out");
+        QTest::newRow("aspect, 525 into 1080")
+            << int(k525i.status) << QSize(720, 486) << "1920x1080i29.97" << QRect(0, 0, 720, 486)
+            << 1 << QRect(240, 0, 1440, 1080);
+        QTest::newRow("none, 640x360 into 720")
+            << int(k1080i.status) << QSize(1920, 1080) << "1280x720p60" << QRect(0, 0, 640, 360)
+            << 3 << QRect(320, 180, 640, 360);
+    }
+    void fitMapsTheRegion() {
+        QFETCH(int, status);
+        QFETCH(QSize, input);
+        QFETCH(QString, format);
+        QFETCH(QRect, region);
+        QFETCH(int, fit);
+        QFETCH(QRect, out);
+        Rig rig(0x11, Input{quint8(status), input.width(), input.height()});
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mOutVideoFormatComboBox, format);
+        rig.SetInputRegion(region);
+        rig.OpenThrottles();
+        Choose(rig.Ui().mOutFitComboBox, fit);
+        QCOMPARE(rig.OutputRegion(), out);
+        QCOMPARE(int(rig.Model().GetOutFitIndex()), fit);
+    }
+
+    // Drag steps inside the 25 ms write the first; the release writes the last, and the fit
+    // asked for inside the window runs once it reopens, for the region the view shows.
+    void dragReleaseAndDeferredFit() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        ScreenProxy& view = *rig.Panel().InView();
+        const QRect start(100, 100, 800, 450);
+        rig.SetInputRegion(start);
+        rig.OpenThrottles();
+        // No event loop between the steps, so no throttle reopens.
+        emit view.RoiChanged(QRect(100, 100, 960, 540));
+        const QRect last(100, 100, 1280, 540);
+        emit view.RoiChanged(last);
+        QCOMPARE(rig.InputRegion(), QRect(100, 100, 960, 540));
+        QVERIFY(RoiShared::Of(rig.window.get()).FitPending());
+        emit view.MouseUp();
+        QCOMPARE(rig.InputRegion(), last);
+        QCOMPARE(RoiOf(view), last);
+        const QRect fitted =
+            CalcOutputMappingZun(kFitAspect, last, QSize(1920, 1080), QSize(1920, 1080));
+        QTRY_COMPARE(rig.OutputRegion(), fitted);
+        QVERIFY(!RoiShared::Of(rig.window.get()).FitPending());
+    }
+
+    // Cancel in the matte dialog puts the stored bytes back as they were, also where their
+    // RGB form would not give them again.
+    void matteCancelRestoresTheStoredBytes() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        CTyvSdi& m = rig.Model();
+        const unsigned char y = 235, cb = 16, cr = 16;
+        unsigned char r = 0, g = 0, b = 0, y2 = 0, cb2 = 0, cr2 = 0;
+        ConvertYCbCrToRGB(y, cb, cr, r, g, b, true);
+        ConvertRGBToYCbCr(r, g, b, y2, cb2, cr2, true);
+        QVERIFY(y2 != y || cb2 != cb || cr2 != cr);
+        m.SetBackgroundColor(y, cb, cr, false);
+        OnNextDialog<QColorDialog> cancel([](QColorDialog& d) {
+            d.setCurrentColor(Qt::blue);
+            d.reject();
+        });
+        rig.Panel().OpenColorPicker();
+        QVERIFY(cancel.Seen());
+        unsigned char y3 = 0, cb3 = 0, cr3 = 0;
+        m.GetBackgroundColor(y3, cb3, cr3);
+        QCOMPARE(QList<int>({y3, cb3, cr3}), QList<int>({y, cb, cr}));
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+    }
+
+    // A failed status read shows nothing known, not the "connected, over the rate" of bytes
+    // that never came; the next good read shows the converter again.
+    void failedStatusReadShowsUnknown() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvSdiUi& ui = rig.Ui();
+        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.window->UpdateStatusUi();
+        for (QLabel* label :
+             {ui.mImageHdmiInEnabledLabel, ui.mImageGenlockFormatLabel, ui.mImageSdiOutGenLock}) {
+            QCOMPARE(label->text(), QString("??"));
+            QCOMPARE(label->styleSheet(), QString(kBlack));
+        }
+        rig.window->UpdateStatusUi();
+        QCOMPARE(ui.mImageHdmiInEnabledLabel->text(), QString("1920x1080i\n59.94"));
+    }
+
+    // An input over the rate limit shows so, without counting as a new input at every status
+    // read: no re-read of the block and no restart of the configuration timer. A new raster
+    // is a new input.
+    void inputOverTheRateIsNoInputChange() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        rig.SetRegister(63, 0x80);
+        for (int i = 0; i < 3; ++i)
+            rig.window->UpdateStatusUi();
+        QCOMPARE(rig.Ui().mImageHdmiInEnabledLabel->text(), QString("Exceeds max rate"));
+        QCOMPARE(rig.Requests(kReadBlock), 0);
+        QVERIFY(!rig.Panel().ConfigTimer()->isActive());
+
+        rig.SetRegister(50, 0x00); // 1792 wide
+        rig.window->UpdateStatusUi();
+        QCOMPARE(rig.Panel().InView()->ScreenW(), 1792);
+        QCOMPARE(rig.Requests(kReadBlock), 1);
+    }
+
+    // The configuration timer is the panel's: the quick wait after an HDMI output choice,
+    // stopped when the panel's work ends, and writing nothing without a connection.
+    void configTimerEndsWithThePanel() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        TyvSdiPanel& panel = rig.Panel();
+        Choose(rig.Ui().mOutHdmiFormatComboBox, 2);
+        QVERIFY(panel.ConfigTimer()->isActive());
+        QCOMPARE(panel.ConfigTimer()->interval(), 200);
+        rig.window->TerminateUi();
+        QVERIFY(!panel.ConfigTimer()->isActive());
+        QCOMPARE(panel.UpdateCount(), 0);
+        QCOMPARE(panel.RetryCount(), 2);
+
+        Choose(rig.Ui().mMuteBlackComboBox, 1);
+        QVERIFY(panel.ConfigTimer()->isActive());
+        rig.window->Disconnect();
+        QVERIFY(!panel.ConfigTimer()->isActive());
+        rig.sim.clearRecord();
+        panel.UpdateConfig();
+        QCOMPARE(rig.Requests(kWriteBlock), 0);
+    }
+
+    // Every tab of the connected panel shows; saved as pictures where DALVOR_SCREENSHOT_DIR
+    // names a folder.
+    void screenshot_data() {
+        QTest::addColumn<int>("tab");
+        const char* const tabs[] = {"Input",   "Output", "Output 2", "HDMI", "Matrix",
+                                    "Genlock", "Audio",  "Update",   "Info"};
+        for (int i = 0; i < 9; ++i)
+            QTest::newRow(tabs[i]) << i;
+    }
+    void screenshot() {
+        QFETCH(int, tab);
+        Rig rig;
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.Ui().mGroupBox->setCurrentIndex(tab);
+        w.UpdateUi();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage shot = w.grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(rig.Ui().mGroupBox->currentWidget()->isVisible());
+        const QString folder = qEnvironmentVariable("DALVOR_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(shot.save(folder + "/tyv_sdi_" + QTest::currentDataTag() + ".png"));
+    }
+};
+
+QTEST_MAIN(TestTyvSdiPanel)
+#include "test_tyv_sdi_panel.moc"

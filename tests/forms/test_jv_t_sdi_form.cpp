@@ -1,0 +1,151 @@
+// Tests of the JV-T-SDI panel form: page, tabs, every combo box's items, the audio offset's
+// slider, spin box and scale, the Debug and Info tabs, and the captions over the picture.
+#include "dalvor_forms.h"
+#include "ui_JvTSdiUi.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+struct FormOnPage {
+    explicit FormOnPage(const QString& pageName = QString()) {
+        page.setObjectName(pageName);
+        ui.setupUi(&page);
+    }
+    QWidget page;
+    Ui_JvTSdiUi ui;
+};
+
+QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class TestJvTSdiForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitDalvorImages(); }
+
+    void page() {
+        FormOnPage named("mJvTSdiWidget");
+        QCOMPARE(named.page.objectName(), QString("mJvTSdiWidget"));
+        QCOMPARE(named.page.size(), QSize(709, 470));
+        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        FormOnPage unnamed;
+        QCOMPARE(unnamed.page.objectName(), QString("JvTSdiUi"));
+        QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 293));
+        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, 2, 441, 253));
+    }
+
+    void tabs() {
+        FormOnPage f;
+        QStringList titles;
+        QStringList pages;
+        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
+            titles << f.ui.mGroupBox->tabText(i);
+            pages << f.ui.mGroupBox->widget(i)->objectName();
+        }
+        QCOMPARE(titles, QStringList({"Input", "Output", "Audio", "Update", "Info", "Debug"}));
+        QCOMPARE(pages, QStringList({"mJvTSdiInputTab", "mJvTSdiOutputTab", "mJvTSdiAudioTab",
+                                     "mJvTSdiUpdateTab", "mJvTSdiInfoTab", "mJvTSdiDebugTab"}));
+        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
+    }
+
+    // Each item index is what the panel maps to the model: the order is binding.
+    void comboItems_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QStringList>("items");
+        const QStringList color = {"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"};
+        const QStringList depth = {"Auto", "8 Bit", "10 Bit", "12 Bit"};
+        QTest::newRow("input colour") << "mInputColorSpaceComboBox" << color;
+        QTest::newRow("input depth") << "mInputBitDepthComboBox" << depth;
+        QTest::newRow("input range") << "mInputRGBRangeComboBox" << QStringList{"SMPTE", "Full"};
+        QTest::newRow("input format") << "mInputVideoFormatComboBox"
+                                      << QStringList{"Auto", "Progressive", "Interlaced", "PsF"};
+        QTest::newRow("3G-B mode") << "mInput3gbModeComboBox"
+                                   << QStringList{"Auto", "Dual Link", "1xHD DS 1", "1xHD DS 2"};
+        QTest::newRow("output colour") << "mOutputColorSpaceComboBox" << color;
+        QTest::newRow("output depth") << "mOutputBitDepthComboBox" << depth;
+        QTest::newRow("output range")
+            << "mOutputRGBRangeComboBox" << QStringList{"Auto", "SMPTE", "Full"};
+        QTest::newRow("2K") << "mOutput2kCenterCutComboBox" << QStringList{"Auto", "Off", "On"};
+        QTest::newRow("dither") << "mOutputColorDitherComboBox" << QStringList{"Off", "On"};
+        QTest::newRow("audio source")
+            << "mInputAudioSourceComboBox" << QStringList{"Channels 1-8", "Channels 9-16"};
+        QTest::newRow("audio channels") << "mOutputAudioChannelsComboBox"
+                                        << QStringList{"Auto", "2 of 8 Channels", "8 Channels"};
+    }
+    void comboItems() {
+        QFETCH(QString, combo);
+        QFETCH(QStringList, items);
+        FormOnPage f;
+        auto* box = f.page.findChild<QComboBox*>(combo);
+        QVERIFY(box != nullptr);
+        QVERIFY(box->inherits("QYRComboBox"));
+        QCOMPARE(Items(box), items);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+
+    // The slider in sixteenths of a frame with a digit over each whole frame, the spin box in
+    // frames.
+    void audioOffset() {
+        FormOnPage f;
+        QCOMPARE(f.ui.mOutputAudioDelaySlider->minimum(), 0);
+        QCOMPARE(f.ui.mOutputAudioDelaySlider->maximum(), 112);
+        QCOMPARE(f.ui.mOutputAudioDelaySlider->pageStep(), 16);
+        QCOMPARE(f.ui.mOutputAudioDelaySlider->tickInterval(), 16);
+        QCOMPARE(f.ui.mOutputAudioDelaySlider->tickPosition(), QSlider::TicksAbove);
+        QVERIFY(!f.ui.mOutputAudioDelaySpinBox->keyboardTracking());
+        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->decimals(), 4);
+        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->minimum(), -1000.0);
+        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->maximum(), 1000.0);
+        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->singleStep(), 0.0625);
+        const int xs[] = {244, 277, 310, 343, 374, 408, 441, 474};
+        for (int k = 1; k <= 8; ++k) {
+            auto* digit =
+                f.page.findChild<QLabel*>(QString("mOutputAudioChannelsStatusLabel_%1").arg(k));
+            QVERIFY(digit != nullptr);
+            QCOMPARE(digit->text(), QString::number(k - 1));
+            QCOMPARE(digit->x(), xs[k - 1]);
+        }
+    }
+
+    void debugAndInfo() {
+        FormOnPage f;
+        QVERIFY(!f.ui.mJvTSdiDebugTextEdit->isReadOnly());
+        QCOMPARE(f.ui.mJvTSdiDebugUpdatePushButton->text(), QString("Update"));
+        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
+        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
+        QCOMPARE(f.ui.mInfoSnLineEdit->maxLength(), QLineEdit().maxLength());
+    }
+
+    // The captions over the picture, where the panel's texts fit them.
+    void overlays_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("input format") << "mImageSdiIn1FormatLabel" << QRect(530, 58, 145, 15);
+        QTest::newRow("lamp") << "mImageLed1IconLabel" << QRect(480, 86, 10, 13);
+        QTest::newRow("range") << "mImageHdBaseTOutColorRangeLabel" << QRect(10, 53, 81, 15);
+        QTest::newRow("audio") << "mImageHdBaseTOutAudioChLabel" << QRect(80, 80, 115, 15);
+    }
+    void overlays() {
+        QFETCH(QString, label);
+        QFETCH(QRect, geometry);
+        FormOnPage f;
+        auto* widget = f.page.findChild<QLabel*>(label);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+};
+
+QTEST_MAIN(TestJvTSdiForm)
+#include "test_jv_t_sdi_form.moc"

@@ -1,0 +1,253 @@
+// Tests of the KAVELO panel form: its page, the eight tabs, every combo box's items (the order
+// the panel maps to the model), the offset widgets and scale, the LUT slot fields, the Debug
+// tab's flash buttons, the picture with its captions and lamp, and the focus chain.
+#include "dalvor_forms.h"
+#include "ui_KaveloUi.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+struct KaveloForm {
+    explicit KaveloForm(const QString& pageName = QString()) {
+        page.setObjectName(pageName);
+        ui.setupUi(&page);
+    }
+    QWidget page;
+    Ui_KaveloUi ui;
+};
+
+QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+        if (box->itemData(i).isValid())
+            items << "(data)";
+    }
+    return items;
+}
+
+} // namespace
+
+class TestKaveloForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitDalvorImages(); }
+
+    // A page keeps its own name; a nameless one takes the form's.
+    void page() {
+        KaveloForm named("mKaveloWidget");
+        QCOMPARE(named.page.objectName(), QString("mKaveloWidget"));
+        QCOMPARE(named.page.size(), QSize(709, 470));
+        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(KaveloForm().page.objectName(), QString("KaveloUi"));
+    }
+
+    void tabs() {
+        KaveloForm f;
+        QStringList titles;
+        for (int i = 0; i < f.ui.mGroupBox->count(); ++i)
+            titles << f.ui.mGroupBox->tabText(i);
+        QCOMPARE(titles, QStringList({"Input", "HDMI Output", "SDI Output", "Audio", "LUT",
+                                      "Update", "Info", "Debug"}));
+        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mKaveloLutConfigTab), 4);
+        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mKaveloDebugTab), 7);
+        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
+        QCOMPARE(f.ui.mGroupBox->geometry(), QRect(20, 277, 671, 193));
+    }
+
+    // Each item index is the model's value: the order is binding, and no item carries data.
+    void comboItems_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QStringList>("items");
+        const QStringList range = {"SMPTE", "Full"};
+        const QStringList offOn = {"Off", "On"};
+        QTest::newRow("video source")
+            << "mInputVideoSourceComboBox" << QStringList{"SDI 1", "SDI 1+2"};
+        QTest::newRow("input colour")
+            << "mInputColorSpaceComboBox"
+            << QStringList{"Auto", "422 YCbCr (SL)", "444 RGB (DL)", "444 YCbCr (DL)"};
+        QTest::newRow("input range") << "mInputRGBRangeComboBox" << range;
+        QTest::newRow("input depth: 12 bit")
+            << "mInputBitDepthComboBox" << QStringList{"Auto", "8 Bit", "10 Bit", "12 bit"};
+        QTest::newRow("scan") << "mInputVideoFormatComboBox"
+                              << QStringList{"Auto", "Progressive", "Interlaced", "PsF"};
+        QTest::newRow("HDMI range") << "mHdmiOutputRGBRangeComboBox" << range;
+        QTest::newRow("HDMI depth: 12 Bit")
+            << "mHdmiOutputBitDepthComboBox" << QStringList{"Auto", "8 Bit", "10 Bit", "12 Bit"};
+        QTest::newRow("2K crop") << "mHdmiOutput2kCenterCutComboBox" << offOn;
+        QTest::newRow("protocol") << "mHdmiOutputProtocolComboBox"
+                                  << QStringList{"Auto", "HDMI", "DVI"};
+        QTest::newRow("SDI range") << "mSDIOutputRGBRangeComboBox" << range;
+        QTest::newRow("PsF mode: trailing blank")
+            << "mSDIOutputPsFModeComboBox" << QStringList{"PsF", "Progressive "};
+        QTest::newRow("pass through") << "mSDIOutputPassThroughComboBox" << offOn;
+        QTest::newRow("3G mode") << "mSDIOutput3GLevelBComboBox"
+                                 << QStringList{"Auto", "Level A", "Level B"};
+        QTest::newRow("audio source")
+            << "mInputAudioSourceComboBox" << QStringList{"SDI1 Ch 1-8", "SDI1 Ch 9-16"};
+        QTest::newRow("channels") << "mOutputAudioChannelsComboBox"
+                                  << QStringList{"Auto", "2 of 8 Channels", "8 Channels"};
+        QTest::newRow("analog") << "mAnalogAudioSelectComboBox"
+                                << QStringList{"Ch 1-2 (9-10)", "Ch 3-4 (11-12)", "Ch 5-6 (13-14)",
+                                               "Ch 7-8 (15-16)"};
+        QTest::newRow("LUT range") << "mLutColorRangeComboBox" << range;
+    }
+    void comboItems() {
+        QFETCH(QString, combo);
+        QFETCH(QStringList, items);
+        KaveloForm f;
+        auto* box = f.page.findChild<QComboBox*>(combo);
+        QVERIFY2(box, qPrintable(combo));
+        QVERIFY(box->inherits("QYRComboBox"));
+        QCOMPARE(Items(box), items);
+        QCOMPARE(box->currentIndex(), 0);
+        f.ui.retranslateUi(&f.page);
+        QCOMPARE(Items(box), items);
+    }
+
+    // The slider in sixteenths of a frame (0 to 7 frames) under its scale; the spin box in
+    // frames with the wide range the panel narrows.
+    void offsetWidgets() {
+        KaveloForm f;
+        const QSlider* slider = f.ui.mOutputAudioDelaySlider;
+        QCOMPARE(QList<int>({slider->minimum(), slider->maximum(), slider->pageStep(),
+                             slider->tickInterval(), slider->value()}),
+                 QList<int>({0, 112, 16, 16, 0}));
+        QCOMPARE(slider->orientation(), Qt::Horizontal);
+        QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
+        const QDoubleSpinBox* spin = f.ui.mOutputAudioDelaySpinBox;
+        QCOMPARE(spin->decimals(), 4);
+        QCOMPARE(spin->minimum(), -1000.0);
+        QCOMPARE(spin->maximum(), 1000.0);
+        QCOMPARE(spin->singleStep(), 0.0625);
+        QVERIFY(!spin->keyboardTracking());
+        QStringList scale;
+        for (int n = 1; n <= 8; ++n) {
+            const auto* mark =
+                f.page.findChild<QLabel*>(QString("mOutputAudioChannelsStatusLabel_%1").arg(n));
+            QVERIFY(mark);
+            QCOMPARE(mark->geometry().topLeft().y(), 112);
+            QCOMPARE(mark->size(), QSize(21, 16));
+            scale << mark->text();
+        }
+        QCOMPARE(scale, QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
+    }
+
+    // Two group boxes of one layout; the name fields show a name and take no typing.
+    void lutSlots() {
+        KaveloForm f;
+        QCOMPARE(f.ui.m1DLutGroupBox->title(), QString("1D-LUT"));
+        QCOMPARE(f.ui.m3DLutGroupBox->title(), QString("3D-LUT"));
+        QCOMPARE(f.ui.m3DLutGroupBox->geometry(), QRect(338, 30, 317, 130));
+        for (QCheckBox* box : {f.ui.mEnable1DLutCheckBox, f.ui.mEnable3DLutCheckBox}) {
+            QVERIFY(box->isChecked());
+            QCOMPARE(box->text(), QString("On"));
+        }
+        QCOMPARE(f.ui.mApply3DLutSlotButton->text(), QString("A/B"));
+        QCOMPARE(f.ui.m3DLutSlotAName->parentWidget(), f.ui.m3DLutGroupBox);
+        QCOMPARE(f.ui.m1DLutSlotBName->parentWidget(), f.ui.m1DLutGroupBox);
+        for (QLineEdit* name : {f.ui.m1DLutSlotAName, f.ui.m1DLutSlotBName, f.ui.m3DLutSlotAName,
+                                f.ui.m3DLutSlotBName}) {
+            QVERIFY(name->isReadOnly());
+            QCOMPARE(name->maxLength(), 30);
+            QCOMPARE(name->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(name->styleSheet(),
+                     QString("border: none; background-color: rgb(243,243,243);"));
+            QCOMPARE(name->width(), 221);
+        }
+        QCOMPARE(f.ui.m3DLutSlotAName->text(), QString("LUT A"));
+        QCOMPARE(f.ui.m3DLutSlotBName->text(), QString("LUT B"));
+    }
+
+    // The flash tools: erase, read and write buttons per sector in a grid, the polling switch.
+    void debugFlashTools() {
+        KaveloForm f;
+        const int columns[] = {4, 87, 171, 255};
+        const struct {
+            const char* key;
+            const char* text;
+            int y;
+        } rows[] = {{"SE", "SEr", 96}, {"SR", "SRd", 118}, {"SW", "SWr", 140}};
+        for (const auto& row : rows) {
+            for (int n = 0; n < 4; ++n) {
+                const auto* button = f.page.findChild<QPushButton*>(
+                    QString("mKaveloDebugFlash%1%2Button").arg(row.key).arg(n));
+                QVERIFY(button);
+                QCOMPARE(button->geometry(), QRect(columns[n], row.y, 75, 20));
+                QCOMPARE(button->text(), QString("%1 %2").arg(row.text).arg(n));
+            }
+        }
+        QVERIFY(f.ui.mEnablePolling->isChecked());
+        QCOMPARE(f.ui.mFlashAddr->toolTip(), QString("Addr in Hex"));
+        QCOMPARE(f.ui.mKaveloDebugFlashWriteAddrButton->text(), QString("Write 0x33"));
+        QVERIFY(!f.ui.mKaveloDebugTextEdit->isReadOnly());
+    }
+
+    // The name takes 16 characters, the type 8; the manufacturing buttons are dark red.
+    void infoFields() {
+        KaveloForm f;
+        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
+        QCOMPARE(f.ui.mInfoNameLineEdit->text(), QString("My Kavelo"));
+        QVERIFY(!f.ui.mInfoNameLineEdit->isReadOnly());
+        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
+        QVERIFY(f.ui.mInfoTypeLineEdit->isReadOnly());
+        QCOMPARE(f.ui.mInfoSetNamePushButton->styleSheet(), QString());
+        QCOMPARE(f.ui.mInfoRecallNamePushButton->styleSheet(), QString("color: darkred;"));
+        QCOMPARE(f.ui.mUpdateProgressProgressBar->maximum(), 320);
+    }
+
+    // The picture at its natural size under the captions, lamp and status labels.
+    void picture() {
+        KaveloForm f;
+        QCOMPARE(f.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 293));
+        QCOMPARE(f.ui.mImageMainLabel->geometry(), QRect(128, 2, 441, 253));
+        QVERIFY(!f.ui.mImageMainLabel->hasScaledContents());
+        const QObjectList& children = f.page.children();
+        QVERIFY(children.indexOf(f.ui.mImageSerialNumberLabel) <
+                children.indexOf(f.ui.mImageMainLabel));
+        QVERIFY(children.indexOf(f.ui.mImageMainLabel) < children.indexOf(f.ui.mImageUSBLabel));
+        QVERIFY(children.indexOf(f.ui.mImageMainLabel) <
+                children.indexOf(f.ui.mImageSdiOutFormatLabel));
+        QStringList captions;
+        for (const QLabel* l :
+             {f.ui.mImageUSBLabel, f.ui.mKaveloImageUSBStatusLabel, f.ui.mImageHdmiOutLabel,
+              f.ui.mImageSDIInLabel, f.ui.mImageSDILockLabel, f.ui.mImageSdiOutLabel,
+              f.ui.mAudioOutRightLabel, f.ui.mAudioOutDisplayLabel, f.ui.mAudioOutLeftLabel})
+            captions << l->text();
+        QCOMPARE(captions, QStringList({"USB", "Connected", "HDMI", "SDI In 1", "SDI In 2",
+                                        "SDI Out", "R", "AUDIO", "L"}));
+        const QLabel* lamp = f.ui.mImageLed1IconLabel;
+        QCOMPARE(lamp->geometry(), QRect(177, 68, 10, 13));
+        QVERIFY(lamp->hasScaledContents());
+        const QImage off = QImage(":/media/images/ledoff.png");
+        const QImage shown = lamp->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown, off.convertToFormat(shown.format()));
+    }
+
+    // The focus chain runs from the last Recall button to the tab widget, then to the input
+    // range box.
+    void focusChain() {
+        KaveloForm f;
+        QCOMPARE(f.ui.mInputBitDepthComboBox->nextInFocusChain(),
+                 static_cast<QWidget*>(f.ui.mInputColorSpaceComboBox));
+        QCOMPARE(f.ui.mInputVideoFormatComboBox->nextInFocusChain(),
+                 static_cast<QWidget*>(f.ui.mSDIOutputRGBRangeComboBox));
+        QCOMPARE(f.ui.mInfoRecallSnPushButton->nextInFocusChain(),
+                 static_cast<QWidget*>(f.ui.mGroupBox));
+        QWidget* next = f.ui.mGroupBox;
+        for (int step = 0; step < 5 && next != f.ui.mInputRGBRangeComboBox; ++step)
+            next = next->nextInFocusChain();
+        QCOMPARE(next, static_cast<QWidget*>(f.ui.mInputRGBRangeComboBox));
+    }
+};
+
+QTEST_MAIN(TestKaveloForm)
+#include "test_kavelo_form.moc"

@@ -1,0 +1,148 @@
+// Tests of the ZUDERA-R panel form: page, tabs, every combo box's items, the Debug and Info
+// tabs, and the overlay over the picture with its stacking.
+#include "dalvor_forms.h"
+#include "ui_MirdRxSdiUi.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+struct FormOnPage {
+    explicit FormOnPage(const QString& pageName = QString()) {
+        page.setObjectName(pageName);
+        ui.setupUi(&page);
+    }
+    QWidget page;
+    Ui_MirdRxSdiUi ui;
+};
+
+QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class TestMirdRxSdiForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitDalvorImages(); }
+
+    void page() {
+        FormOnPage named("mMirdRxSdiWidget");
+        QCOMPARE(named.page.objectName(), QString("mMirdRxSdiWidget"));
+        QCOMPARE(named.page.size(), QSize(709, 470));
+        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        FormOnPage unnamed;
+        QCOMPARE(unnamed.page.objectName(), QString("MirdRxSdiUi"));
+        QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 294));
+        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, -4, 441, 311));
+    }
+
+    void tabs() {
+        FormOnPage f;
+        QStringList titles;
+        QStringList pages;
+        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
+            titles << f.ui.mGroupBox->tabText(i);
+            pages << f.ui.mGroupBox->widget(i)->objectName();
+        }
+        QCOMPARE(titles, QStringList({"Input", "Output", "Audio", "Update", "Info", "Debug"}));
+        QCOMPARE(pages,
+                 QStringList({"mMirdRxSdiInputTab", "mMirdRxSdiOutputTab", "mMirdRxSdiAudioTab",
+                              "mMirdRxSdiUpdateTab", "mMirdRxSdiInfoTab", "mMirdRxSdiDebugTab"}));
+        QCOMPARE(f.ui.mGroupBox->currentIndex(), 5);
+    }
+
+    // Each item index is the model's value: the order is binding.
+    void comboItems_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QStringList>("items");
+        const QStringList range = {"Auto", "SMPTE", "Full"};
+        const QStringList offOn = {"Off", "On"};
+        QTest::newRow("input range") << "mInputRGBRangeComboBox" << range;
+        QTest::newRow("output range") << "mOutputRGBRangeComboBox" << range;
+        QTest::newRow("colour space") << "mOutputColorSpaceComboBox"
+                                      << QStringList{"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"};
+        QTest::newRow("DA") << "mOutputDaFunctionComboBox" << offOn;
+        QTest::newRow("down-convert") << "mOutputDcvComboBox" << offOn;
+        QTest::newRow("PsF") << "mOutputEnablePtoPsFComboBox" << offOn;
+        QTest::newRow("3G") << "mOutput3GSDIModeComboBox" << QStringList{"Level A", "Level B"};
+        QTest::newRow("genlock") << "mGenlockComboBox"
+                                 << QStringList{"HDBaseT Input", "Ext. Reference"};
+        QTest::newRow("LFR") << "mOutputLFRComboBox"
+                             << QStringList{"Quad 1.5 Gbps", "Dual 3.0 Gbps", "Single 6.0 Gbps"};
+        QTest::newRow("mapping") << "mOutputMappingComboBox" << QStringList{"Quadrant", "2SI"};
+        QTest::newRow("HFR") << "mOutputFdropComboBox"
+                             << QStringList{"Pass Through", "1080p 25/29", "1080i 25/29"};
+        QTest::newRow("insertion") << "mAudioSuppressComboBox" << QStringList{"Insert", "Suppress"};
+    }
+    void comboItems() {
+        QFETCH(QString, combo);
+        QFETCH(QStringList, items);
+        FormOnPage f;
+        auto* box = f.page.findChild<QComboBox*>(combo);
+        QVERIFY(box != nullptr);
+        QVERIFY(box->inherits("QYRComboBox"));
+        QCOMPARE(Items(box), items);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+
+    void debugAndInfo() {
+        FormOnPage f;
+        QCOMPARE(f.ui.mTunePacketSize->minimum(), 32);
+        QCOMPARE(f.ui.mTunePacketSize->maximum(), 224);
+        QCOMPARE(f.ui.mTunePacketSize->singleStep(), 32);
+        QCOMPARE(f.ui.mTunePacketSize->value(), 128);
+        QVERIFY(!f.ui.mMirdRxSdiDebugTextEdit->isReadOnly());
+        QCOMPARE(f.ui.mMirdRxSdiDebugFpgaUpdate->text(), QString("FPGA Up"));
+        QCOMPARE(f.ui.mTempDebugLabel->text(), QString::fromUtf8("Board Temp (\u00baC):"));
+        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
+        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
+        QVERIFY(!f.ui.mMuteCh12CheckBox->isChecked());
+        QCOMPARE(f.ui.mMuteCh12CheckBox->layoutDirection(), Qt::RightToLeft);
+    }
+
+    // The labels over the picture, where the panel's texts fit them.
+    void overlays_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("protocol") << "mImageHbInProtocolLabel" << QRect(92, 10, 141, 15);
+        QTest::newRow("reference") << "mMirdRxSdiExtRefLabel" << QRect(60, 197, 141, 15);
+        QTest::newRow("hdmi format") << "mImageHdmiOutFormatLabel" << QRect(462, 26, 141, 15);
+        QTest::newRow("sdi 4 colour") << "mImageSdiOut4ColorSpaceLabel" << QRect(488, 179, 168, 15);
+        QTest::newRow("link lamp") << "mImageLinkLed" << QRect(268, 45, 10, 13);
+        QTest::newRow("lock lamp") << "mImageLockLed" << QRect(263, 214, 10, 13);
+    }
+    void overlays() {
+        QFETCH(QString, label);
+        QFETCH(QRect, geometry);
+        FormOnPage f;
+        auto* widget = f.page.findChild<QLabel*>(label);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    // The picture lies under everything; the tab widget covers it and lies under the lamps and
+    // the texts beside the outputs and the reference.
+    void stacking() {
+        FormOnPage f;
+        QStringList order;
+        for (QObject* child : f.page.children())
+            order << child->objectName();
+        QCOMPARE(order.first(), QString("mImageMainLabel"));
+        QVERIFY(order.indexOf("mGroupBox") > order.indexOf("mImageLedIconLabel"));
+        QVERIFY(order.indexOf("mGroupBox") < order.indexOf("mImageLinkLed"));
+        QCOMPARE(order.last(), QString("mMirdRxSdiExtRefValidLabel"));
+    }
+};
+
+QTEST_MAIN(TestMirdRxSdiForm)
+#include "test_mird_rx_sdi_form.moc"

@@ -1,0 +1,369 @@
+// LUT files into device images: the image layout, the entry packing, and the reader's rows,
+// errors and line numbers, each on a small file built in code.
+#include "lut_fixtures.h"
+#include "lut_if.h"
+#include "lut_image.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Rgb)
+
+namespace {
+
+unsigned char Byte(const QByteArray& image, int at) {
+    return static_cast<unsigned char>(image[at]);
+}
+
+// The 12-bit value of entry j of a packed 3D table.
+int Packed(const QByteArray& image, int start, int entry) {
+    return LutWordValue(Lut3DPackedWord(image, start, entry));
+}
+
+// The 16-bit entry j of a 1D table.
+int Word(const QByteArray& image, int start, int entry) {
+    return Byte(image, start + 2 * entry) | Byte(image, start + 2 * entry + 1) << 8;
+}
+
+bool AllFill(const QByteArray& image, int from, int to) {
+    for (int i = from; i < to; ++i)
+        if (Byte(image, i) != kLutFill)
+            return false;
+    return true;
+}
+
+const QByteArray kHeader17 = "LUT_3D_SIZE 17\n";
+const QByteArray kMesh17 = "0 64 128 192 256 320 384 448 512 576 640 704 768 832 896 960 1023\n";
+
+QByteArray Zero3dlWith(const QByteArray& head, int n = 17) {
+    return Grid3D(
+        n,
+        [](int, int, int) {
+            return Rgb{0, 0, 0};
+        },
+        head);
+}
+
+} // namespace
+
+class TestLutReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void flagsAndLayout_data();
+    void flagsAndLayout();
+    void pairPacking();
+    void seventeenPointFillers();
+    void nameInTheHeader();
+    void longNamesAreCutAtACharacter();
+    void values3D_data();
+    void values3D();
+    void values1D_data();
+    void values1D();
+    void errors_data();
+    void errors();
+    void keywordsChooseTheGrid_data();
+    void keywordsChooseTheGrid();
+};
+
+// Which tables an image holds where, and its flags byte.
+void TestLutReader::flagsAndLayout_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("is3D");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("fillFrom");
+
+    QTest::newRow("17-point .cube")
+        << Cube3D(17, Ramp, kHeader17) << int(kLutCube) << true << 0x01 << kLutImageSize;
+    QTest::newRow("16-point .3dl")
+        << Grid3D(16, Ramp, "0 64 128 192 256 320 384 448 512 576 640 704 768 832 896 960\n")
+        << int(kLut3dl) << true << 0x02 << 24956;
+    QTest::newRow("1024-row .txt up to 1023")
+        << Table1D(1024, [](int row) { return Same(QByteArray::number(row)); }) << int(kLutTxt)
+        << false << 0x07 << 31100;
+    QTest::newRow("4096-row 1D .cube")
+        << Table1D(4096, [](int row) { return Same(QByteArray::number(row / 4095.0, 'f', 6)); })
+        << int(kLutCube) << false << 0x31 << 31100;
+}
+
+void TestLutReader::flagsAndLayout() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, format);
+    QFETCH(bool, is3D);
+    QFETCH(int, flags);
+    QFETCH(int, fillFrom);
+
+    const LutResult result = ConvertLutText(text, "look", format, is3D);
+    QCOMPARE(result.code, int(kLutOK));
+    const QByteArray& image = result.bytes;
+    QCOMPARE(image.size(), kLutImageSize);
+    QCOMPARE(int(Byte(image, 0)), flags);
+    QVERIFY(AllFill(image, fillFrom, kLutImageSize));
+
+    if (is3D) {
+        // Blue, green, red; the last grid point of each table holds its ramp value.
+        const int n = flags & 1 ? 17 : 16;
+        const int bytes = Lut3DTableBytes(n);
+        const int last =
+            (n - 1) * (Lut3DStoredPoints(n) * Lut3DStoredPoints(n) + Lut3DStoredPoints(n) + 1);
+        QCOMPARE(Packed(image, kLutTableStart, last), Ramp(n - 1, n - 1, n - 1)[2]);
+        QCOMPARE(Packed(image, kLutTableStart + bytes, last), Ramp(n - 1, n - 1, n - 1)[1]);
+        QCOMPARE(Packed(image, kLutTableStart + 2 * bytes, last), Ramp(n - 1, n - 1, n - 1)[0]);
+        QCOMPARE(kLutTableStart + 3 * bytes, fillFrom);
+    } else {
+        // Green at 6524, blue at 14716, red at 22908: every table's entries rise.
+        for (int start : {6524, 14716, 22908})
+            QVERIFY(Word(image, start, 4095) > Word(image, start, 0));
+    }
+}
+
+void TestLutReader::pairPacking() {
+    Lut3DTablePacker packer;
+    packer.AddValue(0xABC);
+    packer.AddValue(0x123);
+    QCOMPARE(packer.Table(), QByteArray::fromHex("C3AB12"));
+    packer.AddValue(0x456);
+    packer.AddFiller();
+    QCOMPARE(packer.Table().mid(3), QByteArray::fromHex("624521"));
+    packer.AddFiller();
+    packer.AddFiller();
+    QCOMPARE(packer.Table().mid(6), QByteArray::fromHex("232121"));
+    QCOMPARE(Packed(packer.Table(), 0, 1), 0x123);
+}
+
+// A 17-point grid is stored as 18 points: every entry with an index of 17 is a filler.
+void TestLutReader::seventeenPointFillers() {
+    const LutResult result = ConvertLutText(Grid3D(17, Ramp, kMesh17), "x", kLut3dl, true);
+    QCOMPARE(result.code, int(kLutOK));
+    const QByteArray& image = result.bytes;
+    const int filler = (0x21 << 8 | 0x20) >> 4; // a filler in the second half of a pair
+    // Entry 17 ends the first blue run (second half of pair 8).
+    QCOMPARE(Byte(image, kLutTableStart + 8 * 3 + 2), 0x21);
+    QCOMPARE(Packed(image, kLutTableStart, 17), filler);
+    // Entry 18 starts the next run with the point (0, 1, 0).
+    QCOMPARE(Packed(image, kLutTableStart, 18), Ramp(0, 1, 0)[2]);
+    // The green row 17 of red plane 0 and the red plane 17 are fillers.
+    QCOMPARE(Byte(image, kLutTableStart + (17 * 18) / 2 * 3 + 1), 0x21);
+    QCOMPARE(Byte(image, kLutTableStart + (17 * 324) / 2 * 3 + 1), 0x21);
+    QCOMPARE(Byte(image, kLutTableStart + Lut3DTableBytes(17) - 1), 0x21);
+}
+
+void TestLutReader::nameInTheHeader() {
+    const QByteArray image = LutImageHeader(0x01, QFileInfo("Sunset Grade.final.cube").baseName());
+    QCOMPARE(image.size(), kLutTableStart);
+    QCOMPARE(int(Byte(image, 1)), 12);
+    QCOMPARE(image.mid(2, 12), QByteArray("Sunset Grade"));
+    QVERIFY(AllFill(image, 14, kLutTableStart));
+    QCOMPARE(kLutTableStart - 14, 6510);
+    QCOMPARE(LutImageName(image), QString("Sunset Grade"));
+}
+
+// The length byte counts UTF-8 bytes; a name over 255 of them is cut before a character it
+// would split, so the tables stay where they belong.
+void TestLutReader::longNamesAreCutAtACharacter() {
+    const QString name = QString(200, QChar(0xE9)); // 400 bytes of "é"
+    const QByteArray header = LutImageHeader(0x01, name);
+    QCOMPARE(header.size(), kLutTableStart);
+    QCOMPARE(int(Byte(header, 1)), 254);
+    QCOMPARE(LutImageName(header), QString(127, QChar(0xE9)));
+
+    const LutResult result =
+        ConvertLutText(Cube3D(17, Ramp, kHeader17), name + "x", kLutCube, true);
+    QCOMPARE(result.bytes.size(), kLutImageSize);
+}
+
+// Values as they reach a 3D table: position in the grid, scale, rounding.
+void TestLutReader::values3D_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("entry"); // in the stored grid
+    QTest::addColumn<Rgb>("rgb");
+
+    // The second .cube row has red index 1: point 289 of the grid, 324 of the stored one.
+    QByteArray cube = kHeader17 + "0 0 0\n0.5 0.25 1.0\n";
+    for (int i = 2; i < 4913; ++i)
+        cube += "0 0 0\n";
+    QTest::newRow(".cube reals, red fastest")
+        << cube << int(kLutCube) << 324 << Rgb{2048, 1024, 4095};
+    QByteArray white = kHeader17 + "1 1 1\n";
+    for (int i = 1; i < 4913; ++i)
+        white += "0 0 0\n";
+    QTest::newRow(".cube integers are reals: 1 is white")
+        << white << int(kLutCube) << 0 << Rgb{4095, 4095, 4095};
+
+    QByteArray rows3dl = kMesh17 + "1023 2047 4095\n0 0 0\n";
+    for (int i = 2; i < 4913; ++i)
+        rows3dl += "0 0 0\n";
+    QTest::newRow(".3dl integers at full scale")
+        << rows3dl << int(kLut3dl) << 0 << Rgb{1023, 2047, 4095};
+
+    // A 10-bit table is brought to 12 bits.
+    QByteArray tenBit = "Mesh 4 10\n1023 341 0\n";
+    for (int i = 1; i < 4913; ++i)
+        tenBit += "0 0 0\n";
+    QTest::newRow(".3dl Mesh 4 10 rescaled") << tenBit << int(kLut3dl) << 0 << Rgb{4095, 1365, 0};
+    QByteArray maxValue = "max value 1023\nvertices 17\n512 1023 0\n";
+    for (int i = 1; i < 4913; ++i)
+        maxValue += "0 0 0\n";
+    QTest::newRow(".txt max value 1023 rescaled")
+        << maxValue << int(kLutTxt) << 0 << Rgb{2050, 4095, 0};
+    QByteArray tag = "<LUT3D name='look' N='17' BitDepth='12'>\n0.5 0.25 1.0\n";
+    for (int i = 1; i < 4913; ++i)
+        tag += "0 0 0\n";
+    QTest::newRow(".txt tag, reals at 12 bits")
+        << tag << int(kLutTxt) << 0 << Rgb{2048, 1024, 4095};
+}
+
+void TestLutReader::values3D() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, format);
+    QFETCH(int, entry);
+    QFETCH(Rgb, rgb);
+
+    const LutResult result = ConvertLutText(text, "look", format, true);
+    QCOMPARE(result.code, int(kLutOK));
+    const int bytes = Lut3DTableBytes(17);
+    QCOMPARE(Packed(result.bytes, kLutTableStart + 2 * bytes, entry), rgb[0]);
+    QCOMPARE(Packed(result.bytes, kLutTableStart + bytes, entry), rgb[1]);
+    QCOMPARE(Packed(result.bytes, kLutTableStart, entry), rgb[2]);
+    if (text.startsWith(kMesh17))
+        QCOMPARE(result.bytes.mid(kLutTableStart + 2 * bytes, 3), QByteArray::fromHex("F03F00"));
+}
+
+// 1D tables: rows, full scale, range mode and the stored entries.
+void TestLutReader::values1D_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("word");
+
+    QTest::newRow(".cube 1024 rows of 0.5")
+        << Table1D(1024, [](int) { return Same("0.5"); }) << int(kLutCube) << 0 << 3 << 0x8000;
+    QTest::newRow(".txt 1024 rows up to 1023")
+        << Table1D(1024, [](int row) { return Same(QByteArray::number(row)); }) << int(kLutTxt) << 0
+        << 4095 << 0xFFC0;
+    QTest::newRow(".txt 4096 rows up to 4095")
+        << Table1D(4096, [](int row) { return Same(QByteArray::number(row)); }) << int(kLutTxt) << 3
+        << 4095 << 0xFFF0;
+    QTest::newRow(".txt 1024 rows with a 1024 is 12-bit")
+        << Table1D(1024, [](int row) { return Same(QByteArray::number(row == 1023 ? 1024 : row)); })
+        << int(kLutTxt) << 1 << 4095 << 1024 * 16;
+    QTest::newRow(".txt 4096 rows of reals is 10-bit")
+        << Table1D(4096, [](int) { return Same("1.0"); }) << int(kLutTxt) << 2 << 4095 << 0xFFC0;
+    QTest::newRow(".lut after a header line")
+        << Table1D(
+               1024, [](int row) { return Same(QByteArray::number(row)); }, "LUT: 3 1024\n")
+        << int(kLutLut) << 0 << 1 << 0;
+}
+
+void TestLutReader::values1D() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, format);
+    QFETCH(int, mode);
+    QFETCH(int, entry);
+    QFETCH(int, word);
+
+    const LutResult result = ConvertLutText(text, "curve", format, false);
+    QCOMPARE(result.code, int(kLutOK));
+    QCOMPARE(Lut1DRangeModeOfFlags(Byte(result.bytes, 0)), mode);
+    for (int start : {6524, 14716, 22908})
+        QCOMPARE(Word(result.bytes, start, entry), word);
+}
+
+// Each refusal with the line it names (lines counted from 0).
+void TestLutReader::errors_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("is3D");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("line over 512 bytes") << "# a\n" + QByteArray(513, 'x') + "\n"
+                                         << int(kLutCube) << true << int(kLutLineSizeError) << 1;
+    QTest::newRow("repeated title, lower case accepted")
+        << QByteArray("title \"a\"\nTITLE \"b\"\n") << int(kLutCube) << true
+        << int(kLutKeywordRepeated) << 1;
+    QTest::newRow("CR LF counts two breaks")
+        << QByteArray("title \"a\"\r\n# b\r\nTITLE \"c\"\r\n") << int(kLutCube) << true
+        << int(kLutKeywordRepeated) << 4;
+    QTest::newRow("size out of range")
+        << QByteArray("LUT_3D_SIZE 33\n") << int(kLutCube) << true << int(kLutNotCubeSize) << 0;
+    QTest::newRow("4900 rows without a size") << Table1D(4900, [](int) { return Same("0"); })
+                                              << int(kLutCube) << true << int(kLutNotCubeSize) << 0;
+    QTest::newRow("17-point size, 4096 rows")
+        << Cube3D(16, Ramp, kHeader17) << int(kLutCube) << true << int(kLutMissingEntries) << 4098;
+    QTest::newRow("more rows than the grid")
+        << Zero3dlWith(kMesh17) + "0 0 0\n"
+        << int(kLut3dl) << true << int(kLutNotCubeSize) << 4914;
+    QTest::newRow("domain reversed at the first row")
+        << Cube3D(17, Ramp, "DOMAIN_MIN 1 1 1\nDOMAIN_MAX 0 0 0\n") << int(kLutCube) << true
+        << int(kLutDomainReversed) << 2;
+    QTest::newRow("Mesh 4 10 with 12-bit values")
+        << Grid3D(
+               17,
+               [](int, int, int) {
+                   return Rgb{1023, 2047, 4095};
+               },
+               "Mesh 4 10\n")
+        << int(kLut3dl) << true << int(kLutOutOfRange) << 1;
+    QTest::newRow("depth 13") << QByteArray("Mesh 4 13\n") << int(kLut3dl) << true
+                              << int(kLutDepthTooLarge) << 0;
+    QTest::newRow("max value 4096")
+        << QByteArray("max value 4096\n") << int(kLutTxt) << true << int(kLutDepthTooLarge) << 0;
+    QTest::newRow("negative value") << Table1D(1024, [](int) { return Same("-1"); }) << int(kLutTxt)
+                                    << false << int(kLutOutOfRange) << 0;
+    QTest::newRow("1D without rows")
+        << QByteArray("# nothing\n") << int(kLutTxt) << false << int(kLutNot1DSize) << 2;
+    QTest::newRow("1D of 1000 rows") << Table1D(1000, [](int) { return Same("1"); }) << int(kLutTxt)
+                                     << false << int(kLutNot1DSize) << 0;
+    QTest::newRow("3D without a size or rows")
+        << QByteArray("TITLE \"empty\"\n") << int(kLutCube) << true << int(kLutNotCubeSize) << 2;
+}
+
+void TestLutReader::errors() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, format);
+    QFETCH(bool, is3D);
+    QFETCH(int, code);
+    QFETCH(int, line);
+
+    const LutResult result = ConvertLutText(text, "bad", format, is3D);
+    QCOMPARE(result.code, code);
+    QCOMPARE(result.lineIndex, line);
+    QVERIFY(result.bytes.isEmpty());
+}
+
+// The header keywords each form reads, and lines that are not keywords.
+void TestLutReader::keywordsChooseTheGrid_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("flags");
+
+    const auto zeros = [](int n) { return Grid3D(n, [](int, int, int) { return Rgb{0, 0, 0}; }); };
+    QTest::newRow("size line with a trailing blank is ignored")
+        << "LUT_3D_SIZE 16 \n" + zeros(17) << int(kLutCube) << 0x01;
+    QTest::newRow("row count decides: 4913") << zeros(17) << int(kLutCube) << 0x01;
+    QTest::newRow("row count decides: 4096") << zeros(16) << int(kLutCube) << 0x00;
+    QTest::newRow("Lut3D: 16") << "Lut3D: 16\n" + zeros(16) << int(kLutTxt) << 0x06;
+    QTest::newRow("3DMESH and Mesh 4 12")
+        << "3DMESH\nMesh 4 12\n" + zeros(17) << int(kLutLut) << 0x05;
+    QTest::newRow("indented # is no comment")
+        << "  # LUT_3D_SIZE 16\n" + zeros(17) << int(kLutCube) << 0x01;
+    QTest::newRow("keyword after the table is ignored") << zeros(17) + "LUT_3D_SIZE 16\n"
+                                                        << int(kLutCube) << 0x01;
+}
+
+void TestLutReader::keywordsChooseTheGrid() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, format);
+    QFETCH(int, flags);
+
+    const LutResult result = ConvertLutText(text, "grid", format, true);
+    QCOMPARE(result.code, int(kLutOK));
+    QCOMPARE(int(Byte(result.bytes, 0)), flags);
+}
+
+QTEST_APPLESS_MAIN(TestLutReader)
+#include "test_lut_reader.moc"
