@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // Longest wait for the link when the window closes.
@@ -74,6 +76,12 @@ MainWindow::MainWindow(QWidget* parent)
                                  ? Panel::tr("The setting could not be written to the converter")
                                  : reason);
         UpdateUi();
+    });
+    // Work the GUI stopped waiting for has given the models back: the panel shows them again.
+    connect(mCmdEngine, &CCmdEngine::ModelsReturned, this, [this] {
+        if (std::exchange(mRefreshDeferred, false)) {
+            UpdateUi();
+        }
     });
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);

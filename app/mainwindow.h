@@ -64,7 +64,8 @@ public:
     CCmdEngine* Engine() const override { return mCmdEngine; }
     bool IsConnected() const override;
     bool ConfigValid() const override { return mConfigValid; }
-    CConfigBlockIF* ConfigBlock() const override { return mConfigBlock.get(); }
+    // Null while the models are lent to the link (CCmdEngine::ModelsLent).
+    CConfigBlockIF* ConfigBlock() const override;
     int CurrentDeviceUi() const override { return mCurrentDeviceUi; }
     // The engine belongs to a queued or running thread chain (a firmware update or a LUT
     // transfer): nothing else may use it. The one exception is the window's own rediscovery
@@ -316,15 +317,22 @@ private:
     struct LinkRead {
         RegisterImage image{};
         std::vector<std::pair<int, int>> ranges; // first, count
+        bool readable = true; // the panel's decision, made on the GUI thread before
         bool ok = false;
         bool skipped = false;
     };
     // On the link: the panel's loader into read (its own image); false when it failed.
     bool LoadRegistersOnLink(Panel& panel, LinkRead& read);
     // On the GUI: the ranges read go to the image panels decode, when panel is still shown.
-    bool TakeLinkRead(const Panel& panel, const LinkRead& read);
+    bool TakeLinkRead(Panel& panel, const LinkRead& read);
     // The timer's status poll: queued on the link, shown when it has run; never waited for.
     void PollStatus();
+    // The refresh's reads on the link (the blocks and the name); valid tells whether the
+    // blocks were read.
+    std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
+    // Shows a refresh's reads on the panel that asked for them; its status is read now (the
+    // GUI waits as RunOnLink says) or by a poll.
+    void ShowRefresh(Panel& panel, bool valid, bool statusNow);
     // A connection attempt on the link has ended with its status text.
     void ConnectionDone(const QString& outcome);
     // Models the module description has let go of since a swap, by swap number.
@@ -408,6 +416,8 @@ private:
     // A connection queued on the link has not ended yet; a status poll is queued there.
     bool mConnecting = false;
     bool mPollPending = false;
+    // A refresh was asked for while the models were lent: it runs when they are back.
+    bool mRefreshDeferred = false;
     // The window is closing: the link was abandoned.
     std::atomic<bool> mClosing{false};
     // The read of the status job running on the link (touched on the link only).

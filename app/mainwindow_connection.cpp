@@ -117,7 +117,8 @@ void MainWindow::Connect(int port) {
     mConnecting = true;
     CCmdEngine* engine = mCmdEngine;
     auto outcome = std::make_shared<QString>();
-    mCmdEngine->Post(
+    // The connection reads the attached blocks: the models are the link's until it ends.
+    mCmdEngine->PostModelWork(
         [engine, port, outcome] {
             CSerialIF* serial = engine->GetSerialIF();
             serial->OpenSerialPort(port);
@@ -303,6 +304,11 @@ void MainWindow::StatusTimer() {
     if (mCmdEngine == nullptr || !mCmdEngine->IsConnected() || IsDiscovering()) {
         return;
     }
+    // The models are the link's just now (the panel's decisions need them): the status is
+    // read again with the refresh that follows their return.
+    if (mCmdEngine->ModelsLent()) {
+        return;
+    }
     // A chain owns the link and judges its own failures; the status shows as last read.
     if (EngineBusy()) {
         PanelFor(mCurrentDeviceUi).UpdateStatus(mRegisterImageValid);
@@ -319,8 +325,9 @@ void MainWindow::PollStatus() {
     mPollPending = true;
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto read = std::make_shared<LinkRead>();
+    read->readable = panel.RegistersReadable();
     CCmdEngine* engine = mCmdEngine;
-    mCmdEngine->Post(
+    mCmdEngine->PostStatusRead(
         [this, engine, &panel, read] {
             if (!engine->IsConnected()) {
                 read->skipped = true;
@@ -387,10 +394,16 @@ void MainWindow::FixSlowBootDeviceVersion() {
 }
 
 void MainWindow::ReloadDevice() {
-    // The versions are read on the link; the refresh follows when they are in.
+    // The versions, then the refresh's reads, on the link; the GUI waits for none of them. The
+    // panel shows them when they are in, and its status is read as a poll is.
+    Panel& panel = PanelFor(mCurrentDeviceUi);
     CCmdEngine* engine = mCmdEngine;
-    const auto reread = [engine] { engine->checkFPGAReleaseVersion(); };
-    if (mCmdEngine->RunOnLink(reread, this, [this] { UpdateUi(); })) {
-        UpdateUi();
-    }
+    auto valid = std::make_shared<bool>(false);
+    const std::function<void()> refresh = RefreshWork(valid);
+    mCmdEngine->PostModelWork(
+        [engine, refresh] {
+            engine->checkFPGAReleaseVersion();
+            refresh();
+        },
+        this, [this, &panel, valid] { ShowRefresh(panel, *valid, false); });
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 Panel& MainWindow::PanelFor(int type) const {
     const PanelRow& row = PanelRegistry::Row(type);
@@ -110,37 +111,59 @@ void MainWindow::SelectDeviceUi(int type) {
     }
 }
 
+CConfigBlockIF* MainWindow::ConfigBlock() const {
+    // Work the GUI stopped waiting for still uses the models on the link.
+    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
+        return nullptr;
+    }
+    return mConfigBlock.get();
+}
+
 void MainWindow::UpdateUi() {
+    // The models are the link's just now: the refresh follows when they are back.
+    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
+        mRefreshDeferred = true;
+        return;
+    }
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto valid = std::make_shared<bool>(false);
-    // The panel refreshes from its model before its registers are read: its refresh may
-    // decide what the read may do.
-    const auto show = [this, &panel, valid] {
-        // A refresh that ends after another type's page was shown belongs to no page.
-        if (&panel != &PanelFor(mCurrentDeviceUi)) {
-            return;
-        }
-        mConfigValid = *valid;
-        panel.Update();
-        UpdateStatusUi();
-        UpdatePresetActions();
-    };
+    const auto show = [this, &panel, valid] { ShowRefresh(panel, *valid, true); };
     if (!IsConnected()) {
         show(); // nothing read: no configuration, no status
         return;
     }
-    // The configuration and the name on the link.
+    if (mCmdEngine->RunModelWork(RefreshWork(valid), this, show)) {
+        show();
+    }
+}
+
+std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const {
+    // The configuration and the name, on the link.
     CCmdEngine* engine = mCmdEngine;
-    const auto work = [engine, valid] {
+    return [engine, valid] {
         if (!engine->IsConnected()) {
             return;
         }
         *valid = engine->GetConfigData() == 0;
         engine->UpdateModuleName();
     };
-    if (mCmdEngine->RunOnLink(work, this, show)) {
-        show();
+}
+
+void MainWindow::ShowRefresh(Panel& panel, bool valid, bool statusNow) {
+    // A refresh that ends after another type's page was shown belongs to no page.
+    if (&panel != &PanelFor(mCurrentDeviceUi)) {
+        return;
     }
+    mConfigValid = valid;
+    // The panel refreshes from its model before its registers are read: its refresh may
+    // decide what the read may do.
+    panel.Update();
+    if (statusNow) {
+        UpdateStatusUi();
+    } else if (IsConnected() && !EngineBusy()) {
+        PollStatus();
+    }
+    UpdatePresetActions();
 }
 
 void MainWindow::UpdateStatusUi() {
@@ -152,8 +175,9 @@ void MainWindow::UpdateStatusUi() {
 }
 
 bool MainWindow::LoadRegisters() {
-    // A queued chain owns the serial link; the image stays as it was.
-    if (EngineBusy()) {
+    // A queued chain owns the serial link, or the models (which the panel's decisions need)
+    // are lent to it; the image stays as it was.
+    if (EngineBusy() || (mCmdEngine != nullptr && mCmdEngine->ModelsLent())) {
         return mRegisterImageValid;
     }
     if (!IsConnected()) {
@@ -162,6 +186,7 @@ bool MainWindow::LoadRegisters() {
     }
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto read = std::make_shared<LinkRead>();
+    read->readable = panel.RegistersReadable();
     const auto work = [this, &panel, read] { LoadRegistersOnLink(panel, *read); };
     // A load that ends after the wait shows the status then.
     const auto late = [this, &panel, read] {
@@ -176,13 +201,15 @@ bool MainWindow::LoadRegisters() {
 }
 
 bool MainWindow::LoadRegistersOnLink(Panel& panel, LinkRead& read) {
-    mLinkRead = &read;
-    read.ok = mCmdEngine->IsConnected() && panel.LoadRegisters();
-    mLinkRead = nullptr;
+    // A status read the GUI waits for may run between two reads of a queued one: the outer
+    // read goes on with its own image afterwards.
+    LinkRead* const outer = std::exchange(mLinkRead, &read);
+    read.ok = read.readable && mCmdEngine->IsConnected() && panel.LoadRegisters();
+    mLinkRead = outer;
     return read.ok;
 }
 
-bool MainWindow::TakeLinkRead(const Panel& panel, const LinkRead& read) {
+bool MainWindow::TakeLinkRead(Panel& panel, const LinkRead& read) {
     // The registers belong to the panel that asked; another type's page shows now.
     if (read.skipped || &panel != &PanelFor(mCurrentDeviceUi)) {
         return false;
@@ -191,7 +218,7 @@ bool MainWindow::TakeLinkRead(const Panel& panel, const LinkRead& read) {
         std::copy(read.image.begin() + first, read.image.begin() + first + count,
                   mRegisterImage.begin() + first);
     }
-    mRegisterImageValid = read.ok;
+    mRegisterImageValid = panel.RegistersRead(read.readable, read.ok);
     return true;
 }
 
@@ -235,9 +262,10 @@ void MainWindow::StopPanelTimers() {
 }
 
 bool MainWindow::PanelMayWrite(int type) const {
-    // A search uses the port as a chain does.
-    return IsConnected() && mCurrentDeviceUi == type && mCmdEngine->GetModuleTypeID() == type &&
-           !EngineBusy() && !mDiscoverThread.isRunning();
+    // A search, or a connection, uses the port as a chain does; the module's type is asked
+    // only when neither runs on the link.
+    return IsConnected() && mCurrentDeviceUi == type && !IsDiscovering() && !EngineBusy() &&
+           mCmdEngine->GetModuleTypeID() == type;
 }
 
 bool MainWindow::IsConnected() const {

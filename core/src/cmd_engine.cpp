@@ -263,30 +263,66 @@ bool CCmdEngine::OffLink() const {
 
 bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
                            std::function<void()> lateDone) const {
-    return RunOnLink(std::move(work), context, std::move(lateDone), false);
+    return RunOnLink(std::move(work), context, std::move(lateDone), false, false);
+}
+
+bool CCmdEngine::RunModelWork(std::function<void()> work, QObject* context,
+                              std::function<void()> lateDone) {
+    if (RefusesModelWork())
+        return false;
+    return RunOnLink(std::move(work), context, std::move(lateDone), false, true);
+}
+
+bool CCmdEngine::ModelsLent() const {
+    return m_modelsLent.load() > 0;
+}
+
+bool CCmdEngine::RefusesModelWork() const {
+    // The other threads' callers (the update's steps) wait for their work whole.
+    return OnGuiThread() && ModelsLent();
+}
+
+void CCmdEngine::ReturnModels() const {
+    if (m_modelsLent.fetch_sub(1) == 1)
+        emit const_cast<CCmdEngine*>(this)->ModelsReturned();
 }
 
 bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
-                           std::function<void()> lateDone, bool throughSilence) const {
+                           std::function<void()> lateDone, bool throughSilence, bool models) const {
     if (!m_link.Started() || m_link.OnWorker()) {
         work();
         return true;
     }
     if (!m_link.Running())
         return false; // abandoned: nothing more is sent
+    const bool gui = OnGuiThread();
+    if (models && gui) {
+        // Should the wait end first, the models stay the link's until the work has ended:
+        // its end, on the GUI thread, gives them back before the caller hears of it.
+        QPointer<QObject> caller(context);
+        lateDone = [this, caller, done = std::move(lateDone)] {
+            ReturnModels();
+            if (caller && done)
+                done();
+        };
+        context = const_cast<CCmdEngine*>(this);
+    }
     auto call = std::make_shared<LinkCall>();
     // Made in place: a copy's end would mark the call finished.
     auto end = std::shared_ptr<LinkCallEnd>(new LinkCallEnd{call, context, std::move(lateDone)});
     auto activity = m_activity;
-    m_link.Post([activity, end, work = std::move(work)]() mutable {
-        activity->Moved();
-        work();
-        work = nullptr; // what work holds goes before the caller hears of the end
-    });
+    // The GUI thread waits for it: it goes before the status reads that let it pass.
+    m_link.Post(
+        [activity, end, work = std::move(work)]() mutable {
+            activity->Moved();
+            work();
+            work = nullptr; // what work holds goes before the caller hears of the end
+        },
+        nullptr, {}, gui);
     end.reset();
 
     std::unique_lock<std::mutex> lock(call->mutex);
-    if (!OnGuiThread()) {
+    if (!gui) {
         call->changed.wait(lock, [&] { return call->finished; });
         return true;
     }
@@ -294,6 +330,11 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
     const unsigned long long emptyReads = m_activity->emptyReads.load();
     QElapsedTimer waited;
     waited.start();
+    struct NoteWait {
+        const QElapsedTimer& waited;
+        long long& longest;
+        ~NoteWait() { longest = std::max(longest, waited.elapsed()); }
+    } note{waited, m_longestGuiWaitMs};
     while (!call->finished) {
         call->changed.wait_for(lock, std::chrono::milliseconds(5));
         if (call->finished)
@@ -304,6 +345,8 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
         if (quiet || m_protocol.NotDoneYetReplies() != notDoneYet ||
             waited.elapsed() >= kGuiWaitLimitMs) {
             call->late = true;
+            if (models)
+                ++m_modelsLent;
             return false;
         }
     }
@@ -316,14 +359,42 @@ void CCmdEngine::AbandonLink() {
 }
 
 template <class R, class F>
-R CCmdEngine::Routed(R late, F fn) const {
+R CCmdEngine::Routed(R late, F fn, bool models) const {
+    // The models are lent to work that a GUI caller stopped waiting for: refused at once.
+    if (models && RefusesModelWork())
+        return late;
     auto result = std::make_shared<R>(late);
     auto done = std::make_shared<std::atomic<bool>>(false);
-    const bool ran = RunOnLink([result, done, fn]() mutable {
-        *result = fn();
-        done->store(true);
-    });
+    const bool ran = RunOnLink(
+        [result, done, fn]() mutable {
+            *result = fn();
+            done->store(true);
+        },
+        nullptr, {}, false, models);
     return ran && done->load() ? *result : late;
+}
+
+void CCmdEngine::PostModelWork(std::function<void()> work, QObject* context,
+                               std::function<void()> done) {
+    // Lent from now until the work has ended; its end gives them back before done runs.
+    ++m_modelsLent;
+    QPointer<QObject> caller(context);
+    Post(std::move(work), this, [this, caller, done = std::move(done)] {
+        ReturnModels();
+        if (caller && done)
+            done();
+    });
+}
+
+void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,
+                                std::function<void()> done) {
+    auto activity = m_activity;
+    m_link.Post(
+        [activity, work = std::move(work)] {
+            activity->Moved();
+            work();
+        },
+        context, std::move(done), false, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -578,7 +649,8 @@ void CCmdEngine::ReadFPGAAndLUTVersions() {
 
 CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
     if (OffLink())
-        return Routed(kDataConfigDisabled, [this] { return GetConfigData(); });
+        return Routed(
+            kDataConfigDisabled, [this] { return GetConfigData(); }, true);
     const ShortBusyWait bounded(m_protocol);
     const bool valid = m_module.GetConfigDataFromModule(m_protocol);
     m_configHeaderValid = valid;
@@ -611,8 +683,8 @@ ModuleTypeID CCmdEngine::GetModuleTypeID() const {
 
 CCmdEngine::ResultCode CCmdEngine::SetModuleType(ModuleTypeID type, const CVersion& release) {
     if (OffLink())
-        return Routed(kModuleTimedOut,
-                      [this, type, release] { return SetModuleType(type, release); });
+        return Routed(
+            kModuleTimedOut, [this, type, release] { return SetModuleType(type, release); }, true);
     if (!m_module.IsCNCAppRunning())
         return kApplicationNotRunning;
 
@@ -864,6 +936,10 @@ bool CCmdEngine::WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fp
 bool CCmdEngine::RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga) {
     if (!OffLink())
         return WriteBlock(fpgaID, blockID, fpga);
+    // The models are the link's until work a GUI caller stopped waiting for has ended: the
+    // write is refused, and nothing sent.
+    if (RefusesModelWork())
+        return false;
     // The write goes out whether or not the caller waits for it; a caller that stopped
     // waiting took it as written, and hears of a failure through LateBlockWriteFailed.
     struct Outcome {
@@ -884,7 +960,7 @@ bool CCmdEngine::RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool f
             if (outcome->late && !written)
                 emit LateBlockWriteFailed();
         },
-        nullptr, {}, true);
+        nullptr, {}, true, true);
     std::lock_guard<std::mutex> lock(outcome->mutex);
     if (outcome->finished)
         return outcome->written;
@@ -923,6 +999,8 @@ CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, uns
             std::copy(read->begin(), read->end(), buffer);
         return result;
     }
+    // Work the GUI waits for goes first, between two reads of a status job.
+    m_link.YieldToUrgent();
     // The protocol refuses an interface outside 0 to 3 before sending (register mapping).
     const ShortBusyWait bounded(m_protocol);
     return MapResult(m_protocol.ReadDeviceDataImmediate(iface, device, address, buffer, count),

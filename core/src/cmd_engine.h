@@ -19,6 +19,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <utility>
 
 class CAppIF;
 class CAssemblies;
@@ -95,6 +96,25 @@ public:
     // thread. Nothing runs once the link was abandoned.
     bool RunOnLink(std::function<void()> work, QObject* context = nullptr,
                    std::function<void()> lateDone = {}) const;
+    // Work that uses the configuration-block models (the blocks' reads and writes), run as
+    // RunOnLink does. When a GUI caller stops waiting for it, the models are lent to the link
+    // until it has ended: ModelsLent holds, the GUI thread touches no model, the engine
+    // refuses further model work from it at once, and ModelsReturned follows the end. Refused
+    // (false, work dropped) while the models are lent.
+    bool RunModelWork(std::function<void()> work, QObject* context = nullptr,
+                      std::function<void()> lateDone = {});
+    // Queues model work from the GUI thread, which waits for none of it: the models are lent
+    // from now until it has ended, then done runs on context's thread.
+    void PostModelWork(std::function<void()> work, QObject* context = nullptr,
+                       std::function<void()> done = {});
+    bool ModelsLent() const;
+    // Queues a read of status registers: work that the GUI thread queues meanwhile and waits
+    // for runs between two of its register reads instead of after all of them.
+    void PostStatusRead(std::function<void()> work, QObject* context = nullptr,
+                        std::function<void()> done = {});
+    // The longest the GUI thread has waited for the link, in ms; reset with the result taken
+    // (for benchmarks).
+    long long TakeLongestGuiWaitMs() { return std::exchange(m_longestGuiWaitMs, 0); }
     // The calling thread is the link's.
     bool OnLink() const { return m_link.OnWorker(); }
     // Queued and running link jobs; waits up to ms for none to be left.
@@ -210,6 +230,8 @@ public:
 signals:
     // A block write that a GUI caller stopped waiting for did not reach the module.
     void LateBlockWriteFailed();
+    // The models lent to the link are the GUI's again.
+    void ModelsReturned();
 
 public slots:
     // Receives one log line from the protocol; kept only while collection is on.
@@ -222,12 +244,17 @@ private:
     bool OffLink() const;
     // RunOnLink; throughSilence keeps a GUI caller waiting through read windows without a
     // byte (but not through not-done-yet replies nor past 2 s).
+    // models: work that uses the models (RunModelWork).
     bool RunOnLink(std::function<void()> work, QObject* context, std::function<void()> lateDone,
-                   bool throughSilence) const;
+                   bool throughSilence, bool models) const;
     // Runs fn on the link (see RunOnLink) and gives its result; late when it has not run by
-    // the end of the caller's wait.
+    // the end of the caller's wait, or, for model work, while the models are lent.
     template <class R, class F>
-    R Routed(R late, F fn) const;
+    R Routed(R late, F fn, bool models = false) const;
+    // The end of a lent model work, on the GUI thread.
+    void ReturnModels() const;
+    // A GUI caller's model work while the models are lent.
+    bool RefusesModelWork() const;
     // One block write on the link; a GUI caller that stops waiting learns of a failure later.
     bool RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga);
     bool WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga);
@@ -278,6 +305,9 @@ private:
     QSet<QString> m_reportedFiles;
     QStringList m_catalogueProblems;
 
+    // Model works a GUI caller stopped waiting for that have not ended (GUI thread only).
+    mutable std::atomic<int> m_modelsLent{0};
+    mutable long long m_longestGuiWaitMs = 0; // GUI thread only
     // The link thread; jobs run on it in order.
     mutable CLinkWorker m_link;
 };

@@ -76,7 +76,7 @@ public:
                 return;
             }
             mPending = true;
-            engine->Post(
+            engine->PostStatusRead(
                 [this, engine] {
                     engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, mImage.data(), 128);
                     engine->PeekDataBuffer(kInterfaceSPIControl, 0, 128, mImage.data() + 128, 128);
@@ -112,12 +112,15 @@ void Latency(bool busy, int seconds) {
     }
     RegisterReader reader(*rig.window);
     LatencyProbe probe;
+    rig.window->Engine()->TakeLongestGuiWaitMs();
     probe.Start();
     QTest::qWait(seconds * 1000);
     probe.Stop();
-    std::printf("%-34s max %8.1f ms   p99 %8.1f ms   p50 %6.1f ms\n",
+    std::printf("%-34s max %8.1f ms   p99 %8.1f ms   p50 %6.1f ms   longest wait on the link "
+                "%lld ms\n",
                 busy ? "status reads answered not-done-yet" : "module answering", probe.Max(),
-                probe.Percentile(0.99), probe.Percentile(0.5));
+                probe.Percentile(0.99), probe.Percentile(0.5),
+                rig.window->Engine()->TakeLongestGuiWaitMs());
 }
 
 // One fault scenario: what it does to the converter, what ends it, and the user's control

@@ -145,6 +145,20 @@ private slots:
         gui.start();
         Choose(combo, shown == 3 ? 2 : 3);
         QVERIFY2(gui.elapsed() < 1000, qPrintable(QString::number(gui.elapsed())));
+        // The write still uses the model on the link: the window keeps its hands off it, and
+        // another setting is refused at once instead of queued behind it.
+        CCmdEngine& engine = *w.Engine();
+        QVERIFY(engine.ModelsLent());
+        QVERIFY(w.ConfigBlock() == nullptr);
+        gui.restart();
+        Choose(combo, shown == 1 ? 2 : 1);
+        QVERIFY2(gui.elapsed() < 100, qPrintable(QString::number(gui.elapsed())));
+        QCOMPARE(rig.Status(),
+                 QString("The converter is still busy with the last setting; try again in a "
+                         "moment"));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        QVERIFY(w.ConfigBlock() != nullptr);
+        QCOMPARE(RequestCodes(rig.sim).count(kWriteBlock), 1);
         QTRY_COMPARE_WITH_TIMEOUT(
             rig.Status(), QString("The setting could not be written to the converter"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(combo->currentIndex(), shown, 5000);
