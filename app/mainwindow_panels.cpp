@@ -245,10 +245,14 @@ QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, type, timer, fn = std::move(onTimeout)] {
-        if (PanelMayWrite(type)) {
-            fn();
-        } else {
+        if (!PanelMayWrite(type)) {
             timer->stop();
+        } else if (mCmdEngine->ModelsLent()) {
+            // The models are the link's for a moment: the time-out comes again an interval
+            // later.
+            timer->start();
+        } else {
+            fn();
         }
     });
     mPanelTimers.push_back({type, timer});

@@ -27,6 +27,10 @@
 #include "quenna_panel.h"
 #include "qum.h"
 #include "qum_panel.h"
+#include "tovo.h"
+#include "tovo_full.h"
+#include "tovo_full_panel.h"
+#include "tovo_panel.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
 #include "tyv_dvi.h"
@@ -144,7 +148,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_TYV-Series_Manual_v1.7.pdf"},
         {kModuleMirdRxSdi, &Form::mMirdRxSdiWidget, 25, MakePanel<MirdRxSdiPanel>,
          MakeModel<CMirdRxSdi>, 8, "%1_MirdRX_Manual_v1.1r1.pdf"},
-        Pending(kModuleTovo, &Form::mTOVOWidget, 35, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        {kModuleTovo, &Form::mTOVOWidget, 35, MakePanel<TovoPanel>, MakeModel<CTOVO>, 7,
+         "%1_TOVO_Manual_v1.10.pdf"},
         {kModuleVog12G, &Form::mVog12GWidget, 10, MakePanel<Vog12GPanel>, MakeModel<CVog12G>, 7,
          "%1_Vog-12G_Manual_v1.6.pdf"},
         {kModulePyx12G, &Form::mPyx12GWidget, 11, MakePanel<Pyx12GPanel>, MakeModel<CPyx12G>, 7,
@@ -156,7 +161,8 @@ const PanelRow* PanelRegistry::Rows() {
          "%1_Dovrin_Manual_v1.4.pdf"},
         {kModule12gQxA, &Form::m12gQxAWidget, 19, MakePanel<Embedder12gQxAPanel>,
          MakeModel<C12gQxA>, 7, "%1_12G-QXA_Manual_v1.0.pdf"},
-        Pending(kModuleTovoFull, &Form::mTOVOFullWidget, 36, 7, "%1_TOVO_Manual_v1.10.pdf"),
+        {kModuleTovoFull, &Form::mTOVOFullWidget, 36, MakePanel<TovoFullPanel>,
+         MakeModel<CTOVOFull>, 7, "%1_TOVO_Manual_v1.10.pdf"},
         Pending(kModuleSarn, &Form::mSARNWidget, 37, 7, "%1_TOVO_Manual_v1.10.pdf"),
         {kModule12gQx, &Form::m12gQxWidget, 20, MakePanel<Embedder12gQxPanel>, MakeModel<C12gQx>, 7,
          "%1_12G-QX_Manual_v1.0.pdf"},

@@ -12,6 +12,8 @@
 #include "ui_C3gQxAUi.h"
 #include "ui_C3gQxUi.h"
 #include "ui_CKv3gQxUi.h"
+#include "ui_CTOVOFullUi.h"
+#include "ui_CTOVOUi.h"
 #include "ui_CpavorUi.h"
 #include "ui_DovrinUi.h"
 #include "ui_JvRSdiUi.h"

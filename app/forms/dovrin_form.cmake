@@ -2,25 +2,7 @@
 # below, so the two can never drift apart. Run as cmake -DIN=QumUi.ui -DOUT=DovrinUi.ui -P.
 file(READ "${IN}" ui)
 
-# The text from the first occurrence of `from` at or after the widget named `widget` replaced by
-# `to`.
-function(replace_in_widget widget from to)
-    string(FIND "${ui}" "name=\"${widget}\"" start)
-    if(start EQUAL -1)
-        message(FATAL_ERROR "no widget ${widget} in ${IN}")
-    endif()
-    string(SUBSTRING "${ui}" 0 ${start} head)
-    string(SUBSTRING "${ui}" ${start} -1 rest)
-    string(FIND "${rest}" "${from}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "no ${from} in ${widget}")
-    endif()
-    string(SUBSTRING "${rest}" 0 ${at} before)
-    string(LENGTH "${from}" length)
-    math(EXPR after "${at} + ${length}")
-    string(SUBSTRING "${rest}" ${after} -1 tail)
-    set(ui "${head}${before}${to}${tail}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/form_edits.cmake)
 
 # The form's class, top widget name and translation context.
 string(REPLACE "QumUi" "DovrinUi" ui "${ui}")

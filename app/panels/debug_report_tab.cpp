@@ -26,7 +26,11 @@ DebugReportTab::DebugReportTab(Panel& panel, int tabIndex, const DebugReportWidg
 }
 
 void DebugReportTab::UpdateDebugTab(bool updateText) {
-    mWidgets.version->setText(DebugFpgaVersion(mPanel.Host().Registers()));
+    const RegisterImage& image = mPanel.Host().Registers();
+    mWidgets.version->setText(DebugFpgaVersion(image));
+    if (mWidgets.decider != nullptr) {
+        mWidgets.decider->setText(DebugReadoutsOf(image).deciderVersion);
+    }
     if (updateText) {
         UpdateDebugTabTextEdit();
     }

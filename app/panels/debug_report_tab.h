@@ -23,6 +23,8 @@ struct DebugReportWidgets {
     QLabel* version = nullptr;
     QPushButton* update = nullptr;
     QTextEdit* view = nullptr;
+    // The decider version (register 3) beside the FPGA version; null on a tab without it.
+    QLabel* decider = nullptr;
 };
 
 class DebugReportTab {
@@ -32,8 +34,8 @@ public:
     DebugReportTab(Panel& panel, int tabIndex, const DebugReportWidgets& widgets,
                    DebugReportPanel reports);
 
-    // The version label from the register image ("%1.%2", decimal); with updateText also the
-    // report.
+    // The version labels from the register image ("%1.%2" and "%1", decimal); with
+    // updateText also the report.
     void UpdateDebugTab(bool updateText);
     // Rebuilds the report from the register image.
     void UpdateDebugTabTextEdit();

@@ -78,6 +78,8 @@ void WidgetWindowPanel::FinishRead() {
     int result = 0;
     const QString text = GetWidgetDataAct(Port(), &result);
     mFields.hexResult->setText(text);
-    mFields.decimalResult->setText(QString("%1").arg(text.toUInt(nullptr, 16), 0, 10));
+    if (mFields.decimalResult != nullptr) {
+        mFields.decimalResult->setText(QString("%1").arg(text.toUInt(nullptr, 16), 0, 10));
+    }
     Report(mPanel, result);
 }

@@ -21,7 +21,7 @@ struct WidgetWindowFields {
     QPushButton* write;
     QPushButton* read;
     QLabel* hexResult;
-    QLabel* decimalResult;
+    QLabel* decimalResult; // null on a tab that shows the hexadecimal result alone
 };
 
 class WidgetWindowPanel : public QObject {

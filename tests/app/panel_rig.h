@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -53,6 +54,31 @@ inline QByteArray Regs(std::initializer_list<std::pair<int, int>> bytes) {
         r[index] = char(value);
     }
     return r;
+}
+
+// The hex of a configuration block of length bytes, its first byte being configuration address
+// first, holding zeros but at the given addresses.
+inline QString BlockHex(int length, int first,
+                        std::initializer_list<std::pair<int, int>> addressBytes) {
+    QByteArray block(length, '\0');
+    for (const auto& [address, byte] : addressBytes) {
+        block[address - first] = char(byte);
+    }
+    return QString::fromLatin1(block.toHex());
+}
+
+// A panel timer's time-out, as the event loop would deliver it.
+inline void FirePanelTimer(QTimer* timer) {
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+// Every field of fields is read-only, or every one editable.
+template <class Fields>
+bool AllReadOnly(const Fields& fields, bool readOnly) {
+    return std::all_of(std::begin(fields), std::end(fields), [readOnly](const QLineEdit* field) {
+        return field->isReadOnly() == readOnly;
+    });
 }
 
 // The panel a test file is about, and what its checks use of it.

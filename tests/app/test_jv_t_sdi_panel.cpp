@@ -68,12 +68,6 @@ JvTSdiPanel& JvTSdi(const MainWindow& w) {
     return dynamic_cast<JvTSdiPanel&>(w.PanelFor(kModuleJvTSdi));
 }
 
-// A panel timer's time-out, as the event loop would deliver it.
-void FireTimer(QTimer* timer) {
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 } // namespace
 
 class TestJvTSdiPanel : public PanelTest {
@@ -155,7 +149,7 @@ private slots:
         QTimer* timer = JvTSdi(*rig.window).AudioOffset().ConfigTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
-        FireTimer(timer);
+        FirePanelTimer(timer);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(JvBlock({{kOffsetByte, offset}})));
     }
@@ -174,7 +168,7 @@ private slots:
         }
         QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->text(), QString("2.5000"));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        FireTimer(timer);
+        FirePanelTimer(timer);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(JvBlock({{kOffsetByte, 40}})));
         QVERIFY(!timer->isActive());
@@ -227,7 +221,7 @@ private slots:
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleMirdRxSdi));
         QVERIFY(!timer->isActive());
         other.clearRecord();
-        FireTimer(timer);
+        FirePanelTimer(timer);
         QCOMPARE(RequestCount(other, kWriteBlock), 0);
         QCOMPARE(other.configBlock(0, 0), QByteArray(15, '\0'));
         other.stop();

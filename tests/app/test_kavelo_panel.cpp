@@ -33,11 +33,7 @@ namespace {
 // The 32-byte block, configuration addresses 3 to 34, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(CKavelo::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 3] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(CKavelo::kBlockLength, 3, addressBytes);
 }
 
 KaveloPanel& PanelOf(MainWindow& w) {
@@ -48,9 +44,7 @@ const Ui_KaveloUi& Form(MainWindow& w) {
 }
 
 void Settle(MainWindow& w) {
-    QTimer* timer = PanelOf(w).Offset()->ConfigTimer();
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    FirePanelTimer(PanelOf(w).Offset()->ConfigTimer());
 }
 
 // Register 24 bit 0: the converter lets the software control it.

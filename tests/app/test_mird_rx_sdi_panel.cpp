@@ -18,11 +18,7 @@ namespace {
 
 // The 15-byte block with the given bytes set (byte k is configuration address k + 3).
 QString Block(std::initializer_list<std::pair<int, int>> bytes) {
-    QByteArray block(15, '\0');
-    for (const auto& [index, value] : bytes) {
-        block[index] = char(value);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(15, 0, bytes);
 }
 
 // A locked 480p60 input: the input lamp lit.

@@ -24,11 +24,7 @@ namespace {
 // The 15-byte block, configuration addresses 3 to 17, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(Cpavor::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 3] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(Cpavor::kBlockLength, 3, addressBytes);
 }
 
 PavorPanel& PanelOf(MainWindow& w) {
@@ -41,14 +37,8 @@ QTimer* ConfigTimer(MainWindow& w) {
     return PanelOf(w).Offset()->ConfigTimer();
 }
 
-// A single-shot timer's time-out, as the event loop would deliver it.
-void Fire(QTimer* timer) {
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 void Settle(MainWindow& w) {
-    Fire(ConfigTimer(w));
+    FirePanelTimer(ConfigTimer(w));
 }
 
 // Input 1 locked with 1080p50, the first lamp green.
@@ -216,7 +206,7 @@ private slots:
         QVERIFY(ConfigTimer(w)->isActive());
         QVERIFY(ConfigTimer(w)->isSingleShot());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
@@ -232,7 +222,7 @@ private slots:
         }
         Form(w).mOutputAudioDelaySpinBox->setValue(2.5);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{11, 40}})));
         QVERIFY(!ConfigTimer(w)->isActive());
@@ -266,7 +256,7 @@ private slots:
         w.Disconnect();
         QVERIFY(!ConfigTimer(w)->isActive());
         rig.sim.clearRecord();
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
     }

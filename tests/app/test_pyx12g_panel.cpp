@@ -2,7 +2,7 @@
 // the checks every panel passes, then what it does: the FPGA-alive gate through the panel, the
 // audio choice over the pair mutes, the Debug 2 controls, the developer controls refused while
 // a chain runs, the widget window, the Debug tabs and the dumps.
-#include "fpga_alive_gate.h"
+#include "fpga_panel_checks.h"
 #include "gamut_plot_widget.h"
 #include "panel_test.h"
 #include "pyx12g.h"
@@ -24,15 +24,9 @@ using namespace panel_rig;
 
 namespace {
 
-constexpr quint8 kPoke = 0x9D;
-
 // The 11-byte block, configuration addresses 4 to 14, holding zeros but at the given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(CPyx12G::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 4] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(CPyx12G::kBlockLength, 4, addressBytes);
 }
 
 // A locked 1920x1080p59.94 HDMI input, the outputs at rate 1: green lamp.
@@ -89,23 +83,6 @@ Pyx12GPanel& PanelOf(MainWindow& w) {
 }
 const Ui_Pyx12GUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
-}
-
-// The one-byte register writes since the record was cleared, as "FA=1A FB=00 ...".
-QString Pokes(const SimConverter& sim) {
-    QStringList items;
-    for (const QByteArray& r : sim.requests()) {
-        if (quint8(r.at(0)) == kPoke && quint8(r.at(9)) == 1) {
-            const quint32 address = (quint32(quint8(r.at(5))) << 24) |
-                                    (quint32(quint8(r.at(6))) << 16) |
-                                    (quint32(quint8(r.at(7))) << 8) | quint8(r.at(8));
-            items << QString("%1=%2")
-                         .arg(address, 2, 16, QChar('0'))
-                         .arg(quint8(r.at(10)), 2, 16, QChar('0'))
-                         .toUpper();
-        }
-    }
-    return items.join(' ');
 }
 
 } // namespace
@@ -234,36 +211,10 @@ private slots:
     }
     void fpgaNotUp() {
         QFETCH(bool, probeFails);
-        Rig rig(mPanel);
-        QByteArray registers = kLive;
-        registers[0] = char(0xFF);
-        rig.SetRegisters(registers);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        auto* model = dynamic_cast<CPyx12G*>(w.ConfigBlock());
-        QVERIFY(!model->getFpgaAlive());
-        QCOMPARE(Form(w).mImageHdmiInFormatLabel->text(), QString("??"));
-        rig.sim.clearRecord();
-        Choose(Form(w).mOutputColorSpaceComboBox, 2);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(rig.Status(), FpgaNotUpText());
-        QCOMPARE(Form(w).mOutputColorSpaceComboBox->currentIndex(), 0);
-
-        registers[0] = char(0x00);
-        rig.SetRegisters(registers);
-        if (probeFails) {
-            // The probes of the block read and of the status read fail: not up, nothing read.
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            w.UpdateUi();
-            QVERIFY(!model->getFpgaAlive());
-            QCOMPARE(Form(w).mImageHdmiInFormatLabel->text(), QString("??"));
-        }
-        w.UpdateUi();
-        QVERIFY(model->getFpgaAlive());
-        QCOMPARE(Form(w).mImageHdmiInFormatLabel->text(), QString("1920x1080p59.94"));
-        Choose(Form(w).mOutputColorSpaceComboBox, 2);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{6, 0x20}})));
+        CheckFpgaNotUp(mPanel,
+                       {kLive, "mImageHdmiInFormatLabel", "1920x1080p59.94",
+                        "mOutputColorSpaceComboBox", 2, Block({{6, 0x20}})},
+                       probeFails);
     }
 
     // "FPGA Up" leaves the FPGA check as it is (its chain, once started, is not the Update
@@ -360,7 +311,7 @@ private slots:
         QCOMPARE(ui.m5DetLabel_2->text(), QString("1"));
         rig.sim.clearRecord();
         ui.mResetDiagnosticsButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("D0=00"));
+        QCOMPARE(RegisterPokes(rig.sim), QString("D0=00"));
         QCOMPARE(ui.m5DetLabel_2->text(), QString("0"));
     }
 
@@ -376,15 +327,15 @@ private slots:
         ui.mWriteWidDataLineEdit->setText("ABC");
         rig.sim.clearRecord();
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=12 FB=00 F9=07 FC=BC FD=0A FE=00 FF=00 F8=01"));
+        QCOMPARE(RegisterPokes(rig.sim),
+                 QString("FA=12 FB=00 F9=07 FC=BC FD=0A FE=00 FF=00 F8=01"));
 
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("3cff0100"));
         ui.mReadWidDataButton->click();
         QTimer* timer = PanelOf(w).WidgetWindow()->ReadTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
-        timer->stop();
-        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        FirePanelTimer(timer);
         QCOMPARE(ui.mReadWidDataLabel->text(), QString("0001ff3c"));
         QCOMPARE(ui.mReadWidDataLabel_2->text(), QString("130876"));
     }
@@ -398,7 +349,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         Form(w).mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString());
+        QCOMPARE(RegisterPokes(rig.sim), QString());
         QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
     }
 

@@ -3,6 +3,7 @@
 // both paths, the HDR tab's order of writes (timers fired as the event loop would fire them),
 // the FPGA widget window, the Debug tabs and dumps, and the timers' guard.
 #include "audio_offset_pair.h"
+#include "fpga_panel_checks.h"
 #include "hdr_tab.h"
 #include "panel_test.h"
 #include "ui_Vog12GUi.h"
@@ -24,16 +25,10 @@ using namespace panel_rig;
 
 namespace {
 
-constexpr quint8 kPoke = 0x9D;
-
 // The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(CVog12G::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 3] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(CVog12G::kBlockLength, 3, addressBytes);
 }
 
 // The factory settings' block.
@@ -53,14 +48,8 @@ QTimer* HdrTimer(MainWindow& w) {
     return PanelOf(w).Hdr()->HdrTimer();
 }
 
-// A single-shot timer's time-out, as the event loop would deliver it.
-void Fire(QTimer* timer) {
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 void Settle(MainWindow& w) {
-    Fire(ConfigTimer(w));
+    FirePanelTimer(ConfigTimer(w));
 }
 
 // The SDI input locked at 12 Gb/s (3840x2160p59.94), the SDI input in use, a sink attached.
@@ -89,35 +78,9 @@ std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
     return HdrWidgetsOf(const_cast<Ui_Vog12GUi&>(Form(w))).fields;
 }
 
-bool AllReadOnly(MainWindow& w, bool readOnly) {
-    for (QLineEdit* field : Fields(w)) {
-        if (field->isReadOnly() != readOnly) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The bytes of configuration addresses first to last of a block.
 QByteArray At(const QByteArray& block, int first, int last) {
     return block.mid(first - 3, last - first + 1);
-}
-
-// The one-byte register writes since the record was cleared, as "FA=1A FB=00 ...".
-QString Pokes(const SimConverter& sim) {
-    QStringList items;
-    for (const QByteArray& r : sim.requests()) {
-        if (quint8(r.at(0)) == kPoke && quint8(r.at(9)) == 1) {
-            const quint32 address = (quint32(quint8(r.at(5))) << 24) |
-                                    (quint32(quint8(r.at(6))) << 16) |
-                                    (quint32(quint8(r.at(7))) << 8) | quint8(r.at(8));
-            items << QString("%1=%2")
-                         .arg(address, 2, 16, QChar('0'))
-                         .arg(quint8(r.at(10)), 2, 16, QChar('0'))
-                         .toUpper();
-        }
-    }
-    return items.join(' ');
 }
 
 // Direct-path writes of the whole block since the record was cleared.
@@ -337,7 +300,7 @@ private slots:
         QCOMPARE(int(qint8(rig.sim.registers(kInterfaceSPIControl, 0, 11, 1).at(0))), stored);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
@@ -362,7 +325,7 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(DirectWrites(rig.sim), 1);
         QVERIFY(!HdrTimer(w)->isActive());
-        QVERIFY(AllReadOnly(w, true));
+        QVERIFY(AllReadOnly(Fields(w), true));
         const QByteArray direct = rig.sim.registers(kInterfaceSPIControl, 0, 3, 42);
         QCOMPARE(At(direct, 16, 16), Bytes("80"));
         QCOMPARE(At(direct, 19, 22), Bytes("50c3 0000"));
@@ -371,10 +334,10 @@ private slots:
         auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
         QCOMPARE(model->getPrimary("x0"), QString("1.000000"));
 
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 38), At(direct, 19, 38));
-        QVERIFY(AllReadOnly(w, false));
+        QVERIFY(AllReadOnly(Fields(w), false));
         QCOMPARE(fields[kHdrX0]->text(), QString("1.00000"));
         QCOMPARE(fields[kHdrMinLum]->text(), QString("0.0001"));
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
@@ -387,7 +350,7 @@ private slots:
         MainWindow& w = *rig.window;
         Fields(w)[kHdrMinLum]->setText("9");
         Form(w).mApplyGamutButton->click();
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 37, 38), Bytes("ffff"));
         QCOMPARE(Fields(w)[kHdrMinLum]->text(), QString("6.5535"));
     }
@@ -405,10 +368,10 @@ private slots:
         QVERIFY(HdrTimer(w)->isActive());
         QCOMPARE(HdrTimer(w)->interval(), 250);
         QVERIFY(ConfigTimer(w)->isActive());
-        Fire(HdrTimer(w));
+        FirePanelTimer(HdrTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 16, 17), Bytes("8003"));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 3);
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
         QCOMPARE(Form(w).mEotfSelectComboBox->currentIndex(), 3);
@@ -421,7 +384,7 @@ private slots:
         MainWindow& w = *rig.window;
         Choose(Form(w).mGamutSelectComboBox, 2);
         Form(w).mApplyGamutButton->click();
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 34),
                  Bytes("983a 3075 4c1d b80b 007d 7440 133d 4240"));
     }
@@ -444,7 +407,7 @@ private slots:
         QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(Fields(w)[kHdrMaxCll]->text(), QString("500"));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(At(block, 31, 32), Bytes("983a"));
         QCOMPARE(At(block, 39, 40), Bytes("f401"));
@@ -465,17 +428,18 @@ private slots:
         ui.mWriteWidDataLineEdit->setText("ABC");
         rig.sim.clearRecord();
         ui.mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=1A FB=00 F9=05 FC=BC FD=0A FE=00 FF=00 F8=81"));
+        QCOMPARE(RegisterPokes(rig.sim),
+                 QString("FA=1A FB=00 F9=05 FC=BC FD=0A FE=00 FF=00 F8=81"));
 
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("000aff01"));
         rig.sim.clearRecord();
         ui.mReadWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString("FA=1A FB=00 F9=05 F8=80"));
+        QCOMPARE(RegisterPokes(rig.sim), QString("FA=1A FB=00 F9=05 F8=80"));
         QTimer* timer = PanelOf(w).ReadWidgetTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
         QVERIFY(ui.mReadWidDataLabel->text().isEmpty());
-        Fire(timer);
+        FirePanelTimer(timer);
         QCOMPARE(ui.mReadWidDataLabel->text(), QString("01ff0a00"));
         QCOMPARE(ui.mReadWidDataLabel_2->text(), QString::number(0x01ff0a00));
     }
@@ -489,7 +453,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         Form(w).mWriteWidDataButton->click();
-        QCOMPARE(Pokes(rig.sim), QString());
+        QCOMPARE(RegisterPokes(rig.sim), QString());
         QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
     }
 
@@ -525,9 +489,9 @@ private slots:
         QVERIFY(!HdrTimer(w)->isActive());
         QVERIFY(!PanelOf(w).ReadWidgetTimer()->isActive());
         rig.sim.clearRecord();
-        Fire(HdrTimer(w));
-        Fire(ConfigTimer(w));
-        Fire(PanelOf(w).ReadWidgetTimer());
+        FirePanelTimer(HdrTimer(w));
+        FirePanelTimer(ConfigTimer(w));
+        FirePanelTimer(PanelOf(w).ReadWidgetTimer());
         QVERIFY(rig.sim.requests().isEmpty());
     }
 

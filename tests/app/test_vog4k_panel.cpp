@@ -24,11 +24,7 @@ namespace {
 // The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(CVog4k::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 3] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(CVog4k::kBlockLength, 3, addressBytes);
 }
 
 // The factory settings' block.
@@ -48,14 +44,8 @@ QTimer* HdrTimer(MainWindow& w) {
     return PanelOf(w).Hdr()->HdrTimer();
 }
 
-// A single-shot timer's time-out, as the event loop would deliver it.
-void Fire(QTimer* timer) {
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 void Settle(MainWindow& w) {
-    Fire(ConfigTimer(w));
+    FirePanelTimer(ConfigTimer(w));
 }
 
 // Input 1 present, the first lamp green.
@@ -83,15 +73,6 @@ const PanelUnderTest kVog4k{
 // The fields of the HDR tab in HdrField order.
 std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
     return HdrWidgetsOf(const_cast<Ui_Vog4kUi&>(Form(w))).fields;
-}
-
-bool AllReadOnly(MainWindow& w, bool readOnly) {
-    for (QLineEdit* field : Fields(w)) {
-        if (field->isReadOnly() != readOnly) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The bytes of configuration addresses first to last of a block.
@@ -236,7 +217,7 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
@@ -272,26 +253,26 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(RequestCount(rig.sim, kReadBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
-        QVERIFY(AllReadOnly(w, true));
+        QVERIFY(AllReadOnly(Fields(w), true));
         QVERIFY(HdrTimer(w)->isActive());
         QCOMPARE(HdrTimer(w)->interval(), 250);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
 
-        Fire(HdrTimer(w));
+        FirePanelTimer(HdrTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 3);
         const QByteArray on = rig.sim.configBlock(0, 0);
         QCOMPARE(int(quint8(on.at(7 - 3))), 0x80);
         QCOMPARE(At(on, 19, 34), Bytes("3421 aa9b 9619 fc08 488a 0839 133d 4240"));
         QCOMPARE(At(on, 35, 42), Bytes("a00f 0300 0000 0000"));
-        QVERIFY(AllReadOnly(w, true));
+        QVERIFY(AllReadOnly(Fields(w), true));
 
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 4);
         QCOMPARE(rig.sim.configBlock(0, 0), on);
         QVERIFY(RequestCount(rig.sim, kReadBlock) >= 1);
         // Writable again; a preset's chromaticities stay disabled.
-        QVERIFY(AllReadOnly(w, false));
+        QVERIFY(AllReadOnly(Fields(w), false));
         QVERIFY(!Fields(w)[kHdrX0]->isEnabled());
         QCOMPARE(Fields(w)[kHdrMinLum]->text(), QString("0.0003"));
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
@@ -307,10 +288,10 @@ private slots:
         Choose(Form(w).mEotfSelectComboBox, 2);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{17, 0x02}})));
-        QVERIFY(AllReadOnly(w, true));
-        Fire(HdrTimer(w));
+        QVERIFY(AllReadOnly(Fields(w), true));
+        FirePanelTimer(HdrTimer(w));
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{7, 0x80}, {17, 0x02}})));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QVERIFY(!Fields(w)[kHdrMaxCll]->isReadOnly());
     }
 
@@ -350,8 +331,8 @@ private slots:
         QCOMPARE(fields[kHdrWhiteX]->text(), QString("0.31270"));
         QVERIFY(!fields[kHdrY0]->isEnabled() && fields[kHdrY0]->isReadOnly());
         Form(w).mApplyGamutButton->click();
-        Fire(HdrTimer(w));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(HdrTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 22), Bytes("c2 33 c4 86"));
 
         Choose(Form(w).mGamutSelectComboBox, 2);
@@ -368,8 +349,8 @@ private slots:
         QLineEdit* wx = Fields(w)[kHdrWhiteX];
         wx->setText("0.3");
         QMetaObject::invokeMethod(wx, "returnPressed", Qt::DirectConnection);
-        Fire(HdrTimer(w));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(HdrTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(dynamic_cast<CVog4k*>(w.ConfigBlock())->getPrimary("wx"), QString("0.300000"));
         QCOMPARE(wx->text(), QString("0.30000"));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a")); // 15000
@@ -396,9 +377,9 @@ private slots:
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(int(rig.sim.configBlock(0, 0).at(7 - 3)), 0);
-        QVERIFY(AllReadOnly(w, true));
+        QVERIFY(AllReadOnly(Fields(w), true));
         QVERIFY(!HdrTimer(w)->isActive());
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(int(block.at(7 - 3)), 0);
         QCOMPARE(At(block, 31, 32), Bytes("983a"));
@@ -420,8 +401,8 @@ private slots:
         QVERIFY(!ConfigTimer(w)->isActive());
         QVERIFY(!HdrTimer(w)->isActive());
         rig.sim.clearRecord();
-        Fire(HdrTimer(w));
-        Fire(ConfigTimer(w));
+        FirePanelTimer(HdrTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
 

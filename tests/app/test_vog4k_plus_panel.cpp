@@ -26,11 +26,7 @@ namespace {
 // The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block(CVog4kPlus::kBlockLength, '\0');
-    for (const auto& [address, byte] : addressBytes) {
-        block[address - 3] = char(byte);
-    }
-    return QString::fromLatin1(block.toHex());
+    return BlockHex(CVog4kPlus::kBlockLength, 3, addressBytes);
 }
 
 // The factory settings' block: EOTF PQ, the DCI-P3 D65 gamut, the factory luminance values.
@@ -47,14 +43,8 @@ QTimer* ConfigTimer(MainWindow& w) {
     return PanelOf(w).Offset()->ConfigTimer();
 }
 
-// A single-shot timer's time-out, as the event loop would deliver it.
-void Fire(QTimer* timer) {
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 void Settle(MainWindow& w) {
-    Fire(ConfigTimer(w));
+    FirePanelTimer(ConfigTimer(w));
 }
 
 // Link 1 locked, the first lamp green.
@@ -81,15 +71,6 @@ const PanelUnderTest kVog4kPlus{
 
 std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
     return HdrWidgetsOf(const_cast<Ui_Vog4kPlusUi&>(Form(w))).fields;
-}
-
-bool AllReadOnly(MainWindow& w, bool readOnly) {
-    for (QLineEdit* field : Fields(w)) {
-        if (field->isReadOnly() != readOnly) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The bytes of configuration addresses first to last of a block.
@@ -234,7 +215,7 @@ private slots:
         QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), stored / 16.0);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
 
@@ -249,7 +230,7 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QVERIFY(ConfigTimer(w)->isActive());
         QVERIFY(!PanelOf(w).Hdr()->HdrTimer()->isActive());
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{17, 0x03}})));
         rig.sim.clearRecord();
         Choose(Form(w).mHdrEnableComboBox, 1);
@@ -269,14 +250,14 @@ private slots:
         rig.sim.clearRecord();
         Form(w).mApplyGamutButton->click();
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-        QVERIFY(AllReadOnly(w, true));
-        Fire(ConfigTimer(w));
+        QVERIFY(AllReadOnly(Fields(w), true));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(int(quint8(block.at(7 - 3))), 0x80);
         // 15000 30000 7500 3000 32000 16500 15635 16450
         QCOMPARE(At(block, 19, 34), Bytes("983a 3075 4c1d b80b 007d 7440 133d 4240"));
-        QVERIFY(AllReadOnly(w, false));
+        QVERIFY(AllReadOnly(Fields(w), false));
     }
 
     // The minimum luminance in four decimals, the field's six characters.
@@ -316,7 +297,7 @@ private slots:
         QTimer* poll = panel.FpgaPollTimer();
         int fired = 0;
         while (poll->isActive() && fired < 100) {
-            Fire(poll);
+            FirePanelTimer(poll);
             ++fired;
         }
         QCOMPARE(fired, polls);
@@ -360,7 +341,7 @@ private slots:
         w.Disconnect();
         QVERIFY(!ConfigTimer(w)->isActive());
         rig.sim.clearRecord();
-        Fire(ConfigTimer(w));
+        FirePanelTimer(ConfigTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
 

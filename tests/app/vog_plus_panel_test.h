@@ -74,12 +74,6 @@ inline AudioOffsetPair& VogPlusOffset(const MainWindow& w, int type) {
     return dynamic_cast<VogFiberPanel&>(panel).AudioOffset();
 }
 
-// A panel timer's time-out, as the event loop would deliver it.
-inline void FirePanelTimer(QTimer* timer) {
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 class VogPlusPanelTest : public PanelTest {
     Q_OBJECT
 public:

@@ -107,6 +107,5 @@ private slots:
     }
 };
 
-
 QTEST_GUILESS_MAIN(TestLinkWorker)
 #include "test_link_worker.moc"

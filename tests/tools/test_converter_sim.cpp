@@ -612,6 +612,8 @@ private slots:
         QTest::newRow("12G-QX") << "12g_qx.json" << 41 << 15;
         QTest::newRow("TYV-SDI") << "tyv_sdi.json" << 29 << 43;
         QTest::newRow("KAVELO") << "kavelo.json" << 12 << 32;
+        QTest::newRow("TOVO") << "tovo.json" << 31 << 10;
+        QTest::newRow("TOVOF") << "tovof.json" << 39 << 10;
     }
     void exampleSettings() {
         QFETCH(QString, file);

@@ -1057,6 +1057,30 @@ def draw_q6(analog):
     return c
 
 
+# The TOVO picture is 440 x 293 in the 441 x 253 label, picture point (c, r) at page point
+# (128 + c, r - 18): four SDI inputs on the left wall, each jack level with its caption, lock
+# caption and lamp on the box and its selection marker just outside; four SDI outputs on the
+# right wall the same way, the USB socket below them; an arrow from each input to its output.
+# TOVOFull and SARN show the same picture.
+TOVO_BOX = (86, 26, 354, 250)
+TOVO_SDI_ROWS = (56, 95, 133, 172)
+
+
+def draw_tovo():
+    """tovo.png: four SDI inputs on the left, four SDI outputs and USB on the right."""
+    c = Canvas(440, 293)
+    left, top, right, bottom = TOVO_BOX
+    for cy in TOVO_SDI_ROWS:
+        bnc_left(c, left, cy)
+        bnc(c, right, cy)
+    usb_right(c, right, 218)
+    box(c, left, top, right, bottom, 14, 4.0)
+    lid_logo(c, left, bottom - 52, right)
+    for cy in TOVO_SDI_ROWS:
+        arrow(c, 190, 262, cy)
+    return c
+
+
 def pictures():
     """Every picture of resources/images/ by file name."""
     out = {
@@ -1099,6 +1123,7 @@ def pictures():
         "QYR_Logo_kvframe.png": draw_kv_logo,
         "kv3gqx_logo.png": draw_kv_model_logo,
         "usb_icon_tiny.png": draw_usb_tiny,
+        "tovo.png": draw_tovo,
     }
     for anaglyph in (False, True):
         for left in (True, False):

@@ -1,0 +1,389 @@
+// The TOVO-family panel core: set-up, refresh, status display, link-timing view and developer
+// tabs, for whichever TOVO-family model is current.
+#include "tovo_core_panel.h"
+
+#include "cmd_engine.h"
+#include "command_log_dump.h"
+#include "debug_report_tab.h"
+#include "fpga_gate_panel.h"
+#include "panel_status.h"
+#include "run_mode.h"
+#include "status_widgets.h"
+#include "tovo_core.h"
+#include "tovo_display.h"
+#include "widget_window_panel.h"
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+using W = TovoWidgets;
+using V = TovoStatusView;
+
+// The labels beside the controls and over the picture, and the text each shows.
+const panel_status::Coloured<W, V> kTovoStatusLabels[] = {
+    {&W::inputImgSourceStatus, &V::inputImgSource},
+    {&W::inputVideoSourceStatus, &V::inputVideoSource},
+    {&W::inFormatImgStatus, &V::inFormatImg},
+    {&W::inRateLevelImgStatus, &V::inRateLevelImg},
+    {&W::inLevelImgStatus, &V::inLevelImg},
+    {&W::inSampStructImgStatus, &V::inSampStructImg},
+    {&W::inputColorSpaceStatus, &V::inputColorSpace},
+    {&W::inputBitDepthStatus, &V::inputBitDepth},
+    {&W::inMappingImgStatus, &V::inMappingImg},
+    {&W::inMappingInterpImgStatus, &V::inMappingInterpImg},
+    {&W::input2SIStatus, &V::input2SI},
+    {&W::outputConditionStatus, &V::outputCondition},
+    {&W::outFormatImgStatus, &V::outFormatImg},
+    {&W::outRateImgStatus, &V::outRateImg},
+    {&W::output3GSDIModeStatus, &V::output3GSDIMode},
+    {&W::outLevelImgStatus, &V::outLevelImg},
+    {&W::outSampStructImgStatus, &V::outSampStructImg},
+    {&W::outputPhysLinkStatus, &V::outputPhysLink},
+    {&W::outputImgOutputStatus, &V::outputImgOutput},
+    {&W::outputColorSpaceStatus, &V::outputColorSpace},
+    {&W::outputBitDepthStatus, &V::outputBitDepth},
+    {&W::outMappingImgStatus, &V::outMappingImg},
+    {&W::outputMappingStatus, &V::outputMapping},
+    {&W::outputDaFunctionStatus, &V::outputDaFunction},
+};
+
+void Show(QLabel* label, const StatusText& text) {
+    if (label == nullptr)
+        return;
+    label->setText(text.text);
+    SetStatusColor(label, text.ok, text.automatic);
+}
+
+void ShowInputLink(const TovoInputLinkLabels& l, const TovoInputLinkView& v) {
+    l.lamp->setPixmap(QPixmap(v.lamp));
+    Show(l.format, v.standard);
+    Show(l.scan, v.scan);
+    Show(l.fps, v.frameRate);
+    Show(l.dataRate, v.dataRate);
+    Show(l.level, v.level);
+    Show(l.sampStruct, v.sampling);
+    Show(l.depth, v.bitDepth);
+    Show(l.mapping, v.mapping);
+}
+
+void ShowOutputLink(const TovoOutputLinkLabels& l, const TovoOutputLinkView& v) {
+    Show(l.enabled, v.status);
+    Show(l.format, v.standard);
+    Show(l.scan, v.scan);
+    Show(l.rate, v.frameRate);
+    Show(l.dataRate, v.dataRate);
+    Show(l.level, v.level);
+    Show(l.sampStruct, v.sampling);
+    Show(l.depth, v.bitDepth);
+    Show(l.mapping, v.mapping);
+}
+
+// Entries of the timing table per input, and the column of each label.
+constexpr int kTimingColumns = 5;
+enum TimingColumn { kTotal, kPixels, kLines, kDirection, kPixelTime };
+
+} // namespace
+
+TovoCorePanel::TovoCorePanel(PanelHost& host, int type, QWidget* page, const TovoPanelRow& row)
+    : Panel(host, type, page)
+    , mControls(*this, QString::fromLatin1(row.handlerPrefix))
+    , mRow(row) {}
+
+TovoCorePanel::~TovoCorePanel() = default;
+
+void TovoCorePanel::InitTovoCore(const SharedTabs& tabs, const TovoWidgets& widgets) {
+    mW = widgets;
+    mConfigTimer = Host().CreatePanelTimer(Type(), kTimingMs, false, [this] {
+        // The host stops the timer once another panel shows or a chain owns the link.
+        UpdateTimingStatusUi();
+    });
+    InitSharedTabs(tabs, true);
+
+    mWidgetWindow =
+        new WidgetWindowPanel(*this, {mW.widgetNumber, mW.widgetRegister, mW.widgetData,
+                                      mW.widgetWrite, mW.widgetRead, mW.widgetResult, nullptr});
+    connect(mW.dumpHtml, &QPushButton::clicked, this, &TovoCorePanel::DebugDumpHtml);
+    connect(mW.dumpTxt, &QPushButton::clicked, this, &TovoCorePanel::DebugDumpTxt);
+    connect(mW.fpgaUpdate, &QPushButton::clicked, this, &TovoCorePanel::DebugFpgaUpdate);
+
+    // The Debug and Chksum tabs exist in developer mode only.
+    mDebugTabIndex = KeepDeveloperTab(mW.debugTab);
+    mChksmTabIndex = KeepDeveloperTab(mW.chksmTab);
+    mDebug = std::make_unique<DebugReportTab>(
+        *this, mDebugTabIndex,
+        DebugReportWidgets{mW.fpgaVersion, mW.debugUpdate, mW.debugText, mW.deciderVersion},
+        mRow.reports);
+
+    mTimingLabels = mW.timing;
+    if (IsDeveloperMode()) {
+        mCksmLabels = mW.checksums;
+    }
+    if (!mRow.colourDepthShown) {
+        for (QWidget* w : mW.colourDepthRows) {
+            w->hide();
+        }
+    }
+}
+
+TovoFamilyModel* TovoCorePanel::Model() const {
+    return ShownModel<TovoFamilyModel>();
+}
+
+QTimer* TovoCorePanel::DebugReadTimer() const {
+    return mWidgetWindow != nullptr ? mWidgetWindow->ReadTimer() : nullptr;
+}
+
+void TovoCorePanel::Update() {
+    RefreshSharedTabs();
+    // A new connection's model, or the first refresh after a firmware update: the registers
+    // are read afresh once the FPGA is up.
+    if (ReleaseFpgaCheckWhenIdle(Host())) {
+        mRegistersHeld = false;
+    }
+    if (Model() != nullptr && !mConfigTimer->isActive()) {
+        StartConfigTimer();
+    }
+    mControls.Refresh();
+    const bool valid = Host().ConfigValid();
+    SetEnableState(valid, valid);
+    Host().SetOfflineNoticeVisible(false);
+}
+
+void TovoCorePanel::SetEnableState(bool enable, bool showStatus) {
+    if (mW.inputVideoSource->isEnabled() != enable) {
+        mControls.SetEnabled(enable);
+        mW.infoSetName->setEnabled(enable);
+    }
+    const bool show = enable && showStatus;
+    if (mW.inputVideoSourceStatus->isHidden() == show) {
+        mControls.SetStatusVisible(show);
+    }
+}
+
+QString TovoCorePanel::WriteRefusalReason() const {
+    return FpgaWriteRefusal(Host());
+}
+
+void TovoCorePanel::UpdateChainStarted() {
+    SuspendFpgaCheck(Host());
+}
+
+void TovoCorePanel::Terminate() {
+    mRegistersHeld = false;
+}
+
+bool TovoCorePanel::RegistersReadable() {
+    mStatusEnd = IsDeveloperMode() ? 256 : 128;
+    return FpgaReadsRegisters(Host());
+}
+
+bool TovoCorePanel::LoadRegisters() {
+    const int end = mStatusEnd;
+    bool read = true;
+    for (int first = 0; first < end; first += 32) {
+        read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
+    }
+    return read;
+}
+
+bool TovoCorePanel::RegistersRead(bool readable, bool read) {
+    // Until the FPGA has answered, its registers say nothing: the image stays as it was.
+    if (readable) {
+        mRegistersHeld = read;
+    }
+    return mRegistersHeld;
+}
+
+void TovoCorePanel::UpdateStatus(bool registersRead) {
+    TovoFamilyModel* model = Model();
+    if (model == nullptr) {
+        return;
+    }
+    const bool developer = IsDeveloperMode();
+    const bool busy = Host().EngineBusy();
+    if (registersRead) {
+        RegisterImage image = Host().Registers();
+        model->ParseHardwareStatusRegisters(image.data());
+    }
+    SetEnableState(!busy, true);
+    Host().SetOfflineNoticeVisible(false);
+    // The hidden colour-space and bit-depth settings go back to Auto: one block write, and
+    // only when one of them is not Auto.
+    if (mRow.forceColourDepthAuto && !developer && !busy) {
+        model->SetColourDepthAuto();
+    }
+
+    TovoDisplayRequest request;
+    request.settings = model->DisplaySettings();
+    request.developer = developer;
+    const int source = mW.inputVideoSource->currentIndex();
+    request.singleLinkChosen = source >= 1 && source <= 4;
+    request.inputScanAuto = mW.inputScan == nullptr || mW.inputScan->currentIndex() == 0;
+    request.psfChosen = mW.outputPtoPsF != nullptr && mW.outputPtoPsF->currentIndex() == 1;
+    request.timing = model->GetTiming();
+    request.colourRangeText = mRow.colourRangeText;
+    request.outputRateFromInput = mRow.outputRateFromInput;
+    request.captionRangeLine = mRow.captionRangeLine;
+    // A failed read is never decoded.
+    const TovoStatusView v = registersRead ? DescribeTovoStatus(model->StatusRegisters(), request)
+                                           : UnknownTovoStatusView();
+
+    for (int n = 0; n < 4; ++n) {
+        ShowInputLink(mW.inputs[n], v.inputs[n]);
+        Show(mW.inputs[n].selected, v.inputCaptions[n]);
+        Show(mW.inputs[n].enabled, v.inputCaptions[n]);
+        ShowOutputLink(mW.outputs[n], v.outputs[n]);
+        Show(mW.outputs[n].selected, v.outputCaptions[n]);
+    }
+    mW.inputConditionStatus->setText(v.inputCondition.text);
+    if (v.inputConditionColoured) {
+        SetStatusColor(mW.inputConditionStatus, v.inputCondition.ok, v.inputCondition.automatic);
+    }
+    Show(mW.inputScanStatus, v.inputScan);
+    Show(mW.outputPtoPsFStatus, v.outputPtoPsF);
+    panel_status::Show(mW, v, kTovoStatusLabels);
+
+    if (developer && !busy) {
+        mW.dieTemperature->setText(v.dieTemperature);
+        if (registersRead) {
+            ShowChecksums(*model);
+        }
+    }
+    mDebug->StatusRefreshed();
+}
+
+void TovoCorePanel::ShowChecksums(TovoFamilyModel& model) {
+    const TovoChecksumRound round = RunTovoChecksumCycle(model, Host().Engine());
+    if (round.block < kTovoChecksumBlocks) {
+        for (int i = 0; i < kTovoChecksumWords; ++i) {
+            // A word that could not be read keeps the value it showed.
+            QLabel* label = mCksmLabels[std::size_t(kChecksumsPerBlock * round.block + i)];
+            if (round.read[i] && label != nullptr) {
+                label->setText(
+                    "0x " + QString("%1").arg(round.words[i], 8, 16, QLatin1Char('0')).toUpper());
+            }
+        }
+    }
+    // The two totals agree in blue, differ in dark red.
+    const bool same = mW.checksums[8]->text() == mW.checksums[9]->text();
+    const QString sheet =
+        same ? QStringLiteral("color: rgb(0,0,220)") : QStringLiteral("color: rgb(153,0,0)");
+    for (QWidget* w :
+         {static_cast<QWidget*>(mW.checksumAllOutCaption),
+          static_cast<QWidget*>(mW.checksumAllInCaption), static_cast<QWidget*>(mW.checksums[8]),
+          static_cast<QWidget*>(mW.checksums[9])}) {
+        SetStyleSheetWhenChanged(w, sheet);
+    }
+}
+
+void TovoCorePanel::StartConfigTimer() {
+    if (!Host().EngineBusy()) {
+        mConfigTimer->start(kTimingMs);
+    }
+}
+
+bool TovoCorePanel::LoadTimingRegisters(TovoFamilyModel& model) {
+    unsigned char timing[kTovoTimingLength] = {};
+    CCmdEngine* engine = Host().Engine();
+    const bool read = engine != nullptr &&
+                      engine->PeekDataBuffer(kInterfaceSPIControl, 0, kTovoTimingRegister, timing,
+                                             kTovoTimingLength) == CCmdEngine::kSuccess;
+    if (!read) {
+        // Nothing of a failed read is used.
+        std::fill(std::begin(timing), std::end(timing), 0);
+    }
+    model.ParseTimingStatusRegisters(timing);
+    return read;
+}
+
+void TovoCorePanel::UpdateTimingStatusUi() {
+    TovoFamilyModel* model = Model();
+    if (model == nullptr || Host().EngineBusy()) {
+        return;
+    }
+    const bool read = LoadTimingRegisters(*model);
+    for (int input = 4; input >= 1; --input) {
+        QLabel* const* l = &mTimingLabels[std::size_t(kTimingColumns * (input - 1))];
+        if (read) {
+            GetInputAlignment(input, l[kDirection], l[kPixels], l[kPixelTime], l[kLines],
+                              l[kTotal]);
+        } else {
+            ShowAlignment(UnreadTovoAlignment(), l[kDirection], l[kPixels], l[kPixelTime],
+                          l[kLines], l[kTotal]);
+        }
+    }
+    // Without the counts nothing is compared; the verdict stays as it was.
+    if (!read) {
+        return;
+    }
+    model->SetTiming(true);
+    if (!TovoTimingChecked(model->StatusRegisters(), mW.inMappingImgStatus->text())) {
+        return;
+    }
+    for (const auto& [a, b] : kTovoTimingPairs) {
+        const auto total = [this](int input) {
+            return mTimingLabels[std::size_t(kTimingColumns * (input - 1) + kTotal)]->text();
+        };
+        if (!TovoTotalsApart(total(a), total(b))) {
+            continue;
+        }
+        model->SetTiming(false);
+        for (int input : {a, b}) {
+            for (int c = 0; c < kTimingColumns; ++c) {
+                SetStatusColor(mTimingLabels[std::size_t(kTimingColumns * (input - 1) + c)], false,
+                               true);
+            }
+        }
+    }
+}
+
+void TovoCorePanel::GetInputAlignment(int input, QLabel* direction, QLabel* pixels,
+                                      QLabel* pixelTime, QLabel* lines, QLabel* total) {
+    const TovoFamilyModel* model = Model();
+    if (model == nullptr) {
+        return;
+    }
+    ShowAlignment(DescribeTovoAlignment(model->StatusRegisters(), input), direction, pixels,
+                  pixelTime, lines, total);
+}
+
+void TovoCorePanel::ShowAlignment(const TovoAlignmentView& view, QLabel* direction, QLabel* pixels,
+                                  QLabel* pixelTime, QLabel* lines, QLabel* total) {
+    if (!view.direction.isNull()) {
+        direction->setText(view.direction);
+    }
+    pixels->setText(view.pixels);
+    pixelTime->setText(view.pixelTime);
+    lines->setText(view.lines);
+    total->setText(view.total);
+    if (view.coloured) {
+        for (QLabel* label : {direction, pixels, pixelTime, lines, total}) {
+            SetStatusColor(label, true, true);
+        }
+    }
+}
+
+void TovoCorePanel::UpdateDebugTab(bool withText) {
+    mDebug->UpdateDebugTab(withText);
+}
+
+void TovoCorePanel::DebugFpgaUpdate() {
+    const SharedTabs& tabs = Widgets();
+    Host().UpdatePushButtonChanged(tabs.installed, tabs.desired,
+                                   static_cast<unsigned short>(mW.packetSize->value()));
+}
+
+void TovoCorePanel::DebugDumpHtml() {
+    command_log_dump::WriteHtml(Host(), QString::fromLatin1(mRow.dumpStem) + ".html");
+}
+
+void TovoCorePanel::DebugDumpTxt() {
+    command_log_dump::WriteText(Host(), QString::fromLatin1(mRow.dumpStem) + ".txt");
+}

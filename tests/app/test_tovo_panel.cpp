@@ -1,0 +1,417 @@
+// The TOVO panel in the window, against the simulated converter with the shipped catalogue: the
+// checks every panel passes, then what it does: the FPGA-alive gate through the panel, the
+// hidden colour and depth settings held at Auto, the tabs by run mode, the enable state, the
+// link-timing view on its timer, the checksum cycle, the widget window, the Debug tab and the
+// dumps.
+#include "fpga_panel_checks.h"
+#include "panel_test.h"
+#include "tovo.h"
+#include "tovo_panel.h"
+#include "tovo_panel_rig.h"
+#include "ui_CTOVOUi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <initializer_list>
+#include <utility>
+
+using namespace panel_rig;
+using namespace tovo_panel_rig;
+
+namespace {
+
+const PanelUnderTest kTovo = TovoFamilyPanel(kModuleTovo, "TOVO");
+
+TovoPanel& PanelOf(MainWindow& w) {
+    return dynamic_cast<TovoPanel&>(w.PanelFor(kModuleTovo));
+}
+const Ui_CTOVOUi& Form(MainWindow& w) {
+    return *PanelOf(w).Form();
+}
+CTOVO* ModelOf(MainWindow& w) {
+    return dynamic_cast<CTOVO*>(w.ConfigBlock());
+}
+
+} // namespace
+
+class TestTovoPanel : public PanelTest {
+    Q_OBJECT
+public:
+    TestTovoPanel()
+        : PanelTest(kTovo) {}
+
+protected:
+    void ConnectRows() override {
+        QTest::newRow("quad link source") << Block({{4, 0x01}}) << "mInputVideoSourceComboBox" << 5;
+        QTest::newRow("SDI 1 alone") << Block({{4, 0x04}}) << "mInputVideoSourceComboBox" << 1;
+        QTest::newRow("dual link source shows Auto")
+            << Block({{4, 0x02}}) << "mInputVideoSourceComboBox" << 0;
+        QTest::newRow("output link 2 shows quad")
+            << Block({{8, 0x08}}) << "mOutputPhysLinkComboBox" << 2;
+        QTest::newRow("output quad link") << Block({{8, 0x0C}}) << "mOutputPhysLinkComboBox" << 2;
+        QTest::newRow("input scan PsF") << Block({{5, 0x30}}) << "mInputScanComboBox" << 3;
+        QTest::newRow("P to PsF") << Block({{9, 0x08}}) << "mOutputPtoPsFComboBox" << 1;
+        QTest::newRow("FRC integer") << Block({{9, 0x20}}) << "mOutputFRCComboBox" << 2;
+        QTest::newRow("output SQD") << Block({{8, 0x40}}) << "mOutputMappingComboBox" << 2;
+    }
+    void ControlRows() override {
+        QTest::newRow("quad link") << "mInputVideoSourceComboBox" << 5 << Block({{4, 0x01}});
+        QTest::newRow("SDI 1") << "mInputVideoSourceComboBox" << 1 << Block({{4, 0x04}});
+        QTest::newRow("SDI 4") << "mInputVideoSourceComboBox" << 4 << Block({{4, 0x07}});
+        QTest::newRow("input SQD") << "mInput2SIComboBox" << 2 << Block({{4, 0x20}});
+        QTest::newRow("input PsF") << "mInputScanComboBox" << 3 << Block({{5, 0x30}});
+        QTest::newRow("output quad link") << "mOutputPhysLinkComboBox" << 2 << Block({{8, 0x0C}});
+        QTest::newRow("output 2SI") << "mOutputMappingComboBox" << 1 << Block({{8, 0x20}});
+        QTest::newRow("level B-DL") << "mOutput3GSDIModeComboBox" << 2 << Block({{8, 0x02}});
+        QTest::newRow("DA on") << "mOutputDaFunctionComboBox" << 1 << Block({{8, 0x10}});
+        QTest::newRow("P to PsF") << "mOutputPtoPsFComboBox" << 1 << Block({{9, 0x08}});
+        QTest::newRow("FRC fractional") << "mOutputFRCComboBox" << 1 << Block({{9, 0x10}});
+    }
+    void StatusRows() override {
+        const QString zero = Block({});
+        const QByteArray quad = QuadLink();
+        QTest::newRow("lamp amber at 3G") << quad << zero << "mImageLockLight3"
+                                          << ":/media/images/ledamberdot.png"
+                                          << "";
+        QTest::newRow("input format") << quad << zero << "mInFormatImgStatusLabel"
+                                      << "3840x2160p50" << kBlue;
+        QTest::newRow("source") << quad << zero << "mInputImgSourceStatusLabel"
+                                << "Quad Link (SDI 1-4)" << kBlue;
+        QTest::newRow("source as chosen")
+            << quad << Block({{4, 0x01}}) << "mInputVideoSourceStatusLabel"
+            << "Quad Link (SDI 1-4)" << kBlack;
+        QTest::newRow("input rate") << quad << zero << "mInRateLevelImgStatusLabel"
+                                    << "4x 3Gb/s" << kBlue;
+        QTest::newRow("input level") << quad << zero << "mInLevelImgStatusLabel"
+                                     << "Level A" << kBlue;
+        QTest::newRow("input depth") << quad << zero << "mInSampStructImgStatusLabel"
+                                     << "YCbCr 4:2:2 10Bit\n(SMPTE)" << kBlue;
+        QTest::newRow("input mapping") << quad << zero << "mInMappingImgStatusLabel"
+                                       << "2SI" << kBlue;
+        QTest::newRow("link 4 selected") << quad << zero << "mSdiIn4SelectedLabel"
+                                         << "Selected" << kBlue;
+        QTest::newRow("link 2 status row") << quad << zero << "mSdiIn2EnabledStatusLabel"
+                                           << "Selected" << kBlue;
+        QTest::newRow("link 2 rate") << quad << zero << "mSdiIn2DatRateStatusLabel"
+                                     << "3Gb/s" << kBlue;
+        QTest::newRow("link 3 apart")
+            << QuadLink({{74, 0x53}}) << zero << "mInputConditionStatusLabel"
+            << "Review Input Details" << kDarkRed;
+        QTest::newRow("link 3 frame rate apart")
+            << QuadLink({{74, 0x53}}) << zero << "mSdiIn3FpsStatusLabel"
+            << "25" << kDarkRed;
+        QTest::newRow("link 3 standard alike")
+            << QuadLink({{74, 0x53}}) << zero << "mSdiIn3FormatStatusLabel"
+            << "1920x1080" << kBlue;
+        QTest::newRow("no input") << Regs({}) << zero << "mInputConditionStatusLabel"
+                                  << "No Input" << kDarkRed;
+        QTest::newRow("no signal on SDI IN 2") << Regs({}) << zero << "mSdiIn2SelectedLabel"
+                                               << "No Video" << kDarkRed;
+        QTest::newRow("output rate") << quad << zero << "mOutRateImgStatusLabel"
+                                     << "4x 3Gb/s" << kBlue;
+        QTest::newRow("output format") << quad << zero << "mOutFormatImgStatusLabel"
+                                       << "3840x2160p50" << kBlue;
+        QTest::newRow("output level B-DS")
+            << QuadLink({{53, 0x2F}}) << zero << "mOutput3GSDIModeStatusLabel"
+            << "Level B-DS" << kDarkRed;
+        QTest::newRow("output 1 rate") << quad << zero << "mSdiOut1DatRateStatusLabel"
+                                       << "3Gb/s" << kBlue;
+        QTest::newRow("output 2 enabled") << quad << zero << "mSdiOut2SelectedLabel"
+                                          << "Enabled" << kBlue;
+        QTest::newRow("no output") << Regs({}) << zero << "mOutputConditionStatusLabel"
+                                   << "No Output" << kDarkRed;
+        QTest::newRow("DA as chosen") << quad << zero << "mOutputDaFunctionStatusLabel"
+                                      << "Off" << kBlack;
+        QTest::newRow("DA not as chosen")
+            << quad << Block({{8, 0x10}}) << "mOutputDaFunctionStatusLabel"
+            << "Off" << kBlue;
+        QTest::newRow("output link") << quad << zero << "mOutputPhysLinkStatusLabel"
+                                     << "Quad Link (SDI 1-4)" << kBlue;
+    }
+    void ScreenshotRows() override {
+        for (int tab = 0; tab < 7; ++tab) {
+            QTest::newRow(qPrintable(QString("tovo-tab%1").arg(tab))) << QuadLink() << tab;
+        }
+    }
+
+private slots:
+    // An FPGA that answers 0xFF gets no block and its status is not read; a choice then is
+    // reported, not taken for written; a probe that fails counts as not up; once the FPGA
+    // answers, the status is read and the next change is written.
+    void fpgaNotUp_data() {
+        QTest::addColumn<bool>("probeFails");
+        QTest::newRow("answers 0xFF") << false;
+        QTest::newRow("probe fails") << true;
+    }
+    void fpgaNotUp() {
+        QFETCH(bool, probeFails);
+        CheckFpgaNotUp(mPanel,
+                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox", 2,
+                        Block({{8, 0x40}})},
+                       probeFails);
+    }
+
+    // "FPGA Up" leaves the FPGA check as it is and hands its packet size to the update; the
+    // Update button's chain suspends the check.
+    void fpgaUpKeepsTheCheck() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        CTOVO* model = ModelOf(w);
+        QCOMPARE(Form(w).mTunePacketSize->value(), 128);
+        Form(w).mTOVODebugFpgaUpdate->click();
+        QVERIFY(model->getFpgaAlive());
+        PanelOf(w).UpdateChainStarted();
+        QVERIFY(model->getSuspendFpgaCheck());
+        QVERIFY(!model->getFpgaAlive());
+        // The next refresh with no chain queued lifts the suspension and probes.
+        w.UpdateUi();
+        QVERIFY(model->getFpgaAlive());
+    }
+
+    // Outside developer mode the hidden sampling and bit-depth settings go back to Auto in one
+    // write at the first poll, and a poll that finds them at Auto writes nothing; a choice in
+    // one of them is written, then returned to Auto in the same change. Developers keep them.
+    void colourDepthHeldAtAuto() {
+        const QString stored = Block({{4, 0xC0}, {5, 0x02}, {9, 0xC3}});
+        {
+            Rig rig(mPanel);
+            rig.sim.setConfigBlock(0, 0, Bytes(stored));
+            QVERIFY(rig.Start());
+            MainWindow& w = *rig.window;
+            QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
+            rig.sim.clearRecord();
+            w.UpdateStatusUi();
+            w.UpdateUi();
+            QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+            Choose(Form(w).mInputColorSpaceComboBox, 2);
+            QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+            QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
+        }
+        Rig rig(mPanel);
+        rig.sim.setConfigBlock(0, 0, Bytes(stored));
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(stored));
+        QCOMPARE(Form(w).mInputBitDepthComboBox->currentIndex(), 2);
+        QCOMPARE(Form(w).mOutputBitDepthComboBox->currentIndex(), 2);
+        Choose(Form(w).mOutputBitDepthComboBox, 1);
+        QCOMPARE(ModelOf(w)->GetOutCtrlBitDepth(), CTOVO::kOutDepth10);
+    }
+
+    // Nine tabs in developer mode, seven otherwise; the colour-space and bit-depth rows hidden
+    // in every mode; the checksum table filled for developers only.
+    void tabsAndHiddenRows_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("end user") << 0 << 7;
+        QTest::newRow("manufacturing") << 2 << 7;
+        QTest::newRow("developer") << 3 << 9;
+    }
+    void tabsAndHiddenRows() {
+        QFETCH(int, runMode);
+        QFETCH(int, tabs);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(runMode));
+        MainWindow& w = *rig.window;
+        const Ui_CTOVOUi& ui = Form(w);
+        TovoPanel& panel = PanelOf(w);
+        QCOMPARE(ui.mGroupBox->count(), tabs);
+        QCOMPARE(panel.DebugTabIndex(), tabs == 9 ? 7 : -1);
+        QCOMPARE(panel.ChksmTabIndex(), tabs == 9 ? 8 : -1);
+        QCOMPARE(panel.CksmLabels()[9],
+                 tabs == 9 ? ui.mCksmAllOutVal : static_cast<QLabel*>(nullptr));
+        QCOMPARE(panel.TimingLabels()[5 * 3 + 4], ui.mSdiIn4PixTimeAlignStatusLabel);
+        for (QWidget* hidden : std::initializer_list<QWidget*>{
+                 ui.mInputColorSpaceLabel, ui.mInputColorSpaceComboBox,
+                 ui.mInputColorSpaceStatusLabel, ui.mInputBitDepthLabel, ui.mInputBitDepthComboBox,
+                 ui.mInputBitDepthStatusLabel, ui.mOutputColorSpaceLabel,
+                 ui.mOutputColorSpaceComboBox, ui.mOutputColorSpaceStatusLabel,
+                 ui.mOutputBitDepthLabel, ui.mOutputBitDepthComboBox,
+                 ui.mOutputBitDepthStatusLabel}) {
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        }
+    }
+
+    // The controls follow enable; the five status labels beside them show only with both.
+    void enableState() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_CTOVOUi& ui = Form(w);
+        TovoPanel& panel = PanelOf(w);
+        QVERIFY(!ui.mInput2SIStatusLabel->isHidden());
+        panel.SetEnableState(true, false);
+        QVERIFY(ui.mOutputFRCComboBox->isEnabled());
+        for (QLabel* label : {ui.mInputVideoSourceStatusLabel, ui.mInput2SIStatusLabel,
+                              ui.mOutputPhysLinkStatusLabel, ui.mOutputMappingStatusLabel,
+                              ui.mOutputDaFunctionStatusLabel}) {
+            QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+        }
+        QVERIFY(!ui.mInputScanStatusLabel->isHidden());
+        panel.SetEnableState(false, true);
+        QVERIFY(!ui.mInputVideoSourceComboBox->isEnabled());
+        QVERIFY(!ui.mOutputFRCComboBox->isEnabled());
+        QVERIFY(!ui.mInfoSetNamePushButton->isEnabled());
+        QVERIFY(ui.mOutputDaFunctionStatusLabel->isHidden());
+        QVERIFY(ui.mInputColorSpaceComboBox->isHidden());
+    }
+
+    // The link-timing view: its 100 ms timer runs once connected; each tick reads the twelve
+    // skew registers alone and shows every input against SDI IN 1; two inputs 0.4 us or more
+    // apart turn red and the next status poll asks to review the timing.
+    void timingView() {
+        Rig rig(mPanel);
+        // Input 2 at 1920x1080p25 on 1.5 Gb/s, input 3 at p60 on 3 Gb/s; SDI IN 1 reference.
+        QByteArray registers = QuadLink({{69, 0x53}, {71, 0x02}, {74, 0x13}});
+        rig.SetRegisters(registers);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_CTOVOUi& ui = Form(w);
+        TovoPanel& panel = PanelOf(w);
+        QTimer* timer = panel.ConfigTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 100);
+        QVERIFY(!timer->isSingleShot());
+
+        // Input 2: -100 ticks; input 3: 4400 ticks.
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("0000009cffff301100000000"));
+        rig.sim.clearRecord();
+        Tick(timer);
+        QCOMPARE(rig.sim.requests().size(), 1);
+        QCOMPARE(ui.mSdiIn2StatusAlignStatusLabel->text(), QString("Advanced"));
+        QCOMPARE(ui.mSdiIn2LinesAlignStatusLabel->text(), QString("0"));
+        QCOMPARE(ui.mSdiIn2PixAlignStatusLabel->text(), QString("-50"));
+        QCOMPARE(ui.mSdiIn2PixTimeAlignStatusLabel->text(), QString("-0.673") + QChar(0xB5) + "s");
+        QCOMPARE(ui.mSdiIn3LinesAlignStatusLabel->text(), QString("+2"));
+        QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->text(), QString("+29.630") + QChar(0xB5) + "s");
+        QCOMPARE(ui.mSdiIn1IRTAlignStatusLabel->text(), QString("0.000") + QChar(0xB5) + "s");
+        // Inputs 1 and 3 apart (and 2 and 3, 3 and 4): rows 1, 2, 3, 4 red, the flag down.
+        QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
+        QCOMPARE(ui.mSdiIn1PixAlignStatusLabel->styleSheet(), QString(kDarkRed));
+        QVERIFY(!ModelOf(w)->GetTiming());
+        w.UpdateStatusUi();
+        QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Input Details"));
+
+        // Links alike again: no mark, the flag up, no warning.
+        rig.SetRegisters(QuadLink());
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
+        w.UpdateStatusUi();
+        Tick(timer);
+        QVERIFY(ModelOf(w)->GetTiming());
+        QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->styleSheet(), QString(kBlue));
+        w.UpdateStatusUi();
+        QCOMPARE(ui.mInputConditionStatusLabel->text(), QString());
+
+        // A failed read: the counts are zeros and the view shows dashes.
+        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        Tick(timer);
+        QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->text(), QString("------"));
+        QCOMPARE(ui.mSdiIn2StatusAlignStatusLabel->text(), QString());
+        QCOMPARE(int(ModelOf(w)->GetSDIIn2AlignLSB()), 0);
+
+        // A queued chain owns the link: the tick reads nothing and the timer stops; the next
+        // refresh after the chain starts it again.
+        QThread idle;
+        Probe(w).mUpdateThreads.append(&idle);
+        rig.sim.clearRecord();
+        Tick(timer);
+        QVERIFY(rig.sim.requests().isEmpty());
+        QVERIFY(!timer->isActive());
+        w.UpdateUi();
+        QVERIFY(!timer->isActive());
+        Probe(w).mUpdateThreads.clear();
+        w.UpdateUi();
+        QVERIFY(timer->isActive());
+    }
+
+    // Developer polls cycle the checksum blocks: the block the module holds is read and the
+    // next one selected; the totals' labels turn red while they differ.
+    void checksums() {
+        Rig rig(mPanel);
+        rig.SetRegisters(QuadLink({{15, 0x51}, {24, 0xE9}, {25, 0xF8}, {26, 0x7E}, {27, 0xBC}}));
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        const Ui_CTOVOUi& ui = Form(w);
+        QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
+        QCOMPARE(ui.mCksmAllInLabel->styleSheet(), QString(kDarkRed));
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
+        rig.sim.clearRecord();
+        w.UpdateStatusUi();
+        QVERIFY(RegisterPokes(rig.sim).endsWith("0F=02"));
+        // A block number beyond the three: nothing read, block 0 selected.
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("55"));
+        rig.sim.clearRecord();
+        w.UpdateStatusUi();
+        QCOMPARE(RegisterPokes(rig.sim), QString("0F=00"));
+        QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
+    }
+
+    // The widget window: "1A", "5", "1234" write the number, register and data, then the
+    // control byte with bit 0 set; a read fetches 12ff000a 100 ms later; a failed read of the
+    // control register writes nothing.
+    void widgetWindow() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        const Ui_CTOVOUi& ui = Form(w);
+        ui.mWidNumLineEdit->setText("1A");
+        ui.mWidRegLineEdit->setText("5");
+        ui.mWriteWidDataLineEdit->setText("1234");
+        rig.sim.clearRecord();
+        ui.mWriteWidDataButton->click();
+        QCOMPARE(RegisterPokes(rig.sim),
+                 QString("FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01"));
+
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("0a00ff12"));
+        ui.mReadWidDataButton->click();
+        QTimer* timer = PanelOf(w).DebugReadTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 100);
+        timer->stop();
+        Tick(timer);
+        QCOMPARE(ui.mReadWidDataLabel->text(), QString("12ff000a"));
+
+        rig.sim.clearRecord();
+        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        ui.mWriteWidDataButton->click();
+        QCOMPARE(RegisterPokes(rig.sim), QString());
+    }
+
+    // The Debug tab: versions and die temperature, the placeholder report, the dumps.
+    void debugTab() {
+        Rig rig(mPanel);
+        rig.SetRegisters(QuadLink());
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        const Ui_CTOVOUi& ui = Form(w);
+        QCOMPARE(ui.mDieTempVal->text(), QString("47 C"));
+        ui.mGroupBox->setCurrentIndex(7);
+        w.UpdateStatusUi();
+        QCOMPARE(ui.mFpgaVersionData->text(), QString("2.10"));
+        QCOMPARE(ui.mDeciderVersionData->text(), QString("7"));
+        ui.mTOVODebugUpdatePushButton->click();
+        QCOMPARE(ui.mTOVODebugTextEdit->toPlainText(), QString("Debug SDI Payload 3"));
+
+        const QString folder = mHome.path() + "/QYR Dalvor";
+        QVERIFY(QDir().mkpath(folder));
+        ui.mTOVODebugDumpHtml->click();
+        QFile html(folder + "/TOVOdebug.html");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QVERIFY(html.readAll().contains("<title>QYR Mirova Debug</title>"));
+        ui.mTOVODebugDumpTxt->click();
+        QFile txt(folder + "/TOVOdebug.txt");
+        QVERIFY(txt.open(QIODevice::ReadOnly));
+        QVERIFY(txt.readAll().startsWith("\t\tQYR Mirova Debug\n"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPanelTest<TestTovoPanel>(argc, argv);
+}
+
+#include "test_tovo_panel.moc"
