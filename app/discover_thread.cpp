@@ -1,14 +1,25 @@
-// Background search of the serial ports for converters that answer the protocol.
+// Search of the serial ports for converters that answer the protocol, on the engine's link.
 #include "discover_thread.h"
 
 #include "cmd_engine.h"
 #include "serial_if.h"
 
-void DiscoverThread::run() {
-    if (mCmdEngine == nullptr) {
+void DiscoverThread::start() {
+    if (mCmdEngine == nullptr || mRunning) {
         return;
     }
-    if (!mQuiet) {
+    mRunning = true;
+    const bool quiet = mQuiet;
+    // The signals raised on the link reach the window queued, before this job's end.
+    mCmdEngine->Post([this, quiet] { run(quiet); }, this,
+                     [this] {
+                         mRunning = false;
+                         emit finished();
+                     });
+}
+
+void DiscoverThread::run(bool quiet) {
+    if (!quiet) {
         emit PostAppStatusMessage(tr("Looking for devices"));
     }
 
@@ -39,7 +50,7 @@ void DiscoverThread::run() {
         serial->CloseSerialPort();
     }
 
-    if (mQuiet) {
+    if (quiet) {
         // nothing to say
     } else if (!names.isEmpty()) {
         emit PostAppStatusMessage(QString("Found %1 QYR converter devices").arg(names.size()));

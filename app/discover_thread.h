@@ -1,33 +1,42 @@
-// Background search of the serial ports for converters that answer the protocol.
+// Search of the serial ports for converters that answer the protocol, run on the engine's link
+// after the exchanges asked for before it.
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QStringList>
-#include <QThread>
 
 class CCmdEngine;
 
 // The port numbers of a search result, registered under this name for queued delivery.
 using QIntList = QList<int>;
 
-class DiscoverThread : public QThread {
+class DiscoverThread : public QObject {
     Q_OBJECT
 public:
     DiscoverThread() = default;
     void SetCmdEngine(CCmdEngine* engine) { mCmdEngine = engine; }
     // A quiet search posts no status texts, only its list; set before start.
     void SetQuiet(bool quiet) { mQuiet = quiet; }
+    // Queues the search on the engine's link.
+    void start();
+    // From start until the search's list has reached the window.
+    bool isRunning() const { return mRunning; }
+    // The window closes: the search's job was dropped or has ended.
+    void Abandon() { mRunning = false; }
 
 signals:
     void PostAppStatusMessage(QString text);
     // Selector texts "Port:%1 (%2)", port numbers, serial numbers (the port number as text
     // when the serial number cannot be read); one element per module found.
     void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
-
-protected:
-    void run() override;
+    void finished();
 
 private:
+    // The probes, on the link.
+    void run(bool quiet);
+
     CCmdEngine* mCmdEngine = nullptr;
     bool mQuiet = false;
+    bool mRunning = false;
 };

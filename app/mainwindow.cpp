@@ -21,6 +21,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
+namespace {
+
+// Longest wait for the link when the window closes.
+constexpr int kCloseWaitMs = 2000;
+
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , mMainWindowUi(std::make_unique<Ui_MainWindowUi>()) {
@@ -57,6 +66,23 @@ MainWindow::MainWindow(QWidget* parent)
 
     mAssemblies = new CAssemblies();
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
+    // From here every exchange with the converter runs on the engine's link thread.
+    mCmdEngine->StartLink();
+    // A setting write the GUI stopped waiting for, which then failed: said as any failed
+    // write is, and the panel shows what the module holds.
+    connect(mCmdEngine, &CCmdEngine::LateBlockWriteFailed, this, [this] {
+        const QString reason = PanelFor(mCurrentDeviceUi).WriteRefusalReason();
+        PostAppStatusMessage(reason.isEmpty()
+                                 ? Panel::tr("The setting could not be written to the converter")
+                                 : reason);
+        UpdateUi();
+    });
+    // Work the GUI stopped waiting for has given the models back: the panel shows them again.
+    connect(mCmdEngine, &CCmdEngine::ModelsReturned, this, [this] {
+        if (std::exchange(mRefreshDeferred, false)) {
+            UpdateUi();
+        }
+    });
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);
     InitUpdateChain();
@@ -83,6 +109,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     // No worker may still use the engine, the model or the window.
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->AbandonLink();
+    }
     WaitForWorkerThreads();
 
     delete mSleepNotifier;
@@ -108,7 +137,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::WaitForWorkerThreads() {
-    mDiscoverThread.wait();
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->WaitLinkIdle(kCloseWaitMs);
+    }
     for (QThread* thread : mUpdateThreads) {
         if (thread != nullptr) {
             thread->wait();
@@ -124,8 +155,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         mStatusTimer->stop();
     }
     WritePreferences();
-    // A running search or chain still owns the port; let it end before the port is closed.
+    // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
+    // wait, an image transfer) ends at its next reply or packet. The window waits for the link
+    // at most kCloseWaitMs; the port is closed in turn, or when the engine goes.
+    mClosing = true;
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->AbandonLink();
+    }
+    {
+        QMutexLocker lock(&mReconnectMutex);
+        mReconnectChanged.wakeAll();
+    }
     WaitForWorkerThreads();
+    mDiscoverThread.Abandon();
+    mConnecting = false;
+    mPollPending = false;
     Disconnect();
     QMainWindow::closeEvent(event);
     event->accept();

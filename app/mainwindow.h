@@ -18,6 +18,7 @@
 #include <QWaitCondition>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,13 +64,15 @@ public:
     CCmdEngine* Engine() const override { return mCmdEngine; }
     bool IsConnected() const override;
     bool ConfigValid() const override { return mConfigValid; }
-    CConfigBlockIF* ConfigBlock() const override { return mConfigBlock.get(); }
+    // Null while the models are lent to the link (CCmdEngine::ModelsLent).
+    CConfigBlockIF* ConfigBlock() const override;
     int CurrentDeviceUi() const override { return mCurrentDeviceUi; }
     // The engine belongs to a queued or running thread chain (a firmware update or a LUT
     // transfer): nothing else may use it. The one exception is the window's own rediscovery
     // and connection while the update's reconnect step waits (mReconnecting).
     bool EngineBusy() const override;
-    const RegisterImage& Registers() const override { return mRegisterImage; }
+    // On the link, while a panel's loader runs there: the image that load fills.
+    const RegisterImage& Registers() const override;
     bool LoadStatusRegisters(unsigned char first, unsigned char count) override;
     void SetOfflineNoticeVisible(bool visible) override;
     int ListedDevices() const override;
@@ -84,8 +87,9 @@ public:
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout) override;
     bool PanelMayWrite(int type) const override;
-    // One register now: -11 for an address above 255, without a connection or while a thread
-    // chain owns the link; else the engine's result.
+    // One register now: -11 for an address above 255, without a connection or while a search
+    // or a thread chain owns the link; else the engine's result. The exchange runs on the link;
+    // the GUI waits for it as CCmdEngine::RunOnLink says (-10 when it stops waiting).
     int WriteRegisterImmediate(unsigned int address, unsigned char value) override;
     int ReadRegisterImmediate(unsigned int address, unsigned char& value) override;
     // Files of the work folder ("QYR Dalvor" in the home folder), written as UTF-8: the update
@@ -113,6 +117,8 @@ public:
     // Fills the register image through the current panel's loader unless a thread chain is
     // queued. True when the image holds registers read from the connected module (the last
     // read succeeded); false after a failed read, on a type change and after a disconnection.
+    // The loader runs on the link; the GUI waits for it as RunOnLink says, and a load that
+    // ends later fills the image and shows the status then.
     bool LoadRegisters();
     void TerminateUi();
     unsigned char ReadRegister(unsigned char reg, unsigned char mask, unsigned char shift) const;
@@ -221,7 +227,8 @@ public:
 
     // --- Read-only views for tests and benchmarks ---
     int UserRunModeUi() const { return mUserRunModeUi; }
-    bool IsDiscovering() const { return mDiscoverThread.isRunning(); }
+    // A search, or the connection that follows it, is under way.
+    bool IsDiscovering() const { return mDiscoverThread.isRunning() || mConnecting; }
     const Ui_MainWindowUi& MainUi() const { return *mMainWindowUi; }
     int SlowBootRetries() const { return mSlowBootRetries; }
     QTimer* SlowBootTimer() const { return mSlowBootTimer; }
@@ -305,6 +312,31 @@ private:
     void TransferLutSlot(bool write, int dimensions, char slot);
 
     void RunOnGuiThread(std::function<void()> fn);
+
+    // A status read on the link: the registers a panel's loader read there, by range.
+    struct LinkRead {
+        RegisterImage image{};
+        std::vector<std::pair<int, int>> ranges; // first, count
+        bool readable = true; // the panel's decision, made on the GUI thread before
+        bool ok = false;
+        bool skipped = false;
+    };
+    // On the link: the panel's loader into read (its own image); false when it failed.
+    bool LoadRegistersOnLink(Panel& panel, LinkRead& read);
+    // On the GUI: the ranges read go to the image panels decode, when panel is still shown.
+    bool TakeLinkRead(Panel& panel, const LinkRead& read);
+    // The timer's status poll: queued on the link, shown when it has run; never waited for.
+    void PollStatus();
+    // The refresh's reads on the link (the blocks and the name); valid tells whether the
+    // blocks were read.
+    std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
+    // Shows a refresh's reads on the panel that asked for them; its status is read now (the
+    // GUI waits as RunOnLink says) or by a poll.
+    void ShowRefresh(Panel& panel, bool valid, bool statusNow);
+    // A connection attempt on the link has ended with its status text.
+    void ConnectionDone(const QString& outcome);
+    // Models the module description has let go of since a swap, by swap number.
+    void DropRetiredModels(unsigned long long upTo);
     bool OnGuiThread() const;
 
     // Binds the update threads to the window and wires their signals (constructor).
@@ -381,6 +413,18 @@ private:
     QTimer* mSlowBootTimer = nullptr;
     QTimer* mLostSearchTimer = nullptr;
     bool mConnectionLost = false;
+    // A connection queued on the link has not ended yet; a status poll is queued there.
+    bool mConnecting = false;
+    bool mPollPending = false;
+    // A refresh was asked for while the models were lent: it runs when they are back.
+    bool mRefreshDeferred = false;
+    // The window is closing: the link was abandoned.
+    std::atomic<bool> mClosing{false};
+    // The read of the status job running on the link (touched on the link only).
+    LinkRead* mLinkRead = nullptr;
+    // Models replaced while the description may still point to them, by swap number.
+    std::vector<std::pair<unsigned long long, std::unique_ptr<CConfigBlockIF>>> mRetiredModels;
+    unsigned long long mModelSwaps = 0;
     bool mQuietSearch = false; // the next search is the lost module's
     int mSlowBootRetries = 0;
     QString mUpdateSerialNumber;

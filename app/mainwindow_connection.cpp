@@ -7,6 +7,7 @@
 #include "config_block_if.h"
 #include "module_type.h"
 #include "panel_registry.h"
+#include "run_mode.h"
 #include "serial_if.h"
 #include "ui_MainWindowUi.h"
 #include "version.h"
@@ -14,6 +15,9 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -39,7 +43,7 @@ void MainWindow::DiscoverModules() {
         PostAppStatusMessage(tr("Cannot discover while currently connected!"));
         return;
     }
-    if (mCmdEngine == nullptr) {
+    if (mCmdEngine == nullptr || mClosing) {
         return;
     }
     // A thread chain owns the engine; only the update's reconnect step lends it for this.
@@ -50,7 +54,7 @@ void MainWindow::DiscoverModules() {
     Disconnect();
     mDiscoverThread.SetQuiet(mQuietSearch);
     mQuietSearch = false;
-    mDiscoverThread.start(QThread::InheritPriority);
+    mDiscoverThread.start();
 }
 
 void MainWindow::DiscoverModuleComplete() {
@@ -105,26 +109,41 @@ void MainWindow::SelectDevice(int index) {
 }
 
 void MainWindow::Connect(int port) {
-    while (mDiscoverThread.isRunning() && !mUpdateInProgress) {
-        mDiscoverThread.wait(10);
-        QCoreApplication::processEvents();
+    if (mClosing) {
+        return;
     }
-    CSerialIF* serial = mCmdEngine->GetSerialIF();
-    serial->OpenSerialPort(port);
-    QString outcome;
-    if (!serial->IsOpen()) {
-        outcome = "No Device";
-    } else {
-        bool closePort = false;
-        outcome = ConnectionOutcome(mCmdEngine->Connect(QString()), closePort);
-        if (closePort) {
-            serial->CloseSerialPort();
-        }
-    }
+    // On the link, after a search queued before it; the engine's announcements reach the
+    // window queued, before the attempt's end.
+    mConnecting = true;
+    CCmdEngine* engine = mCmdEngine;
+    auto outcome = std::make_shared<QString>();
+    // The connection reads the attached blocks: the models are the link's until it ends.
+    mCmdEngine->PostModelWork(
+        [engine, port, outcome] {
+            CSerialIF* serial = engine->GetSerialIF();
+            serial->OpenSerialPort(port);
+            if (!serial->IsOpen()) {
+                *outcome = "No Device";
+                return;
+            }
+            bool closePort = false;
+            *outcome = ConnectionOutcome(engine->Connect(QString()), closePort);
+            if (closePort) {
+                serial->CloseSerialPort();
+            }
+        },
+        this, [this, outcome] { ConnectionDone(*outcome); });
+}
+
+void MainWindow::ConnectionDone(const QString& result) {
+    QString outcome = result;
     // A failed attempt leaves no module behind: the generic panel with no device.
     if (!mCmdEngine->IsConnected()) {
         SelectDeviceUi(kNoModuleType);
+        UpdateUi();
     }
+    // The connection is over once the refresh it asked for, queued behind it, has shown.
+    mCmdEngine->Post([] {}, this, [this] { mConnecting = false; });
     // Catalogue files that did not load are named once, with the outcome they may explain.
     const QStringList problems = mCmdEngine->TakeCatalogueProblems();
     if (!problems.isEmpty()) {
@@ -193,15 +212,34 @@ QString MainWindow::GetEngineErrorString(int code) {
 }
 
 void MainWindow::ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model) {
+    // The module description belongs to the link: the models change places there, and the
+    // old one is deleted once the description no longer points to it.
+    const unsigned long long swap = ++mModelSwaps;
     if (mConfigBlock != nullptr) {
-        // The module description must not keep a pointer to a deleted model.
-        mCmdEngine->GetModuleType()->DetachConfigBlocks();
-        mConfigBlock.reset();
+        mRetiredModels.emplace_back(swap, std::move(mConfigBlock));
     }
     mConfigBlock = std::move(model);
-    if (mConfigBlock != nullptr) {
-        mCmdEngine->AddConfigBlock(*mConfigBlock);
+    CCmdEngine* engine = mCmdEngine;
+    CConfigBlockIF* attached = mConfigBlock.get();
+    const bool detach = !mRetiredModels.empty();
+    const auto change = [engine, attached, detach] {
+        if (detach) {
+            engine->GetModuleType()->DetachConfigBlocks();
+        }
+        if (attached != nullptr) {
+            engine->AddConfigBlock(*attached);
+        }
+    };
+    if (mCmdEngine->RunOnLink(change, this, [this, swap] { DropRetiredModels(swap); })) {
+        DropRetiredModels(swap);
     }
+}
+
+void MainWindow::DropRetiredModels(unsigned long long upTo) {
+    mRetiredModels.erase(
+        std::remove_if(mRetiredModels.begin(), mRetiredModels.end(),
+                       [upTo](const auto& retired) { return retired.first <= upTo; }),
+        mRetiredModels.end());
 }
 
 void MainWindow::ChangeModuleType() {
@@ -262,22 +300,60 @@ void MainWindow::DeviceRemoved() {
 }
 
 void MainWindow::StatusTimer() {
-    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected() || mDiscoverThread.isRunning()) {
+    // A search uses the port; a connection under way is refreshed when it ends.
+    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected() || IsDiscovering()) {
         return;
     }
-    const unsigned long long exchanges = mCmdEngine->ExchangeCount();
-    UpdateStatusUi();
-    // A chain owns the link and judges its own failures.
+    // The models are the link's just now (the panel's decisions need them): the status is
+    // read again with the refresh that follows their return.
+    if (mCmdEngine->ModelsLent()) {
+        return;
+    }
+    // A chain owns the link and judges its own failures; the status shows as last read.
     if (EngineBusy()) {
+        PanelFor(mCurrentDeviceUi).UpdateStatus(mRegisterImageValid);
         return;
     }
-    // A panel that reads no status still learns whether the module answers.
-    if (mCmdEngine->ExchangeCount() == exchanges) {
-        mCmdEngine->CheckModule();
+    PollStatus();
+}
+
+void MainWindow::PollStatus() {
+    // One poll at a time: the link is still on the last one.
+    if (mPollPending) {
+        return;
     }
-    if (mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
-        ConnectionLost();
-    }
+    mPollPending = true;
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    auto read = std::make_shared<LinkRead>();
+    read->readable = panel.RegistersReadable();
+    CCmdEngine* engine = mCmdEngine;
+    mCmdEngine->PostStatusRead(
+        [this, engine, &panel, read] {
+            if (!engine->IsConnected()) {
+                read->skipped = true;
+                return;
+            }
+            const unsigned long long exchanges = engine->ExchangeCount();
+            LoadRegistersOnLink(panel, *read);
+            // A panel that reads no status still learns whether the module answers.
+            if (engine->ExchangeCount() == exchanges) {
+                engine->CheckModule();
+            }
+        },
+        this,
+        [this, &panel, read] {
+            mPollPending = false;
+            if (!TakeLinkRead(panel, *read) || !IsConnected()) {
+                return;
+            }
+            panel.UpdateStatus(mRegisterImageValid);
+            if (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
+                UpdateStatusPokeUi();
+            }
+            if (!EngineBusy() && mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
+                ConnectionLost();
+            }
+        });
 }
 
 void MainWindow::ConnectionLost() {
@@ -292,8 +368,8 @@ void MainWindow::ConnectionLost() {
 }
 
 void MainWindow::SearchLostModule() {
-    if (!mConnectionLost || mCmdEngine == nullptr || mCmdEngine->IsConnected() ||
-        mDiscoverThread.isRunning() || EngineBusy()) {
+    if (!mConnectionLost || mCmdEngine == nullptr || mCmdEngine->IsConnected() || IsDiscovering() ||
+        EngineBusy()) {
         return;
     }
     // A quiet search: the status line keeps saying the connection was lost until the module
@@ -318,6 +394,16 @@ void MainWindow::FixSlowBootDeviceVersion() {
 }
 
 void MainWindow::ReloadDevice() {
-    mCmdEngine->checkFPGAReleaseVersion();
-    UpdateUi();
+    // The versions, then the refresh's reads, on the link; the GUI waits for none of them. The
+    // panel shows them when they are in, and its status is read as a poll is.
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    CCmdEngine* engine = mCmdEngine;
+    auto valid = std::make_shared<bool>(false);
+    const std::function<void()> refresh = RefreshWork(valid);
+    mCmdEngine->PostModelWork(
+        [engine, refresh] {
+            engine->checkFPGAReleaseVersion();
+            refresh();
+        },
+        this, [this, &panel, valid] { ShowRefresh(panel, *valid, false); });
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 Panel& MainWindow::PanelFor(int type) const {
     const PanelRow& row = PanelRegistry::Row(type);
@@ -53,7 +54,7 @@ void MainWindow::InitUi() {
             &MainWindow::PostAppStatusMessage);
     connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
             &MainWindow::PostDeviceAddedList);
-    connect(&mDiscoverThread, &QThread::finished, this, &MainWindow::DiscoverModuleComplete);
+    connect(&mDiscoverThread, &DiscoverThread::finished, this, &MainWindow::DiscoverModuleComplete);
 
     // Each panel object on its page, in the order of the type table; a panel builds its form
     // when its page is first shown (PanelFor).
@@ -110,15 +111,58 @@ void MainWindow::SelectDeviceUi(int type) {
     }
 }
 
-void MainWindow::UpdateUi() {
-    if (IsConnected()) {
-        mConfigValid = mCmdEngine->GetConfigData() == 0;
-        mCmdEngine->UpdateModuleName();
-    } else {
-        mConfigValid = false;
+CConfigBlockIF* MainWindow::ConfigBlock() const {
+    // Work the GUI stopped waiting for still uses the models on the link.
+    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
+        return nullptr;
     }
-    PanelFor(mCurrentDeviceUi).Update();
-    UpdateStatusUi();
+    return mConfigBlock.get();
+}
+
+void MainWindow::UpdateUi() {
+    // The models are the link's just now: the refresh follows when they are back.
+    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
+        mRefreshDeferred = true;
+        return;
+    }
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    auto valid = std::make_shared<bool>(false);
+    const auto show = [this, &panel, valid] { ShowRefresh(panel, *valid, true); };
+    if (!IsConnected()) {
+        show(); // nothing read: no configuration, no status
+        return;
+    }
+    if (mCmdEngine->RunModelWork(RefreshWork(valid), this, show)) {
+        show();
+    }
+}
+
+std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const {
+    // The configuration and the name, on the link.
+    CCmdEngine* engine = mCmdEngine;
+    return [engine, valid] {
+        if (!engine->IsConnected()) {
+            return;
+        }
+        *valid = engine->GetConfigData() == 0;
+        engine->UpdateModuleName();
+    };
+}
+
+void MainWindow::ShowRefresh(Panel& panel, bool valid, bool statusNow) {
+    // A refresh that ends after another type's page was shown belongs to no page.
+    if (&panel != &PanelFor(mCurrentDeviceUi)) {
+        return;
+    }
+    mConfigValid = valid;
+    // The panel refreshes from its model before its registers are read: its refresh may
+    // decide what the read may do.
+    panel.Update();
+    if (statusNow) {
+        UpdateStatusUi();
+    } else if (IsConnected() && !EngineBusy()) {
+        PollStatus();
+    }
     UpdatePresetActions();
 }
 
@@ -131,12 +175,58 @@ void MainWindow::UpdateStatusUi() {
 }
 
 bool MainWindow::LoadRegisters() {
-    // A queued chain owns the serial link; the image stays as it was.
-    if (EngineBusy()) {
+    // A queued chain owns the serial link, or the models (which the panel's decisions need)
+    // are lent to it; the image stays as it was.
+    if (EngineBusy() || (mCmdEngine != nullptr && mCmdEngine->ModelsLent())) {
         return mRegisterImageValid;
     }
-    mRegisterImageValid = PanelFor(mCurrentDeviceUi).LoadRegisters();
+    if (!IsConnected()) {
+        mRegisterImageValid = false;
+        return false;
+    }
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    auto read = std::make_shared<LinkRead>();
+    read->readable = panel.RegistersReadable();
+    const auto work = [this, &panel, read] { LoadRegistersOnLink(panel, *read); };
+    // A load that ends after the wait shows the status then.
+    const auto late = [this, &panel, read] {
+        if (TakeLinkRead(panel, *read)) {
+            panel.UpdateStatus(mRegisterImageValid);
+        }
+    };
+    if (mCmdEngine->RunOnLink(work, this, late)) {
+        TakeLinkRead(panel, *read);
+    }
     return mRegisterImageValid;
+}
+
+bool MainWindow::LoadRegistersOnLink(Panel& panel, LinkRead& read) {
+    // A status read the GUI waits for may run between two reads of a queued one: the outer
+    // read goes on with its own image afterwards.
+    LinkRead* const outer = std::exchange(mLinkRead, &read);
+    read.ok = read.readable && mCmdEngine->IsConnected() && panel.LoadRegisters();
+    mLinkRead = outer;
+    return read.ok;
+}
+
+bool MainWindow::TakeLinkRead(Panel& panel, const LinkRead& read) {
+    // The registers belong to the panel that asked; another type's page shows now.
+    if (read.skipped || &panel != &PanelFor(mCurrentDeviceUi)) {
+        return false;
+    }
+    for (const auto& [first, count] : read.ranges) {
+        std::copy(read.image.begin() + first, read.image.begin() + first + count,
+                  mRegisterImage.begin() + first);
+    }
+    mRegisterImageValid = panel.RegistersRead(read.readable, read.ok);
+    return true;
+}
+
+const RegisterImage& MainWindow::Registers() const {
+    if (mCmdEngine != nullptr && mCmdEngine->OnLink() && mLinkRead != nullptr) {
+        return mLinkRead->image;
+    }
+    return mRegisterImage;
 }
 
 void MainWindow::TerminateUi() {
@@ -155,10 +245,14 @@ QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, type, timer, fn = std::move(onTimeout)] {
-        if (PanelMayWrite(type)) {
-            fn();
-        } else {
+        if (!PanelMayWrite(type)) {
             timer->stop();
+        } else if (mCmdEngine->ModelsLent()) {
+            // The models are the link's for a moment: the time-out comes again an interval
+            // later.
+            timer->start();
+        } else {
+            fn();
         }
     });
     mPanelTimers.push_back({type, timer});
@@ -172,8 +266,10 @@ void MainWindow::StopPanelTimers() {
 }
 
 bool MainWindow::PanelMayWrite(int type) const {
-    return IsConnected() && mCurrentDeviceUi == type && mCmdEngine->GetModuleTypeID() == type &&
-           !EngineBusy();
+    // A search, or a connection, uses the port as a chain does; the module's type is asked
+    // only when neither runs on the link.
+    return IsConnected() && mCurrentDeviceUi == type && !IsDiscovering() && !EngineBusy() &&
+           mCmdEngine->GetModuleTypeID() == type;
 }
 
 bool MainWindow::IsConnected() const {
@@ -184,6 +280,16 @@ bool MainWindow::LoadStatusRegisters(unsigned char first, unsigned char count) {
     if (!IsConnected() || first + count > int(mRegisterImage.size())) {
         return false;
     }
+    // A panel's loader on the link fills the image of its own job.
+    if (mCmdEngine->OnLink()) {
+        if (mLinkRead == nullptr) {
+            return false;
+        }
+        mLinkRead->ranges.emplace_back(first, count);
+        return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mLinkRead->image[first],
+                                          count) == CCmdEngine::kSuccess;
+    }
+    // Elsewhere the engine carries the read to the link.
     return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mRegisterImage[first],
                                       count) == CCmdEngine::kSuccess;
 }

@@ -193,14 +193,16 @@ void MainWindow::UpdateStatusPokeUi() {
 }
 
 int MainWindow::WriteRegisterImmediate(unsigned int address, unsigned char value) {
-    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy()) {
+    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy() ||
+        mDiscoverThread.isRunning()) {
         return -11;
     }
     return mCmdEngine->PokeData(kPokeInterface, kPokeDevice, address, value);
 }
 
 int MainWindow::ReadRegisterImmediate(unsigned int address, unsigned char& value) {
-    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy()) {
+    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy() ||
+        mDiscoverThread.isRunning()) {
         return -11;
     }
     return mCmdEngine->PeekData(kPokeInterface, kPokeDevice, address, value);

@@ -28,7 +28,7 @@ QString PresetGroup(const CCmdEngine& engine) {
 } // namespace
 
 bool MainWindow::PresetsAvailable() const {
-    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && mConfigBlock != nullptr;
+    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && ConfigBlock() != nullptr;
 }
 
 void MainWindow::UpdatePresetActions() {
@@ -86,8 +86,14 @@ bool MainWindow::OpenPreset(const QString& path) {
                              QMessageBox::Ok);
         return false;
     }
+    // The models may have been lent to the link while the dialogs were open.
+    CConfigBlockIF* model = ConfigBlock();
+    if (model == nullptr) {
+        PostAppStatusMessage(tr("No converter with settings connected"));
+        return false;
+    }
     settings.beginGroup(group);
-    mConfigBlock->Load(settings);
+    model->Load(settings);
     settings.endGroup();
 
     // A panel may take over the write (the HDR panels select their custom gamut and write
@@ -101,7 +107,8 @@ bool MainWindow::OpenPreset(const QString& path) {
 }
 
 bool MainWindow::FlushSettings() {
-    if (mConfigBlock->Flush()) {
+    CConfigBlockIF* model = ConfigBlock();
+    if (model != nullptr && model->Flush()) {
         return true;
     }
     const QString reason = PanelFor(mCurrentDeviceUi).WriteRefusalReason();
@@ -142,7 +149,7 @@ bool MainWindow::SavePreset(const QString& path) {
 
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(PresetGroup(*mCmdEngine));
-    mConfigBlock->Save(settings);
+    ConfigBlock()->Save(settings); // PresetsAvailable: not lent
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {
@@ -161,7 +168,7 @@ bool MainWindow::Revert() {
         PostAppStatusMessage(tr("Factory settings cannot be restored while a transfer runs"));
         return true;
     }
-    mConfigBlock->ClearToFactoryDefaults();
+    ConfigBlock()->ClearToFactoryDefaults(); // PresetsAvailable: not lent
     FlushSettings();
     TerminateUi();
     UpdateUi();

@@ -419,7 +419,8 @@ void MainWindow::LendEngineForReconnection() {
 
 bool MainWindow::WaitForReconnection(int ms) {
     QMutexLocker lock(&mReconnectMutex);
-    if (mReconnectState != ReconnectState::Accepted) {
+    // A closing window waits for no module.
+    if (mReconnectState != ReconnectState::Accepted && !mClosing) {
         mReconnectChanged.wait(&mReconnectMutex, static_cast<unsigned long>(ms));
     }
     return mReconnectState == ReconnectState::Accepted;
@@ -456,8 +457,7 @@ void MainWindow::ReconnectionSettled() {
     if (!mReconnecting || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
         return;
     }
-    // The search that led here has posted its list; it touches the engine no more.
-    mDiscoverThread.wait();
+    // The search that led here ran on the link before this connection; it is over.
     QMutexLocker lock(&mReconnectMutex);
     if (mReconnectState != ReconnectState::Waiting) {
         return;

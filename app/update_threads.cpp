@@ -1,5 +1,6 @@
-// The steps of a firmware update. Each runs on its own thread while the chain owns the engine;
-// the window hears of them through queued signals only.
+// The steps of a firmware update. Each runs on its own thread while the chain owns the engine,
+// and waits there while the engine carries out its exchanges on the link; the window hears of
+// them through queued signals only.
 #include "update_threads.h"
 
 #include "assembly.h"

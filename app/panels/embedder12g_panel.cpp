@@ -130,10 +130,15 @@ void Embedder12gPanel<Ui>::Update() {
 }
 
 template <class Ui>
-bool Embedder12gPanel<Ui>::LoadRegisters() {
-    if (!FpgaReadsRegisters(Host()))
-        return mRegistersHeld;
-    mRegistersHeld = EmbedderPanel::LoadRegisters();
+bool Embedder12gPanel<Ui>::RegistersReadable() {
+    return FpgaReadsRegisters(Host());
+}
+
+template <class Ui>
+bool Embedder12gPanel<Ui>::RegistersRead(bool readable, bool read) {
+    // Until the FPGA has answered, the image stays as it was.
+    if (readable)
+        mRegistersHeld = read;
     return mRegistersHeld;
 }
 

@@ -21,7 +21,8 @@ public:
     // Lifts the FPGA check's suspension once no chain owns the link, then the pattern's refresh.
     void Update() override;
     // Registers 0 to 63 while the FPGA is up; otherwise the image stays as it was.
-    bool LoadRegisters() override;
+    bool RegistersReadable() override;
+    bool RegistersRead(bool readable, bool read) override;
     void Terminate() override;
     QString WriteRefusalReason() const override;
     void UpdateChainStarted() override;

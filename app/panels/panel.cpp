@@ -36,6 +36,14 @@ void Panel::BuildForm() {
     }
 }
 
+bool Panel::RegistersReadable() {
+    return true;
+}
+
+bool Panel::RegistersRead(bool readable, bool read) {
+    return readable && read;
+}
+
 bool Panel::GetHVDelayMax(int&, int&) {
     return false;
 }
@@ -67,6 +75,12 @@ bool Panel::SettingsWritable() {
     // The panels are disabled for a firmware update; this covers a control reached anyway.
     if (mHost.EngineBusy()) {
         mHost.PostAppStatusMessage(tr("Settings cannot be changed while a transfer runs"));
+        return false;
+    }
+    // A setting the converter has not finished with still holds the model on the link.
+    if (mHost.ConfigBlock() == nullptr) {
+        mHost.PostAppStatusMessage(
+            tr("The converter is still busy with the last setting; try again in a moment"));
         return false;
     }
     return true;

@@ -29,7 +29,8 @@ struct LutSlotTransfer {
     char slot;      // 'A' or 'B'
 };
 
-// What a panel may use of the window that shows it. Everything here runs on the GUI thread.
+// What a panel may use of the window that shows it. Everything here runs on the GUI thread,
+// but LoadStatusRegisters, which Panel::LoadRegisters also calls on the link thread.
 class PanelHost {
 public:
     // --- The link ---
@@ -79,7 +80,8 @@ public:
 
     // --- Panel timers and immediate register access ---
     // A timer whose time-out runs onTimeout only while PanelMayWrite(type) holds; stopped on
-    // panel termination, disconnection and every type change.
+    // panel termination, disconnection and every type change. A time-out while the models
+    // are lent to the link (CCmdEngine::ModelsLent) comes again an interval later.
     virtual QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                      std::function<void()> onTimeout) = 0;
     // Connected, the type shown, the module of that type, the link not owned by a chain.
@@ -144,8 +146,19 @@ public:
     // Shows the decoded register image; registersRead is false after a failed or no read,
     // when the status shows as unknown.
     virtual void UpdateStatus(bool registersRead) = 0;
-    // Reads the panel's share of the register image: module reads only, no widget.
+    // Reads the panel's share of the register image. The window runs it on the link thread,
+    // inside its status job, which may end after the GUI stopped waiting for it: it calls
+    // Host().LoadStatusRegisters only and reads nothing the GUI thread changes (no widget, no
+    // model, no member written elsewhere). What decides the read is settled beforehand, on the
+    // GUI thread, by RegistersReadable. Every other member runs on the GUI thread only.
     virtual bool LoadRegisters() = 0;
+    // On the GUI thread before a status read: false skips LoadRegisters (an FPGA that has not
+    // started). The exchanges that decide it go through the engine, which carries them to the
+    // link.
+    virtual bool RegistersReadable();
+    // On the GUI thread when the status read has ended: whether the image holds registers
+    // read, from LoadRegisters' result (false when RegistersReadable refused the read).
+    virtual bool RegistersRead(bool readable, bool read);
     // Forgets per-connection state.
     virtual void Terminate() {}
     virtual void SetEnableState(bool enable, bool showStatus) = 0;

@@ -250,17 +250,24 @@ void Pyx12GPanel::Pyx12GDebugResetLatch() {
     Host().UpdateUi();
 }
 
+bool Pyx12GPanel::RegistersReadable() {
+    return FpgaReadsRegisters(Host());
+}
+
 bool Pyx12GPanel::LoadRegisters() {
-    // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (!FpgaReadsRegisters(Host())) {
-        return mRegistersHeld;
-    }
     bool read = true;
     for (int first = 0; first < 256; first += 32) {
         read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
     }
-    mRegistersHeld = read;
     return read;
+}
+
+bool Pyx12GPanel::RegistersRead(bool readable, bool read) {
+    // Until the FPGA has answered, its registers say nothing: the image stays as it was.
+    if (readable) {
+        mRegistersHeld = read;
+    }
+    return mRegistersHeld;
 }
 
 void Pyx12GPanel::Terminate() {

@@ -96,24 +96,35 @@ struct NumberRow {
 
 namespace setting_road {
 
-// The road itself. After a write that did not reach the module: the model to show again
-// (null when there is none any more); else null.
-template <class Model, class Value>
-const Model* Apply(Panel& panel, void (*set)(Model&, Value), Value value) {
+// The road itself. After a write that did not reach the module, show(model) puts the control
+// back to the model's value (what the module holds) before the refresh, which may leave the
+// model to the link for a while, and the status line says so.
+template <class Model, class Value, class Show>
+void Apply(Panel& panel, void (*set)(Model&, Value), Value value, Show show) {
     Model* model = panel.SettingModel<Model>();
     if (model == nullptr)
-        return nullptr;
+        return;
     const CCmdEngine* engine = panel.Host().Engine();
     const unsigned int failedBefore = engine != nullptr ? engine->FailedBlockWrites() : 0;
     set(*model, value);
     const bool failed = engine != nullptr && engine->FailedBlockWrites() != failedBefore;
+    if (failed)
+        show(*model);
     panel.Host().UpdateUi();
     if (!failed)
-        return nullptr;
+        return;
     const QString reason = panel.WriteRefusalReason();
     panel.Host().PostAppStatusMessage(
         reason.isEmpty() ? Panel::tr("The setting could not be written to the converter") : reason);
-    return dynamic_cast<const Model*>(panel.Host().ConfigBlock());
+    // The refresh read the module's value when it answered.
+    if (const auto* shown = dynamic_cast<const Model*>(panel.Host().ConfigBlock()))
+        show(*shown);
+}
+
+// The road for a setting that no control shows.
+template <class Model, class Value>
+void Apply(Panel& panel, void (*set)(Model&, Value), Value value) {
+    Apply(panel, set, value, [](const Model&) {});
 }
 
 // One control bound to its widget.
@@ -157,8 +168,7 @@ public:
         const int value = mRow.menu     ? mRow.menu->ValueAt(index)
                           : mRow.byData ? mCombo->itemData(index).toInt()
                                         : index;
-        if (const Model* model = Apply(mPanel, mRow.set, value))
-            Show(*model);
+        Apply(mPanel, mRow.set, value, [this](const Model& model) { Show(model); });
     }
     void Show(const Model& model) {
         const int value = mRow.get(model);
@@ -192,8 +202,8 @@ public:
             mBox->setChecked(mRow.checked(*model));
     }
     void Handle(int checked) override {
-        if (const Model* model = Apply(mPanel, mRow.set, checked != 0))
-            mBox->setChecked(mRow.checked(*model));
+        Apply(mPanel, mRow.set, checked != 0,
+              [this](const Model& model) { mBox->setChecked(mRow.checked(model)); });
     }
 
 private:
@@ -223,8 +233,7 @@ public:
         const int limited = value < mRow.minimum   ? mRow.minimum
                             : value > mRow.maximum ? mRow.maximum
                                                    : value;
-        if (const Model* model = Apply(mPanel, mRow.set, limited))
-            Show(*model);
+        Apply(mPanel, mRow.set, limited, [this](const Model& model) { Show(model); });
     }
     void Show(const Model& model) {
         const QSignalBlocker quiet(mWidget);

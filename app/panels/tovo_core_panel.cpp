@@ -179,18 +179,26 @@ void TovoCorePanel::Terminate() {
     mRegistersHeld = false;
 }
 
+bool TovoCorePanel::RegistersReadable() {
+    mStatusEnd = IsDeveloperMode() ? 256 : 128;
+    return FpgaReadsRegisters(Host());
+}
+
 bool TovoCorePanel::LoadRegisters() {
-    // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (!FpgaReadsRegisters(Host())) {
-        return mRegistersHeld;
-    }
-    const int end = IsDeveloperMode() ? 256 : 128;
+    const int end = mStatusEnd;
     bool read = true;
     for (int first = 0; first < end; first += 32) {
         read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
     }
-    mRegistersHeld = read;
     return read;
+}
+
+bool TovoCorePanel::RegistersRead(bool readable, bool read) {
+    // Until the FPGA has answered, its registers say nothing: the image stays as it was.
+    if (readable) {
+        mRegistersHeld = read;
+    }
+    return mRegistersHeld;
 }
 
 void TovoCorePanel::UpdateStatus(bool registersRead) {

@@ -18,6 +18,7 @@
 #include <QLabel>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <type_traits>
 
@@ -274,8 +275,11 @@ public:
     // The status display from the register image, the forced Auto of the hidden settings
     // and, in developer mode, the die temperature, checksums and Debug tab.
     void UpdateStatus(bool registersRead) override;
-    // Status registers 0 to 127, and 128 to 255 in developer mode, while the FPGA is up.
+    // Status registers 0 to 127, and 128 to 255 in developer mode, while the FPGA is up; the
+    // image stays as it was while it is not.
+    bool RegistersReadable() override;
     bool LoadRegisters() override;
+    bool RegistersRead(bool readable, bool read) override;
     void Terminate() override;
     // The setting controls and Set Name follow enable; their status labels showStatus and
     // enable. Each group only when its first widget is not as asked.
@@ -338,4 +342,6 @@ private:
     std::array<QLabel*, 18> mCksmLabels{}; // developer mode only
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
+    // The end of the status read, chosen on the GUI thread for the loader on the link.
+    std::atomic<int> mStatusEnd{128};
 };

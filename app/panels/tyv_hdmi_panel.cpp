@@ -1815,8 +1815,12 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
             ui.mMonitorMatrixYLineEdit->setText(QStringLiteral("0"));
             mMatrixView->resetSelection();
         }
+        // A read the GUI stopped waiting for holds the model on the link until it ends.
+        if (matches && Host().Engine()->GetConfigData() != CCmdEngine::kSuccess &&
+            Host().ConfigBlock() == nullptr) {
+            return;
+        }
         if (matches) {
-            Host().Engine()->GetConfigData();
             int mode = 0;
             int aspect = 0;
             int size = 0;

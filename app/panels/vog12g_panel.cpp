@@ -238,12 +238,13 @@ void Vog12GPanel::SetEnableState(bool enable, bool showStatus) {
     mControls.SetStatusVisible(show);
 }
 
-bool Vog12GPanel::LoadRegisters() {
+bool Vog12GPanel::RegistersReadable() {
     // Until the FPGA has answered, its registers say nothing.
     const M* model = ShownModel<M>();
-    if (model == nullptr || !model->Gate().MayReadRegisters()) {
-        return false;
-    }
+    return model != nullptr && model->Gate().MayReadRegisters();
+}
+
+bool Vog12GPanel::LoadRegisters() {
     bool read = true;
     for (int first = 0; first < 256; first += 32) {
         read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;

@@ -28,6 +28,7 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 255 in eight reads of 32.
+    bool RegistersReadable() override;
     bool LoadRegisters() override;
     // The controls follow enable, the status labels showStatus and enable, each only when not
     // already as asked.

@@ -1162,8 +1162,12 @@ void ZunPanel::UpdateStatus(bool registersRead) {
         ui.mImageDviInSizeLabel->setText(QStringLiteral("%1x%2").arg(W).arg(H));
         mZunInView->SetScreenSize(W, H);
         mZunPictureInView->SetScreenSize(W, H);
+        // A read the GUI stopped waiting for holds the model on the link until it ends.
+        if (matches && Host().Engine()->GetConfigData() != CCmdEngine::kSuccess &&
+            Host().ConfigBlock() == nullptr) {
+            return;
+        }
         if (matches) {
-            Host().Engine()->GetConfigData();
             ZunSelectRoiConstraints(m->GetConstrainType(), false);
             ZunSelectRoiFit(m->GetOutFitIndex(), false);
         } else {

@@ -10,11 +10,19 @@
 #include "module_types.h"
 #include "serial_if.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <iterator>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -37,8 +45,27 @@ constexpr unsigned int kFixedLUTStartMode0 = 0x60000;
 constexpr unsigned int kFixedLUTStartMode2 = 0x70000;
 
 // A status or configuration read gives up on a module that keeps answering not-done-yet after
-// this long, and the status shows as unknown; images keep the protocol's long limit.
+// this long, and the status shows as unknown; so does every other exchange but the images,
+// which keep the long limit (a flash erase answers not-done-yet for minutes).
 constexpr long long kReadBusyLimitMs = 2000;
+constexpr long long kImageBusyLimitMs = 10LL * 60 * 1000;
+
+// The long not-done-yet limit for one image transfer, then the short one again.
+class ImageBusyWait {
+public:
+    explicit ImageBusyWait(CCommProtocol& protocol)
+        : m_protocol(protocol)
+        , m_notDoneYet(protocol.NotDoneYetLimit()) {
+        m_protocol.SetWaitLimits(kImageBusyLimitMs, m_protocol.EmptyDataLimit());
+    }
+    ~ImageBusyWait() { m_protocol.SetWaitLimits(m_notDoneYet, m_protocol.EmptyDataLimit()); }
+    ImageBusyWait(const ImageBusyWait&) = delete;
+    ImageBusyWait& operator=(const ImageBusyWait&) = delete;
+
+private:
+    CCommProtocol& m_protocol;
+    const long long m_notDoneYet;
+};
 
 // Bounds the not-done-yet wait of the protocol for one read, then restores the limit.
 class ShortBusyWait {
@@ -58,7 +85,86 @@ private:
     const long long m_notDoneYet;
 };
 
+// How long the GUI thread waits for the link at most, and for bytes to move on it.
+constexpr int kGuiWaitLimitMs = 2000;
+constexpr long long kGuiQuietLimitMs = 1000;
+
+long long MonotonicMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool OnGuiThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+// One call carried to the link: whether it has run, and whether its caller stopped waiting.
+struct LinkCall {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool finished = false;
+    bool late = false;
+};
+
+// Marks the call finished when the job goes, run or dropped.
+struct LinkCallEnd {
+    std::shared_ptr<LinkCall> call;
+    QPointer<QObject> context;
+    std::function<void()> lateDone;
+    ~LinkCallEnd() {
+        bool late = false;
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            call->finished = true;
+            late = call->late;
+        }
+        call->changed.notify_all();
+        if (late && lateDone && context)
+            QMetaObject::invokeMethod(context.data(), std::move(lateDone), Qt::QueuedConnection);
+    }
+};
+
 } // namespace
+
+// When bytes last moved on the port or a link job began (ms of a monotonic clock), and the
+// read windows that passed without a byte.
+struct CCmdEngine::Activity {
+    std::atomic<long long> lastMoved{MonotonicMs()};
+    std::atomic<unsigned long long> emptyReads{0};
+    void Moved() { lastMoved.store(MonotonicMs()); }
+};
+
+// Forwards to the port and notes how it moves.
+class CCmdEngine::WatchedPort : public CSerialIF {
+public:
+    WatchedPort(CSerialIF& port, std::shared_ptr<Activity> activity)
+        : m_port(port)
+        , m_activity(std::move(activity)) {}
+    void QuerySerialPorts() override { m_port.QuerySerialPorts(); }
+    bool OpenSerialPort(int index) override { return m_port.OpenSerialPort(index); }
+    void CloseSerialPort() override { m_port.CloseSerialPort(); }
+    bool IsOpen() override { return m_port.IsOpen(); }
+    int GetSerialPortCount() const override { return m_port.GetSerialPortCount(); }
+    int StreamIn(unsigned char* buffer, unsigned int count) override {
+        const int got = m_port.StreamIn(buffer, count);
+        if (got > 0)
+            m_activity->Moved();
+        else
+            ++m_activity->emptyReads;
+        return got;
+    }
+    bool StreamOut(const unsigned char* data, unsigned int count) override {
+        const bool sent = m_port.StreamOut(data, count);
+        m_activity->Moved();
+        return sent;
+    }
+    void FlushInput() override { m_port.FlushInput(); }
+
+private:
+    CSerialIF& m_port;
+    std::shared_ptr<Activity> m_activity;
+};
 
 CCmdEngine::ResultCode CCmdEngine::MapResult(int cmdResult, Mapping mapping) {
     const bool image = mapping == Mapping::kImage || mapping == Mapping::kFPGAImage;
@@ -101,8 +207,13 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     , m_port(port)
     , m_reporter(reporter)
     , m_app(app)
-    , m_protocol(*port, *this) {
-    connect(&m_protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol);
+    , m_activity(std::make_shared<Activity>())
+    , m_watched(std::make_unique<WatchedPort>(*port, m_activity))
+    , m_protocol(*m_watched, *this) {
+    // Direct: a line is in the log when its exchange is over, whichever thread ran it.
+    connect(&m_protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
+            Qt::DirectConnection);
+    m_protocol.SetWaitLimits(kReadBusyLimitMs, m_protocol.EmptyDataLimit());
     m_types = std::make_unique<CModuleTypes>(m_app.GetResourcePath());
     m_types->FindTypes();
     for (const auto& problem : m_types->Problems())
@@ -111,6 +222,10 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
 }
 
 CCmdEngine::~CCmdEngine() {
+    // The link's last job ends before anything it uses goes.
+    m_protocol.Abandon();
+    m_link.Stop();
+    m_link.Join();
     // The protocol refers to the port: stop its signal before the port goes.
     disconnect(&m_protocol, nullptr, this, nullptr);
     delete m_port;
@@ -126,9 +241,168 @@ float CCmdEngine::GetProgress() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The link
+
+void CCmdEngine::StartLink() {
+    m_link.Start();
+}
+
+void CCmdEngine::Post(std::function<void()> work, QObject* context, std::function<void()> done) {
+    auto activity = m_activity;
+    m_link.Post(
+        [activity, work = std::move(work)] {
+            activity->Moved();
+            work();
+        },
+        context, std::move(done));
+}
+
+bool CCmdEngine::OffLink() const {
+    return m_link.Started() && !m_link.OnWorker();
+}
+
+bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
+                           std::function<void()> lateDone) const {
+    return RunOnLink(std::move(work), context, std::move(lateDone), false, false);
+}
+
+bool CCmdEngine::RunModelWork(std::function<void()> work, QObject* context,
+                              std::function<void()> lateDone) {
+    if (RefusesModelWork())
+        return false;
+    return RunOnLink(std::move(work), context, std::move(lateDone), false, true);
+}
+
+bool CCmdEngine::ModelsLent() const {
+    return m_modelsLent.load() > 0;
+}
+
+bool CCmdEngine::RefusesModelWork() const {
+    // The other threads' callers (the update's steps) wait for their work whole.
+    return OnGuiThread() && ModelsLent();
+}
+
+void CCmdEngine::ReturnModels() const {
+    if (m_modelsLent.fetch_sub(1) == 1)
+        emit const_cast<CCmdEngine*>(this)->ModelsReturned();
+}
+
+bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
+                           std::function<void()> lateDone, bool throughSilence, bool models) const {
+    if (!m_link.Started() || m_link.OnWorker()) {
+        work();
+        return true;
+    }
+    if (!m_link.Running())
+        return false; // abandoned: nothing more is sent
+    const bool gui = OnGuiThread();
+    if (models && gui) {
+        // Should the wait end first, the models stay the link's until the work has ended:
+        // its end, on the GUI thread, gives them back before the caller hears of it.
+        QPointer<QObject> caller(context);
+        lateDone = [this, caller, done = std::move(lateDone)] {
+            ReturnModels();
+            if (caller && done)
+                done();
+        };
+        context = const_cast<CCmdEngine*>(this);
+    }
+    auto call = std::make_shared<LinkCall>();
+    // Made in place: a copy's end would mark the call finished.
+    auto end = std::shared_ptr<LinkCallEnd>(new LinkCallEnd{call, context, std::move(lateDone)});
+    auto activity = m_activity;
+    // The GUI thread waits for it: it goes before the status reads that let it pass.
+    m_link.Post(
+        [activity, end, work = std::move(work)]() mutable {
+            activity->Moved();
+            work();
+            work = nullptr; // what work holds goes before the caller hears of the end
+        },
+        nullptr, {}, gui);
+    end.reset();
+
+    std::unique_lock<std::mutex> lock(call->mutex);
+    if (!gui) {
+        call->changed.wait(lock, [&] { return call->finished; });
+        return true;
+    }
+    const unsigned long long notDoneYet = m_protocol.NotDoneYetReplies();
+    const unsigned long long emptyReads = m_activity->emptyReads.load();
+    QElapsedTimer waited;
+    waited.start();
+    struct NoteWait {
+        const QElapsedTimer& waited;
+        long long& longest;
+        ~NoteWait() { longest = std::max(longest, waited.elapsed()); }
+    } note{waited, m_longestGuiWaitMs};
+    while (!call->finished) {
+        call->changed.wait_for(lock, std::chrono::milliseconds(5));
+        if (call->finished)
+            break;
+        const bool quiet =
+            !throughSilence && (m_activity->emptyReads.load() != emptyReads ||
+                                MonotonicMs() - m_activity->lastMoved.load() > kGuiQuietLimitMs);
+        if (quiet || m_protocol.NotDoneYetReplies() != notDoneYet ||
+            waited.elapsed() >= kGuiWaitLimitMs) {
+            call->late = true;
+            if (models)
+                ++m_modelsLent;
+            return false;
+        }
+    }
+    return true;
+}
+
+void CCmdEngine::AbandonLink() {
+    m_protocol.Abandon();
+    m_link.Stop();
+}
+
+template <class R, class F>
+R CCmdEngine::Routed(R late, F fn, bool models) const {
+    // The models are lent to work that a GUI caller stopped waiting for: refused at once.
+    if (models && RefusesModelWork())
+        return late;
+    auto result = std::make_shared<R>(late);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    const bool ran = RunOnLink(
+        [result, done, fn]() mutable {
+            *result = fn();
+            done->store(true);
+        },
+        nullptr, {}, false, models);
+    return ran && done->load() ? *result : late;
+}
+
+void CCmdEngine::PostModelWork(std::function<void()> work, QObject* context,
+                               std::function<void()> done) {
+    // Lent from now until the work has ended; its end gives them back before done runs.
+    ++m_modelsLent;
+    QPointer<QObject> caller(context);
+    Post(std::move(work), this, [this, caller, done = std::move(done)] {
+        ReturnModels();
+        if (caller && done)
+            done();
+    });
+}
+
+void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,
+                                std::function<void()> done) {
+    auto activity = m_activity;
+    m_link.Post(
+        [activity, work = std::move(work)] {
+            activity->Moved();
+            work();
+        },
+        context, std::move(done), false, true);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Module check and connection
 
 CCmdEngine::ResultCode CCmdEngine::CheckModule() const {
+    if (OffLink())
+        return Routed(kUnknownDevice, [this] { return CheckModule(); });
     unsigned char version = 0;
     const CmdResultCode result = m_protocol.ReadProtocolVersion(version);
     if (result != kOK) {
@@ -149,6 +423,8 @@ bool CCmdEngine::IsUnset(const QString& serial) {
 }
 
 CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
+    if (OffLink())
+        return Routed(kNotConnected, [this, expectedSerial] { return Connect(expectedSerial); });
     const ResultCode check = CheckModule();
     if (check != kSuccess)
         return FailIdentification(check);
@@ -363,11 +639,18 @@ int CCmdEngine::ReadVersions() {
 }
 
 void CCmdEngine::ReadFPGAAndLUTVersions() {
+    if (OffLink()) {
+        RunOnLink([this] { ReadFPGAAndLUTVersions(); });
+        return;
+    }
     const ShortBusyWait bounded(m_protocol);
     ReadVersions();
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
+    if (OffLink())
+        return Routed(
+            kDataConfigDisabled, [this] { return GetConfigData(); }, true);
     const ShortBusyWait bounded(m_protocol);
     const bool valid = m_module.GetConfigDataFromModule(m_protocol);
     m_configHeaderValid = valid;
@@ -376,9 +659,19 @@ CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
 
 void CCmdEngine::Disconnect() {
     m_app.DisConnection();
+    m_connected = false;
+    if (OffLink()) {
+        // Closed in turn: after the exchanges asked for before, never under one.
+        if (m_link.Running())
+            m_link.Post([this] {
+                if (m_port)
+                    m_port->CloseSerialPort();
+                m_connected = false;
+            });
+        return;
+    }
     if (m_port)
         m_port->CloseSerialPort();
-    m_connected = false;
 }
 
 ModuleTypeID CCmdEngine::GetModuleTypeID() const {
@@ -389,6 +682,9 @@ ModuleTypeID CCmdEngine::GetModuleTypeID() const {
 // Identity
 
 CCmdEngine::ResultCode CCmdEngine::SetModuleType(ModuleTypeID type, const CVersion& release) {
+    if (OffLink())
+        return Routed(
+            kModuleTimedOut, [this, type, release] { return SetModuleType(type, release); }, true);
     if (!m_module.IsCNCAppRunning())
         return kApplicationNotRunning;
 
@@ -419,6 +715,8 @@ CCmdEngine::ResultCode CCmdEngine::SetModuleType(ModuleTypeID type, const CVersi
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetReleaseVersion(unsigned char major, unsigned char minor) {
+    if (OffLink())
+        return Routed(kModuleTimedOut, [=] { return SetReleaseVersion(major, minor); });
     const CmdResultCode result = m_protocol.WriteReleaseVersion(major, minor);
     if (result == kOK)
         m_module.SetReleaseVersion(major, minor);
@@ -432,17 +730,29 @@ bool CCmdEngine::UsesLongModuleName() const {
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetModuleName(QString name) {
+    if (OffLink())
+        return Routed(kModuleTimedOut, [this, name] { return SetModuleName(name); });
     m_module.SetModuleName(name);
     return MapResult(UsesLongModuleName() ? m_protocol.WriteModuleName16(name)
                                           : m_protocol.WriteModuleName8(name));
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetModuleName(QString& name) const {
+    if (OffLink()) {
+        auto read = std::make_shared<QString>();
+        const ResultCode result =
+            Routed(kModuleTimedOut, [this, read] { return GetModuleName(*read); });
+        if (result == kSuccess)
+            name = *read;
+        return result;
+    }
     return MapResult(UsesLongModuleName() ? m_protocol.ReadModuleName16(name)
                                           : m_protocol.ReadModuleName8(name));
 }
 
 CCmdEngine::ResultCode CCmdEngine::UpdateModuleName() {
+    if (OffLink())
+        return Routed(kModuleTimedOut, [this] { return UpdateModuleName(); });
     QString name;
     const ResultCode result = GetModuleName(name);
     if (result == kSuccess)
@@ -451,26 +761,42 @@ CCmdEngine::ResultCode CCmdEngine::UpdateModuleName() {
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetBoardAssemblyID(QString id) {
+    if (OffLink())
+        return Routed(kModuleTimedOut, [this, id] { return SetBoardAssemblyID(id); });
     m_module.SetBoardAssembly(id);
     return MapResult(m_protocol.WriteBoardAssemblyID(id));
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetSerialID(QString serial) {
+    if (OffLink())
+        return Routed(kModuleTimedOut, [this, serial] { return SetSerialID(serial); });
     m_module.SetSerial(serial);
     return MapResult(m_protocol.WriteSerialID(serial));
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetSerialID(QString& serial) const {
+    if (OffLink()) {
+        auto read = std::make_shared<QString>();
+        const ResultCode result =
+            Routed(kModuleTimedOut, [this, read] { return GetSerialID(*read); });
+        if (result == kSuccess)
+            serial = *read;
+        return result;
+    }
     return MapResult(m_protocol.ReadSerialID(serial));
 }
 
 CCmdEngine::ResultCode CCmdEngine::InitConfigStorage() {
+    if (OffLink())
+        return Routed(kModuleTimedOut, [this] { return InitConfigStorage(); });
     QByteArray header;
     m_module.StreamOut(header);
     return MapResult(m_protocol.WriteModuleInfo(header));
 }
 
 CCmdEngine::ResultCode CCmdEngine::ResetModule() {
+    if (OffLink())
+        return Routed(kModuleTimedOut, [this] { return ResetModule(); });
     const CmdResultCode result = m_protocol.ResetModule();
     return result == kUnknownCommand ? kResetNotSupported : MapResult(result);
 }
@@ -479,20 +805,32 @@ CCmdEngine::ResultCode CCmdEngine::ResetModule() {
 // Images
 
 CCmdEngine::ResultCode CCmdEngine::CNCAppFirmwareUpdate(std::istream& image, unsigned int size) {
+    // The update's steps call this from their own threads, which wait until it has run.
+    if (OffLink())
+        return Routed(kTransferAborted, [&] { return CNCAppFirmwareUpdate(image, size); });
     if (size > kMaxProcessorImageSize)
         return kImageTooLarge;
+    const ImageBusyWait busy(m_protocol);
     return MapResult(m_protocol.CNCAppFirmwareUpdate(image, size), Mapping::kImage);
 }
 
 CCmdEngine::ResultCode CCmdEngine::ZevaZadaFirmwareUpdate(std::istream& image, unsigned int size) {
+    // The update's steps call this from their own threads, which wait until it has run.
+    if (OffLink())
+        return Routed(kTransferAborted, [&] { return ZevaZadaFirmwareUpdate(image, size); });
     if (size > kMaxProcessorImageSize)
         return kImageTooLarge;
+    const ImageBusyWait busy(m_protocol);
     return MapResult(m_protocol.ZevaZadaFirmwareUpdate(image, size), Mapping::kImage);
 }
 
 CCmdEngine::ResultCode CCmdEngine::FPGAFirmwareUpdate(unsigned char fpgaID, std::istream& image,
                                                       unsigned int size,
                                                       unsigned short packetSize) {
+    // The update's steps call this from their own threads, which wait until it has run.
+    if (OffLink())
+        return Routed(kTransferAborted,
+                      [&] { return FPGAFirmwareUpdate(fpgaID, image, size, packetSize); });
     CFPGAInfo* fpga = m_module.GetFPGAInfo(fpgaID);
     // An FPGA, or firmware location, that the description lacks would be flashed at
     // interface 0xFF, address 0: refuse it instead.
@@ -500,6 +838,7 @@ CCmdEngine::ResultCode CCmdEngine::FPGAFirmwareUpdate(unsigned char fpgaID, std:
         return kIllegalFPGA;
 
     const CFPGAFirmware* firmware = fpga->GetFPGAFirmware();
+    const ImageBusyWait busy(m_protocol);
     const CmdResultCode sent =
         m_protocol.FPGAFirmwareUpdate(firmware->GetInterface(), firmware->GetDeviceID(),
                                       firmware->GetStartAddress(), image, size, packetSize);
@@ -516,6 +855,12 @@ CCmdEngine::ResultCode CCmdEngine::FPGAFirmwareUpdate(unsigned char fpgaID, std:
 CCmdEngine::ResultCode CCmdEngine::LookupTableUpdate(unsigned char fpgaID, unsigned char lutID,
                                                      std::istream& image, unsigned int size,
                                                      bool useCatalogue, int mode) {
+    // The update's steps call this from their own threads, which wait until it has run.
+    if (OffLink())
+        return Routed(kTransferAborted, [&] {
+            return LookupTableUpdate(fpgaID, lutID, image, size, useCatalogue, mode);
+        });
+    const ImageBusyWait busy(m_protocol);
     if (!useCatalogue) {
         const unsigned int start = mode == 2 ? kFixedLUTStartMode2 : kFixedLUTStartMode0;
         return MapResult(m_protocol.LUTFirmwareUpdate(kInterfaceSPIControl, 0, 1,
@@ -541,11 +886,17 @@ CCmdEngine::ResultCode CCmdEngine::LookupTableUpdate(unsigned char fpgaID, unsig
 }
 
 void CCmdEngine::checkFPGAReleaseVersion() {
+    if (OffLink()) {
+        RunOnLink([this] { checkFPGAReleaseVersion(); });
+        return;
+    }
     const ShortBusyWait bounded(m_protocol);
     ReadVersions();
 }
 
 unsigned char CCmdEngine::ReadFPGAVersion() {
+    if (OffLink())
+        return Routed<unsigned char>(0, [this] { return ReadFPGAVersion(); });
     unsigned char sum = 0;
     std::vector<unsigned char> fpgaIDs;
     m_module.GetFPGAIDList(fpgaIDs);
@@ -566,15 +917,55 @@ unsigned char CCmdEngine::ReadFPGAVersion() {
 // Configuration blocks
 
 bool CCmdEngine::Set(unsigned char fpgaID, unsigned char blockID) {
-    return CountWrite(m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID));
+    return RoutedWrite(fpgaID, blockID, false);
 }
 
 bool CCmdEngine::Flush(unsigned char fpgaID, unsigned char blockID) {
-    return CountWrite(m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID));
+    return RoutedWrite(fpgaID, blockID, false);
 }
 
 bool CCmdEngine::SetFPGA(unsigned char fpgaID, unsigned char blockID) {
-    return CountWrite(m_module.PutConfigDataToModuleFPGA(m_protocol, fpgaID, blockID));
+    return RoutedWrite(fpgaID, blockID, true);
+}
+
+bool CCmdEngine::WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga) {
+    return CountWrite(fpga ? m_module.PutConfigDataToModuleFPGA(m_protocol, fpgaID, blockID)
+                           : m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID));
+}
+
+bool CCmdEngine::RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga) {
+    if (!OffLink())
+        return WriteBlock(fpgaID, blockID, fpga);
+    // The models are the link's until work a GUI caller stopped waiting for has ended: the
+    // write is refused, and nothing sent.
+    if (RefusesModelWork())
+        return false;
+    // The write goes out whether or not the caller waits for it; a caller that stopped
+    // waiting took it as written, and hears of a failure through LateBlockWriteFailed.
+    struct Outcome {
+        std::mutex mutex;
+        bool finished = false;
+        bool written = false;
+        bool late = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    // A silent module fails the write within one read window: the caller learns of it at once
+    // and the model takes back what the module holds.
+    RunOnLink(
+        [this, outcome, fpgaID, blockID, fpga] {
+            const bool written = WriteBlock(fpgaID, blockID, fpga);
+            std::lock_guard<std::mutex> lock(outcome->mutex);
+            outcome->finished = true;
+            outcome->written = written;
+            if (outcome->late && !written)
+                emit LateBlockWriteFailed();
+        },
+        nullptr, {}, true, true);
+    std::lock_guard<std::mutex> lock(outcome->mutex);
+    if (outcome->finished)
+        return outcome->written;
+    outcome->late = true;
+    return true;
 }
 
 bool CCmdEngine::CountWrite(bool written) {
@@ -599,6 +990,17 @@ int CCmdEngine::WriteAllBlocks() {
 CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, unsigned char device,
                                                   unsigned int address, unsigned char* buffer,
                                                   unsigned char count) {
+    if (OffLink()) {
+        auto read = std::make_shared<std::vector<unsigned char>>(count);
+        const ResultCode result = Routed(kModuleTimedOut, [=] {
+            return PeekDataBuffer(iface, device, address, read->data(), count);
+        });
+        if (result == kSuccess)
+            std::copy(read->begin(), read->end(), buffer);
+        return result;
+    }
+    // Work the GUI waits for goes first, between two reads of a status job.
+    m_link.YieldToUrgent();
     // The protocol refuses an interface outside 0 to 3 before sending (register mapping).
     const ShortBusyWait bounded(m_protocol);
     return MapResult(m_protocol.ReadDeviceDataImmediate(iface, device, address, buffer, count),
@@ -608,6 +1010,11 @@ CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, uns
 CCmdEngine::ResultCode CCmdEngine::PokeDataBuffer(InterfaceDefinition iface, unsigned char device,
                                                   unsigned int address, unsigned char* buffer,
                                                   unsigned char count) {
+    if (OffLink()) {
+        auto data = std::make_shared<std::vector<unsigned char>>(buffer, buffer + count);
+        return Routed(kModuleTimedOut,
+                      [=] { return PokeDataBuffer(iface, device, address, data->data(), count); });
+    }
     return MapResult(m_protocol.WriteDeviceDataImmediate(iface, device, address, buffer, count),
                      Mapping::kRegister);
 }

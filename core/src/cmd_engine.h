@@ -3,6 +3,7 @@
 #pragma once
 
 #include "comm_protocol.h"
+#include "link_worker.h"
 #include "module_ids.h"
 #include "module_type.h"
 #include "progress_if.h"
@@ -15,8 +16,10 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <istream>
 #include <memory>
+#include <utility>
 
 class CAppIF;
 class CAssemblies;
@@ -77,6 +80,50 @@ public:
     CCmdEngine(const CCmdEngine&) = delete;
     CCmdEngine& operator=(const CCmdEngine&) = delete;
 
+    // --- The link: one thread runs every exchange, in the order asked ---
+    // From here on every exchange runs on the engine's own link thread; a method called on
+    // another thread is carried out there. Without it (the engine alone in tests) each call
+    // runs on its caller's thread.
+    void StartLink();
+    // Queues work on the link; done runs afterwards on context's thread.
+    void Post(std::function<void()> work, QObject* context = nullptr,
+              std::function<void()> done = {});
+    // Runs work on the link and tells whether it has run. At once when there is no link or
+    // the caller is on it. Another thread waits until it has run, the GUI thread only while
+    // the link moves: at most 2 s, and no longer once the module answers not-done-yet, lets a
+    // read window pass without a byte, or nothing has moved for 1 s. When the wait ends
+    // first, work still runs (it must own what it uses) and lateDone then runs on context's
+    // thread. Nothing runs once the link was abandoned.
+    bool RunOnLink(std::function<void()> work, QObject* context = nullptr,
+                   std::function<void()> lateDone = {}) const;
+    // Work that uses the configuration-block models (the blocks' reads and writes), run as
+    // RunOnLink does. When a GUI caller stops waiting for it, the models are lent to the link
+    // until it has ended: ModelsLent holds, the GUI thread touches no model, the engine
+    // refuses further model work from it at once, and ModelsReturned follows the end. Refused
+    // (false, work dropped) while the models are lent.
+    bool RunModelWork(std::function<void()> work, QObject* context = nullptr,
+                      std::function<void()> lateDone = {});
+    // Queues model work from the GUI thread, which waits for none of it: the models are lent
+    // from now until it has ended, then done runs on context's thread.
+    void PostModelWork(std::function<void()> work, QObject* context = nullptr,
+                       std::function<void()> done = {});
+    bool ModelsLent() const;
+    // Queues a read of status registers: work that the GUI thread queues meanwhile and waits
+    // for runs between two of its register reads instead of after all of them.
+    void PostStatusRead(std::function<void()> work, QObject* context = nullptr,
+                        std::function<void()> done = {});
+    // The longest the GUI thread has waited for the link, in ms; reset with the result taken
+    // (for benchmarks).
+    long long TakeLongestGuiWaitMs() { return std::exchange(m_longestGuiWaitMs, 0); }
+    // The calling thread is the link's.
+    bool OnLink() const { return m_link.OnWorker(); }
+    // Queued and running link jobs; waits up to ms for none to be left.
+    int LinkPending() const { return m_link.Pending(); }
+    bool WaitLinkIdle(int ms) const { return m_link.WaitIdle(ms); }
+    // The window closes: queued jobs are dropped, a not-done-yet wait or an image transfer
+    // under way ends at its next reply or packet, and nothing more is sent.
+    void AbandonLink();
+
     // Progress sink of the protocol: the fraction is stored whole, read from any thread.
     void SetProgress(float fraction) override;
     float GetProgress() override;
@@ -108,7 +155,8 @@ public:
     void ReadFPGAAndLUTVersions();
     // Reads every attached block: kSuccess or kDataConfigDisabled.
     ResultCode GetConfigData();
-    // Tells the application, closes the port and clears the connected flag.
+    // Tells the application, closes the port and clears the connected flag. From a thread
+    // other than the link's the flag is cleared at once and the port closed in turn.
     void Disconnect();
 
     bool IsConnected() const { return m_connected; }
@@ -179,11 +227,38 @@ public:
     QString GetDebugString() const;
     QString GetDebugStringTxt() const;
 
+signals:
+    // A block write that a GUI caller stopped waiting for did not reach the module.
+    void LateBlockWriteFailed();
+    // The models lent to the link are the GUI's again.
+    void ModelsReturned();
+
 public slots:
     // Receives one log line from the protocol; kept only while collection is on.
     void DebugCommandProtocol(const QString& html, const QString& text);
 
 private:
+    // Forwards to the port and notes when bytes last moved, for the GUI's wait on the link.
+    class WatchedPort;
+    // The call must be carried to the link thread.
+    bool OffLink() const;
+    // RunOnLink; throughSilence keeps a GUI caller waiting through read windows without a
+    // byte (but not through not-done-yet replies nor past 2 s).
+    // models: work that uses the models (RunModelWork).
+    bool RunOnLink(std::function<void()> work, QObject* context, std::function<void()> lateDone,
+                   bool throughSilence, bool models) const;
+    // Runs fn on the link (see RunOnLink) and gives its result; late when it has not run by
+    // the end of the caller's wait, or, for model work, while the models are lent.
+    template <class R, class F>
+    R Routed(R late, F fn, bool models = false) const;
+    // The end of a lent model work, on the GUI thread.
+    void ReturnModels() const;
+    // A GUI caller's model work while the models are lent.
+    bool RefusesModelWork() const;
+    // One block write on the link; a GUI caller that stops waiting learns of a failure later.
+    bool RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga);
+    bool WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga);
+
     bool UsesLongModuleName() const;
     // Describes no module: no identity, no type, no FPGAs or blocks; announces the type.
     void ForgetModule();
@@ -207,6 +282,10 @@ private:
     CSerialIF* m_port;
     CErrorReportIF& m_reporter;
     CAppIF& m_app;
+    // How the port moves, for the GUI's wait on the link (shared with the watched port).
+    struct Activity;
+    std::shared_ptr<Activity> m_activity;
+    std::unique_ptr<WatchedPort> m_watched;
     CCommProtocol m_protocol;
     CModuleType m_module;
     std::unique_ptr<CModuleTypes> m_types;
@@ -225,4 +304,10 @@ private:
     // Catalogue files already reported, and the reports not yet taken (under m_logMutex).
     QSet<QString> m_reportedFiles;
     QStringList m_catalogueProblems;
+
+    // Model works a GUI caller stopped waiting for that have not ended (GUI thread only).
+    mutable std::atomic<int> m_modelsLent{0};
+    mutable long long m_longestGuiWaitMs = 0; // GUI thread only
+    // The link thread; jobs run on it in order.
+    mutable CLinkWorker m_link;
 };

@@ -229,6 +229,7 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             return result;
         }
         // Not done yet: drop its payload and wait for the next reply.
+        ++m_notDoneYetReplies;
         EmitReplyLine(code, kNotDoneYet);
         const unsigned short payload =
             static_cast<unsigned short>(Get16Bit(header + 1) - kHeaderLength);
@@ -237,6 +238,10 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             ReadExact(scratch.data(), payload);
         }
         AdvanceNotDoneYetCount();
+        if (m_abandoned) {
+            m_port.FlushInput();
+            return kOpAborted;
+        }
         if (busy.elapsed() >= m_notDoneYetLimitMs) {
             m_port.FlushInput();
             qWarning("Module still busy after %lld ms; giving up", busy.elapsed());
@@ -261,6 +266,8 @@ CmdResultCode CCommProtocol::Exchange(const QByteArray& request, unsigned char* 
     // The previous exchange went through whole: its run of failures is over.
     if (m_lastGood.exchange(false))
         m_failedRun = 0;
+    if (m_abandoned)
+        return kOpAborted;
     ++m_exchangeCount;
     if (!m_port.StreamOut(p, static_cast<unsigned int>(request.size()))) {
         NoteFailure();

@@ -24,6 +24,8 @@ CmdResultCode CCommProtocol::SendPackets(unsigned int count, unsigned short pack
     const unsigned int packets = wire::PacketCount(count, packetSize);
     unsigned int remaining = count;
     for (unsigned int i = 0; i < packets; ++i) {
+        if (m_abandoned)
+            return kOpAborted;
         if (m_abortRequested) {
             SendAbort();
             m_abortRequested = false;
@@ -81,6 +83,8 @@ CmdResultCode CCommProtocol::RequestData(unsigned char* buffer, unsigned int cou
     unsigned char* position = buffer;
     QElapsedTimer emptyRun; // runs while the module answers with empty data replies
     while (remaining > 0) {
+        if (m_abandoned)
+            return kOpAborted;
         unsigned char request[5] = {kRequestDataCmd, 0x00, 0x05, 0x00, 0x00};
         Put16Bit(request + 3,
                  static_cast<unsigned short>(std::min<unsigned int>(remaining, packetSize)));

@@ -63,22 +63,39 @@ private:
     std::vector<double> mLate;
 };
 
-// A panel reading 256 status registers every second, as two reads of 128.
+// A panel reading 256 status registers every second, as two reads of 128, on the link as a
+// panel's register loader runs.
 class RegisterReader {
 public:
-    explicit RegisterReader(MainWindow& window) {
+    explicit RegisterReader(MainWindow& window)
+        : mWindow(window) {
         mTimer.setInterval(1000);
-        QObject::connect(&mTimer, &QTimer::timeout, [&window] {
-            if (window.IsConnected() && !window.EngineBusy()) {
-                window.LoadStatusRegisters(0, 128);
-                window.LoadStatusRegisters(128, 128);
+        QObject::connect(&mTimer, &QTimer::timeout, [this, &window] {
+            CCmdEngine* engine = window.Engine();
+            if (!window.IsConnected() || window.EngineBusy() || mPending) {
+                return;
             }
+            mPending = true;
+            engine->PostStatusRead(
+                [this, engine] {
+                    engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, mImage.data(), 128);
+                    engine->PeekDataBuffer(kInterfaceSPIControl, 0, 128, mImage.data() + 128, 128);
+                },
+                &mTimer, [this] { mPending = false; });
         });
         mTimer.start();
     }
+    // Its last read has run before it goes.
+    ~RegisterReader() {
+        mTimer.stop();
+        mWindow.Engine()->WaitLinkIdle(10000);
+    }
 
 private:
+    MainWindow& mWindow;
     QTimer mTimer;
+    RegisterImage mImage{};
+    bool mPending = false;
 };
 
 void Latency(bool busy, int seconds) {
@@ -95,12 +112,15 @@ void Latency(bool busy, int seconds) {
     }
     RegisterReader reader(*rig.window);
     LatencyProbe probe;
+    rig.window->Engine()->TakeLongestGuiWaitMs();
     probe.Start();
     QTest::qWait(seconds * 1000);
     probe.Stop();
-    std::printf("%-34s max %8.1f ms   p99 %8.1f ms   p50 %6.1f ms\n",
+    std::printf("%-34s max %8.1f ms   p99 %8.1f ms   p50 %6.1f ms   longest wait on the link "
+                "%lld ms\n",
                 busy ? "status reads answered not-done-yet" : "module answering", probe.Max(),
-                probe.Percentile(0.99), probe.Percentile(0.5));
+                probe.Percentile(0.99), probe.Percentile(0.5),
+                rig.window->Engine()->TakeLongestGuiWaitMs());
 }
 
 // One fault scenario: what it does to the converter, what ends it, and the user's control

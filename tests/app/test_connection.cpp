@@ -352,6 +352,9 @@ private slots:
         QVERIFY(w);
         Selector()->setItemData(0, 999); // a port that is not there
         w->SelectDevice(0);
+        // The attempt runs on the link; its outcome is said when it ends.
+        QVERIFY(w->IsDiscovering());
+        QTRY_VERIFY(!w->IsDiscovering());
         QCOMPARE(Status(), QString("No Device"));
         QVERIFY(!w->ConfigValid());
     }
@@ -398,13 +401,21 @@ private slots:
         const int armedAtConnection = w->SlowBootRetries();
         QVERIFY(armedAtConnection >= 1);
 
+        // The re-read runs on the link, the GUI waiting for none of it; its refresh shows once
+        // the link is idle.
+        const auto reread = [&w] {
+            w->FixSlowBootDeviceVersion();
+            const bool idle = w->Engine()->WaitLinkIdle(5000);
+            QCoreApplication::processEvents();
+            return idle;
+        };
         // Each expiry re-reads the versions and refreshes, which arms the next one; the
         // fifteenth arming in a row is cancelled and the count starts again.
         int rereads = 0;
         while (w->SlowBootRetries() != 0) {
             timer->stop();
             mSims.front()->clearRecord();
-            w->FixSlowBootDeviceVersion();
+            QVERIFY(reread());
             QVERIFY(mSims.front()->requests().size() > 0);
             ++rereads;
             QVERIFY(rereads <= 15);
@@ -414,7 +425,7 @@ private slots:
 
         // The firmware now matches: the version shows and nothing is armed.
         mSims.front()->setFpgaVersion(0, {3, 4});
-        w->FixSlowBootDeviceVersion();
+        QVERIFY(reread());
         QCOMPARE(UnknownUi(*w).mImageSerialNumberLabel->text(),
                  QString("Version: 1.0  Sn: SN000001"));
         QVERIFY(!timer->isActive());

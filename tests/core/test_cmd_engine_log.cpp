@@ -12,7 +12,7 @@ class TestCmdEngineLog : public QObject {
 private slots:
     void collectsOnlyWhileOn();
     void lineForms();
-    void workerLinesFollowTheSwitchAtDelivery();
+    void workerLinesFollowTheSwitchWhenMade();
 };
 
 void TestCmdEngineLog::collectsOnlyWhileOn() {
@@ -77,8 +77,9 @@ void TestCmdEngineLog::lineForms() {
     QCOMPARE(reply[4], QString("kOK"));
 }
 
-// Lines made on a worker thread reach the engine queued; the switch counts when they arrive.
-void TestCmdEngineLog::workerLinesFollowTheSwitchAtDelivery() {
+// Lines made on another thread (the link's) are in the log once their exchange is over; the
+// switch counts when a line is made.
+void TestCmdEngineLog::workerLinesFollowTheSwitchWhenMade() {
     EngineRig rig;
     QVERIFY(rig.open());
     CCmdEngine& engine = *rig.engine;
@@ -92,13 +93,11 @@ void TestCmdEngineLog::workerLinesFollowTheSwitchAtDelivery() {
 
     engine.SetCollectLog(true);
     peekOnWorker();
-    QVERIFY(engine.GetDebugStringTxt().isEmpty()); // still queued
-    QCoreApplication::processEvents();
     QCOMPARE(engine.GetDebugStringTxt().count('\n'), 2);
 
     engine.ResetDebugString();
-    peekOnWorker();
     engine.SetCollectLog(false);
+    peekOnWorker();
     QCoreApplication::processEvents();
     QVERIFY(engine.GetDebugString().isEmpty());
     QVERIFY(engine.GetDebugStringTxt().isEmpty());

@@ -29,6 +29,14 @@ int StatusReads(const Bench& b) {
     return reads;
 }
 
+// A status read as the window makes it: the panel decides on the GUI thread, its loader reads,
+// and the panel takes the outcome.
+bool ReadStatus(Panel& panel) {
+    const bool readable = panel.RegistersReadable();
+    const bool read = readable && panel.LoadRegisters();
+    return panel.RegistersRead(readable, read);
+}
+
 } // namespace
 
 class TestFpgaGatePanel : public QObject {
@@ -46,7 +54,7 @@ private slots:
         QVERIFY(b.panel.Controls().Handle("S_12gQxASelectLinkAB", 1));
         QCOMPARE(b.Writes(), 1);
         QCOMPARE(b.Block(), QString("00 03 00 00 00 03 01 00 00 00 00 00 00"));
-        QVERIFY(b.panel.LoadRegisters());
+        QVERIFY(ReadStatus(b.panel));
         QCOMPARE(StatusReads(b), 2);
     }
 
@@ -63,12 +71,12 @@ private slots:
         QCOMPARE(b.panel.WriteRefusalReason(), FpgaNotUpText());
 
         b.rig.sim.clearRecord();
-        QVERIFY(!b.panel.LoadRegisters());
+        QVERIFY(!ReadStatus(b.panel));
         QCOMPARE(StatusReads(b), 0);
         QCOMPARE(RequestCount(b.rig.sim, kReadDeviceDataImmediateCmd), 1);
 
         SetProbeAnswer(b, 0x00);
-        QVERIFY(b.panel.LoadRegisters());
+        QVERIFY(ReadStatus(b.panel));
         QCOMPARE(StatusReads(b), 2);
         QVERIFY(b.panel.WriteRefusalReason().isEmpty());
         QVERIFY(b.panel.Controls().Handle("S_12gQxASelectLinkAB", 1));
@@ -92,7 +100,7 @@ private slots:
         QCOMPARE(b.rig.model()->getSuspendFpgaCheck(), starts);
         QCOMPARE(b.rig.model()->getFpgaAlive(), !starts);
         if (!starts) {
-            QVERIFY(b.panel.LoadRegisters());
+            QVERIFY(ReadStatus(b.panel));
             QCOMPARE(StatusReads(b), 2);
             return;
         }
@@ -101,7 +109,7 @@ private slots:
         b.rig.sim.clearRecord();
         b.host.UpdateUi();
         QVERIFY(b.rig.model()->getFpgaAlive());
-        QVERIFY(b.panel.LoadRegisters());
+        QVERIFY(ReadStatus(b.panel));
         QCOMPARE(StatusReads(b), 2);
     }
 

@@ -1,0 +1,191 @@
+// One owner of the port, against the simulated converter at line rate: status polls, a setting
+// change, a search (F5) and a disconnection asked for together reach the converter one exchange
+// after another, each reply read by the one who asked; the GUI thread goes on meanwhile.
+#include "panel_rig.h"
+#include "protocol_codes.h"
+#include "vog.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace panel_rig;
+
+namespace {
+
+const PanelUnderTest kVog{
+    kModuleVog3G, "VOG-3G", CVog::kBlockLength, Regs({{3, 0x21}}), "", {}, "", "", "", "", "",
+};
+
+constexpr const char* kColourCombo = "mInputColorSpaceComboBox";
+
+// The command log's text lines as (command code, result): a request has no result (-1000).
+QVector<QPair<int, int>> LogLines(const QString& text) {
+    QVector<QPair<int, int>> lines;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        bool ok = false;
+        const int code = fields.value(1).trimmed().toInt(&ok, 16);
+        if (!ok)
+            continue;
+        lines.append({code, fields.size() >= 5 ? fields[3].trimmed().toInt() : -1000});
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestLinkOwner : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() { QVERIFY(UsePrivateHome(mHome, mConfig)); }
+    void init() { ClearUserSettings(); }
+
+    void everythingAtOnceInOrder() {
+        Rig rig(kVog);
+        rig.sim.setPacing(true);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        CCmdEngine& engine = *w.Engine();
+        auto* combo = rig.Find<QComboBox>(kColourCombo);
+        const int chosen = combo->currentIndex() == 2 ? 1 : 2;
+        engine.SetCollectLog(true);
+        engine.ResetDebugString();
+        rig.sim.clearRecord();
+
+        // Polls every 10 ms while the user changes a setting, presses F5 and the window
+        // disconnects; the GUI thread keeps turning meanwhile.
+        QTimer polls;
+        polls.setInterval(10);
+        QObject::connect(&polls, &QTimer::timeout, &w, [&w] { w.StatusTimer(); });
+        polls.start();
+        int turns = 0;
+        QTimer gui;
+        gui.setInterval(1);
+        QObject::connect(&gui, &QTimer::timeout, [&turns] { ++turns; });
+        gui.start();
+        QTest::qWait(30);
+        Choose(combo, chosen);
+        w.StatusTimer();
+        w.Refresh();
+        w.Disconnect();
+        w.StatusTimer();
+        const int turnsBefore = turns;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !w.IsDiscovering() && engine.IsConnected() && engine.LinkPending() == 0; },
+            20000));
+        QVERIFY(turns > turnsBefore);
+        QTest::qWait(100); // a few more polls after the new connection
+        polls.stop();
+        QVERIFY(engine.WaitLinkIdle(5000));
+        QCoreApplication::processEvents(); // the log lines and the last completions
+
+        // The wire: each request answered before the next one, nothing dropped.
+        const QVector<SimEvent> record = rig.sim.record();
+        QVERIFY(record.size() > 20);
+        bool answered = true;
+        int requests = 0;
+        for (const SimEvent& event : record) {
+            QVERIFY2(event.kind != SimEvent::Dropped, qPrintable(Hex(event.bytes)));
+            if (event.kind == SimEvent::Request) {
+                QVERIFY2(answered, qPrintable("unanswered before " + Hex(event.bytes)));
+                answered = false;
+                ++requests;
+            } else {
+                QVERIFY(!event.bytes.isEmpty());
+                answered = true;
+            }
+        }
+        QVERIFY(answered);
+        // The engine's log: each command followed by the reply to it, read whole.
+        const QVector<QPair<int, int>> lines = LogLines(engine.GetDebugStringTxt());
+        QCOMPARE(lines.size(), 2 * requests);
+        for (int i = 0; i + 1 < lines.size(); i += 2) {
+            QCOMPARE(lines[i].second, -1000);
+            QCOMPARE(lines[i + 1].first,
+                     int(ResponseFor(static_cast<CmdByteCode>(lines[i].first))));
+            QCOMPARE(lines[i + 1].second, int(kOK));
+        }
+        // Every caller got its own answer: the search found the converter and connected it
+        // again, the setting was written and shows, the polls read the registers.
+        const QList<int> codes = RequestCodes(rig.sim);
+        QVERIFY(codes.contains(kWriteBlock));
+        QVERIFY(codes.contains(kPeek));
+        QCOMPARE(codes.count(0x80) >= 2, true); // the search's probe and the connection's check
+        QCOMPARE(rig.Status(), QString("Connected to module"));
+        QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
+        QCOMPARE(combo->currentIndex(), chosen);
+        QCOMPARE(rig.sim.configBlock(0, 0), rig.LastDataPacket());
+        QVERIFY(Probe(w).mRegisterImageValid);
+        QCOMPARE(int(Probe(w).mRegisterImage[3]), 0x21);
+        QCOMPARE(engine.FailedExchangeRun(), 0);
+    }
+
+    // A setting the module answers not-done-yet for a while, then refuses: the GUI does not
+    // wait for the write; the refusal is said when it comes and the panel shows the module's
+    // value again.
+    void busyWriteReportedLater() {
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        auto* combo = rig.Find<QComboBox>(kColourCombo);
+        const int shown = combo->currentIndex();
+        SimFault busy = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 10, 1);
+        busy.intervalMs = 50;
+        rig.sim.addFault(busy);
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x01, 1));
+        const QByteArray before = rig.sim.configBlock(0, 0);
+        QElapsedTimer gui;
+        gui.start();
+        Choose(combo, shown == 3 ? 2 : 3);
+        QVERIFY2(gui.elapsed() < 1000, qPrintable(QString::number(gui.elapsed())));
+        // The write still uses the model on the link: the window keeps its hands off it, and
+        // another setting is refused at once instead of queued behind it.
+        CCmdEngine& engine = *w.Engine();
+        QVERIFY(engine.ModelsLent());
+        QVERIFY(w.ConfigBlock() == nullptr);
+        gui.restart();
+        Choose(combo, shown == 1 ? 2 : 1);
+        QVERIFY2(gui.elapsed() < 100, qPrintable(QString::number(gui.elapsed())));
+        QCOMPARE(rig.Status(),
+                 QString("The converter is still busy with the last setting; try again in a "
+                         "moment"));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        QVERIFY(w.ConfigBlock() != nullptr);
+        QCOMPARE(RequestCodes(rig.sim).count(kWriteBlock), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.Status(), QString("The setting could not be written to the converter"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentIndex(), shown, 5000);
+        QCOMPARE(rig.sim.configBlock(0, 0), before);
+    }
+
+    // Closing while the converter answers not-done-yet to everything: the window waits for
+    // the link no longer than 2 s and nothing more is sent.
+    void closingGivesUpOnABusyModule() {
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        SimFault storm = Fault(SimFaultKind::NotDoneYet, -1, 1000000, -1);
+        storm.intervalMs = 50;
+        rig.sim.addFault(storm);
+        w.StatusTimer();
+        QVERIFY(rig.sim.waitForRequests(1, 2000));
+        QTest::qWait(100);
+        QElapsedTimer closing;
+        closing.start();
+        w.close();
+        QVERIFY2(closing.elapsed() < 2500, qPrintable(QString::number(closing.elapsed())));
+        const int sent = rig.sim.requests().size();
+        QTest::qWait(600);
+        QCOMPARE(rig.sim.requests().size(), sent);
+    }
+};
+
+QTEST_MAIN(TestLinkOwner)
+#include "test_link_owner.moc"
