@@ -145,15 +145,7 @@ void PavorPanel::SetEnableState(bool enable, bool showStatus) {
         mControls.SetEnabled(enable);
         mOffset->SetEnabled(enable);
     }
-    const bool show = enable && showStatus;
-    if (mUi->mImageHdmiProtocolLabel->isHidden() != show) {
-        return;
-    }
-    for (QLabel* U::*label : kPavorOverlay) {
-        (mUi.get()->*label)->setVisible(show);
-    }
-    SetSdiInputLabelsVisible(SdiInputLabelsOf(*mUi), show);
-    mControls.SetStatusVisible(show);
+    ShowVog4kFamilyStatus(*mUi, kPavorOverlay, mControls, enable && showStatus);
 }
 
 bool PavorPanel::LoadRegisters() {

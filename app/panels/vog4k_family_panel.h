@@ -67,6 +67,22 @@ void ShowSdiInputBlocks(const std::array<SdiInputLabels, 4>& labels, const SdiIn
 // Shows or hides the state, format and mapping labels of the four inputs (the lamps stay).
 void SetSdiInputLabelsVisible(const std::array<SdiInputLabels, 4>& labels, bool visible);
 
+// Shows or hides the status: the picture's overlay labels, the four inputs' labels and the
+// status labels beside the controls; nothing when they already are so (the HDMI protocol label,
+// in every overlay, tells).
+template <class Form, class Controls, std::size_t N>
+void ShowVog4kFamilyStatus(Form& ui, QLabel* Form::*const (&overlay)[N], Controls& controls,
+                           bool show) {
+    if (ui.mImageHdmiProtocolLabel->isHidden() != show) {
+        return;
+    }
+    for (QLabel* Form::*label : overlay) {
+        (ui.*label)->setVisible(show);
+    }
+    SetSdiInputLabelsVisible(SdiInputLabelsOf(ui), show);
+    controls.SetStatusVisible(show);
+}
+
 // The HDMI output lines of the picture set flush: the format left of the protocol, the colour
 // space left of the bit depth, the range (shown for an RGB output only) left of the colour
 // space, each 4 pixels from the text it follows.

@@ -147,15 +147,7 @@ void Vog4kPanel::SetEnableState(bool enable, bool showStatus) {
         mOffset->SetEnabled(enable);
         mHdr->SetEnabled(enable);
     }
-    const bool show = enable && showStatus;
-    if (mUi->mImageHdmiProtocolLabel->isHidden() != show) {
-        return;
-    }
-    for (QLabel* U::*label : kVog4kOverlay) {
-        (mUi.get()->*label)->setVisible(show);
-    }
-    SetSdiInputLabelsVisible(SdiInputLabelsOf(*mUi), show);
-    mControls.SetStatusVisible(show);
+    ShowVog4kFamilyStatus(*mUi, kVog4kOverlay, mControls, enable && showStatus);
 }
 
 bool Vog4kPanel::LoadRegisters() {

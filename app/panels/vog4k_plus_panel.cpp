@@ -189,15 +189,7 @@ void Vog4kPlusPanel::SetEnableState(bool enable, bool showStatus) {
         mOffset->SetEnabled(enable);
         mHdr->SetEnabled(enable);
     }
-    const bool show = enable && showStatus;
-    if (mUi->mImageHdmiProtocolLabel->isHidden() != show) {
-        return;
-    }
-    for (QLabel* U::*label : kVog4kPlusOverlay) {
-        (mUi.get()->*label)->setVisible(show);
-    }
-    SetSdiInputLabelsVisible(SdiInputLabelsOf(*mUi), show);
-    mControls.SetStatusVisible(show);
+    ShowVog4kFamilyStatus(*mUi, kVog4kPlusOverlay, mControls, enable && showStatus);
 }
 
 bool Vog4kPlusPanel::LoadRegisters() {
