@@ -68,6 +68,17 @@ inline QStringList comboItems(const QComboBox* combo) {
     return items;
 }
 
+/// The items' texts, each followed by "(data)" when the item carries data.
+inline QStringList comboItemsMarkingData(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        items << combo->itemText(i);
+        if (combo->itemData(i).isValid())
+            items << "(data)";
+    }
+    return items;
+}
+
 /// Finds the widget named in the row below root and compares everything the row sets.
 inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
     QWidget* w = root->findChild<QWidget*>(expected.name);

@@ -27,7 +27,7 @@ public:
 template <class Ui>
 class FormPageOf : public FormPage {
 public:
-    explicit FormPageOf(const QString& pageName) {
+    explicit FormPageOf(const QString& pageName = QString()) {
         page.setObjectName(pageName);
         ui.setupUi(&page);
     }

@@ -2,6 +2,7 @@
 // the panel maps to the model), the offset widgets and scale, the LUT slot fields, the Debug
 // tab's flash buttons, the picture with its captions and lamp, and the focus chain.
 #include "dalvor_forms.h"
+#include "panel_form_test.h"
 #include "ui_KaveloUi.h"
 
 #include <QCheckBox>
@@ -14,24 +15,7 @@
 
 namespace {
 
-struct KaveloForm {
-    explicit KaveloForm(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_KaveloUi ui;
-};
-
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) {
-        items << box->itemText(i);
-        if (box->itemData(i).isValid())
-            items << "(data)";
-    }
-    return items;
-}
+using KaveloForm = FormPageOf<Ui_KaveloUi>;
 
 } // namespace
 
@@ -107,10 +91,10 @@ private slots:
         auto* box = f.page.findChild<QComboBox*>(combo);
         QVERIFY2(box, qPrintable(combo));
         QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(Items(box), items);
+        QCOMPARE(comboItemsMarkingData(box), items);
         QCOMPARE(box->currentIndex(), 0);
         f.ui.retranslateUi(&f.page);
-        QCOMPARE(Items(box), items);
+        QCOMPARE(comboItemsMarkingData(box), items);
     }
 
     // The slider in sixteenths of a frame (0 to 7 frames) under its scale; the spin box in

@@ -1,6 +1,7 @@
 // Tests of the ZUDERA-R panel form: page, tabs, every combo box's items, the Debug and Info
 // tabs, and the overlay over the picture with its stacking.
 #include "dalvor_forms.h"
+#include "panel_form_test.h"
 #include "ui_MirdRxSdiUi.h"
 
 #include <QCheckBox>
@@ -11,21 +12,7 @@
 
 namespace {
 
-struct FormOnPage {
-    explicit FormOnPage(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_MirdRxSdiUi ui;
-};
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
+using FormOnPage = FormPageOf<Ui_MirdRxSdiUi>;
 
 } // namespace
 
@@ -91,7 +78,7 @@ private slots:
         auto* box = f.page.findChild<QComboBox*>(combo);
         QVERIFY(box != nullptr);
         QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(Items(box), items);
+        QCOMPARE(::comboItems(box), items);
         QCOMPARE(box->currentIndex(), 0);
     }
 

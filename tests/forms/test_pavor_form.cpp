@@ -2,6 +2,7 @@
 // the panel maps to the model), the offset widgets and scale, the Info limits, the picture with
 // its captions and lamps, and the focus chain.
 #include "dalvor_forms.h"
+#include "panel_form_test.h"
 #include "ui_CpavorUi.h"
 
 #include <QDoubleSpinBox>
@@ -11,24 +12,7 @@
 
 namespace {
 
-struct PavorForm {
-    explicit PavorForm(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_CpavorUi ui;
-};
-
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) {
-        items << box->itemText(i);
-        if (box->itemData(i).isValid())
-            items << "(data)";
-    }
-    return items;
-}
+using PavorForm = FormPageOf<Ui_CpavorUi>;
 
 } // namespace
 
@@ -113,10 +97,10 @@ private slots:
         auto* box = f.page.findChild<QComboBox*>(combo);
         QVERIFY2(box, qPrintable(combo));
         QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(Items(box), items);
+        QCOMPARE(comboItemsMarkingData(box), items);
         QCOMPARE(box->currentIndex(), 0);
         f.ui.retranslateUi(&f.page);
-        QCOMPARE(Items(box), items);
+        QCOMPARE(comboItemsMarkingData(box), items);
     }
 
     // The slider in sixteenths of a frame under its scale of frames; the spin box in frames.

@@ -3,6 +3,7 @@
 // overlays over the picture.
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
+#include "panel_form_test.h"
 #include "ui_Pyx12GUi.h"
 
 #include <QCheckBox>
@@ -12,21 +13,7 @@
 
 namespace {
 
-struct FormOnPage {
-    explicit FormOnPage(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_Pyx12GUi ui;
-};
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
+using FormOnPage = FormPageOf<Ui_Pyx12GUi>;
 
 } // namespace
 
@@ -101,7 +88,7 @@ private slots:
         FormOnPage f;
         auto* box = f.page.findChild<QComboBox*>(combo);
         QVERIFY(box);
-        QCOMPARE(Items(box), items);
+        QCOMPARE(::comboItems(box), items);
         QCOMPARE(box->currentIndex(), 0);
     }
 

@@ -3,6 +3,7 @@
 // overlays.
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
+#include "panel_form_test.h"
 #include "ui_Pyx4kUi.h"
 
 #include <QCheckBox>
@@ -13,21 +14,7 @@
 
 namespace {
 
-struct FormOnPage {
-    explicit FormOnPage(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_Pyx4kUi ui;
-};
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
+using FormOnPage = FormPageOf<Ui_Pyx4kUi>;
 
 } // namespace
 
@@ -104,7 +91,7 @@ private slots:
         auto* box = f.page.findChild<QComboBox*>(combo);
         QVERIFY(box != nullptr);
         QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(Items(box), items);
+        QCOMPARE(::comboItems(box), items);
         QCOMPARE(box->currentIndex(), 0);
     }
 

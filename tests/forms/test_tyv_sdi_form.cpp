@@ -2,6 +2,7 @@
 // on, the lists it keeps, the shared rectangle of the fixed menus, and the picture with the
 // overlays above it.
 #include "dalvor_forms.h"
+#include "form_check.h"
 #include "ui_TyvSdiUi.h"
 
 #include <QCheckBox>
@@ -9,17 +10,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
-
-namespace {
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-} // namespace
 
 class TestTyvSdiForm : public QObject {
     Q_OBJECT
@@ -101,15 +91,15 @@ private slots:
         QWidget page;
         Ui_TyvSdiUi ui;
         ui.setupUi(&page);
-        QCOMPARE(Items(ui.mMuteBlackComboBox), (QStringList{"Black", "Mute"}));
-        QCOMPARE(Items(ui.mAudioAnalogOutMapComboBox),
+        QCOMPARE(comboItems(ui.mMuteBlackComboBox), (QStringList{"Black", "Mute"}));
+        QCOMPARE(comboItems(ui.mAudioAnalogOutMapComboBox),
                  (QStringList{"Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"}));
-        QCOMPARE(Items(ui.mAudioHdmiOutMapComboBox),
+        QCOMPARE(comboItems(ui.mAudioHdmiOutMapComboBox),
                  (QStringList{"Ch 1-8", "Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"}));
-        QCOMPARE(Items(ui.mOutHdmiHdmiDviComboBox), (QStringList{"Auto", "HDMI", "DVI"}));
-        QCOMPARE(Items(ui.mOutHdmiColRngComboBox), (QStringList{"Auto", "SMPTE", "Full"}));
-        QCOMPARE(Items(ui.mOutHdmiBitDepComboBox), (QStringList{"Auto", "8-bit", "10-bit"}));
-        QCOMPARE(Items(ui.mOutHdmiFormatComboBox),
+        QCOMPARE(comboItems(ui.mOutHdmiHdmiDviComboBox), (QStringList{"Auto", "HDMI", "DVI"}));
+        QCOMPARE(comboItems(ui.mOutHdmiColRngComboBox), (QStringList{"Auto", "SMPTE", "Full"}));
+        QCOMPARE(comboItems(ui.mOutHdmiBitDepComboBox), (QStringList{"Auto", "8-bit", "10-bit"}));
+        QCOMPARE(comboItems(ui.mOutHdmiFormatComboBox),
                  (QStringList{"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"}));
         for (QComboBox* c : {ui.mOutHdmiHdmiDviComboBox, ui.mOutHdmiColRngComboBox,
                              ui.mOutHdmiBitDepComboBox, ui.mOutHdmiFormatComboBox})

@@ -2,6 +2,7 @@
 // the stacking of the HDR tab, the offset widgets, the Debug tab's fields, the picture and the
 // focus chain.
 #include "dalvor_forms.h"
+#include "panel_form_test.h"
 #include "ui_Vog12GUi.h"
 
 #include <QApplication>
@@ -14,14 +15,7 @@
 
 namespace {
 
-struct FormOnPage {
-    explicit FormOnPage(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_Vog12GUi ui;
-};
+using FormOnPage = FormPageOf<Ui_Vog12GUi>;
 
 const QStringList kAutoRange = {"Auto", "SMPTE", "Full"};
 const QStringList kAutoDepth = {"Auto", "8 Bit", "10 Bit"};

@@ -1,6 +1,7 @@
 // Tests of the VOG-4K panel form: tabs, every combo box's items, the HDR fields, the stacking of
 // the HDR tab, the offset widgets, the picture and the focus chain.
 #include "dalvor_forms.h"
+#include "panel_form_test.h"
 #include "ui_Vog4kUi.h"
 
 #include <QApplication>
@@ -11,14 +12,7 @@
 
 namespace {
 
-struct FormOnPage {
-    explicit FormOnPage(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_Vog4kUi ui;
-};
+using FormOnPage = FormPageOf<Ui_Vog4kUi>;
 
 const QStringList kAuto422 = {"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"};
 

@@ -2,6 +2,7 @@
 // items, the HDMI 1.4/2.0 box and its two top-aligned notes, colorimetry on the Output tab,
 // BT.709, the audio source and channel group, the register dump, the line rate, the picture).
 #include "dalvor_forms.h"
+#include "panel_form_test.h"
 #include "ui_Vog4kPlusUi.h"
 
 #include <QApplication>
@@ -11,21 +12,7 @@
 
 namespace {
 
-struct FormOnPage {
-    explicit FormOnPage(const QString& pageName = QString()) {
-        page.setObjectName(pageName);
-        ui.setupUi(&page);
-    }
-    QWidget page;
-    Ui_Vog4kPlusUi ui;
-};
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
+using FormOnPage = FormPageOf<Ui_Vog4kPlusUi>;
 
 } // namespace
 
@@ -47,17 +34,17 @@ private slots:
     void comboItems() {
         FormOnPage f;
         const QStringList depths = {"Auto", "8 Bit", "10 Bit", "12 Bit"};
-        QCOMPARE(Items(f.ui.mInputBitDepthComboBox), depths);
-        QCOMPARE(Items(f.ui.mOutputBitDepthComboBox), depths);
-        QCOMPARE(Items(f.ui.mOutputColorSpaceComboBox),
+        QCOMPARE(::comboItems(f.ui.mInputBitDepthComboBox), depths);
+        QCOMPARE(::comboItems(f.ui.mOutputBitDepthComboBox), depths);
+        QCOMPARE(::comboItems(f.ui.mOutputColorSpaceComboBox),
                  QStringList({"Auto", "422 YCbCr", "444 RGB", "444 YCbCr", "420 YCbCr"}));
-        QCOMPARE(Items(f.ui.mOutputUHDFrameSpecComboBox),
+        QCOMPARE(::comboItems(f.ui.mOutputUHDFrameSpecComboBox),
                  QStringList({"Auto", "HDMI 1.4", "HDMI 2.0"}));
-        QCOMPARE(Items(f.ui.mGamutSelectComboBox),
+        QCOMPARE(::comboItems(f.ui.mGamutSelectComboBox),
                  QStringList({"DCI-P3 D65", "BT.2020", "BT.709", "Custom"}));
-        QCOMPARE(Items(f.ui.mInputAudioSourceComboBox),
+        QCOMPARE(::comboItems(f.ui.mInputAudioSourceComboBox),
                  QStringList({"Follow Video", "SDI 1", "SDI 2", "SDI 3", "SDI 4"}));
-        QCOMPARE(Items(f.ui.mInputAudioChannelComboBox), QStringList({"Ch 1-8", "Ch 9-16"}));
+        QCOMPARE(::comboItems(f.ui.mInputAudioChannelComboBox), QStringList({"Ch 1-8", "Ch 9-16"}));
     }
 
     // Colorimetry sits on the Output tab; no dithering widget is left.

@@ -1,6 +1,7 @@
 // Tests of the ZUN panel form: tabs, the ranges and states the panel relies on, the kept menus,
 // the tooltip documents, the picture and the overlays above it.
 #include "dalvor_forms.h"
+#include "form_check.h"
 #include "ui_ZunUi.h"
 #include "zun_tooltips.h"
 
@@ -15,13 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
 
 // A tooltip's lines as plain text, and whether its first line is bold.
 QStringList Lines(const QString& tooltip) {
@@ -106,10 +100,10 @@ private slots:
         QWidget page;
         Ui_ZunUi ui;
         ui.setupUi(&page);
-        QCOMPARE(Items(ui.mSmpteRangeComboBox), (QStringList{"Full", "SMPTE"}));
-        QCOMPARE(Items(ui.mAudioInputSelectComboBox),
+        QCOMPARE(comboItems(ui.mSmpteRangeComboBox), (QStringList{"Full", "SMPTE"}));
+        QCOMPARE(comboItems(ui.mAudioInputSelectComboBox),
                  (QStringList{"HDMI", "Analog", "Analog + HDMI", "None"}));
-        QCOMPARE(Items(ui.mAudioAnalogOutMapComboBox),
+        QCOMPARE(comboItems(ui.mAudioAnalogOutMapComboBox),
                  (QStringList{"Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"}));
         for (QComboBox* c : {ui.mSmpteRangeComboBox, ui.mAudioInputSelectComboBox,
                              ui.mAudioAnalogOutMapComboBox, ui.mOutFitComboBox})
