@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
         PostAppStatusMessage(reason.isEmpty()
                                  ? Panel::tr("The setting could not be written to the converter")
                                  : reason);
+        mShowModelFirst = true;
         UpdateUi();
     });
     // Work the GUI stopped waiting for has given the models back: the panel shows them again.

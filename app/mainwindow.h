@@ -418,6 +418,9 @@ private:
     bool mPollPending = false;
     // A refresh was asked for while the models were lent: it runs when they are back.
     bool mRefreshDeferred = false;
+    // A write the GUI stopped waiting for did not reach the module: the next refresh shows the
+    // model first, which holds what the module does again.
+    bool mShowModelFirst = false;
     // The window is closing: the link was abandoned.
     std::atomic<bool> mClosing{false};
     // The read of the status job running on the link (touched on the link only).

@@ -261,7 +261,7 @@ void MainWindow::ChangeReleaseAssembly() {
     mConfigHeaderType = type;
     mCmdEngine->LoadAssemblyDefinitions(type, *mAssemblies);
     mAssembly = mAssemblies->GetAssembly(CVersion::GetNullVersion(),
-                                         mCmdEngine->GetModuleType()->GetBoardAssembly());
+                                         mCmdEngine->ModuleSnapshot()->GetBoardAssembly());
 }
 
 void MainWindow::NewConnection() {

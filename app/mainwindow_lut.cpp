@@ -50,7 +50,7 @@ bool MainWindow::IsFirmwareCompatible() const {
     if (mAssemblies == nullptr || mCmdEngine == nullptr) {
         return false;
     }
-    const CVersion release = mAssemblies->ValidateReleaseVersion(*mCmdEngine->GetModuleType());
+    const CVersion release = mAssemblies->ValidateReleaseVersion(*mCmdEngine->ModuleSnapshot());
     return release.IsSet() && release.GetMajorVersion() >= 2;
 }
 

@@ -126,6 +126,10 @@ void MainWindow::UpdateUi() {
         return;
     }
     Panel& panel = PanelFor(mCurrentDeviceUi);
+    // Shown whatever the read below brings, which a silent module fails.
+    if (std::exchange(mShowModelFirst, false)) {
+        panel.Update();
+    }
     auto valid = std::make_shared<bool>(false);
     const auto show = [this, &panel, valid] { ShowRefresh(panel, *valid, true); };
     if (!IsConnected()) {

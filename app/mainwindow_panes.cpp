@@ -43,7 +43,8 @@ void MainWindow::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) {
         installed->setText(QString());
         return;
     }
-    const CModuleType& module = *mCmdEngine->GetModuleType();
+    const auto description = mCmdEngine->ModuleSnapshot();
+    const CModuleType& module = *description;
     const CVersion release = mAssemblies->ValidateReleaseVersion(module);
     SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
 
@@ -82,7 +83,8 @@ void MainWindow::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* ass
         serial->setText(QString());
         return;
     }
-    const CModuleType& module = *mCmdEngine->GetModuleType();
+    const auto description = mCmdEngine->ModuleSnapshot();
+    const CModuleType& module = *description;
     SetUnlessFocused(type, CModuleType::GetModuleTypeIDName(module.GetModuleTypeID()));
     SetUnlessFocused(name, module.GetModuleName());
     SetUnlessFocused(assembly, module.GetBoardAssembly());
@@ -92,7 +94,8 @@ void MainWindow::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* ass
 void MainWindow::UpdateImageSummaryString(QLabel* caption) {
     QString text = "Unknown Device";
     if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && !mUpdateInProgress) {
-        const CModuleType& module = *mCmdEngine->GetModuleType();
+        const auto description = mCmdEngine->ModuleSnapshot();
+        const CModuleType& module = *description;
         const CVersion release = mAssemblies->ValidateReleaseVersion(module);
 
         // A module that has just booted may report FPGA or LUT versions that match no release

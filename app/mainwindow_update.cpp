@@ -179,7 +179,7 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
     mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
     QString serial;
     if (mCmdEngine->GetSerialID(serial) != CCmdEngine::kSuccess) {
-        serial = mCmdEngine->GetModuleType()->GetSerial();
+        serial = mCmdEngine->ModuleSnapshot()->GetSerial();
     }
     mUpdateSerialNumber = serial;
     mUpdateInProgress = true;
@@ -226,7 +226,7 @@ int MainWindow::GetNumberOfCandidates(unsigned int* count) {
         SetErrorMessage(tr("A Release Version must be selected!"));
         return -40;
     }
-    const CModuleType* module = mCmdEngine->GetModuleType();
+    const auto module = mCmdEngine->ModuleSnapshot();
     unsigned int n = 0;
     int result = 0;
     if (module->IsZevaZadaRunning()) {
@@ -288,7 +288,7 @@ int MainWindow::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
     }
     // A module in its boot loader gets the control application only.
     if (fpgaStepOnly || mCmdEngine->GetModuleTypeID() != kModuleUnknown) {
-        const CModuleType* module = mCmdEngine->GetModuleType();
+        const auto module = mCmdEngine->ModuleSnapshot();
         std::vector<unsigned char> fpgaIds;
         mAssembly->GetFPGAIDList(fpgaIds);
         for (unsigned char fpgaId : fpgaIds) {

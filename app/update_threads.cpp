@@ -179,13 +179,14 @@ void UpdateFPGAThread::run() {
     }
 
     const CAssembly& release = *w.mAssembly;
-    CModuleType& module = *w.mCmdEngine->GetModuleType();
+    const auto description = w.mCmdEngine->ModuleSnapshot();
+    const CModuleType& module = *description;
     int fpgaCount = 0;
     int lutCount = 0;
     std::vector<unsigned char> fpgaIds;
     release.GetFPGAIDList(fpgaIds);
     for (unsigned char fpgaId : fpgaIds) {
-        CFPGAInfo* fpga = module.GetFPGAInfo(fpgaId);
+        const CFPGAInfo* fpga = module.GetFPGAInfo(fpgaId);
         if (fpga == nullptr) {
             Fail(-42);
             return;
@@ -218,7 +219,7 @@ void UpdateFPGAThread::run() {
         std::vector<unsigned char> lutIds;
         fpga->GetLUTIDList(lutIds);
         for (unsigned char lutId : lutIds) {
-            CLookupTableData* lut = fpga->GetLUT(lutId);
+            const CLookupTableData* lut = fpga->GetLUT(lutId);
             if (lut == nullptr) {
                 Fail(-43);
                 return;
@@ -247,7 +248,15 @@ void UpdateFPGAThread::run() {
                 Fail(r);
                 return;
             }
-            lut->GetVersion()->SetVersion(wanted.GetMajorVersion(), wanted.GetMinorVersion());
+            // The description is the link's: the new version is noted there.
+            CCmdEngine* engine = w.mCmdEngine;
+            engine->RunOnLink([engine, fpgaId, lutId, wanted] {
+                if (CFPGAInfo* written = engine->GetModuleType()->GetFPGAInfo(fpgaId)) {
+                    if (CLookupTableData* table = written->GetLUT(lutId))
+                        table->GetVersion()->SetVersion(wanted.GetMajorVersion(),
+                                                        wanted.GetMinorVersion());
+                }
+            });
             emit PostAppStatusMessage(
                 QString("Update of Lookup Table %1 succeeded!").arg(lutCount));
         }

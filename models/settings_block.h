@@ -290,6 +290,7 @@ public:
         UnpackSettings(m_layout, block.data(), m_values);
         m_read = block;
         m_held = m_values;
+        m_lost = m_held;
         return Length;
     }
     int StreamOut(CCommProtocol& protocol) const override {
@@ -298,6 +299,13 @@ public:
     }
 
     unsigned short GetBlockLength() const override { return Length; }
+    // A write taken as made while the module had not answered yet. When it was a setting's
+    // (the values are still those Store took as held), what was held before is the module's;
+    // no other write came between, the model being the link's meanwhile.
+    void WriteLost() override {
+        if (GetEngine().IsConnected() && m_values == m_held)
+            m_values = m_held = m_lost;
+    }
 
     // The byte of a configuration address as StreamOut sends it; 0 for any address outside
     // the block.
@@ -324,6 +332,7 @@ protected:
             PutBits(m_carried.data(), run, ~0u);
         }
         m_held = m_values;
+        m_lost = m_held;
     }
 
     int Value(std::size_t field) const { return m_values[field]; }
@@ -350,10 +359,13 @@ protected:
         m_values[field] = StoredValue(m_layout[field], value);
         if (!send)
             return true;
-        if (Set()) {
-            m_held = m_values;
+        // Taken as made before the write goes out: the model is the link's until a write the
+        // caller stops waiting for has ended (see WriteLost).
+        m_lost = m_held;
+        m_held = m_values;
+        if (Set())
             return true;
-        }
+        m_held = m_lost;
         if (GetEngine().IsConnected())
             m_values = m_held;
         return false;
@@ -382,4 +394,6 @@ private:
     Block m_read{};    // the block as last read
     // The settings as the module holds them: last read, or last written through Store.
     SettingValues<N> m_held{};
+    // m_held before the last write through Store, since the last read.
+    SettingValues<N> m_lost{};
 };

@@ -85,9 +85,10 @@ private:
     const long long m_notDoneYet;
 };
 
-// How long the GUI thread waits for the link at most, and for bytes to move on it.
+// How long the GUI thread waits for the link at most, and for bytes to move on it (a module
+// answers within a few ms; the margin covers a busy machine).
 constexpr int kGuiWaitLimitMs = 2000;
-constexpr long long kGuiQuietLimitMs = 1000;
+constexpr long long kGuiQuietLimitMs = 100;
 
 long long MonotonicMs() {
     using namespace std::chrono;
@@ -112,6 +113,8 @@ struct LinkCallEnd {
     std::shared_ptr<LinkCall> call;
     QPointer<QObject> context;
     std::function<void()> lateDone;
+    // The GUI calls that went late and have not ended; this one leaves them when late.
+    std::atomic<int>& lateCalls;
     ~LinkCallEnd() {
         bool late = false;
         {
@@ -119,6 +122,8 @@ struct LinkCallEnd {
             call->finished = true;
             late = call->late;
         }
+        if (late)
+            --lateCalls;
         call->changed.notify_all();
         if (late && lateDone && context)
             QMetaObject::invokeMethod(context.data(), std::move(lateDone), Qt::QueuedConnection);
@@ -127,11 +132,9 @@ struct LinkCallEnd {
 
 } // namespace
 
-// When bytes last moved on the port or a link job began (ms of a monotonic clock), and the
-// read windows that passed without a byte.
+// When bytes last moved on the port or a link job began (ms of a monotonic clock).
 struct CCmdEngine::Activity {
     std::atomic<long long> lastMoved{MonotonicMs()};
-    std::atomic<unsigned long long> emptyReads{0};
     void Moved() { lastMoved.store(MonotonicMs()); }
 };
 
@@ -150,8 +153,6 @@ public:
         const int got = m_port.StreamIn(buffer, count);
         if (got > 0)
             m_activity->Moved();
-        else
-            ++m_activity->emptyReads;
         return got;
     }
     bool StreamOut(const unsigned char* data, unsigned int count) override {
@@ -219,6 +220,7 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     for (const auto& problem : m_types->Problems())
         ReportCatalogueProblem(problem.first, problem.second);
     ChangeModuleType(type, CVersion::GetNullVersion());
+    PublishModule();
 }
 
 CCmdEngine::~CCmdEngine() {
@@ -250,9 +252,10 @@ void CCmdEngine::StartLink() {
 void CCmdEngine::Post(std::function<void()> work, QObject* context, std::function<void()> done) {
     auto activity = m_activity;
     m_link.Post(
-        [activity, work = std::move(work)] {
+        [this, activity, work = std::move(work)] {
             activity->Moved();
             work();
+            PublishModule();
         },
         context, std::move(done));
 }
@@ -263,14 +266,14 @@ bool CCmdEngine::OffLink() const {
 
 bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
                            std::function<void()> lateDone) const {
-    return RunOnLink(std::move(work), context, std::move(lateDone), false, false);
+    return RunOnLink(std::move(work), context, std::move(lateDone), false);
 }
 
 bool CCmdEngine::RunModelWork(std::function<void()> work, QObject* context,
                               std::function<void()> lateDone) {
     if (RefusesModelWork())
         return false;
-    return RunOnLink(std::move(work), context, std::move(lateDone), false, true);
+    return RunOnLink(std::move(work), context, std::move(lateDone), true);
 }
 
 bool CCmdEngine::ModelsLent() const {
@@ -288,7 +291,7 @@ void CCmdEngine::ReturnModels() const {
 }
 
 bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
-                           std::function<void()> lateDone, bool throughSilence, bool models) const {
+                           std::function<void()> lateDone, bool models) const {
     if (!m_link.Started() || m_link.OnWorker()) {
         work();
         return true;
@@ -309,14 +312,16 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
     }
     auto call = std::make_shared<LinkCall>();
     // Made in place: a copy's end would mark the call finished.
-    auto end = std::shared_ptr<LinkCallEnd>(new LinkCallEnd{call, context, std::move(lateDone)});
+    auto end = std::shared_ptr<LinkCallEnd>(
+        new LinkCallEnd{call, context, std::move(lateDone), m_lateGuiCalls});
     auto activity = m_activity;
     // The GUI thread waits for it: it goes before the status reads that let it pass.
     m_link.Post(
-        [activity, end, work = std::move(work)]() mutable {
+        [this, activity, end, work = std::move(work)]() mutable {
             activity->Moved();
             work();
             work = nullptr; // what work holds goes before the caller hears of the end
+            PublishModule();
         },
         nullptr, {}, gui);
     end.reset();
@@ -326,8 +331,15 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
         call->changed.wait(lock, [&] { return call->finished; });
         return true;
     }
+    // Work the GUI stopped waiting for has not ended: this one is late from the start.
+    if (m_lateGuiCalls.load() > 0 && !call->finished) {
+        call->late = true;
+        ++m_lateGuiCalls;
+        if (models)
+            ++m_modelsLent;
+        return false;
+    }
     const unsigned long long notDoneYet = m_protocol.NotDoneYetReplies();
-    const unsigned long long emptyReads = m_activity->emptyReads.load();
     QElapsedTimer waited;
     waited.start();
     struct NoteWait {
@@ -339,12 +351,11 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
         call->changed.wait_for(lock, std::chrono::milliseconds(5));
         if (call->finished)
             break;
-        const bool quiet =
-            !throughSilence && (m_activity->emptyReads.load() != emptyReads ||
-                                MonotonicMs() - m_activity->lastMoved.load() > kGuiQuietLimitMs);
+        const bool quiet = MonotonicMs() - m_activity->lastMoved.load() > kGuiQuietLimitMs;
         if (quiet || m_protocol.NotDoneYetReplies() != notDoneYet ||
             waited.elapsed() >= kGuiWaitLimitMs) {
             call->late = true;
+            ++m_lateGuiCalls;
             if (models)
                 ++m_modelsLent;
             return false;
@@ -360,8 +371,10 @@ void CCmdEngine::AbandonLink() {
 
 template <class R, class F>
 R CCmdEngine::Routed(R late, F fn, bool models) const {
-    // The models are lent to work that a GUI caller stopped waiting for: refused at once.
-    if (models && RefusesModelWork())
+    // The models are lent to work that a GUI caller stopped waiting for: refused at once. So
+    // is every call of the GUI while such work has not ended: the link is slow or the module
+    // silent, and each call would cost another wait.
+    if ((models && RefusesModelWork()) || (OnGuiThread() && m_lateGuiCalls.load() > 0))
         return late;
     auto result = std::make_shared<R>(late);
     auto done = std::make_shared<std::atomic<bool>>(false);
@@ -370,7 +383,7 @@ R CCmdEngine::Routed(R late, F fn, bool models) const {
             *result = fn();
             done->store(true);
         },
-        nullptr, {}, false, models);
+        nullptr, {}, models);
     return ran && done->load() ? *result : late;
 }
 
@@ -489,6 +502,7 @@ CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
         ForgetModule();
     }
 
+    PublishModule();
     m_app.NewConnection();
     return result;
 }
@@ -505,6 +519,7 @@ void CCmdEngine::ForgetModule() {
     // Nothing of the previous type may remain: its FPGAs, blocks and attached models.
     m_module.ClearModuleTypeDefinition();
     m_module.SetModuleTypeID(kModuleUnknown);
+    PublishModule();
     m_app.ChangeModuleType();
 }
 
@@ -550,6 +565,7 @@ void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
         m_module.ClearModuleTypeDefinition();
 
     m_module.SetModuleTypeID(type);
+    PublishModule();
     m_app.ChangeModuleType();
 }
 
@@ -675,7 +691,32 @@ void CCmdEngine::Disconnect() {
 }
 
 ModuleTypeID CCmdEngine::GetModuleTypeID() const {
-    return m_module.GetModuleTypeID();
+    return OffLink() ? ModuleSnapshot()->GetModuleTypeID() : m_module.GetModuleTypeID();
+}
+
+CModuleType* CCmdEngine::GetModuleType() {
+    Q_ASSERT_X(!OffLink() || !OnGuiThread(), "CCmdEngine::GetModuleType",
+               "the window reads the published description");
+    return &m_module;
+}
+
+const CModuleType* CCmdEngine::GetModuleType() const {
+    Q_ASSERT_X(!OffLink() || !OnGuiThread(), "CCmdEngine::GetModuleType",
+               "the window reads the published description");
+    return &m_module;
+}
+
+std::shared_ptr<const CModuleType> CCmdEngine::ModuleSnapshot() const {
+    if (!OffLink())
+        return std::make_shared<const CModuleType>(m_module);
+    std::lock_guard<std::mutex> lock(m_publishedMutex);
+    return m_published;
+}
+
+void CCmdEngine::PublishModule() const {
+    auto copy = std::make_shared<const CModuleType>(m_module);
+    std::lock_guard<std::mutex> lock(m_publishedMutex);
+    m_published = std::move(copy);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -949,18 +990,19 @@ bool CCmdEngine::RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool f
         bool late = false;
     };
     auto outcome = std::make_shared<Outcome>();
-    // A silent module fails the write within one read window: the caller learns of it at once
-    // and the model takes back what the module holds.
     RunOnLink(
         [this, outcome, fpgaID, blockID, fpga] {
             const bool written = WriteBlock(fpgaID, blockID, fpga);
             std::lock_guard<std::mutex> lock(outcome->mutex);
             outcome->finished = true;
             outcome->written = written;
-            if (outcome->late && !written)
+            if (outcome->late && !written) {
+                m_module.WriteAttachedBlock(fpgaID, blockID,
+                                            [](CConfigBlockIF& model) { model.WriteLost(); });
                 emit LateBlockWriteFailed();
+            }
         },
-        nullptr, {}, true, true);
+        nullptr, {}, true);
     std::lock_guard<std::mutex> lock(outcome->mutex);
     if (outcome->finished)
         return outcome->written;

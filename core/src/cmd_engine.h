@@ -19,6 +19,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 class CAppIF;
@@ -90,10 +91,12 @@ public:
               std::function<void()> done = {});
     // Runs work on the link and tells whether it has run. At once when there is no link or
     // the caller is on it. Another thread waits until it has run, the GUI thread only while
-    // the link moves: at most 2 s, and no longer once the module answers not-done-yet, lets a
-    // read window pass without a byte, or nothing has moved for 1 s. When the wait ends
-    // first, work still runs (it must own what it uses) and lateDone then runs on context's
-    // thread. Nothing runs once the link was abandoned.
+    // the link moves: at most 2 s, and no longer once the module answers not-done-yet or
+    // nothing has moved for 100 ms, and not at all while work it stopped waiting for has not
+    // ended. When the wait ends first, work still runs (it must own what it uses) and
+    // lateDone then runs on context's thread. Nothing runs once the link was abandoned. The
+    // engine's own calls that give a result (a register read, an identity write) are refused
+    // from the GUI thread meanwhile: their failure at once, nothing sent.
     bool RunOnLink(std::function<void()> work, QObject* context = nullptr,
                    std::function<void()> lateDone = {}) const;
     // Work that uses the configuration-block models (the blocks' reads and writes), run as
@@ -166,10 +169,16 @@ public:
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
     unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
     bool IsConfigHeaderValid() const { return m_configHeaderValid; }
+    // The connected module's type; off the link, that of the published description.
     ModuleTypeID GetModuleTypeID() const;
-    // The engine's own description of the connected module.
-    CModuleType* GetModuleType() { return &m_module; }
-    const CModuleType* GetModuleType() const { return &m_module; }
+    // The engine's own description of the connected module, which the link alone writes: for
+    // the link's jobs and the engine alone (no link started).
+    CModuleType* GetModuleType();
+    const CModuleType* GetModuleType() const;
+    // The description as every other thread sees it: a copy the link publishes at the end of
+    // each job that may change it and before it announces a connection or a type, never
+    // changed afterwards. On the link or without one, a copy of the description itself.
+    std::shared_ptr<const CModuleType> ModuleSnapshot() const;
     // The engine's serial port, still owned by the engine.
     CSerialIF* GetSerialIF() { return m_port; }
 
@@ -242,13 +251,12 @@ private:
     class WatchedPort;
     // The call must be carried to the link thread.
     bool OffLink() const;
-    // RunOnLink; throughSilence keeps a GUI caller waiting through read windows without a
-    // byte (but not through not-done-yet replies nor past 2 s).
-    // models: work that uses the models (RunModelWork).
+    // RunOnLink; models: work that uses the models (RunModelWork).
     bool RunOnLink(std::function<void()> work, QObject* context, std::function<void()> lateDone,
-                   bool throughSilence, bool models) const;
+                   bool models) const;
     // Runs fn on the link (see RunOnLink) and gives its result; late when it has not run by
-    // the end of the caller's wait, or, for model work, while the models are lent.
+    // the end of the caller's wait, or, for model work, while the models are lent, or, for
+    // the GUI thread, while a call it stopped waiting for has not ended.
     template <class R, class F>
     R Routed(R late, F fn, bool models = false) const;
     // The end of a lent model work, on the GUI thread.
@@ -259,6 +267,8 @@ private:
     bool RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga);
     bool WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga);
 
+    // The link publishes its description for the other threads.
+    void PublishModule() const;
     bool UsesLongModuleName() const;
     // Describes no module: no identity, no type, no FPGAs or blocks; announces the type.
     void ForgetModule();
@@ -288,6 +298,9 @@ private:
     std::unique_ptr<WatchedPort> m_watched;
     CCommProtocol m_protocol;
     CModuleType m_module;
+    // The last description the link published (under m_publishedMutex).
+    mutable std::mutex m_publishedMutex;
+    mutable std::shared_ptr<const CModuleType> m_published;
     std::unique_ptr<CModuleTypes> m_types;
     // Written by whichever thread connects or disconnects (the GUI thread, the reconnect and
     // configuration header threads of an update) and read by the window's timers meanwhile.
@@ -307,6 +320,8 @@ private:
 
     // Model works a GUI caller stopped waiting for that have not ended (GUI thread only).
     mutable std::atomic<int> m_modelsLent{0};
+    // GUI calls whose wait ended before their work did, not ended yet.
+    mutable std::atomic<int> m_lateGuiCalls{0};
     mutable long long m_longestGuiWaitMs = 0; // GUI thread only
     // The link thread; jobs run on it in order.
     mutable CLinkWorker m_link;

@@ -1,8 +1,9 @@
 // Responsiveness of the window while it talks to a converter: how late a 10 ms GUI timer fires
 // while connected to the simulated converter at line rate, with 256 status registers read every
 // second, and what the user meets when the converter misbehaves. Run by hand:
-//   bench_gui_latency [seconds]   latency, module answering normally and answering
-//                                 not-done-yet to every status read (default 60 s each)
+//   bench_gui_latency [seconds]   latency, module answering normally, answering
+//                                 not-done-yet to every status read, and answering while the
+//                                 user changes a setting every second (default 60 s each)
 //   bench_gui_latency faults      one row per fault scenario
 #include "panel_rig.h"
 #include "serial_if.h"
@@ -98,7 +99,10 @@ private:
     bool mPending = false;
 };
 
-void Latency(bool busy, int seconds) {
+enum class Load { kAnswering, kNotDoneYet, kSettingChanges };
+
+void Latency(Load load, int seconds) {
+    const bool busy = load == Load::kNotDoneYet;
     Rig rig(kVog);
     rig.sim.setPacing(true);
     if (!rig.Start()) {
@@ -111,6 +115,14 @@ void Latency(bool busy, int seconds) {
         rig.sim.addFault(storm);
     }
     RegisterReader reader(*rig.window);
+    // The user's setting changes: the block written, then the configuration read back.
+    QTimer changes;
+    changes.setInterval(1000);
+    auto* combo = rig.Find<QComboBox>("mInputColorSpaceComboBox");
+    QObject::connect(&changes, &QTimer::timeout,
+                     [combo] { Choose(combo, combo->currentIndex() == 1 ? 2 : 1); });
+    if (load == Load::kSettingChanges)
+        changes.start();
     LatencyProbe probe;
     rig.window->Engine()->TakeLongestGuiWaitMs();
     probe.Start();
@@ -118,8 +130,10 @@ void Latency(bool busy, int seconds) {
     probe.Stop();
     std::printf("%-34s max %8.1f ms   p99 %8.1f ms   p50 %6.1f ms   longest wait on the link "
                 "%lld ms\n",
-                busy ? "status reads answered not-done-yet" : "module answering", probe.Max(),
-                probe.Percentile(0.99), probe.Percentile(0.5),
+                busy                            ? "status reads answered not-done-yet"
+                : load == Load::kSettingChanges ? "a setting changed every second"
+                                                : "module answering",
+                probe.Max(), probe.Percentile(0.99), probe.Percentile(0.5),
                 rig.window->Engine()->TakeLongestGuiWaitMs());
 }
 
@@ -239,7 +253,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const int seconds = arg.isEmpty() ? 60 : arg.toInt();
-    Latency(false, seconds);
-    Latency(true, seconds);
+    Latency(Load::kAnswering, seconds);
+    Latency(Load::kNotDoneYet, seconds);
+    Latency(Load::kSettingChanges, seconds);
     return 0;
 }

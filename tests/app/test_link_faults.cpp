@@ -116,8 +116,10 @@ private slots:
         rig.sim.addFault(fault);
         const QByteArray before = rig.sim.configBlock(0, 0);
         Choose(combo, shown == 3 ? 2 : 3);
-        QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
-        QCOMPARE(combo->currentIndex(), shown);
+        // A silent module fails the write after the window stopped waiting for it.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.Status(), QString("The setting could not be written to the converter"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentIndex(), shown, 5000);
         QCOMPARE(rig.sim.configBlock(0, 0), before);
     }
 };

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 using namespace panel_rig;
 
 namespace {
@@ -163,6 +165,51 @@ private slots:
             rig.Status(), QString("The setting could not be written to the converter"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(combo->currentIndex(), shown, 5000);
         QCOMPARE(rig.sim.configBlock(0, 0), before);
+    }
+
+    // A module that falls silent costs the window one short wait: a register read the window
+    // waits for fails, the next one is refused at once with nothing sent while the first still
+    // has the link, and once that has ended the module is read again.
+    void silentModuleCostsOneWait() {
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        CCmdEngine& engine = *w.Engine();
+        Probe(w).mStatusTimer->stop();
+        QVERIFY(engine.WaitLinkIdle(5000));
+        rig.sim.addFault(Fault(SimFaultKind::Silence, kPeek, 0, -1));
+        rig.sim.clearRecord();
+        unsigned char value = 0;
+        QVERIFY(w.ReadRegisterImmediate(3, value) != 0);
+        QVERIFY(w.ReadRegisterImmediate(3, value) != 0);
+        QVERIFY(engine.LinkPending() > 0);
+        QCOMPARE(RequestCodes(rig.sim).count(kPeek), 1);
+        QVERIFY(engine.WaitLinkIdle(5000));
+        rig.sim.clearFaults();
+        QCOMPARE(w.ReadRegisterImmediate(3, value), 0);
+        QCOMPARE(int(value), 0x21);
+        QCOMPARE(RequestCodes(rig.sim).count(kPeek), 2);
+    }
+
+    // The window reads the description the link published: a copy that never changes under
+    // it, replaced when the link connects another module.
+    void windowReadsThePublishedDescription() {
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        CCmdEngine& engine = *w.Engine();
+        const std::shared_ptr<const CModuleType> before = engine.ModuleSnapshot();
+        const QString serial = before->GetSerial();
+        QVERIFY(!serial.isEmpty());
+        QCOMPARE(before->GetModuleTypeID(), kModuleVog3G);
+        rig.sim.setSerial("SN000077");
+        w.Refresh();
+        QVERIFY(WaitForSearch(w));
+        QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected() && engine.LinkPending() == 0, 10000);
+        QCOMPARE(before->GetSerial(), serial);
+        QCOMPARE(engine.ModuleSnapshot()->GetSerial(), QString("SN000077"));
+        QCOMPARE(engine.GetModuleTypeID(), kModuleVog3G);
+        QCOMPARE(rig.Status(), QString("Connected to module"));
     }
 
     // Closing while the converter answers not-done-yet to everything: the window waits for
