@@ -244,6 +244,8 @@ public slots:
     // Re-reads the module's configuration and name, refreshes the current panel from its model,
     // then its status.
     void UpdateUi() override;
+    void QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+                            std::function<void(bool written)> ended) override;
     void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
     void DiscoverModuleComplete();
     void MainWindowDeviceSelect(int index);
@@ -333,6 +335,9 @@ private:
     // Shows a refresh's reads on the panel that asked for them; its status is read now (the
     // GUI waits as RunOnLink says) or by a poll.
     void ShowRefresh(Panel& panel, bool valid, bool statusNow);
+    // A queued setting change has ended: the failure said, the panel shown by the last one.
+    void SettingChangeEnded(Panel& panel, bool written, bool valid,
+                            const std::function<void(bool)>& ended);
     // A connection attempt on the link has ended with its status text.
     void ConnectionDone(const QString& outcome);
     // Models the module description has let go of since a swap, by swap number.

@@ -141,6 +141,46 @@ void MainWindow::UpdateUi() {
     }
 }
 
+void MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+                                    std::function<void(bool written)> ended) {
+    CConfigBlockIF* model = mConfigBlock.get();
+    if (model == nullptr || !IsConnected()) {
+        return;
+    }
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    auto written = std::make_shared<bool>(true);
+    auto valid = std::make_shared<bool>(false);
+    // The model is the link's until the change has ended; a model replaced meanwhile is
+    // retired, not deleted, until the link is done with it.
+    mCmdEngine->PostModelWork(
+        [model, write = std::move(write), refresh = RefreshWork(valid), written] {
+            *written = write(*model);
+            refresh();
+        },
+        this,
+        [this, &panel, written, valid, ended = std::move(ended)] {
+            SettingChangeEnded(panel, *written, *valid, ended);
+        });
+}
+
+void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
+                                    const std::function<void(bool)>& ended) {
+    if (ended) {
+        ended(written);
+    }
+    if (!written) {
+        const QString reason = panel.WriteRefusalReason();
+        PostAppStatusMessage(reason.isEmpty()
+                                 ? Panel::tr("The setting could not be written to the converter")
+                                 : reason);
+    }
+    // Work queued after this change still holds the models: its end shows the panel.
+    if (mCmdEngine->ModelsLent() || &panel != &PanelFor(mCurrentDeviceUi)) {
+        return;
+    }
+    ShowRefresh(panel, valid, false);
+}
+
 std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const {
     // The configuration and the name, on the link.
     CCmdEngine* engine = mCmdEngine;

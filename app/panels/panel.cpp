@@ -66,7 +66,7 @@ bool Panel::ShowsModule() const {
     return mHost.IsConnected() && mHost.ConfigValid() && mHost.CurrentDeviceUi() == mType;
 }
 
-bool Panel::SettingsWritable() {
+bool Panel::SettingChangeQueueable() {
     // Without a good read the model does not hold the module's settings: writing its whole
     // block would overwrite the others with stale values.
     if (!ShowsModule()) {
@@ -75,6 +75,13 @@ bool Panel::SettingsWritable() {
     // The panels are disabled for a firmware update; this covers a control reached anyway.
     if (mHost.EngineBusy()) {
         mHost.PostAppStatusMessage(tr("Settings cannot be changed while a transfer runs"));
+        return false;
+    }
+    return true;
+}
+
+bool Panel::SettingsWritable() {
+    if (!SettingChangeQueueable()) {
         return false;
     }
     // A setting the converter has not finished with still holds the model on the link.

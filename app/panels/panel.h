@@ -57,6 +57,13 @@ public:
     virtual void PostUpdateProgressMessage(QString text, int unused) = 0;
     // Re-reads the module's configuration and name, refreshes the shown panel and its status.
     virtual void UpdateUi() = 0;
+    // Queues a setting change on the link: write runs there with the connected module's model
+    // and tells whether the block reached the module; then the configuration and name are
+    // read back. On the GUI thread, ended(written) runs, the window says when the write failed
+    // and shows the panel and status again. The GUI thread waits for none of it; changes
+    // queued meanwhile follow in order.
+    virtual void QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+                                    std::function<void(bool written)> ended) = 0;
     // The main form's notice that the converter refuses control.
     virtual void SetOfflineNoticeVisible(bool visible) = 0;
     // Devices in the window's device selector.
@@ -194,6 +201,10 @@ public:
     Model* SettingModel() {
         return SettingsWritable() ? dynamic_cast<Model*>(mHost.ConfigBlock()) : nullptr;
     }
+    // A setting change may be queued (Host().QueueSettingChange): the panel shows the
+    // connected module's settings as read; refused with a status text while a chain owns the
+    // link. The models may be the link's meanwhile.
+    bool SettingChangeQueueable();
 
     // The shared tab handlers: the tab index all panels share, the firmware update, and the
     // Set and Recall buttons of the Info fields.

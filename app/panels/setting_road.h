@@ -1,14 +1,17 @@
 // The road of a setting, written once: a control is a row naming its handler, its widget, the
 // status label beside it, the model's getter and setter and, for numbers, its limits.
 //
-// The road: nothing unless the panel may write its model (connected, the last configuration
-// read good, the panel's own model current, no chain owning the link: Panel::SettingModel);
-// the setter stores the value and writes the block; the window then reads the block back and
-// refreshes panel and status. A write that does not reach the module is reported, and the
-// control shows the model's value again, which is then the module's (read back, or the last
-// read when the module does not answer). Combo boxes reach the road through activated(int) and
-// check boxes through clicked(bool), which only the user raises; number controls are refreshed with
-// their signals blocked. So a refresh from the model never writes.
+// The road: nothing unless the panel may change its settings (connected, the last
+// configuration read good, its own type shown, no chain owning the link:
+// Panel::SettingChangeQueueable); the change is queued on the link, where the setter stores the
+// value and writes the block and the block is read back; the window then refreshes panel and
+// status. The GUI thread waits for none of it, and a change made meanwhile follows the one
+// before (a number control's queued change takes the latest value instead). A write that does
+// not reach the module is reported, and the control shows the model's value again, which is
+// then the module's (read back, or the last read when the module does not answer). Combo boxes
+// reach the road through activated(int) and check boxes through clicked(bool), which only the
+// user raises; number controls are refreshed with their signals blocked. So a refresh from the
+// model never writes.
 #pragma once
 
 #include "cmd_engine.h"
@@ -23,6 +26,7 @@
 #include <QSpinBox>
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -96,35 +100,71 @@ struct NumberRow {
 
 namespace setting_road {
 
-// The road itself. After a write that did not reach the module, show(model) puts the control
-// back to the model's value (what the module holds) before the refresh, which may leave the
-// model to the link for a while, and the status line says so.
-template <class Model, class Value, class Show>
-void Apply(Panel& panel, void (*set)(Model&, Value), Value value, Show show) {
-    Model* model = panel.SettingModel<Model>();
-    if (model == nullptr)
-        return;
+// How a control shows the model's value after a write that did not reach the module: read
+// takes the value on the link, show puts it in the control on the GUI thread.
+template <class Model>
+struct ShowBack {
+    std::function<int(const Model&)> read;
+    std::function<void(int)> show;
+};
+
+// The road itself: value() gives the value when the change runs on the link. After a write
+// that did not reach the module the control shows the model's value again, which is the
+// module's.
+template <class Model, class Value, class Get>
+void Queue(Panel& panel, void (*set)(Model&, Value), Get value, ShowBack<Model> back = {}) {
     const CCmdEngine* engine = panel.Host().Engine();
-    const unsigned int failedBefore = engine != nullptr ? engine->FailedBlockWrites() : 0;
-    set(*model, value);
-    const bool failed = engine != nullptr && engine->FailedBlockWrites() != failedBefore;
-    if (failed)
-        show(*model);
-    panel.Host().UpdateUi();
-    if (!failed)
+    if (engine == nullptr || !panel.SettingChangeQueueable())
         return;
-    const QString reason = panel.WriteRefusalReason();
-    panel.Host().PostAppStatusMessage(
-        reason.isEmpty() ? Panel::tr("The setting could not be written to the converter") : reason);
-    // The refresh read the module's value when it answered.
-    if (const auto* shown = dynamic_cast<const Model*>(panel.Host().ConfigBlock()))
-        show(*shown);
+    auto held = std::make_shared<int>(0);
+    panel.Host().QueueSettingChange(
+        [engine, set, value, read = back.read, held](CConfigBlockIF& block) {
+            auto* model = dynamic_cast<Model*>(&block);
+            if (model == nullptr)
+                return true; // another type's model: nothing of this panel to write
+            const unsigned int failedBefore = engine->FailedBlockWrites();
+            set(*model, value());
+            if (read)
+                *held = read(*model);
+            return engine->FailedBlockWrites() == failedBefore;
+        },
+        [show = back.show, held](bool written) {
+            if (!written && show)
+                show(*held);
+        });
 }
 
-// The road for a setting that no control shows.
 template <class Model, class Value>
-void Apply(Panel& panel, void (*set)(Model&, Value), Value value) {
-    Apply(panel, set, value, [](const Model&) {});
+void Apply(Panel& panel, void (*set)(Model&, Value), Value value, ShowBack<Model> back = {}) {
+    Queue(
+        panel, set, [value] { return value; }, std::move(back));
+}
+
+// A number control's change not taken by the link yet: a later change replaces its value.
+struct QueuedValue {
+    std::atomic<int> value{0};
+    std::atomic<bool> taken{false};
+};
+
+// The road of a control whose value may change many times a second (a slider being dragged):
+// while its last change waits on the link, a new value replaces the waiting one.
+template <class Model>
+void ApplyLatest(Panel& panel, void (*set)(Model&, int), int value,
+                 std::shared_ptr<QueuedValue>& queued, ShowBack<Model> back) {
+    if (queued != nullptr) {
+        queued->value = value;
+        if (!queued->taken)
+            return; // the waiting change takes the value when it runs
+    }
+    queued = std::make_shared<QueuedValue>();
+    queued->value = value;
+    Queue(
+        panel, set,
+        [waiting = queued] {
+            waiting->taken = true;
+            return waiting->value.load();
+        },
+        std::move(back));
 }
 
 // One control bound to its widget.
@@ -168,10 +208,10 @@ public:
         const int value = mRow.menu     ? mRow.menu->ValueAt(index)
                           : mRow.byData ? mCombo->itemData(index).toInt()
                                         : index;
-        Apply(mPanel, mRow.set, value, [this](const Model& model) { Show(model); });
+        Apply(mPanel, mRow.set, value, ShowBack<Model>{mRow.get, [this](int v) { ShowValue(v); }});
     }
-    void Show(const Model& model) {
-        const int value = mRow.get(model);
+    void Show(const Model& model) { ShowValue(mRow.get(model)); }
+    void ShowValue(int value) {
         // A value no item carries leaves the combo without a current item, unless a menu map
         // names the item such a value shows.
         mCombo->setCurrentIndex(mRow.menu ? mRow.menu->IndexOf(value)
@@ -203,7 +243,8 @@ public:
     }
     void Handle(int checked) override {
         Apply(mPanel, mRow.set, checked != 0,
-              [this](const Model& model) { mBox->setChecked(mRow.checked(model)); });
+              ShowBack<Model>{[get = mRow.checked](const Model& m) { return int(get(m)); },
+                              [this](int v) { mBox->setChecked(v != 0); }});
     }
 
 private:
@@ -233,17 +274,20 @@ public:
         const int limited = value < mRow.minimum   ? mRow.minimum
                             : value > mRow.maximum ? mRow.maximum
                                                    : value;
-        Apply(mPanel, mRow.set, limited, [this](const Model& model) { Show(model); });
+        ApplyLatest(mPanel, mRow.set, limited, mQueued,
+                    ShowBack<Model>{mRow.get, [this](int v) { ShowValue(v); }});
     }
-    void Show(const Model& model) {
+    void Show(const Model& model) { ShowValue(mRow.get(model)); }
+    void ShowValue(int value) {
         const QSignalBlocker quiet(mWidget);
-        mWidget->setValue(mRow.get(model));
+        mWidget->setValue(value);
     }
 
 private:
     Panel& mPanel;
     NumberWidget* mWidget;
     const NumberRow<Form, Model, NumberWidget>& mRow;
+    std::shared_ptr<setting_road::QueuedValue> mQueued;
 };
 
 } // namespace setting_road

@@ -237,6 +237,7 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(!Panel(rig).Controls().Handle("S_SelectSrcCh56", 2));
         QVERIFY(Panel(rig).Controls().Handle(handler, value));
+        Settle(rig.window.get());
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
     }
 

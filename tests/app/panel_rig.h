@@ -174,10 +174,17 @@ inline QImage Picture(const QLabel* label) {
     return label->pixmap(Qt::ReturnByValue).toImage();
 }
 
-// Chooses an item as the user does: the combo's index changes, then activated(int).
-inline void Choose(QComboBox* combo, int index) {
+// Chooses an item as the user does: the combo's index changes, then activated(int); the
+// window has not finished with it yet.
+inline void ChooseNow(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// Chooses an item as the user does and lets the window finish with it.
+inline void Choose(QComboBox* combo, int index) {
+    ChooseNow(combo, index);
+    Settle(combo);
 }
 
 // Private home, settings store and the shipped catalogue, once per test program.
@@ -235,6 +242,7 @@ inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
         auto* box = rig.Find<QCheckBox>(control);
         const bool before = box->isChecked();
         box->click(); // clicked(bool)
+        Settle(box);
         QCOMPARE(box->isChecked(), !before);
     } else {
         Choose(rig.Find<QComboBox>(control), index);

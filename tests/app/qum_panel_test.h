@@ -216,22 +216,28 @@ private slots:
         QCOMPARE(slider->maximum(), 15);
         QCOMPARE(spin->maximum(), 15);
         rig.sim.clearRecord();
+        // A drag, one value at a time: a value the link has not taken yet is replaced by the
+        // next, so the converter gets the values in order and ends on the last.
         for (int step = 6; step <= 8; ++step) {
-            slider->setValue(step); // as a drag does, one value at a time
+            slider->setValue(step);
         }
-        QCOMPARE(BlockWrites(rig.sim),
-                 (QVector<QByteArray>{Bytes("030011a30006"), Bytes("030011a30007"),
-                                      Bytes("030011a30008")}));
+        Settle(slider);
+        const QVector<QByteArray> dragged = BlockWrites(rig.sim);
+        QVERIFY(!dragged.isEmpty() && dragged.size() <= 3);
+        QCOMPARE(dragged.last(), Bytes("030011a30008"));
+        QVERIFY(std::is_sorted(dragged.begin(), dragged.end()));
         QCOMPARE(spin->value(), 8);
 
         rig.sim.clearRecord();
         spin->setValue(12);
+        Settle(spin);
         QCOMPARE(BlockWrites(rig.sim), QVector<QByteArray>{Bytes("030011a3000c")});
         QCOMPARE(slider->value(), 12);
 
         rig.sim.clearRecord();
         const QString handler = Named(mPanel.type, "OutputAudioDelayInt");
         QVERIFY(OnPanel(*rig.window, mPanel.type, [&](auto& p) { return p.Handle(handler, 20); }));
+        Settle(rig.window.get());
         QCOMPARE(BlockWrites(rig.sim), QVector<QByteArray>{Bytes("030011a3000f")});
 
         rig.sim.setConfigBlock(0, 0, Bytes("030011a30003"));

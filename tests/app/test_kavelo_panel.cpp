@@ -317,9 +317,11 @@ private slots:
         const Ui_KaveloUi& ui = Form(*rig.window);
         QCOMPARE(ui.mEnable3DLutCheckBox->text(), QString("Off"));
         ui.mEnable3DLutCheckBox->click();
+        Settle(ui.mEnable3DLutCheckBox);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x80}})));
         QCOMPARE(ui.mEnable3DLutCheckBox->text(), QString("On"));
         ui.mEnable1DLutCheckBox->click();
+        Settle(ui.mEnable1DLutCheckBox);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x80}, {9, 0x80}})));
     }
 
@@ -395,6 +397,7 @@ private slots:
         QCOMPARE(ui.m1DLutSlotALabel->styleSheet(), bold);
         QVERIFY(ui.m3DLutSlotAName->styleSheet().contains("font: bold"));
         ui.mApply3DLutSlotButton->click();
+        Settle(ui.mApply3DLutSlotButton);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x40}})));
         QCOMPARE(ui.m3DLutSlotALabel->styleSheet(), gray);
         QCOMPARE(ui.m3DLutSlotBLabel->styleSheet(), bold);

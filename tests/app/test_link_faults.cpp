@@ -115,8 +115,8 @@ private slots:
         SimFault fault = Fault(SimFaultKind(kind), count < 0 ? -1 : kWriteBlock, 0x01, count);
         rig.sim.addFault(fault);
         const QByteArray before = rig.sim.configBlock(0, 0);
-        Choose(combo, shown == 3 ? 2 : 3);
-        // A silent module fails the write after the window stopped waiting for it.
+        ChooseNow(combo, shown == 3 ? 2 : 3);
+        // The change runs on the link; a silent module fails it there.
         QTRY_COMPARE_WITH_TIMEOUT(
             rig.Status(), QString("The setting could not be written to the converter"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(combo->currentIndex(), shown, 5000);

@@ -128,6 +128,7 @@ private slots:
         QVERIFY(mute->isChecked());
         rig.sim.clearRecord();
         mute->click();
+        Settle(mute);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{7, 0x02}})));
         QVERIFY(!mute->isChecked());

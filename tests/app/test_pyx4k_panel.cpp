@@ -166,6 +166,7 @@ private slots:
         QVERIFY(plot->isHidden());
         rig.sim.clearRecord();
         ui.mShowGamutGraphCheckbox->click();
+        Settle(ui.mShowGamutGraphCheckbox);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(15, '\0'));
         QVERIFY(ui.mShowGamutGraphCheckbox->isChecked());

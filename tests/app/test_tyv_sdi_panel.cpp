@@ -111,10 +111,12 @@ public:
     }
 };
 
-// Chooses an item as the user does: the combo's index changes, then activated(int).
+// Chooses an item as the user does (the combo's index changes, then activated(int)) and lets
+// the window finish with it.
 void Choose(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+    Settle(combo);
 }
 void Choose(QComboBox* combo, const QString& text) {
     const int index = combo->findText(text);

@@ -109,10 +109,12 @@ QRect RoiOf(const ScreenProxy& v) {
     return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
 }
 
-// Chooses an item as the user does: the combo's index changes, then activated(int).
+// Chooses an item as the user does (the combo's index changes, then activated(int)) and lets
+// the window finish with it.
 void Choose(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+    Settle(combo);
 }
 
 // A view point of a screen point.

@@ -74,6 +74,7 @@ private slots:
         rig.sim.clearRecord();
         QVERIFY(controls.Handle(handler, index));
         QVERIFY(controls.Handle(handler, index));
+        Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
     }

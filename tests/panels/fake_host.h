@@ -51,6 +51,25 @@ public:
         if (panel != nullptr)
             panel->Update();
     }
+    // As the window, at once (the engine here has no link): the write, the failure said with
+    // the model's values shown again, the read back.
+    void QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+                            std::function<void(bool)> ended) override {
+        CConfigBlockIF* model = mRig.model();
+        if (model == nullptr || !IsConnected())
+            return;
+        const bool written = write(*model);
+        if (ended)
+            ended(written);
+        if (!written) {
+            const QString reason = panel != nullptr ? panel->WriteRefusalReason() : QString();
+            PostAppStatusMessage(reason.isEmpty()
+                                     ? QStringLiteral("The setting could not be written to the "
+                                                      "converter")
+                                     : reason);
+        }
+        UpdateUi();
+    }
     void SetOfflineNoticeVisible(bool) override {}
     int ListedDevices() const override { return IsConnected() ? 1 : 0; }
     int CurrentTabIndex() const override { return mTab; }

@@ -48,6 +48,17 @@ inline bool WaitForSearch(MainWindow& window) {
     return over;
 }
 
+// Lets the window of a widget finish what a user's action queued on the link: the link idle
+// and the completions run, twice over (a completion may queue a status read).
+inline void Settle(QWidget* widget) {
+    auto* window = qobject_cast<MainWindow*>(widget->window());
+    for (int i = 0; i < 2; ++i) {
+        if (window != nullptr && window->Engine() != nullptr)
+            window->Engine()->WaitLinkIdle(10000);
+        QCoreApplication::processEvents();
+    }
+}
+
 // The window's size less the menu bar it holds: the size of its form.
 inline QSize FormSize(const MainWindow& window) {
     const QMenuBar* bar = window.menuBar();
