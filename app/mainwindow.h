@@ -244,7 +244,7 @@ public slots:
     // Re-reads the module's configuration and name, refreshes the current panel from its model,
     // then its status.
     void UpdateUi() override;
-    void QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+    bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                             std::function<void(bool written)> ended) override;
     void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
     void DiscoverModuleComplete();

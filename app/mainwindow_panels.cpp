@@ -141,11 +141,11 @@ void MainWindow::UpdateUi() {
     }
 }
 
-void MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) {
     CConfigBlockIF* model = mConfigBlock.get();
     if (model == nullptr || !IsConnected()) {
-        return;
+        return false;
     }
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto written = std::make_shared<bool>(true);
@@ -161,6 +161,7 @@ void MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
         [this, &panel, written, valid, ended = std::move(ended)] {
             SettingChangeEnded(panel, *written, *valid, ended);
         });
+    return true;
 }
 
 void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,

@@ -61,8 +61,8 @@ public:
     // and tells whether the block reached the module; then the configuration and name are
     // read back. On the GUI thread, ended(written) runs, the window says when the write failed
     // and shows the panel and status again. The GUI thread waits for none of it; changes
-    // queued meanwhile follow in order.
-    virtual void QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+    // queued meanwhile follow in order. False when nothing was queued (no module's model).
+    virtual bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) = 0;
     // The main form's notice that the converter refuses control.
     virtual void SetOfflineNoticeVisible(bool visible) = 0;

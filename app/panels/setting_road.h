@@ -110,14 +110,14 @@ struct ShowBack {
 
 // The road itself: value() gives the value when the change runs on the link. After a write
 // that did not reach the module the control shows the model's value again, which is the
-// module's.
+// module's. False when nothing was queued.
 template <class Model, class Value, class Get>
-void Queue(Panel& panel, void (*set)(Model&, Value), Get value, ShowBack<Model> back = {}) {
+bool Queue(Panel& panel, void (*set)(Model&, Value), Get value, ShowBack<Model> back = {}) {
     const CCmdEngine* engine = panel.Host().Engine();
     if (engine == nullptr || !panel.SettingChangeQueueable())
-        return;
+        return false;
     auto held = std::make_shared<int>(0);
-    panel.Host().QueueSettingChange(
+    return panel.Host().QueueSettingChange(
         [engine, set, value, read = back.read, held](CConfigBlockIF& block) {
             auto* model = dynamic_cast<Model*>(&block);
             if (model == nullptr)
@@ -156,15 +156,17 @@ void ApplyLatest(Panel& panel, void (*set)(Model&, int), int value,
         if (!queued->taken)
             return; // the waiting change takes the value when it runs
     }
-    queued = std::make_shared<QueuedValue>();
-    queued->value = value;
-    Queue(
+    auto next = std::make_shared<QueuedValue>();
+    next->value = value;
+    const bool posted = Queue(
         panel, set,
-        [waiting = queued] {
+        [waiting = next] {
             waiting->taken = true;
             return waiting->value.load();
         },
         std::move(back));
+    // A change not queued leaves nothing waiting.
+    queued = posted ? std::move(next) : nullptr;
 }
 
 // One control bound to its widget.

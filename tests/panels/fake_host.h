@@ -53,11 +53,11 @@ public:
     }
     // As the window, at once (the engine here has no link): the write, the failure said with
     // the model's values shown again, the read back.
-    void QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+    bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                             std::function<void(bool)> ended) override {
         CConfigBlockIF* model = mRig.model();
         if (model == nullptr || !IsConnected())
-            return;
+            return false;
         const bool written = write(*model);
         if (ended)
             ended(written);
@@ -69,6 +69,7 @@ public:
                                      : reason);
         }
         UpdateUi();
+        return true;
     }
     void SetOfflineNoticeVisible(bool) override {}
     int ListedDevices() const override { return IsConnected() ? 1 : 0; }
