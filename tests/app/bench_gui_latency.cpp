@@ -120,7 +120,7 @@ void Latency(Load load, int seconds) {
     changes.setInterval(1000);
     auto* combo = rig.Find<QComboBox>("mInputColorSpaceComboBox");
     QObject::connect(&changes, &QTimer::timeout,
-                     [combo] { Choose(combo, combo->currentIndex() == 1 ? 2 : 1); });
+                     [combo] { ChooseNow(combo, combo->currentIndex() == 1 ? 2 : 1); });
     if (load == Load::kSettingChanges)
         changes.start();
     LatencyProbe probe;
@@ -164,7 +164,7 @@ void RunScenario(const Scenario& s) {
     }
     // The user changes a setting while the fault lasts.
     QTest::qWait(1500);
-    Choose(rig.Find<QComboBox>("mInputColorSpaceComboBox"), 2);
+    ChooseNow(rig.Find<QComboBox>("mInputColorSpaceComboBox"), 2);
     const QString afterChange = rig.Status();
     QTest::qWait(5000);
     const QString told = rig.Status();

@@ -73,7 +73,7 @@ private slots:
         QObject::connect(&gui, &QTimer::timeout, [&turns] { ++turns; });
         gui.start();
         QTest::qWait(30);
-        Choose(combo, chosen);
+        ChooseNow(combo, chosen);
         w.StatusTimer();
         w.Refresh();
         w.Disconnect();
