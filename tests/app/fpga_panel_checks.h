@@ -79,4 +79,37 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
     QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
 }
 
+// The widget window: the widget number, register and data typed; the one-byte writes the
+// Write button sends; the four data registers from 0xFC and the text a read shows.
+struct WidgetWindowCase {
+    const char* number;
+    const char* reg;
+    const char* data;
+    const char* pokes;
+    const char* registers;
+    const char* shown;
+};
+
+// A write sends the number, the register, the data and the control byte; a read starts the
+// 100 ms timer (readTimer) whose time-out fetches the data into the read label.
+template <class Ui>
+inline void CheckWidgetWindow(Rig& rig, const Ui& ui, QTimer* readTimer,
+                              const WidgetWindowCase& c) {
+    ui.mWidNumLineEdit->setText(c.number);
+    ui.mWidRegLineEdit->setText(c.reg);
+    ui.mWriteWidDataLineEdit->setText(c.data);
+    rig.sim.clearRecord();
+    ui.mWriteWidDataButton->click();
+    QCOMPARE(RegisterPokes(rig.sim), QString(c.pokes));
+
+    rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes(c.registers));
+    rig.sim.clearRecord();
+    ui.mReadWidDataButton->click();
+    QVERIFY(readTimer->isActive());
+    QCOMPARE(readTimer->interval(), 100);
+    QVERIFY(ui.mReadWidDataLabel->text() != QString(c.shown)); // not before the time-out
+    FirePanelTimer(readTimer);
+    QCOMPARE(ui.mReadWidDataLabel->text(), QString(c.shown));
+}
+
 } // namespace panel_rig

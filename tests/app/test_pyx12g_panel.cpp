@@ -322,21 +322,9 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         const Ui_Pyx12GUi& ui = Form(w);
-        ui.mWidNumLineEdit->setText("12");
-        ui.mWidRegLineEdit->setText("7");
-        ui.mWriteWidDataLineEdit->setText("ABC");
-        rig.sim.clearRecord();
-        ui.mWriteWidDataButton->click();
-        QCOMPARE(RegisterPokes(rig.sim),
-                 QString("FA=12 FB=00 F9=07 FC=BC FD=0A FE=00 FF=00 F8=01"));
-
-        rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("3cff0100"));
-        ui.mReadWidDataButton->click();
-        QTimer* timer = PanelOf(w).WidgetWindow()->ReadTimer();
-        QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 100);
-        FirePanelTimer(timer);
-        QCOMPARE(ui.mReadWidDataLabel->text(), QString("0001ff3c"));
+        CheckWidgetWindow(rig, ui, PanelOf(w).WidgetWindow()->ReadTimer(),
+                          {"12", "7", "ABC", "FA=12 FB=00 F9=07 FC=BC FD=0A FE=00 FF=00 F8=01",
+                           "3cff0100", "0001ff3c"});
         QCOMPARE(ui.mReadWidDataLabel_2->text(), QString("130876"));
     }
 

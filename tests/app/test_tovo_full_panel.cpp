@@ -295,24 +295,13 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         const Ui_CTOVOFullUi& ui = Form(w);
-        ui.mWidNumLineEdit->setText("1A");
-        ui.mWidRegLineEdit->setText("3");
-        ui.mWriteWidDataLineEdit->setText("ABCD");
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ui.mWriteWidDataButton->click();
         QCOMPARE(RegisterPokes(rig.sim), QString());
-        ui.mWriteWidDataButton->click();
-        QCOMPARE(RegisterPokes(rig.sim),
-                 QString("FA=1A FB=00 F9=03 FC=CD FD=AB FE=00 FF=00 F8=01"));
-
-        rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("0f00a001"));
-        ui.mReadWidDataButton->click();
-        QTimer* timer = PanelOf(w).DebugReadTimer();
-        QVERIFY(timer->isActive());
-        timer->stop();
-        Tick(timer);
-        QCOMPARE(ui.mReadWidDataLabel->text(), QString("01a0000f"));
+        CheckWidgetWindow(rig, ui, PanelOf(w).DebugReadTimer(),
+                          {"1A", "3", "ABCD", "FA=1A FB=00 F9=03 FC=CD FD=AB FE=00 FF=00 F8=01",
+                           "0f00a001", "01a0000f"});
     }
 
     // The developer dumps carry the TOVOFull's name; the checksum display fills the TOVOFull

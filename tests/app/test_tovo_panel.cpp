@@ -359,22 +359,9 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         const Ui_CTOVOUi& ui = Form(w);
-        ui.mWidNumLineEdit->setText("1A");
-        ui.mWidRegLineEdit->setText("5");
-        ui.mWriteWidDataLineEdit->setText("1234");
-        rig.sim.clearRecord();
-        ui.mWriteWidDataButton->click();
-        QCOMPARE(RegisterPokes(rig.sim),
-                 QString("FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01"));
-
-        rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("0a00ff12"));
-        ui.mReadWidDataButton->click();
-        QTimer* timer = PanelOf(w).DebugReadTimer();
-        QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 100);
-        timer->stop();
-        Tick(timer);
-        QCOMPARE(ui.mReadWidDataLabel->text(), QString("12ff000a"));
+        CheckWidgetWindow(rig, ui, PanelOf(w).DebugReadTimer(),
+                          {"1A", "5", "1234", "FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01",
+                           "0a00ff12", "12ff000a"});
 
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));

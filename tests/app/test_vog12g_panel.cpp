@@ -423,24 +423,11 @@ private slots:
         MainWindow& w = *rig.window;
         const Ui_Vog12GUi& ui = Form(w);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xF8, Bytes("80"));
-        ui.mWidNumLineEdit->setText("1A");
-        ui.mWidRegLineEdit->setText("5");
-        ui.mWriteWidDataLineEdit->setText("ABC");
-        rig.sim.clearRecord();
-        ui.mWriteWidDataButton->click();
-        QCOMPARE(RegisterPokes(rig.sim),
-                 QString("FA=1A FB=00 F9=05 FC=BC FD=0A FE=00 FF=00 F8=81"));
-
-        rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes("000aff01"));
-        rig.sim.clearRecord();
-        ui.mReadWidDataButton->click();
-        QCOMPARE(RegisterPokes(rig.sim), QString("FA=1A FB=00 F9=05 F8=80"));
-        QTimer* timer = PanelOf(w).ReadWidgetTimer();
-        QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 100);
         QVERIFY(ui.mReadWidDataLabel->text().isEmpty());
-        FirePanelTimer(timer);
-        QCOMPARE(ui.mReadWidDataLabel->text(), QString("01ff0a00"));
+        CheckWidgetWindow(rig, ui, PanelOf(w).ReadWidgetTimer(),
+                          {"1A", "5", "ABC", "FA=1A FB=00 F9=05 FC=BC FD=0A FE=00 FF=00 F8=81",
+                           "000aff01", "01ff0a00"});
+        QCOMPARE(RegisterPokes(rig.sim), QString("FA=1A FB=00 F9=05 F8=80"));
         QCOMPARE(ui.mReadWidDataLabel_2->text(), QString::number(0x01ff0a00));
     }
 
