@@ -6,7 +6,7 @@
 #include "embedder12g_status.h"
 #include "embedder_src.h"
 #include "fpga_alive_gate.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 
 #include "embedder3g_status.h"
 #include "embedder_src.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // bits in the block's rate-converter byte.
 #pragma once
 
-#include "settings_block.h"
+#include "setting_field.h"
 
 // The converter's modes as every AES embedder numbers them.
 enum EmbedderSrcMode : int { kEmbedderSrcAuto = 0, kEmbedderSrcOn = 1, kEmbedderSrcOff = 2 };

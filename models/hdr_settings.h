@@ -7,7 +7,7 @@
 #pragma once
 
 #include "hdr_metadata.h"
-#include "settings_block.h"
+#include "setting_field.h"
 
 #include <QSettings>
 #include <QString>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sdi_input_codes.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 // Block byte 0 holds configuration address 3; GetConfigByte takes the address.
 class CJvTSdi : public CSettingsBlock<24, 32, 3>, public SdiInputCodes {

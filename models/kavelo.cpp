@@ -1,6 +1,7 @@
 // KAVELO configuration-block model: the layout of its settings in the block.
 #include "kavelo.h"
 
+#include "comm_protocol.h"
 #include "module_ids.h"
 
 // Block bytes, byte k holding configuration address k + 3 (bit 7 .. bit 0; "-" written as 0,

@@ -2,7 +2,7 @@
 // settings in 32 bytes, written into the FPGA's registers and as the configuration block.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 // Block byte 0 holds configuration address 3.
 class CKavelo : public CSettingsBlock<34, 32, 3> {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "mird_rx_sdi_status.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // model: its 22 settings in a 15-byte block.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 #include "vog4k_family_codes.h"
 
 // Its block holds configuration addresses 3 to 17; GetConfigByte takes the address.

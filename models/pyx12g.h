@@ -5,7 +5,7 @@
 
 #include "fpga_alive_gate.h"
 #include "pyx12g_status.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pyx4k_status.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <QString>
 

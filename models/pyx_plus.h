@@ -4,7 +4,7 @@
 // the preset key of the input mute and the accessors they offer.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <QString>
 

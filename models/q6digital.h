@@ -3,7 +3,7 @@
 #pragma once
 
 #include "q6_status.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 class CQ6Digital : public CSettingsBlock<3, 4> {
 public:

@@ -1,7 +1,7 @@
 // QUENNA (HD-SDI down-converter) configuration-block model: eleven settings in 5 bytes.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 // Block byte 0 is configuration address 3.
 class CQuenna : public CSettingsBlock<11, 5, 3> {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "menu_map.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 // The settings both converters share; CQUM and CDovrin are this block under their own names.
 // The setting count must match the layout table (its type says so).

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "fpga_alive_gate.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 #include "tovo_display.h"
 #include "tovo_status.h"
 

@@ -2,6 +2,7 @@
 // two write paths, the rotation rules and the live input status.
 #include "tyv_dp.h"
 
+#include "comm_protocol.h"
 #include "module_ids.h"
 
 #include <algorithm>

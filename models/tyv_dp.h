@@ -3,7 +3,7 @@
 // TYV-DVI model (tyv_dvi.h) is the same block with its own row of differences.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <array>
 

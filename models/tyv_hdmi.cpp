@@ -2,6 +2,7 @@
 // rotation and flip rules and the live input timing.
 #include "tyv_hdmi.h"
 
+#include "comm_protocol.h"
 #include "module_ids.h"
 
 namespace {

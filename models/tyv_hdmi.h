@@ -2,7 +2,7 @@
 // a block of configuration addresses 3 to 44, and the live input timing read beside it.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <array>
 

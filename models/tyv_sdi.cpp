@@ -2,6 +2,7 @@
 // rotation rules and the live status bytes.
 #include "tyv_sdi.h"
 
+#include "comm_protocol.h"
 #include "module_ids.h"
 
 #include <iterator>

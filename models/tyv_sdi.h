@@ -2,7 +2,7 @@
 // block of configuration addresses 3 to 45, and the live status bytes read beside it.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <array>
 

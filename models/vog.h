@@ -1,7 +1,7 @@
 // VOG-3G (SDI to HDMI converter) configuration-block model: fourteen settings in 4 bytes.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <QtGlobal>
 

@@ -6,6 +6,7 @@
 
 #include "fpga_alive_gate.h"
 #include "hdr_settings.h"
+#include "settings_block_base.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // 3 bytes.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 // The setting count must match the layout table (its type says so).
 class CVog3d : public CSettingsBlock<12, 3> {

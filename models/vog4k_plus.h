@@ -4,7 +4,7 @@
 #pragma once
 
 #include "hdr_settings.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 #include "vog4k_family_codes.h"
 
 #include <QString>

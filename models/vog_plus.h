@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sdi_input_codes.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 // The setting count must match the layout table (its type says so). Block byte 0 holds
 // configuration address 3.

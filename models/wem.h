@@ -2,7 +2,7 @@
 // ten output settings in one implementation, and the row of what sets the two apart.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <QtGlobal>
 

@@ -2,6 +2,7 @@
 // input timing.
 #include "zun.h"
 
+#include "comm_protocol.h"
 #include "module_ids.h"
 #include "roi_region.h"
 

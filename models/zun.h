@@ -2,7 +2,7 @@
 // configuration addresses 3 to 43, and the live input timing read beside it.
 #pragma once
 
-#include "settings_block.h"
+#include "settings_block_base.h"
 
 #include <array>
 

@@ -4,7 +4,8 @@
 #include "model_check.h"
 #include "model_rig.h"
 #include "module_ids.h"
-#include "settings_block.h"
+#include "settings_block_base.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -330,5 +331,5 @@ void TestFpgaAliveGate::probeOnRequest() {
     QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 2);
 }
 
-QTEST_APPLESS_MAIN(TestFpgaAliveGate)
+DALVOR_TEST_APPLESS_MAIN(test_fpga_alive_gate, TestFpgaAliveGate)
 #include "test_fpga_alive_gate.moc"

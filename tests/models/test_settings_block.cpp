@@ -3,6 +3,8 @@
 #include "model_check.h"
 #include "module_ids.h"
 #include "settings_block.h"
+#include "settings_block_base.h"
+#include "test_main.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -567,5 +569,5 @@ void TestSettingsBlock::conditionalRow() {
     QCOMPARE(read[kTrim], (byte >> 4) & 3);
 }
 
-QTEST_APPLESS_MAIN(TestSettingsBlock)
+DALVOR_TEST_APPLESS_MAIN(test_settings_block, TestSettingsBlock)
 #include "test_settings_block.moc"

@@ -1,0 +1,104 @@
+// The base of the settings-table models: block exchange, factory values and presets by the
+// model's rows.
+#include "settings_block_base.h"
+
+#include "cmd_engine.h"
+#include "comm_protocol.h"
+#include "settings_block.h"
+
+#include <QtGlobal>
+
+CSettingsBlockBase::CSettingsBlockBase(CCmdEngine& engine, unsigned char fpgaID,
+                                       unsigned char blockID, const SettingField* layout,
+                                       std::size_t count, unsigned short length,
+                                       unsigned short firstAddress,
+                                       std::initializer_list<BitField> carried)
+    : CConfigBlockIF(engine, fpgaID, blockID)
+    , m_layout(layout)
+    , m_count(count)
+    , m_length(length)
+    , m_firstAddress(firstAddress)
+    , m_values(count)
+    , m_carried(length)
+    , m_read(length) {
+    for (std::size_t i = 0; i < m_count; ++i) {
+        m_values[i] = m_layout[i].factory;
+        Q_ASSERT(m_layout[i].coding != BitCoding::kPattern || m_layout[i].patterns);
+        for (const BitField& run : m_layout[i].runs)
+            Q_ASSERT(Fits(run));
+    }
+    for (const BitField& run : carried) {
+        Q_ASSERT(Fits(run));
+        PutBits(m_carried.data(), run, ~0u);
+    }
+    m_held = m_values;
+    m_lost = m_held;
+}
+
+void CSettingsBlockBase::ClearToFactoryDefaults() {
+    FactorySettings(m_layout, m_values.data(), m_count);
+}
+
+void CSettingsBlockBase::Save(QSettings& settings) const {
+    SaveSettings(m_layout, m_values.data(), m_count, settings);
+}
+
+void CSettingsBlockBase::Load(QSettings& settings) {
+    ClearToFactoryDefaults();
+    LoadSettings(m_layout, m_values.data(), m_count, settings);
+}
+
+unsigned int CSettingsBlockBase::StreamIn(CCommProtocol& protocol) {
+    Block block(m_length);
+    if (protocol.ReadConfigData(GetFPGAID(), GetBlockID(), block.data(), m_length) != kOK)
+        return 0;
+    UnpackSettings(m_layout, block.data(), m_values.data(), m_count);
+    m_read = block;
+    m_held = m_values;
+    m_lost = m_held;
+    return m_length;
+}
+
+int CSettingsBlockBase::StreamOut(CCommProtocol& protocol) const {
+    const Block block = Packed();
+    return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), m_length);
+}
+
+void CSettingsBlockBase::WriteLost() {
+    if (GetEngine().IsConnected() && m_values == m_held)
+        m_values = m_held = m_lost;
+}
+
+unsigned char CSettingsBlockBase::GetConfigByte(unsigned short address) const {
+    const int index = int(address) - m_firstAddress;
+    return index >= 0 && index < m_length ? Packed()[std::size_t(index)] : 0;
+}
+
+bool CSettingsBlockBase::Store(std::size_t field, int value, bool send) {
+    m_values[field] = StoredValue(m_layout[field], value);
+    if (!send)
+        return true;
+    // Taken as made before the write goes out: the model is the link's until a write the
+    // caller stops waiting for has ended (see WriteLost).
+    m_lost = m_held;
+    m_held = m_values;
+    if (Set())
+        return true;
+    m_held = m_lost;
+    if (GetEngine().IsConnected())
+        m_values = m_held;
+    return false;
+}
+
+bool CSettingsBlockBase::Fits(const BitField& run) const {
+    return run.width == 0 ||
+           (run.byte >= 0 && run.byte < m_length && run.shift >= 0 && run.shift + run.width <= 8);
+}
+
+CSettingsBlockBase::Block CSettingsBlockBase::Packed() const {
+    Block block(m_length);
+    for (std::size_t i = 0; i < m_length; ++i)
+        block[i] = static_cast<unsigned char>(m_read[i] & m_carried[i]);
+    PackSettings(m_layout, m_values.data(), m_count, block.data());
+    return block;
+}

@@ -1,0 +1,103 @@
+// The base of every model whose configuration block is a table of bit fields: the settings'
+// values, block exchange, factory values and presets, driven by the model's table of rows
+// (setting_field.h; the code that reads the rows is settings_block.h, included by the base's
+// source alone, so a change there recompiles no model's users).
+#pragma once
+
+#include "bit_fields.h"
+#include "config_block_if.h"
+#include "setting_field.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+// What the settings-table models share, whatever their setting count and block length.
+class CSettingsBlockBase : public CConfigBlockIF {
+public:
+    void ClearToFactoryDefaults() override;
+    void Save(QSettings& settings) const override;
+    // Restores the factory values, then reads every key; the carried bits stay as read.
+    void Load(QSettings& settings) override;
+    // Reads the block and keeps it for the carried bits; its length, or 0 with every setting
+    // and carried bit kept when the read fails.
+    unsigned int StreamIn(CCommProtocol& protocol) override;
+    int StreamOut(CCommProtocol& protocol) const override;
+
+    unsigned short GetBlockLength() const override { return m_length; }
+    // A write taken as made while the module had not answered yet. When it was a setting's
+    // (the values are still those Store took as held), what was held before is the module's;
+    // no other write came between, the model being the link's meanwhile.
+    void WriteLost() override;
+
+    // The byte of a configuration address as StreamOut sends it; 0 for any address outside
+    // the block.
+    unsigned char GetConfigByte(unsigned short address) const;
+
+protected:
+    // Starts every setting at its factory value. layout (count rows) must outlive the model (a
+    // static table); carried names the bits sent back as last read (0 before the first read);
+    // firstAddress is the configuration address of block byte 0.
+    CSettingsBlockBase(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
+                       const SettingField* layout, std::size_t count, unsigned short length,
+                       unsigned short firstAddress, std::initializer_list<BitField> carried);
+
+    int Value(std::size_t field) const { return m_values[field]; }
+    // For a setting that holds a whole byte (a control byte of flags and small fields): the
+    // bits of one run of it, and the byte with that run replaced by value.
+    unsigned char ValueBits(std::size_t field, BitField run) const {
+        const unsigned char byte = static_cast<unsigned char>(Value(field));
+        return static_cast<unsigned char>(GetBits(&byte, run));
+    }
+    unsigned char WithBits(std::size_t field, BitField run, unsigned value) const {
+        unsigned char byte = static_cast<unsigned char>(Value(field));
+        PutBits(&byte, run, value);
+        return byte;
+    }
+    // Byte index of the block as last read (0 before the first read), for a model that keeps
+    // more of a byte than it sends back.
+    unsigned char ReadByte(std::size_t index) const { return m_read[index]; }
+    // Stores the value (as the row keeps it); with send, then writes the whole block to the
+    // module. Without it the value goes out with the next write, so several setters can share
+    // one. When the write to a connected module fails every setting goes back to what the
+    // module holds, so none shows as set; without a connection the model is a copy of its own
+    // and keeps the value. False when a write was due and did not reach the module.
+    bool Store(std::size_t field, int value, bool send = true);
+
+private:
+    using Block = std::vector<unsigned char>;
+    using Values = std::vector<int>;
+
+    bool Fits(const BitField& run) const;
+    // The carried bits as last read, with every setting packed over them.
+    Block Packed() const;
+
+    const SettingField* const m_layout;
+    const std::size_t m_count;
+    const unsigned short m_length;
+    const unsigned short m_firstAddress;
+    Values m_values;
+    Block m_carried; // mask of the carried bits
+    Block m_read;    // the block as last read
+    // The settings as the module holds them: last read, or last written through Store.
+    Values m_held;
+    // m_held before the last write through Store, since the last read.
+    Values m_lost;
+};
+
+// A model of N settings in a Length-byte block. The model gives its layout table (one row per
+// setting, in declaration and Save order) and the runs it carries from the module, and adds
+// its getters and setters on Value and Store. FirstAddress is the configuration address of
+// block byte 0, by which GetConfigByte is asked.
+template <std::size_t N, unsigned short Length, unsigned short FirstAddress = 0>
+class CSettingsBlock : public CSettingsBlockBase {
+public:
+    static constexpr unsigned short kBlockLength = Length;
+    static constexpr unsigned short kFirstAddress = FirstAddress;
+
+protected:
+    CSettingsBlock(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
+                   const SettingTable<N>& layout, std::initializer_list<BitField> carried = {})
+        : CSettingsBlockBase(engine, fpgaID, blockID, layout.data(), N, Length, FirstAddress,
+                             carried) {}
+};
