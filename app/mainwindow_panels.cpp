@@ -4,6 +4,7 @@
 
 #include "cmd_engine.h"
 #include "form_fonts.h"
+#include "form_setup.h"
 #include "mac_if.h"
 #include "panel_registry.h"
 #include "run_mode.h"
@@ -39,7 +40,7 @@ void MainWindow::InitUi() {
     // The application's font is the forms' font, in pixels like every form font (menus and
     // dialogs keep the desktop's); set before the forms, so each widget is styled once.
     form->setStyleSheet(PixelFontSheet(MacIF::FontStyleSheet()));
-    mMainWindowUi->setupUi(form);
+    SetUpForm(*mMainWindowUi, form);
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowTitle(form->windowTitle());
     setCentralWidget(form);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "embedder_status.h"
+#include "form_setup.h"
 #include "panel.h"
 #include "setting_road.h"
 #include "shared_tabs.h"
@@ -45,7 +46,7 @@ protected:
                            QWidget* Form::*debugTab,
                            std::initializer_list<const char*> statusShown) {
         ui = std::make_unique<Form>();
-        ui->setupUi(Page());
+        SetUpForm(*ui, Page());
         mControls.Add(*ui, rows);
         InitEmbedderForm(SharedTabsOf(*ui), (*ui).*debugTab, statusShown);
     }

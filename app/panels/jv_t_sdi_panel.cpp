@@ -5,6 +5,7 @@
 
 #include "audio_offset_pair.h"
 #include "debug_reports.h"
+#include "form_setup.h"
 #include "jv_t_sdi.h"
 #include "jv_t_sdi_status.h"
 #include "panel_status.h"
@@ -137,7 +138,7 @@ JvTSdiPanel::~JvTSdiPanel() = default;
 void JvTSdiPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kJvTSdiControls);
     mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kJvTSdiAudioOffset);
     connect(ui.mJvTSdiDebugUpdatePushButton, &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 
 #include "audio_offset_pair.h"
 #include "debug_report_tab.h"
+#include "form_setup.h"
 #include "kavelo.h"
 #include "kavelo_flash_tools.h"
 #include "kavelo_status.h"
@@ -206,7 +207,7 @@ KaveloPanel::~KaveloPanel() = default;
 
 void KaveloPanel::Init() {
     mUi = std::make_unique<U>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     InitSharedTabs(SharedTabsOf(*mUi), true);
     mControls.Add(*mUi, kKaveloCombos);
     mControls.Add(*mUi, kKaveloChecks);

@@ -4,6 +4,7 @@
 
 #include "command_log_dump.h"
 #include "debug_reports.h"
+#include "form_setup.h"
 #include "mird_rx_sdi.h"
 #include "mird_rx_sdi_status.h"
 #include "panel_status.h"
@@ -132,7 +133,7 @@ MirdRxSdiPanel::~MirdRxSdiPanel() = default;
 void MirdRxSdiPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     InitSharedTabs(SharedTabsOf(ui), true);
     mControls.Add(ui, kMirdRxSdiControls);
     mControls.Add(ui, kMirdRxSdiMute);

@@ -5,6 +5,7 @@
 
 #include "audio_offset_pair.h"
 #include "debug_report_tab.h"
+#include "form_setup.h"
 #include "pavor.h"
 #include "pavor_status.h"
 #include "shared_tabs.h"
@@ -118,7 +119,7 @@ PavorPanel::~PavorPanel() = default;
 
 void PavorPanel::Init() {
     mUi = std::make_unique<U>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     InitSharedTabs(SharedTabsOf(*mUi), true);
     mControls.Add(*mUi, kPavorControls);
     mOffset = std::make_unique<AudioOffsetPair>(*this, *mUi, kPavorOffset);

@@ -4,6 +4,7 @@
 
 #include "command_log_dump.h"
 #include "debug_reports.h"
+#include "form_setup.h"
 #include "fpga_gate_panel.h"
 #include "hdmi_readout.h"
 #include "panel_status.h"
@@ -140,7 +141,7 @@ Pyx12GPanel::~Pyx12GPanel() = default;
 void Pyx12GPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mPlot = received_hdr::CreatePlot(ui);
     InitSharedTabs(SharedTabsOf(ui), true);
     connect(ui.mGroupBox, &QTabWidget::currentChanged, this, [this] { Update(); });

@@ -4,6 +4,7 @@
 
 #include "command_log_dump.h"
 #include "debug_reports.h"
+#include "form_setup.h"
 #include "hdmi_readout.h"
 #include "panel_status.h"
 #include "pyx4k.h"
@@ -142,7 +143,7 @@ Pyx4kPanel::~Pyx4kPanel() = default;
 void Pyx4kPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mPlot = received_hdr::CreatePlot(ui);
     InitSharedTabs(SharedTabsOf(ui), true);
     connect(ui.mGroupBox, &QTabWidget::currentChanged, this, [this] { Update(); });

@@ -2,6 +2,7 @@
 // the conversion radio pair, the status display by the model's rules, the Debug tab.
 #include "pyx_plus_panel.h"
 
+#include "form_setup.h"
 #include "panel_status.h"
 #include "pyx_plus.h"
 #include "run_mode.h"
@@ -235,7 +236,7 @@ PyxPlusPanel::~PyxPlusPanel() = default;
 
 PyxWidgets PyxPlusPanel::SetUpForm(SharedTabs& tabs) {
     mUi = std::make_unique<Ui_PyxPlusUi>();
-    mUi->setupUi(Page());
+    ::SetUpForm(*mUi, Page());
     PyxWidgets w = HdmiWidgets(*mUi, tabs);
     w.debugTab = mUi->mPyxPlusDebugTab;
     return w;
@@ -248,7 +249,7 @@ PyxFiberPanel::~PyxFiberPanel() = default;
 
 PyxWidgets PyxFiberPanel::SetUpForm(SharedTabs& tabs) {
     mUi = std::make_unique<Ui_PyxFiberUi>();
-    mUi->setupUi(Page());
+    ::SetUpForm(*mUi, Page());
     PyxWidgets w = HdmiWidgets(*mUi, tabs);
     w.debugTab = mUi->mPyxFiberDebugTab;
     return w;
@@ -261,7 +262,7 @@ JvRSdiPanel::~JvRSdiPanel() = default;
 
 PyxWidgets JvRSdiPanel::SetUpForm(SharedTabs& tabs) {
     mUi = std::make_unique<Ui_JvRSdiUi>();
-    mUi->setupUi(Page());
+    ::SetUpForm(*mUi, Page());
     PyxWidgets w = CommonWidgets(*mUi, tabs);
     w.convertRate = mUi->mAudioHDBaseTConvRadio1;
     w.passThrough = mUi->mAudioHDBaseTConvRadio2;

@@ -2,6 +2,7 @@
 // each model's row of differences, on each model's form.
 #pragma once
 
+#include "form_setup.h"
 #include "panel.h"
 #include "pyx_plus_status.h"
 #include "setting_road.h"

@@ -4,6 +4,7 @@
 // helpers below; each panel keeps its own form, rows and status tables.
 #include "q6_panel.h"
 
+#include "form_setup.h"
 #include "panel_status.h"
 #include "q6_status.h"
 #include "q6analog.h"
@@ -225,7 +226,7 @@ Q6DigitalPanel::~Q6DigitalPanel() = default;
 void Q6DigitalPanel::Init() {
     mUi = std::make_unique<Ui_Q6DigitalUi>();
     D& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kDigitalControls);
     InitSharedTabs(SharedTabsOf(ui), true);
     SetUpStatusWidgets(
@@ -284,7 +285,7 @@ void Q6AnalogPanel::Q6AnalogGroupBoxChanged(PanelHost& host, int index) {
 void Q6AnalogPanel::Init() {
     mUi = std::make_unique<Ui_Q6AnalogUi>();
     A& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kAnalogControls);
     // The page's tab changes reach the shared tab index through the QUM panel's slot.
     connect(ui.mGroupBox, &QTabWidget::currentChanged, this,

@@ -3,6 +3,7 @@
 // converter's local control the controls are disabled and the window's offline notice shows.
 #include "quenna_panel.h"
 
+#include "form_setup.h"
 #include "panel_status.h"
 #include "quenna.h"
 #include "quenna_status.h"
@@ -99,7 +100,7 @@ QuennaPanel::~QuennaPanel() = default;
 void QuennaPanel::Init() {
     mUi = std::make_unique<Ui_QuennaUi>();
     Ui_QuennaUi& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kQuennaControls);
     InitSharedTabs(SharedTabsOf(ui), true);
     ui.mUpdateProgressMessageLabel->setText(QString());

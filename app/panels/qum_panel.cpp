@@ -4,6 +4,7 @@
 // It follows the pattern of the VOG-3G panel (vog_panel.cpp).
 #include "qum_panel.h"
 
+#include "form_setup.h"
 #include "panel_status.h"
 #include "qum.h"
 #include "qum_status.h"
@@ -162,7 +163,7 @@ void QumFamilyPanel<Derived, Form>::Init() {
     using Rows = QumRows<Derived, Form>;
     mUi = std::make_unique<Form>();
     Form& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, Rows::kCombos);
     mControls.Add(ui, Rows::kChecks);
     mDelayControls.Add(ui, Rows::kDelaySlider);

@@ -1,6 +1,7 @@
 // SARN panel: the SARN form's widgets and its ten settings on the TOVO-family panel core.
 #include "sarn_panel.h"
 
+#include "form_setup.h"
 #include "sarn.h"
 #include "shared_tabs.h"
 #include "tovo_panel.h"
@@ -52,7 +53,7 @@ SarnPanel::~SarnPanel() = default;
 void SarnPanel::Init() {
     mUi = std::make_unique<Ui_CSARNUi>();
     Ui_CSARNUi& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kSarnControls);
     TovoWidgets w = TovoWidgetsOf(ui);
     w.debugTab = ui.mSARNDebugTab;

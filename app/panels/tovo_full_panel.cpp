@@ -1,6 +1,7 @@
 // TOVOFull panel: the TOVOFull form's widgets and settings on the TOVO-family panel core.
 #include "tovo_full_panel.h"
 
+#include "form_setup.h"
 #include "shared_tabs.h"
 #include "tovo_panel.h"
 #include "ui_CTOVOFullUi.h"
@@ -20,7 +21,7 @@ TovoFullPanel::~TovoFullPanel() = default;
 void TovoFullPanel::Init() {
     mUi = std::make_unique<Ui_CTOVOFullUi>();
     Ui_CTOVOFullUi& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kTovoThirteenControls<Ui_CTOVOFullUi, true>);
     TovoWidgets w = TovoWidgetsOf(ui);
     w.debugTab = ui.mTOVOFullDebugTab;

@@ -1,6 +1,7 @@
 // TOVO panel: the TOVO form's widgets and settings on the TOVO-family panel core.
 #include "tovo_panel.h"
 
+#include "form_setup.h"
 #include "shared_tabs.h"
 #include "ui_CTOVOUi.h"
 
@@ -17,7 +18,7 @@ TovoPanel::~TovoPanel() = default;
 void TovoPanel::Init() {
     mUi = std::make_unique<Ui_CTOVOUi>();
     Ui_CTOVOUi& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kTovoThirteenControls<Ui_CTOVOUi, false>);
     TovoWidgets w = TovoWidgetsOf(ui);
     w.debugTab = ui.mTOVODebugTab;

@@ -9,6 +9,7 @@
 
 #include "cmd_engine.h"
 #include "color_matrix.h"
+#include "form_setup.h"
 #include "matrix_screen_proxy.h"
 #include "panel_status.h"
 #include "region_limits.h"
@@ -173,7 +174,7 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::Init() {
     mUi = std::make_unique<Ui>();
     Ui& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mUpdateCount = 0;
     mRetryCount = kRetries;
 

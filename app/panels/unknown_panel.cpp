@@ -1,6 +1,7 @@
 // The generic panel: Update and Info tabs only, for a module of unrecognised type or none.
 #include "unknown_panel.h"
 
+#include "form_setup.h"
 #include "shared_tabs.h"
 #include "ui_UnknownUi.h"
 
@@ -14,7 +15,7 @@ UnknownPanel::~UnknownPanel() = default;
 
 void UnknownPanel::Init() {
     mUi = std::make_unique<Ui_UnknownUi>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     // The generic form's tabs do not follow the shared tab index.
     InitSharedTabs(SharedTabsOf(*mUi), false);
 }

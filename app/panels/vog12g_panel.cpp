@@ -6,6 +6,7 @@
 #include "audio_offset_pair.h"
 #include "command_log_dump.h"
 #include "debug_reports.h"
+#include "form_setup.h"
 #include "hdr_tab.h"
 #include "panel_status.h"
 #include "run_mode.h"
@@ -159,7 +160,7 @@ Vog12GPanel::~Vog12GPanel() = default;
 
 void Vog12GPanel::Init() {
     mUi = std::make_unique<U>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     InitSharedTabs(SharedTabsOf(*mUi), true);
     mControls.Add(*mUi, kVog12GControls);
     mOffset = std::make_unique<AudioOffsetPair>(*this, *mUi, kVog12GOffset);

@@ -5,6 +5,7 @@
 
 #include "cmd_engine.h"
 #include "command_log_dump.h"
+#include "form_setup.h"
 #include "panel_status.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
@@ -151,7 +152,7 @@ Vog3dPanel::~Vog3dPanel() = default;
 void Vog3dPanel::Init() {
     mUi = std::make_unique<Ui_Vog3dUi>();
     Ui_Vog3dUi& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kVog3dCombos);
     mControls.Add(ui, kVog3dChecks);
     connect(ui.mVog3dDebugDumpHtml, &QPushButton::clicked, this, &Vog3dPanel::Vog3dDebugDumpHtml);

@@ -5,6 +5,7 @@
 
 #include "audio_offset_pair.h"
 #include "debug_report_tab.h"
+#include "form_setup.h"
 #include "hdr_tab.h"
 #include "shared_tabs.h"
 #include "ui_Vog4kUi.h"
@@ -111,7 +112,7 @@ Vog4kPanel::~Vog4kPanel() = default;
 
 void Vog4kPanel::Init() {
     mUi = std::make_unique<U>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     InitSharedTabs(SharedTabsOf(*mUi), true);
     mControls.Add(*mUi, kVog4kControls);
     mOffset = std::make_unique<AudioOffsetPair>(*this, *mUi, kVog4kOffset);

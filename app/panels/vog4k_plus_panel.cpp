@@ -6,6 +6,7 @@
 #include "audio_offset_pair.h"
 #include "cmd_engine.h"
 #include "debug_report_tab.h"
+#include "form_setup.h"
 #include "hdr_tab.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
@@ -141,7 +142,7 @@ Vog4kPlusPanel::~Vog4kPlusPanel() = default;
 
 void Vog4kPlusPanel::Init() {
     mUi = std::make_unique<U>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     InitSharedTabs(SharedTabsOf(*mUi), true);
     mControls.Add(*mUi, kVog4kPlusControls);
     mOffset = std::make_unique<AudioOffsetPair>(*this, *mUi, kVog4kPlusOffset);

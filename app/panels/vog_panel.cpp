@@ -5,6 +5,7 @@
 // register image, and the shared Update and Info tabs of the panel base.
 #include "vog_panel.h"
 
+#include "form_setup.h"
 #include "panel_status.h"
 #include "shared_tabs.h"
 #include "status_widgets.h"
@@ -119,7 +120,7 @@ VogPanel::~VogPanel() = default;
 
 void VogPanel::Init() {
     mUi = std::make_unique<Ui_VogUi>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     // The only combo the panel fills: its items carry the setting value as data.
     for (const ChoiceItem& item : CVog::kInputBitDepthItems) {
         mUi->mInputBitDepthComboBox->addItem(TrStatus(item.text), item.value);

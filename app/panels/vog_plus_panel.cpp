@@ -4,6 +4,7 @@
 #include "vog_plus_panel.h"
 
 #include "audio_offset_pair.h"
+#include "form_setup.h"
 #include "panel_status.h"
 #include "run_mode.h"
 #include "sdi_input_choices.h"
@@ -158,7 +159,7 @@ template <class UiForm>
 void VogPlusFamilyPanel<UiForm>::Init() {
     mUi = std::make_unique<UiForm>();
     UiForm& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mControls.Add(ui, kControls<UiForm>);
     mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kAudioOffset<UiForm>);
     connect(ui.*mTwin.debugUpdatePushButton, &QPushButton::clicked, this,

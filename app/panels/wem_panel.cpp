@@ -3,6 +3,7 @@
 // models every accessor, so the tables below serve both.
 #include "wem_panel.h"
 
+#include "form_setup.h"
 #include "panel_status.h"
 #include "shared_tabs.h"
 #include "status_widgets.h"
@@ -126,7 +127,7 @@ WemPanel<Ui, Model>::~WemPanel() = default;
 template <class Ui, class Model>
 void WemPanel<Ui, Model>::Init() {
     mUi = std::make_unique<Ui>();
-    mUi->setupUi(Page());
+    SetUpForm(*mUi, Page());
     for (int i = 0; i < kSettingCount; ++i) {
         mRows[i] = kWemControls<Ui, typename Model::Accessors>[i];
         mHandlers[i] = QByteArray(kHandlerPrefix<Model>) + mRows[i].handler;

@@ -9,6 +9,7 @@
 
 #include "cmd_engine.h"
 #include "color_matrix.h"
+#include "form_setup.h"
 #include "region_limits.h"
 #include "roi_region.h"
 #include "roi_shared.h"
@@ -88,7 +89,7 @@ QWidget* ZunPanel::Window() const {
 void ZunPanel::Init() {
     mUi = std::make_unique<Ui_ZunUi>();
     Ui_ZunUi& ui = *mUi;
-    ui.setupUi(Page());
+    SetUpForm(ui, Page());
     mZunFirstUpdateDone = 0;
     mZunInvalidIoRetries = kInvalidIoRetries;
 

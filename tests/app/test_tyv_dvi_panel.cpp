@@ -4,9 +4,11 @@
 // view's hint), its own timers and preference keys, the genlock menu's codes, a drag and its
 // release, and the shared mends through this row.
 #include "catalogue_files.h"
+#include "form_setup.h"
 #include "matrix_screen_proxy.h"
 #include "panel_registry.h"
 #include "screen_proxy.h"
+#include "test_main.h"
 #include "tyv_dvi.h"
 #include "tyv_dvi_panel.h"
 #include "tyv_hdmi_panel.h"
@@ -79,7 +81,7 @@ private slots:
     void formAsBuilt() {
         QWidget page;
         Ui_TyvDviUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         for (const char* absent :
              {"tab_2", "mEdidSelectComboBox", "mAudioDpInputSelectComboBox", "mTunePacketSize",
               "mTyvDviDebugUpdatePushButton", "mTyvDviDebugFpgaUpdate", "mEdidNameLabel"})
@@ -264,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTyvDviPanel)
+DALVOR_TEST_MAIN(test_tyv_dvi_panel, TestTyvDviPanel)
 #include "test_tyv_dvi_panel.moc"

@@ -1,6 +1,8 @@
 // Table-driven check of the widgets that a Designer form builds.
 #pragma once
 
+#include "form_setup.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFont>
@@ -371,7 +373,7 @@ bool retranslateMarked(Ui& ui, QWidget* root) {
     MarkingTranslator marker;
     if (!QCoreApplication::installTranslator(&marker))
         return false;
-    ui.retranslateUi(root);
+    RetranslateForm(ui, root);
     QCoreApplication::removeTranslator(&marker);
     return true;
 }

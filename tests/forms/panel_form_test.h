@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form_check.h"
+#include "form_setup.h"
 
 #include <QObject>
 #include <QPoint>
@@ -29,9 +30,9 @@ class FormPageOf : public FormPage {
 public:
     explicit FormPageOf(const QString& pageName = QString()) {
         page.setObjectName(pageName);
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
     }
-    void retranslate() override { ui.retranslateUi(&page); }
+    void retranslate() override { RetranslateForm(ui, &page); }
 
     Ui ui;
 };

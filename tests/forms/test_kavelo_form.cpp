@@ -2,7 +2,9 @@
 // the panel maps to the model), the offset widgets and scale, the LUT slot fields, the Debug
 // tab's flash buttons, the picture with its captions and lamp, and the focus chain.
 #include "dalvor_forms.h"
+#include "form_setup.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_KaveloUi.h"
 
 #include <QCheckBox>
@@ -93,7 +95,7 @@ private slots:
         QVERIFY(box->inherits("QYRComboBox"));
         QCOMPARE(comboItemsMarkingData(box), items);
         QCOMPARE(box->currentIndex(), 0);
-        f.ui.retranslateUi(&f.page);
+        RetranslateForm(f.ui, &f.page);
         QCOMPARE(comboItemsMarkingData(box), items);
     }
 
@@ -233,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKaveloForm)
+DALVOR_TEST_MAIN(test_kavelo_form, TestKaveloForm)
 #include "test_kavelo_form.moc"

@@ -2,6 +2,8 @@
 // focus chain, input limits and translation.
 #include "dalvor_forms.h"
 #include "form_check.h"
+#include "form_setup.h"
+#include "test_main.h"
 #include "ui_MainWindowUi.h"
 
 #include <QtTest>
@@ -164,7 +166,7 @@ QStringList expectedStacking() {
 struct MainForm {
     QWidget window;
     Ui_MainWindowUi ui;
-    MainForm() { ui.setupUi(&window); }
+    MainForm() { SetUpForm(ui, &window); }
 };
 
 } // namespace
@@ -247,7 +249,7 @@ void TestMainWindowForm::window() {
     QWidget w;
     w.setObjectName(preset);
     Ui_MainWindowUi ui;
-    ui.setupUi(&w);
+    SetUpForm(ui, &w);
     QCOMPARE(w.objectName(), expected);
     QCOMPARE(w.windowTitle(), QString("QYR Dalvor"));
     QCOMPARE(w.size(), QSize(709, 667));
@@ -382,5 +384,5 @@ void TestMainWindowForm::textsUseFormContext() {
     QCOMPARE(form.ui.mRegisterGroupBox_Enhanced->title(), QString());
 }
 
-QTEST_MAIN(TestMainWindowForm)
+DALVOR_TEST_MAIN(test_main_window_form, TestMainWindowForm)
 #include "test_main_window_form.moc"

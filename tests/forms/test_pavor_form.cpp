@@ -2,7 +2,9 @@
 // the panel maps to the model), the offset widgets and scale, the Info limits, the picture with
 // its captions and lamps, and the focus chain.
 #include "dalvor_forms.h"
+#include "form_setup.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_CpavorUi.h"
 
 #include <QDoubleSpinBox>
@@ -99,7 +101,7 @@ private slots:
         QVERIFY(box->inherits("QYRComboBox"));
         QCOMPARE(comboItemsMarkingData(box), items);
         QCOMPARE(box->currentIndex(), 0);
-        f.ui.retranslateUi(&f.page);
+        RetranslateForm(f.ui, &f.page);
         QCOMPARE(comboItemsMarkingData(box), items);
     }
 
@@ -186,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPavorForm)
+DALVOR_TEST_MAIN(test_pavor_form, TestPavorForm)
 #include "test_pavor_form.moc"

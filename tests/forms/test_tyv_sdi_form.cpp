@@ -3,6 +3,8 @@
 // overlays above it.
 #include "dalvor_forms.h"
 #include "form_check.h"
+#include "form_setup.h"
+#include "test_main.h"
 #include "ui_TyvSdiUi.h"
 
 #include <QCheckBox>
@@ -21,7 +23,7 @@ private slots:
         QWidget page;
         page.setObjectName("mTyvSdiWidget");
         Ui_TyvSdiUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         QCOMPARE(page.objectName(), QString("mTyvSdiWidget"));
         QCOMPARE(page.size(), QSize(709, 470));
         QStringList titles;
@@ -33,7 +35,7 @@ private slots:
         QCOMPARE(ui.mGroupBox->widget(9), ui.mTyvSdiDebugTab);
         QWidget unnamed;
         Ui_TyvSdiUi other;
-        other.setupUi(&unnamed);
+        SetUpForm(other, &unnamed);
         QCOMPARE(unnamed.objectName(), QString("TyvSdiUi"));
     }
 
@@ -41,7 +43,7 @@ private slots:
     void controls() {
         QWidget page;
         Ui_TyvSdiUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         const struct {
             QSpinBox* box;
             int maximum;
@@ -90,7 +92,7 @@ private slots:
     void keptLists() {
         QWidget page;
         Ui_TyvSdiUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         QCOMPARE(comboItems(ui.mMuteBlackComboBox), (QStringList{"Black", "Mute"}));
         QCOMPARE(comboItems(ui.mAudioAnalogOutMapComboBox),
                  (QStringList{"Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"}));
@@ -113,7 +115,7 @@ private slots:
     void picture() {
         QWidget page;
         Ui_TyvSdiUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         const QImage image = ui.mImageMainLabel->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(image.size(), QSize(440, 293));
         const QWidgetList siblings =
@@ -130,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTyvSdiForm)
+DALVOR_TEST_MAIN(test_tyv_sdi_form, TestTyvSdiForm)
 #include "test_tyv_sdi_form.moc"

@@ -1,7 +1,9 @@
 // Tests of the VOG-4K panel form: tabs, every combo box's items, the HDR fields, the stacking of
 // the HDR tab, the offset widgets, the picture and the focus chain.
 #include "dalvor_forms.h"
+#include "form_setup.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_Vog4kUi.h"
 
 #include <QApplication>
@@ -107,7 +109,7 @@ private slots:
         QCOMPARE(shown, items);
         QCOMPARE(box->currentIndex(), 0);
         // Filled again, not doubled, by another retranslation.
-        f.ui.retranslateUi(&f.page);
+        RetranslateForm(f.ui, &f.page);
         QCOMPARE(box->count(), items.size());
     }
 
@@ -223,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVog4kForm)
+DALVOR_TEST_MAIN(test_vog4k_form, TestVog4kForm)
 #include "test_vog4k_form.moc"

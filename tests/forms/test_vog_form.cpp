@@ -1,6 +1,8 @@
 // Tests of the VOG-3G panel form: every widget against its table, tabs, focus chain, combo
 // refills, picture and overlay stacking, translation context.
+#include "form_setup.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_VogUi.h"
 
 #include <QtTest>
@@ -196,7 +198,7 @@ void TestVogForm::panelFilledComboSurvivesRetranslate() {
     depth->addItem("10 Bit", 2);
     depth->addItem("12 Bit", 3);
     depth->setCurrentIndex(2);
-    panel.ui.retranslateUi(&panel.page);
+    RetranslateForm(panel.ui, &panel.page);
     QCOMPARE(comboItems(depth), QStringList({"Auto", "10 Bit", "12 Bit"}));
     QCOMPARE(depth->currentIndex(), 2);
     QCOMPARE(depth->itemData(2).toInt(), 3);
@@ -226,5 +228,5 @@ void TestVogForm::textsUseFormContext() {
     QVERIFY(panel.ui.mImageLedIconLabel->text().isEmpty());
 }
 
-QTEST_MAIN(TestVogForm)
+DALVOR_TEST_MAIN(test_vog_form, TestVogForm)
 #include "test_vog_form.moc"

@@ -2,6 +2,8 @@
 // the tooltip documents, the picture and the overlays above it.
 #include "dalvor_forms.h"
 #include "form_check.h"
+#include "form_setup.h"
+#include "test_main.h"
 #include "ui_ZunUi.h"
 #include "zun_tooltips.h"
 
@@ -42,7 +44,7 @@ private slots:
         QWidget page;
         page.setObjectName("mZunWidget");
         Ui_ZunUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         QCOMPARE(page.objectName(), QString("mZunWidget"));
         QCOMPARE(page.size(), QSize(709, 470));
         QStringList titles;
@@ -58,7 +60,7 @@ private slots:
     void controls() {
         QWidget page;
         Ui_ZunUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         const struct {
             QSpinBox* box;
             int maximum;
@@ -99,7 +101,7 @@ private slots:
     void keptMenus() {
         QWidget page;
         Ui_ZunUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         QCOMPARE(comboItems(ui.mSmpteRangeComboBox), (QStringList{"Full", "SMPTE"}));
         QCOMPARE(comboItems(ui.mAudioInputSelectComboBox),
                  (QStringList{"HDMI", "Analog", "Analog + HDMI", "None"}));
@@ -163,7 +165,7 @@ private slots:
     void picture() {
         QWidget page;
         Ui_ZunUi ui;
-        ui.setupUi(&page);
+        SetUpForm(ui, &page);
         const QImage image = ui.mImageMainLabel->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(image.size(), QSize(440, 293));
         QRect opaque;
@@ -184,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZunForm)
+DALVOR_TEST_MAIN(test_zun_form, TestZunForm)
 #include "test_zun_form.moc"

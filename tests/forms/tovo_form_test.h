@@ -383,8 +383,10 @@ inline QList<WidgetSpec> expectedWidgets(const TovoFormVariant& v) {
 // Runs the form's text pass again under the marking translator.
 struct Retranslation {
     FormPage& form;
-    void retranslateUi(QWidget*) { form.retranslate(); }
 };
+inline void RetranslateForm(Retranslation& retranslation, QWidget*) {
+    retranslation.form.retranslate();
+}
 
 } // namespace tovo_form_rows
 
