@@ -110,7 +110,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_12g_qx_panel_main(int argc, char* argv[]) {
     return RunPanelTest<Test12gQxPanel>(argc, argv);
 }
 

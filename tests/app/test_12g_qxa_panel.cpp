@@ -79,7 +79,7 @@ protected:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_12g_qxa_panel_main(int argc, char* argv[]) {
     return RunPanelTest<Test12gQxAPanel>(argc, argv);
 }
 

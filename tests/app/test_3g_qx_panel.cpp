@@ -59,7 +59,7 @@ protected:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_3g_qx_panel_main(int argc, char* argv[]) {
     return RunPanelTest<Test3gQxPanel>(argc, argv);
 }
 

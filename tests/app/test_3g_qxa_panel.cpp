@@ -100,7 +100,7 @@ protected:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_3g_qxa_panel_main(int argc, char* argv[]) {
     return RunPanelTest<Test3gQxAPanel>(argc, argv);
 }
 

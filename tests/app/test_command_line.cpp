@@ -1,5 +1,6 @@
 // The command line as a table: arguments in, run mode, exit and printed text out.
 #include "command_line.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -88,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCommandLine)
+DALVOR_TEST_APPLESS_MAIN(test_command_line, TestCommandLine)
 #include "test_command_line.moc"

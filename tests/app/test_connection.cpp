@@ -4,6 +4,7 @@
 #include "config_block_if.h"
 #include "module_type.h"
 #include "serial_if.h"
+#include "test_main.h"
 #include "window_rig.h"
 
 #include <QComboBox>
@@ -543,5 +544,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConnection)
+DALVOR_TEST_MAIN(test_connection, TestConnection)
 #include "test_connection.moc"

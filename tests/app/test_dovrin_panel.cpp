@@ -10,7 +10,7 @@ public:
         : QumPanelTest(QumPanelFacts(kModuleDovrin, "DOVRIN")) {}
 };
 
-int main(int argc, char* argv[]) {
+int test_dovrin_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestDovrinPanel>(argc, argv);
 }
 

@@ -286,7 +286,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_jv_t_sdi_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestJvTSdiPanel>(argc, argv);
 }
 

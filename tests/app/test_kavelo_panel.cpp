@@ -608,7 +608,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_kavelo_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestKaveloPanel>(argc, argv);
 }
 

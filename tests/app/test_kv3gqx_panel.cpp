@@ -103,7 +103,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_kv3gqx_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestKv3gQxPanel>(argc, argv);
 }
 

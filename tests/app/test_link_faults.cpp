@@ -2,6 +2,7 @@
 // identification, a module that goes away and comes back, a setting the module did not take.
 #include "panel_rig.h"
 #include "serial_if.h"
+#include "test_main.h"
 #include "vog.h"
 
 #include <QComboBox>
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinkFaults)
+DALVOR_TEST_MAIN(test_link_faults, TestLinkFaults)
 #include "test_link_faults.moc"

@@ -3,6 +3,7 @@
 // after another, each reply read by the one who asked; the GUI thread goes on meanwhile.
 #include "panel_rig.h"
 #include "protocol_codes.h"
+#include "test_main.h"
 #include "vog.h"
 
 #include <QComboBox>
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinkOwner)
+DALVOR_TEST_MAIN(test_link_owner, TestLinkOwner)
 #include "test_link_owner.moc"

@@ -217,7 +217,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_mird_rx_sdi_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestMirdRxSdiPanel>(argc, argv);
 }
 

@@ -1,4 +1,5 @@
 // The panel helpers that ask the window: the output delay limit of the shown panel.
+#include "test_main.h"
 #include "window_rig.h"
 
 #include <QTemporaryDir>
@@ -33,5 +34,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelHelpers)
+DALVOR_TEST_MAIN(test_panel_helpers, TestPanelHelpers)
 #include "test_panel_helpers.moc"

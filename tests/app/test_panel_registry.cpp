@@ -2,6 +2,7 @@
 // catalogue entry describing the block that model exchanges, its form on its own page.
 #include "catalogue_files.h"
 #include "panel_registry.h"
+#include "test_main.h"
 #include "window_rig.h"
 
 #include "assemblies.h"
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelRegistry)
+DALVOR_TEST_MAIN(test_panel_registry, TestPanelRegistry)
 #include "test_panel_registry.moc"

@@ -328,7 +328,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_pavor_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestPavorPanel>(argc, argv);
 }
 

@@ -1,5 +1,6 @@
 // Register peek and poke of the developer view against the simulated converter's registers.
 #include "shell_services_fixture.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPoke)
+DALVOR_TEST_MAIN(test_poke, TestPoke)
 #include "test_poke.moc"

@@ -1,4 +1,5 @@
 // Preferences read at construction and written at close, per run mode, in a private store.
+#include "test_main.h"
 #include "window_rig.h"
 
 #include <QDir>
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreferences)
+DALVOR_TEST_MAIN(test_preferences, TestPreferences)
 #include "test_preferences.moc"

@@ -1,6 +1,7 @@
 // Preset files against the simulated converter: round trip, file format, refusals; Revert,
 // About and Manual.
 #include "shell_services_fixture.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -312,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPresets)
+DALVOR_TEST_MAIN(test_presets, TestPresets)
 #include "test_presets.moc"

@@ -423,7 +423,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_pyx12g_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestPyx12GPanel>(argc, argv);
 }
 

@@ -295,7 +295,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_pyx4k_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestPyx4kPanel>(argc, argv);
 }
 

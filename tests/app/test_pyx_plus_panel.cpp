@@ -426,7 +426,7 @@ protected:
 };
 
 // The three tests in one program, on one application set up as RunPanelTest does.
-int main(int argc, char* argv[]) {
+int test_pyx_plus_panel_main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) {
         qputenv("QT_FONT_DPI", "72");
     }

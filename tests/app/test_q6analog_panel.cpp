@@ -197,7 +197,7 @@ private slots:
     void editMenu() { CheckEditMenuOnFocusedField(mPanel); }
 };
 
-int main(int argc, char* argv[]) {
+int test_q6analog_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestQ6AnalogPanel>(argc, argv);
 }
 

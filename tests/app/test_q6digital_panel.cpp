@@ -170,7 +170,7 @@ private slots:
     void editMenu() { CheckEditMenuOnFocusedField(mPanel); }
 };
 
-int main(int argc, char* argv[]) {
+int test_q6digital_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestQ6DigitalPanel>(argc, argv);
 }
 

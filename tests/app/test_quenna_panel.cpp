@@ -224,7 +224,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_quenna_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestQuennaPanel>(argc, argv);
 }
 

@@ -10,7 +10,7 @@ public:
         : QumPanelTest(QumPanelFacts(kModuleQum, "QUM")) {}
 };
 
-int main(int argc, char* argv[]) {
+int test_qum_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestQumPanel>(argc, argv);
 }
 

@@ -345,7 +345,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_sarn_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestSarnPanel>(argc, argv);
 }
 #include "test_sarn_panel.moc"

@@ -343,7 +343,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_tovo_full_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestTovoFullPanel>(argc, argv);
 }
 

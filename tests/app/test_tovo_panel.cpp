@@ -397,7 +397,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_tovo_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestTovoPanel>(argc, argv);
 }
 

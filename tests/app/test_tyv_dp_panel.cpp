@@ -8,6 +8,7 @@
 #include "matrix_screen_proxy.h"
 #include "panel_registry.h"
 #include "screen_proxy.h"
+#include "test_main.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
 #include "tyv_panel_rig.h"
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTyvDpPanel)
+DALVOR_TEST_MAIN(test_tyv_dp_panel, TestTyvDpPanel)
 #include "test_tyv_dp_panel.moc"

@@ -6,6 +6,7 @@
 #include "catalogue_files.h"
 #include "panel_registry.h"
 #include "screen_proxy.h"
+#include "test_main.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
 #include "tyv_panel_rig.h"
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTyvHdmiPanel)
+DALVOR_TEST_MAIN(test_tyv_hdmi_panel, TestTyvHdmiPanel)
 #include "test_tyv_hdmi_panel.moc"

@@ -9,6 +9,7 @@
 #include "roi_region.h"
 #include "roi_shared.h"
 #include "screen_proxy.h"
+#include "test_main.h"
 #include "tyv_sdi.h"
 #include "tyv_sdi_panel.h"
 #include "tyv_tooltips.h"
@@ -490,5 +491,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTyvSdiPanel)
+DALVOR_TEST_MAIN(test_tyv_sdi_panel, TestTyvSdiPanel)
 #include "test_tyv_sdi_panel.moc"

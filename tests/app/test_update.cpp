@@ -9,6 +9,7 @@
 #include "run_mode.h"
 #include "serial_if.h"
 #include "system_sleep_notifier.h"
+#include "test_main.h"
 #include "update_fixture.h"
 #include "update_threads.h"
 #include "window_rig.h"
@@ -844,5 +845,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpdate)
+DALVOR_TEST_MAIN(test_update, TestUpdate)
 #include "test_update.moc"

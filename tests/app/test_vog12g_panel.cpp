@@ -566,7 +566,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_vog12g_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVog12GPanel>(argc, argv);
 }
 

@@ -335,7 +335,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_vog3d_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVog3dPanel>(argc, argv);
 }
 

@@ -480,7 +480,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_vog4k_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVog4kPanel>(argc, argv);
 }
 

@@ -393,7 +393,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_vog4k_plus_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVog4kPlusPanel>(argc, argv);
 }
 

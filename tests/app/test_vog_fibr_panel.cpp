@@ -16,7 +16,7 @@ protected:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_vog_fibr_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVogFiberPanel>(argc, argv);
 }
 

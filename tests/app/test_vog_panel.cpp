@@ -188,7 +188,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_vog_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVogPanel>(argc, argv);
 }
 

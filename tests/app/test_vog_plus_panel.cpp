@@ -16,7 +16,7 @@ protected:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_vog_plus_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVogPlusPanel>(argc, argv);
 }
 

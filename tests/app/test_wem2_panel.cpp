@@ -123,7 +123,7 @@ protected:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_wem2_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestWem2Panel>(argc, argv);
 }
 

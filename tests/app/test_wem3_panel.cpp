@@ -114,7 +114,7 @@ protected:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_wem3_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestWem3Panel>(argc, argv);
 }
 

@@ -1,6 +1,7 @@
 // The window without a converter: panel table, page switch, dispatch, register image, menus
 // and views per run mode, the generic panel, the Edit actions, panel timers.
 #include "panel_registry.h"
+#include "test_main.h"
 #include "window_rig.h"
 
 #include <QAction>
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindow)
+DALVOR_TEST_MAIN(test_window, TestWindow)
 #include "test_window.moc"

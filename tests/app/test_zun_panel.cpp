@@ -5,6 +5,7 @@
 #include "catalogue_files.h"
 #include "panel_registry.h"
 #include "screen_proxy.h"
+#include "test_main.h"
 #include "ui_ZunUi.h"
 #include "window_rig.h"
 #include "zun.h"
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZunPanel)
+DALVOR_TEST_MAIN(test_zun_panel, TestZunPanel)
 #include "test_zun_panel.moc"

@@ -5,6 +5,7 @@
 #include "catalogue_files.h"
 #include "module_type.h"
 #include "module_type_xml.h"
+#include "test_main.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -379,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestAssemblies)
+DALVOR_TEST_APPLESS_MAIN(test_assemblies, TestAssemblies)
 #include "test_assemblies.moc"

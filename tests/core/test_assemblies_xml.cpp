@@ -4,6 +4,7 @@
 #include "assembly_lookup_table_xml_if.h"
 #include "assembly_xml_if.h"
 #include "catalogue_files.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestAssembliesXml)
+DALVOR_TEST_APPLESS_MAIN(test_assemblies_xml, TestAssembliesXml)
 #include "test_assemblies_xml.moc"

@@ -1,6 +1,7 @@
 // Catalogue file names stay inside the resource folder.
 #include "catalogue_file.h"
 #include "catalogue_files.h"
+#include "test_main.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCatalogueFile)
+DALVOR_TEST_APPLESS_MAIN(test_catalogue_file, TestCatalogueFile)
 #include "test_catalogue_file.moc"

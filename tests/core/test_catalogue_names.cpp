@@ -1,5 +1,6 @@
 // The catalogue's module type and interface name tables and their lookups.
 #include "module_type.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCatalogueNames)
+DALVOR_TEST_APPLESS_MAIN(test_catalogue_names, TestCatalogueNames)
 #include "test_catalogue_names.moc"

@@ -1,6 +1,7 @@
 // Command engine against the simulated converter: construction, module check, connection,
 // module type loading and the mapping of protocol results.
 #include "engine_rig.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QtTest>
@@ -647,5 +648,5 @@ void TestCmdEngineConnect::isModuleAndDisconnect() {
     QVERIFY(!rig.engine->IsModule());
 }
 
-QTEST_APPLESS_MAIN(TestCmdEngineConnect)
+DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_connect, TestCmdEngineConnect)
 #include "test_cmd_engine_connect.moc"

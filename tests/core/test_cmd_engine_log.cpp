@@ -1,6 +1,7 @@
 // Command engine: collection of the command log, in both forms, from the engine's own
 // thread and from a worker thread.
 #include "engine_rig.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -103,5 +104,5 @@ void TestCmdEngineLog::workerLinesFollowTheSwitchWhenMade() {
     QVERIFY(engine.GetDebugStringTxt().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCmdEngineLog)
+DALVOR_TEST_GUILESS_MAIN(test_cmd_engine_log, TestCmdEngineLog)
 #include "test_cmd_engine_log.moc"

@@ -1,6 +1,7 @@
 // Command engine against the simulated converter: identity writes, module type change,
 // image transfers with progress, block writes through a model and register access.
 #include "engine_rig.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -563,5 +564,5 @@ void TestCmdEngineWrites::registerFailures() {
     QCOMPARE(c.rig.sim.requests().size(), sent ? 2 : 0);
 }
 
-QTEST_APPLESS_MAIN(TestCmdEngineWrites)
+DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_writes, TestCmdEngineWrites)
 #include "test_cmd_engine_writes.moc"

@@ -1,6 +1,7 @@
 // Reply headers, result codes, not-done-yet waits, split replies, log lines and progress.
 #include "command_log.h"
 #include "scripted_serial.h"
+#include "test_main.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -443,5 +444,5 @@ void TestCommProtocol::progressWithoutNotDoneYet() {
     QCOMPARE(f.progress.values.last(), 0.02f);
 }
 
-QTEST_APPLESS_MAIN(TestCommProtocol)
+DALVOR_TEST_APPLESS_MAIN(test_comm_protocol, TestCommProtocol)
 #include "test_comm_protocol.moc"

@@ -1,5 +1,6 @@
 // The catalogue's number rule and the shared attribute and element access.
 #include "common_xml.h"
+#include "test_main.h"
 
 #include <QDomDocument>
 #include <QtTest>
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCommonXml)
+DALVOR_TEST_APPLESS_MAIN(test_common_xml, TestCommonXml)
 #include "test_common_xml.moc"

@@ -2,6 +2,7 @@
 // for runs inside a status read, between two of its steps, only when nothing else was queued
 // before it.
 #include "link_worker.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -107,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLinkWorker)
+DALVOR_TEST_GUILESS_MAIN(test_link_worker, TestLinkWorker)
 #include "test_link_worker.moc"

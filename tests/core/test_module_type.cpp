@@ -3,6 +3,7 @@
 #include "catalogue_files.h"
 #include "module_type.h"
 #include "module_type_xml.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestModuleType)
+DALVOR_TEST_APPLESS_MAIN(test_module_type, TestModuleType)
 #include "test_module_type.moc"

@@ -4,6 +4,7 @@
 #include "module_type_fpga_xml_if.h"
 #include "module_type_lookup_table_xml_if.h"
 #include "module_type_xml.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestModuleTypeXml)
+DALVOR_TEST_APPLESS_MAIN(test_module_type_xml, TestModuleTypeXml)
 #include "test_module_type_xml.moc"

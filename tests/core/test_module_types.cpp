@@ -1,6 +1,7 @@
 // Module type directory: the scan of the catalogue's type folders.
 #include "catalogue_files.h"
 #include "module_types.h"
+#include "test_main.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestModuleTypes)
+DALVOR_TEST_APPLESS_MAIN(test_module_types, TestModuleTypes)
 #include "test_module_types.moc"

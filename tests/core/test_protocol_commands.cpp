@@ -1,5 +1,6 @@
 // The command set: exact request bytes, reply rules per command, texts, bulk phases, images.
 #include "scripted_serial.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -772,5 +773,5 @@ void TestProtocolCommands::subblocksSendNothing() {
     QVERIFY(f.lines.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestProtocolCommands)
+DALVOR_TEST_APPLESS_MAIN(test_protocol_commands, TestProtocolCommands)
 #include "test_protocol_commands.moc"

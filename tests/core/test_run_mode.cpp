@@ -1,5 +1,6 @@
 // Run mode thresholds: modes 0 and 1 are user modes, 2 opens manufacturing, 3 development.
 #include "run_mode.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -26,5 +27,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestRunMode)
+DALVOR_TEST_APPLESS_MAIN(test_run_mode, TestRunMode)
 #include "test_run_mode.moc"

@@ -1,4 +1,5 @@
 // Two-byte versions: text parsing, text form, set/null rules, order and byte intake.
+#include "test_main.h"
 #include "version.h"
 
 #include <QtTest>
@@ -93,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVersion)
+DALVOR_TEST_APPLESS_MAIN(test_version, TestVersion)
 #include "test_version.moc"

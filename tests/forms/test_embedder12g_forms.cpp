@@ -195,7 +195,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_embedder12g_forms_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Test12gQxAForm qxa;
     Test12gQxForm qx;

@@ -332,7 +332,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_embedder3g_forms_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Test3gQxAForm qxa;
     Test3gQxForm qx;

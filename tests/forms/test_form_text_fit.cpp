@@ -4,6 +4,7 @@
 #include "form_fonts.h"
 #include "form_list.h"
 #include "mac_if.h"
+#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormTextFit)
+DALVOR_TEST_MAIN(test_form_text_fit, TestFormTextFit)
 #include "test_form_text_fit.moc"

@@ -2,6 +2,7 @@
 // slider, spin box and scale, the Debug and Info tabs, and the captions over the picture.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_JvTSdiUi.h"
 
 #include <QDoubleSpinBox>
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestJvTSdiForm)
+DALVOR_TEST_MAIN(test_jv_t_sdi_form, TestJvTSdiForm)
 #include "test_jv_t_sdi_form.moc"

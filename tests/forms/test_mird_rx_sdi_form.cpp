@@ -2,6 +2,7 @@
 // tabs, and the overlay over the picture with its stacking.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_MirdRxSdiUi.h"
 
 #include <QCheckBox>
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMirdRxSdiForm)
+DALVOR_TEST_MAIN(test_mird_rx_sdi_form, TestMirdRxSdiForm)
 #include "test_mird_rx_sdi_form.moc"

@@ -4,6 +4,7 @@
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_Pyx12GUi.h"
 
 #include <QCheckBox>
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPyx12GForm)
+DALVOR_TEST_MAIN(test_pyx12g_form, TestPyx12GForm)
 #include "test_pyx12g_form.moc"

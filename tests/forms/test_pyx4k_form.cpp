@@ -4,6 +4,7 @@
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_Pyx4kUi.h"
 
 #include <QCheckBox>
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPyx4kForm)
+DALVOR_TEST_MAIN(test_pyx4k_form, TestPyx4kForm)
 #include "test_pyx4k_form.moc"

@@ -299,7 +299,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+int test_pyx_plus_forms_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestPyxPlusForm plus;
     TestPyxFiberForm fiber;

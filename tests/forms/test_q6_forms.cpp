@@ -235,7 +235,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+int test_q6_forms_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestQ6DigitalForm digital;
     TestQ6AnalogForm analog;

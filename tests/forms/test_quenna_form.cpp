@@ -1,6 +1,7 @@
 // Tests of the QUENNA panel form: every widget against its table, tabs, focus chain, picture and
 // overlay stacking, translation context.
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_QuennaUi.h"
 
 #include <QtTest>
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuennaForm)
+DALVOR_TEST_MAIN(test_quenna_form, TestQuennaForm)
 #include "test_quenna_form.moc"

@@ -381,7 +381,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_qum_form_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestQumForm qum;
     TestDovrinForm dovrin;

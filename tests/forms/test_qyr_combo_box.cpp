@@ -1,5 +1,6 @@
 // Tests of the combo box class: both size hints are the box's current size.
 #include "qyr_combo_box.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -55,5 +56,5 @@ void TestQYRComboBox::isComboBoxWithOwnMetaObject() {
     QCOMPARE(box.metaObject()->methodCount(), QComboBox::staticMetaObject.methodCount());
 }
 
-QTEST_MAIN(TestQYRComboBox)
+DALVOR_TEST_MAIN(test_qyr_combo_box, TestQYRComboBox)
 #include "test_qyr_combo_box.moc"

@@ -3,6 +3,7 @@
 // over the picture with the badge.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_CSARNUi.h"
 
 #include <QProgressBar>
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSarnForm)
+DALVOR_TEST_MAIN(test_sarn_form, TestSarnForm)
 #include "test_sarn_form.moc"

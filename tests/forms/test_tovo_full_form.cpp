@@ -38,7 +38,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_tovo_full_form_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TovoFormTest shared(
         {"CTOVOFullUi", "mTOVOFullWidget", "TOVOFull", true, setUpForm<Ui_CTOVOFullUi>});

@@ -1,5 +1,6 @@
 // Tests of the generic panel form: every widget against its table, tabs, picture and overlays.
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_UnknownUi.h"
 
 #include <QtTest>
@@ -114,5 +115,5 @@ void TestUnknownForm::textsUseFormContext() {
     QVERIFY(!panel.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).isNull());
 }
 
-QTEST_MAIN(TestUnknownForm)
+DALVOR_TEST_MAIN(test_unknown_form, TestUnknownForm)
 #include "test_unknown_form.moc"

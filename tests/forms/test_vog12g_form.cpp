@@ -3,6 +3,7 @@
 // focus chain.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_Vog12GUi.h"
 
 #include <QApplication>
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVog12GForm)
+DALVOR_TEST_MAIN(test_vog12g_form, TestVog12GForm)
 #include "test_vog12g_form.moc"

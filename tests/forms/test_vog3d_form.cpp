@@ -1,6 +1,7 @@
 // Tests of the VOG-3D panel form: every widget against its table, tabs, focus chain, combo
 // refills, pictures and overlay stacking, translation context.
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_Vog3dUi.h"
 
 #include <QtTest>
@@ -273,5 +274,5 @@ void TestVog3dForm::textsUseFormContext() {
     QVERIFY(panel.ui.mImageSdiOutIcon2Label->text().isEmpty());
 }
 
-QTEST_MAIN(TestVog3dForm)
+DALVOR_TEST_MAIN(test_vog3d_form, TestVog3dForm)
 #include "test_vog3d_form.moc"

@@ -3,6 +3,7 @@
 // BT.709, the audio source and channel group, the register dump, the line rate, the picture).
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
+#include "test_main.h"
 #include "ui_Vog4kPlusUi.h"
 
 #include <QApplication>
@@ -82,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVog4kPlusForm)
+DALVOR_TEST_MAIN(test_vog4k_plus_form, TestVog4kPlusForm)
 #include "test_vog4k_plus_form.moc"

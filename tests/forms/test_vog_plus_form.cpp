@@ -363,7 +363,7 @@ protected:
     PanelFormFacts facts() const override { return FactsOf(kFiber, setUpForm<Ui_VogFiberUi>); }
 };
 
-int main(int argc, char** argv) {
+int test_vog_plus_form_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestVogPlusForm plus;
     TestVogFiberForm fiber;

@@ -288,7 +288,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_wem_forms_main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestWem2Form wem2;
     TestWem3Form wem3;

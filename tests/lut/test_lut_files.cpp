@@ -3,6 +3,7 @@
 #include "lut_fixtures.h"
 #include "lut_if.h"
 #include "lut_image.h"
+#include "test_main.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -438,5 +439,5 @@ void TestLutFiles::mangledFilesFailCleanly() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestLutFiles)
+DALVOR_TEST_APPLESS_MAIN(test_lut_files, TestLutFiles)
 #include "test_lut_files.moc"

@@ -3,6 +3,7 @@
 #include "lut_fixtures.h"
 #include "lut_if.h"
 #include "lut_image.h"
+#include "test_main.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -365,5 +366,5 @@ void TestLutReader::keywordsChooseTheGrid() {
     QCOMPARE(int(Byte(result.bytes, 0)), flags);
 }
 
-QTEST_APPLESS_MAIN(TestLutReader)
+DALVOR_TEST_APPLESS_MAIN(test_lut_reader, TestLutReader)
 #include "test_lut_reader.moc"

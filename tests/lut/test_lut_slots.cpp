@@ -9,6 +9,7 @@
 #include "model_rig.h"
 #include "module_ids.h"
 #include "protocol_codes.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -255,5 +256,5 @@ void TestLutSlots::readDialog() {
     QVERIFY(dialog.filters.contains(selected));
 }
 
-QTEST_MAIN(TestLutSlots)
+DALVOR_TEST_MAIN(test_lut_slots, TestLutSlots)
 #include "test_lut_slots.moc"

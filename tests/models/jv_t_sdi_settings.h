@@ -27,7 +27,7 @@ inline const Values kFactory = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
 
 // The factory block (byte 3 = 01, byte 7 = 80, bytes 27 and 28 = E4) with the given bytes
 // changed.
-inline QString Block(std::initializer_list<std::pair<int, int>> bytes = {}) {
+inline QString JvTSdiBlock(std::initializer_list<std::pair<int, int>> bytes = {}) {
     QByteArray block(32, '\0');
     block[3] = char(0x01);
     block[7] = char(0x80);
@@ -38,14 +38,10 @@ inline QString Block(std::initializer_list<std::pair<int, int>> bytes = {}) {
     return Hex(block);
 }
 
-inline Values With2(Values v, int a, int av, int b, int bv) {
-    return With(With(v, a, av), b, bv);
-}
-
 inline const ModelFacts<JvTSdi> kJvTSdi{kModuleJvTSdi,
                                         "JV-T-SDI",
                                         kFactory,
-                                        Block(),
+                                        JvTSdiBlock(),
                                         {"_inputVideoFormat",    "_inputVideoBitDepth",
                                          "_inputVideoColor",     "_inputVideoRGBRange",
                                          "_inputLinkMode",       "_outputVideoFormat",

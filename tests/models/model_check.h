@@ -26,6 +26,11 @@ inline Values With(Values v, int field, int value) {
     return v;
 }
 
+/// The values with two fields replaced.
+inline Values With2(Values v, int a, int av, int b, int bv) {
+    return With(With(v, a, av), b, bv);
+}
+
 /// What the shared checks know of one model. Read(const Model&) and Apply(Model&, const Values&)
 /// give its settings as Values.
 template <class Model>

@@ -1,5 +1,6 @@
 // 8-bit Y, Cb, Cr <-> R, G, B conversions with the Rec. 601 and Rec. 709 matrices.
 #include "color_matrix.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestColorMatrix)
+DALVOR_TEST_APPLESS_MAIN(test_color_matrix, TestColorMatrix)
 #include "test_color_matrix.moc"

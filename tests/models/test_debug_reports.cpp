@@ -1,6 +1,7 @@
 // The Debug tabs' EDID and SDI payload-ID reports over every row of the family table, and the
 // read-outs beside them: register images in, exact texts out.
 #include "debug_reports.h"
+#include "test_main.h"
 
 #include <QStringList>
 #include <QtTest>
@@ -285,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDebugReports)
+DALVOR_TEST_APPLESS_MAIN(test_debug_reports, TestDebugReports)
 #include "test_debug_reports.moc"

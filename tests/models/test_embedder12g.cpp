@@ -275,7 +275,7 @@ void Test12gGate::gate() {
         CheckGate<C12gQxA>(kModule12gQxA, QxABlock("01", "03", "01"), QxABlock("03", "03", "01"));
 }
 
-int main(int argc, char* argv[]) {
+int test_embedder12g_main(int argc, char* argv[]) {
     Test12gQxA qxa;
     Test12gQx qx;
     Test12gGate gate;

@@ -2,6 +2,7 @@
 // settings in, label texts, colours and lamps out.
 #include "embedder12g_settings.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -234,5 +235,5 @@ void TestEmbedder12gStatus::texts() {
     VerifyStatusField(kTexts, Describe);
 }
 
-QTEST_APPLESS_MAIN(TestEmbedder12gStatus)
+DALVOR_TEST_APPLESS_MAIN(test_embedder12g_status, TestEmbedder12gStatus)
 #include "test_embedder12g_status.moc"

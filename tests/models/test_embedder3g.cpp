@@ -170,7 +170,7 @@ private:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_embedder3g_main(int argc, char* argv[]) {
     Test3gQxA qxa;
     TestAes3g<C3gQx> qx(k3gQx);
     TestAes3g<CKv3gQx> kv(kKv3gQx);

@@ -2,6 +2,7 @@
 // label texts, colours and lamps out.
 #include "embedder3g_settings.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -225,5 +226,5 @@ void TestEmbedder3gStatus::fpgaVersion() {
     QTEST(EmbedderFpgaVersion(ImageOf(registers)), "version");
 }
 
-QTEST_APPLESS_MAIN(TestEmbedder3gStatus)
+DALVOR_TEST_APPLESS_MAIN(test_embedder3g_status, TestEmbedder3gStatus)
 #include "test_embedder3g_status.moc"

@@ -1,6 +1,7 @@
 // The HDMI read-outs: EDID menu positions and codes both ways, received HDR values as texts,
 // the EOTF and colorimetry names and the input's colour space, bits per pixel and audio.
 #include "hdmi_readout.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestHdmiReadout)
+DALVOR_TEST_APPLESS_MAIN(test_hdmi_readout, TestHdmiReadout)
 #include "test_hdmi_readout.moc"

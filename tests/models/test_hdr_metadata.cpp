@@ -1,6 +1,7 @@
 // HDR mastering metadata: typed texts to stored values and back, the setter limits, the
 // gamut presets and the points the plot draws.
 #include "hdr_metadata.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestHdrMetadata)
+DALVOR_TEST_APPLESS_MAIN(test_hdr_metadata, TestHdrMetadata)
 #include "test_hdr_metadata.moc"

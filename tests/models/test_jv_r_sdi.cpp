@@ -2,6 +2,7 @@
 // which no control sets, go back as read.
 #include "model_test.h"
 #include "pyx_plus_settings.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -76,5 +77,5 @@ void TestJvRSdi::analogBitsSurviveWrites() {
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), PyxBlock(0x71, 0x00));
 }
 
-QTEST_APPLESS_MAIN(TestJvRSdi)
+DALVOR_TEST_APPLESS_MAIN(test_jv_r_sdi, TestJvRSdi)
 #include "test_jv_r_sdi.moc"

@@ -2,6 +2,7 @@
 // audio offset goes out with the next block write.
 #include "jv_t_sdi_settings.h"
 #include "model_test.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -21,48 +22,52 @@ public:
 
 private:
     void addRoundTripRows() override {
-        QTest::newRow("factory") << kFactory << Block();
+        QTest::newRow("factory") << kFactory << JvTSdiBlock();
         QTest::newRow("PsF 444 YCbCr 12 Bit Full")
-            << With2(With2(kFactory, 0, 3, 1, 3), 2, 3, 3, 1) << Block({{0, 0xEF}});
-        QTest::newRow("link 1xHD DS 1") << With(kFactory, kLinkMode, 4) << Block({{1, 0x40}});
-        QTest::newRow("link 1xHD DS 2") << With(kFactory, kLinkMode, 5) << Block({{1, 0x50}});
-        QTest::newRow("link 2 (no item)") << With(kFactory, kLinkMode, 2) << Block({{1, 0x20}});
-        QTest::newRow("video source 7") << With(kFactory, kVideoSource, 7) << Block({{1, 0x07}});
+            << With2(With2(kFactory, 0, 3, 1, 3), 2, 3, 3, 1) << JvTSdiBlock({{0, 0xEF}});
+        QTest::newRow("link 1xHD DS 1") << With(kFactory, kLinkMode, 4) << JvTSdiBlock({{1, 0x40}});
+        QTest::newRow("link 1xHD DS 2") << With(kFactory, kLinkMode, 5) << JvTSdiBlock({{1, 0x50}});
+        QTest::newRow("link 2 (no item)")
+            << With(kFactory, kLinkMode, 2) << JvTSdiBlock({{1, 0x20}});
+        QTest::newRow("video source 7")
+            << With(kFactory, kVideoSource, 7) << JvTSdiBlock({{1, 0x07}});
         QTest::newRow("444 RGB 10 Bit Full, mode 0")
-            << With2(With2(kFactory, kVideoMode, 0, 5, 2), 6, 2, 7, 2) << Block({{3, 0xA8}});
+            << With2(With2(kFactory, kVideoMode, 0, 5, 2), 6, 2, 7, 2) << JvTSdiBlock({{3, 0xA8}});
         QTest::newRow("2K On, dither on")
-            << With2(kFactory, 10, 2, kDither, 1) << Block({{4, 0x18}});
+            << With2(kFactory, 10, 2, kDither, 1) << JvTSdiBlock({{4, 0x18}});
         QTest::newRow("9-16, SDI 4, 2 of 8")
-            << With2(With2(kFactory, 13, 1, 14, 3), 15, 1, 13, 1) << Block({{7, 0x71}});
-        QTest::newRow("offset 112") << With(kFactory, kDelay, 112) << Block({{8, 0x70}});
-        QTest::newRow("offset -112") << With(kFactory, kDelay, -112) << Block({{8, 0x90}});
+            << With2(With2(kFactory, 13, 1, 14, 3), 15, 1, 13, 1) << JvTSdiBlock({{7, 0x71}});
+        QTest::newRow("offset 112") << With(kFactory, kDelay, 112) << JvTSdiBlock({{8, 0x70}});
+        QTest::newRow("offset -112") << With(kFactory, kDelay, -112) << JvTSdiBlock({{8, 0x90}});
         Values pairs = kFactory;
         for (int i = 0; i < 4; ++i) {
             pairs[kPairs + i] = 3 - i;
             pairs[kPairs + 4 + i] = 3 - i;
         }
-        QTest::newRow("pairs 3 2 1 0") << pairs << Block({{27, 0x1B}, {28, 0x1B}});
+        QTest::newRow("pairs 3 2 1 0") << pairs << JvTSdiBlock({{27, 0x1B}, {28, 0x1B}});
     }
 
     void addWideValueRows() override {
-        QTest::newRow("input format 9 carries 1") << With(kFactory, 0, 9) << Block({{0, 0x01}});
+        QTest::newRow("input format 9 carries 1")
+            << With(kFactory, 0, 9) << JvTSdiBlock({{0, 0x01}});
         QTest::newRow("link mode 9 carries 1")
-            << With(kFactory, kLinkMode, 9) << Block({{1, 0x10}});
+            << With(kFactory, kLinkMode, 9) << JvTSdiBlock({{1, 0x10}});
         QTest::newRow("pair 255 carries 3")
-            << With(kFactory, kPairs + 4, 255) << Block({{28, 0xE7}});
+            << With(kFactory, kPairs + 4, 255) << JvTSdiBlock({{28, 0xE7}});
     }
 
     // Bits no setting holds (byte 1 bit 3 and 7, byte 4 bits 0-1 and 5-7, byte 7 bits 1-3,
     // bytes 2, 5, 6, 9 to 26, 29 to 31) are ignored.
     void addReadRows() override {
-        QByteArray block = QByteArray::fromHex(Block().toLatin1());
+        QByteArray block = QByteArray::fromHex(JvTSdiBlock().toLatin1());
         block[1] = char(0x88);
         block[4] = char(0xE3);
         block[7] = char(0x8E);
         for (int i : {2, 5, 6, 9, 17, 26, 29, 30, 31})
             block[i] = char(0xFF);
         QTest::newRow("unused bits") << kFactory << Hex(block);
-        QTest::newRow("offset 90 reads -112") << With(kFactory, kDelay, -112) << Block({{8, 0x90}});
+        QTest::newRow("offset 90 reads -112")
+            << With(kFactory, kDelay, -112) << JvTSdiBlock({{8, 0x90}});
     }
 
     void addSaveRows() override {
@@ -71,17 +76,18 @@ private:
     }
 
     void addLoadRows() override {
-        QTest::newRow("empty group: factory") << QVariantMap() << kFactory << Block();
+        QTest::newRow("empty group: factory") << QVariantMap() << kFactory << JvTSdiBlock();
         QTest::newRow("offset -112") << QVariantMap{{"_outputAudioDelay", -112}}
-                                     << With(kFactory, kDelay, -112) << Block({{8, 0x90}});
-        QTest::newRow("input format 9 packs 1")
-            << QVariantMap{{"_inputVideoFormat", 9}} << With(kFactory, 0, 9) << Block({{0, 0x01}});
+                                     << With(kFactory, kDelay, -112) << JvTSdiBlock({{8, 0x90}});
+        QTest::newRow("input format 9 packs 1") << QVariantMap{{"_inputVideoFormat", 9}}
+                                                << With(kFactory, 0, 9) << JvTSdiBlock({{0, 0x01}});
         QTest::newRow("dither 5 is on") << QVariantMap{{"_outputVideoDitherMode", 5}}
-                                        << With(kFactory, kDither, 1) << Block({{4, 0x10}});
-        QTest::newRow("pair 260 is 4") << QVariantMap{{"_audIn1ChPair", 260}}
-                                       << With(kFactory, kPairs + 4, 4) << Block({{28, 0xE4}});
+                                        << With(kFactory, kDither, 1) << JvTSdiBlock({{4, 0x10}});
+        QTest::newRow("pair 260 is 4")
+            << QVariantMap{{"_audIn1ChPair", 260}} << With(kFactory, kPairs + 4, 4)
+            << JvTSdiBlock({{28, 0xE4}});
         QTest::newRow("not a number reads 0") << QVariantMap{{"_outputAudioChannels", "lots"}}
-                                              << With(kFactory, 15, 0) << Block({{7, 0x00}});
+                                              << With(kFactory, 15, 0) << JvTSdiBlock({{7, 0x00}});
     }
 
     void addSaveLoadRows() override {
@@ -94,40 +100,40 @@ private:
     Values loadStart() const override { return kEveryMaximum; }
 
     FailedRead failedRead() const override {
-        return {Block({{0, 0x60}, {8, 0x10}}), With2(kFactory, 1, 3, kDelay, 16),
-                Block({{0, 0xEF}}), BlockReadFault(SimFaultKind::Status, 0x01)};
+        return {JvTSdiBlock({{0, 0x60}, {8, 0x10}}), With2(kFactory, 1, 3, kDelay, 16),
+                JvTSdiBlock({{0, 0xEF}}), BlockReadFault(SimFaultKind::Status, 0x01)};
     }
 
     // Every setter but the offset writes; the offset goes out with the next write.
     SetterCase<JvTSdi> setterCase() const override {
-        return {Block(),
+        return {JvTSdiBlock(),
                 {{[](JvTSdi& m) { m.SetInputLinkMode(CJvTSdi::kInputLinkMode1xHDDS1); },
-                  Block({{1, 0x40}})},
+                  JvTSdiBlock({{1, 0x40}})},
                  {[](JvTSdi& m) {
                       m.SetOutputAudioDelay(40);
                       m.SetOutputVideoDitherMode(true);
                   },
-                  Block({{1, 0x40}, {4, 0x10}, {8, 0x28}})},
+                  JvTSdiBlock({{1, 0x40}, {4, 0x10}, {8, 0x28}})},
                  {[](JvTSdi& m) {
                       m.SetOutputAudioDelay(-112);
                       m.FlushConfig();
                   },
-                  Block({{1, 0x40}, {4, 0x10}, {8, 0x90}})}}};
+                  JvTSdiBlock({{1, 0x40}, {4, 0x10}, {8, 0x90}})}}};
     }
 
 private slots:
     // The offset setter keeps the low 8 bits as a signed byte and writes nothing.
     void offsetSetterStoresOnly() {
-        ModelSimRig<JvTSdi> rig(kModuleJvTSdi, Block());
+        ModelSimRig<JvTSdi> rig(kModuleJvTSdi, JvTSdiBlock());
         QCOMPARE(rig.connect(), 0);
         rig.sim.clearRecord();
         rig.model()->SetOutputAudioDelay(144);
         QCOMPARE(rig.model()->GetOutputAudioDelay(), -112);
         QCOMPARE(RequestCount(rig.sim, kWriteConfigDataCmd), 0);
         rig.model()->FlushConfig();
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Block({{8, 0x90}}));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), JvTSdiBlock({{8, 0x90}}));
     }
 };
 
-QTEST_APPLESS_MAIN(TestJvTSdi)
+DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi, TestJvTSdi)
 #include "test_jv_t_sdi.moc"

@@ -3,6 +3,7 @@
 #include "jv_t_sdi_settings.h"
 #include "jv_t_sdi_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -107,5 +108,5 @@ private slots:
     void plainTexts() { VerifyStatusField(kPlainTexts, Decode); }
 };
 
-QTEST_APPLESS_MAIN(TestJvTSdiStatus)
+DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi_status, TestJvTSdiStatus)
 #include "test_jv_t_sdi_status.moc"

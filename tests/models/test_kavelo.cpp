@@ -2,6 +2,7 @@
 // and the block written into the FPGA's registers as well as the configuration block.
 #include "kavelo_settings.h"
 #include "model_test.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKavelo)
+DALVOR_TEST_MAIN(test_kavelo, TestKavelo)
 #include "test_kavelo.moc"

@@ -3,6 +3,7 @@
 #include "kavelo_settings.h"
 #include "kavelo_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestKaveloStatus)
+DALVOR_TEST_APPLESS_MAIN(test_kavelo_status, TestKaveloStatus)
 #include "test_kavelo_status.moc"

@@ -3,6 +3,7 @@
 #include "mird_rx_sdi_settings.h"
 #include "model_test.h"
 #include "module_ids.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -169,5 +170,5 @@ void TestMirdRxSdi::presetWithoutDownconvertKeepsIt() {
     QCOMPARE(Read(m), With(With(kMirdRxSdiFactory, 8, 1), 5, 1));
 }
 
-QTEST_APPLESS_MAIN(TestMirdRxSdi)
+DALVOR_TEST_APPLESS_MAIN(test_mird_rx_sdi, TestMirdRxSdi)
 #include "test_mird_rx_sdi.moc"

@@ -5,6 +5,7 @@
 #include "mird_rx_sdi_status.h"
 #include "model_rig.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -295,5 +296,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestMirdRxSdiStatus)
+DALVOR_TEST_APPLESS_MAIN(test_mird_rx_sdi_status, TestMirdRxSdiStatus)
 #include "test_mird_rx_sdi_status.moc"

@@ -3,6 +3,7 @@
 #include "model_test.h"
 #include "pavor_settings.h"
 #include "protocol_codes.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPavor)
+DALVOR_TEST_APPLESS_MAIN(test_pavor, TestPavor)
 #include "test_pavor.moc"

@@ -3,6 +3,7 @@
 #include "pavor_settings.h"
 #include "pavor_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -198,5 +199,5 @@ private slots:
     void pictures() { VerifyStatusField(kPictures, Decode); }
 };
 
-QTEST_APPLESS_MAIN(TestPavorStatus)
+DALVOR_TEST_APPLESS_MAIN(test_pavor_status, TestPavorStatus)
 #include "test_pavor_status.moc"

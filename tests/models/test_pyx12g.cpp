@@ -6,6 +6,7 @@
 #include "protocol_codes.h"
 #include "pyx12g.h"
 #include "sim_helpers.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPyx12G)
+DALVOR_TEST_GUILESS_MAIN(test_pyx12g, TestPyx12G)
 #include "test_pyx12g.moc"

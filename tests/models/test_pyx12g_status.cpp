@@ -2,6 +2,7 @@
 #include "model_rig.h"
 #include "pyx12g.h"
 #include "status_text.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -193,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPyx12GStatus)
+DALVOR_TEST_GUILESS_MAIN(test_pyx12g_status, TestPyx12GStatus)
 #include "test_pyx12g_status.moc"

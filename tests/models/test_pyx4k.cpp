@@ -2,6 +2,7 @@
 #include "model_test.h"
 #include "module_ids.h"
 #include "pyx4k_settings.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -148,5 +149,5 @@ void TestPyx4k::cieDiagramFlag() {
     QCOMPARE(settings.allKeys().size(), 16);
 }
 
-QTEST_APPLESS_MAIN(TestPyx4k)
+DALVOR_TEST_APPLESS_MAIN(test_pyx4k, TestPyx4k)
 #include "test_pyx4k.moc"

@@ -4,6 +4,7 @@
 #include "pyx4k_settings.h"
 #include "pyx4k_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPyx4kStatus)
+DALVOR_TEST_APPLESS_MAIN(test_pyx4k_status, TestPyx4kStatus)
 #include "test_pyx4k_status.moc"

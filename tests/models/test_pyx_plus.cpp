@@ -2,6 +2,7 @@
 // presets, the send flag, and the block on the wire.
 #include "model_test.h"
 #include "pyx_plus_settings.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -205,5 +206,5 @@ void TestPyxPlus::selectAudio() {
     QCOMPARE(int(m->GetConfigByte(6)), byte3);
 }
 
-QTEST_APPLESS_MAIN(TestPyxPlus)
+DALVOR_TEST_APPLESS_MAIN(test_pyx_plus, TestPyxPlus)
 #include "test_pyx_plus.moc"

@@ -3,6 +3,7 @@
 #include "model_rig.h"
 #include "pyx_plus_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPyxPlusStatus)
+DALVOR_TEST_APPLESS_MAIN(test_pyx_plus_status, TestPyxPlusStatus)
 #include "test_pyx_plus_status.moc"

@@ -3,6 +3,7 @@
 #include "q6_settings.h"
 #include "q6_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -348,5 +349,5 @@ void TestQ6Status::payloadReport() {
     QCOMPARE(Q6AnalogPayloadReport(nullptr), QString("SDI Input Payload ID:\n"));
 }
 
-QTEST_APPLESS_MAIN(TestQ6Status)
+DALVOR_TEST_APPLESS_MAIN(test_q6_status, TestQ6Status)
 #include "test_q6_status.moc"

@@ -2,6 +2,7 @@
 // the block on the wire.
 #include "model_test.h"
 #include "q6_settings.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -74,5 +75,5 @@ private:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQ6Analog)
+DALVOR_TEST_APPLESS_MAIN(test_q6analog, TestQ6Analog)
 #include "test_q6analog.moc"

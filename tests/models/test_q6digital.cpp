@@ -2,6 +2,7 @@
 // only for the formats that carry one, presets, and the block on the wire.
 #include "model_test.h"
 #include "q6_settings.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -82,5 +83,5 @@ private:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQ6Digital)
+DALVOR_TEST_APPLESS_MAIN(test_q6digital, TestQ6Digital)
 #include "test_q6digital.moc"

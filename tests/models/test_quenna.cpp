@@ -2,6 +2,7 @@
 // settings carried from the module, presets, and the block on the wire.
 #include "model_test.h"
 #include "quenna_settings.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQuenna)
+DALVOR_TEST_APPLESS_MAIN(test_quenna, TestQuenna)
 #include "test_quenna.moc"

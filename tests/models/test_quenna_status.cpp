@@ -3,6 +3,7 @@
 #include "quenna_settings.h"
 #include "quenna_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQuennaStatus)
+DALVOR_TEST_APPLESS_MAIN(test_quenna_status, TestQuennaStatus)
 #include "test_quenna_status.moc"

@@ -174,7 +174,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_qum_main(int argc, char* argv[]) {
     QumModelTest<CQUM> qum(kQum);
     QumModelTest<CDovrin> dovrin(kDovrin);
     TestQumMenus menus;

@@ -3,6 +3,7 @@
 #include "qum_settings.h"
 #include "qum_status.h"
 #include "status_check.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -256,5 +257,5 @@ void TestQumStatus::memoryFigures() {
     QTEST((QStringList{m.totalBandwidth, m.totalCapacity, m.fpgaVersion}), "totals");
 }
 
-QTEST_APPLESS_MAIN(TestQumStatus)
+DALVOR_TEST_APPLESS_MAIN(test_qum_status, TestQumStatus)
 #include "test_qum_status.moc"

@@ -1,5 +1,6 @@
 // Output delay and region-of-interest limits, and rounding.
 #include "region_limits.h"
+#include "test_main.h"
 
 #include <QRect>
 #include <QSize>
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestRegionLimits)
+DALVOR_TEST_APPLESS_MAIN(test_region_limits, TestRegionLimits)
 #include "test_region_limits.moc"

@@ -1,6 +1,7 @@
 // Region-of-interest maths: output mapping by fit, pixel aspect, remembered regions, constraint
 // sizes, delay limits, centring and the screen picker's start.
 #include "roi_region.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -322,5 +323,5 @@ void TestRoiRegion::matteMatrix() {
         QCOMPARE(IsRec709Standard(standard), rec709[standard]);
 }
 
-QTEST_APPLESS_MAIN(TestRoiRegion)
+DALVOR_TEST_APPLESS_MAIN(test_roi_region, TestRoiRegion)
 #include "test_roi_region.moc"

@@ -1,6 +1,7 @@
 // Status texts the region converters share: the input rate of a frame period and the
 // reference format of a standard and rate code.
 #include "roi_status.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestRoiStatus)
+DALVOR_TEST_APPLESS_MAIN(test_roi_status, TestRoiStatus)
 #include "test_roi_status.moc"

@@ -3,6 +3,7 @@
 // written once, and the FPGA-alive gate.
 #include "model_test.h"
 #include "sarn_settings.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -227,5 +228,5 @@ void TestSarn::gate() {
     QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 3);
 }
 
-QTEST_GUILESS_MAIN(TestSarn)
+DALVOR_TEST_GUILESS_MAIN(test_sarn, TestSarn)
 #include "test_sarn.moc"

@@ -3,6 +3,7 @@
 // checksum cycle and the FPGA widget window.
 #include "sarn.h"
 #include "sarn_settings.h"
+#include "test_main.h"
 #include "tovo_display.h"
 #include "tovo_family_rig.h"
 
@@ -297,5 +298,5 @@ void TestSarnStatus::widgetControlReadFails() {
     QVERIFY(Writes(rig.sim).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSarnStatus)
+DALVOR_TEST_GUILESS_MAIN(test_sarn_status, TestSarnStatus)
 #include "test_sarn_status.moc"

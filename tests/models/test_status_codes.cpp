@@ -1,5 +1,6 @@
 // Status codes to lamp pictures, audio source selections and SDI input status texts.
 #include "status_codes.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestStatusCodes)
+DALVOR_TEST_APPLESS_MAIN(test_status_codes, TestStatusCodes)
 #include "test_status_codes.moc"

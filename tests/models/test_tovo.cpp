@@ -1,6 +1,7 @@
 // TOVO model: settings to block bytes and back, the six settings presets do not hold, the
 // forced write of several settings at once, and the FPGA-alive gate.
 #include "model_test.h"
+#include "test_main.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
@@ -189,5 +190,5 @@ void TestTovo::gate() {
     QVERIFY(m->getFpgaAlive());
 }
 
-QTEST_GUILESS_MAIN(TestTovo)
+DALVOR_TEST_GUILESS_MAIN(test_tovo, TestTovo)
 #include "test_tovo.moc"

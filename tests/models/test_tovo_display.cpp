@@ -1,6 +1,7 @@
 // What the TOVO-family panels show: the combo items of the mapped settings, the code texts, the
 // per-link detail columns, the picture captions and conditions, and the link-timing figures
 // with the pair check.
+#include "test_main.h"
 #include "tovo_display.h"
 
 #include <QtTest>
@@ -489,6 +490,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTovoDisplay)
-
+DALVOR_TEST_APPLESS_MAIN(test_tovo_display, TestTovoDisplay)
 #include "test_tovo_display.moc"

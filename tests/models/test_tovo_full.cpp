@@ -2,6 +2,7 @@
 // values wider than their bits, presets, every setting defined from the start and cleared by
 // the factory reset, and the FPGA-alive gate.
 #include "model_test.h"
+#include "test_main.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
@@ -140,5 +141,5 @@ void TestTovoFull::failedProbeKeepsWritesBack() {
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), TovoBlock("00", "00", "00", "C0"));
 }
 
-QTEST_GUILESS_MAIN(TestTovoFull)
+DALVOR_TEST_GUILESS_MAIN(test_tovo_full, TestTovoFull)
 #include "test_tovo_full.moc"

@@ -1,5 +1,6 @@
 // TOVOFull status through its model: register codes decoded into the getters the panel reads,
 // and against the simulated converter the FPGA widget window and the checksum words.
+#include "test_main.h"
 #include "tovo_family_rig.h"
 #include "tovo_settings.h"
 
@@ -156,5 +157,5 @@ void TestTovoFullStatus::checksumWordReadFails() {
     QCOMPARE(Writes(rig.sim), (QVector<QPair<int, int>>{{15, 0}}));
 }
 
-QTEST_GUILESS_MAIN(TestTovoFullStatus)
+DALVOR_TEST_GUILESS_MAIN(test_tovo_full_status, TestTovoFullStatus)
 #include "test_tovo_full_status.moc"

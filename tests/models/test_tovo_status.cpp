@@ -1,5 +1,6 @@
 // TOVO-family status: the register image and the link-timing bytes decoded, the skew count,
 // and against the simulated converter the checksum cycle and the FPGA widget window.
+#include "test_main.h"
 #include "tovo.h"
 #include "tovo_family_rig.h"
 #include "tovo_settings.h"
@@ -290,5 +291,5 @@ void TestTovoStatus::widgetControlReadFails() {
     QVERIFY(Writes(rig.sim).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestTovoStatus)
+DALVOR_TEST_GUILESS_MAIN(test_tovo_status, TestTovoStatus)
 #include "test_tovo_status.moc"

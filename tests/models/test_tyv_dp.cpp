@@ -2,6 +2,7 @@
 // codes, the two write paths with their register 23 follow-up, the live status and presets.
 #include "model_check.h"
 #include "module_ids.h"
+#include "test_main.h"
 #include "tyv_dp.h"
 
 #include <QtTest>
@@ -462,5 +463,5 @@ void TestTyvDp::presets() {
     QCOMPARE(m->GetConfigByte(25) & 0x08, 0x08);
 }
 
-QTEST_APPLESS_MAIN(TestTyvDp)
+DALVOR_TEST_APPLESS_MAIN(test_tyv_dp, TestTyvDp)
 #include "test_tyv_dp.moc"

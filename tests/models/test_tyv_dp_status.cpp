@@ -1,6 +1,7 @@
 // TYV-DP status display: register bytes in, label texts and colours out; the receiver
 // read-out and the EDID name.
 #include "status_check.h"
+#include "test_main.h"
 #include "tyv_dp_status.h"
 
 #include <QtTest>
@@ -212,5 +213,5 @@ void TestTyvDpStatus::edidName() {
     QCOMPARE(TyvDpEdidName(bytes), name);
 }
 
-QTEST_APPLESS_MAIN(TestTyvDpStatus)
+DALVOR_TEST_APPLESS_MAIN(test_tyv_dp_status, TestTyvDpStatus)
 #include "test_tyv_dp_status.moc"

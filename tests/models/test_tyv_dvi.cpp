@@ -4,6 +4,7 @@
 #include "module_ids.h"
 #include "protocol_codes.h"
 #include "sim_helpers.h"
+#include "test_main.h"
 #include "tyv_dvi.h"
 
 #include <QtTest>
@@ -163,5 +164,5 @@ void TestTyvDvi::address25AsRead() {
     QVERIFY(m->GetAudioMuteOnBlack() == false);
 }
 
-QTEST_APPLESS_MAIN(TestTyvDvi)
+DALVOR_TEST_APPLESS_MAIN(test_tyv_dvi, TestTyvDvi)
 #include "test_tyv_dvi.moc"

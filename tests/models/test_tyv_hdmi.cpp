@@ -3,6 +3,7 @@
 // follow-up, the live status and presets.
 #include "model_check.h"
 #include "module_ids.h"
+#include "test_main.h"
 #include "tyv_hdmi.h"
 
 #include <QtTest>
@@ -602,5 +603,5 @@ void TestTyvHdmi::presetRotated180() {
     QVERIFY(!loaded.GetVerticalFlip());
 }
 
-QTEST_APPLESS_MAIN(TestTyvHdmi)
+DALVOR_TEST_APPLESS_MAIN(test_tyv_hdmi, TestTyvHdmi)
 #include "test_tyv_hdmi.moc"

@@ -1,6 +1,7 @@
 // TYV-HDMI status display: register bytes in, label texts and colours out; the input size and
 // rate from their registers.
 #include "status_check.h"
+#include "test_main.h"
 #include "tyv_hdmi_status.h"
 
 #include <QtTest>
@@ -214,5 +215,5 @@ void TestTyvHdmiStatus::dviRow() {
     QCOMPARE(dvi.lockState, hdmi.lockState);
 }
 
-QTEST_APPLESS_MAIN(TestTyvHdmiStatus)
+DALVOR_TEST_APPLESS_MAIN(test_tyv_hdmi_status, TestTyvHdmiStatus)
 #include "test_tyv_hdmi_status.moc"

@@ -2,6 +2,7 @@
 // register 23 follow-up, the rotation rules, the live status bytes and presets.
 #include "model_check.h"
 #include "module_ids.h"
+#include "test_main.h"
 #include "tyv_sdi.h"
 
 #include <QtTest>
@@ -534,5 +535,5 @@ void TestTyvSdi::presetLoads() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestTyvSdi)
+DALVOR_TEST_APPLESS_MAIN(test_tyv_sdi, TestTyvSdi)
 #include "test_tyv_sdi.moc"

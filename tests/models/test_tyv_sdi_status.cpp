@@ -1,6 +1,7 @@
 // TYV-SDI status display: register bytes and the model's orientation in, label texts and
 // colours out.
 #include "status_check.h"
+#include "test_main.h"
 #include "tyv_sdi_status.h"
 
 #include <QtTest>
@@ -134,5 +135,5 @@ void TestTyvSdiStatus::fpgaVersion() {
     QCOMPARE(DecodeTyvSdiStatus(ImageOf("1=02 2=05"), {}).fpgaVersion, QString("2.5"));
 }
 
-QTEST_APPLESS_MAIN(TestTyvSdiStatus)
+DALVOR_TEST_APPLESS_MAIN(test_tyv_sdi_status, TestTyvSdiStatus)
 #include "test_tyv_sdi_status.moc"

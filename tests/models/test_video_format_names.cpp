@@ -1,5 +1,6 @@
 // Video-format texts of the status codes: the embedder namers and the VOG-4K family's
 // register reads.
+#include "test_main.h"
 #include "video_format_names.h"
 
 #include <QList>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVideoFormatNames)
+DALVOR_TEST_APPLESS_MAIN(test_video_format_names, TestVideoFormatNames)
 #include "test_video_format_names.moc"

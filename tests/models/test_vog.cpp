@@ -1,5 +1,6 @@
 // VOG-3G model: settings to block bytes and back, presets, and the block on the wire.
 #include "model_test.h"
+#include "test_main.h"
 #include "vog_settings.h"
 
 #include <QtTest>
@@ -90,5 +91,5 @@ private:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVog)
+DALVOR_TEST_APPLESS_MAIN(test_vog, TestVog)
 #include "test_vog.moc"

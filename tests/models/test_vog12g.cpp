@@ -3,6 +3,7 @@
 // custom gamut texts, presets, and the block on the wire.
 #include "model_test.h"
 #include "protocol_codes.h"
+#include "test_main.h"
 #include "vog12g_settings.h"
 
 #include <QtTest>
@@ -270,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVog12G)
+DALVOR_TEST_APPLESS_MAIN(test_vog12g, TestVog12G)
 #include "test_vog12g.moc"

@@ -2,6 +2,7 @@
 // captions shown only with a sink and a locked input out; the line-rate table.
 #include "line_rate.h"
 #include "status_check.h"
+#include "test_main.h"
 #include "vog12g_status.h"
 
 #include <QtTest>
@@ -320,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVog12GStatus)
+DALVOR_TEST_APPLESS_MAIN(test_vog12g_status, TestVog12GStatus)
 #include "test_vog12g_status.moc"

@@ -1,5 +1,6 @@
 // VOG-3D model: settings to block bytes and back, presets, and the block on the wire.
 #include "model_test.h"
+#include "test_main.h"
 #include "vog_settings.h"
 
 #include <QtTest>
@@ -80,5 +81,5 @@ private:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVog3d)
+DALVOR_TEST_APPLESS_MAIN(test_vog3d, TestVog3d)
 #include "test_vog3d.moc"

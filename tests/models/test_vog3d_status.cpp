@@ -1,6 +1,7 @@
 // VOG-3D status display: register bytes and settings in, texts, colours, pictures, icon
 // geometry and lamp out.
 #include "status_check.h"
+#include "test_main.h"
 #include "vog3d_status.h"
 #include "vog_settings.h"
 
@@ -457,5 +458,5 @@ void TestVog3dStatus::flags() {
     QTEST(s.imageHdmiOutColorRangeVisible, "rangeVisible");
 }
 
-QTEST_APPLESS_MAIN(TestVog3dStatus)
+DALVOR_TEST_APPLESS_MAIN(test_vog3d_status, TestVog3dStatus)
 #include "test_vog3d_status.moc"

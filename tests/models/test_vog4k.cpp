@@ -2,6 +2,7 @@
 // module owns, the custom gamut texts, presets, and the block on the wire.
 #include "model_test.h"
 #include "protocol_codes.h"
+#include "test_main.h"
 #include "vog4k_settings.h"
 
 #include <QtTest>
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVog4k)
+DALVOR_TEST_APPLESS_MAIN(test_vog4k, TestVog4k)
 #include "test_vog4k.moc"

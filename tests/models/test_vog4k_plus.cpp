@@ -4,6 +4,7 @@
 #include "model_check.h"
 #include "model_rig.h"
 #include "module_ids.h"
+#include "test_main.h"
 #include "vog4k_plus.h"
 
 #include <QtTest>
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVog4kPlus)
+DALVOR_TEST_APPLESS_MAIN(test_vog4k_plus, TestVog4kPlus)
 #include "test_vog4k_plus.moc"

@@ -2,6 +2,7 @@
 // notes, the dropped-feature note and the line rate out.
 #include "model_rig.h"
 #include "status_check.h"
+#include "test_main.h"
 #include "vog4k_plus.h"
 #include "vog4k_plus_status.h"
 
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestVog4kPlusStatus)
+DALVOR_TEST_APPLESS_MAIN(test_vog4k_plus_status, TestVog4kPlusStatus)
 #include "test_vog4k_plus_status.moc"

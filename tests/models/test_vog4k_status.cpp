@@ -1,6 +1,7 @@
 // VOG-4K status display: register bytes and settings in, label texts, colours, lamps and the
 // captions shown only under a condition out.
 #include "status_check.h"
+#include "test_main.h"
 #include "vog4k_settings.h"
 #include "vog4k_status.h"
 
@@ -174,5 +175,5 @@ private slots:
     void fpgaVersion() { QCOMPARE(Vog4kFpgaVersion(ImageOf("1=01 2=0C")), QString("1.12")); }
 };
 
-QTEST_APPLESS_MAIN(TestVog4kStatus)
+DALVOR_TEST_APPLESS_MAIN(test_vog4k_status, TestVog4kStatus)
 #include "test_vog4k_status.moc"

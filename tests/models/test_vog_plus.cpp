@@ -1,6 +1,7 @@
 // VOG-PLUS and VOG-FIBR model: settings to block bytes and back, presets, and the block on the
 // wire; the VOG-FIBR is the same model on module type 25.
 #include "model_test.h"
+#include "test_main.h"
 #include "vog_plus_settings.h"
 
 #include <QtTest>
@@ -14,53 +15,56 @@ public:
 
 private:
     void addRoundTripRows() override {
-        QTest::newRow("factory") << kVogPlusFactory << Block();
+        QTest::newRow("factory") << kVogPlusFactory << VogPlusBlock();
         QTest::newRow("PsF 444 YCbCr 12 Bit Full")
-            << With2(With2(kVogPlusFactory, 0, 3, 1, 3), 2, 3, 3, 1) << Block({{0, 0xEF}});
+            << With2(With2(kVogPlusFactory, 0, 3, 1, 3), 2, 3, 3, 1) << VogPlusBlock({{0, 0xEF}});
         QTest::newRow("link 1xHD DS 2")
-            << With(kVogPlusFactory, kLinkMode, 5) << Block({{1, 0x50}});
+            << With(kVogPlusFactory, kLinkMode, 5) << VogPlusBlock({{1, 0x50}});
         QTest::newRow("video source 7")
-            << With(kVogPlusFactory, kVideoSource, 7) << Block({{1, 0x07}});
+            << With(kVogPlusFactory, kVideoSource, 7) << VogPlusBlock({{1, 0x07}});
         QTest::newRow("DVI 444 RGB 10 Bit Full")
-            << With2(With2(kVogPlusFactory, 8, 2, 5, 2), 6, 2, 7, 2) << Block({{3, 0xAA}});
+            << With2(With2(kVogPlusFactory, 8, 2, 5, 2), 6, 2, 7, 2) << VogPlusBlock({{3, 0xAA}});
         QTest::newRow("2K On, dither on")
-            << With2(kVogPlusFactory, 10, 2, kDither, 1) << Block({{4, 0x18}});
+            << With2(kVogPlusFactory, 10, 2, kDither, 1) << VogPlusBlock({{4, 0x18}});
         QTest::newRow("9-16, Ch 7-8, SDI 0, 8 channels")
-            << With2(kVogPlusFactory, 13, 1, 16, 3) << Block({{7, 0x8D}});
+            << With2(kVogPlusFactory, 13, 1, 16, 3) << VogPlusBlock({{7, 0x8D}});
         QTest::newRow("SDI source 4, 2 of 8")
-            << With2(kVogPlusFactory, 14, 3, 15, 1) << Block({{7, 0x70}});
-        QTest::newRow("offset 112") << With(kVogPlusFactory, kDelay, 112) << Block({{8, 0x70}});
-        QTest::newRow("offset -1") << With(kVogPlusFactory, kDelay, -1) << Block({{8, 0xFF}});
-        QTest::newRow("offset -128") << With(kVogPlusFactory, kDelay, -128) << Block({{8, 0x80}});
+            << With2(kVogPlusFactory, 14, 3, 15, 1) << VogPlusBlock({{7, 0x70}});
+        QTest::newRow("offset 112")
+            << With(kVogPlusFactory, kDelay, 112) << VogPlusBlock({{8, 0x70}});
+        QTest::newRow("offset -1")
+            << With(kVogPlusFactory, kDelay, -1) << VogPlusBlock({{8, 0xFF}});
+        QTest::newRow("offset -128")
+            << With(kVogPlusFactory, kDelay, -128) << VogPlusBlock({{8, 0x80}});
         Values pairs = kVogPlusFactory;
         for (int i = 0; i < 4; ++i) {
             pairs[kPairs + i] = 3 - i;     // delayed pairs 3, 2, 1, 0
             pairs[kPairs + 4 + i] = 3 - i; // pairs 3, 2, 1, 0
         }
-        QTest::newRow("selectors 3 2 1 0") << pairs << Block({{27, 0x1B}, {28, 0x1B}});
+        QTest::newRow("selectors 3 2 1 0") << pairs << VogPlusBlock({{27, 0x1B}, {28, 0x1B}});
     }
 
     void addWideValueRows() override {
         QTest::newRow("input format 5 carries 1")
-            << With(kVogPlusFactory, 0, 5) << Block({{0, 0x01}});
+            << With(kVogPlusFactory, 0, 5) << VogPlusBlock({{0, 0x01}});
         QTest::newRow("input colour 7 (no item) kept")
-            << With(kVogPlusFactory, 2, 7) << Block({{0, 0x1C}});
+            << With(kVogPlusFactory, 2, 7) << VogPlusBlock({{0, 0x1C}});
         QTest::newRow("output mode 6 carries 2")
-            << With(kVogPlusFactory, 8, 6) << Block({{3, 0x02}});
+            << With(kVogPlusFactory, 8, 6) << VogPlusBlock({{3, 0x02}});
         QTest::newRow("link mode 9 carries 1")
-            << With(kVogPlusFactory, kLinkMode, 9) << Block({{1, 0x10}});
+            << With(kVogPlusFactory, kLinkMode, 9) << VogPlusBlock({{1, 0x10}});
         QTest::newRow("pair 255 carries 3")
-            << With(kVogPlusFactory, kPairs + 4, 255) << Block({{28, 0xE7}});
+            << With(kVogPlusFactory, kPairs + 4, 255) << VogPlusBlock({{28, 0xE7}});
     }
 
     // Bits no setting holds are ignored.
     void addReadRows() override {
         QTest::newRow("unused bits")
             << kVogPlusFactory
-            << Block(
+            << VogPlusBlock(
                    {{1, 0x88}, {2, 0xFF}, {4, 0xE3}, {7, 0x82}, {5, 0x01}, {9, 0xFF}, {31, 0xFF}});
         QTest::newRow("offset C8 reads -56")
-            << With(kVogPlusFactory, kDelay, -56) << Block({{8, 0xC8}});
+            << With(kVogPlusFactory, kDelay, -56) << VogPlusBlock({{8, 0xC8}});
     }
 
     void addSaveRows() override {
@@ -69,20 +73,22 @@ private:
     }
 
     void addLoadRows() override {
-        QTest::newRow("empty group: factory") << QVariantMap() << kVogPlusFactory << Block();
+        QTest::newRow("empty group: factory") << QVariantMap() << kVogPlusFactory << VogPlusBlock();
         QTest::newRow("offset 200 is -56")
             << QVariantMap{{"_outputAudioDelay", 200}} << With(kVogPlusFactory, kDelay, -56)
-            << Block({{8, 0xC8}});
-        QTest::newRow("dither 5 is on") << QVariantMap{{"_outputVideoDitherMode", 5}}
-                                        << With(kVogPlusFactory, kDither, 1) << Block({{4, 0x10}});
+            << VogPlusBlock({{8, 0xC8}});
+        QTest::newRow("dither 5 is on")
+            << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kVogPlusFactory, kDither, 1)
+            << VogPlusBlock({{4, 0x10}});
         QTest::newRow("pair 260 is 4")
             << QVariantMap{{"_audIn1ChPair", 260}} << With(kVogPlusFactory, kPairs + 4, 4)
-            << Block({{28, 0xE4}});
-        QTest::newRow("not a number reads 0") << QVariantMap{{"_outputAudioChannels", "lots"}}
-                                              << With(kVogPlusFactory, 15, 0) << Block({{7, 0x00}});
+            << VogPlusBlock({{28, 0xE4}});
+        QTest::newRow("not a number reads 0")
+            << QVariantMap{{"_outputAudioChannels", "lots"}} << With(kVogPlusFactory, 15, 0)
+            << VogPlusBlock({{7, 0x00}});
         QTest::newRow("link mode 6 kept")
             << QVariantMap{{"_inputLinkMode", 6}} << With(kVogPlusFactory, kLinkMode, 6)
-            << Block({{1, 0x60}});
+            << VogPlusBlock({{1, 0x60}});
     }
 
     void addSaveLoadRows() override {
@@ -100,25 +106,25 @@ private:
     }
 
     FailedRead failedRead() const override {
-        return {Block({{0, 0x60}, {8, 0x10}}), With2(kVogPlusFactory, 1, 3, kDelay, 16),
-                Block({{0, 0xEF}}), BlockReadFault(SimFaultKind::Status, 0x01)};
+        return {VogPlusBlock({{0, 0x60}, {8, 0x10}}), With2(kVogPlusFactory, 1, 3, kDelay, 16),
+                VogPlusBlock({{0, 0xEF}}), BlockReadFault(SimFaultKind::Status, 0x01)};
     }
 
     // Every setter but the offset writes; the offset goes out with the next write.
     SetterCase<VogPlus> setterCase() const override {
-        return {Block(),
+        return {VogPlusBlock(),
                 {{[](VogPlus& m) { m.SetInputColor(CVogPlus::kInputVideoColor444YCbCr); },
-                  Block({{0, 0x0C}})},
+                  VogPlusBlock({{0, 0x0C}})},
                  {[](VogPlus& m) {
                       m.SetOutputAudioDelay(40);
                       m.SetOutputVideoDitherMode(true);
                   },
-                  Block({{0, 0x0C}, {4, 0x10}, {8, 0x28}})},
+                  VogPlusBlock({{0, 0x0C}, {4, 0x10}, {8, 0x28}})},
                  {[](VogPlus& m) {
                       m.SetOutputAudioDelay(-13);
                       m.FlushConfig();
                   },
-                  Block({{0, 0x0C}, {4, 0x10}, {8, 0xF3}})}}};
+                  VogPlusBlock({{0, 0x0C}, {4, 0x10}, {8, 0xF3}})}}};
     }
 
 private slots:
@@ -134,7 +140,7 @@ private slots:
     void offsetSetterStoresOnly() {
         QFETCH(int, given);
         QFETCH(int, stored);
-        ModelSimRig<VogPlus> rig(kModuleVogPlus, Block());
+        ModelSimRig<VogPlus> rig(kModuleVogPlus, VogPlusBlock());
         QCOMPARE(rig.connect(), 0);
         rig.sim.clearRecord();
         rig.model()->SetOutputAudioDelay(given);
@@ -145,18 +151,18 @@ private slots:
     // The VOG-FIBR: the same block on module type 25, read on connection and written by its
     // setters.
     void fiberTwin() {
-        ModelSimRig<Probe<CVogFiber>> rig(kModuleVogFiber, Block({{0, 0xEF}, {8, 0xF3}}));
+        ModelSimRig<Probe<CVogFiber>> rig(kModuleVogFiber, VogPlusBlock({{0, 0xEF}, {8, 0xF3}}));
         QCOMPARE(rig.connect(), 0);
         Probe<CVogFiber>* model = rig.model();
         QVERIFY(model);
         QCOMPARE(Read(*model),
                  With(With2(With2(kVogPlusFactory, 0, 3, 1, 3), 2, 3, 3, 1), kDelay, -13));
         model->SetOutputVideoMode(CVogFiber::kOutputModeDVI);
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Block({{0, 0xEF}, {3, 0x02}, {8, 0xF3}}));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), VogPlusBlock({{0, 0xEF}, {3, 0x02}, {8, 0xF3}}));
         model->ClearToFactoryDefaults();
-        QCOMPARE(Hex(Packed(*model)), Block());
+        QCOMPARE(Hex(Packed(*model)), VogPlusBlock());
     }
 };
 
-QTEST_APPLESS_MAIN(TestVogPlus)
+DALVOR_TEST_APPLESS_MAIN(test_vog_plus, TestVogPlus)
 #include "test_vog_plus.moc"

@@ -1,6 +1,7 @@
 // VOG-PLUS and VOG-FIBR status display: register bytes and settings in, label texts, colours,
 // the lamp and the FPGA version out.
 #include "status_check.h"
+#include "test_main.h"
 #include "vog_plus_settings.h"
 #include "vog_plus_status.h"
 
@@ -151,5 +152,5 @@ private slots:
     void texts() { VerifyStatusField(kPlainTexts, Decode); }
 };
 
-QTEST_APPLESS_MAIN(TestVogPlusStatus)
+DALVOR_TEST_APPLESS_MAIN(test_vog_plus_status, TestVogPlusStatus)
 #include "test_vog_plus_status.moc"

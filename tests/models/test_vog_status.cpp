@@ -1,5 +1,6 @@
 // VOG-3G status display: register bytes and settings in, label texts, colours and lamp out.
 #include "status_check.h"
+#include "test_main.h"
 #include "vog_settings.h"
 #include "vog_status.h"
 
@@ -316,5 +317,5 @@ void TestVogStatus::codeEntryPastTableEnd() {
     QCOMPARE(QString(CodeEntry(table, 255, unknown)), QString("??"));
 }
 
-QTEST_APPLESS_MAIN(TestVogStatus)
+DALVOR_TEST_APPLESS_MAIN(test_vog_status, TestVogStatus)
 #include "test_vog_status.moc"

@@ -120,7 +120,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
+int test_wem_main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     TestWemModel<CWem2> wem2(kWem2);
     TestWemModel<CWem3> wem3(kWem3);

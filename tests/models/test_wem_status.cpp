@@ -1,6 +1,7 @@
 // WEM2 and WEM3 status display: register bytes and settings in, label texts, colours, the
 // lamp and the conditional captions out. Rows that hold for both twins run on both decoders.
 #include "status_check.h"
+#include "test_main.h"
 #include "wem_settings.h"
 #include "wem_status.h"
 
@@ -281,5 +282,5 @@ void TestWemStatus::inputFlags() {
     QCOMPARE(threeG, is3G);
 }
 
-QTEST_APPLESS_MAIN(TestWemStatus)
+DALVOR_TEST_APPLESS_MAIN(test_wem_status, TestWemStatus)
 #include "test_wem_status.moc"

@@ -1,5 +1,6 @@
 // The FPGA widget window: texts to register bytes and back, the order of the writes of a write
 // and of a read request, and an exchange cut short by a failed register access.
+#include "test_main.h"
 #include "widget_window.h"
 
 #include <QtTest>
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestWidgetWindow)
+DALVOR_TEST_APPLESS_MAIN(test_widget_window, TestWidgetWindow)
 #include "test_widget_window.moc"

@@ -2,6 +2,7 @@
 // with their register 23 follow-up, the live input timing and presets.
 #include "model_check.h"
 #include "module_ids.h"
+#include "test_main.h"
 #include "zun.h"
 
 #include <QtTest>
@@ -424,5 +425,5 @@ void TestZun::matteMatrix() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestZun)
+DALVOR_TEST_APPLESS_MAIN(test_zun, TestZun)
 #include "test_zun.moc"

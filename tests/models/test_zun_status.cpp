@@ -1,5 +1,6 @@
 // ZUN status display: register bytes in, label texts and colours out.
 #include "status_check.h"
+#include "test_main.h"
 #include "zun_status.h"
 
 #include <QtTest>
@@ -162,5 +163,5 @@ void TestZunStatus::dviOutAndVersion() {
     QVERIFY(!DecodeZunStatus(ImageOf("43=7F")).inputConnected);
 }
 
-QTEST_APPLESS_MAIN(TestZunStatus)
+DALVOR_TEST_APPLESS_MAIN(test_zun_status, TestZunStatus)
 #include "test_zun_status.moc"

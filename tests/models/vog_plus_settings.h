@@ -28,7 +28,7 @@ const Values kVogPlusFactory = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 
 // The block as hex text: the factory block (byte 7 = 80, bytes 27 and 28 = E4) with the given
 // bytes changed.
-inline QString Block(std::initializer_list<std::pair<int, int>> bytes = {}) {
+inline QString VogPlusBlock(std::initializer_list<std::pair<int, int>> bytes = {}) {
     QByteArray block(32, '\0');
     block[7] = char(0x80);
     block[27] = char(0xE4);
@@ -64,7 +64,7 @@ void Apply(Probe<M>& m, const Values& v) {
 const ModelFacts<VogPlus> kVogPlus{kModuleVogPlus,
                                    "VOG-PLUS",
                                    kVogPlusFactory,
-                                   Block(),
+                                   VogPlusBlock(),
                                    {"_inputVideoFormat",    "_inputVideoBitDepth",
                                     "_inputVideoColor",     "_inputVideoRGBRange",
                                     "_inputLinkMode",       "_outputVideoFormat",
@@ -78,7 +78,3 @@ const ModelFacts<VogPlus> kVogPlus{kModuleVogPlus,
                                     "_delayedAudIn4ChPair", "_audIn1ChPair",
                                     "_audIn2ChPair",        "_audIn3ChPair",
                                     "_audIn4ChPair"}};
-
-inline Values With2(Values v, int a, int av, int b, int bv) {
-    return With(With(v, a, av), b, bv);
-}

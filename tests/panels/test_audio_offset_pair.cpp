@@ -3,6 +3,7 @@
 // none once the panel may not write.
 #include "audio_offset_pair.h"
 #include "fake_host.h"
+#include "test_main.h"
 #include "vog_plus.h"
 
 #include <QDoubleSpinBox>
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAudioOffsetPair)
+DALVOR_TEST_MAIN(test_audio_offset_pair, TestAudioOffsetPair)
 #include "test_audio_offset_pair.moc"

@@ -2,6 +2,7 @@
 // and each page is handed to the host's work-folder writer under the name given.
 #include "command_log_dump.h"
 #include "fake_host.h"
+#include "test_main.h"
 #include "vog3d.h"
 
 #include <QtTest>
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommandLogDump)
+DALVOR_TEST_MAIN(test_command_log_dump, TestCommandLogDump)
 #include "test_command_log_dump.moc"

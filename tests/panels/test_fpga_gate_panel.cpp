@@ -6,6 +6,7 @@
 #include "embedder12g_panel.h"
 #include "fake_host.h"
 #include "module_ids.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFpgaGatePanel)
+DALVOR_TEST_MAIN(test_fpga_gate_panel, TestFpgaGatePanel)
 #include "test_fpga_gate_panel.moc"

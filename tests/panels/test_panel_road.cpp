@@ -3,6 +3,7 @@
 // never write.
 #include "dalvor_forms.h"
 #include "fake_host.h"
+#include "test_main.h"
 #include "ui_VogUi.h"
 #include "vog.h"
 #include "vog_panel.h"
@@ -307,5 +308,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelRoad)
+DALVOR_TEST_MAIN(test_panel_road, TestPanelRoad)
 #include "test_panel_road.moc"

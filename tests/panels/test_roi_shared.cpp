@@ -3,6 +3,7 @@
 #include "fake_host.h"
 #include "module_ids.h"
 #include "roi_shared.h"
+#include "test_main.h"
 #include "zun.h"
 
 #include <QTimer>
@@ -136,5 +137,5 @@ void TestRoiShared::pickerWarning() {
                 "QYR TYV device:\n\n\tTYV Monitor: size 1920x1080"));
 }
 
-QTEST_MAIN(TestRoiShared)
+DALVOR_TEST_MAIN(test_roi_shared, TestRoiShared)
 #include "test_roi_shared.moc"

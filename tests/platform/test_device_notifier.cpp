@@ -3,6 +3,7 @@
 #include "device_message.h"
 #include "device_message_rows.h"
 #include "mirova_notifier.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -369,5 +370,5 @@ void TestDeviceNotifier::dispatchNullRefcon() {
     DeviceMessageCallback(kDeviceMessageArrived, nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestDeviceNotifier)
+DALVOR_TEST_GUILESS_MAIN(test_device_notifier, TestDeviceNotifier)
 #include "test_device_notifier.moc"

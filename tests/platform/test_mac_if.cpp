@@ -14,6 +14,7 @@
 #include "serial_devices.h"
 #include "sim_helpers.h"
 #include "test_app_if.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -279,5 +280,5 @@ void TestMacIF::engineReachesSimulatorThroughExtraPorts() {
     sim.stop();
 }
 
-QTEST_GUILESS_MAIN(TestMacIF)
+DALVOR_TEST_GUILESS_MAIN(test_mac_if, TestMacIF)
 #include "test_mac_if.moc"

@@ -1,5 +1,6 @@
 // The POSIX serial port against a pseudo-terminal the test opens itself.
 #include "mac_serial_if.h"
+#include "test_main.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -221,5 +222,5 @@ void TestMacSerialIF::streamOutOnClosedPort() {
     QVERIFY(messages.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestMacSerialIF)
+DALVOR_TEST_APPLESS_MAIN(test_mac_serial_if, TestMacSerialIF)
 #include "test_mac_serial_if.moc"

@@ -2,6 +2,7 @@
 #include "app_version.h"
 #include "catalogue_file.h"
 #include "resource_folder.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -96,5 +97,5 @@ void TestResourceFolder::version() {
              qPrintable(version));
 }
 
-QTEST_GUILESS_MAIN(TestResourceFolder)
+DALVOR_TEST_GUILESS_MAIN(test_resource_folder, TestResourceFolder)
 #include "test_resource_folder.moc"

@@ -1,5 +1,6 @@
 // Serial device list: filtering and order of terminal records, extra ports, real enumeration.
 #include "serial_devices.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -87,5 +88,5 @@ void TestSerialDevices::systemEnumeration() {
     qInfo() << "USB serial devices here:" << paths;
 }
 
-QTEST_APPLESS_MAIN(TestSerialDevices)
+DALVOR_TEST_APPLESS_MAIN(test_serial_devices, TestSerialDevices)
 #include "test_serial_devices.moc"

@@ -1,6 +1,7 @@
 // Sleep and wake through a fake login manager on a private bus: inhibitor locks taken and
 // released, signals in their order.
 #include "system_sleep_notifier.h"
+#include "test_main.h"
 
 #include <QDBusConnectionInterface>
 #include <QtTest>
@@ -255,5 +256,5 @@ void TestSystemSleepNotifier::noBus() {
     QDBusConnection::disconnectFromBus(name);
 }
 
-QTEST_GUILESS_MAIN(TestSystemSleepNotifier)
+DALVOR_TEST_GUILESS_MAIN(test_system_sleep_notifier, TestSystemSleepNotifier)
 #include "test_system_sleep_notifier.moc"

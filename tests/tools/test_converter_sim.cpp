@@ -1,6 +1,7 @@
 // The simulated converter answers hand-made requests byte for byte, with faults and pacing.
 #include "sim_converter.h"
 #include "sim_settings_json.h"
+#include "test_main.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -630,5 +631,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestConverterSim)
+DALVOR_TEST_APPLESS_MAIN(test_converter_sim, TestConverterSim)
 #include "test_converter_sim.moc"

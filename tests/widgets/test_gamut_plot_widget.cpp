@@ -1,5 +1,6 @@
 // Gamut plot: chromaticity to pixel mapping, axes, repaint only on change, diagram picture.
 #include "gamut_plot_widget.h"
+#include "test_main.h"
 #include "widgets_resources.h"
 
 #include <QtTest>
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGamutPlotWidget)
+DALVOR_TEST_MAIN(test_gamut_plot_widget, TestGamutPlotWidget)
 #include "test_gamut_plot_widget.moc"

@@ -1,5 +1,6 @@
 // Monitor-matrix screen view: cell division, selection by click, bezel values, painting.
 #include "matrix_screen_proxy.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMatrixScreenProxy)
+DALVOR_TEST_MAIN(test_matrix_screen_proxy, TestMatrixScreenProxy)
 #include "test_matrix_screen_proxy.moc"

@@ -1,5 +1,6 @@
 // Number entry fields: what can be typed, and how their text reads as a number.
 #include "number_entry.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumberEntry)
+DALVOR_TEST_MAIN(test_number_entry, TestNumberEntry)
 #include "test_number_entry.moc"

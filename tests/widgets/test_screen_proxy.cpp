@@ -1,5 +1,6 @@
 // Region-of-interest screen view: letterboxing, hit bands, drags, keys and the signals.
 #include "screen_proxy.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -533,5 +534,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScreenProxy)
+DALVOR_TEST_MAIN(test_screen_proxy, TestScreenProxy)
 #include "test_screen_proxy.moc"

@@ -3,6 +3,7 @@
 #include "dalvor_forms.h"
 #include "status_codes.h"
 #include "status_widgets.h"
+#include "test_main.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStatusWidgets)
+DALVOR_TEST_MAIN(test_status_widgets, TestStatusWidgets)
 #include "test_status_widgets.moc"

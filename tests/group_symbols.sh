@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the objects of one test program for a name that two source files define apart: test
+# sources that share a program must not both define an inline function or variable, or a class,
+# of the same name, since the linker would keep one definition for both.
+set -euo pipefail
+for object in "$@"; do
+    [[ $object == *.o ]] || continue # a precompiled header
+    nm -l -C --defined-only "$object"
+done | awk -F'\t' '
+    # The path without "." and "dir/.." steps: one file may be named through several folders.
+    function normal(path,    n, parts, out, i, depth) {
+        n = split(path, parts, "/")
+        depth = 0
+        for (i = 1; i <= n; i++) {
+            if (parts[i] == "." || parts[i] == "")
+                continue
+            if (parts[i] == ".." && depth > 0 && out[depth] != "..")
+                depth--
+            else
+                out[++depth] = parts[i]
+        }
+        path = ""
+        for (i = 1; i <= depth; i++)
+            path = path (i > 1 ? "/" : "") out[i]
+        return path
+    }
+    NF == 2 && $1 ~ /^[0-9a-f]+ [TWVuDBR] / && $2 !~ /^\/usr\// {
+        name = substr($1, index($1, " ") + 3)
+        if (name ~ /^QMetaTypeId</)
+            next # Q_DECLARE_METATYPE: the same expansion wherever it is written
+        file = $2
+        sub(/:[0-9]+$/, "", file)
+        file = normal(file)
+        if (!(name in first))
+            first[name] = file
+        else if (first[name] != file && !((name, file) in told)) {
+            told[name, file] = 1
+            printf "%s: defined in %s and in %s\n", name, first[name], file
+            clashes++
+        }
+    }
+    END { exit clashes > 0 }'
