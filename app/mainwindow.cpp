@@ -8,6 +8,7 @@
 #include "form_fonts.h"
 #include "lut_if.h"
 #include "mac_if.h"
+#include "panel.h"
 #include "run_mode.h"
 #include "status_widgets.h"
 #include "system_sleep_notifier.h"

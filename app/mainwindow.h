@@ -6,7 +6,7 @@
 #include "error_report_if.h"
 #include "lut_transfer.h"
 #include "module_ids.h"
-#include "panel.h"
+#include "panel_host.h"
 #include "update_threads.h"
 
 #include <QList>
@@ -29,6 +29,7 @@ class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
 class CLutIF;
+class Panel;
 class QAction;
 class QCloseEvent;
 class QLabel;

@@ -3,6 +3,7 @@
 // codes, region limits, colour matrices), those that touch widgets in the widgets library.
 #include "mainwindow.h"
 
+#include "panel.h"
 #include "region_limits.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // with their remembered folders, the start of a write or read chain on the update chain, its
 // progress dialogs and its end.
 #include "mainwindow.h"
+#include "panel.h"
 #include "ui_MainWindowUi.h"
 
 #include "assemblies.h"

@@ -6,6 +6,7 @@
 #include "form_fonts.h"
 #include "form_setup.h"
 #include "mac_if.h"
+#include "panel.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"

@@ -5,6 +5,7 @@
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "module_type.h"
+#include "panel.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 

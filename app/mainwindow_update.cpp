@@ -9,6 +9,7 @@
 #include "cmd_engine.h"
 #include "fpga_info.h"
 #include "module_type.h"
+#include "panel.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 #include "system_sleep_notifier.h"

@@ -1,0 +1,112 @@
+// What a panel may use of the window that shows it: the narrow PanelHost interface, which the
+// window implements without seeing the panels' own header.
+#pragma once
+
+#include "status_text.h"
+
+#include <QString>
+
+#include <functional>
+
+class CCmdEngine;
+class CConfigBlockIF;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+// The four fields of a panel's Info tab.
+enum class InfoField { kName, kType, kAssembly, kSerial };
+
+// A LUT slot transfer of the "1D-LUT" and "3D-LUT" menus.
+struct LutSlotTransfer {
+    bool write;     // into the slot; else read from it
+    int dimensions; // 1 or 3
+    char slot;      // 'A' or 'B'
+};
+
+// What a panel may use of the window that shows it. Everything here runs on the GUI thread,
+// but LoadStatusRegisters, which Panel::LoadRegisters also calls on the link thread.
+class PanelHost {
+public:
+    // --- The link ---
+    virtual CCmdEngine* Engine() const = 0;
+    // The engine exists and holds a connection.
+    virtual bool IsConnected() const = 0;
+    // Every configuration block was read at the last refresh.
+    virtual bool ConfigValid() const = 0;
+    // The configuration-block model of the connected module's type; null for none.
+    virtual CConfigBlockIF* ConfigBlock() const = 0;
+    // The module type whose panel is shown.
+    virtual int CurrentDeviceUi() const = 0;
+    // A thread chain (firmware update, LUT transfer) owns the link.
+    virtual bool EngineBusy() const = 0;
+
+    // --- The status register image ---
+    virtual const RegisterImage& Registers() const = 0;
+    // Reads count status registers from first on (SPI Control, device 0) into the image in one
+    // read; false without a connection or when the read failed. Talks to the module only.
+    virtual bool LoadStatusRegisters(unsigned char first, unsigned char count) = 0;
+
+    // --- Messages and refresh ---
+    virtual void PostAppStatusMessage(QString text) = 0;
+    virtual void PostUpdateProgressMessage(QString text, int unused) = 0;
+    // Re-reads the module's configuration and name, refreshes the shown panel and its status.
+    virtual void UpdateUi() = 0;
+    // Queues a setting change on the link: write runs there with the connected module's model
+    // and tells whether the block reached the module; then the configuration and name are
+    // read back. On the GUI thread, ended(written) runs, the window says when the write failed
+    // and shows the panel and status again. The GUI thread waits for none of it; changes
+    // queued meanwhile follow in order. False when nothing was queued (no module's model).
+    virtual bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+                                    std::function<void(bool written)> ended) = 0;
+    // The main form's notice that the converter refuses control.
+    virtual void SetOfflineNoticeVisible(bool visible) = 0;
+    // Devices in the window's device selector.
+    virtual int ListedDevices() const = 0;
+
+    // --- The tabs every panel shares ---
+    // The tab index all model panels share.
+    virtual int CurrentTabIndex() const = 0;
+    virtual void SetCurrentTabIndex(int index) = 0;
+    virtual void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) = 0;
+    virtual void UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
+                                QLineEdit* serial) = 0;
+    virtual void UpdateImageSummaryString(QLabel* caption) = 0;
+    // Writes an Info field to the module (type, assembly and serial in manufacturing mode only).
+    virtual void SetInfoField(InfoField field, QLineEdit* edit) = 0;
+    // The remembered manufacturing text of a field into it (manufacturing mode only).
+    virtual void RecallInfoField(InfoField field, QLineEdit* edit) = 0;
+    // The shared firmware update; packetLength 0 keeps the FPGA image packet length.
+    virtual void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
+                                         unsigned short packetLength) = 0;
+
+    // --- Panel timers and immediate register access ---
+    // A timer whose time-out runs onTimeout only while PanelMayWrite(type) holds; stopped on
+    // panel termination, disconnection and every type change. A time-out while the models
+    // are lent to the link (CCmdEngine::ModelsLent) comes again an interval later.
+    virtual QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
+                                     std::function<void()> onTimeout) = 0;
+    // Connected, the type shown, the module of that type, the link not owned by a chain.
+    virtual bool PanelMayWrite(int type) const = 0;
+    virtual int WriteRegisterImmediate(unsigned int address, unsigned char value) = 0;
+    virtual int ReadRegisterImmediate(unsigned int address, unsigned char& value) = 0;
+
+    // --- The work folder ---
+    // Replaces a file of the work folder with the text as UTF-8; false when it cannot be
+    // written.
+    virtual bool WriteWorkFile(const QString& name, const QString& text) = 0;
+    // The path of a file of the work folder, for files that are not text.
+    virtual QString WorkFilePath(const QString& name) const = 0;
+
+    // --- LUT slot transfers ---
+    // The connected module's firmware supports them.
+    virtual bool IsFirmwareCompatible() const = 0;
+    // Asks for the file and starts the transfer of a slot (0 3D A, 1 1D A, 2 3D B, 3 1D B);
+    // slotName proposes a read's file name. The file chosen; empty when refused or cancelled.
+    virtual QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) = 0;
+    // The eight slot commands of the LUT menus.
+    virtual void SetLutCommandsEnabled(bool enable) = 0;
+
+protected:
+    ~PanelHost() = default;
+};
