@@ -3,8 +3,10 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/dalvor-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 # Any checkout reuses the cache: paths below the checkout hash relative, the working folder is
 # not hashed (the build maps the source folder out of the debug information and __FILE__), and
-# units built on a precompiled header are cached too.
+# units built on a precompiled header are cached too. A miss takes the headers from the
+# compiler's dependency list rather than from a second, preprocessing run.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 JOBS="${JOBS:-$(nproc)}"
