@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config clang-format
+    build-essential cmake ninja-build ccache mold pkg-config clang-format
     qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
     fonts-liberation2 fonts-crosextra-carlito
     libudev-dev
