@@ -6,6 +6,7 @@
 #include "comm_protocol.h"
 #include "config_block_if.h"
 #include "mainwindow.h"
+#include "panel.h"
 #include "run_mode.h"
 #include "serial_if.h"
 #include "system_sleep_notifier.h"

@@ -1,5 +1,6 @@
 // The window without a converter: panel table, page switch, dispatch, register image, menus
 // and views per run mode, the generic panel, the Edit actions, panel timers.
+#include "panel.h"
 #include "panel_registry.h"
 #include "test_main.h"
 #include "window_rig.h"

@@ -1,6 +1,6 @@
 // The window in tests: a private settings store, a window with its first search over, and a
-// window connected to a simulated converter. Header-only: for the tests that link the
-// application library.
+// window connected to a simulated converter. For the tests that link the application library;
+// window_rig.cpp joins each program that uses UnknownUi.
 #pragma once
 
 #include "cmd_engine.h"
@@ -9,7 +9,6 @@
 #include "sim_helpers.h"
 #include "ui_MainWindowUi.h"
 #include "ui_UnknownUi.h"
-#include "unknown_panel.h"
 #include "window_probe.h"
 
 #include <QCoreApplication>
@@ -65,14 +64,14 @@ inline QSize FormSize(const MainWindow& window) {
     return window.size() - QSize(0, bar->isNativeMenuBar() ? 0 : bar->sizeHint().height());
 }
 
-// The form of the panel a window shows for a type (the generic one for a type without its own).
+// The form of the panel a window shows for a type (the generic one for a type without its own);
+// the caller includes the panel's header.
 template <class P>
 auto& PanelForm(const MainWindow& window, int type) {
     return *dynamic_cast<const P&>(window.PanelFor(type)).Form();
 }
-inline const Ui_UnknownUi& UnknownUi(const MainWindow& window) {
-    return PanelForm<UnknownPanel>(window, kModuleUnknown);
-}
+// Out of line, so that a test of the window alone does not include the panels' base.
+const Ui_UnknownUi& UnknownUi(const MainWindow& window);
 
 // A new window in the given run mode; its first search is running.
 inline std::unique_ptr<MainWindow> NewWindow(int runMode) {
