@@ -63,7 +63,7 @@ protected:
     }
     static void Show(Rig& rig, const QByteArray& registers) {
         rig.SetRegisters(registers);
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
     }
 
     // The status rows both panels share.
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(rig.Start());
         const QByteArray block = rig.sim.configBlock(0, 0);
         rig.sim.clearRecord();
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(StatusReads(rig), 0);
         auto* combo = rig.Find<QComboBox>("mAudioLinkABComboBox");
         Choose(combo, 1);
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(combo->currentIndex(), 0);
 
         rig.SetRegisters(Regs({{0, 0x01}, {5, 0x82}, {6, 0x01}}));
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(StatusReads(rig), 2);
         QCOMPARE(rig.Find<QLabel>("mImageSdiInFormatLabel")->text(), QString("1920x1080i59.94"));
         Choose(combo, 1);
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(model);
         QVERIFY(model->Gate().getFpgaAlive());
         rig.sim.clearRecord();
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(StatusReads(rig), 2);
     }
 

@@ -38,7 +38,7 @@ protected:
     // The registers shown by one status refresh.
     static void Show(Rig& rig, const QByteArray& registers) {
         rig.SetRegisters(registers);
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
     }
 
 private slots:
@@ -87,7 +87,7 @@ private slots:
         // A full refresh and a failed read keep the lock-out.
         w.UpdateUi();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(!notice->isHidden());
         QVERIFY(!rig.Find<QComboBox>(mCombos.first())->isEnabled());
 

@@ -326,7 +326,7 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     rig.sim.setConfigBlock(0, 0, Bytes(block));
     QVERIFY(rig.Start());
     rig.SetRegisters(registers);
-    rig.window->UpdateStatusUi();
+    ShowStatus(*rig.window);
     auto* widget = rig.Find<QLabel>(label);
     if (text.startsWith(":/")) {
         QCOMPARE(Picture(widget), QPixmap(text).toImage());
@@ -346,7 +346,7 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     QVERIFY(rig.Start());
     MainWindow& w = *rig.window;
     rig.SetRegisters(panel.liveRegisters);
-    w.UpdateStatusUi();
+    ShowStatus(w);
     auto* lamp = panel.lampLabel ? rig.Find<QLabel>(panel.lampLabel) : nullptr;
     const auto lampShows = [lamp](const char* picture) {
         return lamp == nullptr || Picture(lamp) == QPixmap(picture).toImage();
@@ -354,13 +354,13 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     QVERIFY(lampShows(panel.lampLit));
 
     rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-    w.UpdateStatusUi();
+    ShowStatus(w);
     auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));
     QCOMPARE(widget->styleSheet(), QString(kBlack));
     QVERIFY(lampShows(panel.lampOff));
 
-    w.UpdateStatusUi();
+    ShowStatus(w);
     QVERIFY(widget->text() != "??");
     QVERIFY(lampShows(panel.lampLit));
 }

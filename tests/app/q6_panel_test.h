@@ -26,7 +26,7 @@ inline void CheckRemoteLockOut(const PanelUnderTest& panel, const QStringList& c
     rig.SetRegisters(remoteOff);
     for (int refresh = 0; refresh < 2; ++refresh) {
         if (refresh == 0)
-            w.UpdateStatusUi();
+            ShowStatus(w);
         else
             w.UpdateUi();
         QVERIFY(!offline->isHidden());
@@ -36,7 +36,7 @@ inline void CheckRemoteLockOut(const PanelUnderTest& panel, const QStringList& c
     }
 
     rig.SetRegisters(panel.idleRegisters);
-    w.UpdateStatusUi();
+    ShowStatus(w);
     QVERIFY(offline->isHidden());
     for (const QString& combo : combos)
         QVERIFY(rig.Find<QComboBox>(combo)->isEnabled());
@@ -58,7 +58,7 @@ inline void CheckBraces(const PanelUnderTest& panel, const QString& stem, const 
     rig.sim.setConfigBlock(0, 0, Bytes(block));
     QVERIFY(rig.Start());
     rig.SetRegisters(registers);
-    rig.window->UpdateStatusUi();
+    ShowStatus(*rig.window);
     for (int line = 1; line <= 4; ++line) {
         QCOMPARE(rig.Find<QFrame>(QString("%1Group2_Line%2").arg(stem).arg(line))->isHidden(),
                  !expected.group2);

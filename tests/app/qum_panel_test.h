@@ -273,7 +273,7 @@ private slots:
         auto* range = rig.Find<QLabel>("mImageHdmiOutColorRangeLabel");
         auto* space = rig.Find<QLabel>("mImageHdmiOutColorSpaceLabel");
         rig.SetRegisters(QumRegs({{15, 0x08}, {16, 0x07}, {17, 0x02}, {18, 0x88}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(word->text(), QString("FREEZE"));
         QVERIFY(!word->isHidden());
         QVERIFY(!pulldown->isHidden());
@@ -285,7 +285,7 @@ private slots:
         // shows them again, but for those that do not apply.
         OnPanel(w, mPanel.type, [](auto& p) { p.SetEnableState(false, false); });
         rig.SetRegisters(QumRegs({{16, 0x07}, {17, 0x07}, {18, 0x8C}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(!rig.Find<QLabel>("mImageHdmiOutColorSpaceLabel")->isHidden());
         QVERIFY(word->isHidden());
         QVERIFY(pulldown->isHidden());
@@ -303,7 +303,7 @@ private slots:
         auto* format = rig.Find<QComboBox>("mVideoOutputFormatComboBox");
         QVERIFY(offline->isHidden());
         rig.SetRegisters(QumRegs({{10, 0xC0}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(!offline->isHidden());
         QVERIFY(!format->isEnabled());
         QVERIFY(!rig.Find<QCheckBox>("mVideoOutput32AddCheckbox")->isEnabled());
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(!format->isEnabled());
 
         rig.SetRegisters(kQumIdle);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(offline->isHidden());
         QVERIFY(format->isEnabled());
     }
@@ -349,7 +349,7 @@ private slots:
         }
         rig.SetRegisters(QumRegs({{1, 1}, {2, 12}, {16, 0x01}, {17, 0x01}, {18, 0x80}}));
         rig.sim.clearRecord();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         // Four counters, each one selector write and three reads; register 9 ends at 3.
         QCOMPARE(RequestCount(rig.sim, kPoke), 4);
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 9, 1), QByteArray(1, 3));
@@ -378,7 +378,7 @@ private slots:
         // Another tab current: the status tick reads no counter.
         tabs->setCurrentIndex(0);
         rig.sim.clearRecord();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(RequestCount(rig.sim, kPoke), 0);
     }
 };

@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(JvTSdi(w).DebugTabIndex(), 5);
         rig.SetRegisters(JvRegs({{1, 3}, {2, 7}, {0x23, 0x40}, {0x2A, 0x6B}, {0x29, 0x5A}}));
         ui.mGroupBox->setCurrentIndex(5);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("3.7"));
         QVERIFY(ui.mJvTSdiDebugTextEdit->toPlainText().isEmpty());
         ui.mJvTSdiDebugUpdatePushButton->click();
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(ui.mJvTSdiDebugTextEdit->currentFont().fixedPitch());
 
         rig.SetRegisters(JvRegs({}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         ui.mJvTSdiDebugUpdatePushButton->click();
         QVERIFY(ui.mJvTSdiDebugTextEdit->toPlainText().startsWith(
             "- - - EDID Status - - -\n  No sink detected!\n\nSDI Input 1 Payload ID:\n"));

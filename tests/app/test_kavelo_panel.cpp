@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(ui.m1DLutSlotALabel->styleSheet(), bold);
         // The switch takes control away: the panel is disabled, nothing is bold.
         rig.SetRegisters(Regs({{kRemote, 0}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         w.UpdateUi();
         QVERIFY(!ui.mInputColorSpaceComboBox->isEnabled());
         QVERIFY(!ui.mApply3DLutSlotButton->isEnabled());
@@ -424,20 +424,20 @@ private slots:
         QVERIFY(!ui.mInputColorSpaceComboBox->isEnabled());
         QVERIFY(!PanelOf(w).RemoteCtrlEnabled());
         rig.sim.clearRecord();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
 
         rig.SetRegisters(Regs({{kRemote, 1}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QVERIFY(ui.mInputColorSpaceComboBox->isEnabled());
         QVERIFY(PanelOf(w).RemoteCtrlEnabled());
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
 
         // Taken away, then back while the configuration cannot be read.
         rig.SetRegisters(Regs({{kRemote, 0}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, 1));
         rig.SetRegisters(Regs({{kRemote, 1}}));

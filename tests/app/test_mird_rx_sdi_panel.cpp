@@ -155,7 +155,7 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         rig.sim.clearRecord();
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QVector<QByteArray> peeks;
         for (const QByteArray& request : rig.sim.requests()) {
             if (!request.isEmpty() && quint8(request[0]) == kPeek) {
@@ -190,7 +190,7 @@ private slots:
         }
         rig.SetRegisters(kRunning);
         ui.mGroupBox->setCurrentIndex(5);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.4"));
         QCOMPARE(ui.mTempDebugLineEdit->text(), QString("38"));
         QCOMPARE(ui.mBoardVersionDebugLineEdit->text(), QString("2"));

@@ -299,7 +299,7 @@ private slots:
             QCOMPARE(ui.mGroupBox->count(), 6);
             QCOMPARE(ui.mGroupBox->indexOf(ui.mpavorDebugTab), -1);
             rig.SetRegisters(registers);
-            rig.window->UpdateStatusUi();
+            ShowStatus(*rig.window);
             QCOMPARE(ui.mFpgaVersionData->text(), QString("0.0"));
         }
         Rig rig(mPanel);
@@ -308,10 +308,10 @@ private slots:
         const Ui_CpavorUi& ui = Form(w);
         QCOMPARE(ui.mGroupBox->count(), 7);
         rig.SetRegisters(registers);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("0.0"));
         ui.mGroupBox->setCurrentWidget(ui.mpavorDebugTab);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("2.13"));
         QCOMPARE(ui.mpavorDebugTextEdit->toPlainText(), QString());
         ui.mpavorDebugUpdatePushButton->click();

@@ -293,11 +293,11 @@ private slots:
         ui.mShowGamutGraphCheckbox->click();
         QVERIFY(rig.sim.requests().isEmpty());
         QVERIFY(!PanelOf(w).WidgetWindow()->ReadTimer()->isActive());
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(!ui.mInputRGBRangeComboBox->isEnabled());
         QVERIFY(!ui.mAudioMute12ComboBox->isEnabled());
         Probe(w).mUpdateThreads.clear();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(ui.mAudioMute12ComboBox->isEnabled());
     }
 
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(ui.mInputHdmiFreezeStatusLabel->text(), QString("On"));
         QCOMPARE(ui.mPyx12GImageHDMILineRateLabel->text(), QString("5G940000"));
         ui.mGroupBox->setCurrentIndex(7);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.5"));
         QCOMPARE(ui.mDeciderVersionData->text(), QString("4"));
         ui.mPyx12GDebugUpdatePushButton->click();

@@ -157,7 +157,7 @@ private slots:
         GamutPlotWidget* plot = Pyx4k(w).Plot();
         QVERIFY(plot->isHidden() && ui.mGamutPlotWidget->isHidden());
         rig.SetRegisters(HdrRegisters());
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(plot->Primary(0), gamut::XyToPixel(0.68, 0.32, plot->size()));
         QCOMPARE(plot->Primary(2), gamut::XyToPixel(0.15, 0.06, plot->size()));
         QCOMPARE(plot->Whitepoint(), gamut::XyToPixel(0.3127, 0.329, plot->size()));
@@ -177,7 +177,7 @@ private slots:
 
         // Without metadata the triangle collapses to the origin.
         rig.SetRegisters(Regs({{16, 0xB5}, {113, 0}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(plot->Primary(1), gamut::XyToPixel(0, 0, plot->size()));
     }
 
@@ -195,12 +195,12 @@ private slots:
         ui.mShowGamutGraphCheckbox->click();
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.Status(), QString("Settings cannot be changed while a transfer runs"));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(!ui.mInputRGBRangeComboBox->isEnabled());
         QVERIFY(!ui.mEDIDFormatComboBox->isEnabled());
         QVERIFY(ui.mShowGamutGraphCheckbox->isEnabled());
         Probe(w).mUpdateThreads.clear();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(ui.mInputRGBRangeComboBox->isEnabled());
     }
 
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.sim.clearRecord();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVector<QByteArray> peeks;
         for (const QByteArray& request : rig.sim.requests()) {
             if (!request.isEmpty() && quint8(request[0]) == kPeek) {
@@ -244,7 +244,7 @@ private slots:
         }
         rig.SetRegisters(HdrRegisters());
         ui.mGroupBox->setCurrentIndex(7);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.23"));
         ui.mPyx4kDebugUpdatePushButton->click();
         QCOMPARE(ui.mPyx4kDebugTextEdit->toPlainText(), QString("Debug SDI Payload 3"));

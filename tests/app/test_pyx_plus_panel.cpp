@@ -205,13 +205,13 @@ private slots:
         QVERIFY(rig.Start());
         auto* lamp = rig.Find<QLabel>(mPanel.lampLabel);
         rig.SetRegisters(kLive);
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(Picture(lamp), QPixmap(mPanel.lampLit).toImage());
         rig.SetRegisters(Regs({{5, 0x30}, {9, 0xC2}, {12, 0xC2}}));
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(Picture(lamp), QPixmap(mPanel.lampLit).toImage());
         rig.SetRegisters(Regs({{5, 0x01}}));
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         const char* hdcp = IsJv() ? mPanel.lampLit : ":/media/images/ledred.png";
         QCOMPARE(Picture(lamp), QPixmap(hdcp).toImage());
     }
@@ -221,7 +221,7 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         rig.sim.clearRecord();
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QVector<QByteArray> peeks;
         for (const QByteArray& request : rig.sim.requests()) {
             if (quint8(request[0]) == kPeek) {
@@ -259,12 +259,12 @@ private slots:
         }
         auto* vic = rig.Find<QLabel>(IsJv() ? "mHdBaseTVicData" : "mHdmiVicData");
         rig.SetRegisters(Regs({{1, 0x12}, {2, 0x0A}, {8, 16}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(rig.Find<QLabel>("mFpgaVersionData")->text(), QString("12.a"));
         QCOMPARE(vic->text(), QString("16"));
         tabs->setCurrentIndex(0);
         rig.SetRegisters(Regs({{1, 0x02}, {8, 4}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(vic->text(), QString("16"));
     }
 };

@@ -172,7 +172,7 @@ private slots:
             return;
         MainWindow& w = *rig.window;
         rig.SetRegisters(kLive);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(Form(w).mFpgaVersionData->text(), QString("1.1"));
         QCOMPARE(Form(w).mDebug_DacModeLabel->text(), QString("DAC Mode Index: 22  (525i60 NTSC)"));
         QVERIFY(Form(w).mDebug_TextEdit->toPlainText().isEmpty());
@@ -184,7 +184,7 @@ private slots:
 
         // No payload identifier; and without a connection the DAC line is the prefix alone.
         rig.SetRegisters(Regs({{5, 0x01}, {8, 5}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(Form(w).mDebug_DacModeLabel->text(), QString("DAC Mode Index: 99  (Unknown)"));
         Form(w).mDebug_UpdatePushButton->click();
         QCOMPARE(Form(w).mDebug_TextEdit->toPlainText(),

@@ -157,13 +157,13 @@ private slots:
         MainWindow& w = *rig.window;
         auto* tabs = rig.Find<QTabWidget>("mGroupBox");
         rig.SetRegisters(kComposite525);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(Form(w).mFpgaVersionData->text(), QString("1.2"));
         QCOMPARE(Form(w).mDebug_AdcModeLabel->text(), QString("ADC Mode Index: 3  (525i60 NTSC)"));
         // Another tab current: the Debug tab keeps what it showed.
         tabs->setCurrentIndex(0);
         rig.SetRegisters(Regs({{5, 0x01}, {7, 0x45}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(Form(w).mDebug_AdcModeLabel->text(), QString("ADC Mode Index: 3  (525i60 NTSC)"));
     }
 

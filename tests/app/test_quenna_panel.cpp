@@ -156,7 +156,7 @@ private slots:
         rig.sim.setConfigBlock(0, 0, Bytes(block));
         QVERIFY(rig.Start());
         rig.SetRegisters(registers);
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         const Ui_QuennaUi& ui = QuennaForm(*rig.window);
         QCOMPARE(!ui.mImageAnalogOutGroup_Line2->isHidden(), allThree);
         QCOMPARE(!ui.mImageAnalogOutGroup2_Line2->isHidden(), shown && !allThree);
@@ -177,14 +177,14 @@ private slots:
         QLabel* offline = w.MainUi().mGlobalOfflineStatusLabel;
         for (int poll = 0; poll < 2; ++poll) {
             rig.SetRegisters(Live({{12, 0x00}}));
-            w.UpdateStatusUi();
+            ShowStatus(w);
             QVERIFY(!offline->isHidden());
             QVERIFY(!ui.mVideoDownconvertComboBox->isEnabled());
             QVERIFY(!ui.mOutputPedestalModeComboBox->isEnabled());
             QVERIFY(!ui.mVideoFocusStatusLabel->isHidden());
 
             rig.SetRegisters(Live());
-            w.UpdateStatusUi();
+            ShowStatus(w);
             QVERIFY(offline->isHidden());
             QVERIFY(ui.mVideoDownconvertComboBox->isEnabled());
             QVERIFY(ui.mOutputPedestalModeComboBox->isEnabled());
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(dynamic_cast<QuennaPanel&>(w.PanelFor(kModuleQuenna)).DebugTabIndex(),
                  debug ? 4 : -1);
         rig.SetRegisters(Live({{1, 2}, {2, 5}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString(debug ? "2.5" : "0.0"));
         QCOMPARE(ui.mDebugWriteREQCyclesData->text(), QString());
         QCOMPARE(ui.mDebugTotalCapacityData->text(), QString());

@@ -210,8 +210,8 @@ private slots:
         QVERIFY(rig.Start(mode));
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(after));
         rig.sim.clearRecord();
-        rig.window->UpdateStatusUi();
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
+        ShowStatus(*rig.window);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
 
@@ -272,14 +272,14 @@ private slots:
         QCOMPARE(ui.mSdiIn1IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->styleSheet(), QString(kBlue));
         QVERIFY(!w.ConfigBlock() || !dynamic_cast<CSARN*>(w.ConfigBlock())->GetTiming());
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Timing"));
 
         // Back within 0.4 µs: blue again, and the condition clears.
         rig.SetRegisters(QuadLink({0, 22, -10, 40}));
         panel.UpdateTimingStatusUi();
         QCOMPARE(ui.mSdiIn4IRTAlignStatusLabel->styleSheet(), QString(kBlue));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString());
     }
 
@@ -320,13 +320,13 @@ private slots:
         MainWindow& w = *rig.window;
         const Ui_CSARNUi& ui = Form(w);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, QByteArray(1, char(0x10)));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mCksmSdi3InVal->text(), QString("0x BC7EF8E9"));
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 15, 1), QByteArray(1, char(1)));
         QCOMPARE(ui.mDieTempVal->text(), QString("48 C"));
 
         ui.mGroupBox->setCurrentIndex(7);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("2.15"));
         QCOMPARE(ui.mDeciderVersionData->text(), QString("1"));
         ui.mSARNDebugUpdatePushButton->click();

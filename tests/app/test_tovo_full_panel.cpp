@@ -149,7 +149,7 @@ private slots:
         Choose(ui.mInputColorSpaceComboBox, 2);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{5, 0x02}})));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         w.UpdateUi();
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(ui.mInputColorSpaceComboBox->currentText(), QString("RGB 4:4:4"));
@@ -319,7 +319,7 @@ private slots:
         // value.
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
         rig.sim.clearRecord();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QStringList reads;
         for (const QByteArray& r : rig.sim.requests())
             if (quint8(r.at(0)) == kPeek)
@@ -331,7 +331,7 @@ private slots:
         SimFault wordFault = Fault(SimFaultKind::Status, kPeek, 0x05);
         wordFault.after = wordRead;
         rig.sim.addFault(wordFault);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
 
         const QString folder = mHome.path() + "/QYR Dalvor";

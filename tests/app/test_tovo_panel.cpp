@@ -185,7 +185,7 @@ private slots:
             MainWindow& w = *rig.window;
             QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
             rig.sim.clearRecord();
-            w.UpdateStatusUi();
+            ShowStatus(w);
             w.UpdateUi();
             QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
             Choose(Form(w).mInputColorSpaceComboBox, 2);
@@ -294,17 +294,17 @@ private slots:
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn1PixAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QVERIFY(!ModelOf(w)->GetTiming());
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Input Details"));
 
         // Links alike again: no mark, the flag up, no warning.
         rig.SetRegisters(QuadLink());
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         Tick(timer);
         QVERIFY(ModelOf(w)->GetTiming());
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->styleSheet(), QString(kBlue));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString());
 
         // A failed read: the counts are zeros and the view shows dashes.
@@ -341,12 +341,12 @@ private slots:
         QCOMPARE(ui.mCksmAllInLabel->styleSheet(), QString(kDarkRed));
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
         rig.sim.clearRecord();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(RegisterPokes(rig.sim).endsWith("0F=02"));
         // A block number beyond the three: nothing read, block 0 selected.
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("55"));
         rig.sim.clearRecord();
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(RegisterPokes(rig.sim), QString("0F=00"));
         QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
     }
@@ -378,7 +378,7 @@ private slots:
         const Ui_CTOVOUi& ui = Form(w);
         QCOMPARE(ui.mDieTempVal->text(), QString("47 C"));
         ui.mGroupBox->setCurrentIndex(7);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("2.10"));
         QCOMPARE(ui.mDeciderVersionData->text(), QString("7"));
         ui.mTOVODebugUpdatePushButton->click();

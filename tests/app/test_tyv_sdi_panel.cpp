@@ -410,13 +410,13 @@ private slots:
         QVERIFY(rig.Settle());
         const Ui_TyvSdiUi& ui = rig.Ui();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         for (QLabel* label :
              {ui.mImageHdmiInEnabledLabel, ui.mImageGenlockFormatLabel, ui.mImageSdiOutGenLock}) {
             QCOMPARE(label->text(), QString("??"));
             QCOMPARE(label->styleSheet(), QString(kBlack));
         }
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(ui.mImageHdmiInEnabledLabel->text(), QString("1920x1080i\n59.94"));
     }
 
@@ -429,13 +429,13 @@ private slots:
         QVERIFY(rig.Settle());
         rig.SetRegister(63, 0x80);
         for (int i = 0; i < 3; ++i)
-            rig.window->UpdateStatusUi();
+            ShowStatus(*rig.window);
         QCOMPARE(rig.Ui().mImageHdmiInEnabledLabel->text(), QString("Exceeds max rate"));
         QCOMPARE(rig.Requests(kReadBlock), 0);
         QVERIFY(!rig.Panel().ConfigTimer()->isActive());
 
         rig.SetRegister(50, 0x00); // 1792 wide
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(rig.Panel().InView()->ScreenW(), 1792);
         QCOMPARE(rig.Requests(kReadBlock), 1);
     }

@@ -508,7 +508,7 @@ private slots:
                                {73, 0x43},
                                {74, 0x04}}));
         ui.mGroupBox->setCurrentIndex(6);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("2.3"));
         QCOMPARE(ui.mDeciderVersionData->text(), QString("9"));
         QCOMPARE(ui.mDieTempVal->text(), QString("45 C"));

@@ -184,7 +184,7 @@ private slots:
         QByteArray registers = Regs(locked);
         registers[12] = char(0xCB); // 3D from both inputs, frame packed, RGB 10-bit
         rig.SetRegisters(registers);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mImageHdmiOutIconLabel->geometry(), QRect(516, 90, 56, 30));
         QCOMPARE(ui.mImageHdmiOutIcon2Label->geometry(), QRect(523, 101, 56, 30));
         QCOMPARE(ui.mImageSdiOutIconLabel->geometry(), QRect(566, 34, 24, 26));
@@ -201,7 +201,7 @@ private slots:
         // SDI 1 alone: one icon at the reference, no 3D captions.
         registers[12] = 0x09; // SDI 1, RGB 10-bit
         rig.SetRegisters(registers);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mImageHdmiOutIconLabel->geometry(), QRect(519, 94, 56, 30));
         QVERIFY(ui.mImageHdmiOutIcon2Label->isHidden());
         QVERIFY(ui.mImageSdiOutIcon2Label->isHidden());
@@ -211,7 +211,7 @@ private slots:
         // YCbCr output hides the range on the picture.
         registers[12] = 0x0D; // SDI 1, YCbCr 10-bit
         rig.SetRegisters(registers);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(ui.mImageHdmiOutColorRangeLabel->isHidden());
     }
 
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
 
         rig.SetRegisters(Regs({}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(!offline->isHidden());
         QVERIFY(!Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
         QVERIFY(!Vog3dForm(w).mVideoLRSyncCheckBox->isEnabled());
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(!Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
 
         rig.SetRegisters(kVog3d.idleRegisters);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(offline->isHidden());
         QVERIFY(Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
     }
@@ -330,7 +330,7 @@ private slots:
 
         // The FPGA version while the Debug tab is current.
         rig.SetRegisters(Regs({{1, 1}, {2, 12}, {11, 0x02}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.12"));
     }
 };

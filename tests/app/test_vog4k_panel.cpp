@@ -412,9 +412,9 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.SetRegisters(kLive);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         const Ui_Vog4kUi& ui = Form(w);
         for (QLabel* label : {ui.mImageSdiIn2EnabledLabel, ui.mImageSdiIn4FormatLabel,
                               ui.mImageConnectLabel, ui.mInputVideoSourceStatusLabel}) {
@@ -470,7 +470,7 @@ private slots:
         QCOMPARE(ui.mGroupBox->count(), 7);
         rig.SetRegisters(Regs({{1, 1}, {2, 12}, {18, 0x82}, {19, 0x04}}));
         ui.mGroupBox->setCurrentIndex(6);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.12"));
         ui.mVog4kDebugUpdatePushButton->click();
         const QString text = ui.mVog4kDebugTextEdit->toPlainText();

@@ -317,9 +317,9 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.SetRegisters(kLive);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         const Ui_Vog4kPlusUi& ui = Form(w);
         for (QLabel* label : {ui.mImageSdiIn1EnabledLabel, ui.mImageSdiIn4FormatLabel,
                               ui.mImageConnectLabel, ui.mOutputUHDFrameSpecStatusLabel}) {
@@ -356,7 +356,7 @@ private slots:
         rig.SetRegisters(
             Regs({{1, 1}, {2, 9}, {18, 0xC2}, {19, 0x14}, {31, 0x0a}, {70, 0x01}, {255, 0xff}}));
         ui.mGroupBox->setCurrentIndex(6);
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.9"));
         QCOMPARE(ui.mVog4kPlusImageHDMILineRateLabel->text(), QString("5G940000"));
         ui.mVog4kPlusDebugUpdatePushButton->click();

@@ -172,7 +172,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.SetRegisters(Regs({{8, 0xC0}, {9, 0x2B}, {10, 0xE2}, {11, 0x6E}, {12, 0x50}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QLabel* protocol = VogForm(w).mImageHdmiProtocolLabel;
         QLabel* crop = VogForm(w).mImageHdmi2kCropLabel;
         QVERIFY(!crop->isHidden());
@@ -182,7 +182,7 @@ private slots:
 
         // Neither 2xHD nor 2K, YCbCr output: no crop caption, no range.
         rig.SetRegisters(Regs({{8, 0xC0}, {9, 0x2B}, {10, 0x82}, {11, 0xDE}, {12, 0xC0}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QVERIFY(crop->isHidden());
         QVERIFY(VogForm(w).mImageHdmiOutColorRangeLabel->isHidden());
     }

@@ -342,10 +342,10 @@ private slots:
         auto* view = rig.Find<QTextEdit>("m" + mTwin + "DebugTextEdit");
         rig.SetRegisters(
             VogPlusRegs({{1, 2}, {2, 10}, {0x23, 0x40}, {0x27, 0xA1}, {18, 0x82}, {19, 4}}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(version->text(), QString("0.0")); // the tab is not shown: not followed
         tabs->setCurrentWidget(rig.Find<QWidget>("m" + mTwin + "DebugTab"));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(version->text(), QString("2.10"));
         QVERIFY(view->toPlainText().isEmpty());
 
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(view->currentFont().pointSize(), 8);
         // The view keeps its report through polls.
         rig.SetRegisters(VogPlusRegs({}));
-        w.UpdateStatusUi();
+        ShowStatus(w);
         QCOMPARE(view->toPlainText(), report);
         QCOMPARE(version->text(), QString("0.0"));
     }

@@ -95,7 +95,7 @@ private slots:
         rig.sim.setConfigBlock(0, 0, anamorphic);
         QVERIFY(rig.Start());
         rig.SetRegisters(registers);
-        rig.window->UpdateStatusUi();
+        ShowStatus(*rig.window);
         QCOMPARE(Picture(rig.Find<QLabel>("mImageLedIconLabel")),
                  QPixmap(":/media/images/" + lamp + ".png").toImage());
         const auto rightOf = [](const QLabel* anchor) {

@@ -58,6 +58,14 @@ inline void Settle(QWidget* widget) {
     }
 }
 
+// Reads and shows the status as the poll does, and lets that read end: on a slow machine it
+// outlasts the window's wait and shows once it ends. A poll already on the link ends first.
+inline void ShowStatus(MainWindow& window) {
+    Settle(&window);
+    window.UpdateStatusUi();
+    Settle(&window);
+}
+
 // The window's size less the menu bar it holds: the size of its form.
 inline QSize FormSize(const MainWindow& window) {
     const QMenuBar* bar = window.menuBar();
