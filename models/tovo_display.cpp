@@ -69,6 +69,14 @@ void BareDepth(const TovoDisplayRequest& r, int depth, StatusText& text) {
         text.text = SummaryDepth(depth, false, false).text;
 }
 
+// A 3G level code: 1 "Level A", 2 "Level B-DL", 3 "Level B-DS"; 0 "??" (not ok).
+StatusText Level3GText(int code) {
+    static const char* const kLevels[] = {"Level A", "Level B-DL", "Level B-DS"};
+    if (code >= 1 && code <= 3)
+        return Valid(kLevels[code - 1]);
+    return Invalid(kUnknown);
+}
+
 // The short scan of the picture captions.
 StatusText ShortScan(int scan) {
     static const char* const kScans[] = {"p", "i", "PsF"};
@@ -217,10 +225,7 @@ StatusText TovoLinkMappingText(const TovoStatus& s, int inVidSrc, int linkMappin
 StatusText TovoInputLevelText(const TovoInputLink& link) {
     if (link.bitRate != 3)
         return Valid(kDashes);
-    static const char* const kLevels[] = {"Level A", "Level B-DL", "Level B-DS"};
-    if (link.detect3GB >= 1 && link.detect3GB <= 3)
-        return Valid(kLevels[link.detect3GB - 1]);
-    return Invalid(kUnknown);
+    return Level3GText(link.detect3GB);
 }
 
 TovoInputLinkView DescribeTovoInputLink(const TovoStatus& s, int link,
@@ -347,7 +352,9 @@ void DescribeInputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatus
     QString source, rate;
     std::array<bool, kTovoLinkCount> selected{};
     if (valid) {
-        level = s.in[0].bitRate == 3 ? TovoInputLevelText(s.in[0]) : Valid(QString());
+        // The input's level is register 49's, shown while SDI IN 1 runs at 3 Gb/s; the links'
+        // own codes (register 65 and its twins) fill the detail columns only.
+        level = s.in[0].bitRate == 3 ? Level3GText(s.in3GBMode) : Valid(QString());
         static const char* const kSources[] = {"Quad Link (SDI 1-4)", "Dual Link (SDI 1-2)",
                                                "Dual Link (SDI 1-2)", "Single Link (SDI 1)",
                                                "Single Link (SDI 2)", "Single Link (SDI 3)",

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 using namespace panel_rig;
 
@@ -58,6 +60,13 @@ QByteArray QuadLink(const std::array<int, 4>& skews, int unlocked = 0) {
         r[c + 2] = char(0x03);
         r[c + 3] = char(0x10);
     }
+    return r;
+}
+
+// An image with some registers changed.
+QByteArray Changed(QByteArray r, std::initializer_list<std::pair<int, int>> changes) {
+    for (const auto& [index, value] : changes)
+        r[index] = char(value);
     return r;
 }
 
@@ -152,6 +161,20 @@ protected:
         QTest::newRow("3G output rate")
             << Regs({{52, 0x10}, {53, 0x20}, {255, 0}}) << none << "mOutRateImgStatusLabel"
             << "3Gb/s" << QString(kBlue);
+        // The input's level is register 49's; SDI IN 1's column shows register 65's.
+        const QByteArray quad = QuadLink({0, 0, 0, 0});
+        QTest::newRow("input level B-DL, links A")
+            << Changed(quad, {{49, 0xA1}}) << none << "mInLevelImgStatusLabel"
+            << "Level B-DL" << QString(kBlue);
+        QTest::newRow("input level unknown, links A")
+            << Changed(quad, {{49, 0x81}}) << none << "mInLevelImgStatusLabel"
+            << "??" << QString(kDarkRed);
+        QTest::newRow("input level unknown: condition")
+            << Changed(quad, {{49, 0x81}}) << none << "mInputConditionStatusLabel"
+            << "Review Input Details" << QString(kDarkRed);
+        QTest::newRow("input level unknown: SDI IN 1 level A")
+            << Changed(quad, {{49, 0x81}}) << none << "mSdiIn1LevelStatusLabel"
+            << "Level A" << QString(kBlue);
         QTest::newRow("quad link summary")
             << QuadLink({0, 0, 0, 0}) << Block(0x01, 0, 0x0C, 0) << "mInRateLevelImgStatusLabel"
             << "4x 3Gb/s" << QString(kBlue);

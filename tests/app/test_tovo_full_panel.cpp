@@ -112,6 +112,13 @@ protected:
         QTest::newRow("output rate beside it")
             << QuadLink({{53, 0x2F}}) << zero << "mOutRateImgStatusLabel"
             << "4x 3Gb/s" << kBlue;
+        // The input's level is register 49's, not SDI IN 1's (register 65).
+        QTest::newRow("input level B-DS, links A")
+            << QuadLink({{49, 0x71}}) << zero << "mInLevelImgStatusLabel"
+            << "Level B-DS" << kBlue;
+        QTest::newRow("input level unknown, links A")
+            << QuadLink({{49, 0x41}}) << zero << "mInputConditionStatusLabel"
+            << "Review Input Details" << kDarkRed;
         // SDI IN 1 is compared by its code: level B-DL there is no fault of its own.
         QTest::newRow("SDI IN 1 level B-DL")
             << QuadLink({{65, 0xD2}}) << zero << "mSdiIn1LevelStatusLabel"

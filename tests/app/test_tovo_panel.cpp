@@ -88,6 +88,30 @@ protected:
                                     << "4x 3Gb/s" << kBlue;
         QTest::newRow("input level") << quad << zero << "mInLevelImgStatusLabel"
                                      << "Level A" << kBlue;
+        // The input's level is register 49's; SDI IN 1's column shows register 65's.
+        QTest::newRow("input level B-DL, links A")
+            << QuadLink({{49, 0x61}}) << zero << "mInLevelImgStatusLabel"
+            << "Level B-DL" << kBlue;
+        QTest::newRow("input level B-DL: SDI IN 1 level A")
+            << QuadLink({{49, 0x61}}) << zero << "mSdiIn1LevelStatusLabel"
+            << "Level A" << kBlue;
+        QTest::newRow("input level unknown, links A")
+            << QuadLink({{49, 0x41}}) << zero << "mInLevelImgStatusLabel"
+            << "??" << kDarkRed;
+        QTest::newRow("input level unknown: condition")
+            << QuadLink({{49, 0x41}}) << zero << "mInputConditionStatusLabel"
+            << "Review Input Details" << kDarkRed;
+        QTest::newRow("input level unknown: SDI IN 1 level A")
+            << QuadLink({{49, 0x41}}) << zero << "mSdiIn1LevelStatusLabel"
+            << "Level A" << kBlue;
+        QTest::newRow("links' level unknown, input A")
+            << QuadLink({{65, 0xC2}, {70, 0xC2}, {75, 0xC2}, {80, 0xC2}}) << zero
+            << "mInLevelImgStatusLabel"
+            << "Level A" << kBlue;
+        QTest::newRow("links' level unknown: condition")
+            << QuadLink({{65, 0xC2}, {70, 0xC2}, {75, 0xC2}, {80, 0xC2}}) << zero
+            << "mInputConditionStatusLabel"
+            << "" << QString();
         QTest::newRow("input depth") << quad << zero << "mInSampStructImgStatusLabel"
                                      << "YCbCr 4:2:2 10Bit\n(SMPTE)" << kBlue;
         QTest::newRow("input mapping") << quad << zero << "mInMappingImgStatusLabel"

@@ -26,12 +26,13 @@ TovoInputLink Locked(int standard = 3, int fps = 8, int rate = 3) {
     return l;
 }
 
-// Four locked links alike under a quad-link source signalled as 2SI.
+// Four locked links alike under a quad-link source signalled as 2SI, level A.
 TovoStatus QuadLink() {
     TovoStatus s;
     for (TovoInputLink& l : s.in)
         l = Locked();
     s.inSource = 1;
+    s.in3GBMode = 1;
     s.in2SI = 1;
     s.in2SIInterp = 1;
     s.inVidStd = 5;
@@ -267,6 +268,7 @@ private slots:
         QTest::newRow("link 3 differs") << 2 << false << "Review Input Details";
         QTest::newRow("link 3 differs, single chosen") << 2 << true << "";
         QTest::newRow("level code 0") << 3 << false << "Review Input Details";
+        QTest::newRow("level code 0 on the links alone") << 6 << false << "";
         QTest::newRow("timing") << 4 << false << "Review Timing";
         QTest::newRow("all well") << 5 << false << "";
     }
@@ -284,7 +286,10 @@ private slots:
             s.inSource = 0;
         if (situation == 2)
             s.in[2].vidStandard = 2;
+        // The input's level (register 49) and the links' (register 65 and its twins) apart.
         if (situation == 3)
+            s.in3GBMode = 0;
+        if (situation == 6)
             for (TovoInputLink& l : s.in)
                 l.detect3GB = 0;
         r.timing = situation != 4;
@@ -311,6 +316,42 @@ private slots:
         QCOMPARE(v.inputBitDepth.text, QString("10Bit\n(Full)"));
         QCOMPARE(v.outSampStructImg.text, QString("RGB 4:4:4 12Bit"));
         QCOMPARE(v.outputBitDepth.text, QString("12Bit\n(SMPTE)"));
+    }
+
+    // The picture's level caption is the input's level (register 49) while SDI IN 1 runs at
+    // 3 Gb/s; SDI IN 1's detail column shows its own code.
+    void inputLevel_data() {
+        QTest::addColumn<int>("inputLevel");
+        QTest::addColumn<int>("linkLevel");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<StatusText>("caption");
+        QTest::addColumn<StatusText>("link1");
+        QTest::addColumn<QString>("condition");
+        const StatusText levelA{"Level A", true, true};
+        QTest::newRow("input B-DL, links A")
+            << 2 << 1 << 3 << StatusText{"Level B-DL", true, true} << levelA << "";
+        QTest::newRow("input B-DS, links A")
+            << 3 << 1 << 3 << StatusText{"Level B-DS", true, true} << levelA << "";
+        QTest::newRow("input unknown, links A")
+            << 0 << 1 << 3 << StatusText{"??", false, true} << levelA << "Review Input Details";
+        QTest::newRow("input A, links unknown")
+            << 1 << 0 << 3 << levelA << StatusText{"??", false, true} << "";
+        QTest::newRow("input unknown, SDI IN 1 at 6G")
+            << 0 << 1 << 4 << StatusText{"", true, true} << StatusText{"------", true, true} << "";
+    }
+    void inputLevel() {
+        QFETCH(int, inputLevel);
+        QFETCH(int, linkLevel);
+        QFETCH(int, rate);
+        TovoStatus s = QuadLink();
+        s.in3GBMode = inputLevel;
+        for (TovoInputLink& l : s.in)
+            l.detect3GB = linkLevel;
+        s.in[0].bitRate = rate;
+        const TovoStatusView v = DescribeTovoStatus(s, TovoDisplayRequest{});
+        QTEST(v.inLevelImg, "caption");
+        QTEST(v.inputs[0].level, "link1");
+        QTEST(v.inputCondition.text, "condition");
     }
 
     void inputSummary() {
