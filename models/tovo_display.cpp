@@ -28,11 +28,13 @@ const char* const kDepths[] = {"8Bit", "10Bit", "12Bit"};
 const QString kDashes = QStringLiteral("------");
 const QString kUnknown = QStringLiteral("??");
 
-// The link's codes the input comparison looks at.
-bool SameSignal(const TovoInputLink& a, const TovoInputLink& b) {
+// The link's codes the input comparison looks at; the colour-range bit only where the variant
+// decodes it.
+bool SameSignal(const TovoInputLink& a, const TovoInputLink& b, bool rangeCompared) {
     return a.vidStandard == b.vidStandard && a.bitRate == b.bitRate && a.detect3GB == b.detect3GB &&
-           a.fps == b.fps && a.sampStruct == b.sampStruct && a.colorRange == b.colorRange &&
-           a.bitDepth == b.bitDepth && a.is2SI == b.is2SI;
+           a.fps == b.fps && a.sampStruct == b.sampStruct &&
+           (!rangeCompared || a.colorRange == b.colorRange) && a.bitDepth == b.bitDepth &&
+           a.is2SI == b.is2SI;
 }
 
 QString LockLamp(bool locked, int mode) {
@@ -230,7 +232,7 @@ StatusText TovoInputLevelText(const TovoInputLink& link) {
 
 TovoInputLinkView DescribeTovoInputLink(const TovoStatus& s, int link,
                                         const TovoDisplaySettings& settings, bool singleLink,
-                                        bool developer) {
+                                        bool developer, bool rangeCompared) {
     TovoInputLinkView v;
     const TovoInputLink& in = s.in[link - 1];
     const TovoInputLink& first = s.in[0];
@@ -266,7 +268,7 @@ TovoInputLinkView DescribeTovoInputLink(const TovoStatus& s, int link,
         show(v.bitDepth, in.bitDepth == first.bitDepth);
         show(v.mapping, in.is2SI == first.is2SI);
         // A scan difference alone is no problem.
-        v.problem = !sameLevel || !SameSignal(in, first);
+        v.problem = !sameLevel || !SameSignal(in, first, rangeCompared);
     }
     const bool valid =
         TovoStandardText(in.vidStandard, in.fps, false).ok && TovoFrameRateText(in.fps).ok &&
@@ -334,7 +336,8 @@ void DescribeInputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatus
     const bool singleLink = r.singleLinkChosen || lockedCount <= 1;
     bool problem = false;
     for (int n = 0; n < kTovoLinkCount; ++n) {
-        v.inputs[n] = DescribeTovoInputLink(s, n + 1, set, singleLink, r.developer);
+        v.inputs[n] =
+            DescribeTovoInputLink(s, n + 1, set, singleLink, r.developer, r.colourRangeText);
         BareDepth(r, s.in[n].bitDepth, v.inputs[n].bitDepth);
         problem = problem || (n > 0 && v.inputs[n].problem);
     }

@@ -70,7 +70,8 @@ struct TovoDisplayRequest {
     bool psfChosen = false;
     // The link-timing view's verdict.
     bool timing = true;
-    // What a variant does differently: the bit depths name the colour range; the output
+    // What a variant does differently: it decodes the colour-range bits (the bit depths name
+    // the range, and a link whose range differs from SDI IN 1's disagrees with it); the output
     // summary's frame rate (and SD standard) is the input's.
     bool colourRangeText = true;
     bool outputRateFromInput = false;
@@ -102,10 +103,12 @@ struct TovoInputLinkView {
     // The link disagrees with SDI IN 1 or carries a signal outside the supported set.
     bool problem = false;
 };
-// link 1 to 4; singleLink: no link is compared with SDI IN 1.
+// link 1 to 4; singleLink: no link is compared with SDI IN 1; rangeCompared: a link whose
+// colour-range bit differs from SDI IN 1's disagrees (a variant that does not decode the bit
+// leaves it out).
 TovoInputLinkView DescribeTovoInputLink(const TovoStatus& s, int link,
                                         const TovoDisplaySettings& settings, bool singleLink,
-                                        bool developer);
+                                        bool developer, bool rangeCompared = true);
 
 // One output link's column of the detail page.
 struct TovoOutputLinkView {

@@ -40,8 +40,8 @@ const ComboRow<Ui, M> kSarnControls[] = {
 } // namespace
 
 // Handlers "CSARNSelectIn2SI" and so on; the dumps "SARNdebug.html" and ".txt"; the colour-space
-// and bit-depth settings hidden and held at Auto; bit depths without the colour range; the
-// output frame rate and SD standard those of the input.
+// and bit-depth settings hidden and held at Auto; no colour range decoded (bit depths without
+// it, links not compared by it); the output frame rate and SD standard those of the input.
 const TovoPanelRow SarnPanel::kRow{"CSARN", "SARNdebug", DebugReportPanel::kSarn, false, true,
                                    false,   true};
 

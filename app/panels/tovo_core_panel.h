@@ -41,7 +41,8 @@ struct TovoPanelRow {
     bool colourDepthShown;
     // Outside developer mode each status refresh returns those four settings to Auto.
     bool forceColourDepthAuto;
-    // The summary bit depths name the colour range.
+    // The colour-range bits are decoded: the summary bit depths name the range, and a link
+    // whose range differs from SDI IN 1's disagrees with it.
     bool colourRangeText;
     // The output summary's frame rate (and SD standard) is the input's.
     bool outputRateFromInput;

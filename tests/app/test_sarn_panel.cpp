@@ -175,6 +175,10 @@ protected:
         QTest::newRow("input level unknown: SDI IN 1 level A")
             << Changed(quad, {{49, 0x81}}) << none << "mSdiIn1LevelStatusLabel"
             << "Level A" << QString(kBlue);
+        // The links' colour-range bit is not decoded: a difference there is none.
+        QTest::newRow("link 2 apart in the colour-range bit only")
+            << Changed(quad, {{73, 0x18}}) << none << "mInputConditionStatusLabel"
+            << "" << QString();
         QTest::newRow("quad link summary")
             << QuadLink({0, 0, 0, 0}) << Block(0x01, 0, 0x0C, 0) << "mInRateLevelImgStatusLabel"
             << "4x 3Gb/s" << QString(kBlue);

@@ -271,6 +271,8 @@ private slots:
         QTest::newRow("level code 0 on the links alone") << 6 << false << "";
         QTest::newRow("timing") << 4 << false << "Review Timing";
         QTest::newRow("all well") << 5 << false << "";
+        QTest::newRow("link 3 colour range differs") << 7 << false << "Review Input Details";
+        QTest::newRow("link 3 colour range differs, range not decoded") << 8 << false << "";
     }
     void inputCondition() {
         QFETCH(int, situation);
@@ -292,6 +294,9 @@ private slots:
         if (situation == 6)
             for (TovoInputLink& l : s.in)
                 l.detect3GB = 0;
+        if (situation == 7 || situation == 8)
+            s.in[2].colorRange = 1;
+        r.colourRangeText = situation != 8;
         r.timing = situation != 4;
         const TovoStatusView v = DescribeTovoStatus(s, r);
         QCOMPARE(v.inputCondition.text, condition);
