@@ -476,7 +476,9 @@ void DescribeOutputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatu
     v.outFormatImg = Coloured(standard.text + scan.text + frameRate.text,
                               any && standard.ok && frameRate.ok, true);
     v.outRateImg = Coloured(rate.text, any && rate.ok, true);
-    v.output3GSDIMode = Coloured(levelTab.text, any && levelTab.ok, true);
+    // The Output tab's level is blue whenever an output runs; only the picture's caption shows
+    // the level's validity.
+    v.output3GSDIMode = Coloured(levelTab.text, any, true);
     v.outLevelImg = Coloured(levelImg.text, any && levelImg.ok, true);
     const StatusText depthCaption =
         SummaryDepth(s.outBitDepth, s.outColorRange != 0, r.colourRangeText && r.captionRangeLine);

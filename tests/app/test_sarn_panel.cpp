@@ -179,6 +179,13 @@ protected:
         QTest::newRow("link 2 apart in the colour-range bit only")
             << Changed(quad, {{73, 0x18}}) << none << "mInputConditionStatusLabel"
             << "" << QString();
+        // Level B-DS is a valid 3G-SDI mode; only the picture caption shows it in dark red.
+        QTest::newRow("output level B-DS")
+            << Changed(quad, {{53, 0x2F}}) << none << "mOutput3GSDIModeStatusLabel"
+            << "Level B-DS" << QString(kBlue);
+        QTest::newRow("output level B-DS on the picture")
+            << Changed(quad, {{53, 0x2F}}) << none << "mOutLevelImgStatusLabel"
+            << "Level B-DS" << QString(kDarkRed);
         QTest::newRow("quad link summary")
             << QuadLink({0, 0, 0, 0}) << Block(0x01, 0, 0x0C, 0) << "mInRateLevelImgStatusLabel"
             << "4x 3Gb/s" << QString(kBlue);

@@ -139,8 +139,12 @@ protected:
                                      << "4x 3Gb/s" << kBlue;
         QTest::newRow("output format") << quad << zero << "mOutFormatImgStatusLabel"
                                        << "3840x2160p50" << kBlue;
+        // Level B-DS is a valid 3G-SDI mode; only the picture caption shows it in dark red.
         QTest::newRow("output level B-DS")
             << QuadLink({{53, 0x2F}}) << zero << "mOutput3GSDIModeStatusLabel"
+            << "Level B-DS" << kBlue;
+        QTest::newRow("output level B-DS on the picture")
+            << QuadLink({{53, 0x2F}}) << zero << "mOutLevelImgStatusLabel"
             << "Level B-DS" << kDarkRed;
         QTest::newRow("output 1 rate") << quad << zero << "mSdiOut1DatRateStatusLabel"
                                        << "3Gb/s" << kBlue;

@@ -418,8 +418,12 @@ private slots:
         s.outScanType = 0;
         v = DescribeTovoStatus(s, r);
         QCOMPARE(v.outRateImg, (StatusText{"4x 3Gb/s", true, true}));
-        QCOMPARE(v.output3GSDIMode, (StatusText{"Level B-DS", false, true}));
+        QCOMPARE(v.output3GSDIMode, (StatusText{"Level B-DS", true, true}));
         QCOMPARE(v.outLevelImg, (StatusText{"Level B-DS", false, true}));
+        s.outLevelLinkStream = 0;
+        v = DescribeTovoStatus(s, r);
+        QCOMPARE(v.output3GSDIMode, (StatusText{"??", true, true}));
+        QCOMPARE(v.outLevelImg, (StatusText{"??", false, true}));
         QCOMPARE(v.outFormatImg.text, QString("3840x2160p60"));
         QCOMPARE(v.outputImgOutput.text, QString("Quad Link (SDI 1-4)"));
         s.outTxRate = 1;
