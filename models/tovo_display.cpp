@@ -297,8 +297,8 @@ TovoOutputLinkView DescribeTovoOutputLink(const TovoStatus& s, int link, bool de
     v.sampling = TovoSamplingText(out.sampStruct);
     v.bitDepth = TovoBitDepthText(out.bitDepth, out.colorRange != 0);
     v.mapping = TovoOutputMappingText(s.outMapping, true);
-    // The level has a validity of its own: a level B code outside the table is "??" in the
-    // bad colour, whatever the link rate shows.
+    // A level B code outside the table is "??" in the bad colour of its own, whatever the link
+    // rate shows; "------" beside any other rate takes the rate's colour.
     if (out.bitRate == 4 || out.bitRate == 5) {
         if (out.levelB == 0)
             v.level = Valid("Level A");
@@ -309,7 +309,7 @@ TovoOutputLinkView DescribeTovoOutputLink(const TovoStatus& s, int link, bool de
         else
             v.level = Invalid(kUnknown);
     } else {
-        v.level = Valid(kDashes);
+        v.level = Coloured(kDashes, v.dataRate.ok, true);
     }
     return v;
 }

@@ -186,6 +186,13 @@ protected:
         QTest::newRow("output level B-DS on the picture")
             << Changed(quad, {{53, 0x2F}}) << none << "mOutLevelImgStatusLabel"
             << "Level B-DS" << QString(kDarkRed);
+        // An output link's "------" takes the colour of its data rate.
+        QTest::newRow("output link 2 level beside rate code 0")
+            << Changed(quad, {{102, 0x00}}) << none << "mSdiOut2LevelStatusLabel"
+            << "------" << QString(kDarkRed);
+        QTest::newRow("output link 2 level at 6G")
+            << Changed(quad, {{102, 0x06}}) << none << "mSdiOut2LevelStatusLabel"
+            << "------" << QString(kBlue);
         QTest::newRow("quad link summary")
             << QuadLink({0, 0, 0, 0}) << Block(0x01, 0, 0x0C, 0) << "mInRateLevelImgStatusLabel"
             << "4x 3Gb/s" << QString(kBlue);

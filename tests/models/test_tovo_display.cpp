@@ -236,6 +236,30 @@ private slots:
         QCOMPARE(DescribeTovoOutputLink(s, 1, false).level.text, QString("Level B-DS"));
     }
 
+    // Away from 3 Gb/s the output level is "------" in the colour of the data rate beside it.
+    void outputLinkLevelBesideRate_data() {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<StatusText>("dataRate");
+        QTest::addColumn<StatusText>("level");
+        QTest::newRow("6G") << 6 << StatusText{"6Gb/s", true, true}
+                            << StatusText{"------", true, true};
+        QTest::newRow("rate code 0")
+            << 0 << StatusText{"??", false, true} << StatusText{"------", false, true};
+        QTest::newRow("rate code 10")
+            << 10 << StatusText{"??", false, true} << StatusText{"------", false, true};
+    }
+    void outputLinkLevelBesideRate() {
+        QFETCH(int, rate);
+        TovoStatus s;
+        s.outTxEnabled[1] = 1;
+        s.out[1].bitRate = rate;
+        s.out[1].levelB = 1;
+        s.outLevelLinkStream = 2;
+        const TovoOutputLinkView v = DescribeTovoOutputLink(s, 2, false);
+        QTEST(v.dataRate, "dataRate");
+        QTEST(v.level, "level");
+    }
+
     void sdiImageString_data() {
         QTest::addColumn<bool>("locked");
         QTest::addColumn<bool>("selected");
