@@ -113,7 +113,8 @@ SdiInputBlocks SdiInputBlocksVog4kDerivatives(const SdiInputLinks& links, unsign
                                 referenceFormat, link.format),
                             true, sourceAuto};
         }
-        b.format[n] = {link.format, link.present, true};
+        b.format[n] = {link.format, reference == SdiReference::kLinkInUse ? known : link.present,
+                       true};
         b.mapping[n] = {TrStatus(link.interleaved ? "2SI" : "Quad"), link.present, true};
         b.mappingVisible[n] = link.present && IsSource4kVog4kDerivatives(source);
         b.lamp[n] = LampPicture(LampRow::Vog4kFamily, (lampRegister >> (2 * n)) & 0x3, true);

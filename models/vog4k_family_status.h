@@ -34,10 +34,13 @@ struct SdiInputBlocks {
     std::array<QString, 4> lamp;
 };
 
-// Which link the other links are compared with.
+// Which link the other links are compared with, and what a link's format caption is coloured
+// by.
 enum class SdiReference {
-    kInput1,   // input 1 always; without it nothing can be said of the other links
-    kLinkInUse // input 1, or the single input in use (source 5 to 7); any locked link will do
+    kInput1,   // input 1 always; without it nothing can be said of the other links. Each format
+               // caption is blue while its own link is locked.
+    kLinkInUse // input 1, or the single input in use (source 5 to 7); any locked link will do.
+               // Every format caption is blue while any link is locked, "No Video" included.
 };
 
 // The link the inputs are compared with for a detected source code (0 for input 1).

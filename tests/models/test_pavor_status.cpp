@@ -97,6 +97,8 @@ private slots:
                      "red");
         AddStatusRow("no input 1: input 2 locked", "format2", "21=0C 20=48", f, "1920x1080p50  ",
                      "blue");
+        // Each format caption follows its own input's lock.
+        AddStatusRow("no input 1: its format", "format1", "21=0C 20=48", f, "No Video", "red");
         AddStatusRow("no input 1: HDMI", "hdmiFormat", "21=0C " + kHdmi + " 34=08", f, "No Video",
                      "blue");
         AddStatusRow("no input 1: SDI", "sdiFormat", "21=0C 38=04", f, "No Video", "blue");

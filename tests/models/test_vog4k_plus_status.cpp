@@ -38,6 +38,8 @@ const QMap<QString, Field> kFields = {
     {"sdi1", [](const Vog4kPlusStatus& s) { return s.sdiInputs.enabled[0]; }},
     {"sdi3", [](const Vog4kPlusStatus& s) { return s.sdiInputs.enabled[2]; }},
     {"format1", [](const Vog4kPlusStatus& s) { return s.sdiInputs.format[0]; }},
+    {"format2", [](const Vog4kPlusStatus& s) { return s.sdiInputs.format[1]; }},
+    {"format3", [](const Vog4kPlusStatus& s) { return s.sdiInputs.format[2]; }},
     {"format4", [](const Vog4kPlusStatus& s) { return s.sdiInputs.format[3]; }},
     {"outFormat", [](const Vog4kPlusStatus& s) { return s.imageHdmiOutFormat; }},
     {"audio", [](const Vog4kPlusStatus& s) { return s.imageHdmiOutAudioCh; }},
@@ -85,6 +87,11 @@ private slots:
         row("link 4's format", "format4", "3C=42 3D=0C", f, "1920x1080p59.94  ", "blue");
         row("3G-A on link 1", "format1", "30=42 31=0E", f, "1920x1080p59.94  3G-A", "blue");
         row("no video", "format1", "30=42", f, "No Video", "red");
+        // The link format captions are blue while any link is locked, "No Video" too.
+        row("link 2 alone: its format", "format2", "34=42 35=0C", f, "1920x1080p59.94  ", "blue");
+        row("link 2 alone: link 1", "format1", "34=42 35=0C", f, "No Video", "blue");
+        row("link 2 alone: link 3", "format3", "34=42 35=0C", f, "No Video", "blue");
+        row("link 2 alone: link 4", "format4", "34=42 35=0C", f, "No Video", "blue");
         row("level B on an unlocked link", "3gb", kIn1 + " 34=80 41=10", f, "Level B-DS", "blue");
         // The range is not detected: the label says nothing of it.
         row(

@@ -147,6 +147,8 @@ private slots:
         AddStatusRow("4x4K, link 2 absent", "sdi2", kIn1 + " 65=01 48=02", With(f, 10, 1),
                      "Select-4x4K (Invalid Fmt)", "black");
         AddStatusRow("format 3", "format3", kIn1 + " 57=0C 56=05", f, "1920x1080i25  ", "blue");
+        // Each format caption follows its own link's lock.
+        AddStatusRow("format 3 without signal", "format3", kIn1 + " 56=05", f, "No Video", "red");
         AddStatusRow("mapping 2 quad", "mapping2", kIn1 + " 53=0C 65=01", f, "Quad", "blue");
         AddStatusRow("mapping 2 2SI", "mapping2", kIn1 + " 53=1C 65=01", f, "2SI", "blue");
     }
