@@ -33,6 +33,7 @@ CSettingsBlockBase::CSettingsBlockBase(CCmdEngine& engine, unsigned char fpgaID,
     }
     m_held = m_values;
     m_lost = m_held;
+    m_block = m_values;
 }
 
 void CSettingsBlockBase::ClearToFactoryDefaults() {
@@ -52,7 +53,13 @@ unsigned int CSettingsBlockBase::StreamIn(CCommProtocol& protocol) {
     Block block(m_length);
     if (protocol.ReadConfigData(GetFPGAID(), GetBlockID(), block.data(), m_length) != kOK)
         return 0;
-    UnpackSettings(m_layout, block.data(), m_values.data(), m_count);
+    // Settings without bits in the block keep the value the block was last taken to hold.
+    Values read = m_block;
+    UnpackSettings(m_layout, block.data(), read.data(), m_count);
+    for (std::size_t i = 0; i < m_count; ++i)
+        if (!Unwritten(i))
+            m_values[i] = read[i];
+    m_block = read;
     m_read = block;
     m_held = m_values;
     m_lost = m_held;
@@ -61,7 +68,23 @@ unsigned int CSettingsBlockBase::StreamIn(CCommProtocol& protocol) {
 
 int CSettingsBlockBase::StreamOut(CCommProtocol& protocol) const {
     const Block block = Packed();
-    return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), m_length);
+    return WriteConfigBlock(protocol, block.data());
+}
+
+int CSettingsBlockBase::WriteConfigBlock(CCommProtocol& protocol,
+                                         const unsigned char* block) const {
+    const Values sent = m_values;
+    const int result = protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block, m_length);
+    if (result == kOK)
+        m_block = sent;
+    return result;
+}
+
+void CSettingsBlockBase::StoreRead(std::size_t field, int value) {
+    const int stored = StoredValue(m_layout[field], value);
+    if (!Unwritten(field))
+        m_values[field] = stored;
+    m_block[field] = stored;
 }
 
 void CSettingsBlockBase::WriteLost() {

@@ -20,7 +20,10 @@ public:
     // Restores the factory values, then reads every key; the carried bits stay as read.
     void Load(QSettings& settings) override;
     // Reads the block and keeps it for the carried bits; its length, or 0 with every setting
-    // and carried bit kept when the read fails.
+    // and carried bit kept when the read fails. A setting changed since the block was last
+    // read or written keeps its value: the block still holds the older one (a direct write
+    // reaches the registers alone, a stored value waits for the next write), and taking it
+    // would undo the change and send the old value with the next write.
     unsigned int StreamIn(CCommProtocol& protocol) override;
     int StreamOut(CCommProtocol& protocol) const override;
 
@@ -63,12 +66,23 @@ protected:
     // module holds, so none shows as set; without a connection the model is a copy of its own
     // and keeps the value. False when a write was due and did not reach the module.
     bool Store(std::size_t field, int value, bool send = true);
+    // A value the model takes from what it read (out of the block's bytes, or beside the
+    // block): the module's, as a read setting is, so a change not yet written keeps its value
+    // over it as over the block's (see StreamIn).
+    void StoreRead(std::size_t field, int value);
+    // Writes block (m_length bytes, packed from the settings as they are now) as the
+    // configuration block; the protocol result. Once it is written the block holds every
+    // setting as it is, and a later read replaces them again. A model with its own StreamOut
+    // writes its configuration block through this.
+    int WriteConfigBlock(CCommProtocol& protocol, const unsigned char* block) const;
 
 private:
     using Block = std::vector<unsigned char>;
     using Values = std::vector<int>;
 
     bool Fits(const BitField& run) const;
+    // The setting was changed after the configuration block was last read or written.
+    bool Unwritten(std::size_t field) const { return m_values[field] != m_block[field]; }
     // The carried bits as last read, with every setting packed over them.
     Block Packed() const;
 
@@ -83,6 +97,9 @@ private:
     Values m_held;
     // m_held before the last write through Store, since the last read.
     Values m_lost;
+    // The settings as the configuration block holds them: last read, or last written as the
+    // block (set by the write, which is const).
+    mutable Values m_block;
 };
 
 // A model of N settings in a Length-byte block. The model gives its layout table (one row per

@@ -171,7 +171,7 @@ unsigned int CTyvRoiModel::StreamIn(CCommProtocol& protocol) {
     if (read == 0)
         return 0;
     // The rotation code's bit 0 is the frame delay as read (code 1, and 270 degrees).
-    Store(kFrameDelay, (Value(kRotation) & 1) != 0, false);
+    StoreRead(kFrameDelay, (ReadByte(At(kApplyAddress)) & kFrameDelayMask) != 0);
     // A failed live read keeps the bytes of the last good one (zero before any).
     std::array<unsigned char, kMaxLiveCount> live{};
     if (protocol.ReadDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kLiveAddress,
@@ -188,7 +188,7 @@ int CTyvRoiModel::StreamOut(CCommProtocol& protocol, bool direct) const {
     const int result =
         direct ? protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kFirstAddress,
                                                    block.data(), kBlockLength)
-               : protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength);
+               : WriteConfigBlock(protocol, block.data());
     const unsigned char apply = GetConfigByte(kApplyAddress) | kApplyBit;
     protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kApplyAddress, &apply, 1);
     return result;

@@ -163,7 +163,7 @@ int CTyvHdmi::StreamOut(CCommProtocol& protocol, bool direct) const {
     const int result =
         direct ? protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kFirstAddress,
                                                    block.data(), kBlockLength)
-               : protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength);
+               : WriteConfigBlock(protocol, block.data());
     const unsigned char apply = GetConfigByte(kApplyAddress) | kApplyBit;
     protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kApplyAddress, &apply, 1);
     return result;

@@ -145,15 +145,15 @@ unsigned int CTyvSdi::StreamIn(CCommProtocol& protocol) {
     const unsigned int read = CSettingsBlock::StreamIn(protocol);
     if (read == 0)
         return 0;
-    Store(kAudioControl, ReadByte(At(39)), false);
-    Store(kFrameDelayBit, (ReadByte(At(23)) & kFrameDelayMask) != 0, false);
+    StoreRead(kAudioControl, ReadByte(At(39)));
+    StoreRead(kFrameDelayBit, (ReadByte(At(23)) & kFrameDelayMask) != 0);
     // The live bytes beside the block; a failed read keeps those of the last good one.
     std::array<unsigned char, kLiveCount> live{};
     if (protocol.ReadDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kLiveAddress,
                                          live.data(), kLiveCount) == kOK) {
         mLive = live;
-        Store(kInFormat, (GetLiveByte(kLiveInput) >> 4) & 0x07, false);
-        Store(kInFps, GetLiveByte(kLiveInput) & 0x0F, false);
+        StoreRead(kInFormat, (GetLiveByte(kLiveInput) >> 4) & 0x07);
+        StoreRead(kInFps, GetLiveByte(kLiveInput) & 0x0F);
     }
     return read;
 }
@@ -165,7 +165,7 @@ int CTyvSdi::StreamOut(CCommProtocol& protocol, bool direct) const {
     const int result =
         direct ? protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kFirstAddress,
                                                    block.data(), kBlockLength)
-               : protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength);
+               : WriteConfigBlock(protocol, block.data());
     const unsigned char apply = GetConfigByte(kApplyAddress) | kApplyBit;
     protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kApplyAddress, &apply, 1);
     return result;

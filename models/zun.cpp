@@ -101,15 +101,9 @@ CZun::CZun(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CSettingsBlock(engine, fpgaID, blockID, kLayout, {{At(42), 0, 8}, {At(43), 0, 8}}) {}
 
 unsigned int CZun::StreamIn(CCommProtocol& protocol) {
-    std::array<int, kFieldCount> held{};
-    for (int i = 0; i < kFieldCount; ++i)
-        held[i] = Value(i);
     const unsigned int read = CSettingsBlock::StreamIn(protocol);
     if (read == 0)
         return 0;
-    if (mBlockBehind)
-        for (int i = 0; i < kFieldCount; ++i)
-            Store(i, held[i], false);
     // The live timing beside the block; a failed read keeps the bytes of the last good one.
     std::array<unsigned char, kLiveReadCount> live{};
     if (protocol.ReadDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kLiveAddress,
@@ -126,9 +120,7 @@ int CZun::StreamOut(CCommProtocol& protocol, bool direct) const {
     const int result =
         direct ? protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kFirstAddress,
                                                    block.data(), kBlockLength)
-               : protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block.data(), kBlockLength);
-    // The configuration block lags behind the registers until it is written itself.
-    mBlockBehind = direct || (mBlockBehind && result != kOK);
+               : WriteConfigBlock(protocol, block.data());
     const unsigned char apply = GetConfigByte(kApplyAddress) | kApplyBit;
     protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), kApplyAddress, &apply, 1);
     return result;

@@ -48,8 +48,7 @@ public:
 
     CZun(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
-    // Reads the block and the live input timing. While a direct write has not yet reached the
-    // configuration block, the settings stay as they are: the block would bring back older ones.
+    // Reads the block and the live input timing.
     unsigned int StreamIn(CCommProtocol& protocol) override;
     int StreamOut(CCommProtocol& protocol) const override { return StreamOut(protocol, false); }
     int StreamOutFPGA(CCommProtocol& protocol) const override { return StreamOut(protocol, true); }
@@ -199,6 +198,4 @@ private:
 
     static const SettingTable<kFieldCount> kLayout;
     std::array<unsigned char, kLiveCount> mLive{};
-    // A direct write went out that no configuration-block write has followed yet.
-    mutable bool mBlockBehind = false;
 };

@@ -172,6 +172,8 @@ private slots:
     void factoryReset();
     void storedOnlyAndKeylessRows();
     void sendFalseStoresOnly();
+    void readKeepsUnwrittenChanges_data();
+    void readKeepsUnwrittenChanges();
     void flagCodings_data();
     void flagCodings();
     void keptValues_data();
@@ -357,6 +359,67 @@ void TestSettingsBlock::sendFalseStoresOnly() {
     model->Store(Fixture::kTrim, -1);
     QCOMPARE(RequestCount(rig.sim, kWriteConfigDataCmd), 1);
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("05 00 05 F3 0F 00"));
+}
+
+namespace {
+
+// How mode 6 is set before the converter's block changes and is read again.
+enum ChangeStep {
+    kStoredStep,  // stored without send
+    kDirectStep,  // stored, then written straight into the registers, not the block
+    kWrittenStep, // stored with send: the block written
+};
+
+} // namespace
+
+void TestSettingsBlock::readKeepsUnwrittenChanges_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<Values>("read");
+    QTest::addColumn<QString>("written");
+    // The converter's block becomes mode 4, delay 0x10, offset 0x20 before the read.
+    const Values converter =
+        With2(With(kFactory, Fixture::kMode, 4), Fixture::kDelay, 0x10, Fixture::kOffset, 0x20);
+    const Values kept = With(converter, Fixture::kMode, 6);
+    QTest::newRow("stored, not sent: kept") << int(kStoredStep) << kept << "06 10 05 20 00 00";
+    QTest::newRow("direct write only: kept") << int(kDirectStep) << kept << "06 10 05 20 00 00";
+    QTest::newRow("block written: the read replaces it")
+        << int(kWrittenStep) << converter << "04 10 05 20 00 00";
+}
+
+// A read of the block never takes back a setting changed since the block was last read or
+// written: the block still holds the older value, and the next write would send it. The other
+// settings are read as usual; once the block is written, a read replaces the setting again.
+void TestSettingsBlock::readKeepsUnwrittenChanges() {
+    QFETCH(int, step);
+    QFETCH(Values, read);
+    QFETCH(QString, written);
+    ModelSimRig<Fixture> rig(kModuleVog3G, kFactoryBytes);
+    QCOMPARE(rig.connect(), 0);
+    Fixture* model = rig.model();
+    QVERIFY(model);
+
+    switch (step) {
+    case kStoredStep:
+        model->Store(Fixture::kMode, 6, false);
+        break;
+    case kDirectStep:
+        model->Store(Fixture::kMode, 6, false);
+        QVERIFY(model->SetFPGA());
+        break;
+    case kWrittenStep:
+        QVERIFY(model->Store(Fixture::kMode, 6));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("06 00 05 00 00 00"));
+        break;
+    }
+    rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("04 10 05 20 00 00"));
+    QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kSuccess));
+    QCOMPARE(Read(*model), read);
+    QVERIFY(model->Flush());
+    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), written);
+    // Written now: the converter's next change is read.
+    rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("03 10 05 20 00 00"));
+    QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kSuccess));
+    QCOMPARE(model->Value(Fixture::kMode), 3);
 }
 
 // The two flag codings: a preset value loads as on for anything but 0, and the bit follows the
