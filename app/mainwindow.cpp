@@ -184,7 +184,14 @@ void MainWindow::Disconnect() {
     }
     mRegisterImageValid = false;
     // Panel timers live on the GUI thread; the update chain also disconnects from its own.
-    RunOnGuiThread([this] { StopPanelTimers(); });
+    // The slow-boot re-reads start counting again with the next connection.
+    RunOnGuiThread([this] {
+        StopPanelTimers();
+        if (mSlowBootTimer != nullptr) {
+            mSlowBootTimer->stop();
+        }
+        mSlowBootRetries = 0;
+    });
 }
 
 // The notifier's delay lock holds the sleep until this returns. A firmware update holds a

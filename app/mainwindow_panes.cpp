@@ -16,6 +16,9 @@
 
 namespace {
 
+// How many slow-boot re-reads one connection makes at most.
+constexpr int kSlowBootRereads = 14;
+
 // A module name that starts with a 0xFF byte has not been named since its first load. The
 // name field is read as UTF-8, where a lone 0xFF byte becomes U+FFFD; U+00FF is accepted too.
 bool HasUnsetName(const QString& name) {
@@ -99,20 +102,17 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
         const CVersion release = mAssemblies->ValidateReleaseVersion(module);
 
         // A module that has just booted may report FPGA or LUT versions that match no release
-        // yet: re-read them a second later, at most 14 times in a row.
+        // yet: re-read them a second later, at most kSlowBootRereads times per connection. Each
+        // re-read also reads the settings block again, so none runs when the catalogue names no
+        // versions the module could come to match (the shipped catalogue names none).
         const bool unmatched = release.GetMajorVersion() == 255 || release.GetMinorVersion() == 255;
         if (unmatched && module.GetCNCAppVersion()->GetMinorVersion() != 255 &&
             module.GetZevaZadaVersion()->GetMinorVersion() != 255 &&
             module.GetModuleTypeID() != kModuleUnknown && mSlowBootTimer != nullptr &&
-            !mSlowBootTimer->isActive() && mSlowBootRetries < 15) {
+            !mSlowBootTimer->isActive() && mSlowBootRetries < kSlowBootRereads &&
+            mAssemblies->CanMatchRelease(module)) {
             mSlowBootTimer->start(1000);
             ++mSlowBootRetries;
-        }
-        if (mSlowBootRetries >= 15) {
-            if (mSlowBootTimer != nullptr) {
-                mSlowBootTimer->stop();
-            }
-            mSlowBootRetries = 0;
         }
         text = QString("Version: %1  Sn: %2")
                    .arg(release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr(),

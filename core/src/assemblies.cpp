@@ -91,45 +91,62 @@ const CAssembly* CAssemblies::GetAssembly(const CVersion& release,
 }
 
 CVersion CAssemblies::ValidateReleaseVersion(const CModuleType& module) const {
+    const Verdict verdict = Judge(module);
+    return verdict == Verdict::kMatches || verdict == Verdict::kUnchecked
+               ? *module.GetReleaseVersion()
+               : CVersion::GetNullVersion();
+}
+
+bool CAssemblies::CanMatchRelease(const CModuleType& module) const {
+    return Judge(module) != Verdict::kNeverMatches;
+}
+
+CAssemblies::Verdict CAssemblies::Judge(const CModuleType& module) const {
     const CVersion release = *module.GetReleaseVersion();
     if (!release.IsSet())
-        return CVersion::GetNullVersion();
+        return Verdict::kNeverMatches;
 
     const bool releaseKnown =
         std::any_of(m_assemblies.begin(), m_assemblies.end(), [&release](const auto& entry) {
             return *entry.second.GetReleaseVersion() == release;
         });
     if (!releaseKnown)
-        return release; // a release the catalogue does not know passes unchecked
+        return Verdict::kUnchecked; // a release the catalogue does not know passes unchecked
 
     // The build meant for this module's board assembly decides, not merely the first build of
     // the release: with builds for B-1 and B-2, a B-2 module is judged against the B-2 build.
     const CAssembly* assembly = GetAssembly(release, module.GetBoardAssembly());
     if (assembly == nullptr)
-        return CVersion::GetNullVersion();
+        return Verdict::kNeverMatches;
 
+    // What a re-read of the FPGA and LUT versions leaves as it is.
     if (*module.GetZevaZadaVersion() != *assembly->GetZevaZadaVersion())
-        return CVersion::GetNullVersion();
+        return Verdict::kNeverMatches;
     if (*module.GetCNCAppVersion() != *assembly->GetCNCAppVersion())
-        return CVersion::GetNullVersion();
+        return Verdict::kNeverMatches;
     const QString& board = assembly->GetBoardAssemblyNumber();
     if (!board.isEmpty() && module.GetBoardAssembly() != board)
-        return CVersion::GetNullVersion();
+        return Verdict::kNeverMatches;
 
+    // A build that names no version for one of the module's FPGAs or LUTs matches no versions
+    // the module may report.
+    bool differs = false;
     std::vector<unsigned char> fpgaIds;
     module.GetFPGAIDList(fpgaIds);
     for (unsigned char fpgaId : fpgaIds) {
         const CFPGAInfo* fpga = module.GetFPGAInfo(fpgaId);
         const CVersion fpgaVersion = assembly->GetFPGAVersion(fpgaId);
-        if (!fpgaVersion.IsSet() || fpgaVersion != *fpga->GetVersion())
-            return CVersion::GetNullVersion();
+        if (!fpgaVersion.IsSet())
+            return Verdict::kNeverMatches;
+        differs = differs || fpgaVersion != *fpga->GetVersion();
         std::vector<unsigned char> lutIds;
         fpga->GetLUTIDList(lutIds);
         for (unsigned char lutId : lutIds) {
             const CVersion lutVersion = assembly->GetLUTVersion(fpgaId, lutId);
-            if (!lutVersion.IsSet() || lutVersion != *fpga->GetLUT(lutId)->GetVersion())
-                return CVersion::GetNullVersion();
+            if (!lutVersion.IsSet())
+                return Verdict::kNeverMatches;
+            differs = differs || lutVersion != *fpga->GetLUT(lutId)->GetVersion();
         }
     }
-    return release;
+    return differs ? Verdict::kVersionsDiffer : Verdict::kMatches;
 }

@@ -45,7 +45,17 @@ public:
     // release and board assembly, or when the catalogue has no build of that release; the
     // null version otherwise (also for a module whose release is unset).
     CVersion ValidateReleaseVersion(const CModuleType& module) const;
+    // Whether the catalogue names versions the module could come to match by its FPGA and
+    // LUT versions alone (those a module just booted may still report wrongly): false when the
+    // module's release is unset, when the release's build for its board names no version for
+    // one of its FPGAs or LUTs (the shipped catalogue names none), or when its boot-loader,
+    // control-application or board assembly differ from the build's. True when it matches
+    // already, or when ValidateReleaseVersion passes it unchecked.
+    bool CanMatchRelease(const CModuleType& module) const;
 
 private:
+    enum class Verdict { kMatches, kUnchecked, kVersionsDiffer, kNeverMatches };
+    Verdict Judge(const CModuleType& module) const;
+
     std::map<unsigned char, CAssembly> m_assemblies;
 };

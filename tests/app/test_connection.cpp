@@ -119,6 +119,7 @@ private slots:
         mWindow.reset();
         mSims.clear();
         qunsetenv("DALVOR_EXTRA_PORTS");
+        qputenv("DALVOR_RESOURCES", mResources.root().toUtf8());
     }
 
     void connectsAndFillsGenericPanel() {
@@ -410,27 +411,40 @@ private slots:
             QCoreApplication::processEvents();
             return idle;
         };
-        // Each expiry re-reads the versions and refreshes, which arms the next one; the
-        // fifteenth arming in a row is cancelled and the count starts again.
+        // Each expiry re-reads the versions and refreshes, which arms the next one, 14 in all;
+        // then no refresh arms another until the next connection.
         int rereads = 0;
-        while (w->SlowBootRetries() != 0) {
+        while (timer->isActive()) {
             timer->stop();
             mSims.front()->clearRecord();
             QVERIFY(reread());
             QVERIFY(mSims.front()->requests().size() > 0);
             ++rereads;
-            QVERIFY(rereads <= 15);
+            QVERIFY(rereads <= 14);
         }
-        QCOMPARE(armedAtConnection + rereads, 15);
-        QVERIFY(!timer->isActive());
+        QCOMPARE(armedAtConnection - 1 + rereads, 14);
+        QCOMPARE(w->SlowBootRetries(), 14);
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            w->UpdateUi();
+            QVERIFY(w->Engine()->WaitLinkIdle(5000));
+            QCoreApplication::processEvents();
+            QVERIFY(!timer->isActive());
+        }
 
-        // The firmware now matches: the version shows and nothing is armed.
+        // The next connection re-reads again.
+        w->SelectDevice(Selector()->currentIndex());
+        QVERIFY(QTest::qWaitFor([w] { return w->Engine()->IsConnected() && !w->IsDiscovering(); },
+                                5000));
+        QVERIFY(timer->isActive());
+        QVERIFY(w->SlowBootRetries() >= 1 && w->SlowBootRetries() < 14);
+
+        // The firmware now matches: the version shows and nothing more is armed.
         mSims.front()->setFpgaVersion(0, {3, 4});
+        timer->stop();
         QVERIFY(reread());
         QCOMPARE(UnknownUi(*w).mImageSerialNumberLabel->text(),
                  QString("Version: 1.0  Sn: SN000001"));
         QVERIFY(!timer->isActive());
-        QCOMPARE(w->SlowBootRetries(), 0);
 
         // No re-read while a chain is queued.
         QThread idle;
@@ -449,6 +463,49 @@ private slots:
         QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
         QVERIFY(!w->SlowBootTimer()->isActive());
         QCOMPARE(w->SlowBootRetries(), 0);
+    }
+
+    // Versions that no re-read can bring to match the catalogue: nothing is re-read. The
+    // release's build names no FPGA version (as the shipped catalogue names none), or the
+    // module's control application is not the build's, which a re-read leaves as it is.
+    void slowBootNeverWithoutAVersionToMatch_data() {
+        QTest::addColumn<QByteArray>("build");
+        QTest::addColumn<bool>("foreignApp");
+        QTest::newRow("no versions named") << QByteArray() << false;
+        QTest::newRow("another control application")
+            << QByteArray(R"(<ZevaZada version="1.0" filename="zz.bin"/>
+   <CNCApp version="1.0" filename="app.bin"/>
+   <FPGA id="0" version="3.4" filename="f0.bit">
+    <LookupTable id="0" version="5.6" filename="l0.bin"/>
+    <LookupTable id="1" version="7.8" filename="l1.bin"/></FPGA>)")
+            << true;
+    }
+    void slowBootNeverWithoutAVersionToMatch() {
+        QFETCH(QByteArray, build);
+        QFETCH(bool, foreignApp);
+        CatalogueDir catalogue;
+        QVERIFY(catalogue.isValid());
+        QVERIFY(catalogue.write(
+            "types/didariva/assembly.xml",
+            AssemblyFileXml("DIDARIVA",
+                            AssemblyXml(1, "1.0", "types/didariva/didariva.xml", build))));
+        QVERIFY(catalogue.write("types/didariva/didariva.xml",
+                                ModuleTypeFileXml("DIDARIVA", MainFpgaXml())));
+        qputenv("DALVOR_RESOURCES", catalogue.root().toUtf8());
+        SimSettings s = StandIn();
+        if (foreignApp) {
+            s.identity.appVersion = {1, 1};
+        }
+        MainWindow* w = Start({s});
+        QVERIFY(w);
+        QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            w->UpdateUi();
+            QVERIFY(w->Engine()->WaitLinkIdle(5000));
+            QCoreApplication::processEvents();
+            QVERIFY(!w->SlowBootTimer()->isActive());
+            QCOMPARE(w->SlowBootRetries(), 0);
+        }
     }
 
     void manufacturingInfoSteps() {
