@@ -205,6 +205,22 @@ private slots:
         QVERIFY(ui.mOutHVDelayStatusLabel->isHidden());
     }
 
+    // H-Delay 700 typed a second after 300 is what the converter keeps.
+    void secondEditSticks() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvDpUi& ui = rig.Ui();
+        CheckSecondEditSticks(
+            rig, [&ui] { emit ui.mOutHDelaySpinner->valueChanged(300); },
+            [&ui] { emit ui.mOutHDelaySpinner->valueChanged(700); },
+            [](const QByteArray& block) { return BlockHDelay(block) == 700; },
+            [&rig, &ui] {
+                return rig.Model().GetHorizontalDelay() == 700 &&
+                       ui.mOutHDelaySpinner->value() == 700;
+            });
+    }
+
     // The monitor matrix: a 2 x 2 wall with a bezel of 10 on the 1920 x 1200 input; the
     // second column's cell applied becomes the input region.
     void monitorMatrix() {

@@ -131,6 +131,24 @@ private slots:
         QVERIFY(ui.mOutHVDelayStatusLabel->isHidden());
     }
 
+    // Genlock "Ref In" chosen a second after "Free Run" is what the converter keeps.
+    void secondEditSticks() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvHdmiUi& ui = rig.Ui();
+        QComboBox* genlock = ui.mOutGenlockComboBox;
+        CheckSecondEditSticks(
+            rig, [genlock] { Choose(genlock, genlock->findText("Free Run")); },
+            [genlock] { Choose(genlock, genlock->findText("Ref In")); },
+            // Address 20, bits 2-1: the genlock code, 2 for the reference input.
+            [](const QByteArray& block) { return ((quint8(block[20 - 3]) >> 1) & 3) == 2; },
+            [&rig, genlock] {
+                return rig.Model().GetGenLockSelect() == 2 &&
+                       genlock->currentText() == QString("Ref In");
+            });
+    }
+
     // A delay beyond the output format's limit is stored as the limit.
     void delayLimits() {
         Rig rig;

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // A TYV converter: its block at addresses 3 on, the FPGA version 0.1, a 1080i29.97 reference
 // present (register 57), a source connected (register 58) and the live registers from 59.
 inline SimSettings TyvConverter(ModuleTypeID type, const char* serial, const char* name,
@@ -71,6 +73,79 @@ public:
 private:
     int mType;
 };
+
+// Seconds of the connected window without waiting for them: each fires the timers that would
+// have run by then (the configuration write, the slow-boot re-read, the status poll) and lets
+// the link finish what they asked for. False when the link did not become idle.
+template <class Rig>
+bool RunSeconds(Rig& rig, int seconds) {
+    MainWindow& w = *rig.window;
+    for (int s = 0; s < seconds; ++s) {
+        for (QTimer* timer : {rig.Panel().ConfigTimer(), w.SlowBootTimer()})
+            if (timer->isActive())
+                panel_rig::FirePanelTimer(timer);
+        w.StatusTimer();
+        for (int round = 0; round < 2; ++round) {
+            if (!w.Engine()->WaitLinkIdle(5000))
+                return false;
+            QCoreApplication::processEvents();
+        }
+    }
+    return true;
+}
+
+// The configuration blocks the converter was sent since its record was cleared: the data of
+// every block data packet.
+inline QList<QByteArray> SentBlocks(const SimConverter& sim) {
+    QList<QByteArray> blocks;
+    for (const QByteArray& request : sim.requests())
+        if (!request.isEmpty() && quint8(request[0]) == panel_rig::kDataPacket)
+            blocks << request.mid(5);
+    return blocks;
+}
+
+// The horizontal delay a TYV block (addresses 3 on) holds: address 21, and bits 6-3 of
+// address 35 above it.
+inline int BlockHDelay(const QByteArray& block) {
+    return quint8(block[21 - 3]) + ((quint8(block[35 - 3]) >> 3) & 0x0F) * 256;
+}
+
+// Two edits a second apart: the second is what the converter keeps over the next 20 s. A read
+// of the block between its direct write and the block write (as the slow-boot re-read made
+// one) does not take it back, every block sent after it carries it, the panel goes on showing
+// it, and with the shipped catalogue, which names no firmware versions, no slow-boot re-read
+// runs at all. kept tells whether a block carries the second edit; shown whether the model
+// and the panel show it.
+template <class Rig>
+void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
+                           const std::function<void()>& second,
+                           const std::function<bool(const QByteArray&)>& kept,
+                           const std::function<bool()>& shown) {
+    MainWindow& w = *rig.window;
+    QVERIFY(!w.SlowBootTimer()->isActive());
+    QCOMPARE(w.SlowBootRetries(), 0);
+    first();
+    QVERIFY(RunSeconds(rig, 1));
+    rig.sim.clearRecord();
+    second();
+    QVERIFY(shown());
+    w.FixSlowBootDeviceVersion();
+    QVERIFY(RunSeconds(rig, 0) && w.Engine()->WaitLinkIdle(5000));
+    QCoreApplication::processEvents();
+    QVERIFY(shown());
+    for (int s = 0; s < 20; ++s) {
+        QVERIFY(RunSeconds(rig, 1));
+        QVERIFY(shown());
+        QVERIFY(!w.SlowBootTimer()->isActive());
+        QCOMPARE(w.SlowBootRetries(), 0);
+    }
+    const QList<QByteArray> sent = SentBlocks(rig.sim);
+    QVERIFY(!sent.isEmpty());
+    for (const QByteArray& block : sent)
+        QVERIFY(kept(block));
+    QVERIFY(kept(rig.sim.configBlock(0, 0)));
+    QVERIFY(kept(rig.sim.registers(kInterfaceSPIControl, 0, 3, quint32(sent.front().size()))));
+}
 
 // A menu's item texts.
 inline QStringList Items(const QComboBox* combo) {
