@@ -2,6 +2,8 @@
 // order of the writes around a change of the metadata, and the chromaticity plot.
 #include "hdr_tab.h"
 
+#include "cmd_engine.h"
+#include "config_block_if.h"
 #include "gamut_plot_widget.h"
 
 #include <QCheckBox>
@@ -19,6 +21,14 @@ namespace {
 const GamutPreset* const kVog4kPresets[] = {&kGamutDciP3D65, &kGamutBt2020};
 const GamutPreset* const kVog12GPresets[] = {&kGamutDciP3D65, &kGamutBt2020, &kGamutBt709};
 
+// The model's chromaticities saved as the custom gamut's texts.
+void SaveGamutAsCustom(HdrModel& model) {
+    ChromaticityTexts texts;
+    for (int f = 0; f < kChromaticityCount; ++f)
+        texts[f] = SavedChromaticityText(model.Value(HdrField(f)));
+    model.SaveTexts(texts);
+}
+
 } // namespace
 
 const HdrTabRow kVog4kHdrRow = {2, kVog4kPresets, 2, true, false};
@@ -31,7 +41,7 @@ HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
     , mW(widgets)
     , mRow(row)
     , mStartConfigTimer(std::move(startConfigTimer))
-    , mModel(std::move(model)) {
+    , mModelOf(std::move(model)) {
     QWidget* place = mW.plotPlace;
     mPlot = new GamutPlotWidget(place->parentWidget(), place->geometry());
     mPlot->hide();
@@ -78,6 +88,68 @@ HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
 
 HdrTab::~HdrTab() = default;
 
+std::unique_ptr<HdrModel> HdrTab::Shown() const {
+    return mModelOf(mPanel.ShownModel<CConfigBlockIF>());
+}
+
+std::unique_ptr<HdrModel> HdrTab::Setting() const {
+    return mModelOf(mPanel.SettingModel<CConfigBlockIF>());
+}
+
+void HdrTab::RunSteps(std::vector<Step> steps) {
+    for (auto step = steps.begin(); step != steps.end(); ++step) {
+        if (std::unique_ptr<HdrModel> model = Shown()) {
+            (*step)(*model);
+            continue;
+        }
+        const CCmdEngine* engine = mPanel.Host().Engine();
+        if (engine == nullptr || !engine->ModelsLent())
+            return; // no module's model: nothing to write to
+        mPanel.Host().QueueSettingChange(
+            [engine, adapt = mModelOf,
+             rest = std::vector<Step>(step, steps.end())](CConfigBlockIF& block) {
+                const std::unique_ptr<HdrModel> model = adapt(&block);
+                if (model == nullptr)
+                    return true; // another type's model: nothing of this tab to write
+                const unsigned int failedBefore = engine->FailedBlockWrites();
+                for (const Step& s : rest)
+                    s(*model);
+                return engine->FailedBlockWrites() == failedBefore;
+            },
+            {});
+        return;
+    }
+}
+
+std::vector<HdrTab::Step> HdrTab::MetadataChangeSteps() const {
+    std::vector<Step> steps;
+    if (mRow.hdrOffOnApply)
+        steps.push_back([](HdrModel& model) { model.SetHdrMode(false); });
+    steps.push_back([custom = CustomChosen()](HdrModel& model) { model.SetAllowCustom(custom); });
+    return steps;
+}
+
+HdrTab::HdrValues HdrTab::FieldValues() const {
+    HdrValues values{};
+    for (int f = 0; f < kHdrFieldCount; ++f)
+        values[f] = HdrValueFromText(HdrField(f), mW.fields[f]->text());
+    return values;
+}
+
+HdrTab::Step HdrTab::ValuesStep() const {
+    return [values = FieldValues(), custom = CustomChosen(),
+            send = mRow.sendOnApply](HdrModel& model) {
+        model.SetCustomSelected(custom);
+        for (int f = 0; f < kHdrFieldCount; ++f)
+            model.SetValue(HdrField(f), values[f]);
+        // A preset applied leaves the saved custom gamut as it was.
+        if (model.CustomSelected() && model.AllowCustom())
+            SaveGamutAsCustom(model);
+        if (send)
+            model.SendDirect();
+    };
+}
+
 bool HdrTab::CustomChosen() const {
     return mW.gamut->currentIndex() == mRow.presetCount;
 }
@@ -107,15 +179,8 @@ void HdrTab::ShowLuminance(const HdrModel& model) {
     }
 }
 
-void HdrTab::SaveGamutAsCustom(HdrModel& model) {
-    ChromaticityTexts texts;
-    for (int f = 0; f < kChromaticityCount; ++f)
-        texts[f] = SavedChromaticityText(model.Value(HdrField(f)));
-    model.SaveTexts(texts);
-}
-
 void HdrTab::SelectGamut(int index) {
-    HdrModel* model = Shown();
+    const std::unique_ptr<HdrModel> model = Shown();
     if (index >= 0 && index < mRow.presetCount) {
         if (model)
             model->SetCustomSelected(false);
@@ -155,21 +220,21 @@ void HdrTab::GamutSetDisabled(bool locked) {
 }
 
 void HdrTab::SelectHdrOnOff(int index) {
-    if (HdrModel* model = Setting()) {
+    if (const std::unique_ptr<HdrModel> model = Setting()) {
         model->SetHdrMode(index != 0);
         mStartConfigTimer();
     }
 }
 
 void HdrTab::SelectWcgOnOff(int index) {
-    if (HdrModel* model = Setting()) {
+    if (const std::unique_ptr<HdrModel> model = Setting()) {
         model->SetColorimetry(index);
         mStartConfigTimer();
     }
 }
 
 void HdrTab::SelectEotfMode(int index) {
-    if (HdrModel* model = Setting()) {
+    if (const std::unique_ptr<HdrModel> model = Setting()) {
         model->StoreEotf(index);
         if (mRow.hdrOffOnEotf) {
             // The block goes out with the new EOTF and HDR off; HDR comes on again 250 ms
@@ -182,60 +247,62 @@ void HdrTab::SelectEotfMode(int index) {
     }
 }
 
-void HdrTab::BeginMetadataChange(HdrModel& model) {
-    if (mRow.hdrOffOnApply)
-        model.SetHdrMode(false);
-    model.SetAllowCustom(CustomChosen());
-    GamutSetDisabled(true);
-}
-
 void HdrTab::SetGamut() {
-    HdrModel* model = Shown();
-    if (model == nullptr)
+    // While the models are lent to the link the steps are queued there.
+    if (!mPanel.SettingChangeQueueable())
         return;
-    BeginMetadataChange(*model);
+    std::vector<Step> steps = MetadataChangeSteps();
+    steps.push_back(ValuesStep());
+    GamutSetDisabled(true);
     if (mRow.hdrOffOnApply)
         mHdrTimer->start(kHdrOnMs);
-    CalculateGamutValues();
+    RunSteps(std::move(steps));
+    mStartConfigTimer();
 }
 
 void HdrTab::CalculateGamutValues() {
-    HdrModel* model = Shown();
-    if (model == nullptr)
+    if (!mPanel.SettingChangeQueueable())
         return;
-    for (int f = 0; f < kHdrFieldCount; ++f)
-        model->SetValue(HdrField(f), HdrValueFromText(HdrField(f), mW.fields[f]->text()));
-    if (mRow.sendOnApply)
-        model->SendDirect();
-    // A preset applied leaves the saved custom gamut as it was.
-    if (model->CustomSelected() && model->AllowCustom())
-        SaveGamutAsCustom(*model);
+    RunSteps({ValuesStep()});
     mStartConfigTimer();
 }
 
 void HdrTab::SetGamutLoadPresets() {
-    HdrModel* model = Shown();
-    if (model == nullptr)
-        return;
+    {
+        // The luminance fields show the preset's values, which the steps then store again.
+        const std::unique_ptr<HdrModel> model = Setting();
+        if (model == nullptr)
+            return;
+        ShowLuminance(*model);
+    }
     // Where the row switches HDR off, it stays off after a preset: the user switches it on
     // again.
-    BeginMetadataChange(*model);
-    ShowLuminance(*model);
-    CalculateGamutValues();
+    std::vector<Step> steps = MetadataChangeSteps();
+    steps.push_back(ValuesStep());
+    GamutSetDisabled(true);
+    RunSteps(std::move(steps));
+    mStartConfigTimer();
 }
 
 void HdrTab::TurnHDROnTimer() {
-    if (HdrModel* model = Shown())
+    if (const std::unique_ptr<HdrModel> model = Shown())
         model->SetHdrMode(true);
 }
 
 void HdrTab::Refresh() {
-    if (HdrModel* model = Shown()) {
-        // The first refresh of a model takes the module's gamut as the custom one.
-        if (model->LoadCustom()) {
-            SaveGamutAsCustom(*model);
-            model->SetLoadCustom(false);
-        }
+    std::unique_ptr<HdrModel> model = Shown();
+    // The first refresh of a model takes the module's gamut as the custom one.
+    if (model != nullptr && model->LoadCustom()) {
+        SaveGamutAsCustom(*model);
+        model->SetLoadCustom(false);
+        // A write that outlasted the window's wait lent the models to the link: the refresh
+        // comes again once they are back.
+        model = Shown();
+        const CCmdEngine* engine = mPanel.Host().Engine();
+        if (model == nullptr && engine != nullptr && engine->ModelsLent())
+            mPanel.Host().UpdateUi();
+    }
+    if (model != nullptr) {
         mW.hdrEnable->setCurrentIndex(model->HdrMode() ? 1 : 0);
         mW.colorimetry->setCurrentIndex(model->Colorimetry());
         SelectGamut(mW.gamut->currentIndex());
@@ -259,7 +326,7 @@ void HdrTab::SetEnabled(bool enable) {
         w->setEnabled(enable);
     for (int f = kChromaticityCount; f < kHdrFieldCount; ++f)
         mW.fields[f]->setEnabled(enable);
-    const HdrModel* model = Shown();
+    const std::unique_ptr<HdrModel> model = Shown();
     const bool custom = enable && model != nullptr && model->CustomSelected();
     for (int f = 0; f < kChromaticityCount; ++f)
         mW.fields[f]->setEnabled(custom);

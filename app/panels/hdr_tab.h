@@ -16,7 +16,9 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
+class CConfigBlockIF;
 class GamutPlotWidget;
 class QCheckBox;
 class QComboBox;
@@ -142,7 +144,9 @@ Value HdrInsertionValue(bool on) {
 template <class Model>
 class HdrModelOf final : public HdrModel {
 public:
-    Model* model = nullptr;
+    explicit HdrModelOf(Model& m)
+        : model(&m) {}
+    Model* const model;
 
     int Value(HdrField field) const override { return model->GetHdrValue(field); }
     void SetValue(HdrField field, int value) override { model->SetHdrValue(field, value); }
@@ -184,13 +188,13 @@ public:
     template <class Model>
     HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
            std::function<void()> startConfigTimer, const Model*)
-        : HdrTab(
-              panel, widgets, row, std::move(startConfigTimer),
-              [&panel, adaptor = std::make_shared<HdrModelOf<Model>>()](bool setting) -> HdrModel* {
-                  adaptor->model = setting ? panel.template SettingModel<Model>()
-                                           : panel.template ShownModel<Model>();
-                  return adaptor->model ? adaptor.get() : nullptr;
-              }) {}
+        : HdrTab(panel, widgets, row, std::move(startConfigTimer),
+                 [](CConfigBlockIF* block) -> std::unique_ptr<HdrModel> {
+                     auto* model = dynamic_cast<Model*>(block);
+                     if (model == nullptr)
+                         return nullptr;
+                     return std::make_unique<HdrModelOf<Model>>(*model);
+                 }) {}
     ~HdrTab();
 
     // The gamut box's choice: a preset's texts into the chromaticity fields (disabled), or the
@@ -209,6 +213,7 @@ public:
     void SelectEotfMode(int index);
     // Apply: the fields locked, the values into the model (HDR off and on again 250 ms later
     // where the row says so) and the block written again when the configuration timer fires.
+    // While the models are lent to the link the change is queued there.
     void SetGamut();
     // The twelve texts into the model (the custom gamut saved when in use); restarts the
     // configuration timer.
@@ -231,27 +236,41 @@ public:
     QTimer* HdrTimer() const { return mHdrTimer; }
 
 private:
-    using ModelOf = std::function<HdrModel*(bool setting)>;
+    // The panel's model as the tab uses it; null for none (or another model class). The
+    // adaptor is the caller's own: no later call changes it.
+    using ModelOf = std::function<std::unique_ptr<HdrModel>(CConfigBlockIF*)>;
+    // One step of a change: at most one block write, and only values it holds itself, so that
+    // it may run on the link.
+    using Step = std::function<void(HdrModel&)>;
+    using HdrValues = std::array<int, kHdrFieldCount>;
+
     HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
            std::function<void()> startConfigTimer, ModelOf model);
 
-    HdrModel* Shown() const { return mModel(false); }
-    HdrModel* Setting() const { return mModel(true); }
+    // The shown model; null while the models are lent to the link.
+    std::unique_ptr<HdrModel> Shown() const;
+    // The model a handler writes to; null, with a status text, while the models are lent.
+    std::unique_ptr<HdrModel> Setting() const;
+    // Runs the steps in order on the shown model. A write that outlasts the window's wait
+    // lends the models to the link: the steps left are then queued there, after that write,
+    // and no step touches the model on the GUI thread any more.
+    void RunSteps(std::vector<Step> steps);
+    // HDR off where the row says so, the allow-custom flag as chosen (each writes the block).
+    std::vector<Step> MetadataChangeSteps() const;
+    // The twelve values into the model, the custom gamut saved when in use, and the direct
+    // path where the row says so.
+    Step ValuesStep() const;
+    HdrValues FieldValues() const;
     bool CustomChosen() const;
     void ShowChromaticities(const ChromaticityTexts& texts, bool editable);
     ChromaticityTexts FieldTexts() const;
     void ShowLuminance(const HdrModel& model);
-    // The model's chromaticities saved as the custom gamut's texts.
-    void SaveGamutAsCustom(HdrModel& model);
-    // HDR off where the row says so, the allow-custom flag as chosen (each writes the block),
-    // the fields locked.
-    void BeginMetadataChange(HdrModel& model);
 
     Panel& mPanel;
     HdrWidgets mW;
     const HdrTabRow& mRow;
     std::function<void()> mStartConfigTimer;
-    ModelOf mModel;
+    ModelOf mModelOf;
     GamutPlotWidget* mPlot = nullptr;
     QTimer* mHdrTimer = nullptr;
 };
