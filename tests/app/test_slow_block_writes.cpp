@@ -1,0 +1,129 @@
+// Every panel against a converter that is slow to acknowledge block writes: the window stops
+// waiting for the write and lends the models to the link meanwhile; no panel may touch a model
+// then. Each registry row that has a simulated converter among the examples connects, changes
+// one setting and sees two status polls through. A crash or a sanitizer report fails the test.
+#include "catalogue_files.h"
+#include "module_type.h"
+#include "panel_registry.h"
+#include "panel_rig.h"
+#include "sim_settings_json.h"
+#include "test_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+constexpr quint8 kWriteBlock = 0x8B;
+// How long the converter takes to acknowledge each block write: well past the window's wait.
+constexpr int kAcknowledgeMs = 300;
+
+QString ExamplesFolder() {
+    return QDir(ShippedResources()).absoluteFilePath("../tools/converter_sim/examples");
+}
+
+// A simulated converter of the examples folder; false when its file does not read.
+bool ReadExample(const QString& name, SimSettings& settings) {
+    QFile file(QDir(ExamplesFolder()).filePath(name));
+    return file.open(QIODevice::ReadOnly) && simSettingsFromJson(file.readAll(), settings, nullptr);
+}
+
+// The example files by the module type of their converter.
+std::map<int, QString> ExamplesByType() {
+    std::map<int, QString> examples;
+    for (const QString& name :
+         QDir(ExamplesFolder()).entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        SimSettings settings;
+        if (ReadExample(name, settings)) {
+            examples.emplace(settings.identity.moduleType, name);
+        }
+    }
+    return examples;
+}
+
+// The first combo of a page the user can choose from: enabled, with two items or more.
+QComboBox* SettingCombo(QWidget* page) {
+    for (QComboBox* combo : page->findChildren<QComboBox*>()) {
+        if (combo->isEnabled() && combo->count() > 1) {
+            return combo;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestSlowBlockWrites : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
+    void init() { ClearUserSettings(); }
+
+    void panelSurvivesLentModels_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("example");
+        const std::map<int, QString> examples = ExamplesByType();
+        QVERIFY(!examples.empty());
+        for (int t = 1; t < PanelRegistry::RowCount(); ++t) {
+            const auto example = examples.find(t);
+            if (PanelRegistry::Row(t).HasPanel() && example != examples.end()) {
+                QTest::newRow(qPrintable(CModuleType::GetModuleTypeIDName(ModuleTypeID(t))))
+                    << t << example->second;
+            }
+        }
+    }
+    void panelSurvivesLentModels() {
+        QFETCH(int, type);
+        QFETCH(QString, example);
+        SimSettings converter;
+        QVERIFY(ReadExample(example, converter));
+        SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
+        slow.intervalMs = kAcknowledgeMs;
+        converter.faults.push_back(slow);
+        WindowRig rig(converter);
+        // A dialog that a choice opens is cancelled, as a user in a hurry would.
+        QTimer dismiss;
+        connect(&dismiss, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        dismiss.start(50);
+
+        QVERIFY(rig.Start(0));
+        MainWindow& w = *rig.window;
+        CCmdEngine& engine = *w.Engine();
+        QCOMPARE(w.CurrentDeviceUi(), type);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.ConfigValid(), 10000);
+
+        QComboBox* combo = SettingCombo(w.MainUi().*(PanelRegistry::Row(type).page));
+        QVERIFY(combo != nullptr);
+        rig.sim.clearRecord();
+        panel_rig::ChooseNow(combo, (combo->currentIndex() + 1) % combo->count());
+        QSignalSpy polls(Probe(w).mStatusTimer, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(polls.count() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        Settle(combo);
+        QVERIFY(engine.IsConnected());
+        QVERIFY(w.ConfigBlock() != nullptr);
+    }
+};
+
+int test_slow_block_writes_main(int argc, char* argv[]) {
+    return panel_rig::RunPanelTest<TestSlowBlockWrites>(argc, argv);
+}
+#include "test_slow_block_writes.moc"
