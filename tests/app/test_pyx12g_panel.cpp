@@ -217,6 +217,19 @@ private slots:
                        probeFails);
     }
 
+    // A converter whose firmware keeps a 16-character name: the Info tab shows the whole name
+    // and Set Name writes it back whole.
+    void sixteenCharacterName() {
+        Rig rig(mPanel);
+        rig.sim.setVersions({1, 0}, {0, 40});
+        rig.sim.setName("Stage Left 12G-1");
+        QVERIFY(rig.Start());
+        auto* name = rig.Find<QLineEdit>("mInfoNameLineEdit");
+        QCOMPARE(name->text(), QString("Stage Left 12G-1"));
+        rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
+        QCOMPARE(rig.sim.identity().name, QByteArray("Stage Left 12G-1"));
+    }
+
     // "FPGA Up" leaves the FPGA check as it is (its chain, once started, is not the Update
     // button's); the Update button's chain suspends it.
     void fpgaUpKeepsTheCheck() {
