@@ -3,6 +3,7 @@
 #include "sim_settings_json.h"
 #include "test_main.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
@@ -628,6 +629,27 @@ private slots:
         QVERIFY2(simSettingsFromJson(json.readAll(), settings, &error), qPrintable(error));
         QCOMPARE(int(settings.identity.moduleType), moduleType);
         QCOMPARE(int(settings.configBlocks.at({0, 0}).size()), blockLength);
+    }
+
+    // Every example's name is shown whole: it fits the name field the program reads from a
+    // converter of its application version (16 bytes above 0.39 and below 1.0, else 8).
+    void exampleNamesFit_data() {
+        QTest::addColumn<QString>("file");
+        const QStringList files =
+            QDir(QStringLiteral(QYRSIM_EXAMPLES)).entryList({"*.json"}, QDir::Files, QDir::Name);
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void exampleNamesFit() {
+        QFETCH(QString, file);
+        QFile json(QStringLiteral(QYRSIM_EXAMPLES) + "/" + file);
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        SimSettings settings;
+        QString error;
+        QVERIFY2(simSettingsFromJson(json.readAll(), settings, &error), qPrintable(error));
+        const SimVersion app = settings.identity.appVersion;
+        const int width = app.major == 0 && app.minor >= 40 && app.minor <= 99 ? 16 : 8;
+        QVERIFY2(settings.identity.name.size() <= width, settings.identity.name.constData());
     }
 };
 
