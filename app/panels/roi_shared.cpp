@@ -264,13 +264,12 @@ void RoiShared::allowResize() {
         fit();
 }
 
-bool RoiShared::AskLeaveAuto(QWidget* parent) {
+bool RoiShared::AskLeaveAuto(QWidget* parent, const QString& enteredMode) {
     QMessageBox box(QMessageBox::Question, tr("QYR Dalvor"),
                     tr("You must leave Auto mode in order to manually resize the screen "
                        "selection. Do you wish to continue?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
-    box.setInformativeText(
-        tr("ROI will enter 'Fixed Aspect - SDI Out' mode on clicking Continue."));
+    box.setInformativeText(tr("ROI will enter '%1' mode on clicking Continue.").arg(enteredMode));
     box.setButtonText(QMessageBox::Yes, tr("Continue"));
     box.setButtonText(QMessageBox::No, tr("Cancel"));
     box.setDefaultButton(QMessageBox::No);

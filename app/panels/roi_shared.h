@@ -173,8 +173,9 @@ public:
     QTimer* mAllowCalcOutTimer = nullptr;
     QTimer* mAllowResizeTimer = nullptr;
 
-    // Asks to leave Auto so the region can be edited by hand: true on Continue.
-    static bool AskLeaveAuto(QWidget* parent);
+    // Asks to leave Auto so the region can be edited by hand, naming the mode the selection
+    // enters on Continue: true on Continue.
+    static bool AskLeaveAuto(QWidget* parent, const QString& enteredMode);
     // The matte colour dialog: every colour the user moves over is applied at once; a
     // cancelled dialog calls restore, which puts back the stored colour as it was (not start,
     // the stored colour's RGB form, which its round trip may change). True when a colour was

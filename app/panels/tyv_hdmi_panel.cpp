@@ -1139,7 +1139,7 @@ void TyvPanel<Ui, Model>::SetSaveRoi(int state) {
 
 template <class Ui, class Model>
 bool TyvPanel<Ui, Model>::LeaveAuto() {
-    if (!RoiShared::AskLeaveAuto(Window()))
+    if (!RoiShared::AskLeaveAuto(Window(), QStringLiteral("Fixed Aspect")))
         return false;
     if (mConstraintsMutex.tryLock()) {
         const QSignalBlocker block(mUi->mInConstraintsComboBox);

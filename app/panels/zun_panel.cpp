@@ -748,7 +748,7 @@ void ZunPanel::ZunUpdateConfig() {
 // --- Region editing ---
 
 bool ZunPanel::LeaveAuto() {
-    if (!RoiShared::AskLeaveAuto(Window()))
+    if (!RoiShared::AskLeaveAuto(Window(), tr("Fixed Aspect - SDI Out")))
         return false;
     constexpr int kFixedAspectSdiOut = 3;
     if (mZunConstraintsMutex.tryLock()) {

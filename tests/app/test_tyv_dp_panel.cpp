@@ -103,6 +103,14 @@ private slots:
         QVERIFY(ui.mAudioDpInputSelectComboBox->isEnabled());
     }
 
+    // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
+    void autoQuestion() {
+        Rig rig(0x00);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+    }
+
     // An edit goes out as a direct block write and the register-23 follow-up; the
     // configuration block follows once, 2000 ms after the last edit.
     void editRoad() {

@@ -168,6 +168,14 @@ private slots:
         QVERIFY(rig.Panel().ConfigTimer()->isActive());
     }
 
+    // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
+    void autoQuestion() {
+        Rig rig(0x00);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+    }
+
     // A fixed size larger than the input warns in the DVI words and falls back to Variable.
     void fixedSizeLargerThanTheInput() {
         Rig rig(0x11, QSize(1280, 1024));

@@ -110,6 +110,14 @@ private slots:
         QCOMPARE(rig.Requests(kWriteBlock), writes);
     }
 
+    // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
+    void autoQuestion() {
+        Rig rig(0x00);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+    }
+
     // The menus' codes as the model stores them.
     void outputFormatAndGenlockCodes() {
         Rig rig;

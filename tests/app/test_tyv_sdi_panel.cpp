@@ -270,6 +270,14 @@ private slots:
         QCOMPARE(rig.Register(43) & 0x03, select);
     }
 
+    // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
+    void autoQuestion() {
+        Rig rig(0x00);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+    }
+
     // "SDI Out" larger than the input warns and falls back to Variable with the whole input.
     void sdiOutLargerThanTheInput() {
         Rig rig(0x11, k525i);

@@ -346,6 +346,16 @@ private slots:
         QCOMPARE(rig.Ui().mOutFitComboBox->currentIndex(), 0);
         QVERIFY(!rig.Ui().mInXOffsetSpinner->isEnabled());
     }
+
+    // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect - SDI Out".
+    void autoQuestion() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        Choose(rig.Ui().mInConstraintsComboBox, 0);
+        CheckAutoQuestion(rig.Panel(),
+                          "ROI will enter 'Fixed Aspect - SDI Out' mode on clicking Continue.");
+    }
 };
 
 DALVOR_TEST_MAIN(test_zun_panel, TestZunPanel)

@@ -11,13 +11,19 @@
 #include "ui_UnknownUi.h"
 #include "window_probe.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // Keeps the window's settings store in the given folder (XDG_CONFIG_HOME) and names no extra
@@ -64,6 +70,40 @@ inline void ShowStatus(MainWindow& window) {
     Settle(&window);
     window.UpdateStatusUi();
     Settle(&window);
+}
+
+// Runs act and answers the first message box it shows with button: the box's title, text and
+// informative text, or an empty list when act showed none.
+inline QStringList AnswerMessageBox(const std::function<void()>& act,
+                                    QMessageBox::StandardButton button) {
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        poll.stop();
+        seen << box->windowTitle() << box->text() << box->informativeText();
+        box->button(button)->click();
+    });
+    poll.start(10);
+    act();
+    poll.stop();
+    return seen;
+}
+
+// A press on a region panel's input view while its region selection is Auto asks first, naming
+// the mode that Continue enters in the informative text; Cancel leaves the selection as it was.
+template <class P>
+void CheckAutoQuestion(P& panel, const QString& informative) {
+    const int selection = panel.Form()->mInConstraintsComboBox->currentIndex();
+    const QStringList asked =
+        AnswerMessageBox([&panel] { emit panel.InView()->MouseDown(); }, QMessageBox::No);
+    QCOMPARE(asked, QStringList({"QYR Dalvor",
+                                 "You must leave Auto mode in order to manually resize the "
+                                 "screen selection. Do you wish to continue?",
+                                 informative}));
+    QCOMPARE(panel.Form()->mInConstraintsComboBox->currentIndex(), selection);
 }
 
 // The window's size less the menu bar it holds: the size of its form.
