@@ -148,11 +148,6 @@ void Embedder12gPanel<Ui>::Terminate() {
 }
 
 template <class Ui>
-QString Embedder12gPanel<Ui>::WriteRefusalReason() const {
-    return FpgaWriteRefusal(Host());
-}
-
-template <class Ui>
 void Embedder12gPanel<Ui>::UpdateChainStarted() {
     SuspendFpgaCheck(Host());
 }

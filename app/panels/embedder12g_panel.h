@@ -24,7 +24,6 @@ public:
     bool RegistersReadable() override;
     bool RegistersRead(bool readable, bool read) override;
     void Terminate() override;
-    QString WriteRefusalReason() const override;
     void UpdateChainStarted() override;
 
     // The form, for tests; null before Init.

@@ -2,6 +2,7 @@
 #include "panel.h"
 
 #include "form_fonts.h"
+#include "fpga_gate_panel.h"
 #include "run_mode.h"
 
 #include <QLabel>
@@ -57,7 +58,7 @@ void Panel::RemoteCtrlStatus(bool) {}
 void Panel::TransferLutSlot(const LutSlotTransfer&) {}
 
 QString Panel::WriteRefusalReason() const {
-    return QString();
+    return FpgaWriteRefusal(Host());
 }
 
 void Panel::UpdateChainStarted() {}

@@ -82,8 +82,9 @@ public:
     virtual void RemoteCtrlStatus(bool allowed);
     // A LUT slot transfer chosen in the menus.
     virtual void TransferLutSlot(const LutSlotTransfer& transfer);
-    // Why the module refuses block writes just now (its FPGA has not started), for the status
-    // line when a write did not reach it; empty when no reason is known.
+    // Why the module refuses block writes just now (its FPGA has not started, for every model
+    // behind the FPGA-alive gate), for the status line when a write did not reach it; empty
+    // when no reason is known.
     virtual QString WriteRefusalReason() const;
     // The Update button started the firmware update chain.
     virtual void UpdateChainStarted();

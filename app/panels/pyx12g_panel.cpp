@@ -216,10 +216,6 @@ void Pyx12GPanel::SetEnableState(bool enable, bool) {
     mUi->mAudioHDMIConvRadio2->setEnabled(enable);
 }
 
-QString Pyx12GPanel::WriteRefusalReason() const {
-    return FpgaWriteRefusal(Host());
-}
-
 void Pyx12GPanel::UpdateChainStarted() {
     SuspendFpgaCheck(Host());
 }

@@ -36,7 +36,6 @@ public:
     void Terminate() override;
     // The setting controls follow enable; showStatus has no effect.
     void SetEnableState(bool enable, bool showStatus) override;
-    QString WriteRefusalReason() const override;
     // The Update button started the chain: the FPGA check waits until the refresh after it.
     void UpdateChainStarted() override;
 

@@ -167,10 +167,6 @@ void TovoCorePanel::SetEnableState(bool enable, bool showStatus) {
     }
 }
 
-QString TovoCorePanel::WriteRefusalReason() const {
-    return FpgaWriteRefusal(Host());
-}
-
 void TovoCorePanel::UpdateChainStarted() {
     SuspendFpgaCheck(Host());
 }

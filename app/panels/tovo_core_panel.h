@@ -285,7 +285,6 @@ public:
     // The setting controls and Set Name follow enable; their status labels showStatus and
     // enable. Each group only when its first widget is not as asked.
     void SetEnableState(bool enable, bool showStatus) override;
-    QString WriteRefusalReason() const override;
     // The Update button started the chain: the FPGA check waits until the refresh after it.
     void UpdateChainStarted() override;
 

@@ -199,7 +199,8 @@ private slots:
         QCOMPARE(Form(w).mInputBitDepthComboBox->currentIndex(), 2);
     }
 
-    // An FPGA that answers 0xFF gets no block and its status is not read; the user is told.
+    // An FPGA that answers 0xFF gets no block and its status is not read; the user is told the
+    // FPGA has not started.
     // A probe that fails counts as not up and is tried again; once the FPGA answers, the next
     // refresh reads the status and the next change is written.
     void fpgaNotUp_data() {
@@ -222,7 +223,7 @@ private slots:
         Choose(Form(w).mInputBitDepthComboBox, 2);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(CVog12G::kBlockLength, '\0'));
-        QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
+        QCOMPARE(rig.Status(), FpgaNotUpText());
         QCOMPARE(Form(w).mInputBitDepthComboBox->currentIndex(), 0);
 
         registers[0] = char(0x00);
