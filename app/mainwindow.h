@@ -239,7 +239,7 @@ signals:
     void CheckRemoteCtrlStatus(bool on);
 
 public slots:
-    bool Refresh();
+    bool Refresh() override;
     void PostAppStatusMessage(QString text) override;
     void PostUpdateProgressMessage(QString text, int unused) override;
     // Re-reads the module's configuration and name, refreshes the current panel from its model,
@@ -272,7 +272,8 @@ public slots:
     void ResetUpdateProgress(int mode);
     void UpdateTimer();
     void StopUpdateTimer();
-    void StartStatusTimer();
+    void StartStatusTimer() override;
+    void StopStatusTimer() override;
     void Open();
     bool Save();
     bool Revert();

@@ -521,6 +521,10 @@ void MainWindow::StartStatusTimer() {
     mStatusTimer->start(1000);
 }
 
+void MainWindow::StopStatusTimer() {
+    mStatusTimer->stop();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Developer update log
 

@@ -17,6 +17,7 @@
 #include "status_widgets.h"
 #include "ui_KaveloUi.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,6 +246,8 @@ void KaveloPanel::ConnectFlashTools() {
             [this] { FlashByte(false); });
     connect(ui.mKaveloDebugFlashWriteAddrButton, &QPushButton::clicked, this,
             [this] { FlashByte(true); });
+    connect(ui.mEnablePolling, &QCheckBox::stateChanged, this,
+            &KaveloPanel::KaveloSelectEnablePolling);
 }
 
 void KaveloPanel::RunFlashTool(const std::function<QString(LutFlashIO&)>& tool) {
@@ -289,6 +292,22 @@ void KaveloPanel::FlashSectorWrite(int sector) {
     QCoreApplication::processEvents();
     RunFlashTool(
         [sector](LutFlashIO& flash) { return kavelo_flash_tools::WriteSector(flash, sector); });
+}
+
+void KaveloPanel::KaveloSelectEnablePolling(int state) {
+    if (!Host().IsConnected()) {
+        Host().PostAppStatusMessage(
+            tr("The status poll can be switched only while a converter is connected"));
+        return;
+    }
+    if (state != 0) {
+        mUi->mEnablePolling->setText(tr("Polling On"));
+        Host().StartStatusTimer();
+        Host().Refresh();
+    } else {
+        mUi->mEnablePolling->setText(tr("Polling Off"));
+        Host().StopStatusTimer();
+    }
 }
 
 void KaveloPanel::FlashByte(bool write) {

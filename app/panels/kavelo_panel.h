@@ -74,6 +74,9 @@ public:
     void FlashSectorRead(int sector);
     void FlashSectorWrite(int sector);
     void FlashByte(bool write);
+    // The Debug tab's status poll switch (ticked: state not 0), with a module connected: on
+    // restarts the poll and looks for the module again, off stops the poll.
+    void KaveloSelectEnablePolling(int state);
 
 private:
     // Runs a flash tool on the converter; refused while a chain owns the link. Shows the text

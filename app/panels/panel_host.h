@@ -59,6 +59,11 @@ public:
     // queued meanwhile follow in order. False when nothing was queued (no module's model).
     virtual bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) = 0;
+    // Disconnects, looks for modules again and reconnects.
+    virtual bool Refresh() = 0;
+    // The periodic status read: started (every 1000 ms) or stopped until started again.
+    virtual void StartStatusTimer() = 0;
+    virtual void StopStatusTimer() = 0;
     // The main form's notice that the converter refuses control.
     virtual void SetOfflineNoticeVisible(bool visible) = 0;
     // Devices in the window's device selector.

@@ -12,6 +12,7 @@
 #include "panel_test.h"
 #include "ui_KaveloUi.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -605,6 +606,41 @@ private slots:
         ui.mFlashAddr->setText("xyz");
         ui.mKaveloDebugFlashReadAddrButton->click();
         QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().startsWith("Time to write - "));
+    }
+
+    // The Debug tab's poll switch, with the converter connected: cleared, it says "Polling Off"
+    // and stops the status poll; ticked, it says "Polling On", restarts the poll and looks for
+    // the converter again. Without a converter the text and the poll stay as they were and the
+    // status line says why.
+    void pollingSwitch() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        QCheckBox* polling = Form(w).mEnablePolling;
+        QTimer* poll = Probe(w).mStatusTimer;
+        QVERIFY(polling->isChecked());
+        QVERIFY(poll->isActive());
+
+        polling->click();
+        QCOMPARE(polling->text(), QString("Polling Off"));
+        QVERIFY(!poll->isActive());
+
+        rig.sim.clearRecord();
+        polling->click();
+        QCOMPARE(polling->text(), QString("Polling On"));
+        QVERIFY(poll->isActive());
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(w.Engine()->IsConnected());
+        QVERIFY(RequestCount(rig.sim, kReadModuleInfoCmd) >= 1);
+
+        w.Disconnect();
+        const bool polled = poll->isActive();
+        polling->click();
+        QVERIFY(!polling->isChecked());
+        QCOMPARE(polling->text(), QString("Polling On"));
+        QCOMPARE(poll->isActive(), polled);
+        QCOMPARE(rig.Status(),
+                 QString("The status poll can be switched only while a converter is connected"));
     }
 };
 

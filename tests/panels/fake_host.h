@@ -71,6 +71,9 @@ public:
         UpdateUi();
         return true;
     }
+    bool Refresh() override { return false; }
+    void StartStatusTimer() override {}
+    void StopStatusTimer() override {}
     void SetOfflineNoticeVisible(bool) override {}
     int ListedDevices() const override { return IsConnected() ? 1 : 0; }
     int CurrentTabIndex() const override { return mTab; }
