@@ -112,12 +112,12 @@ void TestTyvHdmi::regions() {
     QCOMPARE(Addresses(*m, 12, 14), QString("04 00 00"));
 
     QVERIFY(m->FlushConfig());
-    m->SetInputActivePixels(1, false);
-    m->SetInputActiveLines(1, false);
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetInputActivePixels()), 0x123);
-    QCOMPARE(int(m->GetInputActiveLines()), 0x456);
-    QCOMPARE(int(m->GetOutputHStartOffset()), 4);
+    // Read back by a model of its own from the block the converter now holds.
+    ModelSimRig<CTyvHdmi> again(kModuleTyvHdmi, Hex(rig.sim.configBlock(0, 0)));
+    QCOMPARE(again.connect(), 0);
+    QCOMPARE(int(again.model()->GetInputActivePixels()), 0x123);
+    QCOMPARE(int(again.model()->GetInputActiveLines()), 0x456);
+    QCOMPARE(int(again.model()->GetOutputHStartOffset()), 4);
 }
 
 // The two delays over addresses 20, 21, 22, 35 and 41, beside the stored signal bits of 35,
@@ -137,11 +137,13 @@ void TestTyvHdmi::delays() {
     QCOMPARE(int(m->GetConfigByte(41)), 0xC0);
 
     QVERIFY(m->FlushConfig());
-    m->SetHorizontalDelay(1, false);
-    m->SetVerticalDelay(1, false);
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetHorizontalDelay()), 0x9AB);
-    QCOMPARE(int(m->GetVerticalDelay()), 0xDAB);
+    {
+        // Read back by a model of its own from the block the converter now holds.
+        ModelSimRig<CTyvHdmi> again(kModuleTyvHdmi, Hex(rig.sim.configBlock(0, 0)));
+        QCOMPARE(again.connect(), 0);
+        QCOMPARE(int(again.model()->GetHorizontalDelay()), 0x9AB);
+        QCOMPARE(int(again.model()->GetVerticalDelay()), 0xDAB);
+    }
 
     m->SetVerticalDelay(0x200, false);
     QCOMPARE(m->GetConfigByte(20) & 0x80, 0x80);

@@ -157,11 +157,11 @@ void TestTyvSdi::delays() {
     QCOMPARE(int(m->GetConfigByte(41)), a41);
 
     m->FlushConfig();
-    m->SetHorizontalDelay(1, false);
-    m->SetVerticalDelay(1, false);
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetHorizontalDelay()), h);
-    QCOMPARE(int(m->GetVerticalDelay()), v);
+    // Read back by a model of its own from the block the converter now holds.
+    ModelSimRig<CTyvSdi> again(kModuleTyvSdi, Hex(rig.sim.configBlock(0, 0)));
+    QCOMPARE(again.connect(), 0);
+    QCOMPARE(int(again.model()->GetHorizontalDelay()), h);
+    QCOMPARE(int(again.model()->GetVerticalDelay()), v);
 }
 
 // The constraint type with its aspect or size to the code of address 24 bits 3-0; the fit

@@ -237,8 +237,10 @@ private slots:
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(count(kReadDeviceDataImmediateCmd), 1);
         QVERIFY(model->getFpgaAlive());
+        // The audio delay the gate kept from the converter is still the user's: it goes out
+        // with the next write.
         model->SetInputMapping(CVog12G::InputMapping(3));
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Vog12GBlock({{6, 0x03}}));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Vog12GBlock({{6, 0x03}, {11, 0x05}}));
         rig.sim.clearRecord();
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(count(kReadDeviceDataImmediateCmd), 0);

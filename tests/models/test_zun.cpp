@@ -121,11 +121,11 @@ void TestZun::delays() {
     QCOMPARE(int(m->GetConfigByte(41)), a41);
 
     m->FlushConfig();
-    m->SetHorizontalDelay(1, false);
-    m->SetVerticalDelay(1, false);
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetHorizontalDelay()), h);
-    QCOMPARE(int(m->GetVerticalDelay()), v);
+    // Read back by a model of its own from the block the converter now holds.
+    ModelSimRig<CZun> again(kModuleZun, Hex(rig.sim.configBlock(0, 0)));
+    QCOMPARE(again.connect(), 0);
+    QCOMPARE(int(again.model()->GetHorizontalDelay()), h);
+    QCOMPARE(int(again.model()->GetVerticalDelay()), v);
 }
 
 // A setter keeps what it is given; only the block cuts it to 12 bits.
