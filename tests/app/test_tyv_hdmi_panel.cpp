@@ -223,9 +223,10 @@ private slots:
         CheckDragAndRelease(rig);
     }
 
-    // A fit code from the converter outside the menu shows as Auto, with Auto's tooltip.
+    // A fit code from the converter outside the menu shows as Auto, with Auto's tooltip. (With
+    // a Variable selection the panel then writes the fit the user chose last, and shows it.)
     void fitCodeOutsideTheMenu() {
-        Rig rig(0x71); // Variable, fit 7
+        Rig rig(0x70); // Auto, fit 7
         QVERIFY(rig.Start());
         QVERIFY(rig.Settle());
         const Ui_TyvHdmiUi& ui = rig.Ui();
