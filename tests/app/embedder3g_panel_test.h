@@ -85,7 +85,7 @@ private slots:
         QVERIFY(rig.Find<QLineEdit>("mInfoNameLineEdit")->isEnabled());
         QVERIFY(rig.Find<QPushButton>("mInfoSetNamePushButton")->isEnabled());
         // A full refresh and a failed read keep the lock-out.
-        w.UpdateUi();
+        Refresh(w);
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ShowStatus(w);
         QVERIFY(!notice->isHidden());

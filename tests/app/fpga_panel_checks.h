@@ -68,11 +68,11 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
         // The probes of the block read and of the status read fail: not up, nothing read.
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!model->Gate().getFpgaAlive());
         QCOMPARE(label->text(), QString("??"));
     }
-    w.UpdateUi();
+    Refresh(w);
     QVERIFY(model->Gate().getFpgaAlive());
     QCOMPARE(label->text(), QString(c.liveText));
     Choose(combo, c.item);

@@ -286,14 +286,14 @@ inline void CheckControlWritesNothing(const PanelUnderTest& panel) {
     } else if (situation == "read failed") {
         // The block read fails: the model does not hold the module's settings.
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!w.ConfigValid());
         QVERIFY(!combo->isEnabled());
     }
     rig.sim.clearRecord();
     if (situation == "refresh") {
         combo->setCurrentIndex(2); // a programmatic change raises no activated(int)
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(combo->currentIndex(), 0);
     } else {
         Choose(combo, 2);
@@ -444,7 +444,7 @@ inline void CheckScreenshot(const PanelUnderTest& panel) {
     MainWindow& w = *rig.window;
     rig.SetRegisters(registers);
     rig.Find<QTabWidget>("mGroupBox")->setCurrentIndex(tab);
-    w.UpdateUi();
+    Refresh(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QImage shot = w.grab().toImage();

@@ -28,7 +28,7 @@ inline void CheckRemoteLockOut(const PanelUnderTest& panel, const QStringList& c
         if (refresh == 0)
             ShowStatus(w);
         else
-            w.UpdateUi();
+            Refresh(w);
         QVERIFY(!offline->isHidden());
         for (const QString& combo : combos)
             QVERIFY2(!rig.Find<QComboBox>(combo)->isEnabled(), qPrintable(combo));

@@ -242,7 +242,7 @@ private slots:
 
         rig.sim.setConfigBlock(0, 0, Bytes("030011a30003"));
         rig.sim.clearRecord();
-        rig.window->UpdateUi();
+        Refresh(*rig.window);
         QCOMPARE(slider->value(), 3);
         QCOMPARE(spin->value(), 3);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(rig.Find<QSlider>("mOutputAudioDelaySlider")->isEnabled());
         QCOMPARE(rig.Find<QLabel>("mImageSdiIn1FormatLabel")->text(), QString("1080i30"));
         QVERIFY(!rig.Find<QLabel>("mImageSdiIn1FormatLabel")->isHidden());
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!offline->isHidden());
         QVERIFY(!format->isEnabled());
 

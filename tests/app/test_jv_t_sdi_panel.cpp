@@ -192,7 +192,7 @@ private slots:
         Rig rig(mPanel);
         rig.sim.setConfigBlock(0, 0, block);
         QVERIFY(rig.Start());
-        rig.window->UpdateUi();
+        Refresh(*rig.window);
         QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), slider);
         QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->text(), spin);
         QVERIFY(!JvTSdi(*rig.window).AudioOffset().ConfigTimer()->isActive());

@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(ui.m1DLutSlotBName->text(), QString("A rather long name for a ra..."));
         QVERIFY(ui.m1DLutSlotBName->toolTip().contains("A rather long name for a ramp table.txt"));
         for (int i = 0; i < KaveloPanel::kNameRereads + 1; ++i) {
-            w.UpdateUi();
+            Refresh(w);
         }
         QCOMPARE(panel.NameRereadCount(), 0);
         for (int slot = 0; slot < KaveloPanel::kSlots; ++slot) {
@@ -375,10 +375,10 @@ private slots:
         }
         // A new image in slot 2: unseen until the slot is marked stale, then read once.
         rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(2), cube);
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(panel.SlotName(2), QString());
         panel.MarkSlotNameStale(2);
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(panel.SlotName(2), QString("Sunset Grade.cube"));
         QCOMPARE(ui.m3DLutSlotBName->text(), QString("Sunset Grade.cube"));
         QVERIFY(!panel.SlotNameStale(2));
@@ -406,7 +406,7 @@ private slots:
         // The switch takes control away: the panel is disabled, nothing is bold.
         rig.SetRegisters(Regs({{kRemote, 0}}));
         ShowStatus(w);
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!ui.mInputColorSpaceComboBox->isEnabled());
         QVERIFY(!ui.mApply3DLutSlotButton->isEnabled());
         QCOMPARE(ui.m3DLutSlotBLabel->styleSheet(), gray);
@@ -442,10 +442,10 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, 1));
         rig.SetRegisters(Regs({{kRemote, 1}}));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!w.ConfigValid());
         rig.sim.clearRecord();
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(w.ConfigValid());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QVERIFY(ui.mInputColorSpaceComboBox->isEnabled());
@@ -486,7 +486,7 @@ private slots:
         // The work files are gone; the name is read again.
         QVERIFY(!QFile::exists(w.WorkFilePath("qyrlut.mem")));
         PanelOf(w).MarkSlotNameStale(0);
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(PanelOf(w).SlotName(0), QString("Identity.cube"));
 
         const QString back = folder.path() + "/back.cube";

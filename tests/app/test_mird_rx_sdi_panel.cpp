@@ -145,7 +145,7 @@ private slots:
         Choose(hfr, 2);
         Choose(psf, 1);
         rig.sim.setConfigBlock(0, 0, Bytes(Block({{4, 0x02}})));
-        rig.window->UpdateUi();
+        Refresh(*rig.window);
         QCOMPARE(hfr->currentIndex(), 1);
         QCOMPARE(psf->currentIndex(), 0);
     }

@@ -161,7 +161,7 @@ private slots:
         Choose(box, 5);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{10, 0x21}})));
-        rig.window->UpdateUi();
+        Refresh(*rig.window);
         QCOMPARE(box->currentIndex(), 5);
     }
 
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(Form(w).mOutputAudioDelaySlider->minimum(), -16);
         QVERIFY(!ConfigTimer(w)->isActive());
         rig.sim.clearRecord();
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0).at(11 - 3), char(0xF0));
     }

@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
         rig.sim.setConfigBlock(0, 0, Bytes(Block({{10, 0x02}})));
         rig.sim.clearRecord();
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QVERIFY(ui.mAudioHDMIConvRadio2->isChecked());
     }

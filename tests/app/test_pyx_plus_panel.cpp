@@ -164,12 +164,12 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block(0x08)));
         rig.sim.clearRecord();
-        rig.window->UpdateUi();
+        Refresh(*rig.window);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
 
         rig.sim.setConfigBlock(0, 0, Bytes(Block(0)));
         rig.sim.clearRecord();
-        rig.window->UpdateUi();
+        Refresh(*rig.window);
         QVERIFY(Radio(rig, 1)->isChecked());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(RequestCount(rig.sim, kReadBlock), 2);
@@ -184,7 +184,7 @@ private slots:
         MainWindow& w = *rig.window;
         QVERIFY(!rig.Find<QLabel>("mImageSdiOutFormatLabel")->isHidden());
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!w.ConfigValid());
         for (QComboBox* combo : rig.Page()->findChildren<QComboBox*>()) {
             QVERIFY2(!combo->isEnabled(), qPrintable(combo->objectName()));

@@ -191,7 +191,7 @@ private slots:
         }
         // A full refresh under local control keeps the notice and the controls disabled.
         rig.SetRegisters(Live({{12, 0x00}}));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!offline->isHidden());
         QVERIFY(!ui.mVideoFocusComboBox->isEnabled());
     }

@@ -281,7 +281,7 @@ private slots:
         QVERIFY(ui.mOutput3GSDIModeComboBox->isEnabled());
         QVERIFY(!ui.mOutput3GSDIModeStatusLabel->isHidden());
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!w.ConfigValid());
         QVERIFY(!ui.mInputVideoSourceComboBox->isEnabled());
         QVERIFY(!ui.mOutput3GSDIModeComboBox->isEnabled());

@@ -151,13 +151,13 @@ private slots:
         QCOMPARE(ui.mOutputBitDepthComboBox->currentIndex(), 2);
 
         rig.sim.setConfigBlock(0, 0, Bytes(Block({})));
-        w.UpdateUi();
+        Refresh(w);
         rig.sim.clearRecord();
         Choose(ui.mInputColorSpaceComboBox, 2);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{5, 0x02}})));
         ShowStatus(w);
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(ui.mInputColorSpaceComboBox->currentText(), QString("RGB 4:4:4"));
         QCOMPARE(ModelOf(w)->GetInCtrlSampStr(), CTOVOFull::kInSampRGB444);
@@ -172,7 +172,7 @@ private slots:
         Choose(ui.mOutputBitDepthComboBox, 2);
         QCOMPARE(ModelOf(w)->GetOutCtrlBitDepth(), CTOVOFull::kOutDepth12);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{9, 0xC0}})));
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(ui.mOutputBitDepthComboBox->currentIndex(), 2);
         Choose(ui.mOutputBitDepthComboBox, 0);
         QCOMPARE(ModelOf(w)->GetOutCtrlBitDepth(), CTOVOFull::kOutDepthAuto);
@@ -241,11 +241,11 @@ private slots:
         // The shell's call when an update starts.
         panel.SetEnableState(false, false);
         all(false, false);
-        w.UpdateUi();
+        Refresh(w);
         all(true, true);
 
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!w.ConfigValid());
         all(false, false);
     }

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(model->getSuspendFpgaCheck());
         QVERIFY(!model->getFpgaAlive());
         // The next refresh with no chain queued lifts the suspension and probes.
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(model->getFpgaAlive());
     }
 
@@ -214,7 +214,7 @@ private slots:
             QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
             rig.sim.clearRecord();
             ShowStatus(w);
-            w.UpdateUi();
+            Refresh(w);
             QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
             Choose(Form(w).mInputColorSpaceComboBox, 2);
             QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
@@ -350,10 +350,10 @@ private slots:
         Tick(timer);
         QVERIFY(rig.sim.requests().isEmpty());
         QVERIFY(!timer->isActive());
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!timer->isActive());
         Probe(w).mUpdateThreads.clear();
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(timer->isActive());
     }
 

@@ -487,7 +487,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.Ui().mGroupBox->setCurrentIndex(tab);
-        w.UpdateUi();
+        Refresh(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QImage shot = w.grab().toImage();

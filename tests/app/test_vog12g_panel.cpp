@@ -231,10 +231,10 @@ private slots:
         if (probeFails) {
             // The block read succeeds, its probe does not.
             rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            w.UpdateUi();
+            Refresh(w);
             QVERIFY(!model->getFpgaAlive());
         }
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(model->getFpgaAlive());
         QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("3840x2160p59.94"));
         Choose(Form(w).mInputBitDepthComboBox, 2);
@@ -557,7 +557,7 @@ private slots:
         txt.close();
 
         w.Engine()->SetCollectLog(true);
-        w.UpdateUi();
+        Refresh(w);
         w.Engine()->SetCollectLog(false);
         const QString log = w.Engine()->GetDebugStringTxt();
         QVERIFY(!log.isEmpty());

@@ -233,7 +233,7 @@ private slots:
         QVERIFY(!Vog3dForm(w).mVideoHdmiProtocolStatusLabel->isHidden());
         QVERIFY(!Vog3dForm(w).mImageSdiIn1FormatLabel->isHidden());
         // A full refresh keeps the label while the converter still refuses.
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!offline->isHidden());
         QVERIFY(!Vog3dForm(w).mVideoSdiInSelectComboBox->isEnabled());
 
@@ -317,7 +317,7 @@ private slots:
 
         // A collected log goes into the page as it is; a second dump replaces the file.
         w.Engine()->SetCollectLog(true);
-        w.UpdateUi();
+        Refresh(w);
         w.Engine()->SetCollectLog(false);
         const QString log = w.Engine()->GetDebugString();
         QVERIFY(!log.isEmpty());

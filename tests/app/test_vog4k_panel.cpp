@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), -0.8125);
         QVERIFY(!ConfigTimer(w)->isActive());
         rig.sim.clearRecord();
-        w.UpdateUi();
+        Refresh(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0).at(11 - 3), char(0xF0));
     }

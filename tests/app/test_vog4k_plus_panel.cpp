@@ -293,7 +293,7 @@ private slots:
         Vog4kPlusPanel& panel = PanelOf(w);
         rig.sim.setFpgaVersion(0, SimVersion{quint8(major), quint8(major == 255 ? 0 : 8)});
         panel.UpdateChainStarted();
-        w.UpdateUi();
+        Refresh(w);
         QTimer* poll = panel.FpgaPollTimer();
         int fired = 0;
         while (poll->isActive() && fired < 100) {
@@ -307,7 +307,7 @@ private slots:
                      QString("The FPGA reported no version after the firmware update"));
         }
         // A refresh starts no new poll.
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!poll->isActive());
     }
 

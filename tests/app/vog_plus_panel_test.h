@@ -242,7 +242,7 @@ private slots:
         Rig rig(mPanel);
         rig.sim.setConfigBlock(0, 0, block);
         QVERIFY(rig.Start());
-        rig.window->UpdateUi();
+        Refresh(*rig.window);
         QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), slider);
         QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->text(), spin);
         QVERIFY(!VogPlusOffset(*rig.window, mPanel.type).ConfigTimer()->isActive());
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!w.ConfigValid());
         for (const char* control :
              {"mInputColorSpaceComboBox", "mInputAudioSourceComboBox", "mAnalogAudioSelectComboBox",
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(w.MainUi().mGlobalOfflineStatusLabel->isHidden());
 
         rig.sim.clearFaults();
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(w.ConfigValid());
         QVERIFY(rig.Find<QWidget>("mOutputAudioDelaySlider")->isEnabled());
         QVERIFY(!rig.Find<QWidget>("mImageSdiIn1FormatLabel")->isHidden());

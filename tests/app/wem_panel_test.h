@@ -122,7 +122,7 @@ private slots:
         auto* combo = rig.Find<QComboBox>(mPanel.nonFactoryCombo);
         const int shown = combo->currentIndex();
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05));
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(!w.ConfigValid());
         QVERIFY(!combo->isEnabled());
         QVERIFY(!rig.Find<QComboBox>("mAudioAnalogChannelComboBox")->isEnabled());
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(rig.Find<QLabel>("mVideoAnalogChannelStatusLabel")->isHidden());
         QVERIFY(!rig.Find<QLabel>("mImageLedIconLabel")->isHidden());
         QVERIFY(!rig.Find<QLabel>("mVog3dImageUSBStatusLabel")->isHidden());
-        w.UpdateUi();
+        Refresh(w);
         QVERIFY(w.ConfigValid());
         QVERIFY(combo->isEnabled());
         QVERIFY(!rig.Find<QLabel>("mImageSdiInFormatLabel")->isHidden());

@@ -72,6 +72,14 @@ inline void ShowStatus(MainWindow& window) {
     Settle(&window);
 }
 
+// Reads the settings and refreshes the page as the window does, and lets that read end (see
+// ShowStatus).
+inline void Refresh(MainWindow& window) {
+    Settle(&window);
+    window.UpdateUi();
+    Settle(&window);
+}
+
 // Runs act and answers the first message box it shows with button: the box's title, text and
 // informative text, or an empty list when act showed none.
 inline QStringList AnswerMessageBox(const std::function<void()>& act,
