@@ -160,6 +160,14 @@ private slots:
     void dacModeRegisters();
     void payloadReport_data();
     void payloadReport();
+    void adcModeTexts_data();
+    void adcModeTexts();
+    void dacModeTexts_data();
+    void dacModeTexts();
+    void sdiRasters_data();
+    void sdiRasters();
+    void settingTexts_data();
+    void settingTexts();
 };
 
 void TestQ6Status::digital_data() {
@@ -347,6 +355,232 @@ void TestQ6Status::payloadReport() {
     Parsed<CQ6Analog> p(registers, kQ6Factory);
     QTEST(Q6AnalogPayloadReport(&p.model), "text");
     QCOMPARE(Q6AnalogPayloadReport(nullptr), QString("SDI Input Payload ID:\n"));
+}
+
+void TestQ6Status::adcModeTexts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("integerRate");
+    // The three inputs, the raster, the signal, the brace of the format the mode implies and the
+    // Debug tab's index and name.
+    QTest::addColumn<QString>("text");
+    const struct {
+        int code;
+        bool integerRate;
+        const char* text;
+    } rows[] = {
+        {3, true, "|| 525i59.94 Composite -- 3  (525i60 NTSC)"},
+        {7, true, "|| 525i59.94 Composite-J -- 7  (525i60 NTSC-J)"},
+        {2, true, "Y|C| 525i59.94 S-Video 2- 2  (525i60 S-Video)"},
+        {6, true, "Y|C| 525i59.94 S-Video J 2- 6  (525i60 S-Video-J)"},
+        {1, true, "Y|Pb|Pr 525i59.94 SMPTE/EBU N10 -3 1  (525i60 SMPTE)"},
+        {0, true, "Y|Pb|Pr 525i59.94 Betacam -3 0  (525i60 Betacam)"},
+        {4, true, "Y|Pb|Pr 525i59.94 Betacam-J -3 4  (525i60 Betacam-J)"},
+        {16, true, "G|B|R 525i59.94 RGB (NTSC) -3 16  (525i60 RGB)"},
+        {20, true, "G|B|R 525i59.94 RGB (NTSC-J) -3 20  (525i60 RGB (No Setup))"},
+        {17, true, "G|B|R 525i59.94 RGB (SMPTE) -3 17  (525i60 SMPTE)"},
+        {21, true, "G|B|R 525i59.94 RGB (SMPTE) -3 17  (525i60 SMPTE)"},
+        {11, true, "|| 625i50 Composite -- 11  (576i50 PAL)"},
+        {11, false, "|| 625i50 Composite -- 11  (576i50 PAL)"},
+        {25, true, "G|B|R 625i50 RGB -3 25  (576i50 RGB)"},
+        {9, true, "Y|Pb|Pr 625i50 SMPTE/EBU N10 -3 9  (576i50 SMPTE)"},
+        {10, true, "Y|C| 625i50 S-Video 2- 10  (576i50 S-Video)"},
+        {30, true, "G|B|R 720p50 RGB -3 30  (720p50 RGB)"},
+        {14, true, "Y|Pb|Pr 720p50 SMPTE/EBU N10 -3 14  (720p50 SMPTE)"},
+        {28, true, "G|B|R 720p60 RGB -3 28  (720p60 RGB)"},
+        {28, false, "G|B|R 720p59.94 RGB -3 28  (720p60 RGB)"},
+        {12, true, "Y|Pb|Pr 720p60 SMPTE/EBU N10 -3 12  (720p60 SMPTE)"},
+        {12, false, "Y|Pb|Pr 720p59.94 SMPTE/EBU N10 -3 12  (720p60 SMPTE)"},
+        {31, true, "G|B|R 1080i50 RGB -3 31  (1080i50 RGB)"},
+        {15, true, "Y|Pb|Pr 1080i50 SMPTE/EBU N10 -3 15  (1080i50 SMPTE)"},
+        {29, true, "G|B|R 1080i60 RGB -3 29  (1080i60 RGB)"},
+        {29, false, "G|B|R 1080i59.94 RGB -3 29  (1080i60 RGB)"},
+        {13, true, "Y|Pb|Pr 1080i60 SMPTE/EBU N10 -3 13  (1080i60 SMPTE)"},
+        {13, false, "Y|Pb|Pr 1080i59.94 SMPTE/EBU N10 -3 13  (1080i60 SMPTE)"},
+        {24, true, "G|B|R 1080psf24 RGB -3 24  (1080psf24 RGB)"},
+        {24, false, "G|B|R 1080psf23.98 RGB -3 24  (1080psf24 RGB)"},
+        {8, true, "Y|Pb|Pr 1080psf24 SMPTE/EBU N10 -3 8  (1080psf24 SMPTE)"},
+        {8, false, "Y|Pb|Pr 1080psf23.98 SMPTE/EBU N10 -3 8  (1080psf24 SMPTE)"},
+        // No mode: nothing named; the brace of the format set (composite).
+        {5, true, "||   -- 99  (Unknown)"},
+        {18, true, "||   -- 99  (Unknown)"},
+        {19, true, "||   -- 99  (Unknown)"},
+        {22, true, "||   -- 99  (Unknown)"},
+        {23, true, "||   -- 99  (Unknown)"},
+        {26, true, "||   -- 99  (Unknown)"},
+        {27, true, "||   -- 99  (Unknown)"},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("code %d %s", r.code, r.integerRate ? "integer" : "1/1.001")
+            << r.code << r.integerRate << QString(r.text);
+}
+
+// Every ADC code of a valid 525-line input: the texts of its mode, the format it implies and
+// the Debug tab's line.
+void TestQ6Status::adcModeTexts() {
+    QFETCH(int, code);
+    QFETCH(bool, integerRate);
+    const int reg7 = 0x40 | (integerRate ? 0x20 : 0) | code;
+    Parsed<CQ6Digital> p(QString("3=20 5=01 7=%1").arg(reg7, 2, 16, QChar('0')), kQ6Factory);
+    const Q6DigitalStatus s = DecodeQ6DigitalStatus(p.image, p.model);
+    QTEST(QStringList({s.ygInputStatus + "|" + s.pbbInputStatus + "|" + s.prrInputStatus,
+                       s.vidInFormat, s.vidInColorSpace, Braces(s.grouping),
+                       s.adcModeLine.mid(QString("ADC Mode Index: ").size())})
+              .join(' '),
+          "text");
+}
+
+void TestQ6Status::dacModeTexts_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("integerRate");
+    // The three outputs, the raster, the signal, the brace and the Debug tab's index and name.
+    QTest::addColumn<QString>("text");
+    const struct {
+        int value;
+        bool integerRate;
+        const char* text;
+    } rows[] = {
+        {22, true, "Composite   525i60|Y|C 525i60 S-Video 2- 22  (525i60 NTSC)"},
+        {22, false, "Composite   525i59.94|Y|C 525i59.94 S-Video 2- 22  (525i60 NTSC)"},
+        {23, true, "Composite-J   525i60|Y|C 525i60 S-Video J 2- 23  (525i60 NTSC-J)"},
+        {23, false, "Composite-J   525i59.94|Y|C 525i59.94 S-Video J 2- 23  (525i60 NTSC-J)"},
+        {25, true, "PAL-M   525i60|Y|C 525i60 S-Video PAL-M 2- 25  (525i60 PAL-M)"},
+        {25, false, "PAL-M   525i59.94|Y|C 525i59.94 S-Video PAL-M 2- 25  (525i60 PAL-M)"},
+        {0, true, "G|B|R 525i60 RGB (NTSC) -3 0  (525i60 RGB)"},
+        {0, false, "G|B|R 525i59.94 RGB (NTSC) -3 0  (525i60 RGB)"},
+        {1, true, "Y|Pb|Pr 525i60 SMPTE/EBU N10 -3 1  (525i60 SMPTE)"},
+        {1, false, "Y|Pb|Pr 525i59.94 SMPTE/EBU N10 -3 1  (525i60 SMPTE)"},
+        {2, true, "Y|Pb|Pr 525i60 Betacam -3 2  (525i60 Betacam)"},
+        {2, false, "Y|Pb|Pr 525i59.94 Betacam -3 2  (525i60 Betacam)"},
+        {3, true, "Y|Pb|Pr 525i60 Betacam-J -3 3  (525i60 Betacam-J)"},
+        {3, false, "Y|Pb|Pr 525i59.94 Betacam-J -3 3  (525i60 Betacam-J)"},
+        {4, true, "G|B|R 525i60 RGB -3 4  (525i60 RGB (No Setup))"},
+        {4, false, "G|B|R 525i59.94 RGB -3 4  (525i60 RGB (No Setup))"},
+        {24, true, "Composite   625i50|Y|C 625i50 S-Video 2- 24  (576i50 PAL)"},
+        {24, false, "Composite   625i50|Y|C 625i50 S-Video 2- 24  (576i50 PAL)"},
+        {6, true, "G|B|R 625i50 RGB -3 6  (576i50 RGB)"},
+        {7, true, "Y|Pb|Pr 625i50 SMPTE/EBU N10 -3 7  (576i50 SMPTE)"},
+        {11, true, "G|B|R 720p50 RGB -3 11  (720p50 RGB)"},
+        {18, true, "Y|Pb|Pr 720p50 SMPTE/EBU N10 -3 18  (720p50 SMPTE)"},
+        {21, true, "G|B|R 720p60 RGB -3 21  (720p60 RGB)"},
+        {21, false, "G|B|R 720p59.94 RGB -3 21  (720p60 RGB)"},
+        {14, true, "Y|Pb|Pr 720p60 SMPTE/EBU N10 -3 14  (720p60 SMPTE)"},
+        {14, false, "Y|Pb|Pr 720p59.94 SMPTE/EBU N10 -3 14  (720p60 SMPTE)"},
+        {20, true, "G|B|R 1080i50 RGB -3 20  (1080i50 RGB)"},
+        {19, true, "Y|Pb|Pr 1080i50 SMPTE/EBU N10 -3 19  (1080i50 SMPTE)"},
+        {9, true, "G|B|R 1080i60 RGB -3 9  (1080i60 RGB)"},
+        {9, false, "G|B|R 1080i59.94 RGB -3 9  (1080i60 RGB)"},
+        {12, true, "Y|Pb|Pr 1080i60 SMPTE/EBU N10 -3 12  (1080i60 SMPTE)"},
+        {12, false, "Y|Pb|Pr 1080i59.94 SMPTE/EBU N10 -3 12  (1080i60 SMPTE)"},
+        {10, true, "G|B|R 1080psf24 RGB -3 10  (1080psf24 RGB)"},
+        {10, false, "G|B|R 1080psf23.98 RGB -3 10  (1080psf24 RGB)"},
+        {13, true, "Y|Pb|Pr 1080psf24 SMPTE/EBU N10 -3 13  (1080psf24 SMPTE)"},
+        {13, false, "Y|Pb|Pr 1080psf23.98 SMPTE/EBU N10 -3 13  (1080psf24 SMPTE)"},
+        {26, true, "G|B|R 1080p24 RGB -3 26  (1080p24 RGB)"},
+        {26, false, "G|B|R 1080p23.98 RGB -3 26  (1080p24 RGB)"},
+        {15, true, "Y|Pb|Pr 1080p24 SMPTE/EBU N10 -3 15  (1080p24 SMPTE)"},
+        {15, false, "Y|Pb|Pr 1080p23.98 SMPTE/EBU N10 -3 15  (1080p24 SMPTE)"},
+        {27, true, "G|B|R 1080p25 RGB -3 27  (1080p25 RGB)"},
+        {17, true, "Y|Pb|Pr 1080p25 SMPTE/EBU N10 -3 17  (1080p25 SMPTE)"},
+        {28, true, "G|B|R 1080p30 RGB -3 28  (1080p30 RGB)"},
+        {28, false, "G|B|R 1080p29.97 RGB -3 28  (1080p30 RGB)"},
+        {16, true, "Y|Pb|Pr 1080p30 SMPTE/EBU N10 -3 16  (1080p30 SMPTE)"},
+        {16, false, "Y|Pb|Pr 1080p29.97 SMPTE/EBU N10 -3 16  (1080p30 SMPTE)"},
+        // No mode: everything empty, all three outputs joined.
+        {5, true, "||   -3 99  (Unknown)"},
+        {8, true, "||   -3 99  (Unknown)"},
+        {29, true, "||   -3 99  (Unknown)"},
+        {255, true, "||   -3 99  (Unknown)"},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("%d %s", r.value, r.integerRate ? "integer" : "1/1.001")
+            << r.value << r.integerRate << QString(r.text);
+}
+
+// Every DAC register value of a locked input at 60 (integer) or 59.94 Hz: the outputs' texts,
+// the brace and the Debug tab's line.
+void TestQ6Status::dacModeTexts() {
+    QFETCH(int, value);
+    QFETCH(bool, integerRate);
+    const QString registers =
+        QString("3=%1 4=0C 8=%2").arg(integerRate ? "01" : "02").arg(value, 2, 16, QChar('0'));
+    Parsed<CQ6Analog> p(registers, kQ6Factory);
+    const Q6AnalogStatus s = DecodeQ6AnalogStatus(p.image, p.model);
+    QTEST(QStringList({s.ygOutputStatus + "|" + s.pbbOutputStatus + "|" + s.prrOutputStatus,
+                       s.vidOutFormat, s.vidOutColorSpace, Braces(s.grouping),
+                       s.dacModeLine.mid(QString("DAC Mode Index: ").size())})
+              .join(' '),
+          "text");
+}
+
+void TestQ6Status::sdiRasters_data() {
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("text");
+    // Every standard at rate 5 (25 frames, 50 fields).
+    QTest::newRow("standard 0") << 0 << 5 << "1080i50";
+    QTest::newRow("standard 1") << 1 << 5 << "720p25";
+    QTest::newRow("standard 2") << 2 << 5 << "525i50";
+    QTest::newRow("standard 3") << 3 << 5 << "625i50";
+    QTest::newRow("standard 4") << 4 << 5 << "1080p25";
+    QTest::newRow("standard 5") << 5 << 5 << "1556p25";
+    QTest::newRow("standard 6") << 6 << 5 << "2K1080p25";
+    QTest::newRow("standard 7") << 7 << 5 << "2K1080i50";
+    // Every rate, progressive (720) and interlaced (1080).
+    const struct {
+        int rate;
+        const char* progressive;
+        const char* interlaced;
+    } rates[] = {
+        {1, "720p60", "1080p60"},   {2, "720p59.94", "1080p59.94"},
+        {3, "720p30", "1080i60"},   {4, "720p29.97", "1080i59.94"},
+        {6, "720p24", "1080psf24"}, {7, "720p23.98", "1080psf23.98"},
+        {8, "720p50", "1080p50"},   {0, "720", "1080"},
+        {9, "720", "1080"},         {15, "720", "1080"},
+    };
+    for (const auto& r : rates) {
+        QTest::addRow("rate %d progressive", r.rate) << 1 << r.rate << QString(r.progressive);
+        QTest::addRow("rate %d interlaced", r.rate) << 0 << r.rate << QString(r.interlaced);
+    }
+}
+
+// The SDI raster of register 3, as the Q6DIGITL's output and the Q6ANALOG's input name it.
+void TestQ6Status::sdiRasters() {
+    QFETCH(int, standard);
+    QFETCH(int, rate);
+    const QString reg3 = QString::number(standard << 4 | rate, 16).rightJustified(2, '0');
+    Parsed<CQ6Digital> digital("3=" + reg3 + " 5=01 7=6D", kQ6Factory);
+    QTEST(DecodeQ6DigitalStatus(digital.image, digital.model).sdiOutFormat.text, "text");
+    Parsed<CQ6Analog> analog("3=" + reg3 + " 4=0C 5=01", kQ6Factory);
+    QTEST(DecodeQ6AnalogStatus(analog.image, analog.model).sdiInFormat.text, "text");
+}
+
+void TestQ6Status::settingTexts_data() {
+    QTest::addColumn<Values>("settings"); // format, colour space, pedestal; Remote on
+    QTest::addColumn<QString>("digital");
+    QTest::addColumn<QString>("analog");
+    QTest::newRow("0 0 0") << Values{0, 0, 0} << "Component RGB Off"
+                           << "Component RGB Off";
+    QTest::newRow("1 1 1") << Values{1, 1, 1} << "Composite YPbPr (SMPTE) On"
+                           << "Composite YPbPr (SMPTE) On";
+    QTest::newRow("2 2 0") << Values{2, 2, 0} << "S-Video YPbPr (Betacam) Off"
+                           << "Component YPbPr (Betacam) Off";
+    QTest::newRow("3 3 1") << Values{3, 3, 1} << "??? ??? On"
+                           << "Component ??? On";
+}
+
+// The Input and Output tabs' texts of the settings in force.
+void TestQ6Status::settingTexts() {
+    QFETCH(Values, settings);
+    Parsed<CQ6Digital> digital("5=01", settings);
+    const Q6DigitalStatus d = DecodeQ6DigitalStatus(digital.image, digital.model);
+    QTEST(d.inputFormatMode.text + " " + d.inputColorSpaceMode.text + " " +
+              d.inputPedestalMode.text,
+          "digital");
+    Parsed<CQ6Analog> analog("5=01", settings);
+    const Q6AnalogStatus a = DecodeQ6AnalogStatus(analog.image, analog.model);
+    QTEST(a.outputFormatMode.text + " " + a.outputColorSpaceMode.text + " " +
+              a.outputPedestalMode.text,
+          "analog");
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_q6_status, TestQ6Status)
