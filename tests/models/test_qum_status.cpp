@@ -55,6 +55,8 @@ class TestQumStatus : public QObject {
 private slots:
     void labels_data();
     void labels();
+    void codeTables_data();
+    void codeTables();
     void texts_data();
     void texts();
     void flags_data();
@@ -171,11 +173,191 @@ void TestQumStatus::labels() {
     VerifyStatusField(kLabels, Decode);
 }
 
+namespace {
+
+QString Hex(unsigned value) {
+    return QString::number(value, 16).rightJustified(2, '0').toUpper();
+}
+
+} // namespace
+
+void TestQumStatus::codeTables_data() {
+    AddStatusColumns();
+    // SDI input, HD format codes (register 10: locked, standard 0), with the fractional flag of
+    // register 11 set and clear.
+    const struct {
+        unsigned code;
+        const char* fractional;
+        const char* whole;
+    } hd[] = {
+        {0, "1080i29.97", "1080i30"},     {1, "1080i25", "1080i25"},
+        {2, "1080i29.97", "1080i30"},     {3, "1080i25", "1080i25"},
+        {4, "1080p29.97", "1080p30"},     {5, "1080p25", "1080p25"},
+        {6, "1080p23.98", "1080p24"},     {7, "720p59.94", "720p60"},
+        {8, "1080PsF23.98", "1080PsF24"}, {9, "720p50", "720p50"},
+        {10, "720p30", "720p30"},         {11, "720p25", "720p25"},
+        {12, "720p24", "720p24"},         {13, "1080p59.94", "1080p60"},
+        {14, "1080i50", "1080i50"},       {15, "No Video", "No Video"},
+    };
+    const char* in = "imageSdiIn1Format";
+    for (const auto& r : hd) {
+        const QString reg10 = "10=" + Hex(0xC0 | r.code);
+        const char* colour = r.code == 15 ? "red" : "blue";
+        QTest::addRow("HD code %u fractional", r.code)
+            << in << reg10 + " 11=01" << f << r.fractional << colour;
+        QTest::addRow("HD code %u whole", r.code) << in << reg10 << f << r.whole << colour;
+    }
+    // 3G (standard 2): codes 13 and 14 only.
+    AddStatusRow("3G code 13 fractional", in, "10=ED 11=01", f, "1080p59.94", "blue");
+    AddStatusRow("3G code 13 whole", in, "10=ED", f, "1080p60", "blue");
+    AddStatusRow("3G code 14 fractional", in, "10=EE 11=01", f, "1080p50", "blue");
+    AddStatusRow("3G code 14 whole", in, "10=EE", f, "1080p50", "blue");
+    AddStatusRow("3G code 0", in, "10=E0", f, "No Video", "red");
+    AddStatusRow("3G code 15", in, "10=EF", f, "No Video", "red");
+    // SD (standard 1): 525 lines by register 11 bits 3-1 = 2, else 625.
+    AddStatusRow("SD lines 2", in, "10=D0 11=05", f, "525i29.97", "blue");
+    AddStatusRow("SD lines 0", in, "10=D0 11=01", f, "625i25", "blue");
+    AddStatusRow("SD lines 3", in, "10=D0 11=06", f, "625i25", "blue");
+    AddStatusRow("SD lines 7", in, "10=D0 11=0E", f, "625i25", "blue");
+    // Lock codes 0 to 2.
+    AddStatusRow("lock 0", in, "10=07", f, "No Video", "red");
+    AddStatusRow("lock 1", in, "10=47", f, "No Video", "red");
+    AddStatusRow("lock 2", in, "10=87", f, "No Video", "red");
+
+    // Reference lines (register 12 bits 6-4) at rate 8, present (13 bit 7).
+    const char* ref = "imageRefInFormat";
+    const char* const lines[] = {"?", "525", "625", "720", "1080", "?", "?", "?"};
+    for (unsigned line = 0; line < 8; ++line)
+        QTest::addRow("reference lines %u", line)
+            << ref << "13=80 12=" + Hex(line << 4 | 8) << f << QString(lines[line]) + "p50"
+            << "blue";
+    // Reference rates, progressive (bit 7 set) and not, on 1080 lines.
+    const struct {
+        unsigned rate;
+        const char* progressive;
+        const char* other;
+    } refRates[] = {
+        {1, "1080p60", "1080p60"},
+        {2, "1080p59.94", "1080p59.94"},
+        {3, "1080p30", "1080i30"},
+        {4, "1080p29.97", "1080i29.97"},
+        {5, "1080p25", "1080i25"},
+        {6, "1080p24", "1080psf24"},
+        {7, "1080p23.98", "1080psf23.98"},
+        {8, "1080p50", "1080p50"},
+        {0, "1080?", "1080?"},
+        {9, "1080?", "1080?"},
+        {15, "1080?", "1080?"},
+    };
+    for (const auto& r : refRates) {
+        QTest::addRow("reference rate %u progressive", r.rate)
+            << ref << "13=80 12=" + Hex(0xC0 | r.rate) << f << r.progressive << "blue";
+        QTest::addRow("reference rate %u other", r.rate)
+            << ref << "13=80 12=" + Hex(0x40 | r.rate) << f << r.other << "blue";
+    }
+
+    // Output format codes (register 17 bits 6-4) at rate 5, PsF (15 bit 4), 2K (17 bit 7).
+    const char* out = "imageSdiOutFormat";
+    AddStatusRow("output 0", out, "17=05", f, "1080i25", "blue");
+    AddStatusRow("output 0 PsF", out, "15=10 17=05", f, "1080psf25", "blue");
+    AddStatusRow("output 1", out, "17=15", f, "720p25", "blue");
+    AddStatusRow("output 2", out, "17=25", f, "525i25", "blue");
+    AddStatusRow("output 3", out, "17=35", f, "625i25", "blue");
+    AddStatusRow("output 4", out, "17=45", f, "1080p25", "blue");
+    AddStatusRow("output 4 2K", out, "17=C5", f, "2Kx1080p25", "blue");
+    AddStatusRow("output 6", out, "17=65", f, "?25", "blue");
+    AddStatusRow("output 7", out, "17=75", f, "?25", "blue");
+    // Output rates on 720p.
+    const char* const outRates[] = {"?",  "60", "59.94", "30", "29.97", "25", "24", "23.98",
+                                    "50", "?",  "?",     "?",  "?",     "?",  "?",  "?"};
+    for (unsigned rate = 0; rate < 16; ++rate)
+        QTest::addRow("output rate %u", rate)
+            << out << "17=" + Hex(0x10 | rate) << f << QString("720p") + outRates[rate] << "blue";
+    // The family on the Video tab.
+    const char* family = "videoOutputFormat";
+    AddStatusRow("family 2", family, "17=25", f, "SD", "black");
+    AddStatusRow("family 3", family, "17=34", f, "SD", "black");
+    AddStatusRow("family 4 rate 3", family, "17=43", f, "1080p (low)", "black");
+    AddStatusRow("family 4 rate 5", family, "17=45", f, "1080p (low)", "black");
+    AddStatusRow("family 4 rate 6", family, "17=46", f, "1080p (low)", "black");
+    AddStatusRow("family 4 rate 7", family, "17=47", f, "1080p (low)", "black");
+    AddStatusRow("family 4 rate 0", family, "17=40", f, "1080p (low)", "black");
+    AddStatusRow("family 6", family, "17=62", f, "??", "black");
+    AddStatusRow("family 7", family, "17=72", f, "??", "black");
+
+    // Genlock in effect (register 15 bits 1-0); the setting is Auto.
+    const char* const genlock[] = {"Reference", "Input", "Free Run", "?Auto?"};
+    for (unsigned code = 0; code < 4; ++code)
+        QTest::addRow("genlock %u", code) << "videoGenlockMode"
+                                          << "15=" + Hex(code) << f << genlock[code] << "blue";
+    // Conversions in effect: up (14 bits 5-3), down (14 bits 2-0), aspect (15 bits 7-5).
+    const char* const up[] = {"Full Screen", "4x3 Pillar", "14x9 Pillar", "LB To Full",
+                              "Wide Zoom",   "???",        "???",         "???"};
+    const char* const down[] = {"Letterbox", "Crop", "Anamorphic", "14x9",
+                                "Auto AFD",  "???",  "???",        "???"};
+    const char* const aspect[] = {"Letterbox", "H Crop", "Pillarbox", "V Crop",
+                                  "14x9",      "Off",    "???",       "???"};
+    for (unsigned code = 0; code < 8; ++code) {
+        QTest::addRow("up %u", code)
+            << "videoUpConvert"
+            << "14=" + Hex(code << 3 | (7 - code)) << f << up[code] << "black";
+        QTest::addRow("down %u", code)
+            << "videoDownConvert"
+            << "14=" + Hex((7 - code) << 3 | code) << f << down[code] << "black";
+        QTest::addRow("aspect %u", code) << "videoAspectConvert"
+                                         << "15=" + Hex(code << 5) << f << aspect[code] << "black";
+    }
+
+    // HDMI in effect (register 18, HDMI OK): protocol bits 5-4, colour space 3-2, range 1-0.
+    const char* const protocol[] = {"HDMI", "HDMI", "DVI", "HDMI"};
+    const char* const space[] = {"RGB 8Bit", "RGB 8Bit", "RGB 10Bit", "YCbCr 10Bit"};
+    const char* const range[] = {"SMPTE", "SMPTE", "FULL", "SMPTE"};
+    const char* const channels[] = {"2 Channel", "2 Channel", "8 Channel", "2 Channel"};
+    for (unsigned code = 0; code < 4; ++code) {
+        const unsigned other = 3 - code;
+        QTest::addRow("protocol %u", code)
+            << "videoHdmiProtocol"
+            << "18=" + Hex(0x40 | code << 4 | other << 2 | other) << f << protocol[code] << "blue";
+        QTest::addRow("colour space %u", code)
+            << "videoHdmiColorSpace"
+            << "18=" + Hex(0x40 | other << 4 | code << 2 | other) << f << space[code] << "blue";
+        QTest::addRow("colour range %u", code)
+            << "videoHdmiColorRange"
+            << "18=" + Hex(0x40 | other << 4 | other << 2 | code) << f << range[code] << "blue";
+        // HDMI audio channels: register 19 bits 5-4.
+        QTest::addRow("HDMI audio %u", code)
+            << "audioSelect"
+            << "18=40 19=" + Hex(code << 4 | other) << f << channels[code] << "blue";
+    }
+    // Analog pair (register 19 bits 2-0), as set.
+    for (unsigned pair = 0; pair < 8; ++pair)
+        QTest::addRow("analog pair %u", pair)
+            << "audioAnalog"
+            << "19=" + Hex(pair) << With(f, kQumAnalog, int(pair))
+            << QString("Channel %1+%2").arg(2 * pair + 1).arg(2 * pair + 2) << "black";
+}
+
+// One row per code of every table of the status labels.
+void TestQumStatus::codeTables() {
+    VerifyStatusField(kLabels, Decode);
+}
+
 void TestQumStatus::texts_data() {
     AddStatusColumns(false);
     AddStatusTextRow("left channel of pair 3", "imageAudioLeftStatus", "19=03", f, "Channel 7");
     AddStatusTextRow("right channel of pair 3", "imageAudioRightStatus", "19=03", f, "Channel 8");
     AddStatusTextRow("right channel of pair 7", "imageAudioRightStatus", "19=07", f, "Channel 16");
+    const char* const left[] = {"Channel 1", "Channel 3",  "Channel 5",  "Channel 7",
+                                "Channel 9", "Channel 11", "Channel 13", "Channel 15"};
+    const char* const right[] = {"Channel 2",  "Channel 4",  "Channel 6",  "Channel 8",
+                                 "Channel 10", "Channel 12", "Channel 14", "Channel 16"};
+    for (int pair = 0; pair < 8; ++pair) {
+        const QString reg19 = QString("19=0%1").arg(pair);
+        QTest::addRow("pair %d left", pair)
+            << "imageAudioLeftStatus" << reg19 << f << QString(left[pair]);
+        QTest::addRow("pair %d right", pair)
+            << "imageAudioRightStatus" << reg19 << f << QString(right[pair]);
+    }
     AddStatusTextRow("output running", "imageVidOutStatus", "15=00", f, "");
     AddStatusTextRow("output frozen", "imageVidOutStatus", "15=08", f, "FREEZE");
     AddStatusTextRow("BLACK beats FREEZE", "imageVidOutStatus", "15=0C", f, "BLACK");
