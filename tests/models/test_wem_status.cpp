@@ -153,6 +153,120 @@ void AddSharedPictureRows() {
     AddStatusTextRow("deep colour 3 hidden", "deep", "45=30", f, "hidden");
 }
 
+QString Reg(int reg, unsigned value) {
+    return QString("%1=%2").arg(reg).arg(QString::number(value, 16).rightJustified(2, '0'));
+}
+
+// Every code of the tables both models share: the input's rate and line codes, the two-choice
+// output fields, the HDMI audio and analog pair texts and the SD format. The output is valid
+// and every setting Auto.
+void AddSharedTableRows() {
+    const Values f = kWemFactory;
+    const char* const rates[] = {"60", "60", "59.94", "30", "29.97", "25", "24",    "23.98",
+                                 "50", "60", "60",    "60", "60",    "15", "14.98", "60"};
+    for (unsigned rate = 0; rate < 16; ++rate)
+        QTest::addRow("input rate %u", rate)
+            << "imageSdiInFormat" << Reg(13, 0x10 | rate) + " 15=80" << f
+            << QString("720p") + rates[rate] << "blue";
+    const char* const lines[] = {"1080i", "720p",      "525i",  "625i",
+                                 "1080p", "2K1556psf", "1080i", "1080i"};
+    for (unsigned line = 0; line < 8; ++line)
+        QTest::addRow("input line %u", line)
+            << "imageSdiInFormat" << Reg(13, line << 4 | 5) + " 15=80" << f
+            << QString(lines[line]) + "25"
+            << "blue";
+    AddStatusRow("line 6 at 23.98", "imageSdiInFormat", "13=67 15=80", f, "1080psf23.98", "blue");
+    AddStatusRow("line 7 at 24", "imageSdiInFormat", "13=76 15=80", f, "1080psf24", "blue");
+    AddStatusRow("line 7 at 59.94", "imageSdiInFormat", "13=72 15=80", f, "1080i59.94", "blue");
+
+    // Register 45: range bits 7-6, deep colour 5-4, mode 1-0; register 46 bits 5-4: scaling.
+    // The other fields of the byte hold another code, so a field read from the wrong bits
+    // fails.
+    const char* const mode[] = {"HDMI", "HDMI", "DVI", "HDMI"};
+    const char* const deep[] = {"Off", "Off", "On", "Off"};
+    const char* const range[] = {"SMPTE", "SMPTE", "Full", "SMPTE"};
+    const char* const scaling[] = {"1:1", "1:1", "Scale", "1:1"};
+    for (unsigned code = 0; code < 4; ++code) {
+        const unsigned o = code == 2 ? 1 : 2; // a code giving the other text
+        QTest::addRow("mode %u", code)
+            << "videoProtocol" << kValid + " " + Reg(45, o << 6 | o << 4 | o << 2 | code) << f
+            << mode[code] << "blue";
+        QTest::addRow("deep colour %u", code)
+            << "videoDeepColor" << kValid + " " + Reg(45, o << 6 | code << 4 | o << 2 | o) << f
+            << deep[code] << "blue";
+        QTest::addRow("range %u", code)
+            << "videoColorRange" << kValid + " " + Reg(45, code << 6 | o << 4 | o << 2 | o) << f
+            << range[code] << "blue";
+        QTest::addRow("scaling %u", code)
+            << "videoScaling" << kValid + " " + Reg(46, code << 4 | (o << 6) | o) << f
+            << scaling[code] << "blue";
+    }
+
+    // HDMI audio: the detected bit (register 20 bit 5) under Auto, else the setting.
+    AddStatusRow("HDMI audio detected 0", "videoHdmiChannel", kValid, f, "2 Channels", "blue");
+    AddStatusRow("HDMI audio detected 1", "videoHdmiChannel", "20=A0", f, "8 Channels", "blue");
+    AddStatusRow("HDMI audio set 1", "videoHdmiChannel", "20=A0", With(f, 8, 1), "2 Channels",
+                 "black");
+    AddStatusRow("HDMI audio set 2", "videoHdmiChannel", kValid, With(f, 8, 2), "8 Channels",
+                 "black");
+
+    // The analog pair setting; any other value as pair 0.
+    const struct {
+        int pair;
+        const char* text;
+        const char* left;
+        const char* right;
+    } pairs[] = {
+        {0, "Channel 1+2", "Channel 1", "Channel 2"}, {1, "Channel 3+4", "Channel 3", "Channel 4"},
+        {2, "Channel 5+6", "Channel 5", "Channel 6"}, {3, "Channel 7+8", "Channel 7", "Channel 8"},
+        {4, "Channel 1+2", "Channel 1", "Channel 2"},
+    };
+    for (const auto& p : pairs) {
+        const Values set = With(f, 9, p.pair);
+        QTest::addRow("analog pair %d", p.pair)
+            << "videoAnalogChannel" << kValid << set << p.text << "black";
+        QTest::addRow("analog pair %d left", p.pair)
+            << "imageAudioLeftStatus" << kValid << set << p.left << "black";
+        QTest::addRow("analog pair %d right", p.pair)
+            << "imageAudioRightStatus" << kValid << set << p.right << "black";
+    }
+
+    // The SD format setting: 1 Anamorphic, any other Normal.
+    AddStatusRow("SD format 0", "videoSDFormat", kValid, f, "Normal", "black");
+    AddStatusRow("SD format 1", "videoSDFormat", kValid, With(f, 7, 1), "Anamorphic", "black");
+    AddStatusRow("SD format 2", "videoSDFormat", kValid, With(f, 7, 2), "Normal", "black");
+}
+
+// The output colour space, frame rate and standard codes, read from the model's registers;
+// the standard and rate share one byte, the colour space has its own.
+void AddOutputTableRows(int colourRegister, unsigned colourBase, int formatRegister,
+                        bool computerStandards) {
+    const Values f = kWemFactory;
+    const char* const colours[] = {"422 YCbCr", "422 YCbCr", "444 RGB", "444 YCbCr"};
+    for (unsigned code = 0; code < 4; ++code)
+        QTest::addRow("colour space %u", code)
+            << "videoColorSpace"
+            << kValid + " " + Reg(colourRegister, colourBase | code << 2 | (3 - code) << 4) << f
+            << colours[code] << "blue";
+    const char* const rates[] = {"24/23.98", "24/23.98", "25",       "30/29.97",
+                                 "48/47.95", "50",       "60/59.94", "24/23.98",
+                                 "24/23.98", "24/23.98", "24/23.98", "24/23.98",
+                                 "24/23.98", "24/23.98", "24/23.98", "VESA"};
+    for (unsigned code = 0; code < 16; ++code)
+        QTest::addRow("frame rate %u", code)
+            << "videoFrameRate" << kValid + " " + Reg(formatRegister, (15 - code) << 4 | code) << f
+            << rates[code] << "blue";
+    const char* const standards[] = {"Native", "Native", "720p",   "1080p", "1080i", "480i",
+                                     "480p",   "576i",   "576p",   "WUXGA", "UXGA",  "WSXGA+",
+                                     "SXGA",   "XGA",    "Native", "Native"};
+    for (unsigned code = 0; code < 16; ++code) {
+        const char* text = code >= 10 && !computerStandards ? "Native" : standards[code];
+        QTest::addRow("standard %u", code)
+            << "videoStandard" << kValid + " " + Reg(formatRegister, code << 4 | (15 - code)) << f
+            << text << "blue";
+    }
+}
+
 template <class Model>
 void VerifyLabel() {
     VerifyStatusField(kLabels, Decode<Model>);
@@ -178,6 +292,10 @@ private slots:
     void wem3Pictures() { VerifyPicture<CWem3>(); }
     void inputFlags_data();
     void inputFlags();
+    void wem2Tables_data();
+    void wem2Tables() { VerifyLabel<CWem2>(); }
+    void wem3Tables_data();
+    void wem3Tables() { VerifyLabel<CWem3>(); }
 };
 
 void TestWemStatus::wem2Labels_data() {
@@ -280,6 +398,45 @@ void TestWemStatus::inputFlags() {
     WemVideoInFormat(ImageOf(registers), sd, threeG);
     QCOMPARE(sd, isSD);
     QCOMPARE(threeG, is3G);
+}
+
+// One row per code of every table the WEM2 decodes.
+void TestWemStatus::wem2Tables_data() {
+    AddStatusColumns();
+    AddSharedTableRows();
+    AddOutputTableRows(45, 0x00, 47, false);
+    // Picture size by the timing index of register 24, four or eight indexes a size.
+    const struct {
+        unsigned first;
+        unsigned last;
+        const char* text;
+    } sizes[] = {
+        {0, 3, "(1920x1200)"},   {4, 11, "(1920x1080p)"}, {12, 15, "(1680x1050)"},
+        {16, 19, "(1600x1200)"}, {20, 23, "(1280x1024)"}, {24, 31, "(1280x720p)"},
+        {32, 35, "(1024x768)"},  {36, 39, "(720x576p)"},  {40, 43, "(720x480p)"},
+        {44, 47, "(720x576i)"},  {48, 51, "(720x480i)"},  {52, 55, "(1920x1080i)"},
+        {56, 63, "(?x?)"},
+    };
+    for (const auto& range : sizes)
+        for (unsigned t = range.first; t <= range.last; ++t)
+            QTest::addRow("timing %u", t) << "imageHdmiGeometry" << kValid + " " + Reg(24, 0xC0 | t)
+                                          << kWemFactory << range.text << "blue";
+}
+
+// One row per code of every table the WEM3 decodes.
+void TestWemStatus::wem3Tables_data() {
+    AddStatusColumns();
+    AddSharedTableRows();
+    AddOutputTableRows(20, 0x80, 22, true);
+    // Picture size by the output standard code of register 22.
+    const char* const sizes[] = {"(?x?)",        "ERROR 16",     "(1280x720p)",  "(1920x1080p)",
+                                 "(1920x1080i)", "ERROR 80",     "(720x480p)",   "(720x576i)",
+                                 "(720x576p)",   "(1920x1200p)", "(1600x1200p)", "(1680x1050p)",
+                                 "(1280x1024p)", "(1024x768p)",  "(?x?)",        "(?x?)"};
+    for (unsigned code = 0; code < 16; ++code)
+        QTest::addRow("size %u", code)
+            << "imageHdmiGeometry" << kValid + " " + Reg(22, code << 4 | (15 - code)) + " 24=3F"
+            << kWemFactory << sizes[code] << "blue";
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_wem_status, TestWemStatus)
