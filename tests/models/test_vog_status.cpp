@@ -188,6 +188,16 @@ void TestVogStatus::formats_data() {
                                      << "1080p60" << false << "1080i60";
     QTest::newRow("rate 15 reads 60") << "00 0F"
                                       << "1080p60" << false << "1080i60";
+    // The rest of the rate codes, one row each, on an interlaced 1080 input.
+    const struct {
+        int code;
+        const char* rate;
+    } rates[] = {{2, "59.94"}, {3, "30"},  {4, "29.97"}, {5, "25"},  {7, "23.98"}, {8, "50"},
+                 {10, "60"},   {11, "60"}, {12, "60"},   {13, "60"}, {14, "60"}};
+    for (const auto& r : rates)
+        QTest::addRow("interlaced rate %d", r.code)
+            << QString("20 0%1").arg(r.code, 0, 16) << QString("1080i") + r.rate << false
+            << QString("1080i") + r.rate;
 }
 
 void TestVogStatus::formats() {
@@ -249,11 +259,17 @@ void TestVogStatus::labels_data() {
     row("2K cut 0 reads off", "output2kCenterCut", "C0 00 60 00 00", f, "Off", "black");
     row("not 2K", "output2kCenterCut", "C0 00 00 00 10", f, "---", "black");
     row("2K raster, no link A", "output2kCenterCut", "00 00 60 00 10", f, "---", "black");
+    row("analog 1+2", "outputAnalogAudio", "00 00 00 00 F0", f, "Ch 1+2", "black");
+    row("analog 3+4", "outputAnalogAudio", "00 00 00 00 01", f, "Ch 3+4", "black");
     row("analog 5+6", "outputAnalogAudio", "00 00 00 00 02", f, "Ch 5+6", "black");
     row("analog 7+8", "outputAnalogAudio", "00 00 00 00 03", f, "Ch 7+8", "black");
     row("analog left 5", "imageAudioLeftStatus", "00 00 00 00 02", f, "Channel 5", "black");
     row("analog right 6", "imageAudioRightStatus", "00 00 00 00 02", f, "Channel 6", "black");
     row("analog left 1", "imageAudioLeftStatus", "00 00 00 00 00", f, "Channel 1", "black");
+    row("analog right 2", "imageAudioRightStatus", "00 00 00 00 00", f, "Channel 2", "black");
+    row("analog left 3", "imageAudioLeftStatus", "00 00 00 00 01", f, "Channel 3", "black");
+    row("analog right 4", "imageAudioRightStatus", "00 00 00 00 01", f, "Channel 4", "black");
+    row("analog left 7", "imageAudioLeftStatus", "00 00 00 00 03", f, "Channel 7", "black");
     row("analog right 8", "imageAudioRightStatus", "00 00 00 00 03", f, "Channel 8", "black");
     row("picture protocol", "imageHdmiProtocol", valid + "08 00", With(f, 9, 2), "HDMI", "black");
     row("picture output format", "imageHdmiOutFormat", "C0 00 82 00 00", With(f, 6, 1),
