@@ -147,6 +147,97 @@ private slots:
     }
     void labels() { VerifyStatusField(kLabels, Decode); }
 
+    // Every code of every table, once. Register 25 holds three fields; each image puts them at
+    // different codes, as register 26 does its depth and rate.
+    void codeTables_data() {
+        AddStatusColumns();
+        const Values f = kKaveloFactory;
+        // Register 25: depth (bits 4-5), colour (2-3), scan (0-1).
+        AddStatusRow("colour 0", "inputColorSpace", kIn1 + " 25=12", f, "422 YCbCr", "blue");
+        AddStatusRow("colour 1", "inputColorSpace", kIn1 + " 25=27", f, "444 RGB", "blue");
+        AddStatusRow("colour 2", "inputColorSpace", kIn1 + " 25=38", f, "444 YCbCr", "blue");
+        AddStatusRow("colour 3", "inputColorSpace", kIn1 + " 25=0D", f, "---", "blue");
+        AddStatusRow("depth 0", "inputBitDepth", kIn1 + " 25=0D 26=80", f, "8 Bit", "blue");
+        AddStatusRow("depth 1", "inputBitDepth", kIn1 + " 25=12", f, "10 Bit", "blue");
+        AddStatusRow("depth 2", "inputBitDepth", kIn1 + " 25=27", f, "12 Bit", "blue");
+        AddStatusRow("depth 3", "inputBitDepth", kIn1 + " 25=38", f, "---", "blue");
+        AddStatusRow("scan 0", "inputVideoFormat", kIn1 + " 25=38", f, "---", "blue");
+        AddStatusRow("scan 1", "inputVideoFormat", kIn1 + " 25=0D", f, "Progressive", "blue");
+        AddStatusRow("scan 2", "inputVideoFormat", kIn1 + " 25=12", f, "Interlaced", "blue");
+        AddStatusRow("scan 3", "inputVideoFormat", kIn1 + " 25=27", f, "PsF", "blue");
+        // Register 26: HDMI depth (bits 6-7), rate (0-3); register 25 at another depth.
+        AddStatusRow("HDMI depth 0", "hdmiOutputBitDepth", kSink + " 25=30 26=05", f, "8 Bit",
+                     "blue");
+        AddStatusRow("HDMI depth 1", "hdmiOutputBitDepth", kSink + " 26=46", f, "10 Bit", "blue");
+        AddStatusRow("HDMI depth 2", "hdmiOutputBitDepth", kSink + " 26=87", f, "12 Bit", "blue");
+        AddStatusRow("HDMI depth 3", "hdmiOutputBitDepth", kSink + " 26=C8", f, "---", "blue");
+        AddStatusRow("protocol 0", "hdmiOutputProtocol", kSink + " 27=5F", f, "DVI", "blue");
+        AddStatusRow("protocol 1", "hdmiOutputProtocol", kSink + " 27=60", f, "HDMI", "blue");
+        AddStatusRow("crop off", "hdmiOutput2kCenterCut", "27=6F", f, "Off", "black");
+        AddStatusRow("crop on", "hdmiOutput2kCenterCut", "27=10", f, "On", "black");
+        AddStatusRow("level A", "sdiOutput3GLevelB", kSink + " 28=0F", f, "Level A", "blue");
+        AddStatusRow("level B", "sdiOutput3GLevelB", kSink + " 28=10", f, "Level B", "blue");
+        AddStatusRow("2 channels", "outputAudioChannels", kSink + " 29=7F", f, "2 Channels",
+                     "black");
+        AddStatusRow("8 channels", "outputAudioChannels", kSink + " 29=80", f, "8 Channels",
+                     "black");
+        // Labels from the model's settings.
+        AddStatusRow("HDMI range 0", "hdmiOutputRange", "", With(f, 9, 0), "SMPTE", "black");
+        AddStatusRow("HDMI range 1", "hdmiOutputRange", "", With(f, 9, 1), "Full", "black");
+        AddStatusRow("HDMI range 2", "hdmiOutputRange", "", With(f, 9, 2), "---", "black");
+        AddStatusRow("SDI range 0", "sdiOutputRange", "", With(f, 13, 0), "SMPTE", "black");
+        AddStatusRow("SDI range 1", "sdiOutputRange", "", With(f, 13, 1), "Full", "black");
+        AddStatusRow("SDI range 2", "sdiOutputRange", "", With(f, 13, 2), "---", "black");
+        AddStatusRow("PsF mode 0", "sdiOutputPsFMode", "", With(f, 14, 0), "PsF", "black");
+        AddStatusRow("PsF mode 1", "sdiOutputPsFMode", "", With(f, 14, 1), "Progressive", "black");
+        AddStatusRow("PsF mode 2", "sdiOutputPsFMode", "", With(f, 14, 2), "---", "black");
+        AddStatusRow("pass-through 0", "sdiOutputPassThrough", "", With(f, 15, 0), "Off", "black");
+        AddStatusRow("pass-through 1", "sdiOutputPassThrough", "", With(f, 15, 1), "On", "black");
+        AddStatusRow("pass-through 2", "sdiOutputPassThrough", "", With(f, 15, 2), "---", "black");
+        AddStatusRow("LUT range 0", "lutColorRange", "", With(f, kKaveloLutIn, 0), "SMPTE",
+                     "black");
+        AddStatusRow("LUT range 1", "lutColorRange", "", With(f, kKaveloLutIn, 1), "Full", "black");
+        AddStatusRow("LUT range 2", "lutColorRange", "", With(f, kKaveloLutIn, 2), "???", "black");
+        // SDI output: line code (28 bits 0-3, bit 4 the level) and rate code (26 bits 0-3, bits
+        // 6-7 the HDMI depth); PsF when the input scan (25 bits 0-1) is 3.
+        const QString out = kIn1 + " 25=02 ";
+        const QString psf = kIn1 + " 25=07 ";
+        AddStatusRow("line 0 rate 1", "imageSdiOutFormat", out + "26=C1 28=10", f, "1080i60",
+                     "blue");
+        AddStatusRow("line 1 rate 2", "imageSdiOutFormat", out + "26=02 28=11", f, "720p59.94",
+                     "blue");
+        AddStatusRow("line 2 rate 3", "imageSdiOutFormat", out + "26=03 28=02", f, "525i30",
+                     "blue");
+        AddStatusRow("line 3 rate 4", "imageSdiOutFormat", out + "26=04 28=03", f, "625i29.97",
+                     "blue");
+        AddStatusRow("line 4 rate 5", "imageSdiOutFormat", out + "26=45 28=04", f, "1080p25",
+                     "blue");
+        AddStatusRow("line 5 rate 6", "imageSdiOutFormat", out + "26=06 28=05", f, "155624",
+                     "blue");
+        AddStatusRow("line 6 rate 7", "imageSdiOutFormat", out + "26=07 28=06", f, "2K1080p23.98",
+                     "blue");
+        AddStatusRow("line 7 rate 8", "imageSdiOutFormat", out + "26=08 28=17", f, "2K1080i50",
+                     "blue");
+        AddStatusRow("line 15 is 1080i", "imageSdiOutFormat", out + "26=01 28=0F", f, "1080i60",
+                     "blue");
+        AddStatusRow("rate 15", "imageSdiOutFormat", out + "26=0F 28=00", f, "?? video", "blue");
+        AddStatusRow("PsF line 0", "imageSdiOutFormat", psf + "26=01 28=00", f, "1080psf60",
+                     "blue");
+        AddStatusRow("PsF line 1", "imageSdiOutFormat", psf + "26=02 28=01", f, "720p59.94",
+                     "blue");
+        AddStatusRow("PsF line 2", "imageSdiOutFormat", psf + "26=03 28=02", f, "525psf30", "blue");
+        AddStatusRow("PsF line 3", "imageSdiOutFormat", psf + "26=05 28=03", f, "625psf25", "blue");
+        AddStatusRow("PsF line 4", "imageSdiOutFormat", psf + "26=05 28=04", f, "1080p25", "blue");
+        AddStatusRow("PsF line 5", "imageSdiOutFormat", psf + "26=06 28=05", f, "155624", "blue");
+        AddStatusRow("PsF line 6", "imageSdiOutFormat", psf + "26=07 28=06", f, "2K1080p23.98",
+                     "blue");
+        AddStatusRow("PsF line 7", "imageSdiOutFormat", psf + "26=08 28=07", f, "2K1080psf50",
+                     "blue");
+        AddStatusRow("PsF line 9", "imageSdiOutFormat", psf + "26=04 28=09", f, "1080psf29.97",
+                     "blue");
+    }
+    void codeTables() { VerifyStatusField(kLabels, Decode); }
+
     void texts_data() {
         AddStatusColumns(false);
         const Values f = kKaveloFactory;
