@@ -89,6 +89,9 @@ private slots:
         QTest::addColumn<int>("rate");
         QTest::addColumn<QString>("text");
         QTest::newRow("1080i 59.94") << 0 << 2 << "1080i59.94";
+        QTest::newRow("1080i 60") << 0 << 1 << "1080i60";
+        QTest::newRow("1080i 30") << 0 << 3 << "1080i30";
+        QTest::newRow("1080i 29.97") << 0 << 4 << "1080i29.97";
         QTest::newRow("1080i 25") << 0 << 5 << "1080i25";
         QTest::newRow("1080i 24: psf") << 0 << 6 << "1080psf24";
         QTest::newRow("1080i 23.98: psf") << 0 << 7 << "1080psf23.98";
@@ -133,6 +136,7 @@ private slots:
         row("625i 50 arrives progressive", plus, "input format", "9=B8", kPsFOff, "625p50", "blue");
         row("1080i stays", plus, "input format", "9=82", kPsFOff, "1080i59.94", "blue");
         row("HDMI", plus, "input protocol", "5=06 9=82", kPsFOff, "HDMI", "blue");
+        row("RGB", plus, "input colour", "5=32 9=82", kPsFOff, "RGB", "blue");
         row("YCbCr 4:2:2", plus, "input colour", "5=06 9=82", kPsFOff, "YCbCr 4:2:2", "blue");
         row("YCbCr 4:4:4", plus, "input colour", "5=0A 9=82", kPsFOff, "YCbCr 4:4:4", "blue");
         row("DVI", plus, "input protocol", "5=0C 9=82", kPsFOff, "DVI", "blue");
