@@ -95,16 +95,22 @@ private slots:
     void lamp_data() {
         QTest::addColumn<QString>("registers");
         QTest::addColumn<int>("state");
-        QTest::newRow("not locked") << "16=00 17=04" << 0;
-        QTest::newRow("525") << "16=80 17=00" << 1;
-        QTest::newRow("1080") << "16=80 17=03" << 2;
-        QTest::newRow("2160") << "16=80 17=04" << 3;
-        QTest::newRow("standard 9") << "16=80 17=09" << 0;
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("not locked") << "16=00 17=04" << 0 << kLedOffIcon;
+        QTest::newRow("525") << "16=80 17=00" << 1 << kLedGreenIcon;
+        QTest::newRow("625") << "16=80 17=F1" << 1 << kLedGreenIcon;
+        QTest::newRow("720") << "16=80 17=02" << 2 << kLedRedIcon;
+        QTest::newRow("1080") << "16=80 17=03" << 2 << kLedRedIcon;
+        QTest::newRow("2160") << "16=80 17=04" << 3 << kLedAmberIcon;
+        QTest::newRow("standard 5") << "16=80 17=05" << 0 << kLedOffIcon;
+        QTest::newRow("standard 9") << "16=80 17=09" << 0 << kLedOffIcon;
+        QTest::newRow("standard 15") << "16=80 17=0F" << 0 << kLedOffIcon;
     }
     void lamp() {
         QFETCH(QString, registers);
         QFETCH(int, state);
         QCOMPARE(DecodePyx4kSignals(ImageOf(registers).data()).ledState, state);
+        QTEST(Describe(registers, kAuto).ledIcon, "icon");
     }
 
     // The model keeps the decoding; a null image changes nothing.
@@ -128,6 +134,19 @@ private slots:
         QTest::newRow("4K 24") << QList<int>{4, 2, 1, 0, 0} << "4096x2160p24";
         QTest::newRow("rate 3") << QList<int>{3, 1, 0, 3, 0} << "Unknown Video Format";
         QTest::newRow("standard 5") << QList<int>{5, 1, 0, 1, 0} << "Unknown Video Format";
+        // Every standard and rate code once.
+        QTest::newRow("480p23.98") << QList<int>{0, 1, 0, 0, 1} << "480p23.98";
+        QTest::newRow("480 cinema") << QList<int>{0, 0, 1, 1, 0} << "480i25";
+        QTest::newRow("1280x720p50") << QList<int>{2, 1, 0, 4, 0} << "1280x720p50";
+        QTest::newRow("576p25") << QList<int>{1, 3, 1, 1, 0} << "576p25";
+        QTest::newRow("1280x720p30") << QList<int>{2, 1, 1, 2, 0} << "1280x720p30";
+        QTest::newRow("1920x1080i50") << QList<int>{3, 0, 0, 4, 1} << "1920x1080i50";
+        QTest::newRow("cinema code 2: television width")
+            << QList<int>{3, 1, 2, 4, 0} << "1920x1080p50";
+        QTest::newRow("3840x2160p60") << QList<int>{4, 1, 3, 5, 0} << "3840x2160p60";
+        QTest::newRow("rate 6") << QList<int>{3, 1, 0, 6, 0} << "Unknown Video Format";
+        QTest::newRow("rate 15") << QList<int>{3, 1, 0, 15, 1} << "Unknown Video Format";
+        QTest::newRow("standard 15") << QList<int>{15, 1, 0, 1, 0} << "Unknown Video Format";
     }
     void inputNames() {
         QFETCH(QList<int>, args);
@@ -150,6 +169,19 @@ private slots:
         QTest::newRow("3G-B") << QList<int>{2, 1, 3, 1, 0, 4, 0, 0} << "1920x1080p50 3G-B";
         QTest::newRow("525i") << QList<int>{0, 0, 0, 0, 0, 2, 1, 0} << "525i29.97 ";
         QTest::newRow("rate 3") << QList<int>{2, 0, 3, 1, 0, 3, 0, 0} << "Unknown Video Format";
+        // Every standard and rate code once.
+        QTest::newRow("625i25") << QList<int>{0, 1, 1, 0, 1, 1, 1, 0} << "625i25 ";
+        QTest::newRow("625i25 television") << QList<int>{0, 0, 1, 0, 0, 1, 0, 0} << "625i25 ";
+        QTest::newRow("525 cinema") << QList<int>{0, 0, 0, 0, 1, 2, 0, 0} << "525i30 ";
+        QTest::newRow("1280x720p24") << QList<int>{3, 0, 2, 1, 1, 0, 0, 0} << "1280x720p24 ";
+        QTest::newRow("2048x1080p23.98")
+            << QList<int>{2, 1, 3, 2, 1, 0, 1, 0} << "2048x1080p23.98 3G-B";
+        QTest::newRow("2160 cinema named 2048x1080")
+            << QList<int>{2, 0, 4, 1, 1, 2, 0, 0} << "2048x1080p30 3G-A";
+        QTest::newRow("1920x1080psf25") << QList<int>{1, 0, 3, 1, 0, 1, 0, 1} << "1920x1080psf25 ";
+        QTest::newRow("1920x1080i60") << QList<int>{0, 0, 3, 0, 0, 5, 0, 0} << "1920x1080i60 ";
+        QTest::newRow("standard 5") << QList<int>{2, 0, 5, 1, 0, 1, 0, 0} << "Unknown Video Format";
+        QTest::newRow("rate 6") << QList<int>{2, 0, 3, 1, 0, 6, 0, 0} << "Unknown Video Format";
     }
     void outputNames() {
         QFETCH(QList<int>, args);
@@ -251,6 +283,49 @@ private slots:
                      "BT.2020 Non-CL", "blue");
     }
     void display() { VerifyStatusField(kFields, Describe); }
+
+    // Every code of the output tables once: SDI colour space (register 23), 3G level, link
+    // mapping (register 19 bits 3-2) and the LFR setting.
+    void codeTables_data() {
+        AddStatusColumns();
+        AddStatusRow("sdi colour 0", "sdi1 colour", kLocked + " 23=F8", kAuto, "YCbCr 4:2:2",
+                     "blue");
+        AddStatusRow("sdi colour 1", "sdi1 colour", kLocked + " 23=01", kAuto, "RGB 4:4:4", "blue");
+        AddStatusRow("sdi colour 2", "sdi1 colour", kLocked + " 23=02", kAuto, "YCbCr 4:4:4",
+                     "blue");
+        AddStatusRow("sdi colour 3", "sdi1 colour", kLocked + " 23=03", kAuto,
+                     "Color Space: Unknown", "blue");
+        AddStatusRow("out colour 0", "out colour", kLocked + " 18=11 23=F8", kAuto, "YCbCr 4:2:2",
+                     "blue");
+        AddStatusRow("out colour 1", "out colour", kLocked + " 23=01", kAuto, "RGB 4:4:4", "blue");
+        AddStatusRow("out colour 2", "out colour", kLocked + " 23=02", kAuto, "YCbCr 4:4:4",
+                     "blue");
+        AddStatusRow("out colour 3", "out colour", kLocked + " 23=03", kAuto, "Unknown", "blue");
+        AddStatusRow("out colour 7", "out colour", kLocked + " 23=07", kAuto, "Unknown", "blue");
+        AddStatusRow("input range 0", "in range", "16=80 18=BF", kAuto, "SMPTE", "blue");
+        AddStatusRow("input range 1", "in range", "16=80 18=40", kAuto, "Full", "blue");
+        AddStatusRow("level A", "3G", "16=B5 20=FA", With(kAuto, 3, 1), "Level A", "blue");
+        AddStatusRow("level B", "3G", "16=B5 20=F6", kAuto, "Level B", "blue");
+        AddStatusRow("standard 3: no level", "3G", "16=B5 20=F7", kAuto, "-------", "blue");
+        AddStatusRow("standard 0: no level", "3G", "16=B5 20=F4", kAuto, "-------", "blue");
+        AddStatusRow("mapping 0", "mapping", kLocked + " 19=F3", kAuto, "-------", "black");
+        AddStatusRow("mapping 1", "mapping", kLocked + " 19=04", kAuto, "Quadrant", "blue");
+        AddStatusRow("mapping 2", "mapping", kLocked + " 19=08", With(kAuto, 9, 1), "2SI", "blue");
+        AddStatusRow("mapping 3", "mapping", kLocked + " 19=0C", kAuto, "???", "black");
+        AddStatusRow("picture mapping 0", "sdi4 mapping", kLocked + " 19=F3", kAuto, "", "black");
+        AddStatusRow("picture mapping 1", "sdi4 mapping", kLocked + " 19=04", kAuto, "Quad",
+                     "blue");
+        AddStatusRow("picture mapping 2", "sdi4 mapping", kLocked + " 19=08", kAuto, "2SI",
+                     "black");
+        AddStatusRow("picture mapping 3", "sdi4 mapping", kLocked + " 19=0C", kAuto, "???",
+                     "black");
+        AddStatusRow("LFR quad", "lfr", "16=B0 17=44 20=F2", kAuto, "Quad 1.5 Gbps", "black");
+        AddStatusRow("LFR dual", "lfr", "16=B2 17=44 20=F2", With(kAuto, 7, 1), "Dual 3.0 Gbps",
+                     "black");
+        AddStatusRow("2160p60: no LFR", "lfr", "16=B5 17=44 20=F2", kAuto, "-------", "blue");
+        AddStatusRow("1080p24: no LFR", "lfr", "16=B0 17=43 20=F2", kAuto, "-------", "blue");
+    }
+    void codeTables() { VerifyStatusField(kFields, Describe); }
 
     void audio_data() {
         QTest::addColumn<QString>("registers");
