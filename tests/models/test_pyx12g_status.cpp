@@ -1,10 +1,39 @@
 // PYX-12G status registers: the decoded fields and the names of the input and output formats.
 #include "model_rig.h"
 #include "pyx12g.h"
+#include "status_check.h"
 #include "status_text.h"
 #include "test_main.h"
 
 #include <QtTest>
+
+namespace {
+
+// The texts of the display for registers written "16=80 31=05", with a new model's settings.
+Pyx12GStatus Describe(const QString& registers, const Values&) {
+    OfflineRig rig;
+    CPyx12G model(*rig.engine, 0, 0);
+    const RegisterImage image = ImageOf(registers);
+    return DescribePyx12GStatus(DecodePyx12GSignals(image.data()), model, false);
+}
+
+const StatusFields<Pyx12GStatus, QString> kTexts = {
+    {"protocol", [](const Pyx12GStatus& s) { return s.imageHdmiInProtocol.text; }},
+    {"edid", [](const Pyx12GStatus& s) { return s.inputEDID.text; }},
+    {"edid audio", [](const Pyx12GStatus& s) { return s.inputEDIDAudio.text; }},
+    {"in range", [](const Pyx12GStatus& s) { return s.inputRGBRange.text; }},
+    {"image range", [](const Pyx12GStatus& s) { return s.imageHdmiInColorRange.text; }},
+    {"sdi1", [](const Pyx12GStatus& s) { return s.outSDI1Format.text; }},
+    {"rate level", [](const Pyx12GStatus& s) { return s.outSDI1RateLevel.text; }},
+    {"sfp rate level", [](const Pyx12GStatus& s) { return s.outSFP2RateLevel.text; }},
+    {"out colour", [](const Pyx12GStatus& s) { return s.outputColorSpace.text; }},
+    {"out range", [](const Pyx12GStatus& s) { return s.outputRGBRange.text; }},
+    {"psf", [](const Pyx12GStatus& s) { return s.outputPtoPsF.text; }},
+    {"3G", [](const Pyx12GStatus& s) { return s.output3GSDIMode.text; }},
+    {"crop", [](const Pyx12GStatus& s) { return s.output2kCenterCut.text; }},
+};
+
+} // namespace
 
 class TestPyx12GStatus : public QObject {
     Q_OBJECT
@@ -84,6 +113,14 @@ private slots:
         QTest::newRow("raster 7") << 7 << 1 << 1 << "Unknown Video Format";
         QTest::newRow("rate 0") << 3 << 1 << 0 << "Unknown Video Format";
         QTest::newRow("rate 9") << 3 << 1 << 9 << "Unknown Video Format";
+        // Every raster and rate code once.
+        QTest::newRow("576i60") << 1 << 0 << 1 << "576i60";
+        QTest::newRow("1920x1080p30") << 3 << 3 << 3 << "1920x1080p30";
+        QTest::newRow("2048x1080p29.97") << 4 << 1 << 4 << "2048x1080p29.97";
+        QTest::newRow("3840x2160p25") << 5 << 1 << 5 << "3840x2160p25";
+        QTest::newRow("576p24") << 1 << 1 << 6 << "576p24";
+        QTest::newRow("raster 15") << 15 << 1 << 1 << "Unknown Video Format";
+        QTest::newRow("rate 15") << 3 << 1 << 15 << "Unknown Video Format";
     }
     void inputNames() {
         QFETCH(int, raster);
@@ -109,6 +146,16 @@ private slots:
         QTest::newRow("525i59.94") << false << 0 << 0 << 0 << 2 << false << "525i59.94";
         QTest::newRow("UHD") << false << 4 << 5 << 1 << 1 << false << "3840x2160p60";
         QTest::newRow("raster 7") << false << 2 << 7 << 1 << 1 << false << "Unknown Video Format";
+        // Every raster and rate code once.
+        QTest::newRow("625i30") << false << 0 << 1 << 0 << 3 << false << "625i30";
+        QTest::newRow("1280x720p29.97") << false << 1 << 2 << 1 << 4 << false << "1280x720p29.97";
+        QTest::newRow("2048x1080psf24")
+            << true << 2 << 4 << 1 << 6 << true << "2048x1080psf24 3G-B";
+        QTest::newRow("4096x2160p23.98") << false << 5 << 6 << 2 << 7 << false << "4096x2160p23.98";
+        QTest::newRow("1920x1080i50") << false << 7 << 3 << 0 << 8 << false << "1920x1080i50";
+        QTest::newRow("rate 0") << false << 2 << 3 << 1 << 0 << false << "Unknown Video Format";
+        QTest::newRow("rate 12") << false << 2 << 3 << 1 << 12 << false << "Unknown Video Format";
+        QTest::newRow("raster 15") << false << 2 << 15 << 1 << 1 << false << "Unknown Video Format";
     }
     void outputNames() {
         QFETCH(bool, levelB);
@@ -135,7 +182,9 @@ private slots:
         QTest::newRow("amber") << 0x80 << 2 << ":/media/images/ledamberdot.png";
         QTest::newRow("purple") << 0x80 << 3 << ":/media/images/ledpurpledot.png";
         QTest::newRow("blue") << 0x80 << 4 << ":/media/images/ledbluedot.png";
+        QTest::newRow("rate 5") << 0x80 << 5 << ":/media/images/ledoffdot.png";
         QTest::newRow("rate 6") << 0x80 << 6 << ":/media/images/ledoffdot.png";
+        QTest::newRow("rate 7") << 0x80 << 7 << ":/media/images/ledoffdot.png";
         QTest::newRow("unlocked") << 0x00 << 1 << ":/media/images/ledoffdot.png";
     }
     void lamp() {
@@ -151,6 +200,69 @@ private slots:
             DescribePyx12GStatus(DecodePyx12GSignals(image.data()), model, false);
         QCOMPARE(d.lockLamp, lamp);
     }
+
+    // Every code of every table of a locked input once.
+    void codeTables_data() {
+        AddStatusColumns(false);
+        const Values none;
+        // Register 16: lock, protocol flag.
+        AddStatusTextRow("protocol flag set", "protocol", "16=A0", none, "HDMI");
+        AddStatusTextRow("protocol flag clear", "protocol", "16=DF", none, "DVI");
+        // Register 31: audio (bit 5), preferred format (bits 4-0).
+        const char* const edid[] = {"Default", "480p60",  "576p60",  "720p50",  "720p59",
+                                    "720p60",  "1080i50", "1080i59", "1080i60", "1080p50",
+                                    "1080p59", "1080p60", "UHDp50",  "UHDp59",  "UHDp60",
+                                    "4Kp50",   "4Kp59",   "4Kp60"};
+        for (int code = 0; code < 18; ++code)
+            AddStatusTextRow(qPrintable(QString("EDID %1").arg(code)), "edid",
+                             QString("16=80 31=%1").arg(code | 0x20, 2, 16, QChar('0')), none,
+                             edid[code]);
+        AddStatusTextRow("EDID 31", "edid", "16=80 31=1F", none, "--------");
+        AddStatusTextRow("EDID audio 0", "edid audio", "16=80 31=1F", none, "2 Ch");
+        AddStatusTextRow("EDID audio 1", "edid audio", "16=80 31=20", none, "8 Ch");
+        // Input ranges, for RGB sampling only: register 13 bit 0 and register 18 bit 6 apart.
+        AddStatusTextRow("input range 0", "in range", "13=FE 16=80 18=41", none, "SMPTE");
+        AddStatusTextRow("input range 1", "in range", "13=01 16=80 18=01", none, "Full");
+        AddStatusTextRow("image range 0", "image range", "13=01 16=80 18=01", none, "SMPTE");
+        AddStatusTextRow("image range 1", "image range", "13=FE 16=80 18=41", none, "Full");
+        AddStatusTextRow("input range, sampling 2", "in range", "13=01 16=80 18=42", none,
+                         "-------");
+        AddStatusTextRow("image range, sampling 0", "image range", "13=01 16=80 18=40", none,
+                         "-------");
+        // Register 27: range (bit 5), depth (bits 4-3), sampling (bits 2-0).
+        AddStatusTextRow("out colour 0", "out colour", "16=80 27=38", none, "YCbCr 4:2:2");
+        AddStatusTextRow("out colour 1", "out colour", "16=80 27=01", none, "RGB 4:4:4");
+        AddStatusTextRow("out colour 2", "out colour", "16=80 27=02", none, "YCbCr 4:4:4");
+        AddStatusTextRow("out colour 3", "out colour", "16=80 27=03", none, "Unknown");
+        AddStatusTextRow("out colour 5", "out colour", "16=80 27=05", none, "Unknown");
+        AddStatusTextRow("colour 0 depth 0", "rate level", "16=80 27=20", none,
+                         "YCbCr 4:2:2 8 Bit");
+        AddStatusTextRow("colour 1 depth 1", "rate level", "16=80 27=09", none, "RGB 4:4:4 10 Bit");
+        AddStatusTextRow("colour 2 depth 2", "sfp rate level", "16=80 27=12", none,
+                         "YCbCr 4:4:4 12 Bit");
+        AddStatusTextRow("colour 3 depth 3", "rate level", "16=80 27=1B", none,
+                         "Color Space: Unknown ?? Bit");
+        AddStatusTextRow("colour 7 depth 0", "rate level", "16=80 27=07", none,
+                         "Color Space: Unknown 8 Bit");
+        AddStatusTextRow("out range 0", "out range", "16=80 27=19", none, "SMPTE");
+        AddStatusTextRow("out range 1", "out range", "16=80 27=21", none, "Full");
+        AddStatusTextRow("out range, sampling 2", "out range", "16=80 27=22", none, "-------");
+        // Register 24: PsF (bit 4), level B (bit 3), rate (bits 2-0).
+        AddStatusTextRow("PsF on", "psf", "16=80 24=10", none, "On");
+        AddStatusTextRow("PsF off", "psf", "16=80 24=6F", none, "Off");
+        AddStatusTextRow("level A", "3G", "16=80 24=12", none, "Level A");
+        AddStatusTextRow("level B", "3G", "16=80 24=0A", none, "Level B");
+        AddStatusTextRow("rate 3: no level", "3G", "16=80 24=0B", none, "-------");
+        AddStatusTextRow("rate 0: no level", "3G", "16=80 24=08", none, "-------");
+        // Register 28: mapping (bits 3-2), crop (bits 1-0).
+        AddStatusTextRow("crop 0", "crop", "16=80 28=0C", none, "Off");
+        AddStatusTextRow("crop 1", "crop", "16=80 28=01", none, "Pad");
+        AddStatusTextRow("crop 2", "crop", "16=80 28=02", none, "Crop");
+        AddStatusTextRow("crop 3", "crop", "16=80 28=03", none, "-------");
+        AddStatusTextRow("output format", "sdi1", "16=80 24=02 25=43 26=15", none,
+                         "1920x1080p25 3G-A");
+    }
+    void codeTables() { VerifyStatusField(kTexts, Describe); }
 
     // Texts of a locked input, and of none.
     void texts() {
