@@ -94,9 +94,12 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::newRow("not locked") << "16=00 17=03" << 0;
         QTest::newRow("480") << "16=80 17=00" << 1;
+        QTest::newRow("576") << "16=80 17=F1" << 1;
+        QTest::newRow("720") << "16=80 17=02" << 2;
         QTest::newRow("1080") << "16=80 17=03" << 2;
         QTest::newRow("2160") << "16=80 17=04" << 3;
         QTest::newRow("raster 5") << "16=80 17=05" << 0;
+        QTest::newRow("raster 15") << "16=80 17=0F" << 0;
     }
     void lamp() {
         QFETCH(QString, registers);
@@ -130,10 +133,25 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QList<int>>("transport"); // scan, raster, bandwidth, links
         QTest::newRow("0 480i SD") << 0 << QList<int>{0, 0, 5, 0};
+        QTest::newRow("1 576i SD") << 1 << QList<int>{0, 1, 5, 0};
+        QTest::newRow("2 1080i 1.5G") << 2 << QList<int>{0, 3, 4, 0};
+        QTest::newRow("3 1080i 3G-B") << 3 << QList<int>{0, 3, 1, 0};
+        QTest::newRow("4 1080i 3G-A") << 4 << QList<int>{0, 3, 0, 0};
         QTest::newRow("5 PsF 1.5G") << 5 << QList<int>{2, 3, 4, 0};
+        QTest::newRow("6 1080p 1.5G") << 6 << QList<int>{1, 3, 4, 0};
+        QTest::newRow("7 720p 1.5G") << 7 << QList<int>{1, 2, 4, 0};
+        QTest::newRow("8 720p 3G-A") << 8 << QList<int>{1, 2, 0, 0};
+        QTest::newRow("9 1080p 3G-B") << 9 << QList<int>{1, 3, 1, 0};
+        QTest::newRow("10 1080p 3G-A") << 10 << QList<int>{1, 3, 0, 0};
         QTest::newRow("11 dual 1.5G") << 11 << QList<int>{1, 3, 4, 1};
+        QTest::newRow("12 1080p 3G-B") << 12 << QList<int>{1, 3, 1, 0};
+        QTest::newRow("13 1080p 3G-A") << 13 << QList<int>{1, 3, 0, 0};
         QTest::newRow("14 PsF quad") << 14 << QList<int>{2, 3, 4, 2};
+        QTest::newRow("15 quad 1.5G") << 15 << QList<int>{1, 3, 4, 2};
+        QTest::newRow("16 quad 3G-B") << 16 << QList<int>{1, 3, 1, 2};
+        QTest::newRow("17 quad 3G-A") << 17 << QList<int>{1, 3, 0, 2};
         QTest::newRow("18 PsF 3G-B dual") << 18 << QList<int>{2, 3, 1, 1};
+        QTest::newRow("19 3G-B dual") << 19 << QList<int>{1, 3, 1, 1};
         QTest::newRow("20 6G") << 20 << QList<int>{1, 4, 3, 0};
         QTest::newRow("21 6G") << 21 << QList<int>{1, 4, 2, 0};
         QTest::newRow("22 keeps 18") << 22 << QList<int>{2, 3, 1, 1};
@@ -156,6 +174,14 @@ private slots:
         QTest::newRow("576i25") << QList<int>{1, 0, 0, 1, 1} << "576i25";
         QTest::newRow("720 rate 3") << QList<int>{2, 1, 0, 3, 1} << "Unknown Video Format";
         QTest::newRow("raster 5") << QList<int>{5, 1, 0, 1, 0} << "Unknown Video Format";
+        // Every raster and rate code once.
+        QTest::newRow("480i23.98") << QList<int>{0, 0, 1, 0, 1} << "480i23.98";
+        QTest::newRow("1280x720p30") << QList<int>{2, 2, 1, 2, 0} << "1280x720p30";
+        QTest::newRow("1920x1080i29.97") << QList<int>{3, 0, 2, 2, 1} << "1920x1080i29.97";
+        QTest::newRow("3840x2160p50") << QList<int>{4, 1, 0, 4, 1} << "3840x2160p50";
+        QTest::newRow("4096x2160p60") << QList<int>{4, 3, 1, 5, 0} << "4096x2160p60";
+        QTest::newRow("rate 6") << QList<int>{3, 1, 0, 6, 0} << "Unknown Video Format";
+        QTest::newRow("raster 15") << QList<int>{15, 1, 0, 1, 0} << "Unknown Video Format";
     }
     void inputNames() {
         QFETCH(QList<int>, args);
@@ -176,6 +202,18 @@ private slots:
         QTest::newRow("720p 3G-A") << 8 << 0 << 8 << "1280x720p50 3G-A";
         QTest::newRow("rate 0") << 10 << 0 << 0 << "Unknown Video Format";
         QTest::newRow("rate 9") << 10 << 0 << 9 << "Unknown Video Format";
+        // Every scan, raster, rate and bandwidth once.
+        QTest::newRow("480i SD") << 0 << 1 << 4 << "480i29.97 ";
+        QTest::newRow("576i SD") << 1 << 0 << 5 << "576i25 ";
+        QTest::newRow("480i television") << 0 << 0 << 1 << "480i60 ";
+        QTest::newRow("576i cinema") << 1 << 1 << 2 << "576i59.94 ";
+        QTest::newRow("1080i 3G-B") << 3 << 0 << 3 << "1920x1080i30 3G-B";
+        QTest::newRow("1080i 3G-A") << 4 << 1 << 6 << "2048x1080i24 3G-A";
+        QTest::newRow("PsF 1.5G") << 5 << 0 << 5 << "1920x1080PsF25 ";
+        QTest::newRow("720p 1.5G") << 7 << 1 << 2 << "1280x720p59.94 ";
+        QTest::newRow("dual 1.5G") << 11 << 0 << 7 << "1920x1080p23.98 ";
+        QTest::newRow("2160 cinema 6G") << 20 << 1 << 8 << "4096x2160p50 6G";
+        QTest::newRow("rate 15") << 20 << 0 << 15 << "Unknown Video Format";
     }
     void outputNames() {
         QFETCH(int, code);
@@ -282,6 +320,83 @@ private slots:
         AddStatusRow("genlock input", "genlock", kLocked, kAuto, "HDBaseT Input", "blue");
     }
     void display() { VerifyStatusField(kFields, Describe); }
+
+    // Every code of the display's tables once; kLocked unless the row says otherwise.
+    void codeTables_data() {
+        AddStatusColumns();
+        const QString in = "16=B5 17=43 ";
+        // Register 18: range (bit 6), depth (5-3), colour space (2-0).
+        AddStatusRow("colour 0", "in colour", in + "18=58", kAuto, "YCbCr 4:2:2", "blue");
+        AddStatusRow("colour 2", "in colour", in + "18=02", kAuto, "YCbCr 4:4:4", "blue");
+        AddStatusRow("colour 3", "in colour", in + "18=03", kAuto, "XYZ 4:4:4", "blue");
+        AddStatusRow("colour 4", "in colour", in + "18=04", kAuto, "YC 4:2:0", "blue");
+        AddStatusRow("colour 7", "in colour", in + "18=07", kAuto, "Color Space: Unknown", "blue");
+        AddStatusRow("colour 5: no depth", "bpp", in + "18=05", kAuto, "", "blue");
+        AddStatusRow("depth 0", "bpp", in + "18=41", kAuto, "Bits Per Pixel: 24", "blue");
+        AddStatusRow("depth 2", "bpp", in + "18=12", kAuto, "Bits Per Pixel: 36", "blue");
+        AddStatusRow("depth 3", "bpp", in + "18=1C", kAuto, "Bits Per Pixel: 48", "blue");
+        AddStatusRow("depth 7", "bpp", in + "18=39", kAuto, "Bits Per Pixel: Unknown", "blue");
+        AddStatusRow("range 0", "in range", in + "18=3F", kAuto, "SMPTE", "blue");
+        AddStatusRow("range 1", "in range", in + "18=40", kAuto, "Full", "blue");
+        AddStatusRow("DVI", "hdmi", "16=95 17=43", kAuto, "DVI", "blue");
+        // SDI colour space, register 24 bits 2-0.
+        AddStatusRow("sdi colour 1", "sdi1 colour", kLocked + " 24=F9", kAuto, "RGB 4:4:4", "blue");
+        AddStatusRow("sdi colour 2", "sdi1 colour", kLocked + " 24=02", kAuto, "YCbCr 4:4:4",
+                     "blue");
+        AddStatusRow("sdi colour 3", "sdi1 colour", kLocked + " 24=03", kAuto,
+                     "Color Space: Unknown", "blue");
+        AddStatusRow("out colour 0", "out colour", kLocked + " 24=F8", kAuto, "YCbCr 4:2:2",
+                     "blue");
+        AddStatusRow("out colour 1", "out colour", kLocked + " 24=01", kAuto, "RGB 4:4:4", "blue");
+        AddStatusRow("out colour 2", "out colour", kLocked + " 24=02", kAuto, "YCbCr 4:4:4",
+                     "blue");
+        AddStatusRow("out colour 3", "out colour", kLocked + " 24=03", kAuto, "Unknown", "blue");
+        AddStatusRow("out colour 7", "out colour", kLocked + " 24=07", kAuto, "Unknown", "blue");
+        // Output settings' states by transport (register 19).
+        const QString out = in + "20=0F 21=02 ";
+        AddStatusRow("level B", "3G", out + "19=09", With(kAuto, 9, 1), "Level B", "blue");
+        AddStatusRow("level B, A set", "3G", out + "19=0C", kAuto, "Level B", "black");
+        AddStatusRow("level of SD", "3G", out + "19=00", kAuto, "-------", "blue");
+        AddStatusRow("level of 6G", "3G", out + "19=14", kAuto, "-------", "blue");
+        AddStatusRow("psf 5", "psf", out + "19=05", kAuto, "On", "black");
+        AddStatusRow("psf 6", "psf", out + "19=06", kAuto, "Off", "black");
+        AddStatusRow("psf 18", "psf", out + "19=12", kAuto, "On", "black");
+        AddStatusRow("psf 19", "psf", out + "19=13", kAuto, "Off", "black");
+        AddStatusRow("psf 4 not shown", "psf", out + "19=04", kAuto, "-------", "blue");
+        AddStatusRow("psf 16 not shown", "psf", out + "19=10", kAuto, "-------", "blue");
+        AddStatusRow("da off", "da", out + "19=0A", kAuto, "Off", "black");
+        AddStatusRow("da dual", "da", in + "19=13 20=1F", kAuto, "On", "black");
+        AddStatusRow("lfr 13 not shown", "lfr", out + "19=0D", kAuto, "-------", "blue");
+        AddStatusRow("lfr 15", "lfr", out + "19=0F", kAuto, "Quad 1.5 Gbps", "black");
+        AddStatusRow("lfr 17", "lfr", out + "19=11", kAuto, "Quad 3.0 Gbps", "blue");
+        AddStatusRow("lfr 19", "lfr", out + "19=13", With(kAuto, 7, 1), "Dual 3.0 Gbps", "black");
+        AddStatusRow("lfr 21", "lfr", out + "19=15", With(kAuto, 7, 2), "Single 6.0 Gbps", "black");
+        AddStatusRow("lfr 20, quad set", "lfr", out + "19=14", kAuto, "Single 6.0 Gbps", "blue");
+        // Mapping in effect, register 23 bits 6-5.
+        AddStatusRow("mapping 0", "mapping", kLocked + " 23=9F", kAuto, "-------", "blue");
+        AddStatusRow("mapping 1", "mapping", kLocked + " 23=20", kAuto, "Quadrant", "blue");
+        // Down-conversion (register 21 bit 6) for a UHD input; 1080p HFR (bits 5-4) for 1080.
+        AddStatusRow("dcv off", "dcv", "16=B5 17=44 21=BF", kAuto, "Off", "blue");
+        AddStatusRow("hfr 0", "hfr", kLocked + " 21=C2", kAuto, "Pass Through", "blue");
+        AddStatusRow("hfr 1", "hfr", kLocked + " 21=12", kAuto, "1080p 25/29", "blue");
+        AddStatusRow("hfr 2", "hfr", kLocked + " 21=22", kAuto, "1080i 25/29", "blue");
+        AddStatusRow("hfr of UHD", "hfr", "16=B5 17=44 21=12", kAuto, "------", "blue");
+        // Reference, register 32: standard (7-4), rate (3-0).
+        AddStatusRow("ref SD", "ref", kLocked + " 32=14", kAuto, "SD 29.97", "blue");
+        AddStatusRow("ref 720p", "ref", kLocked + " 32=21", kAuto, "1280x720p60", "blue");
+        AddStatusRow("ref 1080i", "ref", kLocked + " 32=33", kAuto, "1920x1080i30", "blue");
+        AddStatusRow("ref 1080p", "ref", kLocked + " 32=45", kAuto, "1920x1080p25", "blue");
+        AddStatusRow("ref 2K p", "ref", kLocked + " 32=56", kAuto, "2048x1080p24", "blue");
+        AddStatusRow("ref 2K i", "ref", kLocked + " 32=67", kAuto, "2048x1080i23.98", "blue");
+        AddStatusRow("ref standard 7", "ref", kLocked + " 32=78", kAuto, "50", "blue");
+        AddStatusRow("ref standard 15", "ref", kLocked + " 32=F2", kAuto, "59.94", "blue");
+        AddStatusRow("ref standard 0", "ref", kLocked + " 32=02", kAuto, "59.94", "red");
+        AddStatusRow("ref rate 9", "ref", kLocked + " 32=39", kAuto, "1920x1080iNo Reference Input",
+                     "blue");
+        AddStatusRow("ref rate 15", "ref", kLocked + " 32=4F", kAuto,
+                     "1920x1080pNo Reference Input", "blue");
+    }
+    void codeTables() { VerifyStatusField(kFields, Describe); }
 
     // The lamps over the picture.
     void lamps() {
