@@ -48,13 +48,14 @@ QString LockLamp(bool locked, int mode) {
     return QString::fromLatin1(kLamps[mode]);
 }
 
-// The summary standard: "525", "625", "SD" or the raster; codes 0 and 7 to 15 "??".
-StatusText SummaryStandard(int standard, int frameRate) {
+// The summary standard: "525", "625", "SD" or the raster; codes 0 and 7 to 15 "??". Of the
+// input only code 0 (nothing detected) counts as not valid; of the output every "??" does.
+StatusText SummaryStandard(int standard, int frameRate, bool output) {
     if (standard == 1)
         return Valid(frameRate == 4 ? "525" : frameRate == 5 ? "625" : "SD");
     if (standard >= 2 && standard <= 6)
         return Valid(kStandards[standard - 2]);
-    return Invalid(kUnknown);
+    return Coloured(kUnknown, !output && standard != 0, true);
 }
 
 // A summary bit depth: on a line of its own, the colour range when the variant names it.
@@ -349,7 +350,7 @@ void DescribeInputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatus
     const StatusText scanShort = ShortScan(s.inScan);
     const StatusText scanLong = TovoScanText(s.inScan, false);
     const StatusText frameRate = TovoFrameRateText(s.inFPS);
-    const StatusText standard = SummaryStandard(s.inVidStd, s.inFPS);
+    const StatusText standard = SummaryStandard(s.inVidStd, s.inFPS, false);
     StatusText level = Invalid(QString());
     const auto text = [valid](const StatusText& t) { return valid ? t.text : QString(); };
     QString source, rate;
@@ -444,7 +445,7 @@ void DescribeOutputs(const TovoStatus& s, const TovoDisplayRequest& r, TovoStatu
         da = Valid(s.outDAEnabled != 0 ? "On" : "Off");
         const int fps = r.outputRateFromInput ? s.inFPS : s.outFPS;
         frameRate = TovoFrameRateText(fps);
-        standard = SummaryStandard(s.outVidStandard, fps);
+        standard = SummaryStandard(s.outVidStandard, fps, true);
         scan = ShortScan(s.outScanType);
         static const char* const kRates[] = {"1.5Gb/s", "270Mb/s", "3Gb/s", "6Gb/s", "12Gb/s"};
         if (s.outTxRate <= 4) {

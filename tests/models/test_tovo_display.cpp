@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(StatusText)
 
 namespace {
@@ -114,6 +116,90 @@ private slots:
         QTest::newRow("map 0 dashes") << TovoOutputMappingText(0, true) << "------" << true;
         QTest::newRow("map 0") << TovoOutputMappingText(0, false) << "" << true;
         QTest::newRow("map 3") << TovoOutputMappingText(3, true) << "??" << false;
+
+        // Every other row of the code tables, input and output alike where they share one.
+        QTest::newRow("SD 525 out") << TovoStandardText(1, 4, true) << "525" << true;
+        QTest::newRow("720 in") << TovoStandardText(2, 1, false) << "1280x720" << true;
+        QTest::newRow("1080 in") << TovoStandardText(3, 5, false) << "1920x1080" << true;
+        QTest::newRow("2048 in") << TovoStandardText(4, 5, false) << "2048x1080" << true;
+        QTest::newRow("3840 in") << TovoStandardText(5, 5, false) << "3840x2160" << true;
+        QTest::newRow("720 out") << TovoStandardText(2, 1, true) << "1280x720" << true;
+        QTest::newRow("1080 out") << TovoStandardText(3, 5, true) << "1920x1080" << true;
+        QTest::newRow("2048 out") << TovoStandardText(4, 5, true) << "2048x1080" << true;
+        QTest::newRow("3840 out") << TovoStandardText(5, 5, true) << "3840x2160" << true;
+        QTest::newRow("4096 out") << TovoStandardText(6, 5, true) << "4096x2160" << true;
+        QTest::newRow("standard 7 in") << TovoStandardText(7, 5, false) << "?? " << false;
+        QTest::newRow("standard 15 out") << TovoStandardText(15, 5, true) << "?? " << false;
+        QTest::newRow("standard 0 out") << TovoStandardText(0, 5, true) << "?? " << false;
+        QTest::newRow("progressive in") << TovoScanText(0, false) << "Progressive" << true;
+        QTest::newRow("interlace in") << TovoScanText(1, false) << "Interlace" << true;
+        QTest::newRow("PsF in") << TovoScanText(2, false) << "PsF" << true;
+        QTest::newRow("progressive out") << TovoScanText(0, true) << "Progressive" << true;
+        QTest::newRow("interlace out") << TovoScanText(1, true) << "Interlace" << true;
+        QTest::newRow("scan 4 in") << TovoScanText(4, false) << "?? " << false;
+        QTest::newRow("rate 0") << TovoFrameRateText(0) << "??" << false;
+        QTest::newRow("rate 1") << TovoFrameRateText(1) << "60" << true;
+        QTest::newRow("rate 2") << TovoFrameRateText(2) << "59.94" << true;
+        QTest::newRow("rate 3") << TovoFrameRateText(3) << "30" << true;
+        QTest::newRow("rate 4") << TovoFrameRateText(4) << "29.97" << true;
+        QTest::newRow("rate 5") << TovoFrameRateText(5) << "25" << true;
+        QTest::newRow("rate 6") << TovoFrameRateText(6) << "24" << true;
+        QTest::newRow("rate 8") << TovoFrameRateText(8) << "50" << true;
+        QTest::newRow("rate 15") << TovoFrameRateText(15) << "??" << false;
+        QTest::newRow("in 270M") << TovoInputRateText(1, false) << "270Mb/s" << true;
+        QTest::newRow("in 3G") << TovoInputRateText(3, false) << "3Gb/s" << true;
+        QTest::newRow("in 6G") << TovoInputRateText(4, false) << "6Gb/s" << true;
+        QTest::newRow("in 12G code 6") << TovoInputRateText(6, false) << "12Gb/s" << true;
+        QTest::newRow("in 3G developer") << TovoInputRateText(3, true) << "3Gb/s" << true;
+        QTest::newRow("in 7") << TovoInputRateText(7, false) << "??" << false;
+        QTest::newRow("out 0") << TovoOutputRateText(0, false) << "??" << false;
+        QTest::newRow("out 270M") << TovoOutputRateText(1, false) << "270Mb/s" << true;
+        QTest::newRow("out 270M developer") << TovoOutputRateText(1, true) << "270Mb/s" << true;
+        QTest::newRow("out 1.5G code 2") << TovoOutputRateText(2, false) << "1.5Gb/s" << true;
+        QTest::newRow("out 1.5G code 3") << TovoOutputRateText(3, false) << "1.5Gb/s" << true;
+        QTest::newRow("out 3G code 4") << TovoOutputRateText(4, false) << "3Gb/s" << true;
+        QTest::newRow("out 3G code 5") << TovoOutputRateText(5, false) << "3Gb/s" << true;
+        QTest::newRow("out 6G code 6") << TovoOutputRateText(6, false) << "6Gb/s" << true;
+        QTest::newRow("out 6G code 7") << TovoOutputRateText(7, false) << "6Gb/s" << true;
+        QTest::newRow("out 12G code 9") << TovoOutputRateText(9, false) << "12Gb/s" << true;
+        QTest::newRow("out 1.5G d0") << TovoOutputRateText(2, true) << "1.5Gb/s d0" << true;
+        QTest::newRow("out 1.5G d1") << TovoOutputRateText(3, true) << "1.5Gb/s d1" << true;
+        QTest::newRow("out 3G d0") << TovoOutputRateText(4, true) << "3Gb/s d0" << true;
+        QTest::newRow("out 6G d0") << TovoOutputRateText(6, true) << "6Gb/s d0" << true;
+        QTest::newRow("out 6G d1") << TovoOutputRateText(7, true) << "6Gb/s d1" << true;
+        QTest::newRow("out 12G d0") << TovoOutputRateText(8, true) << "12Gb/s d0" << true;
+        QTest::newRow("out 12G d1") << TovoOutputRateText(9, true) << "12Gb/s d1" << true;
+        QTest::newRow("depth 10") << TovoBitDepthText(1, false) << "10Bit (SMPTE)" << true;
+        QTest::newRow("depth 3 SMPTE") << TovoBitDepthText(3, false) << "?? (SMPTE)" << false;
+        QTest::newRow("YCbCr 4:2:2") << TovoSamplingText(0) << "YCbCr 4:2:2" << true;
+        QTest::newRow("YCbCr 4:4:4") << TovoSamplingText(1) << "YCbCr 4:4:4" << true;
+        QTest::newRow("sampling 3") << TovoSamplingText(3) << "??" << false;
+        QTest::newRow("map 2SI") << TovoOutputMappingText(1, true) << "2SI" << true;
+        QTest::newRow("map SQD") << TovoOutputMappingText(2, false) << "SQD" << true;
+        // The per-link levels: an input's at 3 Gb/s by its own code, an output's at 3 Gb/s by its
+        // level B flag and the common code.
+        const auto inLevel = [](int rate, int code) {
+            TovoInputLink l = Locked(3, 8, rate);
+            l.detect3GB = code;
+            return TovoInputLevelText(l);
+        };
+        QTest::newRow("in level 0") << inLevel(3, 0) << "??" << false;
+        QTest::newRow("in level 1") << inLevel(3, 1) << "Level A" << true;
+        QTest::newRow("in level 2") << inLevel(3, 2) << "Level B-DL" << true;
+        QTest::newRow("in level 3") << inLevel(3, 3) << "Level B-DS" << true;
+        QTest::newRow("in level beside 1.5G") << inLevel(2, 2) << "------" << true;
+        const auto outLevel = [](int rate, int levelB, int code) {
+            TovoStatus s;
+            s.outTxEnabled[1] = 1;
+            s.out[1].bitRate = rate;
+            s.out[1].levelB = levelB;
+            s.outLevelLinkStream = code;
+            return DescribeTovoOutputLink(s, 2, false).level;
+        };
+        QTest::newRow("out level A") << outLevel(5, 0, 2) << "Level A" << true;
+        QTest::newRow("out level B-DL") << outLevel(5, 1, 2) << "Level B-DL" << true;
+        QTest::newRow("out level B-DS") << outLevel(4, 1, 3) << "Level B-DS" << true;
+        QTest::newRow("out level beside 12G") << outLevel(8, 1, 2) << "------" << true;
     }
     void codeTexts() {
         QFETCH(StatusText, shown);
@@ -121,6 +207,225 @@ private slots:
         QFETCH(bool, ok);
         QCOMPARE(shown.text, text);
         QCOMPARE(shown.ok, ok);
+    }
+
+    // The summary codes over the picture and beside the controls, one row per code: the field
+    // set to the code (extra: the frame rate of an SD standard, the full-range bit of a depth,
+    // the layout of an output rate) and the label that shows it.
+    void summaryCodes_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        const auto row = [](const char* field, int code, int extra, const char* text, bool ok) {
+            QTest::addRow("%s %d/%d", field, code, extra) << field << code << extra << text << ok;
+        };
+        row("in source", 0, 0, "", false);
+        row("in source", 1, 0, "Quad Link (SDI 1-4)", true);
+        row("in source", 2, 0, "Dual Link (SDI 1-2)", true);
+        row("in source", 3, 0, "Dual Link (SDI 1-2)", true);
+        row("in source", 4, 0, "Single Link (SDI 1)", true);
+        row("in source", 5, 0, "Single Link (SDI 2)", true);
+        row("in source", 6, 0, "Single Link (SDI 3)", true);
+        row("in source", 7, 0, "Single Link (SDI 4)", true);
+        // Links 1 to 4 run at 3G, 1.5G, 270M and 6G.
+        row("in rate", 1, 0, "4x 3Gb/s", true);
+        row("in rate", 2, 0, "2x 3Gb/s", true);
+        row("in rate", 3, 0, "2x 3Gb/s", true);
+        row("in rate", 4, 0, "3Gb/s", true);
+        row("in rate", 5, 0, "1.5Gb/s", true);
+        row("in rate", 6, 0, "270Mb/s", true);
+        row("in rate", 7, 0, "6Gb/s", true);
+        // The format caption: standard, short scan (p) and frame rate (25 unless given).
+        row("in standard", 0, 5, "??p25", false);
+        row("in standard", 1, 4, "525p29.97", true);
+        row("in standard", 1, 5, "625p25", true);
+        row("in standard", 1, 1, "SDp60", true);
+        row("in standard", 2, 5, "1280x720p25", true);
+        row("in standard", 3, 5, "1920x1080p25", true);
+        row("in standard", 4, 5, "2048x1080p25", true);
+        row("in standard", 5, 5, "3840x2160p25", true);
+        row("in standard", 6, 5, "4096x2160p25", true);
+        row("in standard", 7, 5, "??p25", true);
+        row("in standard", 15, 5, "??p25", true);
+        row("in frame rate", 0, 0, "1920x1080p??", false);
+        row("in frame rate", 1, 0, "1920x1080p60", true);
+        row("in frame rate", 2, 0, "1920x1080p59.94", true);
+        row("in frame rate", 3, 0, "1920x1080p30", true);
+        row("in frame rate", 4, 0, "1920x1080p29.97", true);
+        row("in frame rate", 5, 0, "1920x1080p25", true);
+        row("in frame rate", 6, 0, "1920x1080p24", true);
+        row("in frame rate", 7, 0, "1920x1080p23.98", true);
+        row("in frame rate", 8, 0, "1920x1080p50", true);
+        row("in frame rate", 9, 0, "1920x1080p??", false);
+        row("in scan short", 0, 0, "1920x1080p25", true);
+        row("in scan short", 1, 0, "1920x1080i25", true);
+        row("in scan short", 2, 0, "1920x1080PsF25", true);
+        row("in scan short", 3, 0, "1920x1080??25", false);
+        row("in scan", 0, 0, "Progressive", true);
+        row("in scan", 1, 0, "Interlace", true);
+        row("in scan", 2, 0, "PsF", true);
+        row("in scan", 3, 0, "??", false);
+        row("in depth", 0, 0, "8Bit\n(SMPTE)", true);
+        row("in depth", 1, 1, "10Bit\n(Full)", true);
+        row("in depth", 2, 0, "12Bit\n(SMPTE)", true);
+        row("in depth", 3, 1, "??\n(Full)", false);
+        row("in sampling", 0, 0, "YCbCr 4:2:2", true);
+        row("in sampling", 1, 0, "YCbCr 4:4:4", true);
+        row("in sampling", 2, 0, "RGB 4:4:4", true);
+        row("in sampling", 3, 0, "??", false);
+        // The level while SDI IN 1 runs at 3G (extra 3), and beside another rate.
+        row("in level", 0, 3, "??", false);
+        row("in level", 1, 3, "Level A", true);
+        row("in level", 2, 3, "Level B-DL", true);
+        row("in level", 3, 3, "Level B-DS", true);
+        row("in level", 2, 2, "", true);
+        // The lock lamp of a locked link by its SDI mode.
+        row("in lamp", 0, 0, ":/media/images/ledreddot.png", true);
+        row("in lamp", 1, 0, ":/media/images/ledgreendot.png", true);
+        row("in lamp", 2, 0, ":/media/images/ledamberdot.png", true);
+        row("in lamp", 3, 0, ":/media/images/ledpurpledot.png", true);
+        row("in lamp", 4, 0, ":/media/images/ledbluedot.png", true);
+        row("in lamp", 5, 0, ":/media/images/ledoffdot.png", true);
+
+        // The outputs: all four transmit.
+        row("out layout", 0, 0, "??", true);
+        row("out layout", 1, 0, "Single Link (SDI 1)", true);
+        row("out layout", 2, 0, "Dual Link (SDI 1-2)", true);
+        row("out layout", 3, 0, "Quad Link (SDI 1-4)", true);
+        row("out rate", 0, 1, "1.5Gb/s", true);
+        row("out rate", 1, 1, "270Mb/s", true);
+        row("out rate", 2, 2, "2x 3Gb/s", true);
+        row("out rate", 3, 3, "4x 6Gb/s", true);
+        row("out rate", 4, 1, "12Gb/s", true);
+        row("out rate", 5, 3, "??", false);
+        row("out rate", 7, 2, "??", false);
+        row("out level", 0, 0, "??", false);
+        row("out level", 1, 0, "Level A", true);
+        row("out level", 2, 0, "Level B-DL", true);
+        row("out level", 3, 0, "Level B-DS", false);
+        row("out standard", 0, 5, "??p25", false);
+        row("out standard", 1, 4, "525p29.97", true);
+        row("out standard", 1, 5, "625p25", true);
+        row("out standard", 1, 8, "SDp50", true);
+        row("out standard", 2, 5, "1280x720p25", true);
+        row("out standard", 3, 5, "1920x1080p25", true);
+        row("out standard", 4, 5, "2048x1080p25", true);
+        row("out standard", 5, 5, "3840x2160p25", true);
+        row("out standard", 6, 5, "4096x2160p25", true);
+        row("out standard", 7, 5, "??p25", false);
+        row("out frame rate", 0, 0, "1920x1080p??", false);
+        row("out frame rate", 1, 0, "1920x1080p60", true);
+        row("out frame rate", 2, 0, "1920x1080p59.94", true);
+        row("out frame rate", 3, 0, "1920x1080p30", true);
+        row("out frame rate", 4, 0, "1920x1080p29.97", true);
+        row("out frame rate", 5, 0, "1920x1080p25", true);
+        row("out frame rate", 6, 0, "1920x1080p24", true);
+        row("out frame rate", 7, 0, "1920x1080p23.98", true);
+        row("out frame rate", 8, 0, "1920x1080p50", true);
+        row("out frame rate", 12, 0, "1920x1080p??", false);
+        row("out scan", 0, 0, "1920x1080p25", true);
+        row("out scan", 1, 0, "1920x1080i25", true);
+        row("out scan", 2, 0, "1920x1080PsF25", true);
+        row("out depth", 0, 1, "8Bit\n(Full)", true);
+        row("out depth", 1, 0, "10Bit\n(SMPTE)", true);
+        row("out depth", 2, 1, "12Bit\n(Full)", true);
+        row("out depth", 3, 0, "??\n(SMPTE)", false);
+        row("out sampling", 0, 0, "YCbCr 4:2:2", true);
+        row("out sampling", 1, 0, "YCbCr 4:4:4", true);
+        row("out sampling", 2, 0, "RGB 4:4:4", true);
+        row("out sampling", 3, 0, "??", false);
+        row("out DA", 0, 0, "Off", true);
+        row("out DA", 1, 0, "On", true);
+    }
+    void summaryCodes() {
+        QFETCH(QString, field);
+        QFETCH(int, code);
+        QFETCH(int, extra);
+        TovoStatus s = QuadLink();
+        s.inVidStd = 3;
+        s.inFPS = 5;
+        s.outTxEnabled = {1, 1, 1, 1};
+        s.outPhysLink = 1;
+        s.outTxRate = 1;
+        s.outVidStandard = 3;
+        s.outFPS = 5;
+        std::function<StatusText(const TovoStatusView&)> shown;
+        if (field == "in source" || field == "in rate") {
+            s.inSource = code;
+            const int rates[] = {3, 2, 1, 4};
+            for (int n = 0; n < 4; ++n)
+                s.in[n].bitRate = rates[n];
+            shown = [&field](const TovoStatusView& v) {
+                return field == "in source" ? v.inputImgSource : v.inRateLevelImg;
+            };
+        } else if (field == "in standard") {
+            s.inVidStd = code;
+            s.inFPS = extra;
+            shown = [](const TovoStatusView& v) { return v.inFormatImg; };
+        } else if (field == "in frame rate") {
+            s.inFPS = code;
+            shown = [](const TovoStatusView& v) { return v.inFormatImg; };
+        } else if (field == "in scan short") {
+            s.inScan = code;
+            shown = [](const TovoStatusView& v) { return v.inFormatImg; };
+        } else if (field == "in scan") {
+            s.inScan = code;
+            shown = [](const TovoStatusView& v) { return v.inputScan; };
+        } else if (field == "in depth") {
+            s.inBitDepth = code;
+            s.inColorRange = extra;
+            shown = [](const TovoStatusView& v) { return v.inputBitDepth; };
+        } else if (field == "in sampling") {
+            s.inSampStruct = code;
+            shown = [](const TovoStatusView& v) { return v.inputColorSpace; };
+        } else if (field == "in level") {
+            s.in3GBMode = code;
+            for (TovoInputLink& l : s.in)
+                l.bitRate = extra;
+            shown = [](const TovoStatusView& v) { return v.inLevelImg; };
+        } else if (field == "in lamp") {
+            s.in[0].sdiMode = code;
+            shown = [](const TovoStatusView& v) {
+                return StatusText{v.inputs[0].lamp, true, true};
+            };
+        } else if (field == "out layout") {
+            s.outPhysLink = code;
+            shown = [](const TovoStatusView& v) { return v.outputImgOutput; };
+        } else if (field == "out rate") {
+            s.outTxRate = code;
+            s.outPhysLink = extra;
+            shown = [](const TovoStatusView& v) { return v.outRateImg; };
+        } else if (field == "out level") {
+            s.outTxRate = 2;
+            s.outLevelLinkStream = code;
+            shown = [](const TovoStatusView& v) { return v.outLevelImg; };
+        } else if (field == "out standard") {
+            s.outVidStandard = code;
+            s.outFPS = extra;
+            shown = [](const TovoStatusView& v) { return v.outFormatImg; };
+        } else if (field == "out frame rate") {
+            s.outFPS = code;
+            shown = [](const TovoStatusView& v) { return v.outFormatImg; };
+        } else if (field == "out scan") {
+            s.outScanType = code;
+            shown = [](const TovoStatusView& v) { return v.outFormatImg; };
+        } else if (field == "out depth") {
+            s.outBitDepth = code;
+            s.outColorRange = extra;
+            shown = [](const TovoStatusView& v) { return v.outputBitDepth; };
+        } else if (field == "out sampling") {
+            s.outSampStr = code;
+            shown = [](const TovoStatusView& v) { return v.outputColorSpace; };
+        } else if (field == "out DA") {
+            s.outDAEnabled = code;
+            shown = [](const TovoStatusView& v) { return v.outputDaFunction; };
+        }
+        QVERIFY2(shown, qPrintable(field));
+        const StatusText t = shown(DescribeTovoStatus(s, TovoDisplayRequest{}));
+        QTEST(t.text, "text");
+        QTEST(t.ok, "ok");
     }
 
     // Link 2 against SDI IN 1: a level or signal difference is a problem and shows in the bad
@@ -394,11 +699,11 @@ private slots:
         QCOMPARE(v.inSampStructImg.text, QString("YCbCr 4:2:2 8Bit\n(SMPTE)"));
         QCOMPARE(v.input2SI, (StatusText{"2SI", true, true}));
         QCOMPARE(v.inputCaptions[3], (StatusText{"Selected", true, true}));
-        // A standard code beyond the table is "??" and not valid.
+        // An input standard code beyond the table is "??" without counting as not valid.
         s.inVidStd = 9;
         v = DescribeTovoStatus(s, r);
         QCOMPARE(v.inFormatImg.text, QString("??p50"));
-        QVERIFY(!v.inFormatImg.ok);
+        QVERIFY(v.inFormatImg.ok);
         // Source 6: SDI IN 3 alone.
         s = QuadLink();
         s.inSource = 6;
