@@ -29,6 +29,8 @@ StatusText Format(const PavorStatus& s) {
 const StatusFields<PavorStatus> kLabels = {
     {"inputVideoSource", &PavorStatus::inputVideoSource},
     {"inputColorSpace", &PavorStatus::inputColorSpace},
+    {"inputBitDepth", &PavorStatus::inputBitDepth},
+    {"inputVideoFormat", &PavorStatus::inputVideoFormat},
     {"inputRGBRange", &PavorStatus::inputRGBRange},
     {"input3gbMode", &PavorStatus::input3gbMode},
     {"inputMapping", &PavorStatus::inputMapping},
@@ -181,6 +183,75 @@ private slots:
                      With(f, kPavorSource, 5), "Select SDI2 ", "black");
     }
     void labels() { VerifyStatusField(kLabels, Decode); }
+
+    // The rows of the register code tables the labels above leave out, one per code.
+    void codeTables_data() {
+        AddStatusColumns();
+        const Values f = kPavorFactory;
+        AddStatusRow("source 0", "inputVideoSource", kIn1 + " 33=00", f, "---", "blue");
+        AddStatusRow("source 2", "inputVideoSource", kIn1 + " 33=02", f, "2xSDI 4K", "blue");
+        AddStatusRow("source 3", "inputVideoSource", kIn1 + " 33=03", f, "2xSDI Dual Link", "blue");
+        AddStatusRow("source 4", "inputVideoSource", kIn1 + " 33=04", f, "SDI 1", "blue");
+        AddStatusRow("source 5", "inputVideoSource", kIn1 + " 33=05", f, "SDI 2", "blue");
+        AddStatusRow("source 6", "inputVideoSource", kIn1 + " 33=06", f, "SDI 3", "blue");
+        AddStatusRow("source 7", "inputVideoSource", kIn1 + " 33=07", f, "SDI 4", "blue");
+        AddStatusRow("input colour 0", "inputColorSpace", kIn1 + " 32=00", f, "422 YCbCr", "blue");
+        AddStatusRow("input colour 1", "inputColorSpace", kIn1 + " 32=04", f, "444 RGB", "blue");
+        AddStatusRow("input colour 3", "inputColorSpace", kIn1 + " 32=0C", f, "---", "blue");
+        AddStatusRow("input depth 0", "inputBitDepth", kIn1 + " 32=00", f, "8 Bit", "blue");
+        AddStatusRow("input depth 1", "inputBitDepth", kIn1 + " 32=10", f, "10 Bit", "blue");
+        AddStatusRow("input depth 2", "inputBitDepth", kIn1 + " 32=20", f, "12 Bit", "blue");
+        AddStatusRow("input depth 3", "inputBitDepth", kIn1 + " 32=30", f, "---", "blue");
+        AddStatusRow("link mode 0", "input3gbMode", kIn1 + " 16=80 33=00", f, "Level B-DL", "blue");
+        AddStatusRow("link mode 1", "input3gbMode", kIn1 + " 16=80 33=10", f, "Level B-DS", "blue");
+        AddStatusRow("link mode 2", "input3gbMode", kIn1 + " 16=80 33=20", f, "B-DS Link 1",
+                     "blue");
+        AddStatusRow("scan 0", "inputVideoFormat", kIn1 + " 32=00", f, "---", "blue");
+        AddStatusRow("scan 1", "inputVideoFormat", kIn1 + " 32=01", f, "Progressive", "blue");
+        AddStatusRow("scan 2", "inputVideoFormat", kIn1 + " 32=02", f, "Interlaced", "blue");
+        AddStatusRow("scan 3", "inputVideoFormat", kIn1 + " 32=03", f, "PsF", "blue");
+        AddStatusRow("mapping quadrant", "inputMapping", kIn1 + " 32=00 33=01", f, "Quadrant",
+                     "blue");
+        AddStatusRow("passthrough off", "outputSdiPassthrough", "", f, "Off", "blue");
+        AddStatusRow("3G mode of 720p", "outputSdi3GMode", "35=01 36=02", f, "------", "blue");
+        AddStatusRow("3G mode of 576i", "outputSdi3GMode", "35=03 36=02", f, "------", "blue");
+        AddStatusRow("3G-A of 2160p", "outputSdi3GMode", "35=08", f, "3G-A", "blue");
+        AddStatusRow("P2I off", "outputP2I", "32=01 33=01", f, "Off", "black");
+        AddStatusRow("HDMI colour 0", "outputColorSpace", kHdmi + " 34=00", f, "422 YCbCr", "blue");
+        AddStatusRow("HDMI colour 1", "outputColorSpace", kHdmi + " 34=10", f, "444 RGB", "blue");
+        AddStatusRow("HDMI colour 2", "outputColorSpace", kHdmi + " 34=20", f, "444 YCbCr", "blue");
+        AddStatusRow("HDMI depth 0", "outputBitDepth", kHdmi + " 34=00", f, "8 Bit", "blue");
+        AddStatusRow("HDMI depth 1", "outputBitDepth", kHdmi + " 34=40", f, "10 Bit", "blue");
+        AddStatusRow("HDMI depth 3", "outputBitDepth", kHdmi + " 34=C0", f, "---", "blue");
+        AddStatusRow("HDMI SMPTE", "outputColorRange", kHdmi, f, "SMPTE", "blue");
+        AddStatusRow("HDMI", "outputProtocol", kHdmi, f, "HDMI", "blue");
+        AddStatusRow("2 channels", "outputAudioChannels", kHdmi, f, "2 Channels", "blue");
+        AddStatusRow("SDI format 0", "sdiFormat", kIn1 + " 38=00 36=50", f, "1920x1080i25", "blue");
+        AddStatusRow("SDI format 1", "sdiFormat", kIn1 + " 38=01 36=50", f, "1280x720p25", "blue");
+        AddStatusRow("SDI format 2", "sdiFormat", kIn1 + " 38=02 36=50", f, "480i25", "blue");
+        AddStatusRow("SDI format 3", "sdiFormat", kIn1 + " 38=03 36=50", f, "576i25", "blue");
+        AddStatusRow("SDI format 4", "sdiFormat", kIn1 + " 38=04 36=50", f, "1920x1080p25", "blue");
+        AddStatusRow("SDI format 5", "sdiFormat", kIn1 + " 38=05 36=50", f, "2048x155625", "blue");
+        AddStatusRow("SDI format 6", "sdiFormat", kIn1 + " 38=06 36=50", f, "2048x1080p25", "blue");
+        AddStatusRow("SDI format 7", "sdiFormat", kIn1 + " 38=07 36=50", f, "2048x1080i25", "blue");
+        AddStatusRow("SDI format 8", "sdiFormat", kIn1 + " 38=08 36=50", f, "3840x2160p25", "blue");
+        AddStatusRow("SDI format 9", "sdiFormat", kIn1 + " 38=09 36=50", f, "4096x2160p25", "blue");
+        AddStatusRow("SDI format 10", "sdiFormat", kIn1 + " 38=0A 36=50", f, "1920x1080i25",
+                     "blue");
+        AddStatusRow("SDI rate 0", "sdiFormat", kIn1 + " 38=04 36=00", f, "1920x1080p00", "blue");
+        AddStatusRow("SDI rate 1", "sdiFormat", kIn1 + " 38=04 36=10", f, "1920x1080p60", "blue");
+        AddStatusRow("SDI rate 2", "sdiFormat", kIn1 + " 38=04 36=20", f, "1920x1080p59.94",
+                     "blue");
+        AddStatusRow("SDI rate 3", "sdiFormat", kIn1 + " 38=04 36=30", f, "1920x1080p30", "blue");
+        AddStatusRow("SDI rate 4", "sdiFormat", kIn1 + " 38=04 36=40", f, "1920x1080p29.97",
+                     "blue");
+        AddStatusRow("SDI rate 5", "sdiFormat", kIn1 + " 38=04 36=50", f, "1920x1080p25", "blue");
+        AddStatusRow("SDI rate 6", "sdiFormat", kIn1 + " 38=04 36=60", f, "1920x1080p24", "blue");
+        AddStatusRow("SDI rate 7", "sdiFormat", kIn1 + " 38=04 36=70", f, "1920x1080p23.98",
+                     "blue");
+        AddStatusRow("SDI rate 9", "sdiFormat", kIn1 + " 38=04 36=90", f, "1920x1080p00", "blue");
+    }
+    void codeTables() { labels(); }
 
     void pictures_data() {
         AddStatusColumns(false);

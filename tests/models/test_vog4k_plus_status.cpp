@@ -47,6 +47,19 @@ const QMap<QString, Field> kFields = {
      [](const Vog4kPlusStatus& s) {
          return StatusText{s.imageHdmi2kCrop, true, false};
      }},
+    {"inColor", [](const Vog4kPlusStatus& s) { return s.inputColorSpace; }},
+    {"inDepth", [](const Vog4kPlusStatus& s) { return s.inputBitDepth; }},
+    {"scan", [](const Vog4kPlusStatus& s) { return s.inputVideoFormat; }},
+    {"mapping", [](const Vog4kPlusStatus& s) { return s.inputMapping; }},
+    {"outColor", [](const Vog4kPlusStatus& s) { return s.outputColorSpace; }},
+    {"protocol", [](const Vog4kPlusStatus& s) { return s.outputProtocol; }},
+    {"cut", [](const Vog4kPlusStatus& s) { return s.output2kCenterCut; }},
+    {"channels", [](const Vog4kPlusStatus& s) { return s.outputAudioChannels; }},
+    {"lamps",
+     [](const Vog4kPlusStatus& s) {
+         const auto& lamp = s.sdiInputs.lamp;
+         return StatusText{QStringList(lamp.begin(), lamp.end()).join(' '), true, false};
+     }},
     {"lineRate",
      [](const Vog4kPlusStatus& s) {
          return StatusText{s.hdmiLineRate, true, false};
@@ -151,6 +164,69 @@ private slots:
         QTEST(value.text, "text");
         QTEST(Colour(value), "colour");
     }
+
+    // The rows of the register code tables the labels above leave out, one per code (registers
+    // in hex: 40 input, 41 source and link mode, 42 and 43 output, 45 audio, 4E lamps, 4F audio
+    // source).
+    void codeTables_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("registers");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("colour");
+        auto row = [](const char* name, const QString& label, const QString& registers,
+                      const QString& text, const QString& colour) {
+            QTest::newRow(name) << label << registers << Setup() << text << colour;
+        };
+        row("source 0", "source", kIn1 + " 41=00", "---", "blue");
+        row("source 1", "source", kIn1 + " 41=01", "4xSDI 4K", "blue");
+        row("source 2", "source", kIn1 + " 41=02", "2xSDI 4K", "blue");
+        row("source 3", "source", kIn1 + " 41=03", "2xSDI Dual Link", "blue");
+        row("source 4", "source", kIn1 + " 41=04", "SDI 1", "blue");
+        row("source 5", "source", kIn1 + " 41=05", "SDI 2", "blue");
+        row("source 6", "source", kIn1 + " 41=06", "SDI 3", "blue");
+        row("input colour 0", "inColor", kIn1 + " 40=00", "422 YCbCr", "blue");
+        row("input colour 1", "inColor", kIn1 + " 40=04", "444 RGB", "blue");
+        row("input colour 2", "inColor", kIn1 + " 40=08", "444 YCbCr", "blue");
+        row("input colour 3", "inColor", kIn1 + " 40=0C", "---", "blue");
+        row("input depth 0", "inDepth", kIn1 + " 40=00", "8 Bit", "blue");
+        row("input depth 1", "inDepth", kIn1 + " 40=10", "10 Bit", "blue");
+        row("input depth 2", "inDepth", kIn1 + " 40=20", "12 Bit", "blue");
+        row("input depth 3", "inDepth", kIn1 + " 40=30", "---", "blue");
+        row("link mode 0", "3gb", kIn1 + " 30=80 41=00", "Level B-DL", "blue");
+        row("link mode 2", "3gb", kIn1 + " 30=80 41=20", "B-DS Link 1", "blue");
+        row("link mode 3", "3gb", kIn1 + " 30=80 41=30", "B-DS Link 2", "blue");
+        row("link mode without level B", "3gb", kIn1 + " 41=30", "---", "blue");
+        row("scan 0", "scan", kIn1 + " 40=00", "---", "blue");
+        row("scan 1", "scan", kIn1 + " 40=01", "Progressive", "blue");
+        row("scan 2", "scan", kIn1 + " 40=02", "Interlaced", "blue");
+        row("scan 3", "scan", kIn1 + " 40=03", "PsF", "blue");
+        row("mapping 2SI", "mapping", kIn1 + " 40=40 41=02", "2SI", "blue");
+        row("mapping quadrant", "mapping", kIn1 + " 40=00 41=01", "Quadrant", "blue");
+        row("mapping of a dual link", "mapping", kIn1 + " 40=40 41=03", "---", "blue");
+        row("output colour 0", "outColor", kOut + " 42=00", "422 YCbCr", "blue");
+        row("output colour 1", "outColor", kOut + " 42=10", "444 RGB", "blue");
+        row("output colour 2", "outColor", kOut + " 42=20", "444 YCbCr", "blue");
+        row("output colour 3", "outColor", kOut + " 42=30", "420 YCbCr", "blue");
+        row("output depth 0", "outDepth", kOut + " 42=00", "8 Bit", "blue");
+        row("output depth 3", "outDepth", kOut + " 42=C0", "---", "blue");
+        row("SMPTE of an RGB output", "outRange", kOut + " 42=10", "SMPTE", "blue");
+        row("DVI", "protocol", "43=40", "DVI", "blue");
+        row("HDMI", "protocol", kOut, "HDMI", "blue");
+        row("crop off", "cut", kOut, "Off", "blue");
+        row("crop on", "cut", kOut + " 43=70", "On", "blue");
+        row("crop caption off", "crop", "", "Crop:Off", "black");
+        row("8 channels", "channels", kOut + " 45=80", "8 Channels", "blue");
+        row("2 channels", "channels", kOut, "2 Channels", "blue");
+        row("audio SDI 1", "audioSource", "4F=00", "SDI 1", "black");
+        row("audio SDI 3", "audioSource", "4F=20", "SDI 3", "black");
+        row("audio SDI 4", "audioSource", "4F=30", "SDI 4", "black");
+        row("lamps off, green, red, amber", "lamps", "4E=E4",
+            ":/media/images/ledoffright.png :/media/images/ledgreenright.png "
+            ":/media/images/ledredright.png :/media/images/ledamberright.png",
+            "black");
+    }
+    void codeTables() { labels(); }
 
     void frameRates() {
         QCOMPARE(FrameRateMilliHz(8), 50000);

@@ -154,6 +154,57 @@ private slots:
     }
     void labels() { VerifyStatusField(kLabels, Decode); }
 
+    // The rows of the register code tables the labels above leave out, one per code.
+    void codeTables_data() {
+        AddStatusColumns();
+        const Values f = kVog4kFactory;
+        AddStatusRow("source 0", "inputVideoSource", kIn1 + " 65=00", f, "---", "blue");
+        AddStatusRow("source 1", "inputVideoSource", kIn1 + " 65=01", f, "4xSDI 4K", "blue");
+        AddStatusRow("source 3", "inputVideoSource", kIn1 + " 65=03", f, "2xSDI Dual Link", "blue");
+        AddStatusRow("source 4", "inputVideoSource", kIn1 + " 65=04", f, "SDI 1", "blue");
+        AddStatusRow("source 5", "inputVideoSource", kIn1 + " 65=05", f, "SDI 2", "blue");
+        AddStatusRow("source 6", "inputVideoSource", kIn1 + " 65=06", f, "SDI 3", "blue");
+        AddStatusRow("input colour 0", "inputColorSpace", kIn1 + " 64=00", f, "422 YCbCr", "blue");
+        AddStatusRow("input colour 2", "inputColorSpace", kIn1 + " 64=08", f, "444 YCbCr", "blue");
+        AddStatusRow("input depth 0", "inputBitDepth", kIn1 + " 64=00", f, "8 Bit", "blue");
+        AddStatusRow("input depth 1", "inputBitDepth", kIn1 + " 64=10", f, "10 Bit", "blue");
+        AddStatusRow("input depth 3", "inputBitDepth", kIn1 + " 64=30", f, "---", "blue");
+        AddStatusRow("link mode 0", "input3gbMode", kIn1 + " 48=80 65=00", f, "Level B-DL", "blue");
+        AddStatusRow("link mode 1", "input3gbMode", kIn1 + " 48=80 65=10", f, "Level B-DS", "blue");
+        AddStatusRow("link mode 3", "input3gbMode", kIn1 + " 48=80 65=30", f, "B-DS Link 2",
+                     "blue");
+        AddStatusRow("scan 1", "inputVideoFormat", kIn1 + " 64=01", f, "Progressive", "blue");
+        AddStatusRow("scan 2", "inputVideoFormat", kIn1 + " 64=02", f, "Interlaced", "blue");
+        AddStatusRow("output colour 0", "outputColorSpace", kOut + " 66=00", f, "422 YCbCr",
+                     "blue");
+        AddStatusRow("output colour 1", "outputColorSpace", kOut + " 66=10", f, "444 RGB", "blue");
+        AddStatusRow("output colour 2", "outputColorSpace", kOut + " 66=20", f, "444 YCbCr",
+                     "blue");
+        AddStatusRow("output depth 0", "outputBitDepth", kOut + " 66=00", f, "8 Bit", "blue");
+        AddStatusRow("output depth 2", "outputBitDepth", kOut + " 66=80", f, "12 Bit", "blue");
+        AddStatusRow("output depth 3", "outputBitDepth", kOut + " 66=C0", f, "---", "blue");
+        AddStatusRow("SMPTE", "outputColorRange", kOut, f, "SMPTE", "blue");
+        AddStatusRow("HDMI", "outputProtocol", kOut, f, "HDMI", "blue");
+        AddStatusRow("crop off", "output2kCenterCut", kOut, f, "Off", "blue");
+        // The audio source items by SDI input (setting 16) and channel group (setting 15).
+        AddStatusRow("audio source 0", "inputAudioSource", "", With(With(f, 16, 0), 15, 0),
+                     "SDI1 Ch 1-8", "black");
+        AddStatusRow("audio source 1", "inputAudioSource", "", With(With(f, 16, 0), 15, 1),
+                     "SDI1 Ch 9-16", "black");
+        AddStatusRow("audio source 2", "inputAudioSource", "", With(With(f, 16, 1), 15, 0),
+                     "SDI2 Ch1-8", "black");
+        AddStatusRow("audio source 3", "inputAudioSource", "", With(With(f, 16, 1), 15, 1),
+                     "SDI2 Ch9-16", "black");
+        AddStatusRow("audio source 4", "inputAudioSource", "", With(With(f, 16, 2), 15, 0),
+                     "SDI3 Ch1-8", "black");
+        AddStatusRow("audio source 5", "inputAudioSource", "", With(With(f, 16, 2), 15, 1),
+                     "SDI3 Ch9-16", "black");
+        AddStatusRow("audio source 7", "inputAudioSource", "", With(With(f, 16, 3), 15, 1),
+                     "SDI4 Ch9-16", "black");
+        AddStatusRow("range item SMPTE", "inputRGBRange", "", With(f, 3, 0), "SMPTE", "black");
+    }
+    void codeTables() { labels(); }
+
     void pictures_data() {
         AddStatusColumns(false);
         const Values f = kVog4kFactory;
