@@ -68,6 +68,8 @@ private slots:
     void modelGetters();
     void labels_data();
     void labels();
+    void codeTables_data();
+    void codeTables();
     void texts_data();
     void texts();
 };
@@ -209,6 +211,35 @@ void TestEmbedder12gStatus::labels_data() {
 
 void TestEmbedder12gStatus::labels() {
     VerifyStatusField(kLabels, Describe);
+}
+
+// Every standard and frame-rate code of the register tables the labels above leave out.
+void TestEmbedder12gStatus::codeTables_data() {
+    AddStatusColumns();
+    const Values a = kQxA;
+    AddStatusRow("standard 1", "bnc", "5=92 6=01", a, "1280x720p59.94", "blue");
+    AddStatusRow("standard 2", "bnc", "5=A2 6=01", a, "525i59.94", "blue");
+    AddStatusRow("standard 3", "bnc", "5=B2 6=01", a, "625i59.94", "blue");
+    AddStatusRow("standard 5", "bnc", "5=D2 6=01", a, "155659.94", "blue");
+    AddStatusRow("standard 7", "bnc", "5=F2 6=01", a, "2048x1080i59.94", "blue");
+    AddStatusRow("standard 2 at 24", "bnc", "5=A6 6=01", a, "525PsF24", "blue");
+    AddStatusRow("standard 3 at 24", "bnc", "5=B6 6=01", a, "625PsF24", "blue");
+    AddStatusRow("standard 7 at 24", "bnc", "5=F6 6=01", a, "2048x1080PsF24", "blue");
+    AddStatusRow("standard 1 at 24", "bnc", "5=96 6=01", a, "1280x720p24", "blue");
+    AddStatusRow("standard 4 at data rate 4", "bnc", "5=C2 6=04", a, "3840x2160p59.94", "blue");
+    AddStatusRow("standard 6 at data rate 5", "bnc", "5=E2 6=05", a, "4096x2160p59.94", "blue");
+    AddStatusRow("standard 6 at data rate 3", "bnc", "5=E2 6=03", a, "2048x1080p59.94", "blue");
+    AddStatusRow("rate 1", "bnc", "5=81 6=01", a, "1920x1080i60", "blue");
+    AddStatusRow("rate 3", "bnc", "5=83 6=01", a, "1920x1080i30", "blue");
+    AddStatusRow("rate 4", "bnc", "5=84 6=01", a, "1920x1080i29.97", "blue");
+    AddStatusRow("rate 5", "bnc", "5=85 6=01", a, "1920x1080i25", "blue");
+    AddStatusRow("rate 7", "bnc", "5=87 6=01", a, "1920x1080PsF23.98", "blue");
+    AddStatusRow("rate 8", "bnc", "5=88 6=01", a, "1920x1080i50", "blue");
+    AddStatusRow("rate 9", "bnc", "5=89 6=01", a, "?? video", "blue");
+}
+
+void TestEmbedder12gStatus::codeTables() {
+    labels();
 }
 
 void TestEmbedder12gStatus::texts_data() {

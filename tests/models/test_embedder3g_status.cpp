@@ -75,6 +75,8 @@ private slots:
     void nullImageChangesNothing();
     void labels_data();
     void labels();
+    void codeTables_data();
+    void codeTables();
     void texts_data();
     void texts();
     void fpgaVersion_data();
@@ -101,6 +103,7 @@ void TestEmbedder3gStatus::registers_data() {
         << "13=81 15=94" << Values{1, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("second report, first unlocked")
         << "13=01 15=94" << Values{0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("rate code 9 reads 0") << "13=89" << Values{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("rate code 12 reads 0") << "13=8C" << Values{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("groups") << "11=35" << Values{0, 0, 0, 0, 0, 0, 5, 3, 0, 0, 0};
     QTest::newRow("AES, level B, LED")
@@ -171,6 +174,35 @@ void TestEmbedder3gStatus::labels_data() {
 
 void TestEmbedder3gStatus::labels() {
     VerifyStatusField(kLabels, Describe);
+}
+
+// Every standard and frame-rate code of the register tables the labels above leave out.
+void TestEmbedder3gStatus::codeTables_data() {
+    AddStatusColumns();
+    const Values a = kAnalog;
+    AddStatusRow("standard 1", "sdiIn", "6=01 13=92", a, "720p59.94  ", "blue");
+    AddStatusRow("standard 2", "sdiIn", "6=01 13=A2", a, "525i59.94  ", "blue");
+    AddStatusRow("standard 3", "sdiIn", "6=01 13=B2", a, "625i59.94  ", "blue");
+    AddStatusRow("standard 4", "sdiIn", "6=01 13=C2", a, "1080p59.94  ", "blue");
+    AddStatusRow("standard 5", "sdiIn", "6=01 13=D2", a, "155659.94  ", "blue");
+    AddStatusRow("standard 6", "sdiIn", "6=01 13=E2", a, "2K1080p59.94  ", "blue");
+    AddStatusRow("standard 7", "sdiIn", "6=01 13=F2", a, "2K1080i59.94  ", "blue");
+    AddStatusRow("standard 1 at 24", "sdiIn", "6=01 13=96", a, "720p24  ", "blue");
+    AddStatusRow("standard 2 at 24", "sdiIn", "6=01 13=A6", a, "525psf24  ", "blue");
+    AddStatusRow("standard 3 at 24", "sdiIn", "6=01 13=B6", a, "625psf24  ", "blue");
+    AddStatusRow("standard 4 at 24", "sdiIn", "6=01 13=C6", a, "1080p24  ", "blue");
+    AddStatusRow("standard 7 at 24", "sdiIn", "6=01 13=F6", a, "2K1080psf24  ", "blue");
+    AddStatusRow("rate 1", "sdiIn", "6=01 13=81", a, "1080i60  ", "blue");
+    AddStatusRow("rate 3", "sdiIn", "6=01 13=83", a, "1080i30  ", "blue");
+    AddStatusRow("rate 4", "sdiIn", "6=01 13=84", a, "1080i29.97  ", "blue");
+    AddStatusRow("rate 5", "sdiIn", "6=01 13=85", a, "1080i25  ", "blue");
+    AddStatusRow("rate 7", "sdiIn", "6=01 13=87", a, "1080psf23.98  ", "blue");
+    AddStatusRow("rate 8", "sdiIn", "6=01 13=88", a, "1080i50  ", "blue");
+    AddStatusRow("rate 15", "sdiIn", "6=01 13=8F", a, "?? video", "blue");
+}
+
+void TestEmbedder3gStatus::codeTables() {
+    labels();
 }
 
 void TestEmbedder3gStatus::texts_data() {
