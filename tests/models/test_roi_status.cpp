@@ -36,6 +36,8 @@ private slots:
         QCOMPARE(RoiInputHz(unsigned(count)), hundredths);
     }
 
+    // The reference format of register bits 6-4 (standard) and 3-0 (rate), as every region
+    // converter names it: one row per code of both tables.
     void referenceFormat_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("present");
@@ -47,6 +49,30 @@ private slots:
         QTest::newRow("1080p23.98") << 0x47 << true << "1080p23.98";
         QTest::newRow("rate 15 as 60") << 0x3F << true << "625i60";
         QTest::newRow("absent") << 0x94 << false << "No Ref";
+        // Every standard code (bits 6-4), at rate code 2.
+        QTest::newRow("standard 0") << 0x02 << true << "1080i59.94";
+        QTest::newRow("standard 1") << 0x12 << true << "720p59.94";
+        QTest::newRow("standard 2") << 0x22 << true << "525i59.94";
+        QTest::newRow("standard 3") << 0x32 << true << "625i59.94";
+        QTest::newRow("standard 4") << 0x42 << true << "1080p59.94";
+        QTest::newRow("standard 5") << 0x52 << true << "1080i59.94";
+        QTest::newRow("standard 6") << 0x62 << true << "1080i59.94";
+        QTest::newRow("standard 7") << 0x72 << true << "1080i59.94";
+        // Every rate code (bits 3-0), at standard code 3.
+        QTest::newRow("rate 0") << 0x30 << true << "625i60";
+        QTest::newRow("rate 1") << 0x31 << true << "625i60";
+        QTest::newRow("rate 3") << 0x33 << true << "625i30";
+        QTest::newRow("rate 4") << 0x34 << true << "625i29.97";
+        QTest::newRow("rate 5") << 0x35 << true << "625i25";
+        QTest::newRow("rate 6") << 0x36 << true << "625i24";
+        QTest::newRow("rate 7") << 0x37 << true << "625i23.98";
+        QTest::newRow("rate 8") << 0x38 << true << "625i50";
+        QTest::newRow("rate 9") << 0x39 << true << "625i60";
+        QTest::newRow("rate 10") << 0x3A << true << "625i60";
+        QTest::newRow("rate 11") << 0x3B << true << "625i60";
+        QTest::newRow("rate 12") << 0x3C << true << "625i60";
+        QTest::newRow("rate 13") << 0x3D << true << "625i60";
+        QTest::newRow("rate 14") << 0x3E << true << "625i60";
     }
     void referenceFormat() {
         QFETCH(int, code);
