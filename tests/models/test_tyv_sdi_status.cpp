@@ -78,6 +78,52 @@ void TestTyvSdiStatus::inputText_data() {
                              << "2048x1080i\nInvalid FPS";
     QTest::newRow("2048x1080p 50") << "47=E8"
                                    << "2048x1080p\n50";
+    // Every standard code (bits 6-4), at rate code 2.
+    QTest::newRow("standard 0") << "47=82"
+                                << "1920x1080i\n59.94";
+    QTest::newRow("standard 1") << "47=92"
+                                << "1280x720p\n59.94";
+    QTest::newRow("standard 2") << "47=A2"
+                                << "525i\n59.94";
+    QTest::newRow("standard 3") << "47=B2"
+                                << "625i\n59.94";
+    QTest::newRow("standard 4") << "47=C2"
+                                << "1920x1080p\n59.94";
+    QTest::newRow("standard 5") << "47=D2"
+                                << "2048x1556i\n59.94";
+    QTest::newRow("standard 5, progressive") << "47=D2 69=80"
+                                             << "2048x1556p\n59.94";
+    QTest::newRow("standard 6") << "47=E2"
+                                << "2048x1080p\n59.94";
+    QTest::newRow("standard 7") << "47=F2"
+                                << "2048x1080i\n59.94";
+    // Every rate code (bits 3-0), at the progressive standard code 4 (no PsF).
+    QTest::newRow("rate code 0") << "47=C0"
+                                 << "1920x1080p\n??";
+    QTest::newRow("rate code 1") << "47=C1"
+                                 << "1920x1080p\n60";
+    QTest::newRow("rate code 3") << "47=C3"
+                                 << "1920x1080p\n30";
+    QTest::newRow("rate code 4") << "47=C4"
+                                 << "1920x1080p\n29.97";
+    QTest::newRow("rate code 5") << "47=C5"
+                                 << "1920x1080p\n25";
+    QTest::newRow("rate code 6") << "47=C6"
+                                 << "1920x1080p\n24";
+    QTest::newRow("rate code 7") << "47=C7"
+                                 << "1920x1080p\n23.98";
+    QTest::newRow("rate code 8") << "47=C8"
+                                 << "1920x1080p\n50";
+    QTest::newRow("rate code 10") << "47=CA"
+                                  << "1920x1080p\nInvalid FPS";
+    QTest::newRow("rate code 11") << "47=CB"
+                                  << "1920x1080p\nInvalid FPS";
+    QTest::newRow("rate code 12") << "47=CC"
+                                  << "1920x1080p\nInvalid FPS";
+    QTest::newRow("rate code 13") << "47=CD"
+                                  << "1920x1080p\nInvalid FPS";
+    QTest::newRow("rate code 14") << "47=CE"
+                                  << "1920x1080p\nInvalid FPS";
 }
 
 void TestTyvSdiStatus::inputText() {
@@ -124,6 +170,22 @@ void TestTyvSdiStatus::labels_data() {
     AddStatusRow("picture frame delay on", "imageFrameDelay", "", Values{0, 3, 1, 0, 0, 0},
                  "Frame Delay On", "black");
     AddStatusRow("V flip on", "vFlip", "", Values{0, 0, 1, 0, 1, 0}, "On", "black");
+    // Both genlock labels of every lock state (register 57 bits 5-4), under Auto.
+    AddStatusRow("state 0", "genlock", "57=00", none, "Locking", "red");
+    AddStatusRow("state 0, picture", "imageGenlock", "57=00", none, "Locking", "red");
+    AddStatusRow("state 1", "genlock", "57=10", none, "SDI", "blue");
+    AddStatusRow("state 1, picture", "imageGenlock", "57=10", none, "Lock SDI", "blue");
+    AddStatusRow("state 2", "genlock", "57=20", none, "RefIn", "blue");
+    AddStatusRow("state 2, picture", "imageGenlock", "57=20", none, "Lock RefIn", "blue");
+    AddStatusRow("state 3", "genlock", "57=30", none, "Free Run", "blue");
+    AddStatusRow("state 3, picture", "imageGenlock", "57=30", none, "Free Run", "blue");
+    // Every rotation the model gives, without the processing limit.
+    AddStatusRow("rotation 0", "rotation", "", Values{0, 0, 0, 0, 0, 0}, "0" + deg, "black");
+    AddStatusRow("rotation 1", "rotation", "", Values{0, 1, 0, 0, 0, 0}, "90" + deg, "black");
+    AddStatusRow("rotation 2", "rotation", "", Values{0, 2, 0, 0, 0, 0}, "180" + deg, "black");
+    AddStatusRow("rotation 3", "rotation", "", Values{0, 3, 0, 0, 0, 0}, "270" + deg, "black");
+    AddStatusRow("rotation 4", "rotation", "", Values{0, 4, 0, 0, 0, 0}, "0" + deg, "black");
+    AddStatusRow("rotation -1", "rotation", "", Values{0, -1, 0, 0, 0, 0}, "0" + deg, "black");
 }
 
 void TestTyvSdiStatus::labels() {
