@@ -49,6 +49,11 @@ const StatusFields<VogPlusStatus, QString> kPlainTexts = {
 // Input present (17 bits 2-3), 1080i59.94; an HDMI sink on an HDMI output (35 bits 6, 5).
 const QString kLive = "16=02 17=0C 35=60";
 
+// A row of the code tables, named after its field and registers.
+void CodeRow(const QString& label, const QString& registers, const QString& text) {
+    QTest::newRow(qPrintable(label + " " + registers)) << label << registers << text;
+}
+
 } // namespace
 
 class TestVogPlusStatus : public QObject {
@@ -150,6 +155,54 @@ private slots:
         AddStatusTextRow("FPGA 1.5", "fpgaVersion", "1=01 2=05", f, "1.5");
     }
     void texts() { VerifyStatusField(kPlainTexts, Decode); }
+
+    // Every code of the register tables: the text each field shows, whatever its colour.
+    void codeTables_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("registers");
+        QTest::addColumn<QString>("text");
+        CodeRow("inputColorSpace", "32=00", "422 YCbCr");
+        CodeRow("inputColorSpace", "32=04", "444 RGB");
+        CodeRow("inputColorSpace", "32=08", "444 YCbCr");
+        CodeRow("inputColorSpace", "32=0C", "---");
+        CodeRow("inputBitDepth", "32=00", "8 Bit");
+        CodeRow("inputBitDepth", "32=10", "10 Bit");
+        CodeRow("inputBitDepth", "32=20", "12 Bit");
+        CodeRow("inputBitDepth", "32=30", "---");
+        CodeRow("input3gbMode", "33=00", "Dual Link");
+        CodeRow("input3gbMode", "33=10", "2xHD");
+        CodeRow("input3gbMode", "33=20", "1xHD DS1");
+        CodeRow("input3gbMode", "33=30", "1xHD DS2");
+        CodeRow("inputVideoFormat", "32=00", "---");
+        CodeRow("inputVideoFormat", "32=01", "Progressive");
+        CodeRow("inputVideoFormat", "32=02", "Interlaced");
+        CodeRow("inputVideoFormat", "32=03", "PsF");
+        CodeRow("outputColorSpace", "34=00", "422 YCbCr");
+        CodeRow("outputColorSpace", "34=10", "444 RGB");
+        CodeRow("outputColorSpace", "34=20", "444 YCbCr");
+        CodeRow("outputColorSpace", "34=30", "---");
+        CodeRow("outputBitDepth", "34=00", "8 Bit");
+        CodeRow("outputBitDepth", "34=40", "10 Bit");
+        CodeRow("outputBitDepth", "34=80", "12 Bit");
+        CodeRow("outputBitDepth", "34=C0", "---");
+        CodeRow("outputColorRange", "35=00", "SMPTE");
+        CodeRow("outputColorRange", "35=80", "Full");
+        CodeRow("outputProtocol", "35=00", "DVI");
+        CodeRow("outputProtocol", "35=20", "HDMI");
+        CodeRow("output2kCenterCut", "35=00", "Off");
+        CodeRow("output2kCenterCut", "35=10", "On");
+        CodeRow("outputAudioChannels", "37=00", "2 Channels");
+        CodeRow("outputAudioChannels", "37=80", "8 Channels");
+        CodeRow("imageConnect", "35=00", "Disconnected");
+        CodeRow("imageConnect", "35=40", "Connected");
+    }
+    void codeTables() {
+        QFETCH(QString, label);
+        QFETCH(QString, registers);
+        QFETCH(QString, text);
+        QVERIFY2(kLabels.contains(label), qPrintable(label));
+        QCOMPARE(kLabels.value(label)(Decode(registers, kVogPlusFactory)).text, text);
+    }
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog_plus_status, TestVogPlusStatus)
