@@ -43,6 +43,11 @@ const StatusFields<S, QString> kPlainTexts = {
     {"ledIcon", &S::ledIcon},
 };
 
+// A row of the code tables, named after its field and registers.
+void CodeRow(const QString& label, const QString& registers, const QString& text) {
+    QTest::newRow(qPrintable(label + " " + registers)) << label << registers << text;
+}
+
 } // namespace
 
 class TestJvTSdiStatus : public QObject {
@@ -77,6 +82,8 @@ private slots:
         AddStatusRow("audio none", "imageHdBaseTOutAudioCh", "35=44", f, "Audio None", "black");
         AddStatusRow("audio 9-16", "imageHdBaseTOutAudioCh", "35=60 37=80", With(f, 13, 1),
                      "Audio SDI1 Ch9-16", "black");
+        AddStatusRow("audio 1-2", "imageHdBaseTOutAudioCh", "35=60", f, "Audio SDI1 Ch1-2",
+                     "black");
         AddStatusRow("audio 9-10", "imageHdBaseTOutAudioCh", "35=60", With(f, 13, 1),
                      "Audio SDI1 Ch9-10", "black");
         AddStatusRow("audio SDI3 1-8", "imageHdBaseTOutAudioCh", "35=60 37=80", With(f, 14, 2),
@@ -104,8 +111,59 @@ private slots:
         AddStatusTextRow("dither", "imageDither", "", With(f, kDither, 1), "Dither:On");
         AddStatusTextRow("lamp amber", "ledIcon", "46=03", f, ":/media/images/ledamberright.png");
         AddStatusTextRow("lamp off", "ledIcon", "46=00", f, ":/media/images/ledoffright.png");
+        AddStatusTextRow("lamp green", "ledIcon", "46=01", f, ":/media/images/ledgreenright.png");
+        AddStatusTextRow("lamp red", "ledIcon", "46=02", f, ":/media/images/ledredright.png");
     }
     void plainTexts() { VerifyStatusField(kPlainTexts, Decode); }
+
+    // Every code of the register tables: the text each field shows, whatever its colour.
+    void codeTables_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("registers");
+        QTest::addColumn<QString>("text");
+        CodeRow("inputColorSpace", "32=00", "422 YCbCr");
+        CodeRow("inputColorSpace", "32=04", "444 RGB");
+        CodeRow("inputColorSpace", "32=08", "444 YCbCr");
+        CodeRow("inputColorSpace", "32=0C", "---");
+        CodeRow("inputBitDepth", "32=00", "8 Bit");
+        CodeRow("inputBitDepth", "32=10", "10 Bit");
+        CodeRow("inputBitDepth", "32=20", "12 Bit");
+        CodeRow("inputBitDepth", "32=30", "---");
+        CodeRow("input3gbMode", "33=00", "Dual Link");
+        CodeRow("input3gbMode", "33=10", "2xHD");
+        CodeRow("input3gbMode", "33=20", "1xHD DS1");
+        CodeRow("input3gbMode", "33=30", "1xHD DS2");
+        CodeRow("inputVideoFormat", "32=00", "---");
+        CodeRow("inputVideoFormat", "32=01", "Progressive");
+        CodeRow("inputVideoFormat", "32=02", "Interlaced");
+        CodeRow("inputVideoFormat", "32=03", "PsF");
+        CodeRow("outputColorSpace", "34=00", "422 YCbCr");
+        CodeRow("outputColorSpace", "34=10", "444 RGB");
+        CodeRow("outputColorSpace", "34=20", "444 YCbCr");
+        CodeRow("outputColorSpace", "34=30", "---");
+        CodeRow("outputBitDepth", "34=00", "8 Bit");
+        CodeRow("outputBitDepth", "34=40", "10 Bit");
+        CodeRow("outputBitDepth", "34=80", "12 Bit");
+        CodeRow("outputBitDepth", "34=C0", "---");
+        CodeRow("outputColorRange", "35=00", "SMPTE");
+        CodeRow("outputColorRange", "35=80", "Full");
+        CodeRow("imageHdBaseTProtocol", "35=40", "---");
+        CodeRow("imageHdBaseTProtocol", "35=60", "HDBaseT");
+        CodeRow("imageHdBaseTProtocol", "35=20", "");
+        CodeRow("output2kCenterCut", "35=00", "Off");
+        CodeRow("output2kCenterCut", "35=10", "On");
+        CodeRow("outputAudioChannels", "37=00", "2 Channels");
+        CodeRow("outputAudioChannels", "37=80", "8 Channels");
+        CodeRow("imageConnect", "35=00", "Disconnected");
+        CodeRow("imageConnect", "35=40", "Connected");
+    }
+    void codeTables() {
+        QFETCH(QString, label);
+        QFETCH(QString, registers);
+        QFETCH(QString, text);
+        QVERIFY2(kLabels.contains(label), qPrintable(label));
+        QCOMPARE(kLabels.value(label)(Decode(registers, kFactory)).text, text);
+    }
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi_status, TestJvTSdiStatus)
