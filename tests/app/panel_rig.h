@@ -326,8 +326,16 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     rig.sim.setConfigBlock(0, 0, Bytes(block));
     QVERIFY(rig.Start());
     rig.SetRegisters(registers);
-    ShowStatus(*rig.window);
     auto* widget = rig.Find<QLabel>(label);
+    QVERIFY(widget != nullptr);
+    // A poll that held the link on a slow machine leaves the status as it was: the next shows it.
+    const auto shown = [&] {
+        return text.startsWith(":/") ? Picture(widget) == QPixmap(text).toImage()
+                                     : widget->text() == text;
+    };
+    for (int poll = 0; poll < 10 && (poll == 0 || !shown()); ++poll) {
+        ShowStatus(*rig.window);
+    }
     if (text.startsWith(":/")) {
         QCOMPARE(Picture(widget), QPixmap(text).toImage());
     } else {

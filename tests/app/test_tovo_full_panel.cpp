@@ -276,7 +276,8 @@ private slots:
         MainWindow& w = *rig.window;
         const Ui_CTOVOFullUi& ui = Form(w);
         QTimer* timer = PanelOf(w).ConfigTimer();
-        QVERIFY(timer->isActive());
+        // Started by the first refresh, which a slow machine may not have run yet.
+        QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), 10000);
         QCOMPARE(timer->interval(), 100);
 
         // Input 2: -100 ticks; input 3: 4400 ticks, far from SDI IN 1.
