@@ -478,6 +478,22 @@ private slots:
         QVERIFY(m_sim->settings().faults.empty());
     }
 
+    // The line goes after the reply: the reply is read whole, the next request cannot be
+    // written, and the simulator sees no more requests.
+    void hangupAfterReply() {
+        SimFault fault;
+        fault.kind = SimFaultKind::Hangup;
+        fault.command = 0x83;
+        m_sim->addFault(fault);
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        QCOMPARE(m_port->exchange(hex("830003"), 5).toHex(), QByteArray("c300050005"));
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!m_port->send(hex("800003")));
+        QVERIFY(waited.elapsed() < 3000);
+        QCOMPARE(m_sim->requests().size(), 2);
+    }
+
     // The record holds requests and replies in order, with time stamps that never go back.
     void recordOrder() {
         SimFault busy;

@@ -136,6 +136,7 @@ bool SimConverter::start() {
     }
     m_rx.clear();
     m_silentUntilNs = -1;
+    m_hungUp = false;
     m_thread = std::thread([this] { run(); });
     return true;
 }
@@ -354,6 +355,34 @@ bool SimConverter::sleepNs(qint64 ns) {
     return ppoll(&p, 1, &ts, nullptr) == 0;
 }
 
+// A line that goes between two exchanges: a closed pseudo-terminal throws away what the host
+// has not read yet, so output flow control is turned on and a stop character goes before the
+// reply. The host's next write then waits on the stopped line until the close fails it.
+void SimConverter::hangUp(const QByteArray& reply, int limitMs) {
+    termios tio{};
+    tcgetattr(m_slave, &tio);
+    tio.c_iflag |= IXON;
+    tcsetattr(m_slave, TCSANOW, &tio);
+    if (!writePaced(QByteArray(1, char(tio.c_cc[VSTOP])) + reply))
+        return;
+    // The reply counts as read once it has been waiting and is gone.
+    const qint64 until = nowNs() + qint64(limitMs) * 1000000LL;
+    bool queued = false;
+    while (nowNs() < until) {
+        int waiting = 0;
+        ioctl(m_slave, FIONREAD, &waiting);
+        if (waiting > 0)
+            queued = true;
+        else if (queued)
+            break;
+        if (!sleepNs(1000000))
+            break;
+    }
+    close(m_master);
+    m_master = -1;
+    m_hungUp = true;
+}
+
 // Writes all bytes; at the line rate when pacing is on. False when the simulator is stopping.
 bool SimConverter::writePaced(const QByteArray& bytes) {
     bool pacing;
@@ -416,6 +445,8 @@ void SimConverter::run() {
                 consider(std::max(m_rxFirstByteNs, m_rxWireFreeNs) + len * kByteTimeNs);
             }
         }
+        if (m_hungUp)
+            deadline = -1;
         pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         timespec ts{};
         timespec* tsp = nullptr;
@@ -580,6 +611,10 @@ void SimConverter::serveRequest(const QByteArray& request) {
         }
     }
     recordEvent(SimEvent::Reply, reply);
+    if (replace && replace->kind == SimFaultKind::Hangup) {
+        hangUp(reply, replace->value > 0 ? replace->value : 1000);
+        return;
+    }
     if (!writePaced(reply))
         return;
     if (m_rebootAfterReply) {

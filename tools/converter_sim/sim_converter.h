@@ -157,6 +157,8 @@ private:
     void finishReboot();
     qint64 nowNs() const;
     bool sleepNs(qint64 ns); // false when stopping
+    // Holds the host's next write on the line, then closes the line once the reply is read.
+    void hangUp(const QByteArray& reply, int limitMs);
 
     // Handlers of the built-in command set.
     SimReply imageAnnouncement(SimContext& ctx, const QByteArray& req, quint32 size,
@@ -180,6 +182,7 @@ private:
     qint64 m_rxLastByteNs = 0;
     qint64 m_rxWireFreeNs = 0; // pacing: the incoming line is busy until then
     qint64 m_silentUntilNs = -1;
+    bool m_hungUp = false; // the line was closed by a fault: nothing more is served
 
     int m_master = -1;
     int m_slave = -1;

@@ -67,6 +67,9 @@ enum class SimFaultKind {
     ShortReply,     // only the first `value` bytes of the real reply (-1 = all but the last)
     Status,         // a bare header with status byte `value`; the request is not carried out
     UnknownCommand, // FF 00 04 FF; the request is not carried out
+    Hangup,         // the real reply, then the line goes: the host's next write waits and fails;
+                    // the line closes once the reply is read, after `value` ms at most (0: 1000)
+                    // and nothing more is served until stop() and start()
 };
 
 struct SimFault {
