@@ -452,27 +452,29 @@ CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
     ResultCode result = kSuccess;
     if (m_module.IsCNCAppRunning()) {
         // Every identification read must succeed: a module known only in part would be shown,
-        // and written, as the one connected before it.
+        // and written, as the one connected before it. The attempt ends with the failed
+        // exchange's own result (time-out, refused or wrong reply, port write failure).
+        const auto failedRead = [this](CmdResultCode read) {
+            return FailIdentification(read == kCannotAllocateMemory ? kNoMemory : MapResult(read));
+        };
         QString serial;
-        if (m_protocol.ReadSerialID(serial) != kOK)
-            return FailIdentification(kNoModuleInformation);
+        if (const CmdResultCode read = m_protocol.ReadSerialID(serial); read != kOK)
+            return failedRead(read);
         if (!expectedSerial.isEmpty() && expectedSerial != serial && !IsUnset(serial))
             return FailIdentification(kWrongModule);
 
         unsigned char major = 255;
         unsigned char minor = 255;
-        if (m_protocol.ReadReleaseVersion(major, minor) != kOK)
-            return FailIdentification(kNoModuleInformation);
+        if (const CmdResultCode read = m_protocol.ReadReleaseVersion(major, minor); read != kOK)
+            return failedRead(read);
 
         QString assembly;
-        if (m_protocol.ReadBoardAssemblyID(assembly) != kOK)
-            return FailIdentification(kNoModuleInformation);
+        if (const CmdResultCode read = m_protocol.ReadBoardAssemblyID(assembly); read != kOK)
+            return failedRead(read);
 
         ModuleTypeID type = kModuleUnknown;
-        const CmdResultCode typeRead = m_protocol.ReadModuleTypeID(type);
-        if (typeRead != kOK)
-            return FailIdentification(typeRead == kCannotAllocateMemory ? kNoMemory
-                                                                        : kBadModuleTypeIDRead);
+        if (const CmdResultCode read = m_protocol.ReadModuleTypeID(type); read != kOK)
+            return failedRead(read);
 
         if (type != kModuleUnknown && !m_types->IsModuleTypeIDInList(type)) {
             if (!m_app.IsManufacturingMode() && !m_app.IsDevelopmentMode())

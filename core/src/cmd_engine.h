@@ -138,7 +138,9 @@ public:
     bool IsModule() const;
     // Identifies the module on the open port. A non-empty expectedSerial must match unless
     // the module's serial number was never written. Any failed identification step closes
-    // the port and leaves no module described: no type, no FPGAs, no attached model.
+    // the port and leaves no module described: no type, no FPGAs, no attached model. A failed
+    // serial number, release, board-assembly or type read gives that exchange's own result
+    // (kModuleTimedOut, kBadModuleResponse, kCommandFailed or kPortWriteFailed).
     ResultCode Connect(QString expectedSerial);
     // Whether serial is what eight 0xFF bytes (a never written serial number) decode to.
     static bool IsUnset(const QString& serial);

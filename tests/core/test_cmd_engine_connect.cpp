@@ -67,8 +67,8 @@ private slots:
     void connectFillsDescription();
     void bootLoaderModule();
     void unsetSerialIsAccepted();
-    void typeReadFailure_data();
-    void typeReadFailure();
+    void identificationReadFailure_data();
+    void identificationReadFailure();
     void noAnswerWritesLine();
     void releaseChoosesAssembly_data();
     void releaseChoosesAssembly();
@@ -309,43 +309,60 @@ void TestCmdEngineConnect::unsetSerialIsAccepted() {
     QVERIFY(!CCmdEngine::IsUnset(QString()));
 }
 
-void TestCmdEngineConnect::typeReadFailure_data() {
-    QTest::addColumn<int>("command");
+void TestCmdEngineConnect::identificationReadFailure_data() {
+    QTest::addColumn<int>("faultCommand");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("value");
+    QTest::addColumn<int>("failing"); // the request whose exchange fails
     QTest::addColumn<int>("result");
     const int noInfo = CCmdEngine::kNoModuleInformation;
-    const int badType = CCmdEngine::kBadModuleTypeIDRead;
+    const int timedOut = CCmdEngine::kModuleTimedOut;
+    const int badReply = CCmdEngine::kBadModuleResponse;
+    const int failed = CCmdEngine::kCommandFailed;
+    const int writeFailed = CCmdEngine::kPortWriteFailed;
     struct Row {
         const char* name;
-        int command;
+        int faultCommand;
         SimFaultKind kind;
         int value;
+        int failing;
         int result;
     };
+    // A line that goes after one reply fails the write of the next request.
     const Row rows[] = {
-        {"serial silent", 0x9B, SimFaultKind::Silence, 0, noInfo},
-        {"serial short", 0x9B, SimFaultKind::ShortReply, 6, noInfo},
-        {"serial wrong code", 0x9B, SimFaultKind::WrongResponse, 0, noInfo},
-        {"release refused", 0x95, SimFaultKind::UnknownCommand, 0, noInfo},
-        {"board status 0x01", 0x99, SimFaultKind::Status, 0x01, noInfo},
-        {"type silent", 0x83, SimFaultKind::Silence, 0, badType},
-        {"type unknown command", 0x83, SimFaultKind::UnknownCommand, 0, badType},
-        {"type short", 0x83, SimFaultKind::ShortReply, -1, badType},
-        {"type wrong code", 0x83, SimFaultKind::WrongResponse, 0, badType},
-        {"type status 0x01", 0x83, SimFaultKind::Status, 0x01, badType},
-        {"type status 0xFD", 0x83, SimFaultKind::Status, 0xFD, badType},
+        {"information silent", 0x81, SimFaultKind::Silence, 0, 0x81, noInfo},
+        {"serial silent", 0x9B, SimFaultKind::Silence, 0, 0x9B, timedOut},
+        {"serial short", 0x9B, SimFaultKind::ShortReply, 6, 0x9B, timedOut},
+        {"serial wrong code", 0x9B, SimFaultKind::WrongResponse, 0, 0x9B, badReply},
+        {"serial not written", 0x81, SimFaultKind::Hangup, 0, 0x9B, writeFailed},
+        {"release refused", 0x95, SimFaultKind::UnknownCommand, 0, 0x95, badReply},
+        {"release status 0x01", 0x95, SimFaultKind::Status, 0x01, 0x95, failed},
+        {"release not written", 0x9B, SimFaultKind::Hangup, 0, 0x95, writeFailed},
+        {"board status 0x01", 0x99, SimFaultKind::Status, 0x01, 0x99, failed},
+        {"board silent", 0x99, SimFaultKind::Silence, 0, 0x99, timedOut},
+        {"board not written", 0x95, SimFaultKind::Hangup, 0, 0x99, writeFailed},
+        {"type silent", 0x83, SimFaultKind::Silence, 0, 0x83, timedOut},
+        {"type unknown command", 0x83, SimFaultKind::UnknownCommand, 0, 0x83, badReply},
+        {"type short", 0x83, SimFaultKind::ShortReply, -1, 0x83, timedOut},
+        {"type wrong code", 0x83, SimFaultKind::WrongResponse, 0, 0x83, badReply},
+        {"type status 0x01", 0x83, SimFaultKind::Status, 0x01, 0x83, failed},
+        {"type status 0xFD", 0x83, SimFaultKind::Status, 0xFD, 0x83, badReply},
+        {"type status 0xFE", 0x83, SimFaultKind::Status, 0xFE, 0x83, timedOut},
+        {"type not written", 0x99, SimFaultKind::Hangup, 0, 0x83, writeFailed},
     };
     for (const Row& row : rows)
-        QTest::newRow(row.name) << row.command << int(row.kind) << row.value << row.result;
+        QTest::newRow(row.name) << row.faultCommand << int(row.kind) << row.value << row.failing
+                                << row.result;
 }
 
 // A module known only in part is not connected: after it nothing of the module connected
-// before is described, no model is attached and the port is closed.
-void TestCmdEngineConnect::typeReadFailure() {
-    QFETCH(int, command);
+// before is described, no model is attached and the port is closed. The result is that of
+// the exchange that failed.
+void TestCmdEngineConnect::identificationReadFailure() {
+    QFETCH(int, faultCommand);
     QFETCH(int, kind);
     QFETCH(int, value);
+    QFETCH(int, failing);
     QFETCH(int, result);
     EngineRig rig;
     QVERIFY(rig.open());
@@ -357,7 +374,7 @@ void TestCmdEngineConnect::typeReadFailure() {
     // Another module in its place, whose identification fails at one step.
     rig.engine->Disconnect();
     rig.sim.setSerial("SN000002");
-    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), command, 1, value, {}, 0});
+    rig.sim.addFault(SimFault{static_cast<SimFaultKind>(kind), faultCommand, 1, value, {}, 0});
     QVERIFY(rig.engine->GetSerialIF()->OpenSerialPort(
         rig.engine->GetSerialIF()->GetSerialPortCount() - 1));
     rig.app->onChangeModuleType = nullptr;
@@ -368,16 +385,21 @@ void TestCmdEngineConnect::typeReadFailure() {
     QVERIFY(!rig.engine->IsConnected());
     QVERIFY(!rig.engine->GetSerialIF()->IsOpen());
     QCOMPARE(rig.app->events, QStringList{"type"});
-    const int step =
-        int(kIdentify.indexOf(QString("%1 00 03").arg(command, 2, 16, QChar('0')).toUpper()));
-    QCOMPARE(rig.requests(), kIdentify.mid(0, step + 1));
+    const auto position = [](int command) {
+        return int(
+            kIdentify.indexOf(QString("%1 00 03").arg(command, 2, 16, QChar('0')).toUpper()));
+    };
+    // A request that could not be written never reached the module.
+    const int received =
+        result == CCmdEngine::kPortWriteFailed ? position(failing) : position(failing) + 1;
+    QCOMPARE(rig.requests(), kIdentify.mid(0, received));
     const CModuleType* module = rig.engine->GetModuleType();
     QCOMPARE(module->GetModuleTypeID(), kModuleUnknown);
     QVERIFY(module->GetSerial().isEmpty());
     QVERIFY(FPGAIDs(*rig.engine).isEmpty());
     // Nothing is left to write through.
     QVERIFY(!previous->Set());
-    QVERIFY(rig.sim.requests().size() == step + 1);
+    QCOMPARE(rig.sim.requests().size(), received);
 }
 
 void TestCmdEngineConnect::noAnswerWritesLine() {
@@ -413,7 +435,7 @@ void TestCmdEngineConnect::releaseChoosesAssembly() {
     if (releaseReadFails)
         rig.sim.addFault(SimFault{SimFaultKind::UnknownCommand, 0x95, 1, 0, {}, 0});
     QVERIFY(rig.open());
-    QCOMPARE(rig.engine->Connect(QString()) == CCmdEngine::kNoModuleInformation, releaseReadFails);
+    QCOMPARE(rig.engine->Connect(QString()) == CCmdEngine::kBadModuleResponse, releaseReadFails);
     QCOMPARE(FPGAIDs(*rig.engine), fpgas);
 }
 
