@@ -162,8 +162,9 @@ QString MainWindow::ConnectionOutcome(int result, bool& closePort) {
     case -8:
     case -9:
         return "Connected to module: (" + GetEngineErrorString(result) + ")";
-    // -3 (the type read failed), -5 (type above the catalogue's) and -6 (no module
-    // information) leave no usable module behind: failures like the others here.
+    // -3, -5 (type above the catalogue's) and -6 (no module information) leave no usable
+    // module behind: failures like the others here. A failed identification read gives its
+    // exchange's own code (-10, -11, -13 or -68), which is no identified module either.
     case -1:
     case -2:
     case -3:

@@ -269,6 +269,8 @@ private slots:
         QTest::newRow("-8") << -8 << ok.arg("Bad FPGA version") << false;
         QTest::newRow("-9") << -9 << ok.arg("Data config disabled") << false;
         QTest::newRow("-10") << -10 << "Unknown connection error" << true;
+        QTest::newRow("-11") << -11 << "Unknown connection error" << true;
+        QTest::newRow("-13") << -13 << "Unknown connection error" << true;
         QTest::newRow("-21") << -21 << failed.arg("Type Support Not Installed") << true;
         QTest::newRow("-22") << -22 << "Unknown connection error" << true;
         QTest::newRow("-23") << -23 << failed.arg("Wrong module") << true;
@@ -290,36 +292,42 @@ private slots:
         QTest::addColumn<int>("protocol");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("faultCommand");
+        QTest::addColumn<int>("faultKind");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("open");
         QTest::addColumn<int>("shownType");
-        QTest::newRow("connected") << 0 << 1 << 27 << -1 << "Connected to module" << true << 27;
+        const int silence = int(SimFaultKind::Silence);
+        QTest::newRow("connected")
+            << 0 << 1 << 27 << -1 << silence << "Connected to module" << true << 27;
         QTest::newRow("protocol mismatch")
-            << 0 << 2 << 27 << -1 << "Connection to module failed: (Protocol mismatch)" << false
-            << 42;
+            << 0 << 2 << 27 << -1 << silence << "Connection to module failed: (Protocol mismatch)"
+            << false << 42;
         QTest::newRow("type without catalogue")
-            << 0 << 1 << 2 << -1 << "Connection to module failed: (Type Support Not Installed)"
-            << false << 42;
+            << 0 << 1 << 2 << -1 << silence
+            << "Connection to module failed: (Type Support Not Installed)" << false << 42;
         QTest::newRow("type above the catalogue")
-            << 0 << 1 << 50 << -1 << "Connection to module failed: (Bad Module Type)" << false
-            << 42;
+            << 0 << 1 << 50 << -1 << silence << "Connection to module failed: (Bad Module Type)"
+            << false << 42;
         QTest::newRow("no module information")
-            << 0 << 1 << 27 << 0x81 << "Connection to module failed: (No module information)"
-            << false << 42;
-        QTest::newRow("serial read fails")
-            << 0 << 1 << 27 << 0x9B << "Connection to module failed: (No module information)"
-            << false << 42;
-        QTest::newRow("type read fails")
-            << 0 << 1 << 27 << 0x83 << "Connection to module failed: (Bad read of Module Type ID)"
+            << 0 << 1 << 27 << 0x81 << silence
+            << "Connection to module failed: (No module information)" << false << 42;
+        // A failed identification read gives its exchange's own code, which has no text.
+        QTest::newRow("serial read times out")
+            << 0 << 1 << 27 << 0x9B << silence << "Unknown connection error" << false << 42;
+        QTest::newRow("type read times out")
+            << 0 << 1 << 27 << 0x83 << silence << "Unknown connection error" << false << 42;
+        QTest::newRow("type request not written")
+            << 0 << 1 << 27 << 0x99 << int(SimFaultKind::Hangup) << "Unknown connection error"
             << false << 42;
         QTest::newRow("manufacturing takes an unknown type as 0")
-            << 2 << 1 << 2 << -1 << "Connected to module*" << true << 0;
+            << 2 << 1 << 2 << -1 << silence << "Connected to module*" << true << 0;
     }
     void connectionResults() {
         QFETCH(int, runMode);
         QFETCH(int, protocol);
         QFETCH(int, type);
         QFETCH(int, faultCommand);
+        QFETCH(int, faultKind);
         QFETCH(QString, status);
         QFETCH(bool, open);
         QFETCH(int, shownType);
@@ -327,7 +335,9 @@ private slots:
         s.protocolVersion = static_cast<quint8>(protocol);
         s.identity.moduleType = static_cast<quint8>(type);
         if (faultCommand >= 0) {
-            s.faults.push_back(Fault(SimFaultKind::Silence, faultCommand, 0, -1));
+            // The line goes once: the search before the connection does not read the board.
+            const auto kind = SimFaultKind(faultKind);
+            s.faults.push_back(Fault(kind, faultCommand, 0, kind == SimFaultKind::Hangup ? 1 : -1));
         }
         MainWindow* w = Start({s}, runMode);
         QVERIFY(w);

@@ -41,7 +41,7 @@ private slots:
     void init() { ClearUserSettings(); }
 
     // Another module in the connected one's place, whose type read comes back corrupt: it is
-    // never written to, and the window says why it shows no module.
+    // never written to, and the window says the connection failed.
     void swapWithFailedTypeRead() {
         Rig rig(kVog);
         QVERIFY(rig.Start());
@@ -55,8 +55,7 @@ private slots:
         QVERIFY(!w.Engine()->IsConnected());
         QCOMPARE(w.CurrentDeviceUi(), kNoModuleType);
         QCOMPARE(w.ConfigBlock(), nullptr);
-        QCOMPARE(rig.Status(),
-                 QString("Connection to module failed: (Bad read of Module Type ID)"));
+        QCOMPARE(rig.Status(), QString("Unknown connection error"));
         QCOMPARE(UnknownUi(w).mImageUnknownNameLabel->text(), QString("No Device"));
 
         // The hidden VOG-3G panel's control, reached anyway, writes nothing.
