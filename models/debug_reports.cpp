@@ -24,7 +24,7 @@ const DebugReportRow kRows[] = {
     {DebugReportPanel::kTovo, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
     {DebugReportPanel::kTovoFull, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
     {DebugReportPanel::kSarn, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18, 4, true},
-    {DebugReportPanel::kMirdRxSdi, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18},
+    {DebugReportPanel::kMirdRxSdi, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, 18, 4, true},
     {DebugReportPanel::kPyx12G, true, kNo, kNo, kNo, kNo, kNo, kNo, kNo, kHdmi, kNo},
 };
 

@@ -46,8 +46,8 @@ struct DebugReportRow {
     const char* outputLabel; // "      HDMI: %1\n"
     int payloadA;            // kNoReportRegister: the panel shows the EDID report alone
     int inputs = 4;          // SDI inputs with a payload identifier
-    // The placeholder texts follow one another (the SARN's view shows all five) rather than
-    // each replacing the text.
+    // The placeholder texts follow one another (the SARN's and the ZUDERA-R's views show all
+    // five) rather than each replacing the text.
     bool placeholdersAppend = false;
 };
 

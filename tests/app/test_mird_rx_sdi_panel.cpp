@@ -194,8 +194,14 @@ private slots:
         QCOMPARE(ui.mFpgaVersionData->text(), QString("1.4"));
         QCOMPARE(ui.mTempDebugLineEdit->text(), QString("38"));
         QCOMPARE(ui.mBoardVersionDebugLineEdit->text(), QString("2"));
-        ui.mMirdRxSdiDebugUpdatePushButton->click();
-        QCOMPARE(ui.mMirdRxSdiDebugTextEdit->toPlainText(), QString("Debug SDI Payload 3"));
+        // The placeholders of the EDID and of outputs 0 to 3, one after another on one line;
+        // a second Update starts the text afresh.
+        for (int click = 0; click < 2; ++click) {
+            ui.mMirdRxSdiDebugUpdatePushButton->click();
+            QCOMPARE(ui.mMirdRxSdiDebugTextEdit->toPlainText(),
+                     QString("DebugEdidDebug SDI Payload 0Debug SDI Payload 1Debug SDI Payload 2"
+                             "Debug SDI Payload 3"));
+        }
         QVERIFY(ui.mMirdRxSdiDebugTextEdit->currentFont().fixedPitch());
 
         // The dumps: without the work folder the status line says so.

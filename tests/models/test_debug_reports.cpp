@@ -211,7 +211,7 @@ private slots:
     }
 
     // A whole view in the calling order: EDID, then inputs 1 to 4; placeholders replace, but
-    // the SARN's follow one another.
+    // the SARN's and the ZUDERA-R's follow one another.
     void wholeText_data() {
         QTest::addColumn<DebugReportPanel>("panel");
         QTest::addColumn<QString>("text");
@@ -225,14 +225,14 @@ private slots:
         QTest::newRow("KAVELO: two inputs") << P::kKavelo
                                             << kNoSink + "\nSDI Input 1 Payload ID:\n" + none +
                                                    "\nSDI Input 2 Payload ID:\n" + none;
-        for (P placeholder : {P::kPyx4k, P::kTovo, P::kTovoFull, P::kMirdRxSdi}) {
+        for (P placeholder : {P::kPyx4k, P::kTovo, P::kTovoFull}) {
             QTest::newRow(qPrintable(QString("placeholder %1").arg(int(placeholder))))
                 << placeholder << "Debug SDI Payload 3";
         }
-        QTest::newRow("SARN: placeholders appended")
-            << P::kSarn
-            << "DebugEdidDebug SDI Payload 0Debug SDI Payload 1Debug SDI Payload 2Debug SDI "
-               "Payload 3";
+        const QString appended = "DebugEdidDebug SDI Payload 0Debug SDI Payload 1Debug SDI "
+                                 "Payload 2Debug SDI Payload 3";
+        QTest::newRow("SARN: placeholders appended") << P::kSarn << appended;
+        QTest::newRow("ZUDERA-R: placeholders appended") << P::kMirdRxSdi << appended;
         QTest::newRow("PYX-12G placeholder") << P::kPyx12G << "DebugEdid";
     }
     void wholeText() {
