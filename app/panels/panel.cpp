@@ -1,6 +1,7 @@
 // The panel base: the shared Update and Info tabs, the guard of every setting, the hooks.
 #include "panel.h"
 
+#include "cmd_engine.h"
 #include "form_fonts.h"
 #include "fpga_gate_panel.h"
 #include "run_mode.h"
@@ -87,11 +88,23 @@ bool Panel::SettingsWritable() {
     }
     // A setting the converter has not finished with still holds the model on the link.
     if (mHost.ConfigBlock() == nullptr) {
-        mHost.PostAppStatusMessage(
-            tr("The converter is still busy with the last setting; try again in a moment"));
+        PostStillBusy();
         return false;
     }
     return true;
+}
+
+bool Panel::RefusedWhileLent() {
+    const CCmdEngine* engine = mHost.Engine();
+    if (engine == nullptr || !engine->ModelsLent() || !mHost.IsConnected() || mHost.EngineBusy())
+        return false;
+    PostStillBusy();
+    return true;
+}
+
+void Panel::PostStillBusy() {
+    mHost.PostAppStatusMessage(
+        tr("The converter is still busy with the last setting; try again in a moment"));
 }
 
 void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {

@@ -89,12 +89,12 @@ void TyvDpPanel::InitOwnControls() {
 
 // These two write the configuration block at once; the configuration timer is left alone.
 void TyvDpPanel::SelectEdid(int index) {
-    if (CTyvDp* m = ConnectedModel())
+    if (CTyvDp* m = UserModel())
         ReportWrite(Host(), m->SetEdidSwitch(index == 1, false));
 }
 
 void TyvDpPanel::SelectAudioDp(int index) {
-    if (CTyvDp* m = ConnectedModel())
+    if (CTyvDp* m = UserModel())
         ReportWrite(Host(), m->SetAudioDpSelectIndex(index == 1, false));
 }
 

@@ -159,6 +159,14 @@ Model* TyvPanel<Ui, Model>::ConnectedModel() const {
 }
 
 template <class Ui, class Model>
+Model* TyvPanel<Ui, Model>::UserModel() {
+    Model* m = ConnectedModel();
+    if (m == nullptr)
+        RefusedWhileLent();
+    return m;
+}
+
+template <class Ui, class Model>
 QWidget* TyvPanel<Ui, Model>::Window() const {
     return Page()->window();
 }
@@ -844,7 +852,7 @@ void TyvPanel<Ui, Model>::SelectRoiFitSlot(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int size,
                                                bool fromUser) {
-    Model* m = ConnectedModel();
+    Model* m = fromUser ? UserModel() : ConnectedModel();
     if (m == nullptr)
         return;
     const QVector<RoiConstraintItem>& selections = TyvSelectionItems();
@@ -953,7 +961,7 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
 // while the panel may write; a fit asked for while one runs does nothing.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
-    if (ConnectedModel() == nullptr || !mFitMutex.tryLock())
+    if ((fromUser ? UserModel() : ConnectedModel()) == nullptr || !mFitMutex.tryLock())
         return;
     mFitMutex.unlock();
     mRoi->RequestFit([this, fit, fromUser] { RunFit(fit, fromUser); },
@@ -962,7 +970,7 @@ void TyvPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
-    Model* m = ConnectedModel();
+    Model* m = fromUser ? UserModel() : ConnectedModel();
     if (m == nullptr || !mFitMutex.tryLock())
         return;
     if (!mRoi->TakeResize()) {
@@ -1129,7 +1137,7 @@ void TyvPanel<Ui, Model>::CheckSaveRoi(int on) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SetSaveRoi(int state) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         m->SetSaveRoi(state == Qt::Unchecked, true);
         StartCustomTimer(mRow.saveRoiWaitMs);
     }
@@ -1162,7 +1170,7 @@ void TyvPanel<Ui, Model>::InScreenProxyMouseDown() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
-    if (ConnectedModel() == nullptr)
+    if (UserModel() == nullptr)
         return;
     mRoiEdited = true;
     const QRect stored = StoredIn();
@@ -1179,7 +1187,7 @@ void TyvPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
 // and the view does not jump back to it.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::InScreenProxyMouseUp() {
-    Model* m = ConnectedModel();
+    Model* m = UserModel();
     auto* view = qobject_cast<ScreenProxy*>(sender());
     if (m != nullptr && view != nullptr && RoiOf(*view) != StoredIn())
         StoreIn(RoiOf(*view), true);
@@ -1204,7 +1212,7 @@ void TyvPanel<Ui, Model>::OutScreenProxyMouseDown() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::OutScreenProxyRoiChanged(const QRect& rect) {
-    if (ConnectedModel() == nullptr)
+    if (UserModel() == nullptr)
         return;
     if (rect != StoredOut()) {
         if (mRoi->TakeCalcOut())
@@ -1215,7 +1223,7 @@ void TyvPanel<Ui, Model>::OutScreenProxyRoiChanged(const QRect& rect) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::OutScreenProxyMouseUp() {
-    if (ConnectedModel() != nullptr && RoiOf(*mOutView) != StoredOut())
+    if (UserModel() != nullptr && RoiOf(*mOutView) != StoredOut())
         StoreOut(RoiOf(*mOutView), true);
     mUi->mOutScreeProxyInfo->hide();
     StartConfigTimer();
@@ -1227,7 +1235,7 @@ template <class Ui, class Model>
 template <class Setter>
 bool TyvPanel<Ui, Model>::StoreSpun(Setter set, const ScreenProxy& view,
                                     int (ScreenProxy::*validate)(int) const, int v) {
-    Model* m = ConnectedModel();
+    Model* m = UserModel();
     if (m == nullptr)
         return false;
     mRoiEdited = true;
@@ -1254,7 +1262,7 @@ void TyvPanel<Ui, Model>::SelectInYOffset(int v) {
 // A typed width or height; at a fixed aspect the other side follows.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SpinInSize(int v, bool width) {
-    Model* m = ConnectedModel();
+    Model* m = UserModel();
     if (m == nullptr)
         return;
     mRoiEdited = true;
@@ -1317,7 +1325,7 @@ void TyvPanel<Ui, Model>::SelectOutHeight(int v) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectAllRoiButtonChanged() {
-    if (ConnectedModel() == nullptr)
+    if (UserModel() == nullptr)
         return;
     mRoiEdited = true;
     const QSize input = LiveInputOr(QSize(mInView->ScreenW(), mInView->ScreenH()));
@@ -1335,7 +1343,7 @@ void TyvPanel<Ui, Model>::SelectAllRoiButtonChanged() {
 // Centring never gives a negative offset: a region larger than the input starts at 0.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CenterRoiButtonChanged() {
-    Model* m = ConnectedModel();
+    Model* m = UserModel();
     if (m == nullptr)
         return;
     mRoiEdited = true;
@@ -1351,7 +1359,7 @@ void TyvPanel<Ui, Model>::CenterRoiButtonChanged() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CenterOutputButtonChanged() {
-    Model* m = ConnectedModel();
+    Model* m = UserModel();
     if (m == nullptr)
         return;
     mRoiEdited = true;
@@ -1443,7 +1451,7 @@ void TyvPanel<Ui, Model>::ApplyMonitorMatrixButtonChanged() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectSdiOutFormat(int index) {
-    Model* m = ConnectedModel();
+    Model* m = UserModel();
     if (m == nullptr)
         return;
     Ui& ui = *mUi;
@@ -1469,7 +1477,7 @@ void TyvPanel<Ui, Model>::SelectSdiOutFormat(int index) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectSmpteRange(int index) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         m->SetSmpteRange(index == 1, true);
         StartConfigTimer();
     }
@@ -1477,7 +1485,7 @@ void TyvPanel<Ui, Model>::SelectSmpteRange(int index) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectRotation(int index) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         m->SetRotation(index, true);
         StartConfigTimer();
     }
@@ -1485,7 +1493,7 @@ void TyvPanel<Ui, Model>::SelectRotation(int index) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckFrameDelay(int state) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         m->SetFrameDelay(state != Qt::Unchecked, true);
         StartConfigTimer();
     }
@@ -1493,7 +1501,7 @@ void TyvPanel<Ui, Model>::CheckFrameDelay(int state) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckHorizontalFlip(int state) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         mUi->mHorizontalFlipCheckBox->setText(OnOff(state != Qt::Unchecked));
         m->SetHorizontalFlip(state != Qt::Unchecked, true);
         StartConfigTimer();
@@ -1502,7 +1510,7 @@ void TyvPanel<Ui, Model>::CheckHorizontalFlip(int state) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckVerticalFlip(int state) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         mUi->mVerticalFlipCheckBox->setText(OnOff(state != Qt::Unchecked));
         m->SetVerticalFlip(state != Qt::Unchecked, true);
         StartConfigTimer();
@@ -1511,7 +1519,7 @@ void TyvPanel<Ui, Model>::CheckVerticalFlip(int state) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckFlickerFiltering(int state) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         mUi->mFlickerFilteringCheckBox->setText(OnOff(state != Qt::Unchecked));
         m->SetFlickerFiltering(state != Qt::Unchecked, true);
         StartConfigTimer();
@@ -1521,7 +1529,7 @@ void TyvPanel<Ui, Model>::CheckFlickerFiltering(int state) {
 // Raster edge filtering on is sharp blanking off.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckSharpBlanking(int state) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         mUi->mSharpBlankingCheckBox->setText(OnOff(state != Qt::Unchecked));
         m->SetSharpBlanking(state == Qt::Unchecked, true);
         StartConfigTimer();
@@ -1531,7 +1539,7 @@ void TyvPanel<Ui, Model>::CheckSharpBlanking(int state) {
 // The model's flag is set while region edge filtering is off.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::RoiEdgeFiltering(int state) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         mUi->mRoiEdgeCheckBox->setText(OnOff(state != Qt::Unchecked));
         m->SetRoiEdgeFiltering(state == Qt::Unchecked, true);
         StartConfigTimer();
@@ -1579,8 +1587,10 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
     SetButtonIconColor(color);
     Model* m = TheModel();
-    if (m == nullptr)
+    if (m == nullptr) {
+        RefusedWhileLent();
         return;
+    }
     unsigned char y = 0, cb = 0, cr = 0;
     ConvertRGBToYCbCr(static_cast<unsigned char>(color.red()),
                       static_cast<unsigned char>(color.green()),
@@ -1596,7 +1606,7 @@ void TyvPanel<Ui, Model>::SelectGenlock(int index) {
     // An index outside the menu names no source: the genlock stays as it is.
     if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
         return;
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         m->SetGenLockSelect(
             static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()), true);
         TryHVDelayEnable();
@@ -1606,7 +1616,7 @@ void TyvPanel<Ui, Model>::SelectGenlock(int index) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectOutHDelay(int v) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         int hMax = -1;
         int vMax = -1;
         if (!GetHVDelayMax(hMax, vMax))
@@ -1626,7 +1636,7 @@ void TyvPanel<Ui, Model>::SlideOutHDelay(int v) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectOutVDelay(int v) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         int hMax = -1;
         int vMax = -1;
         if (!GetHVDelayMax(hMax, vMax))
@@ -1643,7 +1653,7 @@ void TyvPanel<Ui, Model>::SelectOutVDelay(int v) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectAudio(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = ConnectedModel()) {
+        if (Model* m = UserModel()) {
             const RoiAudioFlags flags =
                 RoiAudioFlagsOf(SharedAudioIndex(index, mRow.audioNoneIndex));
             if (!flags.keepsOthers) {
@@ -1659,7 +1669,7 @@ void TyvPanel<Ui, Model>::SelectAudio(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectAnalogMap(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = ConnectedModel()) {
+        if (Model* m = UserModel()) {
             m->SetAudioChannelMap(static_cast<unsigned char>(index), true);
             StartConfigTimer();
         }
@@ -1671,7 +1681,7 @@ void TyvPanel<Ui, Model>::HdmiAudioConversion(bool checked) {
     if constexpr (kInputControls<Ui>) {
         if (!checked)
             return;
-        if (Model* m = ConnectedModel()) {
+        if (Model* m = UserModel()) {
             m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), true);
             StartConfigTimer();
         }
@@ -1680,7 +1690,7 @@ void TyvPanel<Ui, Model>::HdmiAudioConversion(bool checked) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::MuteDelay(int value) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         m->SetAudioMuteDelay(static_cast<unsigned char>(value), true);
         UpdateAudioMuteDelay(value);
         StartConfigTimer();
@@ -1689,7 +1699,7 @@ void TyvPanel<Ui, Model>::MuteDelay(int value) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::MuteOnBlack(int index) {
-    if (Model* m = ConnectedModel()) {
+    if (Model* m = UserModel()) {
         m->SetAudioMuteOnBlack(index != 0, true);
         StartConfigTimer();
     }
@@ -1698,7 +1708,7 @@ void TyvPanel<Ui, Model>::MuteOnBlack(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDFormat(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = ConnectedModel()) {
+        if (Model* m = UserModel()) {
             const int code =
                 index >= 0 && index < int(std::size(kEdidFormats)) ? kEdidFormats[index] : 0;
             m->SetEDIDFormat(static_cast<typename Model::EDIDFormat>(code), true);
@@ -1710,7 +1720,7 @@ void TyvPanel<Ui, Model>::EDIDFormat(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDColorSpace(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = ConnectedModel()) {
+        if (Model* m = UserModel()) {
             m->SetEDIDSampStr(static_cast<typename Model::EDIDSampStr>(index), true);
             StartConfigTimer();
         }
@@ -1720,7 +1730,7 @@ void TyvPanel<Ui, Model>::EDIDColorSpace(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDAudCh(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = ConnectedModel()) {
+        if (Model* m = UserModel()) {
             m->SetEDIDMaxAudioChannel(static_cast<typename Model::EDIDMaxAudioChannel>(index),
                                       true);
             StartConfigTimer();

@@ -187,6 +187,8 @@ protected:
     Model* TheModel() const;
     // The model when the engine is connected (the handlers' test).
     Model* ConnectedModel() const;
+    // The same for a user's change, which a model lent to the link refuses with a status text.
+    Model* UserModel();
 
 private:
     // How a single-byte read of the converter went.

@@ -123,7 +123,7 @@ void TyvSdiPanel::InitOwnControls() {
 // A list's or box's value stored with a direct write; read back after the quick wait.
 template <class Value>
 void TyvSdiPanel::StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value) {
-    if (CTyvSdi* m = ConnectedModel()) {
+    if (CTyvSdi* m = UserModel()) {
         (m->*set)(value, true);
         StartCustomTimer(kQuickWaitMs);
     }
@@ -151,7 +151,7 @@ void TyvSdiPanel::SelectAnalogOutMap(int index) {
 
 // "Ch 1-8" is the whole range from the first pair on; a pair is the range of one.
 void TyvSdiPanel::SelectHdmiOutMap(int index) {
-    CTyvSdi* m = ConnectedModel();
+    CTyvSdi* m = UserModel();
     if (m == nullptr)
         return;
     if (index == 0) {

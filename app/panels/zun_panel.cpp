@@ -80,6 +80,13 @@ CZun* ZunPanel::ConnectedModel() const {
     return Host().IsConnected() && !Host().EngineBusy() ? Model() : nullptr;
 }
 
+CZun* ZunPanel::UserModel() {
+    CZun* m = ConnectedModel();
+    if (m == nullptr)
+        RefusedWhileLent();
+    return m;
+}
+
 QWidget* ZunPanel::Window() const {
     return Page()->window();
 }
@@ -510,7 +517,7 @@ void ZunPanel::ZunSelectRoiFitSlot(int index) {
 }
 
 void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
-    CZun* m = ConnectedModel();
+    CZun* m = fromUser ? UserModel() : ConnectedModel();
     const QVector<RoiConstraintItem>& items = RoiConstraintItems();
     if (m == nullptr || index < 0 || index >= items.size() || items[index].text == nullptr)
         return;
@@ -606,7 +613,7 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
 // A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs only
 // while the panel may write; a fit asked for while one runs does nothing.
 void ZunPanel::ZunSelectRoiFit(int fit, bool fromUser) {
-    if (ConnectedModel() == nullptr || !mZunFitMutex.tryLock())
+    if ((fromUser ? UserModel() : ConnectedModel()) == nullptr || !mZunFitMutex.tryLock())
         return;
     mZunFitMutex.unlock();
     mRoi->RequestFit([this, fit, fromUser] { RunFit(fit, fromUser); },
@@ -614,7 +621,7 @@ void ZunPanel::ZunSelectRoiFit(int fit, bool fromUser) {
 }
 
 void ZunPanel::RunFit(int fit, bool fromUser) {
-    CZun* m = ConnectedModel();
+    CZun* m = fromUser ? UserModel() : ConnectedModel();
     if (m == nullptr || !mZunFitMutex.tryLock())
         return;
     if (!mRoi->TakeResize()) {
@@ -770,7 +777,7 @@ void ZunPanel::ZunInScreenProxyMouseDown() {
 }
 
 void ZunPanel::ZunInScreenProxyRoiChanged(const QRect& rect) {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     if (m == nullptr)
         return;
     mZunRoiEdited = true;
@@ -787,7 +794,7 @@ void ZunPanel::ZunInScreenProxyRoiChanged(const QRect& rect) {
 // The release writes the region the view shows, so a step the throttle held back is not lost
 // and the view does not jump back to it.
 void ZunPanel::ZunInScreenProxyMouseUp() {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     auto* view = qobject_cast<ScreenProxy*>(sender());
     if (m != nullptr && view != nullptr && RoiOf(*view) != StoredIn())
         StoreIn(RoiOf(*view), true);
@@ -806,7 +813,7 @@ void ZunPanel::ZunOutScreenProxyMouseDown() {
 }
 
 void ZunPanel::ZunOutScreenProxyRoiChanged(const QRect& rect) {
-    if (ConnectedModel() == nullptr)
+    if (UserModel() == nullptr)
         return;
     if (rect != StoredOut()) {
         if (mRoi->TakeCalcOut())
@@ -816,7 +823,7 @@ void ZunPanel::ZunOutScreenProxyRoiChanged(const QRect& rect) {
 }
 
 void ZunPanel::ZunOutScreenProxyMouseUp() {
-    if (ConnectedModel() != nullptr && RoiOf(*mZunOutView) != StoredOut())
+    if (UserModel() != nullptr && RoiOf(*mZunOutView) != StoredOut())
         StoreOut(RoiOf(*mZunOutView), true);
     mUi->mOutScreeProxyInfo->hide();
     StartConfigTimerZun();
@@ -826,7 +833,7 @@ void ZunPanel::ZunOutScreenProxyMouseUp() {
 // connection.
 bool ZunPanel::StoreSpun(void (CZun::*set)(unsigned short, bool), const ScreenProxy& view,
                          int (ScreenProxy::*validate)(int) const, int v) {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     if (m == nullptr)
         return false;
     mZunRoiEdited = true;
@@ -849,7 +856,7 @@ void ZunPanel::ZunSelectInYOffset(int v) {
 }
 
 void ZunPanel::ZunSelectInWidth(int v) {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     if (m == nullptr)
         return;
     mZunRoiEdited = true;
@@ -867,7 +874,7 @@ void ZunPanel::ZunSelectInWidth(int v) {
 }
 
 void ZunPanel::ZunSelectInHeight(int v) {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     if (m == nullptr)
         return;
     mZunRoiEdited = true;
@@ -913,7 +920,7 @@ void ZunPanel::ZunSelectOutHeight(int v) {
 }
 
 void ZunPanel::ZunSelectAllRoiButtonChanged() {
-    if (ConnectedModel() == nullptr)
+    if (UserModel() == nullptr)
         return;
     mZunRoiEdited = true;
     int W = mZunInView->ScreenW();
@@ -931,7 +938,7 @@ void ZunPanel::ZunSelectAllRoiButtonChanged() {
 }
 
 void ZunPanel::ZunCenterRoiButtonChanged() {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     if (m == nullptr)
         return;
     mZunRoiEdited = true;
@@ -948,7 +955,7 @@ void ZunPanel::ZunCenterRoiButtonChanged() {
 }
 
 void ZunPanel::ZunCenterOutputButtonChanged() {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     if (m == nullptr)
         return;
     mZunRoiEdited = true;
@@ -978,14 +985,14 @@ void ZunPanel::ZunPickScreenButtonChanged() {
 // --- Controls ---
 
 void ZunPanel::ZunSelectSmpteRange(int index) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         m->SetSmpteRange(index == 1, true);
         StartConfigTimerZun();
     }
 }
 
 void ZunPanel::ZunCheckSharpBlanking(int state) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         // Edge filtering on is sharp blanking off.
         const bool on = state != Qt::Unchecked;
         mUi->mSharpBlankingCheckBox->setText(on ? tr("On") : tr("Off"));
@@ -995,7 +1002,7 @@ void ZunPanel::ZunCheckSharpBlanking(int state) {
 }
 
 void ZunPanel::ZunCheckFlickerFiltering(int state) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         const bool on = state != Qt::Unchecked;
         mUi->mFlickerFilteringCheckBox->setText(on ? tr("On") : tr("Off"));
         m->SetFlickerFiltering(on, true);
@@ -1004,7 +1011,7 @@ void ZunPanel::ZunCheckFlickerFiltering(int state) {
 }
 
 void ZunPanel::ZunSelectGenlock(int index) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         m->SetGenLockSelect(
             static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()), true);
         ZunTryHVDelayEnable();
@@ -1013,7 +1020,7 @@ void ZunPanel::ZunSelectGenlock(int index) {
 }
 
 void ZunPanel::ZunSelectOutHDelay(int v) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         int hMax = -1;
         int vMax = -1;
         if (!GetHVDelayMax(hMax, vMax))
@@ -1026,7 +1033,7 @@ void ZunPanel::ZunSelectOutHDelay(int v) {
 }
 
 void ZunPanel::ZunSelectOutVDelay(int v) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         int hMax = -1;
         int vMax = -1;
         if (!GetHVDelayMax(hMax, vMax))
@@ -1039,14 +1046,14 @@ void ZunPanel::ZunSelectOutVDelay(int v) {
 }
 
 void ZunPanel::ZunSelectAudio(int index) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         m->SetAudioInput(index, true);
         StartConfigTimerZun();
     }
 }
 
 void ZunPanel::ZunSelectAnalogMap(int index) {
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         m->SetAudioChannelMap(static_cast<unsigned char>(index), true);
         StartConfigTimerZun();
     }
@@ -1055,14 +1062,14 @@ void ZunPanel::ZunSelectAnalogMap(int index) {
 void ZunPanel::ZunHdmiAudioConversion(bool checked) {
     if (!checked)
         return;
-    if (CZun* m = ConnectedModel()) {
+    if (CZun* m = UserModel()) {
         m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), true);
         StartConfigTimerZun();
     }
 }
 
 void ZunPanel::ZunSelectSdiOutFormat(int index) {
-    CZun* m = ConnectedModel();
+    CZun* m = UserModel();
     if (m == nullptr)
         return;
     Ui_ZunUi& ui = *mUi;
@@ -1121,8 +1128,10 @@ void ZunPanel::ZunOpenColorPicker() {
 void ZunPanel::ZunColorPickerChanged(const QColor& color) {
     SetButtonIconColorZun(color);
     CZun* m = Model();
-    if (m == nullptr)
+    if (m == nullptr) {
+        RefusedWhileLent();
         return;
+    }
     unsigned char y = 0, cb = 0, cr = 0;
     ConvertRGBToYCbCr(static_cast<unsigned char>(color.red()),
                       static_cast<unsigned char>(color.green()),

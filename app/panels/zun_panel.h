@@ -93,6 +93,8 @@ private:
     CZun* Model() const;
     // The model when the engine is connected (the handlers' test).
     CZun* ConnectedModel() const;
+    // The same for a user's change, which a model lent to the link refuses with a status text.
+    CZun* UserModel();
     QWidget* Window() const;
 
     // Live converter reads (registers read one by one); false or unchanged on a failed read.

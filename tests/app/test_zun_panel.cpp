@@ -12,12 +12,17 @@
 #include "zun_panel.h"
 #include "zun_tooltips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -58,6 +63,8 @@ class Rig : public WindowRig {
 public:
     Rig()
         : WindowRig(Converter()) {}
+    explicit Rig(const SimSettings& converter)
+        : WindowRig(converter) {}
 
     bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
     ZunPanel& Panel() const { return dynamic_cast<ZunPanel&>(window->PanelFor(kModuleZun)); }
@@ -124,7 +131,27 @@ QPoint ViewPoint(const ScreenProxy& view, QPoint screen) {
                   qRound(screen.y() * view.VerticalScale()));
 }
 
+// A user's action on the page's controls.
+using UserAction = std::function<void(const Ui_ZunUi&)>;
+
+// Chooses an item as the user does and returns at once.
+void ChooseNow(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Moves a spin box by step, or back by it at the top of its range.
+void Nudge(QSpinBox* box, int step) {
+    box->setValue(box->value() + step <= box->maximum() ? box->value() + step
+                                                        : box->value() - step);
+}
+
+const char* const kStillBusy =
+    "The converter is still busy with the last setting; try again in a moment";
+
 } // namespace
+
+Q_DECLARE_METATYPE(UserAction)
 
 class TestZunPanel : public QObject {
     Q_OBJECT
@@ -201,6 +228,66 @@ private slots:
         QCOMPARE(blocks.size(), 1);
         QVERIFY(blocks[0] - writes.last().timeNs >= 1900 * kNsPerMs);
         QCOMPARE(int(quint8(rig.sim.configBlock(0, 0)[23 - 3])), 0x40);
+    }
+
+    // While a block write the converter is slow to acknowledge holds the models on the link, a
+    // user's action on any control says the converter is still busy; the write itself and the
+    // refresh after it say nothing.
+    void userActionWhileModelsLent_data() {
+        QTest::addColumn<UserAction>("action");
+        using U = const Ui_ZunUi&;
+        QTest::newRow("SMPTE range")
+            << UserAction([](U ui) { ChooseNow(ui.mSmpteRangeComboBox, 0); });
+        QTest::newRow("audio input")
+            << UserAction([](U ui) { ChooseNow(ui.mAudioInputSelectComboBox, 1); });
+        QTest::newRow("analog map")
+            << UserAction([](U ui) { ChooseNow(ui.mAudioAnalogOutMapComboBox, 1); });
+        QTest::newRow("genlock") << UserAction([](U ui) { ChooseNow(ui.mOutGenlockComboBox, 1); });
+        QTest::newRow("SDI output format")
+            << UserAction([](U ui) { ChooseNow(ui.mOutVideoFormatComboBox, 0); });
+        QTest::newRow("region constraint")
+            << UserAction([](U ui) { ChooseNow(ui.mInConstraintsComboBox, 1); });
+        QTest::newRow("output fit") << UserAction([](U ui) { ChooseNow(ui.mOutFitComboBox, 1); });
+        QTest::newRow("sharp blanking")
+            << UserAction([](U ui) { ui.mSharpBlankingCheckBox->toggle(); });
+        QTest::newRow("flicker filtering")
+            << UserAction([](U ui) { ui.mFlickerFilteringCheckBox->toggle(); });
+        QTest::newRow("HDMI audio conversion") << UserAction([](U ui) {
+            QRadioButton* off = ui.mAudioHDMIConvRadio1->isChecked() ? ui.mAudioHDMIConvRadio2
+                                                                     : ui.mAudioHDMIConvRadio1;
+            off->setChecked(true);
+        });
+        QTest::newRow("horizontal delay")
+            << UserAction([](U ui) { Nudge(ui.mOutHDelaySpinner, 1); });
+        QTest::newRow("vertical delay") << UserAction([](U ui) { Nudge(ui.mOutVDelaySpinner, 1); });
+        QTest::newRow("input X offset") << UserAction([](U ui) { Nudge(ui.mInXOffsetSpinner, 8); });
+        QTest::newRow("input width") << UserAction([](U ui) { Nudge(ui.mInWidthSpinner, 16); });
+        QTest::newRow("output height") << UserAction([](U ui) { Nudge(ui.mOutHeightSpinner, 8); });
+        QTest::newRow("whole input") << UserAction([](U ui) { ui.mInAllButton->click(); });
+        QTest::newRow("centre input") << UserAction([](U ui) { ui.mInCenterButton->click(); });
+    }
+    void userActionWhileModelsLent() {
+        QFETCH(UserAction, action);
+        SimSettings converter = Converter();
+        SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
+        slow.intervalMs = 300;
+        converter.faults.push_back(slow);
+        Rig rig(converter);
+        QVERIFY(rig.Start());
+        CCmdEngine& engine = *rig.window->Engine();
+        // The first refresh writes the block too.
+        QVERIFY(rig.Settle());
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        const Ui_ZunUi& ui = rig.Ui();
+
+        // A change; its block write, the wait after it, outlasts the window's wait.
+        ChooseNow(ui.mSmpteRangeComboBox, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.ModelsLent(), 10000);
+        QVERIFY(rig.Status() != kStillBusy);
+        action(ui);
+        QVERIFY(engine.ModelsLent());
+        QCOMPARE(rig.Status(), QString(kStillBusy));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
     }
 
     // Region steps within 25 ms write once; the views follow every step, and the release
