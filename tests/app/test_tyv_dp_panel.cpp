@@ -229,6 +229,20 @@ private slots:
             });
     }
 
+    // Leaving Auto for Variable a second after another edit: the converter keeps Variable
+    // (selection code 1 in bits 3-0 of address 24), and the menu shows it.
+    void leavingAutoSticks() {
+        Rig rig(0x00); // Auto
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        const Ui_TyvDpUi& ui = rig.Ui();
+        CheckSecondEditSticks(
+            rig, [&ui] { emit ui.mOutHDelaySpinner->valueChanged(300); },
+            [&ui] { panel_rig::ChooseNow(ui.mInConstraintsComboBox, 1); },
+            [](const QByteArray& block) { return (quint8(block[24 - 3]) & 0x0F) == 1; },
+            [&ui] { return ui.mInConstraintsComboBox->currentIndex() == 1; });
+    }
+
     // The monitor matrix: a 2 x 2 wall with a bezel of 10 on the 1920 x 1200 input; the
     // second column's cell applied becomes the input region.
     void monitorMatrix() {
