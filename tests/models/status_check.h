@@ -82,3 +82,46 @@ void VerifyStatusField(const StatusFields<Status, T>& fields, Decode decode) {
         QTEST(value, "text");
     }
 }
+
+// The code rows the single-SDI-input converters (VOG-PLUS, JV-T-SDI) show alike: input and
+// output colour, depth, 3G-B mode, scan and output range (registers 32 to 35). row(label,
+// registers, text) adds one.
+template <class Row>
+void AddSingleSdiCodeRows(Row row) {
+    row("inputColorSpace", "32=00", "422 YCbCr");
+    row("inputColorSpace", "32=04", "444 RGB");
+    row("inputColorSpace", "32=08", "444 YCbCr");
+    row("inputColorSpace", "32=0C", "---");
+    row("inputBitDepth", "32=00", "8 Bit");
+    row("inputBitDepth", "32=10", "10 Bit");
+    row("inputBitDepth", "32=20", "12 Bit");
+    row("inputBitDepth", "32=30", "---");
+    row("input3gbMode", "33=00", "Dual Link");
+    row("input3gbMode", "33=10", "2xHD");
+    row("input3gbMode", "33=20", "1xHD DS1");
+    row("input3gbMode", "33=30", "1xHD DS2");
+    row("inputVideoFormat", "32=00", "---");
+    row("inputVideoFormat", "32=01", "Progressive");
+    row("inputVideoFormat", "32=02", "Interlaced");
+    row("inputVideoFormat", "32=03", "PsF");
+    row("outputColorSpace", "34=00", "422 YCbCr");
+    row("outputColorSpace", "34=10", "444 RGB");
+    row("outputColorSpace", "34=20", "444 YCbCr");
+    row("outputColorSpace", "34=30", "---");
+    row("outputBitDepth", "34=00", "8 Bit");
+    row("outputBitDepth", "34=40", "10 Bit");
+    row("outputBitDepth", "34=80", "12 Bit");
+    row("outputBitDepth", "34=C0", "---");
+    row("outputColorRange", "35=00", "SMPTE");
+    row("outputColorRange", "35=80", "Full");
+}
+// Their crop, audio channel and connection rows (registers 35 and 37).
+template <class Row>
+void AddSingleSdiOutputCodeRows(Row row) {
+    row("output2kCenterCut", "35=00", "Off");
+    row("output2kCenterCut", "35=10", "On");
+    row("outputAudioChannels", "37=00", "2 Channels");
+    row("outputAudioChannels", "37=80", "8 Channels");
+    row("imageConnect", "35=00", "Disconnected");
+    row("imageConnect", "35=40", "Connected");
+}
