@@ -110,7 +110,7 @@ private slots:
 
     // Every child of the HDR tab, on rows 30 px apart on the left.
     void hdrWidgets_data() {
-        QTest::addColumn<WidgetSpec>("spec");
+        QTest::addColumn<WidgetSpec>("widget");
         const QString field = "QLineEdit { background-color:rgb(255,255,255); }\n"
                               "QLineEdit:disabled{ background-color: rgb(215,215,215); }\n"
                               "QLineEdit:read-only {background-color: rgb(215,215,215); }";
@@ -171,13 +171,13 @@ private slots:
         value("mMaxCllLineEdit", QRect(480, 135, 61, 22), "1000", 5);
         tag("mMaxFallLabel", QRect(550, 133, 41, 26), "FALL");
         value("mMaxFallLineEdit", QRect(601, 135, 61, 22), "400", 5);
-        for (const WidgetSpec& spec : t.rows)
-            QTest::newRow(qPrintable(spec.name)) << spec;
+        for (const WidgetSpec& widget : t.rows)
+            QTest::newRow(qPrintable(widget.name)) << widget;
     }
     void hdrWidgets() {
-        QFETCH(WidgetSpec, spec);
+        QFETCH(WidgetSpec, widget);
         FormOnPage f;
-        verifyWidget(&f.page, spec);
+        verifyWidget(&f.page, widget);
     }
 
     // Each raise puts a child above all its siblings: the tab's children end in raise order.
