@@ -292,12 +292,16 @@ QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, type, timer, fn = std::move(onTimeout)] {
-        if (!PanelMayWrite(type)) {
-            timer->stop();
-        } else if (mCmdEngine->ModelsLent()) {
+        if (PanelMayWrite(type) && mCmdEngine->ModelsLent()) {
             // The models are the link's for a moment: the time-out comes again an interval
             // later.
             timer->start();
+        } else if (IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
+            // A search holds the port for a moment, the connected module's page still shows:
+            // its waiting write or re-read follows the search.
+            timer->start();
+        } else if (!PanelMayWrite(type)) {
+            timer->stop();
         } else {
             fn();
         }

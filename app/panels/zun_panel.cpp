@@ -211,11 +211,14 @@ void ZunPanel::Update() {
     CZun* m = ShownModel<CZun>();
     const bool busy = Host().EngineBusy();
     // While the converter reports input and output invalid, a refresh waits a little; twice at
-    // most per connection.
-    if (m != nullptr && m->InvalidIO() && mZunInvalidIoRetries > 0 && !busy) {
-        --mZunInvalidIoRetries;
-        if (!mInvalidIoTimer->isActive())
+    // most per connection. A refresh that comes while one already waits joins it: only a
+    // re-read that is set going counts.
+    if (m != nullptr && m->InvalidIO() && !busy &&
+        (mInvalidIoTimer->isActive() || mZunInvalidIoRetries > 0)) {
+        if (!mInvalidIoTimer->isActive()) {
+            --mZunInvalidIoRetries;
             mInvalidIoTimer->start();
+        }
         return;
     }
     const bool valid = Host().ConfigValid();

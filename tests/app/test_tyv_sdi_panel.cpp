@@ -80,7 +80,7 @@ public:
         return dynamic_cast<TyvSdiPanel&>(window->PanelFor(kModuleTyvSdi));
     }
     const Ui_TyvSdiUi& Ui() const { return *Panel().Form(); }
-    CTyvSdi& Model() const { return *dynamic_cast<CTyvSdi*>(window->ConfigBlock()); }
+    CTyvSdi& Model() const { return ModelOf<CTyvSdi>(); }
     // Waits until no configuration write is pending and the throttles are open, then forgets
     // the requests so far.
     bool Settle() {

@@ -69,7 +69,7 @@ public:
     bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
     ZunPanel& Panel() const { return dynamic_cast<ZunPanel&>(window->PanelFor(kModuleZun)); }
     const Ui_ZunUi& Ui() const { return *Panel().Form(); }
-    CZun& Model() const { return *dynamic_cast<CZun*>(window->ConfigBlock()); }
+    CZun& Model() const { return ModelOf<CZun>(); }
     QWidget* Page() const { return window->MainUi().mZunWidget; }
     // Waits until no configuration write is pending, then forgets the requests so far.
     bool Settle() {
@@ -402,11 +402,20 @@ private slots:
 
     // While the converter reports input and output invalid, a refresh waits for a re-read, but
     // twice at most per connection, and then shows the settings; nothing is written meanwhile.
+    // Refreshes that come while a re-read waits join it rather than use up the re-reads.
+    void invalidInputRetriesTwice_data() {
+        QTest::addColumn<int>("refreshesWhileWaiting");
+        QTest::newRow("alone") << 0;
+        QTest::newRow("two more refreshes") << 2;
+    }
     void invalidInputRetriesTwice() {
+        QFETCH(int, refreshesWhileWaiting);
         Rig rig;
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 43, QByteArray(1, '\0')); // no input
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 47, QByteArray(2, '\0')); // invalid
         QVERIFY(rig.Start());
+        for (int i = 0; i < refreshesWhileWaiting; ++i)
+            rig.Panel().Update();
         // The first read and its two re-reads, however slowly the machine runs them.
         QVERIFY(
             QTest::qWaitFor([&rig] { return RequestCount(rig.sim, kReadBlockCode) >= 3; }, 10000));
@@ -415,7 +424,14 @@ private slots:
         QVERIFY2(reads <= 4, qPrintable(QString::number(reads)));
         QTest::qWait(300);
         QCOMPARE(RequestCount(rig.sim, kReadBlockCode), reads);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        // The refresh after the re-reads may set the configuration write going; nothing is
+        // written before it.
+        qint64 lastRead = 0;
+        for (const SimEvent& e : rig.sim.record())
+            if (e.kind == SimEvent::Request && quint8(e.bytes[0]) == kReadBlockCode)
+                lastRead = e.timeNs;
+        for (qint64 written : rig.BlockWriteTimes())
+            QVERIFY(written > lastRead);
         QVERIFY(rig.Ui().mSmpteRangeComboBox->isEnabled());
         QCOMPARE(rig.Ui().mOutVideoFormatComboBox->currentText(), QString("1080i29.97"));
     }

@@ -43,7 +43,7 @@ public:
     bool Start(int runMode = 0) { return WindowRig::Start(runMode) && window->ConfigValid(); }
     P& Panel() const { return dynamic_cast<P&>(window->PanelFor(mType)); }
     const Ui& Form() const { return *Panel().Form(); }
-    M& Model() const { return *dynamic_cast<M*>(window->ConfigBlock()); }
+    M& Model() const { return ModelOf<M>(); }
     // Waits until no configuration write is pending, then forgets the requests so far.
     bool Settle() {
         const bool idle =

@@ -164,4 +164,11 @@ public:
         return WaitForSearch(*window) && window->Engine()->IsConnected();
     }
     QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
+    // The window's model, once work on the link that holds it has given it back (at once when
+    // nothing holds it; a busy machine may hold it past the window's wait).
+    template <class M>
+    M& ModelOf() const {
+        QTest::qWaitFor([this] { return window->ConfigBlock() != nullptr; }, 10000);
+        return *dynamic_cast<M*>(window->ConfigBlock());
+    }
 };
