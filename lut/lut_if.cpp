@@ -33,12 +33,14 @@ void CLutIF::ResetToDefaults() {
     mErrorCode = kLutOK;
     mLineIndex = 0;
     mMaxValue = 4095;
+    mErrorDetail.clear();
 }
 
 bool CLutIF::Fail(const LutResult& result) {
     mErrorCode = result.code;
     mLineIndex = result.lineIndex;
     mMaxValue = result.maxValue;
+    mErrorDetail = result.detail;
     return false;
 }
 
@@ -47,7 +49,7 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
     mErrorHeading = Heading("write to", slot);
     QFile image(mImagePath);
     if (!image.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}});
+        return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}, {}});
     image.close();
 
     const bool is3D = LutSlotIs3D(slot);
@@ -58,15 +60,15 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
         const QFileInfo info(path);
         const int format = LutReadFormat(info.suffix(), is3D);
         if (format < 0)
-            return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}});
+            return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}});
 
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return Fail({kLutFileOpenError, 0, mMaxValue, {}});
+            return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}});
         const qint64 size = info.size();
         const QByteArray text = file.readAll();
         if (text.size() != size)
-            return Fail({kLutFileReadError, 0, mMaxValue, {}});
+            return Fail({kLutFileReadError, 0, mMaxValue, {}, {}});
 
         const LutResult result = ConvertLutText(text, info.baseName(), format, is3D);
         if (result.code != kLutOK)
@@ -75,7 +77,7 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
         mMaxValue = result.maxValue;
         if (!image.open(QIODevice::WriteOnly | QIODevice::Append) ||
             image.write(result.bytes) != result.bytes.size() || !image.flush())
-            return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}});
+            return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}, {}});
         image.close();
     }
     return true;
@@ -85,21 +87,21 @@ bool CLutIF::SaveLutFile(int slot, const QString& path) {
     mErrorCode = kLutOK;
     mErrorHeading = Heading("read from", slot);
     if (path.isEmpty())
-        return Fail({kLutNoFileSelected, mLineIndex, mMaxValue, {}});
+        return Fail({kLutNoFileSelected, mLineIndex, mMaxValue, {}, {}});
     ResetToDefaults();
 
     const bool is3D = LutSlotIs3D(slot);
     const int form = LutWriteForm(QFileInfo(path).suffix(), is3D);
     if (form < 0)
-        return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}});
+        return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}});
 
     // The read-back image must be whole before the user's file is touched.
     QFile sector(SectorPath(slot));
     if (!sector.open(QIODevice::ReadOnly))
-        return Fail({kLutFileOpenError, 0, mMaxValue, {}});
+        return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}});
     const QByteArray image = sector.readAll();
     if (image.size() != kLutImageSize)
-        return Fail({kLutFileReadError, 0, mMaxValue, {}});
+        return Fail({kLutFileReadError, 0, mMaxValue, {}, {}});
 
     const LutResult result = LutFileText(image, is3D, form);
     if (result.code != kLutOK)
@@ -108,7 +110,7 @@ bool CLutIF::SaveLutFile(int slot, const QString& path) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(result.bytes) != result.bytes.size() ||
         !out.commit())
-        return Fail({kLutFileWriteError, 0, mMaxValue, {}});
+        return Fail({kLutFileWriteError, 0, mMaxValue, {}, {}});
     return true;
 }
 
@@ -171,5 +173,7 @@ int CLutIF::GetError(QString& text) const {
     text.replace("%1", mErrorHeading)
         .replace("%2", QString::number(mLineIndex))
         .replace("%3", QString::number(mMaxValue));
+    if (!mErrorDetail.isEmpty())
+        text += ": " + mErrorDetail;
     return mErrorCode;
 }

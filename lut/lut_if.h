@@ -27,12 +27,14 @@ enum LutError {
     kLutNot1DSize = -66,
 };
 
-// What a conversion gives: its code, the line it stopped at (counted from 0) and the table's
-// full scale, for the message; and the bytes made (an image, or a LUT file's text).
+// What a conversion gives: its code, the line it stopped at (counted from 0), the table's full
+// scale and what was wrong there ("value 1.7 outside 0..1"; may be empty), for the message; and
+// the bytes made (an image, or a LUT file's text).
 struct LutResult {
     int code = kLutOK;
     int lineIndex = 0;
     int maxValue = 4095;
+    QString detail;
     QByteArray bytes;
 };
 
@@ -58,7 +60,8 @@ public:
     // form. Everything is checked before path is touched, and path is replaced whole or not at
     // all.
     bool SaveLutFile(int slot, const QString& path);
-    // The message of the last result, and its code.
+    // The message of the last result, and its code. What was wrong at the line, when known,
+    // follows the message after a colon.
     int GetError(QString& text) const;
     void ResetToDefaults();
 
@@ -74,6 +77,7 @@ private:
     QString mErrorHeading;
     int mLineIndex = 0;
     int mMaxValue = 4095;
+    QString mErrorDetail;
     const QString mWorkFolder;
     const QString mImagePath;
 };

@@ -6,7 +6,7 @@ namespace {
 int FormatOfSuffix(const QString& suffix) {
     static const char* const kSuffixes[] = {"cube", "3dl", "lut", "txt"};
     for (int format = kLutCube; format <= kLutTxt; ++format)
-        if (suffix == kSuffixes[format])
+        if (suffix.compare(QLatin1String(kSuffixes[format]), Qt::CaseInsensitive) == 0)
             return format;
     return -1;
 }

@@ -14,8 +14,9 @@ constexpr bool LutSlotIs3D(int slot) {
 
 // The forms a LUT file comes in, by suffix; the number is stored in the image flags byte.
 enum LutFormat { kLutCube = 0, kLut3dl = 1, kLutLut = 2, kLutTxt = 3 };
-// The form of a file suffix (the text after the last dot, case-sensitive) that a slot kind is
-// read from; -1 when that kind does not take it. 3D: cube, 3dl, lut, txt; 1D: cube, lut, txt.
+// The form of a file suffix (the text after the last dot, in any case: ".CUBE" is ".cube") that
+// a slot kind is read from; -1 when that kind does not take it. 3D: cube, 3dl, lut, txt; 1D:
+// cube, lut, txt.
 int LutReadFormat(const QString& suffix, bool is3D);
 // The form of a file suffix that a slot kind is written to; -1 when that kind does not offer
 // it. 3D: cube, 3dl, lut; 1D: cube, lut, txt.

@@ -3,7 +3,10 @@
 // Lines are cut at every CR and LF (a CR LF pair counts as two breaks, as the messages' line
 // numbers do). Empty lines and lines starting with "#" are skipped; a line over 512 bytes is
 // refused. Header lines of the form's keywords come first, each at most once; the first data
-// row (three numbers) starts the table, after which any other line is ignored.
+// row (three numbers) starts the table. A line among the table's rows that is no data row is
+// refused at its line; lines after the last data row (trailers such as "LUT8") are ignored.
+// Every error names the line it was found at; the first error in the file is the one
+// reported.
 #include "lut_if.h"
 #include "lut_image.h"
 
@@ -34,6 +37,11 @@ bool IsDataRow(const QString& line) {
     static const QRegularExpression pattern =
         Whole("[\\t\\s]*(" + kNumber + "[\\t\\s]+){2}" + kNumber + "[\\t\\s]*", false);
     return pattern.match(line).hasMatch();
+}
+
+bool IsNumberToken(const QString& token) {
+    static const QRegularExpression pattern = Whole(kNumber, false);
+    return pattern.match(token).hasMatch();
 }
 
 bool IsIntegerToken(const QString& token) {
@@ -118,6 +126,34 @@ QString LineText(const QByteArray& bytes) {
     return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
 }
 
+bool IsSkipped(const QString& line) {
+    return line.isEmpty() || line.startsWith('#');
+}
+
+// What is wrong with a table line that is no data row.
+QString MalformedRow(const QString& line) {
+    static const QRegularExpression pointWithoutDigit =
+        Whole("[-+]?(\\.[0-9]+|[0-9]+\\.)([eE][-+]?[0-9]+)?", false);
+    const QStringList tokens = Tokens(line);
+    for (const QString& token : tokens) {
+        if (pointWithoutDigit.match(token).hasMatch())
+            return QString("expected three numbers; \"%1\" needs a digit on both sides of its "
+                           "point")
+                .arg(token);
+        if (!IsNumberToken(token))
+            return QString("expected three numbers, found \"%1\"").arg(token);
+    }
+    return QString("expected three numbers, found %1").arg(tokens.size());
+}
+
+QString TableRows(int count) {
+    return count == 1 ? QString("1 table row") : QString("%1 table rows").arg(count);
+}
+
+QString Bound(double value) {
+    return QString::number(value, 'g', 7);
+}
+
 class LutReader {
 public:
     LutReader(int format, bool is3D)
@@ -133,11 +169,17 @@ private:
     int SetCubeSize(long long size);
     int ScanCubeSize(int from);
     int Scan1DSize(int from);
+    int FullScale1D(int from, int* rows) const;
+    int CheckTable(int from);
     int ReIndex3DLutCubeData(const QString& line);
     int Is3DLutTableDataMatched(const QString& line);
     int Is1DLutTableDataMatched(const QString& line);
-    int RowValues(const QString& line, std::array<int, 3>& values) const;
+    int RowValues(const QString& line, std::array<int, 3>& values);
     void Pack3DEntry(const std::array<int, 3>& rgb);
+    void SetBlankCubeRows() {
+        mCubeRows = BlankRows(mTableEntries);
+        mCubeRowLines = QVector<int>(mTableEntries, -1);
+    }
     void PackFillers(int count);
     QByteArray Image(const QString& name) const;
 
@@ -146,6 +188,7 @@ private:
         result.code = code;
         result.lineIndex = mLineIndex;
         result.maxValue = mMaxValue;
+        result.detail = mDetail;
         return result;
     }
 
@@ -155,7 +198,11 @@ private:
 
     QVector<QByteArray> mLines;
     int mLineIndex = 0;
-    int mParserState = 0; // 0 header, 1 table
+    int mLastDataLine = -1;     // the line of the file's last data row
+    int mLastRowLine = -1;      // the line of the last table row taken
+    QString mDetail;            // what was wrong at mLineIndex
+    QVector<int> mCubeRowLines; // the line each entry of mCubeRows came from
+    int mParserState = 0;       // 0 header, 1 table
     std::array<bool, kKeywords> mKeywordSeen = {};
     std::array<float, 3> mDomainMin = {0, 0, 0};
     std::array<float, 3> mDomainMax = {1, 1, 1};
@@ -175,13 +222,16 @@ LutResult LutReader::Read(const QByteArray& text, const QString& name) {
     unified.replace('\r', '\n');
     for (const QByteArray& line : unified.split('\n'))
         mLines.append(line);
+    for (int i = mLines.size() - 1; i >= 0 && mLastDataLine < 0; --i)
+        if (mLines[i].size() <= kMaxLineBytes && IsDataRow(LineText(mLines[i])))
+            mLastDataLine = i;
 
     for (; mLineIndex < mLines.size(); ++mLineIndex) {
         const QByteArray& bytes = mLines[mLineIndex];
         if (bytes.size() > kMaxLineBytes)
             return Fail(kLutLineSizeError);
         const QString line = LineText(bytes);
-        if (line.isEmpty() || line.startsWith('#'))
+        if (IsSkipped(line))
             continue;
         if (mParserState == 0) {
             const int code = ParseLutTableRow(line);
@@ -193,6 +243,11 @@ LutResult LutReader::Read(const QByteArray& text, const QString& name) {
                 return Fail(code);
             if (mParserState == 0)
                 continue;
+            // The table begins: a line among its rows that is no row stops the file at that
+            // line, unless a row before it has already failed.
+            const int checked = CheckTable(mLineIndex);
+            if (checked != kLutOK)
+                return Fail(checked);
         }
         int code = kLutOK;
         if (mIs3D) {
@@ -216,24 +271,76 @@ LutResult LutReader::Read(const QByteArray& text, const QString& name) {
         if (mCubeSize == 0)
             return Fail(kLutNotCubeSize);
         if (mFormat == kLutCube) {
+            const int taken = mCubeRowIndex;
             mRowNumber = 1;
-            for (const QString& row : std::as_const(mCubeRows)) {
-                const int code = Is3DLutTableDataMatched(row);
+            for (int i = 0; i < mCubeRows.size(); ++i) {
+                if (mCubeRowLines.value(i, -1) >= 0)
+                    mLineIndex = mCubeRowLines[i];
+                const int code = Is3DLutTableDataMatched(mCubeRows[i]);
                 if (code != kLutOK)
                     return Fail(code);
             }
+            mRowNumber = taken + 1;
         }
     } else if (mBitDepth == 0) {
         return Fail(kLutNot1DSize);
     }
-    if (mRowNumber != mTableEntries + 1)
+    if (mRowNumber != mTableEntries + 1) {
+        // The table ends too soon: at its last row, or at the end when it has none.
+        if (mLastRowLine >= 0)
+            mLineIndex = mLastRowLine;
+        mDetail =
+            QString("the table ends after %1 of %2 rows").arg(mRowNumber - 1).arg(mTableEntries);
         return Fail(kLutMissingEntries);
+    }
 
     LutResult result;
     result.lineIndex = mLineIndex;
     result.maxValue = mMaxValue;
     result.bytes = Image(name);
     return result;
+}
+
+// The table from its first row at line from: the first line among its rows that is no data row
+// (or is too long) fails at its line, unless a data row before it holds a value out of range,
+// which fails first. The full scale of a 1D table is taken as its size scan takes it.
+int LutReader::CheckTable(int from) {
+    int bad = -1;
+    int badCode = kLutOK;
+    QString badDetail;
+    for (int i = from; i < mLines.size() && bad < 0; ++i) {
+        if (mLines[i].size() > kMaxLineBytes) {
+            bad = i;
+            badCode = kLutLineSizeError;
+            break;
+        }
+        const QString line = LineText(mLines[i]);
+        if (i < mLastDataLine && !IsSkipped(line) && !IsDataRow(line)) {
+            bad = i;
+            badCode = kLutMissingEntries;
+            badDetail = MalformedRow(line);
+        }
+    }
+    if (bad < 0)
+        return kLutOK;
+
+    const int maxValue = mMaxValue;
+    if (!mIs3D)
+        mMaxValue = FullScale1D(from, nullptr);
+    std::array<int, 3> rgb;
+    for (int i = from; i < bad; ++i) {
+        const QString line = LineText(mLines[i]);
+        if (!IsDataRow(line))
+            continue;
+        mLineIndex = i;
+        const int code = RowValues(line, rgb);
+        if (code != kLutOK)
+            return code;
+    }
+    mMaxValue = maxValue;
+    mLineIndex = bad;
+    mDetail = badDetail;
+    return badCode;
 }
 
 // One header line: a keyword of the form (applied), the first data row (the table begins), or
@@ -258,7 +365,7 @@ int LutReader::ParseLutTableRow(const QString& line) {
         }
     }
     if (mIs3D && mCubeSize != 0)
-        mCubeRows = BlankRows(mTableEntries);
+        SetBlankCubeRows();
     mParserState = 1;
     return kLutOK;
 }
@@ -316,6 +423,7 @@ int LutReader::Apply(int keyword, const QString& line) {
 int LutReader::SetCubeSize(long long size) {
     if (size != 16 && size != 17) {
         qCDebug(lcLut) << "CLutIF::ParseTableRow() - Cube size out of range";
+        mDetail = QString("size %1; 16 or 17 expected").arg(size);
         return kLutNotCubeSize;
     }
     mCubeSize = int(size);
@@ -334,22 +442,22 @@ int LutReader::ScanCubeSize(int from) {
     }
     const int code = SetCubeSize(rows == 4096 ? 16 : rows == 4913 ? 17 : 0);
     if (code == kLutOK)
-        mCubeRows = BlankRows(mTableEntries);
+        SetBlankCubeRows();
+    else
+        mDetail = TableRows(rows) + "; 4096 or 4913 expected";
     return code;
 }
 
-// A 1D table: 1024 or 4096 rows; its full scale from the row count (.cube) or from its largest
-// value (.lut, .txt: up to 1023 is a 10-bit table).
-int LutReader::Scan1DSize(int from) {
-    int rows = 0;
+// The full scale of a 1D table from its rows from line from on: the row count less one
+// (.cube), or 1023 when its largest value is 1023 or less, else 4095 (.lut, .txt).
+int LutReader::FullScale1D(int from, int* rows) const {
+    int count = 0;
     double largest = 0;
     for (int i = from; i < mLines.size(); ++i) {
-        if (mLines[i].size() > kMaxLineBytes)
-            return kLutLineSizeError;
         const QString line = LineText(mLines[i]);
         if (!IsDataRow(line))
             continue;
-        ++rows;
+        ++count;
         if (mFormat == kLutCube)
             continue;
         const QStringList tokens = Tokens(line);
@@ -362,12 +470,25 @@ int LutReader::Scan1DSize(int from) {
             largest = std::max(largest, value);
         }
     }
+    if (rows != nullptr)
+        *rows = count;
     if (mFormat == kLutCube)
-        mMaxValue = rows - 1;
-    else
-        mMaxValue = largest <= 1023 ? 1023 : 4095;
-    if (rows != 1024 && rows != 4096)
+        return count - 1;
+    return largest <= 1023 ? 1023 : 4095;
+}
+
+// A 1D table: 1024 or 4096 rows; its full scale from the row count (.cube) or from its largest
+// value (.lut, .txt: up to 1023 is a 10-bit table).
+int LutReader::Scan1DSize(int from) {
+    for (int i = from; i < mLines.size(); ++i)
+        if (mLines[i].size() > kMaxLineBytes)
+            return kLutLineSizeError;
+    int rows = 0;
+    mMaxValue = FullScale1D(from, &rows);
+    if (rows != 1024 && rows != 4096) {
+        mDetail = TableRows(rows) + "; 1024 or 4096 expected";
         return kLutNot1DSize;
+    }
     mBitDepth = rows == 1024 ? 10 : 12;
     mTableEntries = rows;
     return kLutOK;
@@ -380,14 +501,23 @@ int LutReader::ReIndex3DLutCubeData(const QString& line) {
         return kLutOK;
     if (mRowNumber > mTableEntries) {
         qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Cube out of size";
+        mDetail = QString("more than %1 table rows").arg(mTableEntries);
         return kLutNotCubeSize;
     }
+    // Values are checked here, at the row's own line; they are converted at the end.
+    std::array<int, 3> rgb;
+    const int code = RowValues(line, rgb);
+    if (code != kLutOK)
+        return code;
     const int n = mCubeSize;
     const int k = mCubeRowIndex;
     const int red = k % n;
     const int green = k / n % n;
     const int blue = k / (n * n);
-    mCubeRows[red * n * n + green * n + blue] = line;
+    const int position = red * n * n + green * n + blue;
+    mCubeRows[position] = line;
+    mCubeRowLines[position] = mLineIndex;
+    mLastRowLine = mLineIndex;
     ++mRowNumber;
     ++mCubeRowIndex;
     return kLutOK;
@@ -395,12 +525,13 @@ int LutReader::ReIndex3DLutCubeData(const QString& line) {
 
 // The three values of a data row at the table's full scale M. Integer tokens are codes at full
 // scale, except in .cube files, where every number is a real on the channel's domain.
-int LutReader::RowValues(const QString& line, std::array<int, 3>& values) const {
+int LutReader::RowValues(const QString& line, std::array<int, 3>& values) {
     const QStringList tokens = Tokens(line);
     for (int channel = 0; channel < 3; ++channel) {
         const QString& token = tokens[channel];
         double value;
-        if (mFormat != kLutCube && IsIntegerToken(token)) {
+        const bool integer = mFormat != kLutCube && IsIntegerToken(token);
+        if (integer) {
             value = token.toDouble();
         } else {
             const float scale = 1.0f / (mDomainMax[channel] - mDomainMin[channel]);
@@ -409,6 +540,10 @@ int LutReader::RowValues(const QString& line, std::array<int, 3>& values) const 
         }
         if (!(value >= 0 && value <= mMaxValue)) {
             qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Value out of range";
+            mDetail = integer
+                          ? QString("value %1 outside 0..%2").arg(token).arg(mMaxValue)
+                          : QString("value %1 outside %2..%3")
+                                .arg(token, Bound(mDomainMin[channel]), Bound(mDomainMax[channel]));
             return kLutOutOfRange;
         }
         values[channel] = int(value);
@@ -421,6 +556,7 @@ int LutReader::Is3DLutTableDataMatched(const QString& line) {
         return kLutOK;
     if (mRowNumber > mTableEntries) {
         qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Cube out of size";
+        mDetail = QString("more than %1 table rows").arg(mTableEntries);
         return kLutNotCubeSize;
     }
     std::array<int, 3> rgb;
@@ -432,6 +568,8 @@ int LutReader::Is3DLutTableDataMatched(const QString& line) {
         for (int& value : rgb)
             value = mMaxValue == 0 ? 0 : int(RoundHalfUp(value * 4095.0 / mMaxValue));
     Pack3DEntry(rgb);
+    if (mFormat != kLutCube)
+        mLastRowLine = mLineIndex;
     // A 17-point grid is stored as an 18-point one: a filler ends each blue run, a filler row
     // each green plane and a filler plane the red axis.
     if (mCubeSize % 2 == 1) {
@@ -479,6 +617,7 @@ int LutReader::Is1DLutTableDataMatched(const QString& line) {
             tables[channel]->append(char(entry >> 8 & 0xFF));
         }
     }
+    mLastRowLine = mLineIndex;
     ++mRowNumber;
     return kLutOK;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -56,4 +57,11 @@ inline QByteArray Same(const QByteArray& token) {
 // A grid that differs in every channel and point: red from r, green from g, blue from b.
 inline Rgb Ramp(int r, int g, int b) {
     return {r * 255, g * 255 + 1, b * 255 + 2};
+}
+
+// The text with its line number index (counted from 0) replaced by line.
+inline QByteArray WithLine(const QByteArray& text, int index, const QByteArray& line) {
+    QList<QByteArray> lines = text.split('\n');
+    lines[index] = line;
+    return lines.join('\n');
 }

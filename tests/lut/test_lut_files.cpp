@@ -67,6 +67,8 @@ private slots:
     void saveRefusalsLeaveTheFileAlone();
     void messages_data();
     void messages();
+    void suffixInAnyCase_data();
+    void suffixInAnyCase();
     void mangledFilesFailCleanly();
 };
 
@@ -242,16 +244,14 @@ void TestLutFiles::loadIntoTheImageFile() {
     QVERIFY(lut.LoadLutFile(OneFile(0, QString()), 0));
     QCOMPARE(ReadFile(lut.ImagePath()).size(), 0);
 
-    // A 1D slot refuses a 3D-only form, and an upper-case suffix.
-    const QString mesh = work.filePath("mesh.3dl");
-    QVERIFY(WriteFile(mesh, Grid3D(17, Ramp)));
-    QVERIFY(!lut.LoadLutFile(OneFile(1, mesh), 1));
-    QCOMPARE(lut.GetError(text), int(kLutExtensionNotSupported));
-    QCOMPARE(text, QString("Failed to write to 1D-LUT slot A\n\nFile extension not supported"));
-    const QString upper = work.filePath("grade.CUBE");
-    QVERIFY(WriteFile(upper, WorkedCube()));
-    QVERIFY(!lut.LoadLutFile(OneFile(0, upper), 0));
-    QCOMPARE(lut.GetError(text), int(kLutExtensionNotSupported));
+    // A 1D slot refuses a 3D-only form, in any case.
+    for (const char* name : {"mesh.3dl", "mesh.3DL"}) {
+        const QString mesh = work.filePath(name);
+        QVERIFY(WriteFile(mesh, Grid3D(17, Ramp)));
+        QVERIFY(!lut.LoadLutFile(OneFile(1, mesh), 1));
+        QCOMPARE(lut.GetError(text), int(kLutExtensionNotSupported));
+        QCOMPARE(text, QString("Failed to write to 1D-LUT slot A\n\nFile extension not supported"));
+    }
 
     QVERIFY(!lut.LoadLutFile(OneFile(0, work.filePath("missing.cube")), 0));
     QCOMPARE(lut.GetError(text), int(kLutFileOpenError));
@@ -269,8 +269,6 @@ void TestLutFiles::saveRefusalsLeaveTheFileAlone_data() {
     const QByteArray grid17 = Image(Grid3D(17, Ramp), kLut3dl, true);
     QTest::newRow("16-point grid as .lut")
         << 0 << grid16 << "grade.lut" << int(kLutFormNotSupported);
-    QTest::newRow("upper-case suffix")
-        << 0 << grid17 << "grade.CUBE" << int(kLutExtensionNotSupported);
     QTest::newRow("3D slot as .txt")
         << 2 << grid17 << "grade.txt" << int(kLutExtensionNotSupported);
     QTest::newRow("1D slot as .3dl")
@@ -311,7 +309,7 @@ void TestLutFiles::messages_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("out of range names the scale")
+    QTest::newRow("out of range names the scale and the value")
         << Grid3D(
                17,
                [](int, int, int) {
@@ -320,14 +318,22 @@ void TestLutFiles::messages_data() {
                "Mesh 4 10\n")
         << "a.3dl" << 0
         << "Failed to write to 3D-LUT slot A\n\nError at line number 1 - Out of Range value "
-           "(0-1023)";
+           "(0-1023): value 2047 outside 0..1023";
+    QTest::newRow(".cube out of range at its row")
+        << WithLine(Cube3D(17, Ramp, kHeader17), 6, "1.7 0 0") << "a.cube" << 0
+        << "Failed to write to 3D-LUT slot A\n\nError at line number 6 - Out of Range value "
+           "(0-4095): value 1.7 outside 0..1";
+    QTest::newRow("malformed row at its line")
+        << WithLine(Cube3D(17, Ramp, kHeader17), 10, "0.5 0.5") << "a.cube" << 2
+        << "Failed to write to 3D-LUT slot B\n\nError at line number 10 - Lut File missing "
+           "entries: expected three numbers, found 2";
     QTest::newRow("line size")
         << QByteArray(600, '#') << "a.txt" << 3
         << "Failed to write to 1D-LUT slot B\n\nError at line number 0 - Line Size Error";
     QTest::newRow("missing entries")
         << Cube3D(16, Ramp, kHeader17) << "a.cube" << 2
-        << "Failed to write to 3D-LUT slot B\n\nError at line number 4098 - Lut File missing "
-           "entries";
+        << "Failed to write to 3D-LUT slot B\n\nError at line number 4096 - Lut File missing "
+           "entries: the table ends after 4096 of 4913 rows";
     QTest::newRow("domain")
         << Cube3D(17, Ramp, "DOMAIN_MIN 0 2 0\n") << "a.cube" << 0
         << "Failed to write to 3D-LUT slot A\n\nDomain boundary is reversed (DOMAIN_MIN >= "
@@ -335,7 +341,7 @@ void TestLutFiles::messages_data() {
     QTest::newRow("1D size")
         << QByteArray("0 0 0\n") << "a.lut" << 1
         << "Failed to write to 1D-LUT slot A\n\nError at line number 0 - Not a 10-bit/12-bit "
-           "1D-LUT file";
+           "1D-LUT file: 1 table row; 1024 or 4096 expected";
     QTest::newRow("depth")
         << QByteArray("<LUT3D name='x' N='17' BitDepth='16'>\n") << "a.txt" << 0
         << "Failed to write to 3D-LUT slot A\n\nError at line number 0 - Output bit depth "
@@ -361,6 +367,47 @@ void TestLutFiles::messages() {
     lut.GetError(got);
     QVERIFY(got.endsWith("No file selected for reading LUT from flash"));
     QVERIFY(got.startsWith("Failed to read from"));
+}
+
+// A suffix names its form in any case: ".CUBE" is ".cube", for a file read into a slot and for
+// a slot read back into a file.
+void TestLutFiles::suffixInAnyCase_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("3D .CUBE") << 0 << "grade.CUBE" << WorkedCube() << 0x01 << "back.CUBE"
+                              << "#17pt 3DLUT created by QYR Kavelo";
+    QTest::newRow("3D .3Dl") << 2 << "mesh.3Dl" << Grid3D(17, Ramp) << 0x03 << "back.3DL"
+                             << "#17pt 3DLUT created by QYR Kavelo";
+    QTest::newRow("1D .TXT") << 1 << "ramp.TXT"
+                             << Table1D(1024, [](int row) { return Same(QByteArray::number(row)); })
+                             << 0x07 << "back.Txt"
+                             << "#10 bit 1DLUT with 1024 entries created by QYR Kavelo";
+}
+
+void TestLutFiles::suffixInAnyCase() {
+    QFETCH(int, slot);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(int, flags);
+    QFETCH(QString, back);
+    QFETCH(QString, firstLine);
+
+    QTemporaryDir work;
+    CLutIF lut(work.path());
+    QVERIFY(WriteFile(work.filePath(name), text));
+    QVERIFY(lut.LoadLutFile(OneFile(slot, work.filePath(name)), slot));
+    const QByteArray image = ReadFile(lut.ImagePath());
+    QCOMPARE(image.size(), kLutImageSize);
+    QCOMPARE(int(static_cast<unsigned char>(image[0])), flags);
+
+    QVERIFY(WriteFile(lut.SectorPath(slot), image));
+    QVERIFY(lut.SaveLutFile(slot, work.filePath(back)));
+    QCOMPARE(Lines(ReadFile(work.filePath(back))).value(0), firstLine);
 }
 
 // Mangled copies of good files (bytes changed, lines dropped, doubled or cut) either convert

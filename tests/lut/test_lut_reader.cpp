@@ -63,6 +63,8 @@ private slots:
     void values1D();
     void errors_data();
     void errors();
+    void errorsAtTheirLine_data();
+    void errorsAtTheirLine();
     void keywordsChooseTheGrid_data();
     void keywordsChooseTheGrid();
 };
@@ -294,7 +296,7 @@ void TestLutReader::errors_data() {
     QTest::newRow("4900 rows without a size") << Table1D(4900, [](int) { return Same("0"); })
                                               << int(kLutCube) << true << int(kLutNotCubeSize) << 0;
     QTest::newRow("17-point size, 4096 rows")
-        << Cube3D(16, Ramp, kHeader17) << int(kLutCube) << true << int(kLutMissingEntries) << 4098;
+        << Cube3D(16, Ramp, kHeader17) << int(kLutCube) << true << int(kLutMissingEntries) << 4096;
     QTest::newRow("more rows than the grid")
         << Zero3dlWith(kMesh17) + "0 0 0\n"
         << int(kLut3dl) << true << int(kLutNotCubeSize) << 4914;
@@ -336,6 +338,86 @@ void TestLutReader::errors() {
     QVERIFY(result.bytes.isEmpty());
 }
 
+// Each problem is reported at the line that holds it, with what was wrong there; the first in
+// the file stops it. A row among the table's rows that is not three numbers is an error, not
+// skipped; lines after the table's last row are not rows.
+void TestLutReader::errorsAtTheirLine_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("is3D");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("detail");
+
+    // Line 0 is the size line, the rows are lines 1 to 4913.
+    const QByteArray cube17 = Cube3D(17, Ramp, kHeader17);
+    const QByteArray grid17 = Grid3D(17, Ramp);
+    const QByteArray ramp1D = Table1D(1024, [](int row) { return Same(QByteArray::number(row)); });
+
+    QTest::newRow(".cube value above the domain")
+        << WithLine(cube17, 6, "1.7 0 0") << int(kLutCube) << true << int(kLutOutOfRange) << 6
+        << "value 1.7 outside 0..1";
+    QTest::newRow(".cube value below a set domain")
+        << WithLine("DOMAIN_MIN 0 0 -1\nDOMAIN_MAX 1 1 2\n" + cube17, 3000, "0 0 -1.5")
+        << int(kLutCube) << true << int(kLutOutOfRange) << 3000 << "value -1.5 outside -1..2";
+    QTest::newRow(".cube row of two numbers")
+        << WithLine(cube17, 10, "0.5 0.5") << int(kLutCube) << true << int(kLutMissingEntries) << 10
+        << "expected three numbers, found 2";
+    QTest::newRow(".cube row with a word")
+        << WithLine(cube17, 11, "0.5 red 0.5") << int(kLutCube) << true << int(kLutMissingEntries)
+        << 11 << "expected three numbers, found \"red\"";
+    QTest::newRow(".cube number without a digit before its point")
+        << WithLine(cube17, 4913, ".5 .5 .5\n0 0 0") << int(kLutCube) << true
+        << int(kLutMissingEntries) << 4913
+        << "expected three numbers; \".5\" needs a digit on both sides of its point";
+    QTest::newRow(".3dl without a size, a bad row counted by the scan")
+        << WithLine(grid17, 100, "0 0") << int(kLut3dl) << true << int(kLutMissingEntries) << 100
+        << "expected three numbers, found 2";
+    QTest::newRow(".3dl four numbers in a row")
+        << WithLine(kMesh17 + grid17, 2, "1 2 3 4") << int(kLut3dl) << true
+        << int(kLutMissingEntries) << 2 << "expected three numbers, found 4";
+    QTest::newRow("1D .txt word row")
+        << WithLine(ramp1D, 3, "gain") << int(kLutTxt) << false << int(kLutMissingEntries) << 3
+        << "expected three numbers, found \"gain\"";
+    QTest::newRow("1D value out of range before a bad row")
+        << WithLine(WithLine(ramp1D, 5, "0 0"), 2, "-1 0 0") << int(kLutTxt) << false
+        << int(kLutOutOfRange) << 2 << "value -1 outside 0..1023";
+    QTest::newRow("1D .cube value out of range at its row")
+        << WithLine(Table1D(1024, [](int) { return Same("0.5"); }), 700, "0.5 0.5 2")
+        << int(kLutCube) << false << int(kLutOutOfRange) << 700 << "value 2 outside 0..1";
+    QTest::newRow("rows missing: at the table's last row")
+        << "Mesh 4 12\n" + Table1D(4900, [](int) { return Same("0"); }) + "\n\n"
+        << int(kLut3dl) << true << int(kLutMissingEntries) << 4900
+        << "the table ends after 4900 of 4913 rows";
+    QTest::newRow("more rows than the grid")
+        << kMesh17 + grid17 + "0 0 0\n"
+        << int(kLut3dl) << true << int(kLutNotCubeSize) << 4914 << "more than 4913 table rows";
+    QTest::newRow("row count of no grid")
+        << Table1D(4900, [](int) { return Same("0"); }) << int(kLutCube) << true
+        << int(kLutNotCubeSize) << 0 << "4900 table rows; 4096 or 4913 expected";
+    QTest::newRow("size keyword of no grid")
+        << QByteArray("LUT_3D_SIZE 33\n") << int(kLutCube) << true << int(kLutNotCubeSize) << 0
+        << "size 33; 16 or 17 expected";
+    QTest::newRow("1D row count") << Table1D(1000, [](int) { return Same("1"); }) << int(kLutTxt)
+                                  << false << int(kLutNot1DSize) << 0
+                                  << "1000 table rows; 1024 or 4096 expected";
+}
+
+void TestLutReader::errorsAtTheirLine() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, format);
+    QFETCH(bool, is3D);
+    QFETCH(int, code);
+    QFETCH(int, line);
+    QFETCH(QString, detail);
+
+    const LutResult result = ConvertLutText(text, "bad", format, is3D);
+    QCOMPARE(result.code, code);
+    QCOMPARE(result.lineIndex, line);
+    QCOMPARE(result.detail, detail);
+    QVERIFY(result.bytes.isEmpty());
+}
+
 // The header keywords each form reads, and lines that are not keywords.
 void TestLutReader::keywordsChooseTheGrid_data() {
     QTest::addColumn<QByteArray>("text");
@@ -354,6 +436,9 @@ void TestLutReader::keywordsChooseTheGrid_data() {
         << "  # LUT_3D_SIZE 16\n" + zeros(17) << int(kLutCube) << 0x01;
     QTest::newRow("keyword after the table is ignored") << zeros(17) + "LUT_3D_SIZE 16\n"
                                                         << int(kLutCube) << 0x01;
+    QTest::newRow("trailer lines after the table's last row")
+        << "3DMESH\nMesh 4 12\n" + zeros(17) + "\n#Tokens required\nLUT8\ngamma 1.0\n"
+        << int(kLutLut) << 0x05;
 }
 
 void TestLutReader::keywordsChooseTheGrid() {
