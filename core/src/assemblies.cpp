@@ -101,6 +101,24 @@ bool CAssemblies::CanMatchRelease(const CModuleType& module) const {
     return Judge(module) != Verdict::kNeverMatches;
 }
 
+bool CAssemblies::NamesVersions() const {
+    return std::any_of(m_assemblies.begin(), m_assemblies.end(), [](const auto& entry) {
+        const CAssembly& assembly = entry.second;
+        std::vector<unsigned char> fpgaIds;
+        assembly.GetFPGAIDList(fpgaIds);
+        return assembly.GetZevaZadaVersion()->IsSet() || assembly.GetCNCAppVersion()->IsSet() ||
+               !fpgaIds.empty();
+    });
+}
+
+CVersion CAssemblies::KnownRelease(const CModuleType& module) const {
+    if (!NamesVersions()) {
+        const CVersion reported = *module.GetReleaseVersion();
+        return reported.IsSet() ? reported : CVersion::GetNullVersion();
+    }
+    return ValidateReleaseVersion(module);
+}
+
 CAssemblies::Verdict CAssemblies::Judge(const CModuleType& module) const {
     const CVersion release = *module.GetReleaseVersion();
     if (!release.IsSet())

@@ -53,6 +53,14 @@ public:
     // already, or when ValidateReleaseVersion passes it unchecked.
     bool CanMatchRelease(const CModuleType& module) const;
 
+    // Whether a build names a boot-loader, control-application or FPGA version. Without one
+    // (the shipped catalogue names none) the catalogue cannot check any module's versions.
+    bool NamesVersions() const;
+    // The release the program may act on: ValidateReleaseVersion's answer where the catalogue
+    // names versions; where it names none, the release the module itself reports (the null
+    // version when it reports none), since nothing can check it and nothing contradicts it.
+    CVersion KnownRelease(const CModuleType& module) const;
+
 private:
     enum class Verdict { kMatches, kUnchecked, kVersionsDiffer, kNeverMatches };
     Verdict Judge(const CModuleType& module) const;

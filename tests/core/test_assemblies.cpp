@@ -371,6 +371,74 @@ private slots:
                  result);
     }
 
+    // Where no build names a version (the shipped catalogue), nothing checks the module's
+    // release and the release it reports stands; where builds name versions, the check decides.
+    void knownRelease_data() {
+        QTest::addColumn<bool>("shipped");
+        QTest::addColumn<QString>("release");
+        QTest::addColumn<QString>("cncApp");
+        QTest::addColumn<bool>("namesVersions");
+        QTest::addColumn<QString>("validated");
+        QTest::addColumn<QString>("known");
+        const QString null = "255.255";
+        QTest::newRow("shipped, reports 2.0") << true << "2.0"
+                                              << "2.0" << false << null << "2.0";
+        QTest::newRow("shipped, reports 1.0") << true << "1.0"
+                                              << "2.0" << false << null << "1.0";
+        QTest::newRow("shipped, reports none") << true << "0.0"
+                                               << "2.0" << false << null << null;
+        QTest::newRow("shipped, release it lacks") << true << "3.1"
+                                                   << "2.0" << false << "3.1"
+                                                   << "3.1";
+        QTest::newRow("versioned, 2.0 matches") << false << "2.0"
+                                                << "2.1" << true << "2.0"
+                                                << "2.0";
+        QTest::newRow("versioned, 2.0 differs") << false << "2.0"
+                                                << "2.0" << true << null << null;
+        QTest::newRow("versioned, 1.0 matches") << false << "1.0"
+                                                << "2.0" << true << "1.0"
+                                                << "1.0";
+    }
+    void knownRelease() {
+        QFETCH(bool, shipped);
+        QFETCH(QString, release);
+        QFETCH(QString, cncApp);
+        QFETCH(bool, namesVersions);
+        QFETCH(QString, validated);
+        QFETCH(QString, known);
+
+        CAssemblies catalogue;
+        if (shipped) {
+            CAssembliesXML reader;
+            QVERIFY(reader.load(QString(), ShippedResources() + "/types/kavelo/assembly.xml"));
+            catalogue.LoadDefinitions(reader);
+            QVERIFY(catalogue.GetAssembly(CVersion(2, 0)) != nullptr);
+        } else {
+            load(catalogue, R"(
+              <Assembly id="1"><Release version="1.0"/>
+                <ZevaZada version="1.0"/><CNCApp version="2.0"/></Assembly>
+              <Assembly id="2"><Release version="2.0"/>
+                <ZevaZada version="1.0"/><CNCApp version="2.1"/></Assembly>
+            )");
+        }
+        QCOMPARE(catalogue.NamesVersions(), namesVersions);
+
+        CModuleType module;
+        CVersion version;
+        version.SetVersion(release);
+        module.SetReleaseVersion(version.GetMajorVersion(), version.GetMinorVersion());
+        CVersion cnc;
+        cnc.SetVersion(cncApp);
+        const unsigned char payload[] = {1, 0, cnc.GetMajorVersion(), cnc.GetMinorVersion(), 1};
+        QCOMPARE(module.StreamIn(payload, 5), 5u);
+
+        const auto text = [](const CVersion& v) {
+            return QString("%1.%2").arg(v.GetMajorVersion()).arg(v.GetMinorVersion());
+        };
+        QCOMPARE(text(catalogue.ValidateReleaseVersion(module)), validated);
+        QCOMPARE(text(catalogue.KnownRelease(module)), known);
+    }
+
     void validateOnEmptyCatalogue() {
         const CAssemblies catalogue;
         CModuleType module;
