@@ -5,16 +5,19 @@
 #include "panel.h"
 #include "ui_MainWindowUi.h"
 
+#include "app_if.h"
 #include "assemblies.h"
 #include "cmd_engine.h"
 #include "lut_if.h"
 #include "lut_slots.h"
 #include "module_type.h"
+#include "release_facts.h"
 #include "run_mode.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,12 +50,13 @@ void MainWindow::InitLutChain() {
             &MainWindow::CloseReadLutProgress);
 }
 
+// The release that decides is the one the program knows (release_facts.h): the catalogue's
+// where it names versions, else the module's own.
 bool MainWindow::IsFirmwareCompatible() const {
     if (mAssemblies == nullptr || mCmdEngine == nullptr) {
         return false;
     }
-    const CVersion release = mAssemblies->ValidateReleaseVersion(*mCmdEngine->ModuleSnapshot());
-    return release.IsSet() && release.GetMajorVersion() >= 2;
+    return release_facts::TakesLutTransfers(*mAssemblies, *mCmdEngine->ModuleSnapshot());
 }
 
 void MainWindow::SetLutCommandsEnabled(bool enable) {
@@ -67,8 +71,13 @@ void MainWindow::SetLutCommandsEnabled(bool enable) {
 
 QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slotName) {
     if (!IsFirmwareCompatible()) {
-        ShowErrorDialog(tr("<p><b>Firmware update is required to perform this operation.<p>The "
-                           "installed firmware is not compatible with this version of Dalvor."));
+        ShowErrorDialog(
+            mAssemblies == nullptr || mCmdEngine == nullptr
+                ? tr("<p><b>Firmware update is required to perform this operation.<p>The "
+                     "installed firmware is not compatible with this version of Dalvor.")
+                : release_facts::LutRefusal(*mAssemblies, *mCmdEngine->ModuleSnapshot(),
+                                            mMacIF != nullptr ? mMacIF->GetResourcePath()
+                                                              : QString()));
         return QString();
     }
     const int folder = HistoryIndex(slot);

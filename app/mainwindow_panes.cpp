@@ -1,10 +1,12 @@
 // The Update and Info panes every panel shares and the picture caption.
 #include "mainwindow.h"
 
+#include "app_if.h"
 #include "assemblies.h"
 #include "assembly.h"
 #include "cmd_engine.h"
 #include "module_type.h"
+#include "release_facts.h"
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
 #include "version.h"
@@ -23,6 +25,10 @@ constexpr int kSlowBootRereads = 14;
 // name field is read as UTF-8, where a lone 0xFF byte becomes U+FFFD; U+00FF is accepted too.
 bool HasUnsetName(const QString& name) {
     return !name.isEmpty() && (name.at(0) == QChar(0xFF) || name.at(0) == QChar(0xFFFD));
+}
+
+QString ResourcePathOf(const CAppIF* app) {
+    return app != nullptr ? app->GetResourcePath() : QString();
 }
 
 void SetIfDifferent(QLineEdit* field, const QString& text) {
@@ -50,6 +56,15 @@ void MainWindow::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) {
     const CModuleType& module = *description;
     const CVersion release = mAssemblies->ValidateReleaseVersion(module);
     SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
+    // The field is narrow: why the release is unknown, where the catalogue is the reason, is
+    // its tool tip.
+    const QString why =
+        release.IsNullVersion()
+            ? release_facts::UnknownReleaseReason(*mAssemblies, module, ResourcePathOf(mMacIF))
+            : QString();
+    if (installed->toolTip() != why) {
+        installed->setToolTip(why);
+    }
 
     if (!IsManufactureMode()) {
         return;
@@ -96,6 +111,7 @@ void MainWindow::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* ass
 
 void MainWindow::UpdateImageSummaryString(QLabel* caption) {
     QString text = "Unknown Device";
+    QString why;
     if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && !mUpdateInProgress) {
         const auto description = mCmdEngine->ModuleSnapshot();
         const CModuleType& module = *description;
@@ -114,12 +130,21 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
             mSlowBootTimer->start(1000);
             ++mSlowBootRetries;
         }
-        text = QString("Version: %1  Sn: %2")
-                   .arg(release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr(),
-                        module.GetSerial());
+        QString version = release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr();
+        why = release.IsNullVersion() ? release_facts::UnknownReleaseReason(*mAssemblies, module,
+                                                                            ResourcePathOf(mMacIF))
+                                      : QString();
+        if (!why.isEmpty()) {
+            version = tr("Unknown (reports %1; the catalogue names no versions)")
+                          .arg(module.GetReleaseVersion()->GetVersionStr());
+        }
+        text = QString("Version: %1  Sn: %2").arg(version, module.GetSerial());
     }
     if (caption->text() != text) {
         caption->setText(text);
+    }
+    if (caption->toolTip() != why) {
+        caption->setToolTip(why);
     }
 }
 

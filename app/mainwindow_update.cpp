@@ -11,6 +11,7 @@
 #include "module_type.h"
 #include "panel.h"
 #include "panel_registry.h"
+#include "release_facts.h"
 #include "run_mode.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
@@ -193,8 +194,11 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
 
     const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
     PanelFor(type).SetEnableState(false, false);
-    if (type == kModuleKavelo && !IsFirmwareCompatible()) {
-        // Older KAVELO firmware needs its LUT flash erased in bulk before an update.
+    if (type == kModuleKavelo &&
+        release_facts::KnownBeforeLutFlashRelease(*mAssemblies, *mCmdEngine->ModuleSnapshot())) {
+        // Older KAVELO firmware needs its LUT flash erased in bulk before an update. The erase
+        // destroys every slot, so it goes only to a module whose release is known to be older,
+        // never to one whose release nothing tells.
         mCmdEngine->PokeData(kInterfaceSPIControl, 0, kKaveloEraseAddress, kKaveloEraseValue);
     }
 

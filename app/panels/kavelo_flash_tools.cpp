@@ -15,16 +15,43 @@ namespace kavelo_flash_tools {
 namespace {
 
 using Timings = std::array<qint64, kLutBlocks>;
+// Each block's engine result (0: done).
+using Results = std::array<int, kLutBlocks>;
 
-QString TimingText(const Timings& timings, const char* what, const char* finished) {
+// One timing line per block, a refused block marked with its result; then the closing line:
+// finished when every block went through, else what failed.
+QString TimingText(const Timings& timings, const Results& results, const char* what,
+                   const char* finished, int sector) {
     QString text;
+    int failures = 0;
+    int first = -1;
     for (int i = 0; i < kLutBlocks; ++i) {
-        text += QStringLiteral("Batch %1 (32 bytes): %2 time - %3ms\n")
+        text += QStringLiteral("Batch %1 (32 bytes): %2 time - %3ms")
                     .arg(i)
                     .arg(QLatin1String(what))
                     .arg(timings[std::size_t(i)]);
+        const int result = results[std::size_t(i)];
+        if (result != 0) {
+            text += QStringLiteral(" - failed (result %1)").arg(result);
+            ++failures;
+            if (first < 0) {
+                first = i;
+            }
+        }
+        text += QLatin1Char('\n');
     }
-    return text + QLatin1String(finished) + QLatin1Char('\n');
+    if (failures == 0) {
+        return text + QLatin1String(finished) + QLatin1Char('\n');
+    }
+    return text + QStringLiteral("%1 Failed: %2 of %3 batches of sector %4 failed, the first "
+                                 "batch %5 at 0x%6 with result %7\n")
+                      .arg(QLatin1String(what))
+                      .arg(failures)
+                      .arg(kLutBlocks)
+                      .arg(sector)
+                      .arg(first)
+                      .arg(LutSlotBase(sector) + unsigned(kLutBlockSize * first), 0, 16)
+                      .arg(results[std::size_t(first)]);
 }
 
 // The address text as a hexadecimal number, its low 32 bits; false when it does not convert.
@@ -61,15 +88,16 @@ QString ReadSector(LutFlashIO& flash, int sector, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray image(kLutBlocks * kLutBlockSize, '\0');
     Timings timings{};
+    Results results{};
     for (int i = 0; i < kLutBlocks; ++i) {
         QElapsedTimer clock;
         clock.start();
-        flash.PeekBlock(LutSlotBase(sector) + unsigned(kLutBlockSize * i),
-                        reinterpret_cast<unsigned char*>(image.data()) + kLutBlockSize * i,
-                        kLutBlockSize);
+        results[std::size_t(i)] = flash.PeekBlock(
+            LutSlotBase(sector) + unsigned(kLutBlockSize * i),
+            reinterpret_cast<unsigned char*>(image.data()) + kLutBlockSize * i, kLutBlockSize);
         timings[std::size_t(i)] = clock.elapsed();
     }
-    QString text = TimingText(timings, "Read", "Read Finished");
+    QString text = TimingText(timings, results, "Read", "Read Finished", sector);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
         text += QStringLiteral("The sector file could not be written: %1\n").arg(file.fileName());
@@ -80,18 +108,19 @@ QString ReadSector(LutFlashIO& flash, int sector, const QString& path) {
 QString WriteSector(LutFlashIO& flash, int sector) {
     EraseSector(flash, sector);
     Timings timings{};
+    Results results{};
     std::array<unsigned char, kLutBlockSize> block;
     for (int i = 0; i < kLutBlocks; ++i) {
         block.fill(kTestByte);
         QElapsedTimer clock;
         clock.start();
-        flash.PokeBlock(LutSlotBase(sector) + unsigned(kLutBlockSize * i), block.data(),
-                        kLutBlockSize);
+        results[std::size_t(i)] = flash.PokeBlock(LutSlotBase(sector) + unsigned(kLutBlockSize * i),
+                                                  block.data(), kLutBlockSize);
         timings[std::size_t(i)] = clock.elapsed();
     }
     flash.Poke(kLutCommitRegister, kLutCommitPulse);
     flash.Poke(kLutCommitRegister, 0x00);
-    return TimingText(timings, "Write", "Write Finished");
+    return TimingText(timings, results, "Write", "Write Finished", sector);
 }
 
 QString ReadByte(LutFlashIO& flash, const QString& addressText) {

@@ -25,10 +25,14 @@ void EraseSector(LutFlashIO& flash, int sector);
 // "sector<n>.mem": the file of the work folder a sector is read into.
 QString SectorFileName(int sector);
 // The sector's 32768 bytes into the file at path (its folder made when missing); one timing
-// line per block, then "Read Finished", then the reason when the file could not be written.
+// line per block, then "Read Finished", then the reason when the file could not be written. A
+// block the converter refuses is marked on its line (it reads as zeros in the file), and a
+// "Read Failed: ..." line naming the count, the first block and its result replaces "Read
+// Finished".
 QString ReadSector(LutFlashIO& flash, int sector, const QString& path);
 // Erases the sector, fills it with the test byte and pulses the commit register; one timing
-// line per block, then "Write Finished".
+// line per block, then "Write Finished", or, when the converter refused a block, "Write Failed:
+// ..." naming the count, the first block and its result (each refused block marked on its line).
 QString WriteSector(LutFlashIO& flash, int sector);
 // One byte at the hexadecimal address text: read, or the test byte written. A null text when
 // the address does not convert (nothing is done then).

@@ -3,6 +3,7 @@
 // limits, the slot names read from the images in flash and their reread, the active slots'
 // highlight, the remote-control switch and the hand-back of control.
 #include "audio_offset_pair.h"
+#include "catalogue_files.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "kavelo_panel.h"
@@ -47,6 +48,9 @@ const Ui_KaveloUi& Form(MainWindow& w) {
 void Settle(MainWindow& w) {
     FirePanelTimer(PanelOf(w).Offset()->ConfigTimer());
 }
+
+// One register write of up to 32 bytes.
+constexpr quint8 kPoke = 0x9D;
 
 // Register 24 bit 0: the converter lets the software control it.
 constexpr int kRemote = 24;
@@ -521,6 +525,100 @@ private slots:
         QCOMPARE(PanelOf(w).SlotFile(2), QString());
     }
 
+    // With the shipped catalogue, which names no firmware versions, the release the converter
+    // reports decides: 2.0 takes the LUT commands, 1.0 is refused with the firmware text, and a
+    // converter that reports none is told what is unknown. The caption says why the version is
+    // unknown where the catalogue is the reason, and no bulk erase of the LUT flash is sent.
+    void lutCommandsByTheReportedRelease_data() {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QStringList>("refusal");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("catalogueNamed");
+
+        QTest::newRow("reports 2.0") << 2 << 0 << true << QStringList()
+                                     << "Version: Unknown (reports 2.0; the catalogue names no "
+                                        "versions)  Sn: "
+                                     << true;
+        QTest::newRow("reports 1.0")
+            << 1 << 0 << false
+            << QStringList{"Firmware update is required",
+                           "The converter reports release 1.0; LUT transfers need release 2.0 or "
+                           "later.",
+                           "names no firmware versions for the KAVELO",
+                           "place the maker's catalogue in the resource folder"}
+            << "Version: Unknown (reports 1.0; the catalogue names no versions)  Sn: " << true;
+        QTest::newRow("reports none")
+            << 0 << 0 << false
+            << QStringList{"cannot tell whether this converter's firmware takes LUT transfers",
+                           "The converter reports no release version",
+                           "names no firmware versions for the KAVELO",
+                           "place the maker's catalogue in the resource folder"}
+            << "Version: Unknown  Sn: " << false;
+    }
+    void lutCommandsByTheReportedRelease() {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, offered);
+        QFETCH(QStringList, refusal);
+        QFETCH(QString, caption);
+        QFETCH(bool, catalogueNamed);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString ramp = folder.path() + "/ramp.txt";
+        QFile file(ramp);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Ramp1D());
+        file.close();
+
+        Rig rig(mPanel);
+        rig.sim.modify([major, minor](SimSettings& s) {
+            LutReady(s);
+            s.identity.release = {quint8(major), quint8(minor)};
+        });
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_KaveloUi& ui = Form(w);
+        QCOMPARE(w.IsFirmwareCompatible(), offered);
+        QVERIFY2(ui.mImageSerialNumberLabel->text().startsWith(caption),
+                 qPrintable(ui.mImageSerialNumberLabel->text()));
+        const QString catalogue = QDir::toNativeSeparators(ShippedResources());
+        QCOMPARE(ui.mImageSerialNumberLabel->toolTip().contains(catalogue), catalogueNamed);
+        QCOMPARE(ui.mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
+        QCOMPARE(ui.mUpdateCurrVersionLineEdit->toolTip().contains("types/kavelo/assembly.xml"),
+                 catalogueNamed);
+
+        rig.sim.clearRecord();
+        DialogAnswers answers(ramp);
+        if (offered) {
+            QVERIFY2(RunTransfer(
+                         rig, [&] { w.Write1DLutSlotA(); }, answers),
+                     qPrintable(answers.texts.join('\n')));
+            QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(1), kLutImageSize),
+                     SlotImage(folder.path() + "/expected", "ramp.txt", Ramp1D(), 1));
+        } else {
+            w.Write1DLutSlotA();
+            QCOMPARE(answers.texts.size(), 1);
+            for (const QString& part : refusal) {
+                QVERIFY2(answers.texts[0].contains(part), qPrintable(answers.texts[0]));
+            }
+            QVERIFY(answers.texts[0].contains(catalogue));
+            QVERIFY(!w.EngineBusy());
+            QCOMPARE(PanelOf(w).SlotFile(1), QString());
+        }
+        // Never a bulk erase of the LUT flash.
+        for (const QByteArray& request : rig.sim.requests()) {
+            if (request.size() >= 9 && quint8(request[0]) == kPoke) {
+                const quint32 address = quint32(quint8(request[5])) << 24 |
+                                        quint32(quint8(request[6])) << 16 |
+                                        quint32(quint8(request[7])) << 8 | quint8(request[8]);
+                QVERIFY(address != kLutBulkEraseRegister);
+            }
+        }
+    }
+
     // A file the converter refuses: its message is shown, the flash is not touched.
     void refusedFileTouchesNoFlash() {
         QTemporaryDir folder;
@@ -606,6 +704,66 @@ private slots:
         ui.mFlashAddr->setText("xyz");
         ui.mKaveloDebugFlashReadAddrButton->click();
         QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().startsWith("Time to write - "));
+    }
+
+    // A block the converter refuses during a sector tool is no success: its batch line says so
+    // and the closing line names what failed instead of "Finished". The converter refuses one
+    // block transfer (a poke for the write, whose first poke is the sector erase; a peek for
+    // the read) after the given number of others.
+    void sectorToolsReportRefusedBlocks_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("sector");
+
+        QTest::newRow("write, one block refused") << true << int(kPoke) << 101 << 1;
+        QTest::newRow("read, one block refused") << false << int(kPeek) << 7 << 3;
+    }
+    void sectorToolsReportRefusedBlocks() {
+        QFETCH(bool, write);
+        QFETCH(int, command);
+        QFETCH(int, after);
+        QFETCH(int, sector);
+
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        Probe(w).mStatusTimer->stop();
+        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        SimFault refusal = Fault(SimFaultKind::Status, command, 0x05);
+        refusal.after = after;
+        rig.sim.addFault(refusal);
+
+        const Ui_KaveloUi& ui = Form(w);
+        (write ? ui.mKaveloDebugFlashSW1Button : ui.mKaveloDebugFlashSR3Button)->click();
+        const QStringList lines =
+            ui.mKaveloDebugTextEdit->toPlainText().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1025);
+        // Exactly one batch line is marked, and the closing line names it and its address.
+        const QStringList failed = lines.mid(0, 1024).filter(" - failed (result ");
+        QCOMPARE(failed.size(), 1);
+        const int batch = lines.indexOf(failed.first());
+        QVERIFY2(failed.first().startsWith(QString("Batch %1 (32 bytes): ").arg(batch)),
+                 qPrintable(failed.first()));
+        const unsigned int at = LutSlotBase(sector) + 32 * unsigned(batch);
+        const QString closing =
+            QString("%1 Failed: 1 of 1024 batches of sector %2 failed, the first batch %3 at "
+                    "0x%4 with result ")
+                .arg(write ? "Write" : "Read")
+                .arg(sector)
+                .arg(batch)
+                .arg(at, 0, 16);
+        QVERIFY2(lines.last().startsWith(closing), qPrintable(lines.last()));
+        if (write) {
+            // The refused block was not written; the others were.
+            QVERIFY(rig.sim.registers(kInterfaceSPIControl, 0, at, 32) != QByteArray(32, 0x33));
+            QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(sector), 32 * batch),
+                     QByteArray(32 * batch, 0x33));
+        } else {
+            QFile file(w.WorkFilePath("sector3.mem"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.size(), qint64(kLutImageSize));
+        }
     }
 
     // The Debug tab's poll switch, with the converter connected: cleared, it says "Polling Off"
