@@ -314,8 +314,10 @@ int LutReader::CheckTable(int from) {
             badCode = kLutLineSizeError;
             break;
         }
+        // White space alone, or an indented comment, is no attempt at a row.
         const QString line = LineText(mLines[i]);
-        if (i < mLastDataLine && !IsSkipped(line) && !IsDataRow(line)) {
+        const QString trimmed = line.trimmed();
+        if (i < mLastDataLine && !IsSkipped(trimmed) && !IsDataRow(line)) {
             bad = i;
             badCode = kLutMissingEntries;
             badDetail = MalformedRow(line);

@@ -436,6 +436,9 @@ void TestLutReader::keywordsChooseTheGrid_data() {
         << "  # LUT_3D_SIZE 16\n" + zeros(17) << int(kLutCube) << 0x01;
     QTest::newRow("keyword after the table is ignored") << zeros(17) + "LUT_3D_SIZE 16\n"
                                                         << int(kLutCube) << 0x01;
+    QTest::newRow("blank and indented comment lines among the rows")
+        << WithLine(WithLine(zeros(17), 40, "0 0 0\n \t "), 42, "0 0 0\n  # a note")
+        << int(kLutCube) << 0x01;
     QTest::newRow("trailer lines after the table's last row")
         << "3DMESH\nMesh 4 12\n" + zeros(17) + "\n#Tokens required\nLUT8\ngamma 1.0\n"
         << int(kLutLut) << 0x05;
