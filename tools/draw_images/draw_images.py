@@ -2,8 +2,15 @@
 """Draws the embedded pictures of resources/images/ (plain line drawings, standard library only).
 
 Run from anywhere: python3 tools/draw_images/draw_images.py
-The PNG files are committed; this script only regenerates them.
+The PNG files are committed; this script only regenerates them. It also writes picture_marks.json
+beside them: for each product picture the boxes of what it draws that a caption laid over the
+picture must keep clear of ("marks": connectors, arrows, lamps, lettering) and the plates a
+caption may stand on but not straddle ("plates": the converter body, the blocks of a diagram),
+in picture pixels as [left, top, right, bottom]. The form tests check the captions against them.
 """
+import contextlib
+import functools
+import json
 import math
 import os
 import struct
@@ -20,6 +27,36 @@ class Canvas:
         self.width = width
         self.height = height
         self.px = [[(0.0, 0.0, 0.0, 0.0)] * width for _ in range(height)]
+        self.marks = []
+        self.plates = []
+        self._group = None  # the bounds of the shapes drawn in the open group
+
+    @contextlib.contextmanager
+    def group(self, kind):
+        """Notes the bounds of everything drawn inside as one mark or plate ("marks", "plates");
+        a group opened inside another adds to the outer one."""
+        if self._group is not None:
+            yield
+            return
+        self._group = [math.inf, math.inf, -math.inf, -math.inf]
+        try:
+            yield
+        finally:
+            x0, y0, x1, y1 = self._group
+            self._group = None
+            if x0 < x1 and y0 < y1:
+                box = [math.floor(max(0, x0)), math.floor(max(0, y0)),
+                       math.ceil(min(self.width, x1)), math.ceil(min(self.height, y1))]
+                if kind == "plates":
+                    # A plate covers the roots of the connectors drawn before it.
+                    self.marks = [m for m in (uncovered(m, box) for m in self.marks) if m]
+                getattr(self, kind).append(box)
+
+    def _note(self, bbox):
+        if self._group is not None:
+            g = self._group
+            g[0], g[1] = min(g[0], bbox[0]), min(g[1], bbox[1])
+            g[2], g[3] = max(g[2], bbox[2]), max(g[3], bbox[3])
 
     def _blend(self, x, y, colour, coverage):
         r, g, b, a = colour
@@ -34,8 +71,10 @@ class Canvas:
         self.px[y][x] = ((r * a + dr * k) / out_a, (g * a + dg * k) / out_a,
                          (b * a + db * k) / out_a, out_a)
 
-    def shape(self, sdf, bbox, colour):
-        """Fills the area where sdf(x, y) < 0; bbox = (x0, y0, x1, y1) bounds the work."""
+    def shape(self, sdf, bbox, colour, ink=None):
+        """Fills the area where sdf(x, y) < 0; bbox = (x0, y0, x1, y1) bounds the work, ink (if
+        tighter) the filled area."""
+        self._note(ink or bbox)
         x0, y0, x1, y1 = bbox
         for y in range(max(0, int(y0) - 1), min(self.height, int(math.ceil(y1)) + 1)):
             for x in range(max(0, int(x0) - 1), min(self.width, int(math.ceil(x1)) + 1)):
@@ -73,8 +112,11 @@ class Canvas:
             return math.hypot(x - x0 - t * dx, y - y0 - t * dy) - width / 2.0
 
         pad = width
+        half = width / 2.0
         self.shape(sdf, (min(x0, x1) - pad, min(y0, y1) - pad, max(x0, x1) + pad,
-                         max(y0, y1) + pad), colour)
+                         max(y0, y1) + pad), colour,
+                   (min(x0, x1) - half, min(y0, y1) - half, max(x0, x1) + half,
+                    max(y0, y1) + half))
 
     def mirrored(self):
         """A copy flipped left to right."""
@@ -101,6 +143,37 @@ class Canvas:
             f.write(chunk(b"IEND", b""))
 
 
+def uncovered(mark, plate):
+    """What a plate drawn over mark leaves of it (where that is one box): the part beyond the
+    plate's edge when the plate covers the mark's whole width or height; None if nothing."""
+    mx0, my0, mx1, my1 = mark
+    px0, py0, px1, py1 = plate
+    if mx1 <= px0 or px1 <= mx0 or my1 <= py0 or py1 <= my0:
+        return mark
+    if py0 <= my0 and my1 <= py1:  # covered top to bottom: cut across
+        if px0 <= mx0 and mx1 <= px1:
+            return None
+        if mx0 < px0 and mx1 <= px1:
+            return [mx0, my0, px0, my1]
+        if px0 <= mx0 and px1 < mx1:
+            return [px1, my0, mx1, my1]
+    if px0 <= mx0 and mx1 <= px1:  # covered side to side: cut down
+        if my0 < py0 and my1 <= py1:
+            return [mx0, my0, mx1, py0]
+        if py0 <= my0 and py1 < my1:
+            return [mx0, py1, mx1, my1]
+    return mark
+
+
+def mark(draw):
+    """Notes what draw(c, ...) puts on canvas c as one mark that captions keep clear of."""
+    @functools.wraps(draw)
+    def marked(c, *args, **kwargs):
+        with c.group("marks"):
+            return draw(c, *args, **kwargs)
+    return marked
+
+
 def rgb(r, g, b, a=1.0):
     return (float(r), float(g), float(b), a)
 
@@ -113,6 +186,7 @@ METAL_LINE = rgb(96, 102, 110)
 METAL_DARK = rgb(60, 64, 70)
 
 
+@mark
 def bnc(c, x, cy):
     """A BNC jack seen from above, sticking out of the right-hand wall at x."""
     c.framed_rect(x - 2, cy - 11, x + 12, cy + 11, METAL, METAL_LINE, 1.5, 2)
@@ -121,6 +195,7 @@ def bnc(c, x, cy):
         c.rect(x + 14 + 4 * k, cy - 8, x + 15 + 4 * k, cy + 8, METAL_LINE)
 
 
+@mark
 def bnc_left(c, x, cy):
     """A BNC jack sticking out of the left-hand wall at x."""
     c.framed_rect(x - 12, cy - 11, x + 2, cy + 11, METAL, METAL_LINE, 1.5, 2)
@@ -129,18 +204,21 @@ def bnc_left(c, x, cy):
         c.rect(x - 15 - 4 * k, cy - 8, x - 14 - 4 * k, cy + 8, METAL_LINE)
 
 
+@mark
 def usb_left(c, x, cy):
     """A USB-B socket shell in the left-hand wall at x."""
     c.framed_rect(x - 5, cy - 14, x + 10, cy + 14, METAL, METAL_LINE, 1.5, 2)
     c.rect(x - 2, cy - 9, x + 4, cy + 9, METAL_DARK, 1)
 
 
+@mark
 def hdmi_right(c, x, cy):
     """An HDMI socket seen from above, sticking out of the right-hand wall at x."""
     c.framed_rect(x - 2, cy - 11, x + 16, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
     c.rect(x + 12, cy - 8, x + 14.5, cy + 8, METAL_DARK)
 
 
+@mark
 def rca_right(c, x, cy):
     """An analog audio jack sticking out of the right-hand wall at x."""
     c.framed_rect(x - 2, cy - 8, x + 9, cy + 8, METAL, METAL_LINE, 1.5, 2)
@@ -149,7 +227,8 @@ def rca_right(c, x, cy):
 
 def box(c, left, top, right, bottom, screw_inset=18, screw_r=5.0, body=BODY, lid=LID_LINE):
     """The converter body seen from above: rounded outline, lid edge and corner screws."""
-    c.framed_rect(left, top, right, bottom, body, BODY_LINE, 2.5, 12)
+    with c.group("plates"):
+        c.framed_rect(left, top, right, bottom, body, BODY_LINE, 2.5, 12)
     c.framed_rect(left + 9, top + 9, right - 9, bottom - 9, body, lid, 1.5, 7)
     for sx in (left + screw_inset, right - screw_inset):
         for sy in (top + screw_inset, bottom - screw_inset):
@@ -169,8 +248,9 @@ def draw_unknown():
     # Connectors first, so the box wall covers their roots.
     for cy in (92, 147, 202):
         bnc(c, right, cy)
-    c.framed_rect(53, 154, 68, 182, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
-    c.rect(56, 159, 62, 177, METAL_DARK, 1)
+    with c.group("marks"):
+        c.framed_rect(53, 154, 68, 182, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
+        c.rect(56, 159, 62, 177, METAL_DARK, 1)
     box(c, left, top, right, bottom)
     return c
 
@@ -197,6 +277,7 @@ def draw_vog():
     return c
 
 
+@mark
 def hdmi_left(c, x, cy):
     """An HDMI socket sticking out of the left-hand wall at x."""
     c.framed_rect(x - 16, cy - 11, x + 2, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
@@ -268,6 +349,7 @@ def draw_pavor():
 VOG12G_BOX = (96, 36, 345, 252)
 
 
+@mark
 def usb_right(c, x, cy):
     """A USB-B socket shell in the right-hand wall at x."""
     c.framed_rect(x - 10, cy - 14, x + 5, cy + 14, METAL, METAL_LINE, 1.5, 2)
@@ -341,6 +423,7 @@ WEM3_LID = rgb(78, 112, 116)
 ARROW = rgb(222, 226, 232)
 
 
+@mark
 def dvi_right(c, x, cy):
     """A DVI socket seen from above, sticking out of the right-hand wall at x."""
     c.framed_rect(x - 2, cy - 16, x + 12, cy + 16, METAL, METAL_LINE, 1.5, 2)
@@ -349,6 +432,7 @@ def dvi_right(c, x, cy):
         c.circle(x + 4, sy, 3, METAL_LINE)
 
 
+@mark
 def round_socket_left(c, x, cy):
     """A round USB socket in the left-hand wall at x."""
     c.circle(x - 4, cy, 11, METAL_LINE)
@@ -356,6 +440,7 @@ def round_socket_left(c, x, cy):
     c.circle(x - 4, cy, 5, METAL_DARK)
 
 
+@mark
 def arrow(c, x0, x1, cy):
     """A flat arrow from x0 to x1 at height cy (pointing towards x1)."""
     c.line(x0, cy, x1, cy, 2.2, ARROW)
@@ -418,18 +503,21 @@ ZUN_SHADOW = rgb(0, 0, 0, 0.3)
 LAMP_GREEN = rgb(70, 200, 80)
 
 
+@mark
 def dvi_left(c, x, cy):
     """A DVI socket sticking out of the left-hand wall at x."""
     c.framed_rect(x - 24, cy - 14, x + 2, cy + 14, METAL, METAL_LINE, 1.5, 3)
     c.rect(x - 19, cy - 9, x - 4, cy + 9, METAL_DARK, 2)
 
 
+@mark
 def hdmi_left(c, x, cy):
     """An HDMI socket sticking out of the left-hand wall at x."""
     c.framed_rect(x - 16, cy - 11, x + 2, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
     c.rect(x - 14.5, cy - 8, x - 12, cy + 8, METAL_DARK)
 
 
+@mark
 def dp_left(c, x, cy):
     """A DisplayPort socket sticking out of the left-hand wall at x: the HDMI socket's shell with
     one corner of the opening cut off."""
@@ -438,6 +526,7 @@ def dp_left(c, x, cy):
     c.line(x - 13.25, cy + 6, x - 10.5, cy + 9, 2.5, METAL_DARK)
 
 
+@mark
 def dp_right(c, x, cy):
     """A DisplayPort socket seen from above, sticking out of the right-hand wall at x."""
     c.framed_rect(x - 2, cy - 12, x + 16, cy + 12, METAL, METAL_LINE, 1.5, 1)
@@ -459,9 +548,10 @@ def draw_roi_box(socket_in, socket_out):
     box(c, left, top, right, bottom, 14, 4.0)
     arrow(c, left + 14, left + 40, 89)   # video in
     arrow(c, left + 14, left + 40, 151)  # audio in
-    c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
-    c.circle(left + 22, 236, 9, METAL)
-    c.circle(left + 22, 236, 4, LAMP_GREEN)
+    with c.group("marks"):
+        c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
+        c.circle(left + 22, 236, 9, METAL)
+        c.circle(left + 22, 236, 4, LAMP_GREEN)
     arrow(c, right - 32, right - 12, 88)  # video loop-through out
     arrow(c, right - 32, right - 12, 169)  # SDI out
     arrow(c, right - 12, right - 32, 215)  # reference in
@@ -506,9 +596,10 @@ def draw_tyv_sdi():
     box(c, left, top, right, bottom, 14, 4.0)
     arrow(c, left + 14, left + 40, 70)  # SDI in
     arrow(c, left + 40, left + 14, 125)  # SDI loop-through out
-    c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
-    c.circle(left + 22, 236, 9, METAL)
-    c.circle(left + 22, 236, 4, LAMP_GREEN)
+    with c.group("marks"):
+        c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
+        c.circle(left + 22, 236, 9, METAL)
+        c.circle(left + 22, 236, 4, LAMP_GREEN)
     arrow(c, right - 32, right - 12, 70)  # HDMI/DVI out
     arrow(c, right - 32, right - 12, 125)  # SDI out
     arrow(c, right - 12, right - 32, 170)  # reference in
@@ -524,6 +615,7 @@ PYX_USB_ROW = 185
 PYX_AUDIO_ROWS = (139, 186)  # audio R and L, right
 
 
+@mark
 def fibre_left(c, x, cy):
     """An optical connector with its cable leaving the left-hand wall at x."""
     c.framed_rect(x - 12, cy - 9, x + 2, cy + 9, METAL, METAL_LINE, 1.5, 2)
@@ -531,12 +623,14 @@ def fibre_left(c, x, cy):
     c.line(x - 22, cy, x - 29, cy + 8, 4.0, rgb(230, 160, 30))
 
 
+@mark
 def flat_port_left(c, x, y0, y1):
     """A flat network-style socket in the left-hand wall at x."""
     c.framed_rect(x - 9, y0, x + 3, y1, METAL, METAL_LINE, 1.5, 1.5)
     c.rect(x - 6, y0 + 5, x, y1 - 5, METAL_DARK, 1)
 
 
+@mark
 def round_jack_right(c, x, cy):
     """A small round jack sticking out of the right-hand wall at x."""
     c.framed_rect(x - 2, cy - 7, x + 8, cy + 7, METAL, METAL_LINE, 1.5, 2)
@@ -545,6 +639,7 @@ def round_jack_right(c, x, cy):
     c.circle(x + 13, cy, 1.8, METAL_DARK)
 
 
+@mark
 def lid_logo(c, left, top, right):
     """The maker's mark on the lid: a small bar pair."""
     cx = (left + right) / 2.0
@@ -642,6 +737,7 @@ def draw_zudera_r():
 # The 3G embedder pictures are 440 x 293, placed like the VOG ones: SDI input and output on the
 # left with the status lamp between them, USB below them, the multi-pin audio connector on the
 # right, where the "AUDIO I/O" caption and the audio status texts sit.
+@mark
 def dsub_right(c, x, cy, pins):
     """A multi-pin audio connector in the right-hand wall at x, seen from above."""
     half = 4 * pins + 6
@@ -681,6 +777,7 @@ def draw_3gqx():
 EMBEDDER12G_BOX = (92, 36, 366, 252)
 
 
+@mark
 def sfp_cage_left(c, x, cy):
     """An SFP cage in the left-hand wall at x with a duplex fibre plug in it."""
     c.framed_rect(x - 22, cy - 15, x + 3, cy + 15, METAL, METAL_LINE, 1.5, 2)
@@ -690,6 +787,7 @@ def sfp_cage_left(c, x, cy):
         c.line(x - 34, cy + dy, x - 42, cy + dy * 1.6, 3.0, rgb(230, 160, 30))
 
 
+@mark
 def usb_right(c, x, cy):
     """A USB-B socket shell in the right-hand wall at x."""
     c.framed_rect(x - 10, cy - 14, x + 5, cy + 14, METAL, METAL_LINE, 1.5, 2)
@@ -743,6 +841,7 @@ GLYPHS = {
 }
 
 
+@mark
 def draw_text(c, text, x, y, size, width, colour, advance=1.6):
     """Text in stroke letters, top-left at x, y; size is the grid unit in pixels."""
     for ch in text:
@@ -783,11 +882,18 @@ def draw_usb_tiny():
     return c
 
 
+@mark
 def connector(c, cx, cy):
     """A round connector symbol of the block diagram."""
     c.circle(cx, cy, 10, CARD_LINE)
     c.circle(cx, cy, 8.5, rgb(235, 235, 235))
     c.circle(cx, cy, 3, CARD_LINE)
+
+
+def plate(c, x0, y0, x1, y1, colour, radius):
+    """A filled rectangle that captions may stand on but not straddle."""
+    with c.group("plates"):
+        c.rect(x0, y0, x1, y1, colour, radius)
 
 
 def draw_kv_diagram():
@@ -800,7 +906,8 @@ def draw_kv_diagram():
     c = Canvas(439, 293)
     # Field with its shadow.
     c.rect(57, 22, 379, 278, SHADOW, 3)
-    c.rect(60, 19, 376, 271, CARD_GREEN, 2)
+    with c.group("plates"):
+        c.rect(60, 19, 376, 271, CARD_GREEN, 2)
     line = lambda x0, y0, x1, y1: c.line(x0, y0, x1, y1, 1.6, CARD_LINE)
     # SDI path: input connector, input block, packet processor, output connector.
     line(88, 48, 347, 48)
@@ -810,9 +917,10 @@ def draw_kv_diagram():
     line(263, 88, 263, 100)
     c.shape(lambda x, y: max(y - 101, abs(x - 263) - (101 - y) * 0.6), (255, 92, 271, 101),
             CARD_LINE)
-    c.rect(136, 22, 167, 80, CARD_BLOCK, 2)
-    c.rect(180, 21, 299, 75, CARD_BLOCK, 2)
-    c.rect(232, 101, 298, 213, CARD_BLOCK, 2)
+    block = lambda x0, y0, x1, y1: plate(c, x0, y0, x1, y1, CARD_BLOCK, 2)
+    block(136, 22, 167, 80)
+    block(180, 21, 299, 75)
+    block(232, 101, 298, 213)
     rows = (108, 142, 174, 208)
     risers = (197, 205, 214, 223)
     src_blocks = ((92, 119), (126, 154), (161, 188), (196, 223))
@@ -821,13 +929,14 @@ def draw_kv_diagram():
         line(191, cy, rx, cy)
         line(rx, cy, rx, 75)
         line(298, cy, 347, cy)
-        c.rect(129, y0, 191, y1, CARD_BLOCK, 2)
+        block(129, y0, 191, y1)
     # Controller, entered from the USB icon on the left.
     line(80, 254, 130, 254)
-    c.rect(130, 243, 208, 265, CARD_BLOCK, 2)
+    block(130, 243, 208, 265)
     for cx, cy in [(88, 48), (347, 48)] + [(x, y) for x in (88, 347) for y in rows]:
         connector(c, cx, cy)
     return c
+@mark
 def dip_switches(c, x, y, count):
     """A row of DIP switches set into the lid at (x, y), the first one up."""
     c.framed_rect(x - 3, y - 3, x + 11 * count + 2, y + 19, METAL_DARK, BODY_LINE, 1.0, 2)
@@ -879,15 +988,18 @@ def draw_vog_plus(optical):
     if optical:
         fibre_left(c, 88, 92)  # x 59-90, y 83-101
     else:
-        c.framed_rect(72, 77, 92, 108, METAL, METAL_LINE, 1.5, 2)
-        c.framed_rect(46, 82, 74, 103, METAL, METAL_LINE, 1.5, 2)
-        for k in range(3):
-            c.rect(52 + 6 * k, 82, 53.5 + 6 * k, 103, METAL_LINE)
-    c.framed_rect(62, 165, 94, 205, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
-    c.rect(67, 174, 76, 196, METAL_DARK, 1)
+        with c.group("marks"):
+            c.framed_rect(72, 77, 92, 108, METAL, METAL_LINE, 1.5, 2)
+            c.framed_rect(46, 82, 74, 103, METAL, METAL_LINE, 1.5, 2)
+            for k in range(3):
+                c.rect(52 + 6 * k, 82, 53.5 + 6 * k, 103, METAL_LINE)
+    with c.group("marks"):
+        c.framed_rect(62, 165, 94, 205, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
+        c.rect(67, 174, 76, 196, METAL_DARK, 1)
     for cy in (136, 186.5):
-        c.framed_rect(346, cy - 12, 362, cy + 12, METAL, METAL_LINE, 1.5, 2)
-        c.framed_rect(360, cy - 7, 370, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
+        with c.group("marks"):
+            c.framed_rect(346, cy - 12, 362, cy + 12, METAL, METAL_LINE, 1.5, 2)
+            c.framed_rect(360, cy - 7, 370, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
     box(c, left, top, right, bottom, 14, 4.0)
     arrow(c, 105, 118, 92)
     for cy in (92, 136.5, 186):
@@ -906,17 +1018,22 @@ def draw_kavelo():
     c = Canvas(440, 293)
     left, top, right, bottom = KAVELO_BOX
     for cy in (68, 111):  # SDI inputs 1 and 2
-        c.framed_rect(39, cy - 15, 59, cy + 15, METAL, METAL_LINE, 1.5, 2)
-        c.framed_rect(13, cy - 10, 41, cy + 10, METAL, METAL_LINE, 1.5, 2)
-        for k in range(3):
-            c.rect(19 + 6 * k, cy - 10, 20.5 + 6 * k, cy + 10, METAL_LINE)
-    c.framed_rect(29, 170, 59, 206, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
-    c.rect(34, 178, 43, 198, METAL_DARK, 1)
-    c.framed_rect(367, 48, 389, 78, METAL, METAL_LINE, 1.5, 2)  # SDI output
-    c.framed_rect(367, 114, 383, 138, METAL, METAL_LINE, 1.5, 2)  # HDMI
+        with c.group("marks"):
+            c.framed_rect(39, cy - 15, 59, cy + 15, METAL, METAL_LINE, 1.5, 2)
+            c.framed_rect(13, cy - 10, 41, cy + 10, METAL, METAL_LINE, 1.5, 2)
+            for k in range(3):
+                c.rect(19 + 6 * k, cy - 10, 20.5 + 6 * k, cy + 10, METAL_LINE)
+    with c.group("marks"):
+        c.framed_rect(29, 170, 59, 206, METAL, METAL_LINE, 1.5, 2)  # USB-B socket shell
+        c.rect(34, 178, 43, 198, METAL_DARK, 1)
+    with c.group("marks"):
+        c.framed_rect(367, 48, 389, 78, METAL, METAL_LINE, 1.5, 2)  # SDI output
+    with c.group("marks"):
+        c.framed_rect(367, 114, 383, 138, METAL, METAL_LINE, 1.5, 2)  # HDMI
     for cy in (181, 225):
-        c.framed_rect(367, cy - 12, 383, cy + 12, METAL, METAL_LINE, 1.5, 2)
-        c.framed_rect(381, cy - 7, 391, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
+        with c.group("marks"):
+            c.framed_rect(367, cy - 12, 383, cy + 12, METAL, METAL_LINE, 1.5, 2)
+            c.framed_rect(381, cy - 7, 391, cy + 7, METAL, METAL_LINE, 1.5, 1.5)
     box(c, left, top, right, bottom, 14, 4.0)
     for cy in (68, 111):
         arrow(c, 72, 96, cy)
@@ -1142,8 +1259,15 @@ def pictures():
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
+    marks = {}
     for name, draw in pictures().items():
-        draw().save_png(os.path.join(OUT_DIR, name))
+        c = draw()
+        c.save_png(os.path.join(OUT_DIR, name))
+        if c.plates:
+            marks[name] = {"size": [c.width, c.height], "plates": c.plates, "marks": c.marks}
+    with open(os.path.join(OUT_DIR, "picture_marks.json"), "w") as f:
+        json.dump(marks, f, indent=1, sort_keys=True)
+        f.write("\n")
 
 
 if __name__ == "__main__":
