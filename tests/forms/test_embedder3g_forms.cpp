@@ -172,8 +172,9 @@ QList<WidgetSpec> KvWidgets() {
     for (int k = 0; k < 4; ++k)
         t.pictureCaption(srcStates[k], QRect(289, srcY[k], 61, 21), kAlignLeft, "OFF",
                          kCaptionStyle);
-    familyCaption("mSdiInLedHDLabel", QRect(266, 14, 81, 21), "HD");
-    familyCaption("mSdiInLedSDLabel", QRect(266, 34, 81, 21), "SD");
+    // Two pixels left of where they were first laid out, so that "HD" ends before its lamp.
+    familyCaption("mSdiInLedHDLabel", QRect(264, 14, 81, 21), "HD");
+    familyCaption("mSdiInLedSDLabel", QRect(264, 34, 81, 21), "SD");
     picture("mImageQYRLogo", QRect(53, 211, 121, 31), ":/media/images/QYR_Logo_kvframe.png");
     picture("mImageKV3GQXLogo", QRect(45, 231, 131, 41), ":/media/images/kv3gqx_logo.png");
     picture("mImageQYRLogo_2", QRect(203, 224, 21, 31), ":/media/images/usb_icon_tiny.png");

@@ -124,6 +124,9 @@ private slots:
         QTest::newRow("lamp") << "mImageLed1IconLabel" << QRect(480, 86, 10, 13);
         QTest::newRow("range") << "mImageHdBaseTOutColorRangeLabel" << QRect(10, 53, 81, 15);
         QTest::newRow("audio") << "mImageHdBaseTOutAudioChLabel" << QRect(80, 80, 115, 15);
+        // The output format wide enough for "1920x1080i59.94", the protocol left of it.
+        QTest::newRow("output format") << "mImageHdBaseTOutFormatLabel" << QRect(100, 39, 101, 15);
+        QTest::newRow("protocol") << "mImageHdBaseTProtocolLabel" << QRect(16, 39, 81, 15);
     }
     void overlays() {
         QFETCH(QString, label);

@@ -168,7 +168,8 @@ QList<WidgetSpec> expectedWidgets(const Twin& twin) {
                      kCaption);
     t.pictureCaption("mAudioOutLeftLabel", QRect(394, 155, 49, 20), kAlignRight, "L", kCaption);
     t.pictureValue("mImageConnectLabel", QRect(485, 35, 141, 15), kAlignLeft, "Disconnected");
-    t.pictureValue("mImageHdmiOutFormatLabel", QRect(540, 49, 91, 15), kAlignLeft, "720p59.94");
+    // Wide enough for the longest format, "1920x1080i59.94".
+    t.pictureValue("mImageHdmiOutFormatLabel", QRect(540, 49, 111, 15), kAlignLeft, "720p59.94");
     t.pictureValue("mImageHdmiProtocolLabel", QRect(485, 49, 81, 15), kAlignLeft, "HDMI");
     t.pictureValue("mImageHdmiOutColorSpaceLabel", QRect(540, 63, 81, 15), kAlignLeft, "444 RGB");
     t.pictureValue("mImageHdmiOutColorRangeLabel", QRect(485, 63, 81, 15), kAlignLeft, "SMPTE");

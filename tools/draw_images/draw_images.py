@@ -323,9 +323,19 @@ def draw_vog4k_plus():
 PYX4K_SDI_ROWS = (73, 120, 167, 214)
 
 
+PYX4K_HDMI_ROW, PYX4K_USB_ROW = 73, 159
+
+
 def draw_pyx4k():
-    """Pyx4ka.png: HDMI in and USB on the left, four SDI outputs on the right."""
-    return quad_link_box(PYX4K_SDI_ROWS, 73, 159, True)
+    """Pyx4ka.png: HDMI in and USB on the left, four SDI outputs on the right, each named on the
+    lid beside its connector (the form lays no captions over this picture)."""
+    c = quad_link_box(PYX4K_SDI_ROWS, PYX4K_HDMI_ROW, PYX4K_USB_ROW, True)
+    left, _, right, _ = VOG4K_BOX
+    name_left(c, "HDMI IN", left + 16, PYX4K_HDMI_ROW)
+    name_left(c, "USB", left + 16, PYX4K_USB_ROW)
+    for k, cy in enumerate(PYX4K_SDI_ROWS):
+        name_right(c, "SDI %d" % (k + 1), right - 16, cy)
+    return c
 
 
 def draw_pavor():
@@ -581,29 +591,37 @@ def draw_tyv_dvi():
     return draw_zun()
 
 
+# The TYV-SDI form's captions stand at picture rows 70 (SDI In, HDMI Out), 111 and 144 (R, L, with
+# "Audio" between them), 183 (SDI Out) and 221 (Ref In); the left-hand ones begin at column 115,
+# the right-hand ones end at column 323, so the arrows run between those and the walls.
+TYV_SDI_RIGHT_ROWS = (70, 111, 144, 183, 221)
+
+
 def draw_tyv_sdi():
     """TYV-SDI.png: the ZUN box with SDI in and loop-through and the USB socket on the left; HDMI
-    out, SDI out, reference in and the analog audio out on the right."""
+    out, the analog audio R and L, SDI out and reference in on the right."""
     c = Canvas(440, 293)
     left, top, right, bottom = ZUN_BOX
     c.rect(left + 6, top + 6, right + 6, bottom + 6, ZUN_SHADOW, 12)
     c.rect(left + 10, bottom - 6, 407, 273, ZUN_SHADOW, 8)  # floor shadow
     bnc_left(c, left, 70)
     bnc_left(c, left, 125)
-    dvi_right(c, right, 70)
-    for cy in (125, 170, 215):
+    hdmi_out, audio_r, audio_l, sdi_out, ref_in = TYV_SDI_RIGHT_ROWS
+    dvi_right(c, right, hdmi_out)  # the HDMI output; the shorter shell keeps clear of its status
+    for cy in (audio_r, audio_l):
+        rca_right(c, right, cy)
+    for cy in (sdi_out, ref_in):
         bnc(c, right, cy)
     box(c, left, top, right, bottom, 14, 4.0)
-    arrow(c, left + 14, left + 40, 70)  # SDI in
-    arrow(c, left + 40, left + 14, 125)  # SDI loop-through out
+    arrow(c, left + 10, left + 30, 70)  # SDI in
+    arrow(c, left + 30, left + 10, 125)  # SDI loop-through out
     with c.group("marks"):
         c.circle(left + 22, 236, 11, METAL_LINE)  # USB socket at the lower corner
         c.circle(left + 22, 236, 9, METAL)
         c.circle(left + 22, 236, 4, LAMP_GREEN)
-    arrow(c, right - 32, right - 12, 70)  # HDMI/DVI out
-    arrow(c, right - 32, right - 12, 125)  # SDI out
-    arrow(c, right - 12, right - 32, 170)  # reference in
-    arrow(c, right - 32, right - 12, 215)  # analog audio out
+    for cy in (hdmi_out, audio_r, audio_l, sdi_out):
+        arrow(c, right - 22, right - 5, cy)
+    arrow(c, right - 5, right - 22, ref_in)
     return c
 
 # The HDMI / HDBaseT to SDI pictures, 440 x 293 on a transparent background, shown like the VOG
@@ -716,7 +734,8 @@ ZUDERA_R_SDI_ROWS = (88, 120, 152, 184)
 
 def draw_zudera_r():
     """ZudeRa-Rdi.png: HDBaseT in, USB and reference in on the left; HDMI out and four SDI
-    outputs on the right."""
+    outputs on the right, each named on the lid beside its connector's arrow (the form lays no
+    captions over this picture)."""
     c = Canvas(440, 294)
     left, top, right, bottom = 124, 18, 300, 262
     flat_port_left(c, left, 26, 58)
@@ -726,11 +745,18 @@ def draw_zudera_r():
     for cy in ZUDERA_R_SDI_ROWS:
         bnc(c, right, cy)
     box(c, left, top, right, bottom, 14, 4.0)
-    lid_logo(c, left, top, right)
+    # No maker's mark: the input's name takes its place at the top of the lid.
     arrow(c, left + 6, left + 26, 42)
     arrow(c, left + 26, left + 6, 206)
     for cy in (44,) + ZUDERA_R_SDI_ROWS:
         arrow(c, right - 24, right - 4, cy)
+    size = 1.5
+    name_left(c, "HDBT IN", left + 32, 42, size)
+    name_left(c, "USB", left + 16, 159, size)
+    name_left(c, "REF IN", left + 32, 206, size)
+    name_right(c, "HDMI", right - 30, 44, size)
+    for k, cy in enumerate(ZUDERA_R_SDI_ROWS):
+        name_right(c, "SDI %d" % (k + 1), right - 30, cy, size)
     return c
 
 
@@ -838,6 +864,18 @@ GLYPHS = {
     "A": [(0, 6, 2, 0), (2, 0, 4, 6), (1, 3.5, 3, 3.5)],
     "N": [(0, 6, 0, 0), (0, 0, 4, 6), (4, 6, 4, 0)],
     "O": [(0, 0, 4, 0), (4, 0, 4, 6), (4, 6, 0, 6), (0, 6, 0, 0)],
+    "H": [(0, 0, 0, 6), (4, 0, 4, 6), (0, 3, 4, 3)],
+    "M": [(0, 6, 0, 0), (0, 0, 2, 3), (2, 3, 4, 0), (4, 0, 4, 6)],
+    "U": [(0, 0, 0, 6), (0, 6, 4, 6), (4, 6, 4, 0)],
+    "S": [(4, 0, 0, 0), (0, 0, 0, 3), (0, 3, 4, 3), (4, 3, 4, 6), (4, 6, 0, 6)],
+    "B": [(0, 0, 0, 6), (0, 0, 3, 0), (3, 0, 4, 1), (4, 1, 4, 2), (4, 2, 3, 3), (0, 3, 3, 3),
+          (3, 3, 4, 4), (4, 4, 4, 5), (4, 5, 3, 6), (3, 6, 0, 6)],
+    "E": [(4, 0, 0, 0), (0, 0, 0, 6), (0, 6, 4, 6), (0, 3, 3, 3)],
+    "F": [(4, 0, 0, 0), (0, 0, 0, 6), (0, 3, 3, 3)],
+    "1": [(1, 1, 2, 0), (2, 0, 2, 6), (1, 6, 3, 6)],
+    "2": [(0, 0, 4, 0), (4, 0, 4, 3), (4, 3, 0, 3), (0, 3, 0, 6), (0, 6, 4, 6)],
+    "4": [(0, 0, 0, 3), (0, 3, 4, 3), (4, 0, 4, 6)],
+    " ": [],
 }
 
 
@@ -848,6 +886,23 @@ def draw_text(c, text, x, y, size, width, colour, advance=1.6):
         for x0, y0, x1, y1 in GLYPHS[ch]:
             c.line(x + x0 * size, y + y0 * size, x + x1 * size, y + y1 * size, width, colour)
         x += (4 + advance) * size
+
+
+CAPTION_WHITE = rgb(255, 255, 255)
+
+
+def text_width(text, size, advance=1.6):
+    return len(text) * (4 + advance) * size - advance * size
+
+
+def name_left(c, text, x, cy, size=2.0):
+    """A connector's name in white on the lid, starting at column x, centred on row cy."""
+    draw_text(c, text, x, cy - 3 * size, size, 1.6, CAPTION_WHITE)
+
+
+def name_right(c, text, x, cy, size=2.0):
+    """A connector's name in white on the lid, ending at column x, centred on row cy."""
+    draw_text(c, text, x - text_width(text, size), cy - 3 * size, size, 1.6, CAPTION_WHITE)
 
 
 LOGO_BLUE = rgb(36, 148, 188)
@@ -920,7 +975,7 @@ def draw_kv_diagram():
     block = lambda x0, y0, x1, y1: plate(c, x0, y0, x1, y1, CARD_BLOCK, 2)
     block(136, 22, 167, 80)
     block(180, 21, 299, 75)
-    block(232, 101, 298, 213)
+    block(232, 101, 304, 213)  # wide enough for "Embedder"
     rows = (108, 142, 174, 208)
     risers = (197, 205, 214, 223)
     src_blocks = ((92, 119), (126, 154), (161, 188), (196, 223))
@@ -928,7 +983,7 @@ def draw_kv_diagram():
         line(88, cy, 129, cy)
         line(191, cy, rx, cy)
         line(rx, cy, rx, 75)
-        line(298, cy, 347, cy)
+        line(304, cy, 347, cy)
         block(129, y0, 191, y1)
     # Controller, entered from the USB icon on the left.
     line(80, 254, 130, 254)
@@ -1139,10 +1194,10 @@ def draw_dot_lamp(name):
 
 # The Q6 pictures are 440 x 293, shown unscaled in a 441 x 253 label at page (128, 2) and
 # vertically centred: picture pixel (x, y) lands at page (128 + x, y - 18). The box and its
-# shadow fill columns 40-406 and rows 49-238. The SDI connector sits on the left wall with a
+# shadow fill columns 58-406 and rows 49-238. The SDI connector sits on the left wall with a
 # round socket below it; the three analog connectors (Y/G, Pb/B, Pr/R) on the right wall,
 # level with the form's captions (page rows 74, 121 and 168).
-Q6_BOX = (66, 49, 380, 232)
+Q6_BOX = (84, 49, 380, 232)  # the "Connected" caption (page 148-206) ends left of the box
 Q6_SDI_ROW = 92
 Q6_ANALOG_ROWS = (92, 139, 186)
 
@@ -1162,11 +1217,11 @@ def draw_q6(analog):
     box(c, left, top, right, bottom, 14, 4.0)
     lid_logo(c, left, top, right)
     if analog:
-        arrow(c, 92, 118, Q6_SDI_ROW)
+        arrow(c, 97, 119, Q6_SDI_ROW)
         for cy in Q6_ANALOG_ROWS:
             arrow(c, 322, 346, cy)
     else:
-        arrow(c, 118, 92, Q6_SDI_ROW)
+        arrow(c, 119, 97, Q6_SDI_ROW)
         for cy in Q6_ANALOG_ROWS:
             arrow(c, 346, 322, cy)
     name = "Q6ANALOG" if analog else "Q6DIGITL"
