@@ -157,7 +157,8 @@ QList<WidgetSpec> KvWidgets() {
                      kCaptionStyle);
     t.pictureCaption("mImageSDIOutLabel_11", QRect(315, 32, 151, 21), kAlignLeft,
                      "Packet Processor", kCaptionStyle);
-    t.pictureCaption("mImageSDIOutLabel_8", QRect(366, 129, 81, 21), kAlignLeft, "Embedder",
+    // Six pixels left of where it was first laid out, so that it stays on its block.
+    t.pictureCaption("mImageSDIOutLabel_8", QRect(360, 129, 81, 21), kAlignLeft, "Embedder",
                      kCaptionStyle);
     t.pictureValue("mEmbInGrpPresentStatusLabel", QRect(50, 33, 130, 16), kAlignLeft,
                    "Grp1 Grp2 Grp3 Grp4");

@@ -975,7 +975,7 @@ def draw_kv_diagram():
     block = lambda x0, y0, x1, y1: plate(c, x0, y0, x1, y1, CARD_BLOCK, 2)
     block(136, 22, 167, 80)
     block(180, 21, 299, 75)
-    block(232, 101, 304, 213)  # wide enough for "Embedder"
+    block(226, 101, 298, 213)  # wide enough for "Embedder"; the AES OUT captions start at 304
     rows = (108, 142, 174, 208)
     risers = (197, 205, 214, 223)
     src_blocks = ((92, 119), (126, 154), (161, 188), (196, 223))
@@ -983,7 +983,7 @@ def draw_kv_diagram():
         line(88, cy, 129, cy)
         line(191, cy, rx, cy)
         line(rx, cy, rx, 75)
-        line(304, cy, 347, cy)
+        line(298, cy, 347, cy)
         block(129, y0, 191, y1)
     # Controller, entered from the USB icon on the left.
     line(80, 254, 130, 254)
