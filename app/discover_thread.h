@@ -2,11 +2,13 @@
 // after the exchanges asked for before it.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 
 class CCmdEngine;
+struct SerialOpenFailure;
 
 // The port numbers of a search result, registered under this name for queued delivery.
 using QIntList = QList<int>;
@@ -16,7 +18,8 @@ class DiscoverThread : public QObject {
 public:
     DiscoverThread() = default;
     void SetCmdEngine(CCmdEngine* engine) { mCmdEngine = engine; }
-    // A quiet search posts no status texts, only its list; set before start.
+    // A quiet search posts no status texts but a device it cannot open, only its list; set
+    // before start.
     void SetQuiet(bool quiet) { mQuiet = quiet; }
     // Queues the search on the engine's link.
     void start();
@@ -35,8 +38,13 @@ signals:
 private:
     // The probes, on the link.
     void run(bool quiet);
+    // Names a device that did not open, its cause and what mends it.
+    static QString OpenFailureText(const SerialOpenFailure& failure);
 
     CCmdEngine* mCmdEngine = nullptr;
+    // The devices the last search could not open, with the error it named: a device is named
+    // again only when its cause changes or after it opened or left the list. On the link only.
+    QHash<QString, int> mOpenFailures;
     bool mQuiet = false;
     bool mRunning = false;
 };

@@ -6,6 +6,7 @@
 #include "config_block_if.h"
 #include "dalvor_forms.h"
 #include "form_fonts.h"
+#include "log_categories.h"
 #include "lut_if.h"
 #include "mac_if.h"
 #include "panel.h"
@@ -15,7 +16,6 @@
 #include "ui_MainWindowUi.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDir>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -178,7 +178,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Disconnect() {
-    qDebug() << "Disconnecting from module";
+    qCDebug(lcWindow) << "Disconnecting from module";
     if (mCmdEngine != nullptr) {
         mCmdEngine->Disconnect();
     }
@@ -198,14 +198,14 @@ void MainWindow::Disconnect() {
 // block lock for its whole run, so the machine does not sleep under it; should a notice come
 // all the same, an update outside its reconnect step is left alone.
 void MainWindow::SystemWillSleep() {
-    qDebug() << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillSleep";
+    qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillSleep";
     if (!mUpdateInProgress || mReconnecting) {
         Disconnect();
     }
 }
 
 void MainWindow::SystemWillPowerOn() {
-    qDebug() << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillPowerOn";
+    qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillPowerOn";
     if (!mUpdateInProgress || mReconnecting) {
         Refresh();
     }

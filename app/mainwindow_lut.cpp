@@ -1,6 +1,7 @@
 // The window's side of the KAVELO's LUT slot transfers: the firmware check, the file dialogs
 // with their remembered folders, the start of a write or read chain on the update chain, its
 // progress dialogs and its end.
+#include "log_categories.h"
 #include "mainwindow.h"
 #include "panel.h"
 #include "ui_MainWindowUi.h"
@@ -16,7 +17,6 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -108,7 +108,7 @@ QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slot
 
 bool MainWindow::StartLutChain(const char* caller) {
     if (EngineBusy()) {
-        qDebug().noquote() << QString("%1 ignored: upload in progress").arg(caller);
+        qCDebug(lcWindow).noquote() << QString("%1 ignored: upload in progress").arg(caller);
         return false;
     }
     if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {

@@ -6,13 +6,13 @@
 #include "assembly.h"
 #include "cmd_engine.h"
 #include "fpga_info.h"
+#include "log_categories.h"
 #include "lookup_table_data.h"
 #include "mainwindow.h"
 #include "module_type.h"
 #include "run_mode.h"
 #include "version.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -108,7 +108,7 @@ void ReconnectThread::run() {
         }
         if (!connected) {
             emit PostUpdateProgressMessage(tr("Rebooting the module..."), 0);
-            qDebug() << "Reattempting to connect with module";
+            qCDebug(lcUpdate) << "Reattempting to connect with module";
             w.RequestReconnectDiscovery();
         }
     }
@@ -148,10 +148,10 @@ void SetConfigHeaderThread::run() {
     }
     for (int attempt = 0; attempt < kConfigHeaderRetries; ++attempt) {
         QThread::usleep(1000);
-        qDebug() << "Trying to set type again";
+        qCDebug(lcUpdate) << "Trying to set type again";
         r = w.mCmdEngine->SetModuleType(type, release);
         if (r == 0) {
-            qDebug("Got it on %d", attempt);
+            qCDebug(lcUpdate, "Got it on %d", attempt);
             break;
         }
     }

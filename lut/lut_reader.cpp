@@ -7,10 +7,10 @@
 // refused at its line; lines after the last data row (trailers such as "LUT8") are ignored.
 // Every error names the line it was found at; the first error in the file is the one
 // reported.
+#include "log_categories.h"
 #include "lut_if.h"
 #include "lut_image.h"
 
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QVector>
 
@@ -18,8 +18,6 @@
 #include <cmath>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcLut, "dalvor.lut")
 
 constexpr int kMaxLineBytes = 512;
 

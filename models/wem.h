@@ -2,9 +2,8 @@
 // ten output settings in one implementation, and the row of what sets the two apart.
 #pragma once
 
+#include "log_categories.h"
 #include "settings_block_base.h"
-
-#include <QtGlobal>
 
 // The settings both models hold, with their codes and their place in the block.
 struct WemSettings {
@@ -167,7 +166,7 @@ public:
     void SetOutputVideoMode(OutputMode value) { Base::Store(kMode, value); }
     void SetOutputFrameRate(OutputFrameRate value) {
         if (Row.logsFrameRate)
-            qDebug("OFR: %d", int(value));
+            qCDebug(lcModel, "OFR: %d", int(value));
         Base::Store(kFrameRate, value);
     }
     void SetOutputScaling(OutputScaling value) { Base::Store(kScaling, value); }

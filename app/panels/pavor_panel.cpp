@@ -6,13 +6,13 @@
 #include "audio_offset_pair.h"
 #include "debug_report_tab.h"
 #include "form_setup.h"
+#include "log_categories.h"
 #include "pavor.h"
 #include "pavor_status.h"
 #include "shared_tabs.h"
 #include "ui_CpavorUi.h"
 #include "vog4k_family_panel.h"
 
-#include <QDebug>
 #include <QLabel>
 
 namespace {
@@ -22,7 +22,7 @@ using M = Cpavor;
 
 void SetEdgeFilteringItem(M& m, int item) {
     m.SetEdgeFiltering(M::EdgeFiltering(item));
-    qDebug("S_pavorSelectOutputEdgeFiltering %d", item);
+    qCDebug(lcPanel, "S_pavorSelectOutputEdgeFiltering %d", item);
 }
 
 // The order is that of the enable switch. Items "Off", "On" of the truth values.

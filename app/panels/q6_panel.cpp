@@ -5,6 +5,7 @@
 #include "q6_panel.h"
 
 #include "form_setup.h"
+#include "log_categories.h"
 #include "panel_status.h"
 #include "q6_status.h"
 #include "q6analog.h"
@@ -16,7 +17,6 @@
 #include "ui_Q6AnalogUi.h"
 #include "ui_Q6DigitalUi.h"
 
-#include <QDebug>
 #include <QFont>
 #include <QFontInfo>
 #include <QFrame>
@@ -42,9 +42,9 @@ constexpr MenuMap kOnOffMenu = MakeMenuMap(kTwoItems, 1, 1);
 template <std::size_t N>
 void LogChoice(const char* handler, const char* const (&names)[N], int value) {
     const char* name = value >= 0 && std::size_t(value) < N ? names[value] : "?? Unknown ??";
-    qDebug().noquote() << QString("%1 %2 (%3)")
-                              .arg(QLatin1String(handler), QLatin1String(name),
-                                   QString::number(value));
+    qCDebug(lcPanel).noquote() << QString("%1 %2 (%3)")
+                                      .arg(QLatin1String(handler), QLatin1String(name),
+                                           QString::number(value));
 }
 
 // The brace that joins the connectors and the captions at its tip, as the decoder placed them.

@@ -10,6 +10,7 @@
 #include "cmd_engine.h"
 #include "color_matrix.h"
 #include "form_setup.h"
+#include "log_categories.h"
 #include "matrix_screen_proxy.h"
 #include "panel_status.h"
 #include "region_limits.h"
@@ -31,7 +32,6 @@
 #include "ui_TyvSdiUi.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -450,7 +450,8 @@ void TyvPanel<Ui, Model>::Update() {
         if (firstTime && mode != 0 && fit != 0) {
             if (!m->Set())
                 Host().PostAppStatusMessage(TrStatus("Could not write the settings."));
-            qDebug().noquote() << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);
+            qCDebug(lcPanel).noquote()
+                << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);
         }
         if (mRow.storesFormatOnRefresh)
             m->StoreCurrentFormat(true);
@@ -1193,7 +1194,7 @@ void TyvPanel<Ui, Model>::InScreenProxyMouseUp() {
         StoreIn(RoiOf(*view), true);
     Ui& ui = *mUi;
     if (mRoiEdited) {
-        qDebug() << "Save current format";
+        qCDebug(lcPanel) << "Save current format";
         SelectRoiConstraints(ui.mInConstraintsComboBox->currentIndex(),
                              ui.mInFixedAspectsComboBox->currentIndex(),
                              ui.mInFixedSizesComboBox->currentIndex(), false);
@@ -1839,7 +1840,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
             SelectRoiConstraints(mode, aspect, size, false);
             SelectRoiFit(m->GetOutFitIndex(), false);
         } else {
-            qDebug() << "Revert to auto mode";
+            qCDebug(lcPanel) << "Revert to auto mode";
             ui.mInConstraintsComboBox->setCurrentIndex(kSelectionAuto);
             SelectRoiConstraints(kSelectionAuto, ui.mInFixedAspectsComboBox->currentIndex(),
                                  ui.mInFixedSizesComboBox->currentIndex(), false);

@@ -10,6 +10,7 @@
 #include "cmd_engine.h"
 #include "color_matrix.h"
 #include "form_setup.h"
+#include "log_categories.h"
 #include "region_limits.h"
 #include "roi_region.h"
 #include "roi_shared.h"
@@ -23,7 +24,6 @@
 #include "zun_tooltips.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -271,7 +271,7 @@ void ZunPanel::Update() {
         SetButtonIconColorZun(MatteColor());
         if (firstTime && constraint != 0 && fit != 0) {
             m->Set();
-            qDebug() << "UpdateZunUi for the first time";
+            qCDebug(lcPanel) << "UpdateZunUi for the first time";
         }
     }
     SetEnableState(valid, valid);
@@ -802,7 +802,7 @@ void ZunPanel::ZunInScreenProxyMouseUp() {
     if (m != nullptr && view != nullptr && RoiOf(*view) != StoredIn())
         StoreIn(RoiOf(*view), true);
     if (mZunRoiEdited) {
-        qDebug() << "Save current format";
+        qCDebug(lcPanel) << "Save current format";
         ZunSelectRoiConstraints(mUi->mInConstraintsComboBox->currentIndex(), false);
         ZunSelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
         mZunRoiEdited = false;
@@ -1184,7 +1184,7 @@ void ZunPanel::UpdateStatus(bool registersRead) {
             ZunSelectRoiConstraints(m->GetConstrainType(), false);
             ZunSelectRoiFit(m->GetOutFitIndex(), false);
         } else {
-            qDebug() << "Revert to auto mode";
+            qCDebug(lcPanel) << "Revert to auto mode";
             ui.mInConstraintsComboBox->setCurrentIndex(0);
             ZunSelectRoiConstraints(0, false);
             ui.mOutFitComboBox->setCurrentIndex(0);

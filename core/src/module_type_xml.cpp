@@ -1,6 +1,7 @@
 // Reads a module type file: which FPGA answers for the type id, and every FPGA's layout.
 #include "module_type_xml.h"
 
+#include "log_categories.h"
 #include "module_type.h"
 #include "module_type_fpga_xml.h"
 
@@ -26,12 +27,12 @@ bool CModuleTypeXML::load(QString, QString path) {
     // After a failed open the empty document stays held; it answers every query as no
     // document does.
     if (result == LoadResult::kOpenFailed) {
-        qDebug("%s", qPrintable(m_error));
+        qCDebug(lcCatalogue, "%s", qPrintable(m_error));
         return false;
     }
     if (result == LoadResult::kParseFailed ||
         !CheckVersion(GetVersion(), m_expectedVersion, m_error)) {
-        qDebug("%s", qPrintable(m_error));
+        qCDebug(lcCatalogue, "%s", qPrintable(m_error));
         reset();
         return false;
     }

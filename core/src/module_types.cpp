@@ -3,6 +3,7 @@
 
 #include "assemblies_xml.h"
 #include "catalogue_file.h"
+#include "log_categories.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,8 @@ void CModuleTypes::FindTypes() {
     const QString typesPath = QString("%1/types").arg(m_resourcePath);
     const QDir typesDir(typesPath);
     if (!typesDir.exists()) {
-        qDebug() << "CModuleTypes::FindTypes - ERROR - Failed to locate resource director "
-                 << typesPath;
+        qCDebug(lcCatalogue)
+            << "CModuleTypes::FindTypes - ERROR - Failed to locate resource director " << typesPath;
         m_problems.emplace_back(typesPath,
                                 QCoreApplication::translate("Catalogue", "folder missing"));
         return;

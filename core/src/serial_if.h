@@ -1,6 +1,16 @@
 // Abstract serial port through which the rest of the program reaches a converter.
 #pragma once
 
+#include <QString>
+
+// Why a device did not open: its path, the system's error number and, for a refused access, the
+// name of the group that owns the device file (empty when unknown).
+struct SerialOpenFailure {
+    QString path;
+    int error = 0; // 0: no failure
+    QString group;
+};
+
 class CSerialIF {
 public:
     virtual ~CSerialIF() = default;
@@ -24,4 +34,7 @@ public:
     virtual bool StreamOut(const unsigned char* data, unsigned int count) = 0;
     // Discards received, unread input.
     virtual void FlushInput() = 0;
+    // Why the last OpenSerialPort left its device closed; error 0 after a port opened or an
+    // index was refused.
+    virtual SerialOpenFailure LastOpenFailure() const { return {}; }
 };

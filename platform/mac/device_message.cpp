@@ -1,11 +1,11 @@
 // Dispatch of device watch messages to arrival and removal handlers.
 #include "device_message.h"
 
-#include <QtGlobal>
+#include "log_categories.h"
 
 void DeviceMessageCallback(unsigned long message, void* refcon) {
     if (!refcon) {
-        qDebug("DeviceNotifierCallback - NULL refcon\n");
+        qCDebug(lcUsb, "DeviceNotifierCallback - NULL refcon\n");
         return;
     }
     const auto* handlers = static_cast<const DeviceMessageHandlers*>(refcon);

@@ -1,10 +1,11 @@
 // General USB device watch over an event source and a socket notifier.
 #include "device_notifier.h"
 
+#include "log_categories.h"
+
 #include <QSocketNotifier>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -43,19 +44,19 @@ bool DeviceNotifier::Install(const UsbDeviceMatch* match) {
     Uninstall();
     mMatch = match ? std::optional<UsbDeviceMatch>(*match) : CreateMatchingDictionary();
     if (!mMatch) {
-        std::printf("DeviceNotifier::Install error: NULL matching service directory\n");
+        qCWarning(lcUsb, "DeviceNotifier::Install error: NULL matching service directory");
         return false;
     }
     if (!mSource)
         mSource = CreateSystemUsbEventSource();
     if (!mSource) {
-        std::printf("DeviceNotifier::Install error: could not retrieve mater port\n");
+        qCWarning(lcUsb, "DeviceNotifier::Install error: could not retrieve mater port");
         return false;
     }
     const int fd = mSource->Open();
     if (fd < 0) {
         mSource->Close();
-        std::printf("DeviceNotifier::Install error: failed to create notification port\n");
+        qCWarning(lcUsb, "DeviceNotifier::Install error: failed to create notification port");
         return false;
     }
     mSocketNotifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
@@ -107,34 +108,34 @@ void DeviceNotifier::PrintMessageType(unsigned long messageType) {
         unsigned long message;
         const char* line;
     } names[] = {
-        {0xE0000010, "kIOMessageServiceIsTerminated\n"},
-        {0xE0000020, "kIOMessageServiceIsSuspended\n"},
-        {0xE0000030, "kIOMessageServiceIsResumed\n"},
-        {0xE0000100, "kIOMessageServiceIsRequestingClose\n"},
-        {0xE0000101, "kIOMessageServiceIsAttemptingOpen\n"},
-        {0xE0000110, "kIOMessageServiceWasClosed\n"},
-        {0xE0000120, "kIOMessageServiceBusyStateChange\n"},
-        {0xE0000200, "kIOMessageCanDevicePowerOff\n"},
-        {0xE0000210, "kIOMessageDeviceWillPowerOff\n"},
-        {0xE0000220, "kIOMessageDeviceWillNotPowerOff\n"},
-        {0xE0000230, "kIOMessageDeviceHasPoweredOn\n"},
-        {0xE0000240, "kIOMessageCanSystemPowerOff\n"},
-        {0xE0000250, "kIOMessageSystemWillPowerOff\n"},
-        {0xE0000260, "kIOMessageSystemWillNotPowerOff\n"},
-        {0xE0000270, "kIOMessageCanSystemSleep\n"},
-        {0xE0000280, "kIOMessageSystemWillSleep\n"},
-        {0xE0000290, "kIOMessageSystemWillNotSleep\n"},
-        {0xE0000300, "kIOMessageSystemHasPoweredOn\n"},
-        {0xE00087D0, "kIOFWMessageServiceIsRequestingClose\n"},
-        {0xE00087D2, "kIOFWMessageTopologyChanged\n"},
+        {0xE0000010, "kIOMessageServiceIsTerminated"},
+        {0xE0000020, "kIOMessageServiceIsSuspended"},
+        {0xE0000030, "kIOMessageServiceIsResumed"},
+        {0xE0000100, "kIOMessageServiceIsRequestingClose"},
+        {0xE0000101, "kIOMessageServiceIsAttemptingOpen"},
+        {0xE0000110, "kIOMessageServiceWasClosed"},
+        {0xE0000120, "kIOMessageServiceBusyStateChange"},
+        {0xE0000200, "kIOMessageCanDevicePowerOff"},
+        {0xE0000210, "kIOMessageDeviceWillPowerOff"},
+        {0xE0000220, "kIOMessageDeviceWillNotPowerOff"},
+        {0xE0000230, "kIOMessageDeviceHasPoweredOn"},
+        {0xE0000240, "kIOMessageCanSystemPowerOff"},
+        {0xE0000250, "kIOMessageSystemWillPowerOff"},
+        {0xE0000260, "kIOMessageSystemWillNotPowerOff"},
+        {0xE0000270, "kIOMessageCanSystemSleep"},
+        {0xE0000280, "kIOMessageSystemWillSleep"},
+        {0xE0000290, "kIOMessageSystemWillNotSleep"},
+        {0xE0000300, "kIOMessageSystemHasPoweredOn"},
+        {0xE00087D0, "kIOFWMessageServiceIsRequestingClose"},
+        {0xE00087D2, "kIOFWMessageTopologyChanged"},
     };
     for (const auto& n : names) {
         if (n.message == messageType) {
-            std::fputs(n.line, stdout);
+            qCDebug(lcUsb, "%s", n.line);
             return;
         }
     }
-    std::printf("DeviceNotifier::DeviceChanged - message=%lx\n", messageType);
+    qCDebug(lcUsb, "DeviceNotifier::DeviceChanged - message=%lx", messageType);
 }
 
 void DeviceNotifier::Report(unsigned long message) {

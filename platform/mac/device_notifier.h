@@ -52,7 +52,7 @@ public:
     virtual void DeviceChanged(const UsbDeviceInfo& device, unsigned long messageType);
     // Registers one device for its messages (the interest list).
     virtual void AddGeneralInterest(const UsbDeviceInfo& device);
-    // Writes the name of a device message to standard output.
+    // Writes the name of a device message to the debug log.
     virtual void PrintMessageType(unsigned long messageType);
 
     bool IsInstalled() const { return mSocketNotifier != nullptr; }

@@ -1,17 +1,36 @@
 // Serial port over POSIX termios: exclusive, raw, 38400 baud, 8 data bits, odd parity.
 #include "mac_serial_if.h"
 
+#include "log_categories.h"
 #include "serial_devices.h"
 
-#include <QtDebug>
-
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+std::atomic<MacSerialIF::OpenFunction> sOpenFunction{nullptr};
+
+// The name of the group that owns the file at path; empty when it cannot be told.
+QString OwningGroup(const QString& path) {
+    struct stat info {};
+    if (::stat(path.toUtf8().constData(), &info) != 0)
+        return QString();
+    long size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    while (::getgrgid_r(info.st_gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found != nullptr ? QString::fromLocal8Bit(found->gr_name) : QString();
+}
 
 // A terminal without parity (a pseudo-terminal) drops PARENB, and Linux refuses with EINVAL a
 // change that leaves nothing to change once it is dropped: the case when the line already
@@ -34,6 +53,16 @@ bool AlreadySet(int fd, const struct termios& wanted) {
 
 MacSerialIF::MacSerialIF() = default;
 
+void MacSerialIF::SetOpenFunction(OpenFunction open) {
+    sOpenFunction.store(open);
+}
+
+void MacSerialIF::NoteFailure(const QString& path, int error) {
+    m_lastFailure.path = path;
+    m_lastFailure.error = error;
+    m_lastFailure.group = error == EACCES || error == EPERM ? OwningGroup(path) : QString();
+}
+
 MacSerialIF::~MacSerialIF() {
     if (IsOpen())
         CloseSerialPort();
@@ -52,8 +81,9 @@ bool MacSerialIF::IsOpen() {
 }
 
 bool MacSerialIF::OpenSerialPort(int index) {
+    m_lastFailure = SerialOpenFailure();
     if (index < 0 || index >= m_ports.size()) {
-        qDebug("Opened serial port %d only %d ports available", index, m_ports.size());
+        qCDebug(lcSerial, "Opened serial port %d only %d ports available", index, m_ports.size());
         return false;
     }
     if (IsOpen())
@@ -62,14 +92,18 @@ bool MacSerialIF::OpenSerialPort(int index) {
     char path[256];
     qstrncpy(path, m_ports.at(index).toUtf8().constData(), sizeof path);
 
-    m_fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const OpenFunction openDevice = sOpenFunction.load();
+    const int flags = O_RDWR | O_NOCTTY | O_NONBLOCK;
+    m_fd = openDevice != nullptr ? openDevice(path, flags) : ::open(path, flags);
     if (m_fd < 0) {
+        NoteFailure(m_ports.at(index), errno);
         m_fd = -1;
         return false;
     }
-    auto fail = [this, path](const char* what) {
+    auto fail = [this, path, index](const char* what) {
         const int error = errno;
-        qDebug("%s %s - %s(%d).", what, path, strerror(error), error);
+        qCDebug(lcSerial, "%s %s - %s(%d).", what, path, strerror(error), error);
+        NoteFailure(m_ports.at(index), error);
         CloseSerialPort();
         return false;
     };
@@ -97,7 +131,9 @@ bool MacSerialIF::OpenSerialPort(int index) {
     int handshake = 0;
     if (::ioctl(m_fd, TIOCMGET, &handshake) == -1) {
         const int error = errno;
-        qDebug("Error getting handshake lines %s - %s(%d).", path, strerror(error), error);
+        // A pseudo-terminal has no handshake lines; nothing depends on them.
+        qCDebug(lcSerial, "Error getting handshake lines %s - %s(%d).", path, strerror(error),
+                error);
     }
     return true;
 }
@@ -107,11 +143,11 @@ void MacSerialIF::CloseSerialPort() {
         return;
     if (::tcdrain(m_fd) == -1) {
         const int error = errno;
-        qDebug("Error waiting for drain - %s(%d).", strerror(error), error);
+        qCDebug(lcSerial, "Error waiting for drain - %s(%d).", strerror(error), error);
     }
     if (m_haveSavedSettings && ::tcsetattr(m_fd, TCSANOW, &m_savedSettings) == -1) {
         const int error = errno;
-        qDebug("Error resetting tty attributes - %s(%d).", strerror(error), error);
+        qCDebug(lcSerial, "Error resetting tty attributes - %s(%d).", strerror(error), error);
     }
     ::close(m_fd);
     m_fd = -1;
@@ -129,8 +165,8 @@ bool MacSerialIF::StreamOut(const unsigned char* data, unsigned int count) {
         return false;
     const ssize_t written = ::write(m_fd, data, count);
     if (written != static_cast<ssize_t>(count)) {
-        qDebug("Could not send all data to serial device %d %d", static_cast<int>(written),
-               static_cast<int>(count));
+        qCDebug(lcSerial, "Could not send all data to serial device %d %d",
+                static_cast<int>(written), static_cast<int>(count));
         return false;
     }
     return true;

@@ -23,12 +23,22 @@ public:
     int StreamIn(unsigned char* buffer, unsigned int count) override;
     bool StreamOut(const unsigned char* data, unsigned int count) override;
     void FlushInput() override;
+    SerialOpenFailure LastOpenFailure() const override { return m_lastFailure; }
+
+    // The call that opens a device node: ::open, unless a test puts a stand-in here to meet
+    // the refusals that a root user never meets. Null puts ::open back; for every port.
+    using OpenFunction = int (*)(const char* path, int flags);
+    static void SetOpenFunction(OpenFunction open);
 
 private:
+    // Notes why the device at path did not open (errno of the failed step).
+    void NoteFailure(const QString& path, int error);
+
     int m_fd = -1;
     struct termios m_savedSettings {};
     // Whether m_savedSettings came from the open device; a close after a failed read of the
     // settings then writes nothing back.
     bool m_haveSavedSettings = false;
     QStringList m_ports;
+    SerialOpenFailure m_lastFailure;
 };

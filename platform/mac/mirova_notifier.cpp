@@ -1,7 +1,7 @@
 // The converters' USB watch.
 #include "mirova_notifier.h"
 
-#include <cstdio>
+#include "log_categories.h"
 
 std::optional<UsbDeviceMatch> MirovaNotifier::CreateMatchingDictionary() {
     UsbDeviceMatch match;
@@ -18,13 +18,12 @@ void MirovaNotifier::DeviceAdded(const QList<UsbDeviceInfo>& devices) {
             break; // the callback uninstalled the watch
         mDeviceName = device.name;
         if (device.busPath.isEmpty()) {
-            std::printf("USB device without a bus/port path: %s\n", qPrintable(device.sysPath));
+            qCDebug(lcUsb, "USB device without a bus/port path: %s", qPrintable(device.sysPath));
             continue;
         }
-        std::printf("Location ID: %s\n\n", qPrintable(device.busPath));
+        qCDebug(lcUsb, "Location ID: %s", qPrintable(device.busPath));
         mLocationId = device.busPath;
         mNotifications.append(device.sysPath);
         Report(kDeviceMessageArrived);
     }
-    std::fflush(stdout);
 }

@@ -1,7 +1,9 @@
 // The window against the simulated converter: discovery, automatic choice, connection
-// results, the generic panel's fields, the slow-boot re-read, the manufacturing Info steps.
+// results, the generic panel's fields, the slow-boot re-read, the manufacturing Info steps,
+// devices that do not open, and the program's quiet terminal.
 #include "catalogue_files.h"
 #include "config_block_if.h"
+#include "mac_serial_if.h"
 #include "module_type.h"
 #include "serial_if.h"
 #include "test_main.h"
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,7 +22,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
 #include <memory>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +72,100 @@ SimSettings StandIn(const QByteArray& serial = "SN000001", const QByteArray& nam
     return s;
 }
 
+// A pseudo-terminal with nothing behind it, its device in the group dialout (a USB serial
+// device's group); its slave side is kept open, so that what is written to it stays readable.
+class Pty {
+public:
+    Pty() {
+        mMaster = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (mMaster < 0 || grantpt(mMaster) != 0 || unlockpt(mMaster) != 0)
+            return;
+        mPath = ptsname(mMaster);
+        mSlave = ::open(mPath.constData(), O_RDWR | O_NOCTTY);
+        const struct group* dialout = getgrnam("dialout");
+        mInDialout =
+            dialout != nullptr && ::chown(mPath.constData(), uid_t(-1), dialout->gr_gid) == 0;
+    }
+    ~Pty() {
+        if (mSlave >= 0)
+            ::close(mSlave);
+        if (mMaster >= 0)
+            ::close(mMaster);
+    }
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    bool isOpen() const { return mSlave >= 0; }
+    bool inDialout() const { return mInDialout; }
+    QString path() const { return QString::fromLocal8Bit(mPath); }
+    // What was written to the slave side and not read yet.
+    QByteArray written() const {
+        QByteArray all;
+        char buffer[512];
+        ssize_t n = 0;
+        while ((n = ::read(mMaster, buffer, sizeof buffer)) > 0)
+            all.append(buffer, int(n));
+        return all;
+    }
+
+private:
+    int mMaster = -1;
+    int mSlave = -1;
+    QByteArray mPath;
+    bool mInDialout = false;
+};
+
+// Stand-in for the serial port's open call: the device sRefusedPath is refused with the error
+// sRefusal (0: not refused), as the system refuses a user outside the device's group or a port
+// that another program holds; a root user, as the tests run, meets neither.
+QByteArray sRefusedPath;
+std::atomic<int> sRefusal{0};
+
+int RefusingOpen(const char* path, int flags) {
+    const int refusal = sRefusal.load();
+    if (refusal != 0 && sRefusedPath == path) {
+        errno = refusal;
+        return -1;
+    }
+    return ::open(path, flags);
+}
+
+// The warnings of the serial category, collected from every thread.
+QMutex sWarningsMutex;
+QStringList sSerialWarnings;
+QtMessageHandler sPreviousHandler = nullptr;
+
+void CollectSerialWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && qstrcmp(context.category, "dalvor.serial") == 0) {
+        QMutexLocker lock(&sWarningsMutex);
+        sSerialWarnings << text;
+    }
+    sPreviousHandler(type, context, text);
+}
+
+QStringList SerialWarnings() {
+    QMutexLocker lock(&sWarningsMutex);
+    return sSerialWarnings;
+}
+
+// The texts of the status messages a spy holds.
+QStringList Texts(const QSignalSpy& spy) {
+    QStringList texts;
+    for (const QList<QVariant>& arguments : spy)
+        texts << arguments.at(0).toString();
+    return texts;
+}
+
+// The texts that name an unopened device, for a device path.
+QString AccessText(const QString& path) {
+    return QString("Cannot open %1: permission denied. Join its group \"dialout\" with "
+                   "\"sudo usermod -aG dialout $USER\", then log out and log in again.")
+        .arg(path);
+}
+QString BusyText(const QString& path) {
+    return QString("Cannot open %1: another program has it open.").arg(path);
+}
+
 // A model that keeps its block as bytes: stands in for a model class in the detach test.
 class BytesModel : public CConfigBlockIF {
 public:
@@ -84,8 +188,10 @@ private:
     std::vector<std::unique_ptr<SimConverter>> mSims;
     std::unique_ptr<MainWindow> mWindow;
 
-    // Starts one simulator per settings and a window in the run mode that finds them.
-    MainWindow* Start(const std::vector<SimSettings>& sims, int runMode = 0) {
+    // Starts one simulator per settings and a window in the run mode that finds them, after
+    // the devices listed in before.
+    MainWindow* Start(const std::vector<SimSettings>& sims, int runMode = 0,
+                      const QStringList& before = {}) {
         std::vector<SimConverter*> started;
         for (const SimSettings& s : sims) {
             mSims.push_back(std::make_unique<SimConverter>(s));
@@ -93,6 +199,10 @@ private:
         }
         if (!StartSimulators(started)) {
             return nullptr;
+        }
+        if (!before.isEmpty()) {
+            qputenv("DALVOR_EXTRA_PORTS",
+                    (before.join(':') + ':' + qEnvironmentVariable("DALVOR_EXTRA_PORTS")).toUtf8());
         }
         mWindow = OpenWindow(runMode);
         return mWindow.get();
@@ -118,6 +228,12 @@ private slots:
     void cleanup() {
         mWindow.reset();
         mSims.clear();
+        MacSerialIF::SetOpenFunction(nullptr);
+        sRefusal = 0;
+        if (sPreviousHandler != nullptr) {
+            qInstallMessageHandler(sPreviousHandler);
+            sPreviousHandler = nullptr;
+        }
         qunsetenv("DALVOR_EXTRA_PORTS");
         qputenv("DALVOR_RESOURCES", mResources.root().toUtf8());
     }
@@ -597,6 +713,155 @@ private slots:
         ui.mInfoNameLineEdit->setText("Named");
         ui.mInfoSetNamePushButton->click();
         QCOMPARE(ui.mUpdateProgressMessageLabel->text(), QString("Manufacturing - FPGA Update"));
+    }
+
+    // A device the search may not open is named with its cause and remedy in the status line
+    // and on standard error, once while the cause stays; the converter behind another device
+    // is still found. When nothing is found, the status line says why.
+    void unopenedDeviceNamed_data() {
+        QTest::addColumn<int>("error");
+        QTest::newRow("outside the device's group") << EACCES;
+        QTest::newRow("held by another program") << EBUSY;
+    }
+    void unopenedDeviceNamed() {
+        QFETCH(int, error);
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        if (!pty.inDialout()) {
+            QSKIP("the pseudo-terminal cannot be given the group dialout here");
+        }
+        const QString text = error == EACCES ? AccessText(pty.path()) : BusyText(pty.path());
+        sRefusedPath = pty.path().toLocal8Bit();
+        MacSerialIF::SetOpenFunction(RefusingOpen);
+        MainWindow* w = Start({StandIn()}, 0, {pty.path()});
+        QVERIFY(w);
+        sPreviousHandler = qInstallMessageHandler(CollectSerialWarning);
+        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+
+        sRefusal = error;
+        w->Refresh();
+        Settle();
+        QCOMPARE(Texts(messages),
+                 QStringList({"Looking for devices", text, "Found 1 QYR converter devices"}));
+        QCOMPARE(SerialWarnings(), QStringList{text});
+        QCOMPARE(Selector()->count(), 1);
+        QCOMPARE(Selector()->itemData(0).toInt(), PortOf(0));
+        QCOMPARE(Status(), QString("Connected to module"));
+
+        // The next search says it no more.
+        messages.clear();
+        w->Refresh();
+        Settle();
+        QCOMPARE(Texts(messages),
+                 QStringList({"Looking for devices", "Found 1 QYR converter devices"}));
+        QCOMPARE(SerialWarnings(), QStringList{text});
+
+        // With the converter gone, the search's outcome is the device it could not open.
+        mSims.front()->stop();
+        qputenv("DALVOR_EXTRA_PORTS", pty.path().toLocal8Bit());
+        messages.clear();
+        w->Refresh();
+        Settle();
+        QCOMPARE(Texts(messages), QStringList({"Looking for devices", text}));
+        QCOMPARE(Status(), text);
+        QCOMPARE(Selector()->count(), 0);
+        QCOMPARE(SerialWarnings(), QStringList{text});
+    }
+
+    // A device is named again when its cause changes, and when it fails again after it opened;
+    // the lost module's quiet searches name it as well, and say nothing else.
+    void unopenedDeviceNamedAgain() {
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        if (!pty.inDialout()) {
+            QSKIP("the pseudo-terminal cannot be given the group dialout here");
+        }
+        sRefusedPath = pty.path().toLocal8Bit();
+        sRefusal = EACCES;
+        MacSerialIF::SetOpenFunction(RefusingOpen);
+        sPreviousHandler = qInstallMessageHandler(CollectSerialWarning);
+        MainWindow* w = Start({StandIn()}, 0, {pty.path()});
+        QVERIFY(w);
+        QCOMPARE(SerialWarnings(), QStringList{AccessText(pty.path())});
+        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+
+        sRefusal = EBUSY;
+        Probe(*w).mQuietSearch = true;
+        w->Refresh();
+        Settle();
+        QCOMPARE(Texts(messages), QStringList{BusyText(pty.path())});
+        Probe(*w).mQuietSearch = true;
+        w->Refresh();
+        Settle();
+        QCOMPARE(Texts(messages), QStringList{BusyText(pty.path())});
+
+        sRefusal = 0; // it opens (and does not answer)
+        w->Refresh();
+        Settle();
+        sRefusal = EBUSY;
+        messages.clear();
+        w->Refresh();
+        Settle();
+        QCOMPARE(Texts(messages), QStringList({"Looking for devices", BusyText(pty.path()),
+                                               "Found 1 QYR converter devices"}));
+        QCOMPARE(SerialWarnings(),
+                 QStringList({AccessText(pty.path()), BusyText(pty.path()), BusyText(pty.path())}));
+    }
+
+    // The program started from a terminal writes nothing to standard output while it finds and
+    // connects a converter, and no debug line to standard error; QT_LOGGING_RULES turns the
+    // debug lines on.
+    void quietTerminal_data() {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("unexpected");
+        const QString handshake = "dalvor.serial: Error getting handshake lines %1 - "
+                                  "Inappropriate ioctl for device(25).";
+        QTest::newRow("default") << QString() << QStringList()
+                                 << QStringList({"dalvor.", "Disconnecting", "handshake"});
+        QTest::newRow("debug on") << "dalvor.*.debug=true"
+                                  << QStringList(
+                                         {"dalvor.window: Disconnecting from module", handshake})
+                                  << QStringList();
+    }
+    void quietTerminal() {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, unexpected);
+        mSims.push_back(std::make_unique<SimConverter>(StandIn()));
+        SimConverter& sim = *mSims.back();
+        QVERIFY(StartSimulator(sim));
+        Pty terminal;
+        QVERIFY(terminal.isOpen());
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+        environment.remove("QT_LOGGING_RULES");
+        if (!rules.isEmpty()) {
+            environment.insert("QT_LOGGING_RULES", rules);
+        }
+        program.setProcessEnvironment(environment);
+        // Standard output is a terminal, as a user's is: each line is written as it is ended.
+        program.setStandardOutputFile(terminal.path());
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(DALVOR_PROGRAM, QStringList());
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        // Connected once the status poll asks the module whether it answers: a version request
+        // after the search's and the connection's.
+        QTRY_VERIFY_WITH_TIMEOUT(RequestCount(sim, 0x80) >= 3, 60000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+
+        QCOMPARE(terminal.written(), QByteArray());
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        for (const QString& line : expected) {
+            QVERIFY2(errors.contains(line.arg(sim.slavePath())), qPrintable(errors));
+        }
+        for (const QString& part : unexpected) {
+            QVERIFY2(!errors.contains(part), qPrintable(errors));
+        }
     }
 
     void closingWaitsForTheSearch() {

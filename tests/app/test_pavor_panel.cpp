@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QLoggingCategory>
 #include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
@@ -169,6 +170,7 @@ private slots:
     void edgeFilteringLogs() {
         Rig rig(mPanel);
         QVERIFY(rig.Start());
+        QLoggingCategory::setFilterRules("dalvor.panel.debug=true"); // off by default
         QTest::ignoreMessage(QtDebugMsg, "S_pavorSelectOutputEdgeFiltering 1");
         Choose(rig.Find<QComboBox>("mOutputEdgeFilteringComboBox"), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{7, 0x40}})));

@@ -3,6 +3,7 @@
 #include "module_types.h"
 #include "test_main.h"
 
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         CModuleTypes types(dir.path());
+        QLoggingCategory::setFilterRules("dalvor.catalogue.debug=true"); // off by default
         QTest::ignoreMessage(QtDebugMsg,
                              qPrintable("CModuleTypes::FindTypes - ERROR - Failed to locate "
                                         "resource director  \"" +

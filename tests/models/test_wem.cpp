@@ -5,6 +5,7 @@
 #include "wem_settings.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QtTest>
 
 namespace {
@@ -103,6 +104,7 @@ private slots:
     void debugLine() {
         OfflineRig rig;
         CWem3 wem3(*rig.engine, 0, 0);
+        QLoggingCategory::setFilterRules("dalvor.model.debug=true"); // off by default
         QTest::ignoreMessage(QtDebugMsg, "OFR: 15");
         wem3.SetOutputFrameRate(WemSettings::kFrameRateVESA);
         QTest::ignoreMessage(QtDebugMsg, "OFR: 15");

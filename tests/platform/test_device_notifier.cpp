@@ -5,6 +5,7 @@
 #include "mirova_notifier.h"
 #include "test_main.h"
 
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -366,6 +367,7 @@ void TestDeviceNotifier::dispatch() {
 }
 
 void TestDeviceNotifier::dispatchNullRefcon() {
+    QLoggingCategory::setFilterRules("dalvor.usb.debug=true"); // a debug line, off by default
     QTest::ignoreMessage(QtDebugMsg, "DeviceNotifierCallback - NULL refcon\n");
     DeviceMessageCallback(kDeviceMessageArrived, nullptr);
 }

@@ -16,6 +16,7 @@
 #include "test_app_if.h"
 #include "test_main.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -171,6 +172,7 @@ void TestMacIF::callbackNullRefcon() {
     MacIF app;
     QSignalSpy addedSpy(&app, &CAppIF::DeviceAddedSignal);
     QSignalSpy removedSpy(&app, &CAppIF::DeviceRemovedSignal);
+    QLoggingCategory::setFilterRules("dalvor.usb.debug=true"); // a debug line, off by default
     QTest::ignoreMessage(QtDebugMsg, "DeviceNotifierCallback - NULL refcon\n");
     QTest::ignoreMessage(QtDebugMsg, "DeviceNotifierCallback - NULL refcon\n");
     MacIF::DeviceNotifierCallback(0xE0000101, nullptr);

@@ -3,9 +3,12 @@
 #include "test_main.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +16,14 @@
 namespace {
 
 QStringList* sMessages = nullptr;
+
+// The error the stand-in open gives for every device; set before a port opens.
+int sRefusal = 0;
+
+int RefusingOpen(const char*, int) {
+    errno = sRefusal;
+    return -1;
+}
 
 void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
     if (sMessages != nullptr)
@@ -24,6 +35,7 @@ void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message
 class TestMacSerialIF : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void refusedIndex_data();
@@ -37,6 +49,9 @@ private slots:
     void partialRead();
     void streamOut();
     void streamOutOnClosedPort();
+    void openFailure_data();
+    void openFailure();
+    void missingDevice();
 
 private:
     // Opens the port on the pseudo-terminal, which the list holds last.
@@ -45,6 +60,11 @@ private:
     int m_master = -1;
     QByteArray m_slavePath;
 };
+
+void TestMacSerialIF::initTestCase() {
+    // The port's messages are debug lines, off unless turned on.
+    QLoggingCategory::setFilterRules("dalvor.serial.debug=true");
+}
 
 void TestMacSerialIF::init() {
     m_master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -56,6 +76,7 @@ void TestMacSerialIF::init() {
 }
 
 void TestMacSerialIF::cleanup() {
+    MacSerialIF::SetOpenFunction(nullptr);
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;
@@ -220,6 +241,48 @@ void TestMacSerialIF::streamOutOnClosedPort() {
     sMessages = nullptr;
     QVERIFY(!written);
     QVERIFY(messages.isEmpty());
+}
+
+// A refused open names the device, the error and, for a refused access, the group that owns the
+// device file; the next open that succeeds clears it.
+void TestMacSerialIF::openFailure_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("permission denied") << EACCES << "dialout";
+    QTest::newRow("held by another program") << EBUSY << "";
+}
+
+void TestMacSerialIF::openFailure() {
+    QFETCH(int, error);
+    QFETCH(QString, group);
+    // The pseudo-terminal is given the group a USB serial device has; a root user (the tests')
+    // is never refused, so the refusal comes from a stand-in for the open call.
+    const struct group* dialout = getgrnam("dialout");
+    if (dialout == nullptr || ::chown(m_slavePath.constData(), uid_t(-1), dialout->gr_gid) != 0)
+        QSKIP("the pseudo-terminal cannot be given the group dialout here");
+    sRefusal = error;
+    MacSerialIF::SetOpenFunction(RefusingOpen);
+    MacSerialIF port;
+    QVERIFY(!OpenPty(port));
+    QVERIFY(!port.IsOpen());
+    const SerialOpenFailure failure = port.LastOpenFailure();
+    QCOMPARE(failure.path, QString(m_slavePath));
+    QCOMPARE(failure.error, error);
+    QCOMPARE(failure.group, group);
+
+    MacSerialIF::SetOpenFunction(nullptr);
+    QVERIFY(OpenPty(port));
+    QCOMPARE(port.LastOpenFailure().error, 0);
+    QVERIFY(port.LastOpenFailure().path.isEmpty());
+}
+
+// A device gone between listing and opening is named with the system's own error.
+void TestMacSerialIF::missingDevice() {
+    qputenv("DALVOR_EXTRA_PORTS", "/dev/dalvor-no-such-device");
+    MacSerialIF port;
+    QVERIFY(!OpenPty(port));
+    QCOMPARE(port.LastOpenFailure().path, QString("/dev/dalvor-no-such-device"));
+    QCOMPARE(port.LastOpenFailure().error, ENOENT);
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_mac_serial_if, TestMacSerialIF)

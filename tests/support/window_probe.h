@@ -62,6 +62,7 @@ public:
         , mAssembly(w.mAssembly)
         , mSleepNotifier(w.mSleepNotifier)
         , mDiscoverThread(w.mDiscoverThread)
+        , mQuietSearch(w.mQuietSearch)
         , mCNCAppThread(w.mCNCAppThread)
         , mReconnectThread(w.mReconnectThread)
         , mSetConfigHeaderThread(w.mSetConfigHeaderThread)
@@ -117,6 +118,7 @@ public:
     const CAssembly*& mAssembly;
     SystemSleepNotifier*& mSleepNotifier;
     DiscoverThread& mDiscoverThread;
+    bool& mQuietSearch;
     UpdateCNCAppThread& mCNCAppThread;
     ReconnectThread& mReconnectThread;
     SetConfigHeaderThread& mSetConfigHeaderThread;
