@@ -234,6 +234,7 @@ private slots:
             qInstallMessageHandler(sPreviousHandler);
             sPreviousHandler = nullptr;
         }
+        sSerialWarnings.clear();
         qunsetenv("DALVOR_EXTRA_PORTS");
         qputenv("DALVOR_RESOURCES", mResources.root().toUtf8());
     }
@@ -857,7 +858,8 @@ private slots:
         QCOMPARE(terminal.written(), QByteArray());
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         for (const QString& line : expected) {
-            QVERIFY2(errors.contains(line.arg(sim.slavePath())), qPrintable(errors));
+            QVERIFY2(errors.contains(QString(line).replace("%1", sim.slavePath())),
+                     qPrintable(errors));
         }
         for (const QString& part : unexpected) {
             QVERIFY2(!errors.contains(part), qPrintable(errors));
