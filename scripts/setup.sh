@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Dalvor needs to build, run and test; only the missing ones.
+# With "fuzz", also clang and libFuzzer for the fuzz build (scripts/fuzz.sh); the regular build
+# does not need them.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,9 @@ packages=(
     libudev-dev
     dbus-daemon
 )
+if [ "${1:-}" = "fuzz" ]; then
+    packages+=(clang libfuzzer-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds the sanitizer test build and runs the whole test suite.
+# Sets up, builds the sanitizer test build and runs the whole test suite, then the fuzz targets
+# (their seeds and 30 s of new inputs each; scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -10,3 +11,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDALVOR_SANITIZE
 cmake --build "$build" -j "$JOBS"
 cd "$build"
 ctest --output-on-failure -j "$JOBS" "$@"
+# A run of chosen tests (ctest arguments given) leaves the fuzz targets out.
+if [ $# -eq 0 ]; then
+    bash "$root/scripts/fuzz.sh" 30
+fi
