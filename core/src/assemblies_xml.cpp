@@ -29,11 +29,44 @@ bool CAssembliesXML::load(QString, QString path) {
         return false;
     }
     if (result == LoadResult::kParseFailed ||
-        !CheckVersion(GetVersion(), m_expectedVersion, m_error)) {
+        !CheckVersion(GetVersion(), m_expectedVersion, m_error) || !checkContents()) {
         reset();
         return false;
     }
     return true;
+}
+
+// Every value the element readers read, checked against the field it goes into: the type
+// name, the 8-bit ids and every version text.
+bool CAssembliesXML::checkContents() {
+    QString problem;
+    const QDomNodeList modules = m_document->elementsByTagName(QStringLiteral("Module"));
+    CheckTypeName(modules.item(0).toElement(), problem);
+
+    const QDomElement module = getElement(m_document->documentElement(), QStringLiteral("Module"));
+    const QDomNodeList assemblies =
+        module.isNull() ? QDomNodeList() : module.elementsByTagName(QStringLiteral("Assembly"));
+    for (int i = 0; i < assemblies.count() && problem.isEmpty(); ++i) {
+        const QDomElement assembly = assemblies.item(i).toElement();
+        CheckNumber(assembly, "id", kMax8Bit, problem);
+        for (const char* tagName : {"Release", "ZevaZada", "CNCApp"})
+            CheckVersionText(getElement(assembly, QLatin1String(tagName)), "version", problem);
+        const QDomNodeList fpgas = assembly.elementsByTagName(QStringLiteral("FPGA"));
+        for (int f = 0; f < fpgas.count(); ++f) {
+            const QDomElement fpga = fpgas.item(f).toElement();
+            CheckNumber(fpga, "id", kMax8Bit, problem);
+            CheckVersionText(fpga, "version", problem);
+            const QDomNodeList luts = fpga.elementsByTagName(QStringLiteral("LookupTable"));
+            for (int l = 0; l < luts.count(); ++l) {
+                CheckNumber(luts.item(l).toElement(), "id", kMax8Bit, problem);
+                CheckVersionText(luts.item(l).toElement(), "version", problem);
+            }
+        }
+    }
+    if (problem.isEmpty())
+        return true;
+    m_error += problem + QLatin1Char('\n');
+    return false;
 }
 
 QString CAssembliesXML::getAttrValue(QString tagName, QString attribute) const {

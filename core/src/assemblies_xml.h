@@ -27,6 +27,10 @@ public:
     QString getAttrValue(QString tagName, QString attribute) const;
 
 private:
+    // False, with the first problem added to the error text, when a value the file gives does
+    // not fit where it goes.
+    bool checkContents();
+
     QString m_expectedVersion;
     QDomDocument* m_document = nullptr;
     QString m_error;

@@ -1,6 +1,8 @@
 // Resolution of the file names a catalogue file gives, confined to the resource folder.
 #include "catalogue_file.h"
 
+#include "common_xml.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -63,7 +65,7 @@ QString CatalogueFileProblem(const QString& path, const QString& readerError) {
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, true, &message, &line, &column))
+    if (!CCommonXML::ParseDocument(document, file.readAll(), message, line, column))
         return text("XML error at line %1, column %2: %3").arg(line).arg(column).arg(message);
     const QString reason = readerError.simplified();
     return reason.isEmpty() ? text("not a catalogue file of this program") : reason;

@@ -1,11 +1,86 @@
 // Attribute and element access shared by every catalogue file reader.
 #include "common_xml.h"
 
-#include <QTextStream>
+#include "module_type.h"
 
-#include <QFile>
-
+#include <QCoreApplication>
 #include <QDomNodeList>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Catalogue", text);
+}
+
+// Offset of the first byte that does not start a valid UTF-8 sequence (overlong forms,
+// surrogates and code points above U+10FFFF included), or -1 when the whole text is valid.
+int FirstInvalidUtf8(const QByteArray& data) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const int size = data.size();
+    int i = 0;
+    while (i < size) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned int code = 0;
+        unsigned int least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, code = lead & 0x07, least = 0x10000;
+        } else {
+            return i;
+        }
+        if (i + length > size)
+            return i;
+        for (int k = 1; k < length; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (bytes[i + k] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return -1;
+}
+
+// Whether the document is in UTF-8: it declares UTF-8 or no encoding, and has no UTF-16 or
+// UTF-32 byte order mark or zero byte at the start by which the parser would take it for one.
+bool IsUtf8Document(const QString& declaredEncoding, const QByteArray& data) {
+    if (!declaredEncoding.isEmpty()) {
+        return declaredEncoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0 ||
+               declaredEncoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+    }
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
+        return false;
+    return !(data.size() >= 2 && (data.at(0) == '\0' || data.at(1) == '\0'));
+}
+
+// Line and column (both from 1, the column in characters) of a byte offset of UTF-8 text.
+void PositionOf(const QByteArray& data, int offset, int& line, int& column) {
+    const int lineStart = data.lastIndexOf('\n', offset - 1) + 1;
+    line = data.left(lineStart).count('\n') + 1;
+    column = QString::fromUtf8(data.constData() + lineStart, offset - lineStart).size() + 1;
+}
+
+QString Located(const QDomElement& element, const char* attribute) {
+    return QStringLiteral("%1 %2=\"%3\" at line %4")
+        .arg(element.tagName(), QLatin1String(attribute),
+             element.attribute(QLatin1String(attribute)))
+        .arg(element.lineNumber());
+}
+
+} // namespace
 
 QDomElement CCommonXML::getElement(const QDomElement& parent, QString tagName) const {
     if (parent.isNull())
@@ -65,7 +140,7 @@ CCommonXML::LoadResult CCommonXML::LoadDocument(QDomDocument& document, const QS
     QString parserMessage;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, true, &parserMessage, &line, &column)) {
+    if (!ParseDocument(document, file.readAll(), parserMessage, line, column)) {
         // The parser's message replaces the whole error text; our line follows it.
         error = parserMessage;
         QTextStream(&error) << reader << " - Parse failed line=" << line << " colomn=" << column
@@ -73,6 +148,103 @@ CCommonXML::LoadResult CCommonXML::LoadDocument(QDomDocument& document, const QS
         return LoadResult::kParseFailed;
     }
     return LoadResult::kLoaded;
+}
+
+bool CCommonXML::ParseDocument(QDomDocument& document, const QByteArray& data, QString& message,
+                               int& line, int& column) {
+    // A first pass that builds nothing: nesting and encoding are judged here, so the document
+    // parser below only ever sees a shallow, well-formed text (the same parser, so the same
+    // text is read the same way).
+    QXmlStreamReader scan(data);
+    scan.setNamespaceProcessing(true);
+    QString encoding;
+    int depth = 0;
+    while (!scan.atEnd()) {
+        switch (scan.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            encoding = scan.documentEncoding().toString();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxNesting) {
+                message = tr("elements nested deeper than %1 levels").arg(kMaxNesting);
+                line = static_cast<int>(scan.lineNumber());
+                column = static_cast<int>(scan.columnNumber());
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    // The parser notices a bad sequence only where it decodes a whole chunk, and not at all at
+    // the very end; the byte itself is found here.
+    if (IsUtf8Document(encoding, data)) {
+        const int offset = FirstInvalidUtf8(data);
+        if (offset >= 0) {
+            message = tr("text is not valid UTF-8");
+            PositionOf(data, offset, line, column);
+            return false;
+        }
+    }
+    if (scan.hasError()) {
+        message = scan.errorString();
+        line = static_cast<int>(scan.lineNumber());
+        column = static_cast<int>(scan.columnNumber());
+        return false;
+    }
+
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(true);
+    return document.setContent(&reader, true, &message, &line, &column);
+}
+
+void CCommonXML::CheckNumber(const QDomElement& element, const char* attribute, qint64 max,
+                             QString& problem) {
+    if (!problem.isEmpty() || !element.hasAttribute(QLatin1String(attribute)))
+        return;
+    // The number rule of ParseNumber, read wide enough to tell a value that does not fit.
+    const QString text = element.attribute(QLatin1String(attribute));
+    const bool hex = text.startsWith(QLatin1String("0x"));
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, hex ? 16 : 10);
+    if (ok && value >= 0 && value <= max)
+        return;
+    if (!ok) {
+        // Digits beyond 64 bits are a number out of range; anything else is no number.
+        static const QRegularExpression hexDigits(QStringLiteral("^0x[0-9A-Fa-f]+\\s*$"));
+        static const QRegularExpression decimalDigits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+        if (!(hex ? hexDigits : decimalDigits).match(text).hasMatch())
+            return;
+    }
+    problem = tr("%1 is out of range 0 to %2").arg(Located(element, attribute)).arg(max);
+}
+
+void CCommonXML::CheckVersionText(const QDomElement& element, const char* attribute,
+                                  QString& problem) {
+    if (!problem.isEmpty() || !element.hasAttribute(QLatin1String(attribute)))
+        return;
+    if (!CVersion::IsVersionText(element.attribute(QLatin1String(attribute))))
+        problem =
+            tr("%1 is not a version (major.minor, each 0 to 255)").arg(Located(element, attribute));
+}
+
+void CCommonXML::CheckTypeName(const QDomElement& element, QString& problem) {
+    if (!problem.isEmpty() || element.isNull())
+        return;
+    if (!element.hasAttribute(QStringLiteral("type"))) {
+        problem = tr("%1 at line %2 names no module type")
+                      .arg(element.tagName())
+                      .arg(element.lineNumber());
+        return;
+    }
+    // The type table's own row 0, "Unknown", is a name of the table like any other.
+    const QString name = element.attribute(QStringLiteral("type"));
+    if (CModuleType::GetModuleTypeID(name) == kModuleUnknown &&
+        name != CModuleType::GetModuleTypeIDName(kModuleUnknown))
+        problem = tr("%1 is not a module type name").arg(Located(element, "type"));
 }
 
 bool CCommonXML::CheckVersion(const QString& version, const QString& expected, QString& error) {

@@ -47,6 +47,34 @@ public:
     // The catalogue's number rule on its own, for a text already in hand.
     static int ParseNumber(const QString& text);
 
+    // Deepest element nesting a catalogue file may have, the root being level 1. The shipped
+    // files need 4; the document parser recurses per level, so a deeper file is refused before
+    // it reaches the parser.
+    static constexpr int kMaxNesting = 64;
+    // Parses data into document, namespace processing on. Before the document is built, refuses
+    // a text that is not valid in its encoding (UTF-8 unless it declares another) and elements
+    // nested deeper than kMaxNesting. False on failure, with the problem and where it is.
+    static bool ParseDocument(QDomDocument& document, const QByteArray& data, QString& message,
+                              int& line, int& column);
+
+    // Largest values of the fields catalogue numbers go into. A 32-bit field takes at most
+    // what the number rule reads, 0x7FFFFFFF.
+    static constexpr qint64 kMax8Bit = 0xFF;
+    static constexpr qint64 kMax16Bit = 0xFFFF;
+    static constexpr qint64 kMax32Bit = 0x7FFFFFFF;
+
+    // Content checks of a loaded document. Each leaves problem alone when it already holds one,
+    // else sets it to a line naming the element, the attribute, the text and the element's line
+    // when the attribute is present and wrong: a number that lies outside 0 to max (a text that
+    // is no number at all reads as 0 and passes), a version text that IsVersionText refuses.
+    // A missing attribute passes. The module type name ("type") must be there and be a name of
+    // the type table.
+    static void CheckNumber(const QDomElement& element, const char* attribute, qint64 max,
+                            QString& problem);
+    static void CheckVersionText(const QDomElement& element, const char* attribute,
+                                 QString& problem);
+    static void CheckTypeName(const QDomElement& element, QString& problem);
+
     enum class LoadResult { kLoaded, kOpenFailed, kParseFailed };
     // Reads the file at path into document. Failures add the reader's line (named by
     // reader) to error; a parse failure first replaces error with the parser's own message.

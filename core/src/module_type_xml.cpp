@@ -31,12 +31,57 @@ bool CModuleTypeXML::load(QString, QString path) {
         return false;
     }
     if (result == LoadResult::kParseFailed ||
-        !CheckVersion(GetVersion(), m_expectedVersion, m_error)) {
+        !CheckVersion(GetVersion(), m_expectedVersion, m_error) || !checkContents()) {
         qCDebug(lcCatalogue, "%s", qPrintable(m_error));
         reset();
         return false;
     }
     return true;
+}
+
+// Every value the queries below read, checked against the field it goes into: the type name,
+// and each number against its width (the firmware revision address is kept in 16 bits).
+bool CModuleTypeXML::checkContents() {
+    QString problem;
+    const QDomNodeList types = m_document->elementsByTagName(QStringLiteral("ModuleType"));
+    CheckTypeName(types.item(0).toElement(), problem);
+
+    const QDomElement top = moduleTypeElement();
+    CheckNumber(top, "fpgaID", kMax8Bit, problem);
+    CheckNumber(top, "addr", kMax16Bit, problem);
+    const QDomNodeList fpgas =
+        top.isNull() ? QDomNodeList() : top.elementsByTagName(QStringLiteral("FPGA"));
+    for (int i = 0; i < fpgas.count() && problem.isEmpty(); ++i) {
+        const QDomElement fpga = fpgas.item(i).toElement();
+        CheckNumber(fpga, "id", kMax8Bit, problem);
+        CheckNumber(fpga, "deviceID", kMax8Bit, problem);
+        const QDomElement firmware = getElement(fpga, QStringLiteral("Firmware"));
+        CheckNumber(firmware, "deviceID", kMax8Bit, problem);
+        CheckNumber(firmware, "start", kMax32Bit, problem);
+        CheckNumber(getElement(fpga, QStringLiteral("FirmwareRevision")), "start", kMax16Bit,
+                    problem);
+        CheckNumber(getElement(fpga, QStringLiteral("LookupTableRegister")), "start", kMax32Bit,
+                    problem);
+        const QDomNodeList blocks = fpga.elementsByTagName(QStringLiteral("ParamBlock"));
+        for (int b = 0; b < blocks.count(); ++b) {
+            const QDomElement block = blocks.item(b).toElement();
+            CheckNumber(block, "id", kMax8Bit, problem);
+            CheckNumber(block, "start", kMax16Bit, problem);
+            CheckNumber(block, "length", kMax16Bit, problem);
+        }
+        const QDomNodeList luts = fpga.elementsByTagName(QStringLiteral("LookupTable"));
+        for (int l = 0; l < luts.count(); ++l) {
+            const QDomElement lut = luts.item(l).toElement();
+            CheckNumber(lut, "id", kMax8Bit, problem);
+            CheckNumber(lut, "deviceID", kMax8Bit, problem);
+            CheckNumber(lut, "start", kMax32Bit, problem);
+            CheckNumber(lut, "length", kMax32Bit, problem);
+        }
+    }
+    if (problem.isEmpty())
+        return true;
+    m_error += problem + QLatin1Char('\n');
+    return false;
 }
 
 QString CModuleTypeXML::getAttrValue(QString tagName, QString attribute) const {

@@ -30,6 +30,9 @@ public:
 
 private:
     QDomElement moduleTypeElement() const;
+    // False, with the first problem added to the error text, when a value the file gives does
+    // not fit where it goes.
+    bool checkContents();
 
     QString m_expectedVersion;
     QDomDocument* m_document = nullptr;

@@ -19,6 +19,19 @@ void CVersion::SetVersion(QString text) {
     SetVersion(major, minor);
 }
 
+bool CVersion::IsVersionText(const QString& text) {
+    const QStringList parts = text.split('.');
+    if (parts.size() != 2)
+        return false;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int number = part.toInt(&ok, 10);
+        if (!ok || number < 0 || number > 255)
+            return false;
+    }
+    return true;
+}
+
 unsigned int CVersion::StreamIn(const unsigned char* data, unsigned int length) {
     if (length < 2 || data == nullptr)
         return 0;

@@ -19,6 +19,10 @@ public:
     }
     // Parses "major.minor" (decimal); any other shape gives 0.0.
     void SetVersion(QString text);
+    // True when text is a version as a catalogue file must write it: two decimal numbers of 0
+    // to 255 joined by one ".", white space around each number allowed. SetVersion reads
+    // such a text exactly; anything else it reads with a guess.
+    static bool IsVersionText(const QString& text);
     // Takes major and minor from the first two bytes; returns the bytes taken (0 when
     // fewer than two are given, leaving the version as it was).
     unsigned int StreamIn(const unsigned char* data, unsigned int length);

@@ -23,13 +23,13 @@ const QByteArray kAssemblies = R"(
     </FPGA>
     <FPGA id="0x02" version="6.0" filename="fpga2.bit"/>
   </Assembly>
-  <Assembly id="300">
-    <Release version="1.2.3"/>
+  <Assembly id="0xFF">
+    <Release/>
     <BoardAssembly/>
     <ZevaZada/>
   </Assembly>
   <Assembly id="1">
-    <Release version="1"/>
+    <Release version=" 3 . 4 "/>
   </Assembly>
 )";
 
@@ -91,15 +91,15 @@ private slots:
         QCOMPARE(assemblies.list.size(), 3);
 
         const CAssemblyXMLIF& sparse = *assemblies.list[1];
-        QCOMPARE(int(sparse.GetID()), 44);                     // 300 cut to 8 bits
-        QVERIFY(sparse.GetReleaseVersion() == CVersion(0, 0)); // 1.2.3
+        QCOMPARE(int(sparse.GetID()), 0xFF);                   // the top of 8 bits
+        QVERIFY(sparse.GetReleaseVersion() == CVersion(0, 0)); // no version given
         QCOMPARE(sparse.GetBoardAssemblyNumber(), QString());
         QCOMPARE(sparse.GetModuleTypeFilename(), QString());
         QVERIFY(sparse.GetZevaZadaVersion() == CVersion(0, 0));
         QCOMPARE(sparse.GetZevaZadaFilename(), QString());
         QVERIFY(sparse.GetCNCAppVersion() == CVersion(0, 0));
         QCOMPARE(sparse.GetCNCAppFilename(), QString());
-        QVERIFY(assemblies.list[2]->GetReleaseVersion() == CVersion(0, 0)); // "1"
+        QVERIFY(assemblies.list[2]->GetReleaseVersion() == CVersion(3, 4)); // blanks around
         QCOMPARE(assemblies.list[2]->GetBoardAssemblyNumber(), QString());  // no element
 
         // A reader on a null element answers with the defaults.
@@ -139,6 +139,74 @@ private slots:
         QCOMPARE(int(reader.GetModuleTypeID()), 0);
     }
 
+    // A type name outside the type table, an id that does not fit 8 bits or a version text that
+    // is not major.minor is refused and named with its line, instead of read as type 0, cut or
+    // read as a guess.
+    void refusedValues_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("problem");
+        const auto file = [](const QByteArray& assemblies) {
+            return AssemblyFileXml("VOG-3G", assemblies);
+        };
+        const auto release = [&file](const QByteArray& version) {
+            return file("<Assembly id=\"1\">\n<Release version=\"" + version + "\"/></Assembly>\n");
+        };
+        const QString byte = " is out of range 0 to 255";
+        const QString notVersion = " is not a version (major.minor, each 0 to 255)";
+        QTest::newRow("type not in table")
+            << AssemblyFileXml("VOG-99", "")
+            << "Module type=\"VOG-99\" at line 3 is not a module type name";
+        QTest::newRow("type in lower case")
+            << AssemblyFileXml("vog-3g", "")
+            << "Module type=\"vog-3g\" at line 3 is not a module type name";
+        QTest::newRow("no type") << QByteArray("<R>\n<Module version=\"0.1\"/></R>")
+                                 << "Module at line 2 names no module type";
+        QTest::newRow("assembly id 300")
+            << file("<Assembly id=\"300\"/>\n") << "Assembly id=\"300\" at line 4" + byte;
+        QTest::newRow("assembly id -1")
+            << file("<Assembly id=\"-1\"/>\n") << "Assembly id=\"-1\" at line 4" + byte;
+        QTest::newRow("FPGA id") << file("<Assembly>\n<FPGA id=\"0x100\"/></Assembly>\n")
+                                 << "FPGA id=\"0x100\" at line 5" + byte;
+        QTest::newRow("LUT id")
+            << file("<Assembly>\n<FPGA>\n<LookupTable id=\"256\"/></FPGA></Assembly>\n")
+            << "LookupTable id=\"256\" at line 6" + byte;
+        QTest::newRow("release of three parts")
+            << release("1.2.3") << "Release version=\"1.2.3\" at line 5" + notVersion;
+        QTest::newRow("release of one part")
+            << release("1") << "Release version=\"1\" at line 5" + notVersion;
+        QTest::newRow("release with a letter")
+            << release("1.x") << "Release version=\"1.x\" at line 5" + notVersion;
+        QTest::newRow("release above 255")
+            << release("256.1") << "Release version=\"256.1\" at line 5" + notVersion;
+        QTest::newRow("negative release")
+            << release("-1.0") << "Release version=\"-1.0\" at line 5" + notVersion;
+        QTest::newRow("empty release")
+            << release("") << "Release version=\"\" at line 5" + notVersion;
+        QTest::newRow("ZevaZada version")
+            << file("<Assembly>\n<ZevaZada version=\"a.b\"/></Assembly>\n")
+            << "ZevaZada version=\"a.b\" at line 5" + notVersion;
+        QTest::newRow("CNCApp version") << file("<Assembly>\n<CNCApp version=\"1.\"/></Assembly>\n")
+                                        << "CNCApp version=\"1.\" at line 5" + notVersion;
+        QTest::newRow("FPGA image version")
+            << file("<Assembly>\n<FPGA version=\"0x10.1\"/></Assembly>\n")
+            << "FPGA version=\"0x10.1\" at line 5" + notVersion;
+        QTest::newRow("LUT image version")
+            << file("<Assembly>\n<FPGA>\n<LookupTable version=\".5\"/></FPGA></Assembly>\n")
+            << "LookupTable version=\".5\" at line 6" + notVersion;
+    }
+    void refusedValues() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, problem);
+        CAssembliesXML reader;
+        QVERIFY(!reader.load(QString(), write("refused.xml", file)));
+        QCOMPARE(reader.TakeError(), problem + "\n");
+        // No document is kept: the release catalogue filled from it stays empty.
+        Owned<CAssemblyXMLIF> assemblies;
+        reader.GetListOfAssemblies(assemblies.list);
+        QVERIFY(assemblies.list.isEmpty());
+        QCOMPARE(int(reader.GetModuleTypeID()), 0);
+    }
+
     void missingFile() {
         CAssembliesXML reader;
         const QString path = m_dir.path("absent.xml");
@@ -157,6 +225,11 @@ private slots:
         QTest::newRow("unclosed") << QByteArray("<R>\n<Module version='0.1'>\n</R>\n");
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("two roots") << QByteArray("<R/><S/>");
+        QTest::newRow("200000 levels deep")
+            << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(200000) +
+                                             QByteArray("</Assembly>").repeated(200000));
+        QTest::newRow("invalid UTF-8")
+            << AssemblyFileXml("VOG-3G", "<Assembly><BoardAssembly number=\"B\xFF\"/></Assembly>");
     }
     void malformed() {
         QFETCH(QByteArray, content);

@@ -452,7 +452,24 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
                                   << QString("types/vog/missing.xml: missing");
     QTest::newRow("malformed file")
         << QString("types/vog/broken.xml") << true << 2
-        << QString("types/vog/broken.xml: XML error at line 2, column 1: ");
+        << QString("types/vog/broken.xml: XML error at line 2, column 0: ");
+    // Module type files refused for what they hold; the deep one must not take the program
+    // down when a converter of the type connects. Line 4 holds the 200,000 FPGA start tags;
+    // the 65th level is the 63rd of them.
+    QTest::newRow("nested 200,000 levels deep")
+        << QString("types/vog/deep.xml") << true << 2
+        << QString("types/vog/deep.xml: XML error at line 4, column 378: elements nested deeper "
+                   "than 64 levels");
+    QTest::newRow("invalid UTF-8") << QString("types/vog/latin1.xml") << true << 2
+                                   << QString("types/vog/latin1.xml: XML error at line 4, "
+                                              "column 21: text is not valid UTF-8");
+    QTest::newRow("unknown type name")
+        << QString("types/vog/mistyped.xml") << true << 2
+        << QString("types/vog/mistyped.xml: ModuleType type=\"VOG3G\" at line 3 is not a module "
+                   "type name");
+    QTest::newRow("FPGA id 300") << QString("types/vog/wide.xml") << true << 2
+                                 << QString("types/vog/wide.xml: FPGA id=\"300\" at line 4 is out "
+                                            "of range 0 to 255");
     QTest::newRow("leads outside") << QString("types/../../outside.xml") << true << 2
                                    << refused + "Catalogue file name leads outside ";
     QTest::newRow("absolute") << QString("%1/types/vog/vog.xml") << true << 2
@@ -470,6 +487,13 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     if (secondFile.contains("%1"))
         secondFile = secondFile.arg(rig.catalogue.root());
     rig.catalogue.write("types/vog/broken.xml", "<Module\n");
+    rig.catalogue.write("types/vog/deep.xml",
+                        ModuleTypeFileXml("VOG-3G", QByteArray("<FPGA>").repeated(200000) +
+                                                        QByteArray("</FPGA>").repeated(200000)));
+    rig.catalogue.write("types/vog/latin1.xml",
+                        ModuleTypeFileXml("VOG-3G", "<FPGA id=\"0\" name=\"M\xE4in\"/>\n"));
+    rig.catalogue.write("types/vog/mistyped.xml", ModuleTypeFileXml("VOG3G", MainFpgaXml()));
+    rig.catalogue.write("types/vog/wide.xml", ModuleTypeFileXml("VOG-3G", "<FPGA id=\"300\"/>\n"));
     rig.catalogue.write("types/vog/assembly.xml",
                         AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml") +
                                                       AssemblyXml(2, "2.0", secondFile.toUtf8())));
@@ -511,7 +535,33 @@ void TestCmdEngineConnect::scanProblems_data() {
     QTest::addColumn<QString>("problem");
     QTest::newRow("malformed assembly file")
         << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\">\n<Assembly")
-        << "types/vog/assembly.xml: XML error at line 2, column 10: ";
+        << "types/vog/assembly.xml: XML error at line 2, column 9: ";
+    // Assembly files refused for what they hold. The deep one is read at every start, before
+    // any converter is there. Line 4 holds the 200,000 Assembly start tags; the 65th level is
+    // the 63rd of them.
+    QTest::newRow("assembly file nested 200,000 levels deep")
+        << "types/vog/assembly.xml"
+        << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(200000) +
+                                         QByteArray("</Assembly>").repeated(200000))
+        << "types/vog/assembly.xml: XML error at line 4, column 630: elements nested deeper "
+           "than 64 levels";
+    QTest::newRow("assembly file not in UTF-8")
+        << "types/vog/assembly.xml"
+        << AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog\xE9.xml"))
+        << "types/vog/assembly.xml: XML error at line 4, column 79: text is not valid UTF-8";
+    QTest::newRow("unknown type name")
+        << "types/vog/assembly.xml"
+        << AssemblyFileXml("VOG 3G", AssemblyXml(1, "1.0", "types/vog/vog.xml"))
+        << "types/vog/assembly.xml: Module type=\"VOG 3G\" at line 3 is not a module type name";
+    QTest::newRow("unparsable release")
+        << "types/vog/assembly.xml"
+        << AssemblyFileXml("VOG-3G", AssemblyXml(1, "1,0", "types/vog/vog.xml"))
+        << "types/vog/assembly.xml: Release version=\"1,0\" at line 4 is not a version "
+           "(major.minor, each 0 to 255)";
+    QTest::newRow("assembly id 300")
+        << "types/vog/assembly.xml"
+        << AssemblyFileXml("VOG-3G", AssemblyXml(300, "1.0", "types/vog/vog.xml"))
+        << "types/vog/assembly.xml: Assembly id=\"300\" at line 4 is out of range 0 to 255";
     QTest::newRow("assembly file of another format")
         << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\" version=\"9\"/>")
         << "types/vog/assembly.xml: Expected data format version";

@@ -24,7 +24,7 @@ const QByteArray kTwoFpgas = R"(
   <FPGA id="0" name="Old" interfaceID="JTAG"/>
   <FPGA id="0" name="Main" interfaceID="SPI Config" deviceID="0x10">
     <Firmware interfaceID="SPI Control" deviceID="2" start="0x80000"/>
-    <FirmwareRevision start="0x12345"/>
+    <FirmwareRevision start="0x2345"/>
     <ParamBlock id="1" name="First" start="0x0100" length="0x0004"/>
     <ParamBlock id="0" name="Dropped" start="0x0200" length="0x0001"/>
     <ParamBlock id="0" name="Config" start="0x0003" length="0x0020"/>
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(int(module.GetFPGAFirmwareInterface(0)), 1);
         QCOMPARE(int(module.GetFPGAFirmwareDeviceID(0)), 2);
         QCOMPARE(module.GetFPGAFirmwareStartAddress(0), 0x80000u);
-        QCOMPARE(int(main->GetFPGAFirmware()->GetVersionStartAddress()), 0x2345); // low 16 bits
+        QCOMPARE(int(main->GetFPGAFirmware()->GetVersionStartAddress()), 0x2345);
         QVERIFY(*module.GetFPGAFirmwareVersion(0) == CVersion(255, 255));
 
         std::vector<unsigned char> ids;

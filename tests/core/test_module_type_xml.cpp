@@ -19,11 +19,11 @@ const QByteArray kFpgas = R"(
     <LookupTableRegister start="0x30"/>
     <ParamBlock id="0" name="Config" start="0x0003" length="0x0020"/>
     <Group>
-      <ParamBlock id="1" name="Nested" start="70000" length="4"/>
+      <ParamBlock id="1" name="Nested" start="65535" length="4"/>
       <LookupTable id="2" name="Gamma" deviceID="1" start="0x1000" length="4096"/>
     </Group>
   </FPGA>
-  <FPGA id="0x1FF" name="Second" interfaceID="i2c">
+  <FPGA id="0xFF" name="Second" interfaceID="i2c">
     <Firmware/>
     <FirmwareRevision/>
     <LookupTableRegister/>
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(int(blocks.list[0]->GetStartAddr()), 3);
         QCOMPARE(int(blocks.list[0]->GetByteCount()), 0x20);
         QCOMPARE(int(blocks.list[1]->GetID()), 1);
-        QCOMPARE(int(blocks.list[1]->GetStartAddr()), 4464); // low 16 bits of 70000
+        QCOMPARE(int(blocks.list[1]->GetStartAddr()), 0xFFFF); // the top of 16 bits
 
         Owned<CModuleTypeLookupTableXMLIF> luts;
         main.GetListOfLookupTables(luts.list);
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(fpgas.list.size(), 3);
 
         const CModuleTypeFPGAXMLIF& bare = *fpgas.list[1];
-        QCOMPARE(int(bare.GetID()), 0xFF);            // 0x1FF cut to 8 bits
+        QCOMPARE(int(bare.GetID()), 0xFF);            // the top of 8 bits
         QCOMPARE(int(bare.GetFPGAInterfaceID()), -1); // lower-case name
         QCOMPARE(int(bare.GetFirmwareInterfaceID()), -1);
         QCOMPARE(int(bare.GetFirmwareDeviceID()), 0x66);
@@ -135,20 +135,102 @@ private slots:
         QCOMPARE(fpgas.list[3]->GetName(), QString("Main"));
     }
 
+    // A name of the type table loads; any other is refused and named.
     void typeNames_data() {
         QTest::addColumn<QByteArray>("type");
-        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("id"); // -1: refused
         QTest::newRow("known") << QByteArray("KAVELO") << 12;
-        QTest::newRow("unknown") << QByteArray("unknown") << 0;
-        QTest::newRow("lower case") << QByteArray("kavelo") << 0;
-        QTest::newRow("not in table") << QByteArray("VOG-99") << 0;
+        QTest::newRow("the table's own Unknown") << QByteArray("Unknown") << 0;
+        QTest::newRow("unknown") << QByteArray("unknown") << -1;
+        QTest::newRow("lower case") << QByteArray("kavelo") << -1;
+        QTest::newRow("not in table") << QByteArray("VOG-99") << -1;
     }
     void typeNames() {
         QFETCH(QByteArray, type);
         QFETCH(int, id);
         CModuleTypeXML reader;
-        QVERIFY(reader.load(QString(), write("type.xml", ModuleTypeFileXml(type, "", "0x01"))));
-        QCOMPARE(int(reader.GetModuleTypeID()), id);
+        const bool loaded =
+            reader.load(QString(), write("type.xml", ModuleTypeFileXml(type, "", "0x01")));
+        QCOMPARE(loaded, id >= 0);
+        if (loaded) {
+            QCOMPARE(int(reader.GetModuleTypeID()), id);
+        } else {
+            QCOMPARE(reader.TakeError(),
+                     "ModuleType type=\"" + type + "\" at line 3 is not a module type name\n");
+            QCOMPARE(int(reader.GetModuleTypeID()), 0);
+        }
+    }
+
+    // A value that does not fit the field it goes into is refused and named with its line,
+    // instead of being cut to the field's width.
+    void refusedValues_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("problem");
+        const auto file = [](const QByteArray& fpgas, const QByteArray& primary = "0") {
+            return ModuleTypeFileXml("VOG-3G", fpgas, primary);
+        };
+        const QByteArray fpga = "<FPGA id=\"0\">\n";
+        const QString byte = " is out of range 0 to 255";
+        const QString word = " is out of range 0 to 65535";
+        const QString wide = " is out of range 0 to 2147483647";
+        QTest::newRow("no type") << QByteArray("<R><ModuleType version=\"0.1\"/></R>")
+                                 << "ModuleType at line 1 names no module type";
+        QTest::newRow("primary FPGA")
+            << file("", "256") << "ModuleType fpgaID=\"256\" at line 3" + byte;
+        QTest::newRow("type id address")
+            << QByteArray("<R><ModuleType version=\"0.1\" type=\"QUM\" addr=\"0x10000\"/></R>")
+            << "ModuleType addr=\"0x10000\" at line 1" + word;
+        QTest::newRow("FPGA id 300")
+            << file("<FPGA id=\"300\"/>\n") << "FPGA id=\"300\" at line 4" + byte;
+        QTest::newRow("FPGA id -1")
+            << file("<FPGA id=\"-1\"/>\n") << "FPGA id=\"-1\" at line 4" + byte;
+        QTest::newRow("nested FPGA") << file(fpga + "<Bank><FPGA id=\"0x100\"/></Bank></FPGA>\n")
+                                     << "FPGA id=\"0x100\" at line 5" + byte;
+        QTest::newRow("FPGA device")
+            << file("<FPGA deviceID=\"256\"/>\n") << "FPGA deviceID=\"256\" at line 4" + byte;
+        QTest::newRow("firmware device") << file(fpga + "<Firmware deviceID=\"0x100\"/></FPGA>\n")
+                                         << "Firmware deviceID=\"0x100\" at line 5" + byte;
+        QTest::newRow("firmware start above int")
+            << file(fpga + "<Firmware start=\"0x80000000\"/></FPGA>\n")
+            << "Firmware start=\"0x80000000\" at line 5" + wide;
+        QTest::newRow("firmware start beyond 64 bits")
+            << file(fpga + "<Firmware start=\"99999999999999999999\"/></FPGA>\n")
+            << "Firmware start=\"99999999999999999999\" at line 5" + wide;
+        QTest::newRow("revision address, kept in 16 bits")
+            << file(fpga + "<FirmwareRevision start=\"0x12345\"/></FPGA>\n")
+            << "FirmwareRevision start=\"0x12345\" at line 5" + word;
+        QTest::newRow("LUT register")
+            << file(fpga + "<LookupTableRegister start=\"2147483648\"/></FPGA>\n")
+            << "LookupTableRegister start=\"2147483648\" at line 5" + wide;
+        QTest::newRow("block id") << file(fpga + "<ParamBlock id=\"256\"/></FPGA>\n")
+                                  << "ParamBlock id=\"256\" at line 5" + byte;
+        QTest::newRow("block start") << file(fpga + "<ParamBlock start=\"70000\"/></FPGA>\n")
+                                     << "ParamBlock start=\"70000\" at line 5" + word;
+        QTest::newRow("block length")
+            << file(fpga + "<G>\n<ParamBlock length=\"0x10000\"/></G></FPGA>\n")
+            << "ParamBlock length=\"0x10000\" at line 6" + word;
+        QTest::newRow("LUT id") << file(fpga + "<LookupTable id=\"0x1FF\"/></FPGA>\n")
+                                << "LookupTable id=\"0x1FF\" at line 5" + byte;
+        QTest::newRow("LUT device") << file(fpga + "<LookupTable deviceID=\"-2\"/></FPGA>\n")
+                                    << "LookupTable deviceID=\"-2\" at line 5" + byte;
+        QTest::newRow("LUT start") << file(fpga + "<LookupTable start=\"0xFFFFFFFF\"/></FPGA>\n")
+                                   << "LookupTable start=\"0xFFFFFFFF\" at line 5" + wide;
+        QTest::newRow("LUT length") << file(fpga + "<LookupTable length=\"4294967296\"/></FPGA>\n")
+                                    << "LookupTable length=\"4294967296\" at line 5" + wide;
+        QTest::newRow("first problem only") << file("<FPGA id=\"256\"/>\n<FPGA id=\"257\"/>\n")
+                                            << "FPGA id=\"256\" at line 4" + byte;
+    }
+    void refusedValues() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, problem);
+        CModuleTypeXML reader;
+        QVERIFY(!reader.load(QString(), write("refused.xml", file)));
+        QCOMPARE(reader.TakeError(), problem + "\n");
+        // No document is kept: every query answers as for none.
+        QCOMPARE(reader.GetVersion(), QString("unknown"));
+        Owned<CModuleTypeFPGAXMLIF> fpgas;
+        reader.GetListOfFPGAs(fpgas.list);
+        QVERIFY(fpgas.list.isEmpty());
     }
 
     // A root ModuleType is found for the version but never counts as the element below root.
@@ -213,6 +295,12 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << 1;
         QTest::newRow("not xml") << QByteArray("\x01\x02 binary") << 1;
         QTest::newRow("bad attribute") << QByteArray("<R><ModuleType version=0.1/></R>") << 1;
+        QTest::newRow("200000 levels deep")
+            << ModuleTypeFileXml("VOG-3G", "\n" + QByteArray("<FPGA>").repeated(200000) +
+                                               QByteArray("</FPGA>").repeated(200000))
+            << 5;
+        QTest::newRow("invalid UTF-8")
+            << ModuleTypeFileXml("VOG-3G", "<FPGA name=\"M\xE4in\"/>\n") << 4;
     }
     void malformed() {
         QFETCH(QByteArray, content);

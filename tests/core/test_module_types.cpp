@@ -40,6 +40,7 @@ private slots:
         QVERIFY(writeType(resource, "A", "VOG-3G"));
         QVERIFY(writeType(resource, "kavelo", "KAVELO"));
         QVERIFY(writeType(resource, "mystery", "NOT-A-TYPE"));
+        QVERIFY(writeType(resource, "unrecognised", "Unknown"));
         QVERIFY(writeType(resource, ".hidden", "SARN"));
         QVERIFY(QDir().mkpath(resource + "/types/empty"));
         QVERIFY(WriteTestFile(resource + "/types/broken/assembly.xml", "<Module"));
@@ -56,12 +57,27 @@ private slots:
         QCOMPARE(types.GetPath(kModuleVog3G), resource + "/types/b/");
         QCOMPARE(types.GetPath(kModuleKavelo), resource + "/types/kavelo/");
         QVERIFY(QFile::exists(types.GetPath(kModuleKavelo) + "assembly.xml"));
-        QVERIFY(types.IsModuleTypeIDInList(kModuleUnknown)); // an unknown name lists as 0
-        QCOMPARE(types.GetPath(kModuleUnknown), resource + "/types/mystery/");
+        // The table's own row 0 lists as 0; a name outside the table is left out and named.
+        QCOMPARE(types.GetPath(kModuleUnknown), resource + "/types/unrecognised/");
         QVERIFY(!types.IsModuleTypeIDInList(kModuleSarn)); // hidden folder
         QVERIFY(!types.IsModuleTypeIDInList(kModuleTovo)); // wrong data-format version
         QVERIFY(!types.IsModuleTypeIDInList(kModuleQum));  // not in a folder
         QVERIFY(types.GetPath(kModuleSarn).isEmpty());
+
+        // What was left out, in scan order, each with its problem.
+        const std::vector<std::pair<QString, QString>> problems = {
+            {resource + "/types/broken/assembly.xml", "XML error at line 1, column "},
+            {resource + "/types/empty/assembly.xml", "missing"},
+            {resource + "/types/mystery/assembly.xml",
+             "Module type=\"NOT-A-TYPE\" at line 3 is not a module type name"},
+            {resource + "/types/oldformat/assembly.xml", "Expected data format version"},
+        };
+        QCOMPARE(types.Problems().size(), problems.size());
+        for (size_t i = 0; i < problems.size(); ++i) {
+            QCOMPARE(types.Problems()[i].first, problems[i].first);
+            QVERIFY2(types.Problems()[i].second.startsWith(problems[i].second),
+                     qPrintable(types.Problems()[i].second));
+        }
     }
 };
 

@@ -1,4 +1,5 @@
-// Two-byte versions: text parsing, text form, set/null rules, order and byte intake.
+// Two-byte versions: text parsing and the texts a catalogue may write, text form, set/null
+// rules, order and byte intake.
 #include "test_main.h"
 #include "version.h"
 
@@ -11,29 +12,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("major");
         QTest::addColumn<int>("minor");
-        QTest::newRow("plain") << "1.2" << 1 << 2;
-        QTest::newRow("leading zero") << "1.02" << 1 << 2;
-        QTest::newRow("nothing after point") << "1." << 1 << 0;
-        QTest::newRow("nothing before point") << ".5" << 0 << 5;
-        QTest::newRow("three parts") << "1.2.3" << 0 << 0;
-        QTest::newRow("one part") << "12" << 0 << 0;
-        QTest::newRow("empty") << "" << 0 << 0;
-        QTest::newRow("letters") << "a.b" << 0 << 0;
-        QTest::newRow("letter minor") << "1.x" << 1 << 0;
-        QTest::newRow("low byte kept") << "256.1" << 0 << 1;
-        QTest::newRow("negative") << "-1.0" << 255 << 0;
-        QTest::newRow("no hexadecimal") << "0x10.1" << 0 << 1;
-        QTest::newRow("blanks around") << " 3 . 4 " << 3 << 4;
-        QTest::newRow("beyond 32 bits") << "99999999999.7" << 0 << 7;
+        QTest::addColumn<bool>("versionText"); // what a catalogue file may write
+        QTest::newRow("plain") << "1.2" << 1 << 2 << true;
+        QTest::newRow("leading zero") << "1.02" << 1 << 2 << true;
+        QTest::newRow("top of the range") << "255.255" << 255 << 255 << true;
+        QTest::newRow("nothing after point") << "1." << 1 << 0 << false;
+        QTest::newRow("nothing before point") << ".5" << 0 << 5 << false;
+        QTest::newRow("three parts") << "1.2.3" << 0 << 0 << false;
+        QTest::newRow("one part") << "12" << 0 << 0 << false;
+        QTest::newRow("empty") << "" << 0 << 0 << false;
+        QTest::newRow("letters") << "a.b" << 0 << 0 << false;
+        QTest::newRow("letter minor") << "1.x" << 1 << 0 << false;
+        QTest::newRow("low byte kept") << "256.1" << 0 << 1 << false;
+        QTest::newRow("negative") << "-1.0" << 255 << 0 << false;
+        QTest::newRow("no hexadecimal") << "0x10.1" << 0 << 1 << false;
+        QTest::newRow("blanks around") << " 3 . 4 " << 3 << 4 << true;
+        QTest::newRow("beyond 32 bits") << "99999999999.7" << 0 << 7 << false;
     }
     void parse() {
         QFETCH(QString, text);
         QFETCH(int, major);
         QFETCH(int, minor);
+        QFETCH(bool, versionText);
         CVersion version(9, 9); // always overwritten
         version.SetVersion(text);
         QCOMPARE(int(version.GetMajorVersion()), major);
         QCOMPARE(int(version.GetMinorVersion()), minor);
+        QCOMPARE(CVersion::IsVersionText(text), versionText);
     }
 
     void text_data() {
