@@ -17,7 +17,7 @@ void CAssembliesXML::reset() {
 }
 
 // Unlike the module type reader, this one leaves the debug log alone: the directory scan
-// loads every type's file at start-up and skips the ones that fail without a word.
+// loads every type's file at start-up and names the ones that fail in its own problems.
 bool CAssembliesXML::load(QString, QString path) {
     reset();
     m_document = new QDomDocument();

@@ -15,8 +15,9 @@ public:
     virtual ~CModuleTypes() = default;
 
     // Scans "<resource folder>/types": every sub-folder whose "assembly.xml" loads is listed
-    // under the type its Module element names (0 for a name not in the table); among
-    // sub-folders of one type the last in name order (case ignored) wins.
+    // under the type its Module element names (a name outside the type table does not load;
+    // the table's own "Unknown" lists as 0); among sub-folders of one type the last in name
+    // order (case ignored) wins.
     virtual void FindTypes();
 
     // The type's folder, ending in "/", or an empty text when the type is not listed.
