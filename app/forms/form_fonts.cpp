@@ -1,6 +1,8 @@
 // The forms' fonts: point sizes to pixel sizes, and the families the forms name.
 #include "form_fonts.h"
 
+#include "form_font_size.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -8,9 +10,6 @@
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -27,10 +26,6 @@ constexpr FamilySubstitute kFamilySubstitutes[] = {
     {"Calibri", {"Carlito", "DejaVu Sans", "Sans Serif"}},
 };
 
-int PixelsOf(double points) {
-    return std::max(1, static_cast<int>(std::lround(points)));
-}
-
 } // namespace
 
 QString PixelFontSheet(const QString& sheet) {
@@ -41,7 +36,7 @@ QString PixelFontSheet(const QString& sheet) {
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         result += sheet.mid(from, m.capturedStart() - from);
-        result += QString::number(PixelsOf(m.captured(1).toDouble())) + QStringLiteral("px");
+        result += QString::number(FormPixelsOf(m.captured(1).toDouble())) + QStringLiteral("px");
         from = m.capturedEnd();
     }
     return result + sheet.mid(from);
@@ -55,7 +50,7 @@ void ApplyFormFonts(QWidget* root) {
             // Only the size changes; what the widget inherits stays inherited.
             QFont font = w->font();
             const uint own = font.resolve();
-            font.setPixelSize(PixelsOf(font.pointSizeF()));
+            font.setPixelSize(FormPixelsOf(font.pointSizeF()));
             font.resolve(own | QFont::SizeResolved);
             w->setFont(font);
         }

@@ -5,9 +5,9 @@
 class QString;
 class QWidget;
 
-/// Turns every font size of a built form into pixels, n pt becoming n px: the fonts of root
-/// and of every widget below it, and the font sizes in their style sheets. Call once, when the
-/// form has been built; widget sheets set later without a font size keep the pixel fonts.
+/// Turns every font size of a built form into pixels, n pt becoming n px (FormPixelsOf): the fonts
+/// of root and of every widget below it, and the font sizes in their style sheets. Call once, when
+/// the form has been built; widget sheets set later without a font size keep the pixel fonts.
 void ApplyFormFonts(QWidget* root);
 
 /// The style sheet with every font size in points given as the same number of pixels.

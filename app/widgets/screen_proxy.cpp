@@ -1,6 +1,7 @@
 // Region-of-interest screen view: letterboxing, hit test, drags, keys and painting.
 #include "screen_proxy.h"
 
+#include "form_font_size.h"
 #include "roi_region.h"
 
 #include <QApplication>
@@ -258,13 +259,13 @@ QRect ArrowStep(const QSize& screen, const QRect& region, int key) {
     return r;
 }
 
-QRect RegionCaptionRect(const QRect& viewRegion, const QSize& viewScreen, const QSize& measured) {
+QRect RegionCaptionRect(const QRect& viewRegion, const QSize& viewScreen, const QSize& text) {
     const int rx = viewRegion.x();
     const int ry = viewRegion.y();
     const int rw = viewRegion.width();
     const int rh = viewRegion.height();
-    const int tw = measured.width() - 4;
-    const int th = measured.height();
+    const int tw = text.width();
+    const int th = text.height();
 
     // Inside the region at its bottom, or just below it when it does not fit; clear of
     // the screen caption above and of the screen's bottom edge.
@@ -288,7 +289,7 @@ ScreenProxy::ScreenProxy(QWidget* parent, const QRect& rect)
     , mFrameRect(rect)
     , mPen(QBrush(), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
     , mBrush(Qt::SolidPattern) {
-    mFont.setPointSize(11);
+    mFont = FormFont(11);
     setGeometry(rect);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -543,8 +544,6 @@ void ScreenProxy::paintEvent(QPaintEvent*) {
     painter.setBrush(mBrush);
     painter.drawRect(0, 0, w - 1, h - 1);
 
-    const int sw = ScreenToUi(mScreenW, mHScale);
-    const int sh = ScreenToUi(mScreenH, mVScale);
     const int rx = ScreenToUi(mRoiX, mHScale);
     const int ry = ScreenToUi(mRoiY, mVScale);
     const int rw = ScreenToUi(mRoiW, mHScale);
@@ -555,20 +554,32 @@ void ScreenProxy::paintEvent(QPaintEvent*) {
     if (mOnline)
         painter.drawRect(rx, ry, rw - 1, rh - 1);
 
-    // Captions are measured with the widget's font but drawn with the view's own.
-    const QFontMetrics metrics = fontMetrics();
-    const QString screenCaption = QStringLiteral("%1x%2").arg(mScreenW).arg(mScreenH);
-    const int th = metrics.boundingRect(screenCaption).height();
-    mPen.setColor(mOnline ? mScreenTextColor : hidden);
+    // The screen caption in the screen's text colour, the region's in the region's.
+    const QVector<Caption> captions = Captions();
+    const QColor textColors[] = {mScreenTextColor, mRoiTextColor};
     painter.setFont(mFont);
-    painter.setPen(mPen);
-    painter.drawText(QRect(0, 0, geometry().width(), th), Qt::AlignHCenter | Qt::AlignTop,
-                     screenCaption);
+    for (int i = 0; i < captions.size(); ++i) {
+        mPen.setColor(mOnline ? textColors[i] : hidden);
+        painter.setPen(mPen);
+        painter.drawText(captions[i].rect, captions[i].flags, captions[i].text);
+    }
+}
 
+QVector<ScreenProxy::Caption> ScreenProxy::Captions() const {
+    const int sw = ScreenToUi(mScreenW, mHScale);
+    const int sh = ScreenToUi(mScreenH, mVScale);
+    const QRect region(ScreenToUi(mRoiX, mHScale), ScreenToUi(mRoiY, mVScale),
+                       ScreenToUi(mRoiW, mHScale), ScreenToUi(mRoiH, mVScale));
+    // Measured with the font they are drawn in: a caption's room is its whole advance and line
+    // height, or the painter cuts it.
+    const QFontMetrics metrics(mFont);
+    const QString screenCaption = QStringLiteral("%1x%2").arg(mScreenW).arg(mScreenH);
     const QString roiCaption = QStringLiteral("%1x%2").arg(mRoiW).arg(mRoiH);
-    mPen.setColor(mOnline ? mRoiTextColor : hidden);
-    painter.setPen(mPen);
-    const QRect captionRect = roi::RegionCaptionRect(QRect(rx, ry, rw, rh), QSize(sw, sh),
-                                                     metrics.boundingRect(roiCaption).size());
-    painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignVCenter, roiCaption);
+    const QSize roiText(metrics.horizontalAdvance(roiCaption), metrics.height());
+    return {
+        {screenCaption, QRect(0, 0, geometry().width(), metrics.height()),
+         Qt::AlignHCenter | Qt::AlignTop},
+        {roiCaption, roi::RegionCaptionRect(region, QSize(sw, sh), roiText),
+         Qt::AlignHCenter | Qt::AlignVCenter},
+    };
 }

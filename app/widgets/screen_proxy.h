@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QKeyEvent;
@@ -95,9 +97,9 @@ QRect DragFixedAspect(const QSize& screen, const QRect& current, const Edges& an
 // any other key leaves it as it is.
 QRect ArrowStep(const QSize& screen, const QRect& region, int key);
 
-// Where the region caption of size (measured width, height) goes, in view pixels:
-// the view region rx, ry, rw, rh inside a view screen sw x sh.
-QRect RegionCaptionRect(const QRect& viewRegion, const QSize& viewScreen, const QSize& measured);
+// Where the region caption goes, in view pixels: its text of the given size (advance width,
+// line height) for the view region rx, ry, rw, rh inside a view screen sw x sh.
+QRect RegionCaptionRect(const QRect& viewRegion, const QSize& viewScreen, const QSize& text);
 
 } // namespace roi
 
@@ -146,6 +148,17 @@ public:
     void SetRoiFillColor(const QColor& c) { mRoiFillColor = c; }
     void SetRoiTextColor(const QColor& c) { mRoiTextColor = c; }
     void SetBorderColor(const QColor& c) { mBorderColor = c; }
+
+    /// A caption as the view draws it: its text and the rectangle it is drawn in (view pixels),
+    /// aligned by flags, in CaptionFont().
+    struct Caption {
+        QString text;
+        QRect rect;
+        int flags = 0;
+    };
+    /// The screen caption above and the region caption at the region's bottom, as painted.
+    QVector<Caption> Captions() const;
+    const QFont& CaptionFont() const { return mFont; }
 
     RoiHitType GetRoiHit(QPoint point) const;
     void SetHitTypeCursor(RoiHitType hit);

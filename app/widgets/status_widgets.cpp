@@ -1,6 +1,7 @@
 // Status labels of the panels: colour rule, placement, lamps and the SDI input label.
 #include "status_widgets.h"
 
+#include "form_font_size.h"
 #include "status_codes.h"
 
 #include <QFont>
@@ -50,10 +51,9 @@ void SetStatusColor(QWidget* widget, bool ok, bool automatic) {
 }
 
 QFont DebugTextFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
+    QFont font = FormFont(8, QStringLiteral("DejaVu Sans Mono"));
     if (!font.exactMatch()) {
-        font.setFamily(QStringLiteral("Courier New"));
-        font.setPointSize(8);
+        font = FormFont(8, QStringLiteral("Courier New"));
     }
     font.setFixedPitch(true);
     return font;

@@ -21,8 +21,8 @@ void SetEnableColor(QWidget* widget, bool enabled);
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap);
 void PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap);
 
-// The font of the developer Debug tabs' text views: a fixed-pitch family at 8 points, "Courier
-// New" where the preferred one is missing.
+// The font of the developer Debug tabs' text views: a fixed-pitch family at 8 points, sized in
+// pixels as the forms size theirs, "Courier New" where the preferred one is missing.
 QFont DebugTextFont();
 
 // Lamps show the picture LampPicture (KvLampPictures for the pair) names for a code; a null

@@ -326,7 +326,8 @@ private slots:
         QVERIFY2(text.endsWith("SDI Input 4 Payload ID:\n   No Payload ID detected.\n"),
                  qPrintable(text));
         QVERIFY(ui.mpavorDebugTextEdit->currentFont().fixedPitch());
-        QCOMPARE(ui.mpavorDebugTextEdit->currentFont().pointSize(), 8);
+        // 8 points, sized as the forms size theirs: 8 pixels.
+        QCOMPARE(ui.mpavorDebugTextEdit->currentFont().pixelSize(), 8);
     }
 };
 

@@ -355,7 +355,8 @@ private slots:
         QVERIFY(report.contains("\nSDI Input 1 Payload ID:\n   1080i59.94 YCbCr 4:2:2 10-bit\n"));
         QVERIFY(report.endsWith("SDI Input 4 Payload ID:\n   No Payload ID detected.\n"));
         QVERIFY(view->currentFont().fixedPitch());
-        QCOMPARE(view->currentFont().pointSize(), 8);
+        // 8 points, sized as the forms size theirs: 8 pixels.
+        QCOMPARE(view->currentFont().pixelSize(), 8);
         // The view keeps its report through polls.
         rig.SetRegisters(VogPlusRegs({}));
         ShowStatus(w);

@@ -297,7 +297,7 @@ private slots:
     void regionCaption_data() {
         QTest::addColumn<QRect>("viewRegion");
         QTest::addColumn<QRect>("expected");
-        // Caption measured 44 x 14 (drawn 40 x 14) on a 288 x 180 view.
+        // A caption of 40 x 14 on a 288 x 180 view.
         QTest::newRow("inside at the bottom") << QRect(20, 20, 100, 60) << QRect(50, 66, 40, 14);
         QTest::newRow("too narrow: below") << QRect(20, 20, 30, 60) << QRect(15, 80, 40, 14);
         QTest::newRow("clear of the screen caption")
@@ -309,7 +309,7 @@ private slots:
     void regionCaption() {
         QFETCH(QRect, viewRegion);
         QFETCH(QRect, expected);
-        QCOMPARE(roi::RegionCaptionRect(viewRegion, QSize(288, 180), QSize(44, 14)), expected);
+        QCOMPARE(roi::RegionCaptionRect(viewRegion, QSize(288, 180), QSize(40, 14)), expected);
     }
 
     void setContrain() {
