@@ -33,13 +33,13 @@ set(inputOrder
     "mInput2SILabel"
     "mInput2SIStatusLabel"
     "mInput2SIComboBox"
-    "mInputColorSpaceLabel,-6,70,101,26"
+    "mInputColorSpaceLabel,0,70,95,26"
     "mInputColorSpaceStatusLabel,264,70,131,26"
     "mInputBitDepthStatusLabel,264,100,131,26"
     "mInputBitDepthComboBox,103,103,155,20"
-    "mInputBitDepthLabel,-6,100,101,26"
+    "mInputBitDepthLabel,0,100,95,26"
     "mInputColorSpaceComboBox,103,73,155,20"
-    "mInputScanLabel,-5,130,101,26"
+    "mInputScanLabel,0,130,96,26"
     "mInputScanComboBox,104,133,155,20"
     "mInputScanStatusLabel,265,130,131,26")
 set(inputTab "")

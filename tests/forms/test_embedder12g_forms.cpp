@@ -59,7 +59,7 @@ void Picture(WidgetTable& t, const QString& page, const QString& picture, int au
                    "Grp1 Grp2 Grp3 Grp4");
     t.pictureValue("mAudioOutImageLabel", QRect(510, 187, 175, 16), kAlignLeft,
                    "SDI/SFP Video Output:");
-    t.pictureValue("mAudioOutStatusLabel", QRect(510, audioOutY, 201, 16), kAlignLeft,
+    t.pictureValue("mAudioOutStatusLabel", QRect(510, audioOutY, 199, 16), kAlignLeft,
                    "----- ----- ----- -----");
     t.pictureValue("mImageSfpInFormatLabel", QRect(50, 115, 151, 16), kAlignRight, "1080sf23.98");
     t.pictureValue("mSfpEmbInGrpPresentStatusLabel", QRect(50, 131, 151, 16), kAlignRight,
@@ -122,7 +122,7 @@ QList<WidgetSpec> QxWidgets() {
     SkeletonTabs(t, "12gQx", "My 3G-QXA");
     Picture(t, page, ":/media/images/12g-qx.png", 120);
     t.pictureValue("mAudioOutImageLabel_2", QRect(510, 100, 175, 16), kAlignLeft, "AES Output:");
-    t.pictureValue("mAESInStatusLabel", QRect(510, 70, 201, 16), kAlignLeft,
+    t.pictureValue("mAESInStatusLabel", QRect(510, 70, 199, 16), kAlignLeft,
                    "----- ----- ----- -----");
     t.pictureValue("mAESInImageLabel", QRect(510, 50, 175, 16), kAlignLeft, "AES Input:");
     return t.rows;

@@ -129,7 +129,7 @@ QList<WidgetSpec> KvWidgets() {
     auto familyCaption = [&t](const QString& name, const QRect& geometry, const QString& text) {
         t.pictureCaption(name, geometry, kAlignLeft, text, kCaptionStyle);
     };
-    picture("mImageMainLabel", QRect(128, -10, 391, 281), ":/media/images/kv3gqxa.png");
+    picture("mImageMainLabel", QRect(128, 0, 391, 277), ":/media/images/kv3gqxa.png");
     t.panelTabs();
     t.rows << tabs.rows;
     Serial(t, page, 258);
@@ -307,7 +307,7 @@ private slots:
         FormPageOf<Ui_CKv3gQxUi> form("mKv3gQxWidget");
         auto* picture = form.ui.mImageMainLabel;
         QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(439, 293));
-        QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignBottom);
         QCOMPARE(form.ui.mImageQYRLogo->pixmap(Qt::ReturnByValue).size(), QSize(112, 24));
         QCOMPARE(form.ui.mImageKV3GQXLogo->pixmap(Qt::ReturnByValue).size(), QSize(125, 23));
         QCOMPARE(form.ui.mImageQYRLogo_2->pixmap(Qt::ReturnByValue).size(), QSize(21, 11));

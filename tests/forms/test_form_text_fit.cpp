@@ -1,20 +1,28 @@
 // Every text of every form fits its widget with the form's fonts, at the font resolution and
-// device pixel ratio the test runs under (CTest runs it at 72 and 96 dpi and at ratio 2).
+// device pixel ratio the test runs under (CTest runs it at 72 and 96 dpi and at ratio 2); every
+// widget lies inside the part of its parent that shows; the region views' size captions fit the
+// room they are drawn in.
 #include "dalvor_forms.h"
 #include "form_fonts.h"
 #include "form_list.h"
 #include "mac_if.h"
+#include "screen_proxy.h"
 #include "test_main.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -22,6 +30,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(const FormEntry*)
@@ -108,6 +117,18 @@ QStringList Misfits(QWidget* root) {
                 Advance(box->font(), Shown(box->title())) +
                 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
             report(box, box->title(), need, box->width());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // The closed box shows the current item in its field, one pixel in from each side.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i) {
+                report(combo, combo->itemText(i), Advance(combo->font(), combo->itemText(i)),
+                       field.width() - 2);
+            }
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             QStringList titles;
             for (int i = 0; i < tabs->count(); ++i) {
@@ -119,6 +140,104 @@ QStringList Misfits(QWidget* root) {
     }
     return misfits;
 }
+
+// The window's width with the developer's extended register grid shown.
+constexpr int kExtendedWindowWidth = 1170;
+
+// One row per form.
+void FormRows() {
+    QTest::addColumn<const FormEntry*>("form");
+    for (const FormEntry& form : DalvorForms()) {
+        QTest::newRow(form.name) << &form;
+    }
+}
+
+// A tab widget's pages sit in its page stack, which the tab widget places inside its frame.
+const QStackedWidget* TabPageStack(const QWidget* page) {
+    auto* stack = qobject_cast<const QStackedWidget*>(page->parentWidget());
+    return stack != nullptr && qobject_cast<const QTabWidget*>(stack->parentWidget()) != nullptr
+               ? stack
+               : nullptr;
+}
+
+// The part of a widget its children show in: a tab page's is the room inside the tab widget's
+// frame, any other widget's its whole rectangle (a group box's title and a frame's line are
+// drawn below its children, not over them).
+QRect VisibleArea(const QWidget* parent) {
+    if (const QStackedWidget* stack = TabPageStack(parent)) {
+        return QRect(QPoint(0, 0), stack->contentsRect().size());
+    }
+    return parent->rect();
+}
+
+// Whether the form placed the widget: the parts of a composite widget (a spin box's field, a
+// tab widget's bar and page stack, a text view's viewport) and the tab pages are placed by
+// their owner.
+bool PlacedByForm(const QWidget* w, const QWidget* root) {
+    if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
+        TabPageStack(w) != nullptr) {
+        return false;
+    }
+    for (const QWidget* p = w->parentWidget(); p != nullptr && p != root; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString RectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What reaches past the visible part of its parent, where the parent cuts it off: "<widget>:
+// <x,y wxh> outside <parent> <x,y wxh>", one line per widget.
+QStringList Outsiders(QWidget* root) {
+    QStringList outsiders;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!PlacedByForm(w, root)) {
+            continue;
+        }
+        const QRect area = VisibleArea(w->parentWidget());
+        const QRect place = w->geometry();
+        if (place.left() < area.left() || place.top() < area.top() ||
+            place.x() + place.width() > area.x() + area.width() ||
+            place.y() + place.height() > area.y() + area.height()) {
+            outsiders << QStringLiteral("%1: %2 outside %3 %4")
+                             .arg(w->objectName(), RectText(place), w->parentWidget()->objectName(),
+                                  RectText(area));
+        }
+    }
+    return outsiders;
+}
+
+// The region views of a form stand where its placeholders named "...ScreeProxy" are, as the
+// panels put them; the views on the device picture draw their captions transparent.
+QList<QWidget*> RegionViewPlaces(QWidget* root) {
+    static const QRegularExpression kPlace(QStringLiteral("^m(?!Image).*ScreeProxy$"));
+    return root->findChildren<QWidget*>(kPlace);
+}
+
+// A form as the window shows it: on a page below a widget carrying the window's font, its
+// fonts turned into pixels once what the panel adds in code (addToForm) is in place.
+struct ShownForm {
+    QWidget host;
+    QWidget* page;
+
+    ShownForm(const FormEntry& form, const QString& sheet,
+              const std::function<void(QWidget*)>& addToForm = {})
+        : page(new QWidget(&host)) {
+        host.setStyleSheet(sheet);
+        form.build(page);
+        if (addToForm) {
+            addToForm(page);
+        }
+        ApplyFormFonts(page);
+        host.resize(page->size().expandedTo(QSize(1, 1)));
+        host.show();
+    }
+};
 
 } // namespace
 
@@ -151,25 +270,83 @@ private slots:
         QCOMPARE(listed, files);
     }
 
-    void textsFit_data() {
-        QTest::addColumn<const FormEntry*>("form");
-        for (const FormEntry& form : DalvorForms()) {
-            QTest::newRow(form.name) << &form;
-        }
-    }
+    void textsFit_data() { FormRows(); }
     void textsFit() {
         QFETCH(const FormEntry*, form);
-        // As in the window: the form on a page below a widget carrying the window's font.
-        QWidget host;
-        host.setStyleSheet(mFormSheet);
-        auto* page = new QWidget(&host);
-        form->build(page);
-        ApplyFormFonts(page);
-        host.resize(page->size().expandedTo(QSize(1, 1)));
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const QStringList misfits = Misfits(page);
+        ShownForm shown(*form, mFormSheet);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        const QStringList misfits = Misfits(shown.page);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+    }
+
+    // No widget is cut off by its parent: none at a negative place, none reaching past its
+    // parent's contents or below a tab page's frame.
+    void widgetsInside_data() { FormRows(); }
+    void widgetsInside() {
+        QFETCH(const FormEntry*, form);
+        ShownForm shown(*form, mFormSheet);
+        // The window widens for the developer's extended register grid.
+        if (qstrcmp(form->name, "MainWindowUi") == 0) {
+            shown.page->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            shown.page->resize(kExtendedWindowWidth, shown.page->height());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        const QStringList outsiders = Outsiders(shown.page);
+        QVERIFY2(outsiders.isEmpty(), qPrintable(outsiders.join("\n")));
+    }
+
+    // The size captions of every region view are drawn in the font they were measured with,
+    // in rooms they fit: the screen's above, the region's at the region's bottom or below it.
+    void regionCaptionsFit_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("720x405 of 1920x1080") << QSize(1920, 1080) << QRect(600, 300, 720, 405);
+        QTest::newRow("whole 1920x1080") << QSize(1920, 1080) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("4096x2160 at the left") << QSize(4096, 2160) << QRect(0, 0, 2048, 2160);
+        QTest::newRow("too small for its caption, bottom right")
+            << QSize(1920, 1200) << QRect(1856, 1164, 64, 36);
+    }
+    void regionCaptionsFit() {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, region);
+        int views = 0;
+        for (const FormEntry& form : DalvorForms()) {
+            QList<ScreenProxy*> shownViews;
+            ShownForm shown(form, mFormSheet, [&](QWidget* page) {
+                for (QWidget* place : RegionViewPlaces(page)) {
+                    auto* view = new ScreenProxy(place->parentWidget(), place->geometry());
+                    view->setObjectName(place->objectName());
+                    delete place;
+                    view->SetScreenSize(screen.width(), screen.height());
+                    view->SetRoiGeometry(region.x(), region.y(), region.width(), region.height());
+                    shownViews << view;
+                }
+            });
+            for (const ScreenProxy* view : shownViews) {
+                ++views;
+                const QString where = QStringLiteral("%1 %2").arg(form.name, view->objectName());
+                // Sized in pixels, as the forms' fonts are, so it keeps to their measure.
+                QVERIFY2(view->CaptionFont().pixelSize() > 0, qPrintable(where));
+                const QFontMetrics metrics(view->CaptionFont());
+                for (const ScreenProxy::Caption& caption : view->Captions()) {
+                    const QString what =
+                        QStringLiteral("%1: \"%2\" needs %3x%4 px, has %5 in %6x%7")
+                            .arg(where, caption.text)
+                            .arg(metrics.horizontalAdvance(caption.text))
+                            .arg(metrics.height())
+                            .arg(RectText(caption.rect))
+                            .arg(view->width())
+                            .arg(view->height());
+                    QVERIFY2(metrics.horizontalAdvance(caption.text) <= caption.rect.width(),
+                             qPrintable(what));
+                    QVERIFY2(metrics.height() <= caption.rect.height(), qPrintable(what));
+                    QVERIFY2(QRect(0, 0, view->width(), view->height()).contains(caption.rect),
+                             qPrintable(what));
+                }
+            }
+        }
+        // The ZUN's and the TYV family's input and output views.
+        QVERIFY(views >= 10);
     }
 };
 

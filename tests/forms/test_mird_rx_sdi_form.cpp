@@ -31,7 +31,7 @@ private slots:
         FormOnPage unnamed;
         QCOMPARE(unnamed.page.objectName(), QString("MirdRxSdiUi"));
         QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 294));
-        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, -4, 441, 311));
+        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, 0, 441, 290));
     }
 
     void tabs() {

@@ -46,16 +46,18 @@ QList<WidgetSpec> expectedWidgets(const Q6Form& f) {
         t.combo(name("FormatModeComboBox"), settings, QRect(104, 47, 130, 20), formats);
     };
     // Right-aligned captions ending at x + 81; the colour space's reaches 4 pixels further left
-    // so that its text fits at every resolution.
+    // so that its text fits at every resolution, and its box is 6 pixels wider for its items.
     const auto caption = [&](const QString& rest, int x, int y, const QString& text) {
         const int widen = rest.startsWith("ColorSpace") ? 4 : 0;
         t.label(name(rest), settings, QRect(x - widen, y, 81 + widen, 26), text, kAlignRight);
     };
+    // The colour space's status label ends at the tab page's edge.
     const auto status = [&](const QString& rest, int x, int y, const QString& text) {
-        t.label(name(rest), settings, QRect(x, y, 117, 26), text, kAlignLeft);
+        const int width = rest.startsWith("ColorSpace") ? 111 : 117;
+        t.label(name(rest), settings, QRect(x, y, width, 26), text, kAlignLeft);
     };
     const auto spaceCombo = [&] {
-        t.combo(name("ColorSpaceModeComboBox"), settings, QRect(416, 47, 130, 20), spaces);
+        t.combo(name("ColorSpaceModeComboBox"), settings, QRect(410, 47, 136, 20), spaces);
     };
     const auto pedestalCombo = [&] {
         t.combo(name("PedestalModeComboBox"), settings, QRect(104, 87, 130, 20), {"Off", "On"});
@@ -65,7 +67,7 @@ QList<WidgetSpec> expectedWidgets(const Q6Form& f) {
         formatCombo();
         status("PedestalModeStatusLabel", 244, 84, "Off");
         caption("FormatModeLabel", 20, 44, "Format:");
-        caption("ColorSpaceModeLabel", 332, 44, "Color Space:");
+        caption("ColorSpaceModeLabel", 326, 44, "Color Space:");
         spaceCombo();
         status("FormatModeStatusLabel", 244, 44, "Composite");
         pedestalCombo();
@@ -77,7 +79,7 @@ QList<WidgetSpec> expectedWidgets(const Q6Form& f) {
         status("FormatModeStatusLabel", 244, 44, "Component");
         status("ColorSpaceModeStatusLabel", 556, 44, "RGB");
         spaceCombo();
-        caption("ColorSpaceModeLabel", 332, 44, "Color Space:");
+        caption("ColorSpaceModeLabel", 326, 44, "Color Space:");
         pedestalCombo();
         caption("PedestalModeLabel", 20, 84, "Pedestal:");
         status("PedestalModeStatusLabel", 244, 84, "Off");
@@ -141,7 +143,7 @@ QList<WidgetSpec> expectedWidgets(const Q6Form& f) {
         line("2", 2, QRect(567, 108, 8, 78));
         line("2", 3, QRect(562, 177, 10, 16));
         line("2", 1, QRect(562, 100, 10, 16));
-        t.pictureValue("mImageVidOutFormatLabel", QRect(588, 104, 125, 20), 0, kFormat);
+        t.pictureValue("mImageVidOutFormatLabel", QRect(588, 104, 121, 20), 0, kFormat);
         t.pictureValue("mImageVidOutColorSpaceLabel", QRect(588, 120, 121, 20), 0, "YCbCr");
     } else {
         t.pictureCaption("mImageSDIOutLabel", QRect(252, 64, 71, 20), kAlignLeft, "SDI Out",
@@ -152,7 +154,7 @@ QList<WidgetSpec> expectedWidgets(const Q6Form& f) {
         t.pictureValue("mImageSdiOutFormatLabel", QRect(21, 58, 145, 20), kAlignRight, kFormat);
         t.pictureValue("mImageLockedStatusLabel", QRect(532, 208, 71, 11), kAlignRight, "Unlocked");
         t.pictureValue("mImageSdiOutColorSpaceLabel", QRect(37, 74, 129, 20), kAlignRight, "YCbCr");
-        t.pictureValue("mImageVidInFormatLabel", QRect(588, 104, 125, 20), 0, kFormat);
+        t.pictureValue("mImageVidInFormatLabel", QRect(588, 104, 121, 20), 0, kFormat);
         t.pictureValue("mImageVidInColorSpaceLabel", QRect(588, 120, 121, 20), 0, "YCbCr");
         line("3", 3, QRect(562, 177, 10, 16));
         line("3", 1, QRect(562, 52, 10, 16));

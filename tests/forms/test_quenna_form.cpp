@@ -20,19 +20,21 @@ QList<WidgetSpec> expectedWidgets() {
     WidgetTable t(kPage);
     // One setting: caption, combo 3 pixels lower, status label.
     struct Column {
-        int captionX, captionW, comboX, statusX, statusW;
+        int captionX, captionW, comboX, statusX, statusW, comboW = 130;
     };
-    const Column videoLeft{-20, 150, 134, 274, 90};
-    const Column videoRight{356, 121, 480, 620, 90};
+    // Each inside the tab page: the left captions start at its edge, the right status labels
+    // end at it; the analog colour space's box is wider for its items.
+    const Column videoLeft{0, 130, 134, 274, 90};
+    const Column videoRight{356, 121, 480, 620, 47};
     const Column analogLeft{20, 81, 104, 244, 117};
-    const Column analogRight{332, 81, 416, 556, 117};
+    const Column analogRight{326, 81, 410, 556, 111, 136};
     auto caption = [&t](const QString& tab, const Column& c, int y, const QString& name,
                         const QString& text) {
         t.label(name, tab, QRect(c.captionX, y, c.captionW, 26), text, kAlignRight);
     };
     auto combo = [&t](const QString& tab, const Column& c, int y, const QString& name,
                       const QStringList& items) {
-        t.combo(name, tab, QRect(c.comboX, y + 3, 130, 20), items);
+        t.combo(name, tab, QRect(c.comboX, y + 3, c.comboW, 20), items);
     };
     auto status = [&t](const QString& tab, const Column& c, int y, const QString& name,
                        const QString& placeholder) {
@@ -118,7 +120,7 @@ QList<WidgetSpec> expectedWidgets() {
     t.label("mDebugTotalBandwidthLabel", kDebug, QRect(524, 102, 113, 16), "Used BW:", 0);
     t.label("mDebugTotalBandwidthData", kDebug, QRect(582, 102, 71, 16), "1234", kAlignRight);
     t.label("mDebugTotalCapacityLabel", kDebug, QRect(524, 142, 109, 16), "% Capacity:", 0);
-    t.label("mFpgaVersionLabel", kDebug, QRect(-12, 24, 111, 16), "FPGA Version:", kAlignRight);
+    t.label("mFpgaVersionLabel", kDebug, QRect(0, 24, 99, 16), "FPGA Version:", kAlignRight);
     t.label("mFpgaVersionData", kDebug, QRect(104, 24, 37, 16), "0.0", kAlignLeft);
 
     // The picture group, in creation order.
@@ -164,9 +166,9 @@ QList<WidgetSpec> expectedWidgets() {
                                      {"mImageLine_5", 438, 168},
                                      {"mImageLine_6", 457, 168}})
         t.pictureIcon(name, QRect(x, y, 5, 32), ":/media/images/line.png");
-    t.pictureValue("mImageYGOutputStatusLabel", QRect(568, 93, 145, 16), kAlignLeft, "G");
-    t.pictureValue("mImagePbBOutputStatusLabel", QRect(568, 146, 145, 16), kAlignLeft, "B");
-    t.pictureValue("mImagePrROutputStatusLabel", QRect(568, 199, 145, 16), kAlignLeft, "R");
+    t.pictureValue("mImageYGOutputStatusLabel", QRect(568, 93, 141, 16), kAlignLeft, "G");
+    t.pictureValue("mImagePbBOutputStatusLabel", QRect(568, 146, 141, 16), kAlignLeft, "B");
+    t.pictureValue("mImagePrROutputStatusLabel", QRect(568, 199, 141, 16), kAlignLeft, "R");
     auto line = [&t](const QString& name, const QRect& geometry, bool enabled) {
         t.add(name, "QFrame", kPage, geometry, QString(), "").enabled = enabled;
     };
@@ -174,12 +176,12 @@ QList<WidgetSpec> expectedWidgets() {
     line("mImageAnalogOutGroup_Line1", QRect(590, 84, 10, 16), true);
     line("mImageAnalogOutGroup_Line4", QRect(590, 209, 10, 16), true);
     line("mImageAnalogOutGroup_Line3", QRect(600, 146, 10, 16), true);
-    t.pictureValue("mImageAnalogOutFormatLabel", QRect(617, 140, 125, 20), 0, format);
-    t.pictureValue("mImageAnalogOutColorSpaceLabel", QRect(617, 156, 121, 20), 0, "YCbCr");
+    t.pictureValue("mImageAnalogOutFormatLabel", QRect(617, 140, 92, 20), 0, format);
+    t.pictureValue("mImageAnalogOutColorSpaceLabel", QRect(617, 156, 92, 20), 0, "YCbCr");
     line("mImageAnalogOutGroup2_Line2", QRect(596, 140, 8, 78), false);
     line("mImageAnalogOutGroup2_Line1", QRect(591, 132, 10, 16), true);
     line("mImageAnalogOutGroup2_Line3", QRect(600, 169, 10, 16), true);
-    t.pictureValue("mImageAnalogOutCmpstFormatLabel", QRect(640, 93, 125, 16), 0, format);
+    t.pictureValue("mImageAnalogOutCmpstFormatLabel", QRect(640, 93, 69, 16), 0, format);
     return t.rows;
 }
 

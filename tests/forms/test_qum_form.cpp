@@ -76,26 +76,26 @@ QList<WidgetSpec> expectedWidgets(const Variant& v) {
              "1080p (high)"});
     status("mVideoOutputFormatStatusLabel", video, QRect(244, 15, 90, 26), "1080i59.94");
     status("mVideoGenlockModeStatusLabel", video, QRect(244, 84, 117, 26), "Auto");
-    t.combo("mVideoGenlockModeComboBox", video, QRect(104, 87, 130, 20),
+    t.combo("mVideoGenlockModeComboBox", video, QRect(91, 87, 143, 20),
             {"Auto", "Lock to Input", "Lock to Reference", "Free Run"});
-    caption("mVideoGenlockModeLabel", video, QRect(20, 84, 81, 26), "Genlock:");
-    status("mVideoUpConvertStatusLabel", video, QRect(590, 7, 90, 26), "4x3 Pillar");
+    caption("mVideoGenlockModeLabel", video, QRect(7, 84, 81, 26), "Genlock:");
+    status("mVideoUpConvertStatusLabel", video, QRect(590, 7, 77, 26), "4x3 Pillar");
     t.combo("mVideoUpConvertComboBox", video, QRect(450, 10, 130, 20),
             {"4x3 Pillar", "14x9 Pillar", "Full Screen", "LB to Full", "Wide Zoom"});
     caption("mVideoUpConvertLabel", video, QRect(346, 7, 101, 26), "Up Convert:");
-    status("mVideoDownConvertStatusLabel", video, QRect(590, 37, 90, 26), "Letterbox");
+    status("mVideoDownConvertStatusLabel", video, QRect(590, 37, 77, 26), "Letterbox");
     t.combo("mVideoDownConvertComboBox", video, QRect(450, 40, 130, 20),
             {"Crop", "Anamorphic", "14x9", "Auto AFD", "Letterbox"});
     caption("mVideoDownConvertLabel", video, QRect(336, 37, 111, 26), "Down Convert:");
-    status("mVideoAspectConvertStatusLabel", video, QRect(590, 67, 90, 26), "Off");
+    status("mVideoAspectConvertStatusLabel", video, QRect(590, 67, 77, 26), "Off");
     t.combo("mVideoAspectConvertComboBox", video, QRect(450, 70, 130, 20),
             {"Off", "Letterbox", "H Crop", "Pillarbox", "V Crop", "14x9"});
     caption("mVideoAspectConvertLabel", video, QRect(326, 67, 121, 26), "Aspect Convert:");
     t.add("mVideoOutput32AddCheckbox", "QCheckBox", video, QRect(128, 45, 70, 17), "", "").checked =
         0;
-    caption("mVideoOutput32AddLabel", video, QRect(-22, 41, 141, 26), "Add 3:2 Pulldown:");
+    caption("mVideoOutput32AddLabel", video, QRect(0, 41, 119, 26), "Add 3:2 Pulldown:");
     status("mVideoOutput32AddStatusLabel", video, QRect(242, 41, 61, 26), "+ 3:2");
-    status("mVideoLossOfInputStatusLabel", video, QRect(590, 97, 90, 26), "Black");
+    status("mVideoLossOfInputStatusLabel", video, QRect(590, 97, 77, 26), "Black");
     t.combo("mVideoLossOfInputComboBox", video, QRect(450, 100, 130, 20),
             {"Black", "Freeze", "Mute"});
     caption("mVideoLossOfInputLabel", video, QRect(326, 97, 121, 26), "Loss Of Input:");
@@ -123,7 +123,7 @@ QList<WidgetSpec> expectedWidgets(const Variant& v) {
     t.combo("mAudioAnalogSelectComboBox", audio, QRect(116, 87, 130, 20),
             {"Channel 1+2", "Channel 3+4", "Channel 5+6", "Channel 7+8", "Channel 9+10",
              "Channel 11+12", "Channel 13+14", "Channel 15+16"});
-    caption("mAudioAnalogLabel", audio, QRect(-13, 84, 125, 26), "Analog Audio:");
+    caption("mAudioAnalogLabel", audio, QRect(0, 84, 112, 26), "Analog Audio:");
     status("mAudioSelectStatusLabel", audio, QRect(252, 44, 90, 26), "Auto");
     status("mAudioAnalogStatusLabel", audio, QRect(252, 84, 121, 26), "Channel 1+2");
 
@@ -153,7 +153,7 @@ QList<WidgetSpec> expectedWidgets(const Variant& v) {
         if (name == "label_3")
             return t.label(name, debug, QRect(526, 4, 131, 16), "Total (Rd + Wr)", kAlignCenter);
         if (name == "mFpgaVersionLabel")
-            return t.label(name, debug, QRect(-12, 24, 111, 16), "FPGA Version:", kAlignRight);
+            return t.label(name, debug, QRect(0, 24, 99, 16), "FPGA Version:", kAlignRight);
         if (name == "mFpgaVersionData")
             return t.label(name, debug, QRect(104, 24, 37, 16), "0.0", kAlignLeft);
         for (const DebugRow& r : debugRows) {

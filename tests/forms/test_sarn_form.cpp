@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("output 1 scan")
             << "mSdiOut1ScanStatusLabel" << QRect(110, 55, 190, 15) << "P";
         QTest::newRow("output 4 frame rate")
-            << "mSdiOut4RateStatusLabel" << QRect(530, 70, 190, 15) << "59.94";
+            << "mSdiOut4RateStatusLabel" << QRect(530, 70, 157, 15) << "59.94";
         QTest::newRow("timing total 3")
             << "mSdiIn3IRTAlignStatusLabel" << QRect(390, 115, 190, 15) << "Disconnected";
         QTest::newRow("timing direction")

@@ -90,7 +90,7 @@ private slots:
         FormOnPage f;
         QCOMPARE(f.ui.mWcgSelectComboBox->parentWidget(), f.ui.mVog4kPlusOutputTab);
         QCOMPARE(f.ui.mWcgEnableTag->parentWidget(), f.ui.mVog4kPlusOutputTab);
-        QCOMPARE(f.ui.mWcgSelectComboBox->geometry(), QRect(117, 123, 120, 20));
+        QCOMPARE(f.ui.mWcgSelectComboBox->geometry(), QRect(106, 123, 131, 20));
         QVERIFY(f.page.findChild<QWidget*>("mOutputColorDitherComboBox") == nullptr);
         QVERIFY(f.page.findChild<QWidget*>("mImageDitherLabel") == nullptr);
         QCOMPARE(f.ui.mMaxDispMastLumLabel_2->text(), QString("min"));
@@ -102,9 +102,9 @@ private slots:
     void notes() {
         FormOnPage f;
         QVERIFY(f.ui.mOutputUHDFrameSpecStatusLabel->alignment() & Qt::AlignTop);
-        QCOMPARE(f.ui.mOutputUHDFrameSpecStatusLabel->geometry(), QRect(560, 92, 121, 31));
+        QCOMPARE(f.ui.mOutputUHDFrameSpecStatusLabel->geometry(), QRect(560, 92, 107, 31));
         QVERIFY(f.ui.mOutputWhatDroppedLabel->alignment() & Qt::AlignTop);
-        QCOMPARE(f.ui.mOutputWhatDroppedLabel->geometry(), QRect(560, 122, 121, 41));
+        QCOMPARE(f.ui.mOutputWhatDroppedLabel->geometry(), QRect(560, 122, 107, 40));
         QVERIFY(f.ui.mOutputColorSpaceStatusLabel->alignment() & Qt::AlignVCenter);
     }
 

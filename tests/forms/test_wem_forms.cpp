@@ -118,7 +118,7 @@ QList<WidgetSpec> expectedWidgets(bool wem3) {
     t.pictureValue("mImageDviOutRateLabel", QRect(571, 135, 71, 15), kAlignLeft, "60/59.94");
     t.pictureValue("mImageDviOutColorRangeLabel", QRect(600, 177, 81, 15), kAlignLeft, "SMPTE");
     t.pictureValue("mImageDviOutDeepColorLabel", QRect(573, 163, 71, 15), kAlignLeft, "Deep-Color");
-    t.pictureValue("mImageHdmiSdFormatLabel", QRect(536, 205, 201, 15), kAlignLeft,
+    t.pictureValue("mImageHdmiSdFormatLabel", QRect(536, 205, 173, 15), kAlignLeft,
                    "SD-Anamorphic");
     t.pictureIcon("mImageLedIconLabel", QRect(176, 68, 10, 13), ":/media/images/ledoff.png");
     t.pictureValue("mImageHdmiGeometryLabel", QRect(536, 149, 81, 15), kAlignLeft, "1920x1080");

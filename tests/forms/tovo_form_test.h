@@ -54,8 +54,10 @@ inline void detailGrid(WidgetTable& t, const QString& page, const QString& prefi
                        const QStringList& headings, const QList<GridRow>& rows,
                        const QList<int>& ys) {
     const int columns[] = {110, 250, 390, 530};
+    // The last column ends at the tab page's edge.
+    const int widths[] = {190, 190, 190, 157};
     for (int k = 0; k < 4; ++k)
-        gridLabel(t, headings[k], page, QRect(columns[k], 10, 190, 15),
+        gridLabel(t, headings[k], page, QRect(columns[k], 10, widths[k], 15),
                   QString("%1 %2:").arg(prefix == "mSdiIn" ? "SDI IN" : "SDI OUT").arg(k + 1),
                   kAlignLeft);
     for (int r = 0; r < rows.size(); ++r) {
@@ -64,7 +66,7 @@ inline void detailGrid(WidgetTable& t, const QString& page, const QString& prefi
             gridLabel(t, row.caption, page, QRect(0, ys[r], 100, 15), row.captionText, kAlignRight);
         for (int k = 0; k < 4; ++k)
             gridLabel(t, QString("%1%2%3").arg(prefix).arg(k + 1).arg(row.cellStem), page,
-                      QRect(columns[k], ys[r], 190, 15), row.placeholder, kAlignLeft);
+                      QRect(columns[k], ys[r], widths[k], 15), row.placeholder, kAlignLeft);
     }
 }
 
@@ -89,36 +91,36 @@ inline void inputTab(WidgetTable& t, const QString& input, bool full) {
                                  "Single Link (SDI 4)",
                                  "Quad Link (SDI 1-4)"};
     if (!full) {
-        settingRow(t, input, "mInputVideoSourceLabel", QRect(-6, 10, 101, 26),
+        settingRow(t, input, "mInputVideoSourceLabel", QRect(0, 10, 95, 26),
                    "Input SDI:", "mInputVideoSourceComboBox", QRect(103, 13, 155, 20), sources,
                    "mInputVideoSourceStatusLabel", QRect(264, 10, 131, 26), "4K");
-        settingRow(t, input, "mInput2SILabel", QRect(-6, 40, 101, 26),
+        settingRow(t, input, "mInput2SILabel", QRect(0, 40, 95, 26),
                    "Input Mapping:", "mInput2SIComboBox", QRect(103, 43, 155, 20), kMapping,
                    "mInput2SIStatusLabel", QRect(264, 40, 131, 26), "2SI");
-        settingRow(t, input, "mInputScanLabel", QRect(-5, 70, 101, 26),
+        settingRow(t, input, "mInputScanLabel", QRect(0, 70, 96, 26),
                    "Video Format:", "mInputScanComboBox", QRect(104, 73, 155, 20), kScan,
                    "mInputScanStatusLabel", QRect(265, 70, 131, 26), "NOT ACTIVE");
         settingRow(t, input, "mInputColorSpaceLabel", QRect(310, 10, 101, 26),
                    "Color Space:", "mInputColorSpaceComboBox", QRect(419, 13, 155, 20), kColour,
-                   "mInputColorSpaceStatusLabel", QRect(580, 10, 131, 26), "Auto");
+                   "mInputColorSpaceStatusLabel", QRect(580, 10, 107, 26), "Auto");
         settingRow(t, input, "mInputBitDepthLabel", QRect(310, 40, 101, 26),
                    "Bit Depth:", "mInputBitDepthComboBox", QRect(419, 43, 155, 20), kDepth,
-                   "mInputBitDepthStatusLabel", QRect(580, 40, 131, 26), "8 Bit");
+                   "mInputBitDepthStatusLabel", QRect(580, 40, 107, 26), "8 Bit");
         return;
     }
     t.combo("mInputVideoSourceComboBox", input, QRect(103, 13, 155, 20), sources);
-    t.label("mInputVideoSourceLabel", input, QRect(-6, 10, 101, 26), "Input SDI:", kAlignRight);
+    t.label("mInputVideoSourceLabel", input, QRect(0, 10, 95, 26), "Input SDI:", kAlignRight);
     t.label("mInputVideoSourceStatusLabel", input, QRect(264, 10, 131, 26), "4K", kAlignLeft);
-    t.label("mInput2SILabel", input, QRect(-6, 40, 101, 26), "Input Mapping:", kAlignRight);
+    t.label("mInput2SILabel", input, QRect(0, 40, 95, 26), "Input Mapping:", kAlignRight);
     t.label("mInput2SIStatusLabel", input, QRect(264, 40, 131, 26), "2SI", kAlignLeft);
     t.combo("mInput2SIComboBox", input, QRect(103, 43, 155, 20), kMapping);
-    t.label("mInputColorSpaceLabel", input, QRect(-6, 70, 101, 26), "Color Space:", kAlignRight);
+    t.label("mInputColorSpaceLabel", input, QRect(0, 70, 95, 26), "Color Space:", kAlignRight);
     t.label("mInputColorSpaceStatusLabel", input, QRect(264, 70, 131, 26), "Auto", kAlignLeft);
     t.label("mInputBitDepthStatusLabel", input, QRect(264, 100, 131, 26), "8 Bit", kAlignLeft);
     t.combo("mInputBitDepthComboBox", input, QRect(103, 103, 155, 20), kDepth);
-    t.label("mInputBitDepthLabel", input, QRect(-6, 100, 101, 26), "Bit Depth:", kAlignRight);
+    t.label("mInputBitDepthLabel", input, QRect(0, 100, 95, 26), "Bit Depth:", kAlignRight);
     t.combo("mInputColorSpaceComboBox", input, QRect(103, 73, 155, 20), kColour);
-    settingRow(t, input, "mInputScanLabel", QRect(-5, 130, 101, 26),
+    settingRow(t, input, "mInputScanLabel", QRect(0, 130, 96, 26),
                "Video Format:", "mInputScanComboBox", QRect(104, 133, 155, 20), kScan,
                "mInputScanStatusLabel", QRect(265, 130, 131, 26), "NOT ACTIVE");
 }
@@ -168,29 +170,29 @@ inline QList<WidgetSpec> expectedWidgets(const TovoFormVariant& v) {
     gridLabel(t, "mAlignExplainLabel", timing, QRect(60, 145, 561, 16),
               " Link Timing Differences Measured Relative to SDI IN 1", kAlignCenter);
 
-    settingRow(t, output, "mOutputLFRLabel", QRect(-76, 10, 171, 26),
+    settingRow(t, output, "mOutputLFRLabel", QRect(0, 10, 95, 26),
                "Output SDI:", "mOutputPhysLinkComboBox", QRect(103, 13, 155, 20),
                {"Auto", "Single Link (SDI 1)", "Quad Link (SDI 1-4)"}, "mOutputPhysLinkStatusLabel",
                QRect(264, 10, 131, 26), "Quad 1.5 Gbps");
-    settingRow(t, output, "mOutputMappingLabel", QRect(-25, 40, 121, 26),
+    settingRow(t, output, "mOutputMappingLabel", QRect(0, 40, 96, 26),
                "Output Mapping:", "mOutputMappingComboBox", QRect(103, 43, 155, 20), kMapping,
                "mOutputMappingStatusLabel", QRect(264, 40, 131, 26), "2SI");
-    settingRow(t, output, "mOutput3GSDIModeLabel", QRect(-24, 70, 121, 26),
+    settingRow(t, output, "mOutput3GSDIModeLabel", QRect(0, 70, 97, 26),
                "3G-SDI Mode:", "mOutput3GSDIModeComboBox", QRect(104, 73, 155, 20),
                {"Auto", "Level A", "Level B-DL"}, "mOutput3GSDIModeStatusLabel",
                QRect(265, 70, 131, 26), "Level A");
-    settingRow(t, output, "mOutputColorSpaceLabel", QRect(-25, 100, 121, 26),
+    settingRow(t, output, "mOutputColorSpaceLabel", QRect(0, 100, 96, 26),
                "Color Space:", "mOutputColorSpaceComboBox", QRect(103, 103, 155, 20), kColour,
                "mOutputColorSpaceStatusLabel", QRect(264, 100, 131, 26), "YCbCr 4:2:2");
-    settingRow(t, output, "mOutputBitDepthLabel", QRect(-15, 130, 111, 26),
+    settingRow(t, output, "mOutputBitDepthLabel", QRect(0, 130, 96, 26),
                "Bit Depth:", "mOutputBitDepthComboBox", QRect(103, 133, 155, 20), kDepth,
                "mOutputBitDepthStatusLabel", QRect(264, 130, 131, 26), "8 Bit");
     settingRow(t, output, "mOutputDaFunctionLabel", QRect(345, 10, 111, 26),
                "DA Function:", "mOutputDaFunctionComboBox", QRect(463, 13, 155, 20), kOffOn,
-               "mOutputDaFunctionStatusLabel", QRect(624, 10, 131, 26), "Off");
+               "mOutputDaFunctionStatusLabel", QRect(624, 10, 63, 26), "Off");
     settingRow(t, output, "mOutputPtoPsFLabel", QRect(345, 40, 111, 26), "P to PsF",
                "mOutputPtoPsFComboBox", QRect(463, 43, 155, 20), kOffOn, "mOutputPtoPsFStatusLabel",
-               QRect(624, 40, 131, 26), "Off");
+               QRect(624, 40, 63, 26), "Off");
     settingRow(t, output, "mOutputFRCLabel", QRect(368, 70, 91, 26),
                "Frame Rate:", "mOutputFRCComboBox", QRect(463, 73, 155, 20),
                {v.full ? "Auto" : "Off", "Fractional", "Integer"});
