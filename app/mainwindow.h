@@ -420,6 +420,8 @@ private:
     QTimer* mSlowBootTimer = nullptr;
     QTimer* mLostSearchTimer = nullptr;
     bool mConnectionLost = false;
+    // The port of the lost module, which the searches after the loss choose first.
+    int mLostPort = 0;
     // A connection queued on the link has not ended yet; a status poll is queued there.
     bool mConnecting = false;
     bool mPollPending = false;

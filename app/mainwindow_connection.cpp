@@ -64,7 +64,8 @@ void MainWindow::DiscoverModuleComplete() {
 
 void MainWindow::PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials) {
     auto* selector = mMainWindowUi->mGlobalDeviceComboBox;
-    const int rememberedPort = selector->currentIndex() >= 0 ? selector->currentData().toInt() : 0;
+    const int rememberedPort =
+        selector->currentIndex() >= 0 ? selector->currentData().toInt() : mLostPort;
     selector->clear();
 
     const int count = std::min(names.size(), ports.size());
@@ -360,6 +361,12 @@ void MainWindow::PollStatus() {
 
 void MainWindow::ConnectionLost() {
     Disconnect();
+    // Nothing of the lost module stays on show beside "No Device": neither its entry in the
+    // selector nor its update message.
+    auto* selector = mMainWindowUi->mGlobalDeviceComboBox;
+    mLostPort = selector->currentIndex() >= 0 ? selector->currentData().toInt() : 0;
+    selector->clear();
+    PostUpdateProgressMessage(QString(), 0);
     SelectDeviceUi(kNoModuleType);
     UpdateUi();
     PostAppStatusMessage(tr("Connection to the converter lost"));
@@ -382,6 +389,7 @@ void MainWindow::SearchLostModule() {
 
 void MainWindow::EndConnectionLoss() {
     mConnectionLost = false;
+    mLostPort = 0;
     if (mLostSearchTimer != nullptr) {
         mLostSearchTimer->stop();
     }

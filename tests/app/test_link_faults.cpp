@@ -68,12 +68,16 @@ private slots:
     }
 
     // The converter goes away without a USB notice: the loss is said and polling stops within
-    // a few seconds; when it answers again on a listed port it is connected without a search
-    // asked for.
+    // a few seconds, and nothing of the lost converter stays on show (its selector entry, the
+    // message its update left); when it answers again on a listed port it is connected without
+    // a search asked for.
     void lossShownAndRecovered() {
         Rig rig(kVog);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
+        QCOMPARE(selector->count(), 1);
+        w.PostUpdateProgressMessage("Module configure succeeded", 0);
         rig.sim.stop();
         QVERIFY2(QTest::qWaitFor([&] { return w.ConnectionIsLost(); }, 5000),
                  qPrintable(rig.Status()));
@@ -82,6 +86,8 @@ private slots:
         QVERIFY(!w.Engine()->GetSerialIF()->IsOpen());
         QCOMPARE(w.CurrentDeviceUi(), kNoModuleType);
         QCOMPARE(UnknownUi(w).mImageUnknownNameLabel->text(), QString("No Device"));
+        QCOMPARE(selector->count(), 0);
+        QCOMPARE(UnknownUi(w).mUpdateProgressMessageLabel->text(), QString());
         // Nothing is polled while lost: the exchanges are the quiet searches' only.
         const unsigned long long exchanges = w.Engine()->ExchangeCount();
         QTest::qWait(1500);
@@ -95,6 +101,7 @@ private slots:
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
         QCOMPARE(rig.Status(), QString("Connected to module"));
         QVERIFY(!w.ConnectionIsLost());
+        QCOMPARE(selector->count(), 1);
     }
 
     // A setting the module does not take is reported and the control shows the module's
