@@ -197,13 +197,21 @@ bool MainWindow::About() {
     return true;
 }
 
+namespace {
+
+// The manuals' folder inside the resource folder.
+const char* const kManualFolder = "documentation";
+
+} // namespace
+
 QString MainWindow::ManualPath(int type) const {
     // The name comes from the type table only, never from the module or a file.
     const char* pattern = PanelRegistry::Row(type).manualFile;
     if (pattern == nullptr || mMacIF == nullptr) {
         return QString();
     }
-    const QString prefix = QString("%1/documentation/QYR").arg(mMacIF->GetResourcePath());
+    const QString prefix =
+        QString("%1/%2/QYR").arg(mMacIF->GetResourcePath(), QLatin1String(kManualFolder));
     return QString::fromLatin1(pattern).arg(prefix);
 }
 
@@ -222,14 +230,20 @@ bool MainWindow::Manual() {
                                  QMessageBox::Ok);
         return true;
     }
+    // The file is named with its folder in the resource folder: the full path is where the
+    // program was built or installed, which tells the user nothing.
+    const QString file = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile()) {
-        QMessageBox::warning(this, tr("QYR Dalvor"),
-                             tr("The manual of this converter is not installed:\n%1").arg(path),
-                             QMessageBox::Ok);
+        QMessageBox::warning(
+            this, tr("QYR Dalvor"),
+            tr("The manual of this converter is not installed: %1 was looked for in the "
+               "folder \"%2\" of the resource folder.")
+                .arg(file, QLatin1String(kManualFolder)),
+            QMessageBox::Ok);
         return true;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        QMessageBox::warning(this, tr("QYR Dalvor"), tr("Cannot open the manual %1.").arg(path),
+        QMessageBox::warning(this, tr("QYR Dalvor"), tr("Cannot open the manual %1.").arg(file),
                              QMessageBox::Ok);
     }
     return true;

@@ -289,12 +289,16 @@ private slots:
         const QString manual = mResources.root() + "/documentation/QYR_Vog-3G_Manual_v2.2r2.pdf";
         BoxCatcher boxes;
 
-        // Not installed: a warning, nothing opened.
+        // Not installed: a warning naming the file and its folder in the resource folder, not
+        // where the program happens to be; nothing opened.
         mOpened.clear();
         QVERIFY(s.window->Manual());
         QVERIFY(mOpened.isEmpty());
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains(manual), qPrintable(boxes.texts[0]));
+        QCOMPARE(boxes.texts[0],
+                 QString("The manual of this converter is not installed: "
+                         "QYR_Vog-3G_Manual_v2.2r2.pdf was looked for in the folder "
+                         "\"documentation\" of the resource folder."));
 
         QDir(mResources.root()).mkpath("documentation");
         WriteFile(manual, "%PDF-1.4\n");
