@@ -37,4 +37,11 @@ public:
     // Why the last OpenSerialPort left its device closed; error 0 after a port opened or an
     // index was refused.
     virtual SerialOpenFailure LastOpenFailure() const { return {}; }
+
+    // Waits up to ms for received input without reading it; true when some is there. A port
+    // that cannot wait says false at once.
+    virtual bool WaitForInput(int ms) {
+        (void)ms;
+        return false;
+    }
 };

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,4 +175,17 @@ bool MacSerialIF::StreamOut(const unsigned char* data, unsigned int count) {
 
 void MacSerialIF::FlushInput() {
     ::tcflush(m_fd, TCIFLUSH);
+}
+
+bool MacSerialIF::WaitForInput(int ms) {
+    if (m_fd < 0)
+        return false;
+    struct pollfd wait {
+        m_fd, POLLIN, 0
+    };
+    int ready = 0;
+    do {
+        ready = ::poll(&wait, 1, ms);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (wait.revents & POLLIN) != 0;
 }

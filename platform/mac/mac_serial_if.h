@@ -30,6 +30,8 @@ public:
     using OpenFunction = int (*)(const char* path, int flags);
     static void SetOpenFunction(OpenFunction open);
 
+    bool WaitForInput(int ms) override;
+
 private:
     // Notes why the device at path did not open (errno of the failed step).
     void NoteFailure(const QString& path, int error);

@@ -82,6 +82,8 @@ private slots:
     void versionReadFailures();
     void configDataResults();
     void isModuleAndDisconnect();
+    void slowProbeAnswer_data();
+    void slowProbeAnswer();
 };
 
 void TestCmdEngineConnect::resultMapping_data() {
@@ -718,6 +720,30 @@ void TestCmdEngineConnect::isModuleAndDisconnect() {
     QCOMPARE(rig.app->events, QStringList{"dis"});
     rig.engine->Disconnect(); // nothing connected: harmless
     QVERIFY(!rig.engine->IsModule());
+}
+
+// The probe's first answer counts when it comes within the port's read time-out of 0.5 s,
+// however busy the machine is; one that comes after a second does not.
+void TestCmdEngineConnect::slowProbeAnswer_data() {
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("answer after 450 ms") << 450 << true;
+    QTest::newRow("answer after 1 s") << 1000 << false;
+}
+
+void TestCmdEngineConnect::slowProbeAnswer() {
+    QFETCH(int, delayMs);
+    QFETCH(bool, found);
+    EngineRig rig;
+    rig.sim.addFault(SimFault{SimFaultKind::Delay, 0x80, -1, delayMs, {}, 0});
+    QVERIFY(rig.open());
+    // Several probes in a row: a late answer on a loaded machine is the fault looked for.
+    for (int probe = 0; probe < 8; ++probe) {
+        QCOMPARE(rig.engine->IsModule(), found);
+        if (!found) {
+            break;
+        }
+    }
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_connect, TestCmdEngineConnect)

@@ -478,6 +478,24 @@ private slots:
         QVERIFY(m_sim->settings().faults.empty());
     }
 
+    // A delayed reply is the real one, written no sooner than the delay after the request.
+    void delayedReply() {
+        SimFault fault;
+        fault.kind = SimFaultKind::Delay;
+        fault.command = 0x80;
+        fault.value = 300;
+        m_sim->addFault(fault);
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        const QVector<SimEvent> record = m_sim->takeRecord();
+        QCOMPARE(record.size(), 2);
+        QCOMPARE(record[0].kind, SimEvent::Request);
+        QCOMPARE(record[1].kind, SimEvent::Reply);
+        QVERIFY(record[1].timeNs - record[0].timeNs >= 300 * 1000000LL);
+        // Served once: the next request is answered as usual.
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        QVERIFY(m_sim->settings().faults.empty());
+    }
+
     // The line goes after the reply: the reply is read whole, the next request cannot be
     // written, and the simulator sees no more requests.
     void hangupAfterReply() {

@@ -596,6 +596,9 @@ void SimConverter::serveRequest(const QByteArray& request) {
     }
     if (!answer)
         return;
+    if (replace && replace->kind == SimFaultKind::Delay &&
+        !sleepNs(qint64(std::max(replace->value, 0)) * 1000000LL))
+        return;
     if (notDoneYet) {
         SimReply busy;
         busy.status = kStatusNotDoneYet;

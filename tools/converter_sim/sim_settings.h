@@ -70,6 +70,7 @@ enum class SimFaultKind {
     Hangup,         // the real reply, then the line goes: the host's next write waits and fails;
                     // the line closes once the reply is read, after `value` ms at most (0: 1000)
                     // and nothing more is served until stop() and start()
+    Delay,          // the real reply, `value` ms after the request arrived (a slow module)
 };
 
 struct SimFault {
