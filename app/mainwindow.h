@@ -150,9 +150,14 @@ public:
     // After failed exchanges in a row: disconnected, the generic panel with no device, the
     // loss said, and a quiet search every few seconds until the module answers again.
     void ConnectionLost();
+    // The quiet search's timer slot, after a loss or a failed identification.
     void SearchLostModule();
+    // Ends the quiet searches: a module is connected, or the user chose a device.
     void EndConnectionLoss();
     bool ConnectionIsLost() const { return mConnectionLost; }
+    // A connection attempt left no module connected: its failure stays in the status line
+    // while a quiet search every few seconds tries again.
+    bool IdentificationFailed() const { return mIdentificationFailed; }
     // Detaches and deletes the current model, then attaches and keeps the given one (or none).
     void ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model);
     void ReloadDevice();
@@ -340,8 +345,11 @@ private:
     // A queued setting change has ended: the failure said, the panel shown by the last one.
     void SettingChangeEnded(Panel& panel, bool written, bool valid,
                             const std::function<void(bool)>& ended);
-    // A connection attempt on the link has ended with its status text.
-    void ConnectionDone(const QString& outcome);
+    // A connection attempt on the link has ended with its status text; named when the
+    // program chose the device itself (the text then names the module connected).
+    void ConnectionDone(const QString& outcome, bool named);
+    // Model, name and serial number of the connected module, for the status line.
+    QString ConnectedModuleText() const;
     // Models the module description has let go of since a swap, by swap number.
     void DropRetiredModels(unsigned long long upTo);
     bool OnGuiThread() const;
@@ -422,6 +430,7 @@ private:
     bool mConnectionLost = false;
     // The port of the lost module, which the searches after the loss choose first.
     int mLostPort = 0;
+    bool mIdentificationFailed = false;
     // A connection queued on the link has not ended yet; a status poll is queued there.
     bool mConnecting = false;
     bool mPollPending = false;
@@ -438,6 +447,12 @@ private:
     std::vector<std::pair<unsigned long long, std::unique_ptr<CConfigBlockIF>>> mRetiredModels;
     unsigned long long mModelSwaps = 0;
     bool mQuietSearch = false; // the next search is the lost module's
+    // The next search, and the running one, were started by the program itself (at start, on
+    // a USB notice, the quiet searches), not asked for by the user.
+    bool mOwnSearch = false;
+    bool mOwnSearchRunning = false;
+    // The device being connected was chosen by such a search's automatic choice.
+    bool mOwnChoice = false;
     int mSlowBootRetries = 0;
     QString mUpdateSerialNumber;
     QString mLastConnectedSerialNumber;

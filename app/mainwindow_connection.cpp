@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,8 @@ void MainWindow::DiscoverModules() {
         RunOnGuiThread([this] { DiscoverModules(); });
         return;
     }
+    // A search refused here leaves its origin to no later one.
+    const bool own = std::exchange(mOwnSearch, false);
     if (mDiscoverThread.isRunning()) {
         PostAppStatusMessage(tr("Cannot discover while currently connected!"));
         return;
@@ -55,6 +58,7 @@ void MainWindow::DiscoverModules() {
     Disconnect();
     mDiscoverThread.SetQuiet(mQuietSearch);
     mQuietSearch = false;
+    mOwnSearchRunning = own;
     mDiscoverThread.start();
 }
 
@@ -83,7 +87,10 @@ void MainWindow::PostDeviceAddedList(QStringList names, QIntList ports, QStringL
         }
     }
     selector->setCurrentIndex(choice);
+    // A search the program started itself names the module it connects.
+    mOwnChoice = mOwnSearchRunning;
     SelectDevice(choice);
+    mOwnChoice = false;
 }
 
 void MainWindow::MainWindowDeviceSelect(int index) {
@@ -97,6 +104,8 @@ void MainWindow::MainWindowDeviceSelect(int index) {
         PostAppStatusMessage(tr("Searching for devices; choose again when the search is over"));
         return;
     }
+    // The user's choice ends the quiet searches; should it fail, they start again.
+    EndConnectionLoss();
     SelectDevice(index);
 }
 
@@ -117,6 +126,7 @@ void MainWindow::Connect(int port) {
     // On the link, after a search queued before it; the engine's announcements reach the
     // window queued, before the attempt's end.
     mConnecting = true;
+    const bool named = mOwnChoice;
     CCmdEngine* engine = mCmdEngine;
     auto outcome = std::make_shared<QString>();
     // The connection reads the attached blocks: the models are the link's until it ends.
@@ -134,15 +144,29 @@ void MainWindow::Connect(int port) {
                 serial->CloseSerialPort();
             }
         },
-        this, [this, outcome] { ConnectionDone(*outcome); });
+        this, [this, outcome, named] { ConnectionDone(*outcome, named); });
 }
 
-void MainWindow::ConnectionDone(const QString& result) {
+void MainWindow::ConnectionDone(const QString& result, bool named) {
     QString outcome = result;
-    // A failed attempt leaves no module behind: the generic panel with no device.
     if (!mCmdEngine->IsConnected()) {
+        // A failed attempt leaves no module behind: the generic panel with no device.
         SelectDeviceUi(kNoModuleType);
         UpdateUi();
+        // Tried again quietly, as after a loss: a module still booting answers later. The
+        // failure stays in the status line until a module is connected or the user chooses.
+        if (!mUpdateInProgress && !mClosing) {
+            mIdentificationFailed = true;
+            if (mLostSearchTimer != nullptr) {
+                mLostSearchTimer->start();
+            }
+        }
+    } else if (named && !mUpdateInProgress) {
+        // The program chose the device itself: the user is told which module it is.
+        const QString connected = QStringLiteral("Connected to module");
+        if (outcome.startsWith(connected)) {
+            outcome.insert(connected.size(), QLatin1Char(' ') + ConnectedModuleText());
+        }
     }
     // The connection is over once the refresh it asked for, queued behind it, has shown.
     mCmdEngine->Post([] {}, this, [this] { mConnecting = false; });
@@ -152,6 +176,16 @@ void MainWindow::ConnectionDone(const QString& result) {
         outcome += QStringLiteral(" \u2014 ") + problems.join("; ");
     }
     PostAppStatusMessage(outcome);
+}
+
+QString MainWindow::ConnectedModuleText() const {
+    const auto description = mCmdEngine->ModuleSnapshot();
+    const CModuleType& module = *description;
+    const QString name = module.GetModuleName();
+    const QString serial = module.GetSerial();
+    return tr("%1 \"%2\" (serial number %3)")
+        .arg(CModuleType::GetModuleTypeIDName(module.GetModuleTypeID()),
+             name.isEmpty() ? tr("untitled") : name, serial.isEmpty() ? tr("unknown") : serial);
 }
 
 QString MainWindow::ConnectionOutcome(int result, bool& closePort) {
@@ -289,6 +323,7 @@ void MainWindow::DeviceAdded() {
     // Give the new device's serial interface time to appear; the window stays live meanwhile.
     QTimer::singleShot(kUsbSettleMs, this, [this] {
         if (!mUpdateInProgress || mReconnecting) {
+            mOwnSearch = true;
             DiscoverModules();
         }
     });
@@ -299,6 +334,7 @@ void MainWindow::DeviceRemoved() {
         return;
     }
     TerminateUi();
+    mOwnSearch = true;
     DiscoverModules();
 }
 
@@ -377,19 +413,21 @@ void MainWindow::ConnectionLost() {
 }
 
 void MainWindow::SearchLostModule() {
-    if (!mConnectionLost || mCmdEngine == nullptr || mCmdEngine->IsConnected() || IsDiscovering() ||
-        EngineBusy()) {
+    if ((!mConnectionLost && !mIdentificationFailed) || mCmdEngine == nullptr ||
+        mCmdEngine->IsConnected() || IsDiscovering() || EngineBusy()) {
         return;
     }
-    // A quiet search: the status line keeps saying the connection was lost until the module
-    // answers again, and its list connects it as any search's does.
+    // A quiet search: the status line keeps saying the connection was lost, or how the last
+    // attempt failed, until a module answers again; its list connects it as any search's does.
     mQuietSearch = true;
+    mOwnSearch = true;
     DiscoverModules();
 }
 
 void MainWindow::EndConnectionLoss() {
     mConnectionLost = false;
     mLostPort = 0;
+    mIdentificationFailed = false;
     if (mLostSearchTimer != nullptr) {
         mLostSearchTimer->stop();
     }

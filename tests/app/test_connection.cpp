@@ -64,6 +64,11 @@ void DelayNextSearch(SimConverter& sim) {
     sim.addFault(fault);
 }
 
+// The status line after the program connected a DIDARIVA by itself: model, name, serial number.
+QString ConnectedOnItsOwn(const char* name, const char* serial) {
+    return QString("Connected to module DIDARIVA \"%1\" (serial number %2)").arg(name, serial);
+}
+
 // A converter of that type.
 SimSettings StandIn(const QByteArray& serial = "SN000001", const QByteArray& name = "Vog") {
     SimSettings s = SimModule(kModuleDidariva, serial, name);
@@ -245,7 +250,8 @@ private slots:
         QCOMPARE(Selector()->count(), 1);
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (Vog)").arg(PortOf(0)));
         QCOMPARE(Selector()->itemData(0).toInt(), PortOf(0));
-        QCOMPARE(Status(), QString("Connected to module"));
+        // The first search is the program's own: the module is named.
+        QCOMPARE(Status(), ConnectedOnItsOwn("Vog", "SN000001"));
         QVERIFY(w->Engine()->IsConnected());
         QCOMPARE(w->CurrentDeviceUi(), 27);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
@@ -415,7 +421,7 @@ private slots:
         QTest::addColumn<int>("shownType");
         const int silence = int(SimFaultKind::Silence);
         QTest::newRow("connected")
-            << 0 << 1 << 27 << -1 << silence << "Connected to module" << true << 27;
+            << 0 << 1 << 27 << -1 << silence << ConnectedOnItsOwn("Vog", "SN000001") << true << 27;
         QTest::newRow("protocol mismatch")
             << 0 << 2 << 27 << -1 << silence << "Connection to module failed: (Protocol mismatch)"
             << false << 42;
@@ -864,6 +870,79 @@ private slots:
         for (const QString& part : unexpected) {
             QVERIFY2(!errors.contains(part), qPrintable(errors));
         }
+    }
+
+    // A converter still booting answers its module information "not done yet" for longer than
+    // the identification waits: the failure is said and stays said while the window asks again
+    // quietly, and the converter is connected once it answers, with no search asked for.
+    void failedIdentificationTriedAgain() {
+        SimSettings s = StandIn();
+        SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x81, 40);
+        busy.intervalMs = 100; // 4 s, twice the identification's give-up time
+        s.faults.push_back(busy);
+        MainWindow* w = Start({s});
+        QVERIFY(w);
+        const QString failure = "Connection to module failed: (No module information)";
+        QCOMPARE(Status(), failure);
+        QVERIFY(!w->Engine()->IsConnected());
+        QVERIFY(w->IdentificationFailed());
+
+        QStringList shown{Status()};
+        const bool connected = QTest::qWaitFor(
+            [&] {
+                if (shown.last() != Status()) {
+                    shown << Status();
+                }
+                return w->Engine()->IsConnected() && !w->IsDiscovering();
+            },
+            30000);
+        QVERIFY2(connected, qPrintable(shown.join(" | ")));
+        QCoreApplication::processEvents();
+        if (shown.last() != Status()) {
+            shown << Status();
+        }
+        // Nothing but the failure until the module is connected, then the module named.
+        QCOMPARE(shown, QStringList({failure, ConnectedOnItsOwn("Vog", "SN000001")}));
+        QVERIFY(!w->IdentificationFailed());
+        QCOMPARE(w->CurrentDeviceUi(), 27);
+        QVERIFY(RequestCount(*mSims.front(), 0x81) >= 2);
+    }
+
+    // A converter that takes 450 ms to answer the protocol version query is found and
+    // connected, search after search; a search the user asks for keeps the plain text.
+    void slowFirstAnswerFound() {
+        SimSettings s = StandIn();
+        s.faults.push_back(Fault(SimFaultKind::Delay, 0x80, 450, -1));
+        MainWindow* w = Start({s});
+        QVERIFY(w);
+        QCOMPARE(Status(), ConnectedOnItsOwn("Vog", "SN000001"));
+        for (int search = 0; search < 4; ++search) {
+            w->Refresh();
+            Settle();
+            QCOMPARE(Selector()->count(), 1);
+            QVERIFY(w->Engine()->IsConnected());
+            QCOMPARE(Status(), QString("Connected to module"));
+        }
+    }
+
+    // Two converters; the one in use goes away: the window connects the other by itself and
+    // says which one it is.
+    void otherConverterNamed() {
+        MainWindow* w = Start({StandIn("SN000001", "One"), StandIn("SN000002", "Two")});
+        QVERIFY(w);
+        QCOMPARE(Status(), ConnectedOnItsOwn("One", "SN000001"));
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
+        mSims.front()->stop();
+        const bool other = QTest::qWaitFor(
+            [w] {
+                return w->Engine()->IsConnected() && !w->IsDiscovering() &&
+                       Probe(*w).mLastConnectedSerialNumber == "SN000002";
+            },
+            30000);
+        QVERIFY2(other, qPrintable(Status()));
+        QCoreApplication::processEvents();
+        QCOMPARE(Status(), ConnectedOnItsOwn("Two", "SN000002"));
+        QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("Two"));
     }
 
     void closingWaitsForTheSearch() {

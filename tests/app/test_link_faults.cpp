@@ -99,7 +99,9 @@ private slots:
             qPrintable(rig.Status()));
         QTest::qWait(50);
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
-        QCOMPARE(rig.Status(), QString("Connected to module"));
+        // Connected by the window itself: the module is named.
+        QCOMPARE(rig.Status(),
+                 QString("Connected to module VOG-3G \"Desk\" (serial number SN000042)"));
         QVERIFY(!w.ConnectionIsLost());
         QCOMPARE(selector->count(), 1);
     }

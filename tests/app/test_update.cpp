@@ -261,7 +261,9 @@ private slots:
         s.packetSize = 128;
         MainWindow* w = Start(s, kRunEndUser, false);
         QVERIFY(w);
-        QCOMPARE(Status(), QString("Connected to module"));
+        // Connected by the first search, the window's own: the module is named.
+        QCOMPARE(Status(),
+                 QString("Connected to module DIDARIVA \"Vog\" (serial number SN000001)"));
         QCOMPARE(UnknownUi(*w).mUpdateNewVersionLineEdit->text(), QString("1.0"));
         const int questionAt = mSim->requests().size();
 
