@@ -288,8 +288,9 @@ private slots:
         MainWindow* w = Start({StandIn()});
         QDir(mResources.path("types/zz_broken")).removeRecursively();
         QVERIFY(w);
-        QVERIFY2(Status().startsWith(QString("Connected to module \u2014 "
-                                             "types/zz_broken/assembly.xml: XML error at line 1")),
+        QVERIFY2(Status().startsWith(ConnectedOnItsOwn("Vog", "SN000001") +
+                                     QString(" \u2014 types/zz_broken/assembly.xml: XML error "
+                                             "at line 1")),
                  qPrintable(Status()));
         w->Refresh();
         Settle();
@@ -364,7 +365,7 @@ private slots:
     void selectorIgnoredWhileChainQueued() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(Status(), ConnectedOnItsOwn("Vog", "SN000001"));
         QThread idle;
         Probe(*w).mUpdateThreads.append(&idle);
         mSims.front()->clearRecord();
