@@ -26,6 +26,33 @@ QString PresetGroup(const CCmdEngine& engine) {
     return CModuleType::GetModuleTypeIDName(engine.GetModuleTypeID());
 }
 
+// "_a, _b, _c, _d and 3 more": the first few keys, then how many are left.
+QString KeyList(const QStringList& keys) {
+    constexpr int kShown = 4;
+    if (keys.size() <= kShown)
+        return keys.join(QLatin1String(", "));
+    return MainWindow::tr("%1 and %2 more")
+        .arg(keys.mid(0, kShown).join(QLatin1String(", ")))
+        .arg(keys.size() - kShown);
+}
+
+// What a preset load did not take, for the status line; empty when it took every key.
+QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
+    QStringList parts;
+    if (keys.refused.size() == 1)
+        parts << MainWindow::tr("1 key out of range (%1)").arg(keys.refused.front());
+    else if (!keys.refused.isEmpty())
+        parts << MainWindow::tr("%1 keys out of range (%2)")
+                     .arg(keys.refused.size())
+                     .arg(KeyList(keys.refused));
+    if (!keys.missing.isEmpty())
+        parts << MainWindow::tr("%1 missing (%2)")
+                     .arg(keys.missing.size())
+                     .arg(KeyList(keys.missing));
+    return parts.isEmpty() ? QString()
+                           : MainWindow::tr("Preset: %1").arg(parts.join(QLatin1String(", ")));
+}
+
 } // namespace
 
 bool MainWindow::PresetsAvailable() const {
@@ -96,14 +123,22 @@ bool MainWindow::OpenPreset(const QString& path) {
     settings.beginGroup(group);
     model->Load(settings);
     settings.endGroup();
+    // Values a setting cannot hold were refused (the setting kept its value), missing keys
+    // took their factory values: both are named once.
+    const QString report = LoadReport(model->LastLoadKeys());
 
     // A panel may take over the write (the HDR panels select their custom gamut and write
     // through their configuration timer); otherwise the block goes out now and is read back.
     if (PanelFor(mCurrentDeviceUi).PresetLoaded()) {
+        if (!report.isEmpty())
+            PostAppStatusMessage(report);
         return true;
     }
     const bool written = FlushSettings();
     UpdateUi();
+    // A failed write says so instead; the status line holds one message.
+    if (written && !report.isEmpty())
+        PostAppStatusMessage(report);
     return written;
 }
 

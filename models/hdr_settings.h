@@ -40,8 +40,13 @@ public:
     }
     void Load(QSettings& settings) override {
         Block::Load(settings);
-        for (int i = 0; i < kChromaticityCount; ++i)
-            mSaved[i] = settings.value(SavedChromaticityKey(HdrField(i)), mSaved[i]).toString();
+        for (int i = 0; i < kChromaticityCount; ++i) {
+            const QString key = SavedChromaticityKey(HdrField(i));
+            if (settings.contains(key))
+                mSaved[i] = settings.value(key).toString();
+            else
+                this->NoteMissingKey(key);
+        }
     }
 
     // The HDR metadata, each stored only, as its magnitude limited to 50000 (chromaticities)

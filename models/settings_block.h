@@ -29,8 +29,13 @@
 // Codings still to come each have one place: one more BitCoding (EncodeBits, DecodeBits);
 // flags loaded as truth values, 8- and 16-bit storage on load and a preset key read by preset
 // version are conversions in StoredValue (which Store applies too) and LoadedValue.
+//
+// A preset value the setting cannot hold (more than its bits, not 0 or 1 for a flag, not a
+// number at all) is refused rather than cut to its bits: the setting keeps the value it had,
+// and the load names the key (HoldsValue, PresetValue, LoadSettings).
 #pragma once
 
+#include "config_block_if.h"
 #include "setting_field.h"
 
 #include <QSettings>
@@ -38,6 +43,8 @@
 #include <QVariant>
 
 #include <cstddef>
+#include <limits>
+#include <optional>
 
 // Whether the setting has bits in the block.
 constexpr bool InBlock(const SettingField& f) {
@@ -178,13 +185,82 @@ inline void SaveSettings(const SettingField* table, const int* values, std::size
                                                                      : QVariant(values[i]));
 }
 
-// Reads every setting with a key from it, keeping the current value for a missing key.
-inline void LoadSettings(const SettingField* table, int* values, std::size_t count,
-                         QSettings& settings) {
-    for (std::size_t i = 0; i < count; ++i)
-        if (table[i].key)
-            values[i] =
-                LoadedValue(table[i], settings.value(QString::fromLatin1(table[i].key), values[i]));
+// Whether the setting is a flag, 0 or 1.
+constexpr bool IsFlag(const SettingField& f) {
+    return f.coding == BitCoding::kFlag || f.coding == BitCoding::kFlagOff ||
+           (f.flags & (kLoadedAsFlag | kTruthKey));
+}
+
+// Whether the setting can hold value as the block carries it: within its runs' bits (two's
+// complement for a kSigned row), 0 or 1 for a flag, one of its patterns' values for a pattern;
+// a row without bits within the byte it keeps (kByteStored, kStoredAsInt8) or any int.
+constexpr bool HoldsValue(const SettingField& f, long long value) {
+    if (IsFlag(f))
+        return value == 0 || value == 1;
+    if (f.coding == BitCoding::kPattern) {
+        for (std::size_t i = 0; i < f.patterns->count; ++i)
+            if (f.patterns->patterns[i].value == value)
+                return true;
+        return f.patterns->fallback.value == value;
+    }
+    long long lowest = std::numeric_limits<int>::min();
+    long long highest = std::numeric_limits<int>::max();
+    if (InBlock(f)) {
+        const int width = ValueWidth(f);
+        const bool sign = f.coding == BitCoding::kSigned;
+        lowest = sign ? -(1LL << (width - 1)) : 0;
+        highest = sign ? (1LL << (width - 1)) - 1 : (1LL << width) - 1;
+    } else if (f.flags & kStoredAsInt8 ||
+               (f.flags & kByteStored && f.coding == BitCoding::kSigned)) {
+        lowest = -128;
+        highest = 127;
+    } else if (f.flags & kByteStored) {
+        lowest = 0;
+        highest = 255;
+    }
+    return value >= lowest && value <= highest;
+}
+
+// The setting a preset's text gives, as LoadedValue makes it; none when the text is not a whole
+// number the setting can hold (HoldsValue), or for a flag "true" or "false".
+inline std::optional<int> PresetValue(const SettingField& f, const QVariant& stored) {
+    const QString text = stored.toString().trimmed();
+    if (IsFlag(f) && (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                      text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0))
+        return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    // A list (a text with commas) or anything but a number is refused.
+    if (stored.userType() == QMetaType::QStringList)
+        return std::nullopt;
+    bool ok = false;
+    const long long value = text.toLongLong(&ok);
+    if (!ok || !HoldsValue(f, value))
+        return std::nullopt;
+    return LoadedValue(f, QVariant(int(value)));
+}
+
+// Reads every setting with a key from it. A missing key leaves the value as it is; a value the
+// setting cannot hold (PresetValue) is refused and the setting takes its kept value (the value
+// it had before the load). Names the keys refused and missing, in table order.
+inline CConfigBlockIF::PresetKeys LoadSettings(const SettingField* table, int* values,
+                                               const int* kept, std::size_t count,
+                                               QSettings& settings) {
+    CConfigBlockIF::PresetKeys keys;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!table[i].key)
+            continue;
+        const QString key = QString::fromLatin1(table[i].key);
+        if (!settings.contains(key)) {
+            keys.missing << key;
+            continue;
+        }
+        if (const std::optional<int> value = PresetValue(table[i], settings.value(key))) {
+            values[i] = *value;
+        } else {
+            values[i] = kept[i];
+            keys.refused << key;
+        }
+    }
+    return keys;
 }
 
 // The same over a whole table and its values.
@@ -207,7 +283,10 @@ void SaveSettings(const SettingTable<N>& table, const SettingValues<N>& values,
                   QSettings& settings) {
     SaveSettings(table.data(), values.data(), N, settings);
 }
+// A key missing or refused keeps the current value.
 template <std::size_t N>
-void LoadSettings(const SettingTable<N>& table, SettingValues<N>& values, QSettings& settings) {
-    LoadSettings(table.data(), values.data(), N, settings);
+CConfigBlockIF::PresetKeys LoadSettings(const SettingTable<N>& table, SettingValues<N>& values,
+                                        QSettings& settings) {
+    const SettingValues<N> kept = values;
+    return LoadSettings(table.data(), values.data(), kept.data(), N, settings);
 }

@@ -45,8 +45,9 @@ void CSettingsBlockBase::Save(QSettings& settings) const {
 }
 
 void CSettingsBlockBase::Load(QSettings& settings) {
+    const Values before = m_values;
     ClearToFactoryDefaults();
-    LoadSettings(m_layout, m_values.data(), m_count, settings);
+    m_loadKeys = LoadSettings(m_layout, m_values.data(), before.data(), m_count, settings);
 }
 
 unsigned int CSettingsBlockBase::StreamIn(CCommProtocol& protocol) {

@@ -17,8 +17,10 @@ class CSettingsBlockBase : public CConfigBlockIF {
 public:
     void ClearToFactoryDefaults() override;
     void Save(QSettings& settings) const override;
-    // Restores the factory values, then reads every key; the carried bits stay as read.
+    // Restores the factory values, then reads every key; the carried bits stay as read. A value
+    // a setting cannot hold is refused: the setting keeps the value it had before the load.
     void Load(QSettings& settings) override;
+    PresetKeys LastLoadKeys() const override { return m_loadKeys; }
     // Reads the block and keeps it for the carried bits; its length, or 0 with every setting
     // and carried bit kept when the read fails. A setting changed since the block was last
     // read or written keeps its value: the block still holds the older one (a direct write
@@ -70,6 +72,10 @@ protected:
     // block): the module's, as a read setting is, so a change not yet written keeps its value
     // over it as over the block's (see StreamIn).
     void StoreRead(std::size_t field, int value);
+    // For a model that reads keys of its own beside the table: a key the last load lacked, or
+    // a key it took after all (read another way) that the table refused.
+    void NoteMissingKey(const QString& key) { m_loadKeys.missing << key; }
+    void TakeRefusedKey(const QString& key) { m_loadKeys.refused.removeAll(key); }
     // Writes block (m_length bytes, packed from the settings as they are now) as the
     // configuration block; the protocol result. Once it is written the block holds every
     // setting as it is, and a later read replaces them again. A model with its own StreamOut
@@ -100,6 +106,7 @@ private:
     // The settings as the configuration block holds them: last read, or last written as the
     // block (set by the write, which is const).
     mutable Values m_block;
+    PresetKeys m_loadKeys; // of the last Load
 };
 
 // A model of N settings in a Length-byte block. The model gives its layout table (one row per

@@ -91,4 +91,6 @@ void CVog4kPlus::Load(QSettings& settings) {
         return;
     const QString text = settings.value(QLatin1String(kHdrKey)).toString().toUpper();
     Store(kHdr, text.startsWith(QLatin1Char('T')) ? 1 : 0, false);
+    // Older presets hold HDR as a text, read here rather than by the table.
+    TakeRefusedKey(QLatin1String(kHdrKey));
 }

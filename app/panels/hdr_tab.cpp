@@ -5,6 +5,7 @@
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "gamut_plot_widget.h"
+#include "qyr_combo_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,7 +305,7 @@ void HdrTab::Refresh() {
     }
     if (model != nullptr) {
         mW.hdrEnable->setCurrentIndex(model->HdrMode() ? 1 : 0);
-        mW.colorimetry->setCurrentIndex(model->Colorimetry());
+        mW.colorimetry->ShowValue(model->Colorimetry(), model->Colorimetry());
         SelectGamut(mW.gamut->currentIndex());
         if (model->CustomSelected()) {
             for (int f = 0; f < kChromaticityCount; ++f)

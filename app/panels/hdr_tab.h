@@ -25,13 +25,14 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QYRComboBox;
 
 // The widgets of an HDR tab.
 struct HdrWidgets {
-    QComboBox* hdrEnable = nullptr;   // "Off", "On"
-    QComboBox* colorimetry = nullptr; // item i is colorimetry i
-    QComboBox* eotf = nullptr;        // item i is EOTF i
-    QComboBox* gamut = nullptr;       // the presets of the row, "Custom" at its index
+    QComboBox* hdrEnable = nullptr;     // "Off", "On"
+    QYRComboBox* colorimetry = nullptr; // item i is colorimetry i
+    QComboBox* eotf = nullptr;          // item i is EOTF i
+    QComboBox* gamut = nullptr;         // the presets of the row, "Custom" at its index
     QPushButton* apply = nullptr;
     QCheckBox* showPlot = nullptr;
     std::array<QLineEdit*, kHdrFieldCount> fields{}; // in HdrField order

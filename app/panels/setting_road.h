@@ -207,6 +207,9 @@ public:
             Show(*model);
     }
     void Handle(int index) override {
+        // The item showing a value no item stands for is not a choice (it cannot be chosen).
+        if (index == mCombo->UnknownIndex())
+            return;
         const int value = mRow.menu     ? mRow.menu->ValueAt(index)
                           : mRow.byData ? mCombo->itemData(index).toInt()
                                         : index;
@@ -214,12 +217,12 @@ public:
     }
     void Show(const Model& model) { ShowValue(mRow.get(model)); }
     void ShowValue(int value) {
-        // A value no item carries leaves the combo without a current item, unless a menu map
-        // names the item such a value shows.
-        mCombo->setCurrentIndex(mRow.menu ? mRow.menu->IndexOf(value)
-                                : mRow.byData
-                                    ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly)
-                                    : value);
+        // A value no item carries shows as unknown, unless a menu map names the item such a
+        // value shows.
+        mCombo->ShowValue(mRow.menu     ? mRow.menu->IndexOf(value)
+                          : mRow.byData ? mCombo->findData(value, Qt::UserRole, Qt::MatchExactly)
+                                        : value,
+                          value);
     }
 
 private:

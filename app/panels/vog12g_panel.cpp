@@ -214,7 +214,7 @@ void Vog12GPanel::Update() {
     mHdr->Refresh();
     if (const M* model = ShownModel<M>()) {
         mUi->mVog12GImageHDMILineRateLabel->setVisible(IsDeveloperMode());
-        mUi->mEotfSelectComboBox->setCurrentIndex(model->GetEotfStatus());
+        mUi->mEotfSelectComboBox->ShowValue(model->GetEotfStatus(), model->GetEotfStatus());
     }
     mControls.Refresh();
     mOffset->Refresh();

@@ -1,4 +1,5 @@
-// Combo box of the forms: keeps the fixed size its form gives it.
+// Combo box of the forms: keeps the fixed size its form gives it, and shows a setting's value
+// that none of its items stands for.
 #pragma once
 
 #include <QComboBox>
@@ -13,4 +14,17 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    /// Shows the item at index, which stands for a setting's value. When no item is there
+    /// (index -1 or past the last item) the converter holds a value the box does not know: an
+    /// extra item, "Unknown (0x0F)" for value 15, shows it. It cannot be chosen, and it goes
+    /// when the box shows an item again or the user chooses one.
+    void ShowValue(int index, int value);
+    /// The extra item's position, or -1 while the box shows a known item.
+    int UnknownIndex() const;
+    /// The extra item's text for value.
+    static QString UnknownText(int value);
+
+private:
+    void RemoveUnknown();
 };

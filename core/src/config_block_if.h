@@ -1,6 +1,8 @@
 // Base of every configuration-block model: binds a model to the engine and to one block.
 #pragma once
 
+#include <QStringList>
+
 class CCmdEngine;
 class CCommProtocol;
 class QSettings;
@@ -18,9 +20,17 @@ public:
     virtual void ClearToFactoryDefaults() = 0;
     // Writes every setting under "_" + its name into the group the caller opened.
     virtual void Save(QSettings& settings) const = 0;
-    // Restores factory values, then reads every setting, keeping the current value for a
+    // Restores factory values, then reads every setting, keeping the factory value for a
     // missing key.
     virtual void Load(QSettings& settings) = 0;
+    // What the last Load did not take: the keys whose value the setting cannot hold (the
+    // setting kept the value it had before the load) and the keys the preset lacked.
+    struct PresetKeys {
+        QStringList refused;
+        QStringList missing;
+    };
+    // The base took every key.
+    virtual PresetKeys LastLoadKeys() const { return {}; }
     // Reads the block from the module and unpacks it; the bytes read, 0 on any failure.
     virtual unsigned int StreamIn(CCommProtocol& protocol) = 0;
     // Packs the settings and writes the block; the protocol result (CmdResultCode).

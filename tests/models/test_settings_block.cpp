@@ -189,6 +189,12 @@ private slots:
     void patternRead();
     void conditionalRow_data();
     void conditionalRow();
+    void heldValues_data();
+    void heldValues();
+    void presetTexts_data();
+    void presetTexts();
+    void loadRefusesWhatNoSettingHolds_data();
+    void loadRefusesWhatNoSettingHolds();
 };
 
 void TestSettingsBlock::pack_data() {
@@ -630,6 +636,191 @@ void TestSettingsBlock::conditionalRow() {
     UnpackSettings(kConditionLayout, &block, read);
     QCOMPARE(read[kShape], shape);
     QCOMPARE(read[kTrim], (byte >> 4) & 3);
+}
+
+namespace {
+
+// Rows of each kind a preset value is checked against.
+const SettingField kHeldRows[] = {
+    {"_value3", 0, {{0, 0, 3}}},
+    {"_signed8", 0, {{0, 0, 8}}, BitCoding::kSigned},
+    {"_split12", 0, {{1, 0, 8}, {2, 7, 1, 8}, {4, 5, 1, 9}, {4, 6, 2, 10}}},
+    {"_flag", 0, {{0, 0, 1}}, BitCoding::kFlag},
+    {"_flagOff", 1, {{0, 0, 1}}, BitCoding::kFlagOff},
+    {"_isOne", 0, {{0, 0, 1}}, BitCoding::kIsOne},
+    {"_pattern", 0, {{0, 4, 1, 1}, {0, 0, 1, 0}}, BitCoding::kPattern, 0, &kRateCoding},
+    {"_storedOnly", 0, {}},
+    {"_int8Only", 0, {}, BitCoding::kValue, kStoredAsInt8},
+    {"_byteOnly", 0, {}, BitCoding::kValue, kByteStored},
+    {"_signedByteOnly", 0, {}, BitCoding::kSigned, kByteStored},
+    {"_pairByte", 0, {{0, 2, 2}}, BitCoding::kValue, kByteStored},
+    {"_truth", 0, {{0, 3, 1}}, BitCoding::kValue, kLoadedAsFlag},
+};
+enum HeldRow {
+    kValue3,
+    kSigned8,
+    kSplit12,
+    kFlagRow,
+    kFlagOffRow,
+    kIsOneRow,
+    kPatternRow,
+    kStoredOnly,
+    kInt8Only,
+    kByteOnly,
+    kSignedByteOnly,
+    kPairByte,
+    kTruthRow
+};
+
+} // namespace
+
+// What a setting can hold: its bits as its coding reads them, 0 or 1 for a flag, its patterns'
+// values; without bits, the byte it keeps or any int.
+void TestSettingsBlock::heldValues_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qlonglong>("value");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("3 bits: 0") << int(kValue3) << 0LL << true;
+    QTest::newRow("3 bits: 7") << int(kValue3) << 7LL << true;
+    QTest::newRow("3 bits: 8") << int(kValue3) << 8LL << false;
+    QTest::newRow("3 bits: -1") << int(kValue3) << -1LL << false;
+    QTest::newRow("signed 8: -128") << int(kSigned8) << -128LL << true;
+    QTest::newRow("signed 8: 127") << int(kSigned8) << 127LL << true;
+    QTest::newRow("signed 8: 128") << int(kSigned8) << 128LL << false;
+    QTest::newRow("signed 8: -129") << int(kSigned8) << -129LL << false;
+    QTest::newRow("four runs: 4095") << int(kSplit12) << 4095LL << true;
+    QTest::newRow("four runs: 4096") << int(kSplit12) << 4096LL << false;
+    QTest::newRow("flag: 1") << int(kFlagRow) << 1LL << true;
+    QTest::newRow("flag: 2") << int(kFlagRow) << 2LL << false;
+    QTest::newRow("flag: -1") << int(kFlagRow) << -1LL << false;
+    QTest::newRow("flag off: 0") << int(kFlagOffRow) << 0LL << true;
+    QTest::newRow("flag off: 2") << int(kFlagOffRow) << 2LL << false;
+    QTest::newRow("is one: 1") << int(kIsOneRow) << 1LL << true;
+    QTest::newRow("is one: 2") << int(kIsOneRow) << 2LL << false;
+    QTest::newRow("pattern: auto") << int(kPatternRow) << 0LL << true;
+    QTest::newRow("pattern: off") << int(kPatternRow) << 2LL << true;
+    QTest::newRow("pattern: on, the fallback") << int(kPatternRow) << 1LL << true;
+    QTest::newRow("pattern: 3, none") << int(kPatternRow) << 3LL << false;
+    QTest::newRow("no bits: large") << int(kStoredOnly) << 2147483647LL << true;
+    QTest::newRow("no bits: -large") << int(kStoredOnly) << -2147483648LL << true;
+    QTest::newRow("no bits: past int") << int(kStoredOnly) << 99999999999LL << false;
+    QTest::newRow("int8: -128") << int(kInt8Only) << -128LL << true;
+    QTest::newRow("int8: 128") << int(kInt8Only) << 128LL << false;
+    QTest::newRow("byte: 255") << int(kByteOnly) << 255LL << true;
+    QTest::newRow("byte: 256") << int(kByteOnly) << 256LL << false;
+    QTest::newRow("byte: -1") << int(kByteOnly) << -1LL << false;
+    QTest::newRow("signed byte: -128") << int(kSignedByteOnly) << -128LL << true;
+    QTest::newRow("signed byte: 200") << int(kSignedByteOnly) << 200LL << false;
+    QTest::newRow("2 bits kept in a byte: 3") << int(kPairByte) << 3LL << true;
+    QTest::newRow("2 bits kept in a byte: 260") << int(kPairByte) << 260LL << false;
+    QTest::newRow("truth value: 1") << int(kTruthRow) << 1LL << true;
+    QTest::newRow("truth value: 2") << int(kTruthRow) << 2LL << false;
+}
+
+void TestSettingsBlock::heldValues() {
+    QFETCH(int, row);
+    QFETCH(qlonglong, value);
+    QFETCH(bool, held);
+    QCOMPARE(HoldsValue(kHeldRows[row], value), held);
+}
+
+// A preset's text as a setting: a whole number the setting holds, "true" or "false" for a
+// flag; anything else is refused.
+void TestSettingsBlock::presetTexts_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QVariant>("text");
+    QTest::addColumn<int>("loaded"); // -99: refused
+    constexpr int kRefused = -99;
+    QTest::newRow("number") << int(kValue3) << QVariant("5") << 5;
+    QTest::newRow("negative number") << int(kSigned8) << QVariant("-13") << -13;
+    QTest::newRow("integer") << int(kValue3) << QVariant(6) << 6;
+    QTest::newRow("letters") << int(kValue3) << QVariant("abc") << kRefused;
+    QTest::newRow("empty") << int(kValue3) << QVariant("") << kRefused;
+    QTest::newRow("fraction") << int(kValue3) << QVariant("2.5") << kRefused;
+    QTest::newRow("hex") << int(kValue3) << QVariant("0x3") << kRefused;
+    QTest::newRow("eleven digits") << int(kStoredOnly) << QVariant("99999999999") << kRefused;
+    QTest::newRow("list") << int(kValue3) << QVariant(QStringList{"1", "2"}) << kRefused;
+    QTest::newRow("too wide") << int(kValue3) << QVariant("8") << kRefused;
+    QTest::newRow("flag true") << int(kFlagRow) << QVariant("true") << 1;
+    QTest::newRow("flag TRUE") << int(kFlagRow) << QVariant("TRUE") << 1;
+    QTest::newRow("flag false") << int(kFlagOffRow) << QVariant("false") << 0;
+    QTest::newRow("flag yes") << int(kFlagRow) << QVariant("yes") << kRefused;
+    QTest::newRow("truth value true") << int(kTruthRow) << QVariant("true") << 1;
+    QTest::newRow("truth value 0") << int(kTruthRow) << QVariant("0") << 0;
+    QTest::newRow("value row: true") << int(kValue3) << QVariant("true") << kRefused;
+    QTest::newRow("signed byte -56") << int(kSignedByteOnly) << QVariant("-56") << -56;
+    QTest::newRow("signed byte 200") << int(kSignedByteOnly) << QVariant("200") << kRefused;
+}
+
+void TestSettingsBlock::presetTexts() {
+    QFETCH(int, row);
+    QFETCH(QVariant, text);
+    QFETCH(int, loaded);
+    const std::optional<int> value = PresetValue(kHeldRows[row], text);
+    QCOMPARE(value.has_value(), loaded != -99);
+    if (value)
+        QCOMPARE(*value, loaded);
+}
+
+void TestSettingsBlock::loadRefusesWhatNoSettingHolds_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QStringList>("missing");
+    const QByteArray all = "_mode=5\n_cut=0\n_sync=1\n_delay=4095\n_offset=-128\n_trim=-8\n"
+                           "_level=127\n_memo=-3\n";
+    QTest::newRow("every key held")
+        << "[FIXTURE]\n" + all << Values{5, 0, 1, 4095, -128, -8, 127, 0, -3} << QStringList()
+        << QStringList();
+    QTest::newRow("-1 everywhere")
+        << QByteArray("[FIXTURE]\n_mode=-1\n_cut=-1\n_sync=-1\n_delay=-1\n_offset=-1\n"
+                      "_trim=-1\n_level=-1\n_memo=-1\n")
+        // The signed rows and the row without bits hold -1; the others keep their values.
+        << Values{6, 0, 1, 0x5A5, -1, -1, 0x33, 0, -1}
+        << QStringList{"_mode", "_cut", "_sync", "_delay", "_level"} << QStringList();
+    QTest::newRow("eleven digits everywhere")
+        << QByteArray("[FIXTURE]\n_mode=99999999999\n_cut=99999999999\n_sync=99999999999\n"
+                      "_delay=99999999999\n_offset=99999999999\n_trim=99999999999\n"
+                      "_level=99999999999\n_memo=99999999999\n")
+        << Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 0, 42}
+        << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
+        << QStringList();
+    QTest::newRow("one past each width")
+        << QByteArray("[FIXTURE]\n_mode=8\n_cut=2\n_sync=2\n_delay=4096\n_offset=128\n"
+                      "_trim=8\n_level=128\n_memo=2147483648\n")
+        << Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 0, 42}
+        << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
+        << QStringList();
+    // Cut inside the fourth line: the keys after it are missing and take their factory values
+    // (the level, which the factory reset keeps, its current one).
+    QTest::newRow("truncated") << QByteArray("[FIXTURE]\n_mode=abc\n_cut=0\n_sync=1\n_del")
+                               << Values{6, 0, 1, 0, 0, 0, 0x33, 0, 7} << QStringList{"_mode"}
+                               << QStringList{"_delay", "_offset", "_trim", "_level", "_memo"};
+}
+
+// A preset value a setting cannot hold is refused: the setting keeps the value it had before
+// the load. A missing key takes the factory value. Both are named, in table order.
+void TestSettingsBlock::loadRefusesWhatNoSettingHolds() {
+    QFETCH(QByteArray, file);
+    QFETCH(Values, values);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, missing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preset.ini");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup("FIXTURE");
+    OfflineRig rig;
+    Fixture model(*rig.engine, 0, 0);
+    Apply(model, kBusy);
+    model.Load(settings);
+    QCOMPARE(Read(model), values);
+    QCOMPARE(model.LastLoadKeys().refused, refused);
+    QCOMPARE(model.LastLoadKeys().missing, missing);
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_settings_block, TestSettingsBlock)
