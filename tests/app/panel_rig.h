@@ -7,6 +7,7 @@
 #include "catalogue_files.h"
 #include "config_block_if.h"
 #include "panel_registry.h"
+#include "qyr_combo_box.h"
 #include "window_rig.h"
 
 #include <QApplication>
@@ -197,7 +198,7 @@ inline bool UsePrivateHome(const QTemporaryDir& home, const QTemporaryDir& confi
 }
 
 // Connecting shows the type's own page with its model and the module's settings: a block, a
-// combo and the item it shows.
+// combo and the item it shows (-1: the unknown item of a value no item stands for).
 inline void AddConnectColumns() {
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("combo");
@@ -217,9 +218,16 @@ inline void CheckConnectShowsThePanel(const PanelUnderTest& panel) {
     QVERIFY(w.ConfigBlock() != nullptr);
     QCOMPARE(typeid(*w.ConfigBlock()),
              typeid(*PanelRegistry::Row(panel.type).createModel(*w.Engine())));
-    auto* box = rig.Find<QComboBox>(combo);
+    auto* box = rig.Find<QYRComboBox>(combo);
     QVERIFY(box->isEnabled());
-    QCOMPARE(box->currentIndex(), shown);
+    if (shown < 0) {
+        // A value no item stands for shows as unknown, on an item of its own.
+        QVERIFY(box->UnknownIndex() >= 0);
+        QCOMPARE(box->currentIndex(), box->UnknownIndex());
+        QVERIFY2(box->currentText().startsWith("Unknown (0x"), qPrintable(box->currentText()));
+    } else {
+        QCOMPARE(box->currentIndex(), shown);
+    }
     QCOMPARE(rig.Find<QLineEdit>("mInfoNameLineEdit")->text(), QString("Desk"));
     QCOMPARE(rig.Find<QLineEdit>("mInfoTypeLineEdit")->text(), QString(panel.name));
 }
