@@ -72,14 +72,15 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory")
             << QVariantMap() << k12gQxAFactory << QxABlock("01", "03", "01");
-        QTest::newRow("level 5 stored, written as 1")
-            << QVariantMap{{"_ctrlAudioLevel", 5}} << With(k12gQxAFactory, 6, 5)
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("level 5 refused: 3 kept, written as 1")
+            << QVariantMap{{"_ctrlAudioLevel", 5}} << With(k12gQxAFactory, 6, 3)
             << QxABlock("01", "03", "11");
         // The key's name says SFP, its value 1 means the BNC input: 0 selects the SFP input.
         QTest::newRow("_ctrlInSelectSfpIn 0: the SFP input")
             << QVariantMap{{"_ctrlInSelectSfpIn", 0}} << With(k12gQxAFactory, 1, 0)
             << QxABlock("00", "03", "01");
-        QTest::newRow("switch 2 loads as on")
+        QTest::newRow("switch 2 refused: on kept")
             << QVariantMap{{"_ctrlSetInLinkB", 2}} << With(k12gQxAFactory, 0, 1)
             << QxABlock("03", "03", "01");
     }
@@ -156,8 +157,8 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory")
             << QVariantMap() << k12gQxFactory << QxBlock("01", "0F", "01", "FF");
-        QTest::newRow("_srcCh34 7 kept, written as on")
-            << QVariantMap{{"_srcCh34", 7}} << Src(0, 7, 0, 0) << QxBlock("01", "0F", "01", "DD");
+        QTest::newRow("_srcCh34 7 refused: off kept")
+            << QVariantMap{{"_srcCh34", 7}} << Src(0, 2, 0, 0) << QxBlock("01", "0F", "01", "DF");
         // The level has no control: presets alone set it.
         QTest::newRow("_ctrlAudioLevel 2")
             << QVariantMap{{"_ctrlAudioLevel", 2}} << With(k12gQxFactory, 8, 2)

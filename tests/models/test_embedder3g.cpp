@@ -54,8 +54,9 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory")
             << QVariantMap() << k3gQxAFactory << Block("03", "01");
-        QTest::newRow("level 5 stored, written as 1")
-            << QVariantMap{{"_audLevel", 5}} << With(k3gQxAFactory, 4, 5) << Block("03", "11");
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("level 5 refused: 3 kept, written as 1")
+            << QVariantMap{{"_audLevel", 5}} << With(k3gQxAFactory, 4, 3) << Block("03", "11");
         QTest::newRow("one key, others factory")
             << QVariantMap{{"_embChannels", 2}} << With(k3gQxAFactory, 1, 2) << Block("23", "01");
     }
@@ -143,8 +144,8 @@ private:
         QTest::newRow("some keys, others factory")
             << QVariantMap{{"_srcCh56", 2}, {"_ch12Embed", 0}} << With(Src(0, 0, 2, 0), 5, 0)
             << Block("0E", "01", "BF");
-        QTest::newRow("SRC 9 kept, written as on")
-            << QVariantMap{{"_srcCh34", 9}} << Src(0, 9, 0, 0) << Block("0F", "01", "DD");
+        QTest::newRow("SRC 9 refused: off kept")
+            << QVariantMap{{"_srcCh34", 9}} << Src(0, 2, 0, 0) << Block("0F", "01", "DF");
     }
 
     void addSaveLoadRows() override {

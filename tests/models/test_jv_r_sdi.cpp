@@ -43,8 +43,9 @@ private:
             << QVariantMap{{"_swMuteHdBaseT", 1}} << With(kPyxFactory, 5, 1) << PyxBlock(2, 0);
         QTest::newRow("HDMI mute key ignored")
             << QVariantMap{{"_swMuteHdmi", 1}} << kPyxFactory << PyxBlock(0, 0);
-        QTest::newRow("not a number: 0")
-            << QVariantMap{{"_swMuteHdBaseT", "yes"}} << kPyxFactory << PyxBlock(0, 0);
+        // Not a number: refused, the setting keeps what the model held.
+        QTest::newRow("not a number refused")
+            << QVariantMap{{"_swMuteHdBaseT", "yes"}} << With(kPyxFactory, 5, 1) << PyxBlock(2, 0);
     }
 
     void addSaveLoadRows() override {

@@ -79,15 +79,19 @@ private:
         QTest::newRow("empty group: factory") << QVariantMap() << kFactory << JvTSdiBlock();
         QTest::newRow("offset -112") << QVariantMap{{"_outputAudioDelay", -112}}
                                      << With(kFactory, kDelay, -112) << JvTSdiBlock({{8, 0x90}});
-        QTest::newRow("input format 9 packs 1") << QVariantMap{{"_inputVideoFormat", 9}}
-                                                << With(kFactory, 0, 9) << JvTSdiBlock({{0, 0x01}});
-        QTest::newRow("dither 5 is on") << QVariantMap{{"_outputVideoDitherMode", 5}}
-                                        << With(kFactory, kDither, 1) << JvTSdiBlock({{4, 0x10}});
-        QTest::newRow("pair 260 is 4")
-            << QVariantMap{{"_audIn1ChPair", 260}} << With(kFactory, kPairs + 4, 4)
-            << JvTSdiBlock({{28, 0xE4}});
-        QTest::newRow("not a number reads 0") << QVariantMap{{"_outputAudioChannels", "lots"}}
-                                              << With(kFactory, 15, 0) << JvTSdiBlock({{7, 0x00}});
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("input format 9 refused: 3 kept")
+            << QVariantMap{{"_inputVideoFormat", 9}} << With(kFactory, 0, 3)
+            << JvTSdiBlock({{0, 0x03}});
+        QTest::newRow("dither 5 refused: on kept")
+            << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kFactory, kDither, 1)
+            << JvTSdiBlock({{4, 0x10}});
+        QTest::newRow("pair 260 refused: 3 kept")
+            << QVariantMap{{"_audIn1ChPair", 260}} << With(kFactory, kPairs + 4, 3)
+            << JvTSdiBlock({{28, 0xE7}});
+        QTest::newRow("not a number refused: 3 kept")
+            << QVariantMap{{"_outputAudioChannels", "lots"}} << With(kFactory, 15, 3)
+            << JvTSdiBlock({{7, 0xC0}});
     }
 
     void addSaveLoadRows() override {

@@ -83,12 +83,13 @@ private:
 
     void addLoadRows() override {
         QTest::newRow("empty group: factory") << QVariantMap() << kKaveloFactory << KaveloBlock();
-        QTest::newRow("offset 200 is -56")
-            << QVariantMap{{"_outputAudioDelay", 200}} << With(kKaveloFactory, kKaveloDelay, -56)
-            << KaveloBlock({{8, 0xC8}});
-        QTest::newRow("pair 260 is 4")
-            << QVariantMap{{"_audIn1ChPair", 260}} << With(kKaveloFactory, kKaveloPairs + 4, 4)
-            << KaveloBlock({{11, 0xE4}});
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("offset 200 refused: -16 kept")
+            << QVariantMap{{"_outputAudioDelay", 200}} << With(kKaveloFactory, kKaveloDelay, -16)
+            << KaveloBlock({{8, 0xF0}});
+        QTest::newRow("pair 260 refused: 3 kept")
+            << QVariantMap{{"_audIn1ChPair", 260}} << With(kKaveloFactory, kKaveloPairs + 4, 3)
+            << KaveloBlock({{11, 0xE7}});
         QTest::newRow("LUT output range 0")
             << QVariantMap{{"_lutOutputColorRange", 0}} << With(kKaveloFactory, kKaveloLutIn + 1, 0)
             << KaveloBlock({{4, 0x00}});

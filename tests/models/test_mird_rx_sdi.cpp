@@ -93,11 +93,13 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory")
             << QVariantMap() << kMirdRxSdiFactory << Block(0, 0, 0, 0);
-        QTest::newRow("input range 5 packs 1")
-            << QVariantMap{{"_inputRGBRange", 5}} << With(kMirdRxSdiFactory, 0, 5)
-            << Block(0x01, 0, 0, 0);
-        QTest::newRow("not a number: 0") << QVariantMap{{"_genlock", "ext"}, {"_outputLFR", 1}}
-                                         << With(kMirdRxSdiFactory, 7, 1) << Block(0, 0, 0x10, 0);
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("input range 5 refused: 2 kept")
+            << QVariantMap{{"_inputRGBRange", 5}} << With(kMirdRxSdiFactory, 0, 2)
+            << Block(0x02, 0, 0, 0);
+        QTest::newRow("not a number refused: external kept")
+            << QVariantMap{{"_genlock", "ext"}, {"_outputLFR", 1}}
+            << With(With(kMirdRxSdiFactory, 7, 1), 5, 1) << Block(0, 0, 0x90, 0);
     }
 
     void addSaveLoadRows() override {

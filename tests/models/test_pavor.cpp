@@ -92,22 +92,23 @@ private:
         QTest::newRow("link mode missing: factory, not what the model held")
             << QVariantMap{{"_inputMapping", 1}} << With(kPavorFactory, 5, 1)
             << PavorBlock({{5, 0x01}});
-        QTest::newRow("offset 200 keeps its byte: -56")
-            << QVariantMap{{"_outputAudioDelay", 200}} << With(kPavorFactory, kPavorDelay, -56)
-            << PavorBlock({{11, 0xC8}});
-        QTest::newRow("dither and P2I 5 are on")
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("offset 200 refused: -13 kept")
+            << QVariantMap{{"_outputAudioDelay", 200}} << With(kPavorFactory, kPavorDelay, -13)
+            << PavorBlock({{11, 0xF3}});
+        QTest::newRow("dither and P2I 5 refused: on kept")
             << QVariantMap{{"_outputVideoDitherMode", 5}, {"_p2iEnable", 5}}
             << With(With(kPavorFactory, kPavorDither, 1), kPavorP2I, 1)
             << PavorBlock({{7, 0x50}, {8, 0x10}});
         QTest::newRow("edge filtering off")
             << QVariantMap{{"_edgeFiltering", 0}} << With(kPavorFactory, kPavorEdge, 0)
             << PavorBlock({{7, 0}});
-        QTest::newRow("not a number loads 0")
+        QTest::newRow("not a number refused: off kept")
             << QVariantMap{{"_edgeFiltering", "on"}} << With(kPavorFactory, kPavorEdge, 0)
             << PavorBlock({{7, 0}});
-        QTest::newRow("source 9 kept, sent masked")
-            << QVariantMap{{"_videoSource", 9}} << With(kPavorFactory, kPavorSource, 9)
-            << PavorBlock({{4, 0x01}});
+        QTest::newRow("source 9 refused: 7 kept")
+            << QVariantMap{{"_videoSource", 9}} << With(kPavorFactory, kPavorSource, 7)
+            << PavorBlock({{4, 0x07}});
     }
 
     void addSaveLoadRows() override {

@@ -92,10 +92,13 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory")
             << QVariantMap() << kPyx4kFactory << Block(0, 0, 0, 0, 0);
-        QTest::newRow("not a number: 0") << QVariantMap{{"_genlock", "free"}, {"_frc", 2}}
-                                         << With(kPyx4kFactory, 12, 2) << Block(0, 0, 0x80, 0, 0);
-        QTest::newRow("DA 2 kept, sent as 0") << QVariantMap{{"_outputDaFunction", 2}}
-                                              << With(kPyx4kFactory, 5, 2) << Block(0, 0, 0, 0, 0);
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("not a number refused: genlock kept")
+            << QVariantMap{{"_genlock", "free"}, {"_frc", 2}}
+            << With(With(kPyx4kFactory, 12, 2), 8, 1) << Block(0, 0, 0x90, 0, 0);
+        QTest::newRow("DA 2 refused: on kept")
+            << QVariantMap{{"_outputDaFunction", 2}} << With(kPyx4kFactory, 5, 1)
+            << Block(0, 0, 0x08, 0, 0);
     }
 
     void addSaveLoadRows() override {

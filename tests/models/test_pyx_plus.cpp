@@ -82,12 +82,14 @@ private:
 
     void addLoadRows() override {
         QTest::newRow("empty group: factory") << QVariantMap() << kPyxFactory << PyxBlock(0, 0);
-        QTest::newRow("not a number: 0") << QVariantMap{{"_rgbRange", "full"}, {"_swChPair10", 2}}
-                                         << With(kPyxFactory, 1, 2) << PyxBlock(0x40, 0);
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("not a number refused: range kept")
+            << QVariantMap{{"_rgbRange", "full"}, {"_swChPair10", 2}}
+            << With(With(kPyxFactory, 1, 2), 9, 2) << PyxBlock(0x40, 0x02);
         QTest::newRow("suppression kept from the preset")
             << QVariantMap{{"_swSwSuppressEmb", 1}} << With(kPyxFactory, 4, 1) << PyxBlock(4, 0);
-        QTest::newRow("map 6 kept, sent as 2")
-            << QVariantMap{{"_swChPair10", 6}} << With(kPyxFactory, 1, 6) << PyxBlock(0x40, 0);
+        QTest::newRow("map 6 refused: 3 kept")
+            << QVariantMap{{"_swChPair10", 6}} << With(kPyxFactory, 1, 3) << PyxBlock(0x60, 0);
         QTest::newRow("other model's mute key ignored")
             << QVariantMap{{"_swMuteHdBaseT", 1}} << kPyxFactory << PyxBlock(0, 0);
     }

@@ -52,8 +52,9 @@ private:
         QTest::newRow("empty group: factory") << QVariantMap() << kQ6Factory << B(0x04);
         QTest::newRow("Betacam alone")
             << QVariantMap{{"_outputColorSpace", 2}} << V{1, 2, 0} << B(0x20);
-        QTest::newRow("format 7 kept")
-            << QVariantMap{{"_outputFormat", 7}} << V{7, 0, 0} << B(0x06);
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("format 7 refused: component kept")
+            << QVariantMap{{"_outputFormat", 7}} << V{0, 0, 0} << B(0x06);
     }
 
     void addSaveLoadRows() override { QTest::newRow("round trip") << V{0, 1, 1} << V{1, 2, 0}; }

@@ -58,8 +58,9 @@ private:
         QTest::newRow("empty group: factory") << QVariantMap() << kQ6Factory << B(0x14);
         QTest::newRow("component alone")
             << QVariantMap{{"_inputFormat", 0}} << V{0, 0, 0} << B(0x06);
-        QTest::newRow("out of range kept")
-            << QVariantMap{{"_inputColorSpace", 9}} << V{1, 9, 0} << B(0x10);
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("out of range refused: Betacam kept")
+            << QVariantMap{{"_inputColorSpace", 9}} << V{1, 2, 0} << B(0x10);
     }
 
     void addSaveLoadRows() override { QTest::newRow("round trip") << V{0, 2, 1} << V{2, 0, 0}; }

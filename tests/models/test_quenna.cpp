@@ -55,9 +55,10 @@ private:
             << QVariantMap() << kQuennaFactory << "08 00 01 A0 00";
         QTest::newRow("carried setting loaded")
             << QVariantMap{{"_vidOutStd", 3}} << With(kQuennaFactory, 3, 3) << "0B 00 01 A0 00";
-        QTest::newRow("down-convert 9 kept, written as 1")
-            << QVariantMap{{"_downconvertMode", 9}} << With(kQuennaFactory, 9, 9)
-            << "08 00 01 A0 00";
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("down-convert 9 refused: 4 kept")
+            << QVariantMap{{"_downconvertMode", 9}} << With(kQuennaFactory, 9, 4)
+            << "08 00 04 A0 00";
     }
 
     void addSaveLoadRows() override {

@@ -68,17 +68,19 @@ private:
         QTest::newRow("empty group: factory") << QVariantMap() << f << "03 00 11 A3 00 00";
         QTest::newRow("pulldown \"true\"") << QVariantMap{{"_add32Pulldown", "true"}}
                                            << With(f, kQumPulldown, 1) << "0B 00 11 A3 00 00";
-        QTest::newRow("pulldown 2: on") << QVariantMap{{"_add32Pulldown", 2}}
-                                        << With(f, kQumPulldown, 1) << "0B 00 11 A3 00 00";
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("pulldown 2 refused: on kept")
+            << QVariantMap{{"_add32Pulldown", 2}} << With(f, kQumPulldown, 1)
+            << "0B 00 11 A3 00 00";
         QTest::newRow("pulldown \"false\"")
             << QVariantMap{{"_add32Pulldown", "false"}} << f << "03 00 11 A3 00 00";
-        QTest::newRow("delay 200: -56") << QVariantMap{{"_outputAudioDelay", 200}}
-                                        << With(f, kQumDelay, -56) << "03 00 11 A3 00 08";
-        QTest::newRow("delay 300: low byte 44") << QVariantMap{{"_outputAudioDelay", 300}}
-                                                << With(f, kQumDelay, 44) << "03 00 11 A3 00 0C";
-        QTest::newRow("genlock 7 kept")
-            << QVariantMap{{"_genlockMode", 7}} << With(f, kQumGenlock, 7) << "03 00 11 A3 00 00";
-        QTest::newRow("format not a number: 0")
+        QTest::newRow("delay 200 refused: 9 kept") << QVariantMap{{"_outputAudioDelay", 200}}
+                                                   << With(f, kQumDelay, 9) << "03 00 11 A3 00 09";
+        QTest::newRow("delay 300 refused: 9 kept") << QVariantMap{{"_outputAudioDelay", 300}}
+                                                   << With(f, kQumDelay, 9) << "03 00 11 A3 00 09";
+        QTest::newRow("genlock 7 refused: 0 kept")
+            << QVariantMap{{"_genlockMode", 7}} << With(f, kQumGenlock, 0) << "03 00 11 A0 00 00";
+        QTest::newRow("format not a number refused: 0 kept")
             << QVariantMap{{"_vidOutFormat", "x"}} << With(f, kQumFormat, 0) << "00 00 11 A3 00 00";
     }
 

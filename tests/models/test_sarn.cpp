@@ -55,9 +55,10 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory")
             << QVariantMap() << kSarnFactory << TovoBlock("00", "00", "00", "00");
-        QTest::newRow("_inCtrlVidSrc 9 kept, written as 1")
-            << QVariantMap{{"_inCtrlVidSrc", 9}} << Values{0, 9, 0, 0, 0, 0}
-            << TovoBlock("01", "00", "00", "00");
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("_inCtrlVidSrc 9 refused: 5 kept")
+            << QVariantMap{{"_inCtrlVidSrc", 9}} << Values{0, 5, 0, 0, 0, 0}
+            << TovoBlock("05", "00", "00", "00");
         QTest::newRow("a TOVO preset's _frc is not read")
             << QVariantMap{{"_frc", 2}, {"_outCtrlDA", 1}} << Values{0, 0, 0, 1, 0, 0}
             << TovoBlock("00", "00", "10", "00");

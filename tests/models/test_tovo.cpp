@@ -50,9 +50,10 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory")
             << QVariantMap() << kTovoFactory << TovoBlock("00", "00", "00", "00");
-        QTest::newRow("_frc 5 kept, written as 1")
-            << QVariantMap{{"_frc", 5}} << Values{0, 0, 0, 0, 0, 0, 5}
-            << TovoBlock("00", "00", "00", "10");
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("_frc 5 refused: 2 kept")
+            << QVariantMap{{"_frc", 5}} << Values{0, 0, 0, 0, 0, 0, 2}
+            << TovoBlock("00", "00", "00", "20");
         QTest::newRow("_inCtrlVidSrc 6")
             << QVariantMap{{"_inCtrlVidSrc", 6}} << Values{0, 6, 0, 0, 0, 0, 0}
             << TovoBlock("06", "00", "00", "00");

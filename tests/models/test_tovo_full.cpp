@@ -45,9 +45,10 @@ private:
     void addSaveRows() override { QTest::newRow("every key") << Values{2, 7, 2, 1, 3, 2, 2}; }
 
     void addLoadRows() override {
-        QTest::newRow("_inCtrl2SI 5 kept, written as 1")
-            << QVariantMap{{"_inCtrl2SI", 5}} << Values{5, 0, 0, 0, 0, 0, 0}
-            << TovoBlock("10", "00", "00", "00");
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("_inCtrl2SI 5 refused: 2 kept")
+            << QVariantMap{{"_inCtrl2SI", 5}} << Values{2, 0, 0, 0, 0, 0, 0}
+            << TovoBlock("20", "00", "00", "00");
         QTest::newRow("no _outCtrlDA: DA off")
             << QVariantMap{{"_inCtrl2SI", 1},       {"_inCtrlVidSrc", 5}, {"_outCtrl2SI", 2},
                            {"_outCtrlPhysLink", 3}, {"_outCtrl3GLvl", 2}, {"_frc", 1}}

@@ -90,9 +90,10 @@ private:
 
     void addLoadRows() override {
         QTest::newRow("empty group: factory") << QVariantMap() << kVog12GFactory << Vog12GBlock({});
-        QTest::newRow("offset 200 keeps its byte: -56")
-            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVog12GFactory, 14, -56)
-            << Vog12GBlock({{11, 0xC8}});
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("offset 200 refused: -13 kept")
+            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVog12GFactory, 14, -13)
+            << Vog12GBlock({{11, 0xF3}});
         QTest::newRow("HDR on") << QVariantMap{{"_HdrEnabled", 2}} << With(kVog12GFactory, 22, 2)
                                 << Vog12GBlock({{16, 0x80}});
         QTest::newRow("switch-over SDI") << QVariantMap{{"_switchOverMode", 1}}

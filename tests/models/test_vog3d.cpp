@@ -51,10 +51,11 @@ private:
     // Toggle switch 8 has no getter: Read takes it from its block bit.
     void addLoadRows() override {
         QTest::newRow("empty group: factory") << QVariantMap() << kVog3dFactory << "00 00 00";
-        QTest::newRow("protocol 6 kept, packs 2")
-            << QVariantMap{{"_protocol", 6}} << With(kVog3dFactory, 3, 6) << "00 02 00";
-        QTest::newRow("synchroniser 5 kept, packs on")
-            << QVariantMap{{"_lrSynchronizer", 5}} << With(kVog3dFactory, 9, 5) << "00 00 00";
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("protocol 6 refused: 2 kept")
+            << QVariantMap{{"_protocol", 6}} << With(kVog3dFactory, 3, 2) << "00 02 00";
+        QTest::newRow("synchroniser 5 refused: off kept")
+            << QVariantMap{{"_lrSynchronizer", 5}} << With(kVog3dFactory, 9, 1) << "00 80 00";
     }
 
     void addSaveLoadRows() override {

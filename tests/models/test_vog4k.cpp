@@ -103,11 +103,13 @@ private:
             << Vog4kBlock({{7, 0x80}});
         QTest::newRow("HDR false")
             << QVariantMap{{"_HdrEnabled", false}} << kVog4kFactory << Vog4kBlock({});
-        QTest::newRow("offset 200 keeps its byte: -56")
-            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVog4kFactory, 14, -56)
-            << Vog4kBlock({{11, 0xC8}});
-        QTest::newRow("dither 5 is on") << QVariantMap{{"_outputVideoDitherMode", 5}}
-                                        << With(kVog4kFactory, 12, 1) << Vog4kBlock({{7, 0x10}});
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("offset 200 refused: -13 kept")
+            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVog4kFactory, 14, -13)
+            << Vog4kBlock({{11, 0xF3}});
+        QTest::newRow("dither 5 refused: on kept")
+            << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kVog4kFactory, 12, 1)
+            << Vog4kBlock({{7, 0x10}});
         QTest::newRow("min luminance") << QVariantMap{{"_minDispLum", 3}}
                                        << With(kVog4kFactory, 19, 3) << Vog4kBlock({{37, 0x03}});
     }

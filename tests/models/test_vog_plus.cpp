@@ -74,18 +74,19 @@ private:
 
     void addLoadRows() override {
         QTest::newRow("empty group: factory") << QVariantMap() << kVogPlusFactory << VogPlusBlock();
-        QTest::newRow("offset 200 is -56")
-            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVogPlusFactory, kDelay, -56)
-            << VogPlusBlock({{8, 0xC8}});
-        QTest::newRow("dither 5 is on")
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("offset 200 refused: -1 kept")
+            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVogPlusFactory, kDelay, -1)
+            << VogPlusBlock({{8, 0xFF}});
+        QTest::newRow("dither 5 refused: on kept")
             << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kVogPlusFactory, kDither, 1)
             << VogPlusBlock({{4, 0x10}});
-        QTest::newRow("pair 260 is 4")
-            << QVariantMap{{"_audIn1ChPair", 260}} << With(kVogPlusFactory, kPairs + 4, 4)
-            << VogPlusBlock({{28, 0xE4}});
-        QTest::newRow("not a number reads 0")
-            << QVariantMap{{"_outputAudioChannels", "lots"}} << With(kVogPlusFactory, 15, 0)
-            << VogPlusBlock({{7, 0x00}});
+        QTest::newRow("pair 260 refused: 3 kept")
+            << QVariantMap{{"_audIn1ChPair", 260}} << With(kVogPlusFactory, kPairs + 4, 3)
+            << VogPlusBlock({{28, 0xE7}});
+        QTest::newRow("not a number refused: 3 kept")
+            << QVariantMap{{"_outputAudioChannels", "lots"}} << With(kVogPlusFactory, 15, 3)
+            << VogPlusBlock({{7, 0xC0}});
         QTest::newRow("link mode 6 kept")
             << QVariantMap{{"_inputLinkMode", 6}} << With(kVogPlusFactory, kLinkMode, 6)
             << VogPlusBlock({{1, 0x60}});

@@ -63,9 +63,10 @@ private:
 
     void addLoadRows() override {
         QTest::newRow("empty group: factory") << QVariantMap() << kWemFactory << B("00 00 00 00");
-        QTest::newRow("text that is no number: 0")
+        // A value no setting holds is refused: the setting keeps what the model held.
+        QTest::newRow("text that is no number refused: 15 kept")
             << QVariantMap{{"_outputFormat", "1080p"}, {"_outputScaling", 2}}
-            << With(kWemFactory, 6, 2) << B("00 00 20 00");
+            << With(With(kWemFactory, 6, 2), 3, 15) << B("00 00 20 F0");
         QTest::newRow("standard 14 kept")
             << QVariantMap{{"_outputFormat", 14}} << With(kWemFactory, 3, 14) << B("00 00 00 E0");
         QTest::newRow("one key, others factory") << QVariantMap{{"_outputFrameRate", 15}}
