@@ -222,11 +222,13 @@ constexpr bool HoldsValue(const SettingField& f, long long value) {
 }
 
 // The setting a preset's text gives, as LoadedValue makes it; none when the text is not a whole
-// number the setting can hold (HoldsValue), or for a flag "true" or "false".
+// number the setting can hold (HoldsValue), or for a row read as a truth value "true" or
+// "false".
 inline std::optional<int> PresetValue(const SettingField& f, const QVariant& stored) {
     const QString text = stored.toString().trimmed();
-    if (IsFlag(f) && (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-                      text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0))
+    if ((f.flags & (kLoadedAsFlag | kTruthKey)) &&
+        (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+         text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0))
         return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? 1 : 0;
     // A list (a text with commas) or anything but a number is refused.
     if (stored.userType() == QMetaType::QStringList)

@@ -33,12 +33,17 @@ inline Values Read(const CQuenna& m) {
     return v;
 }
 
+// The model's store, for the settings that have no setter; rows in key order.
+struct QuennaStore : CQuenna {
+    using CQuenna::CQuenna;
+    using CSettingsBlockBase::Store;
+};
+
+// Stores each value as it is (a preset would refuse one its setting cannot hold).
 inline void Apply(CQuenna& m, const Values& v) {
-    QSettings preset(QuennaPresetFile(), QSettings::IniFormat);
-    preset.clear();
+    const auto store = &QuennaStore::Store;
     for (int i = 0; i < kQuennaKeys.size(); ++i)
-        preset.setValue(kQuennaKeys[i], v[i]);
-    m.Load(preset);
+        (m.*store)(std::size_t(i), v[i], false);
 }
 
 const ModelFacts<CQuenna> kQuenna{kModuleQuenna, "QUENNA", kQuennaFactory, "08 00 01 A0 00",

@@ -741,11 +741,13 @@ void TestSettingsBlock::presetTexts_data() {
     QTest::newRow("eleven digits") << int(kStoredOnly) << QVariant("99999999999") << kRefused;
     QTest::newRow("list") << int(kValue3) << QVariant(QStringList{"1", "2"}) << kRefused;
     QTest::newRow("too wide") << int(kValue3) << QVariant("8") << kRefused;
-    QTest::newRow("flag true") << int(kFlagRow) << QVariant("true") << 1;
-    QTest::newRow("flag TRUE") << int(kFlagRow) << QVariant("TRUE") << 1;
-    QTest::newRow("flag false") << int(kFlagOffRow) << QVariant("false") << 0;
-    QTest::newRow("flag yes") << int(kFlagRow) << QVariant("yes") << kRefused;
+    QTest::newRow("flag 1") << int(kFlagRow) << QVariant("1") << 1;
+    QTest::newRow("flag true: a number is held") << int(kFlagRow) << QVariant("true") << kRefused;
+    QTest::newRow("flag off 0") << int(kFlagOffRow) << QVariant("0") << 0;
     QTest::newRow("truth value true") << int(kTruthRow) << QVariant("true") << 1;
+    QTest::newRow("truth value TRUE") << int(kTruthRow) << QVariant("TRUE") << 1;
+    QTest::newRow("truth value false") << int(kTruthRow) << QVariant("false") << 0;
+    QTest::newRow("truth value yes") << int(kTruthRow) << QVariant("yes") << kRefused;
     QTest::newRow("truth value 0") << int(kTruthRow) << QVariant("0") << 0;
     QTest::newRow("value row: true") << int(kValue3) << QVariant("true") << kRefused;
     QTest::newRow("signed byte -56") << int(kSignedByteOnly) << QVariant("-56") << -56;

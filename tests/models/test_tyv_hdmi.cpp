@@ -570,18 +570,22 @@ void TestTyvHdmi::presetLoad() {
         s->setValue("_isSmpte", 2);
         s->setValue("_swStateSelect2", 255);
     }
+    // Values no setting holds are refused: the settings keep the values they had (here the
+    // factory's); a byte setting takes 255.
     m->Load(*odd.open("TYV-HDMI"));
-    QCOMPARE(int(m->GetInputActivePixels()), 4464);
-    QCOMPARE(Addresses(*m, 3, 4).left(2), QString("70")); // 4464 = 0x1170: 0x170 goes out
-    unsigned char y = 0, cb = 0, cr = 0;
+    for (const char* key : {"_inputActivePixels", "_backColorY", "_isSmpte"})
+        QVERIFY2(m->LastLoadKeys().refused.contains(key), key);
+    QVERIFY(!m->LastLoadKeys().refused.contains("_swStateSelect2"));
+    QCOMPARE(int(m->GetInputActivePixels()), int(factory.GetInputActivePixels()));
+    QCOMPARE(Addresses(*m, 3, 4), Addresses(factory, 3, 4));
+    unsigned char y = 0, cb = 0, cr = 0, factoryY = 0;
     m->GetBackgroundColor(y, cb, cr);
-    QCOMPARE(int(y), 0x34);
-    QVERIFY(m->GetSmpteRange());
-    QCOMPARE(m->GetConfigByte(25) & 0x03, 0x03);
+    factory.GetBackgroundColor(factoryY, cb, cr);
+    QCOMPARE(int(y), int(factoryY));
+    QCOMPARE(m->GetSmpteRange(), factory.GetSmpteRange());
     PresetFile again;
     m->Save(*again.open("TYV-HDMI"));
     QCOMPARE(again.open("TYV-HDMI")->value("_swStateSelect2").toInt(), 255);
-    QCOMPARE(again.open("TYV-HDMI")->value("_isSmpte").toInt(), 1);
 }
 
 // A converter rotated by 180° without a flip saves the inverted flips and the flag; loading

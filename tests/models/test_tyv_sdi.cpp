@@ -495,8 +495,9 @@ void TestTyvSdi::presetLoads_data() {
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("byte");
     QTest::addColumn<int>("rotation");
-    QTest::newRow("mute delay 20 goes out as 4")
-        << QVariantMap{{"_audioMuteDelay", 20}} << 25 << 0x40 << 0;
+    // A value no setting holds is refused: the setting keeps its value.
+    QTest::newRow("mute delay 20 refused")
+        << QVariantMap{{"_audioMuteDelay", 20}} << 25 << 0x00 << 0;
     QTest::newRow("flips and the mark are 180 degrees") << QVariantMap{{"_rotation", 0},
                                                                        {"_verticalFlip", 1},
                                                                        {"_horizontalFlip", 1},

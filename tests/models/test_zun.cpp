@@ -350,11 +350,13 @@ void TestZun::presets() {
     QCOMPARE(Settings(*m), Settings(factory));
     QCOMPARE(Addresses(*m, 26, 34), QString("C0 07 80 98 80 29 38 44 65"));
 
+    // A flag of 2 is refused: the setting keeps the value it had (here the factory's).
     PresetFile odd;
     odd.open("TYV")->setValue("_isSmpte", 2);
     m->Load(*odd.open("TYV"));
-    QVERIFY(m->GetSmpteRange());
-    QCOMPARE(m->GetConfigByte(23) & 0x40, 0x40);
+    QCOMPARE(m->LastLoadKeys().refused, QStringList{"_isSmpte"});
+    QCOMPARE(m->GetSmpteRange(), factory.GetSmpteRange());
+    QCOMPARE(m->GetConfigByte(23) & 0x40, factory.GetConfigByte(23) & 0x40);
 }
 
 // Settings written straight into the registers survive a block read until the block itself
