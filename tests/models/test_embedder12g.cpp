@@ -73,9 +73,9 @@ private:
         QTest::newRow("empty group: factory")
             << QVariantMap() << k12gQxAFactory << QxABlock("01", "03", "01");
         // A value no setting holds is refused: the setting keeps what the model held.
-        QTest::newRow("level 5 refused: 3 kept, written as 1")
+        QTest::newRow("level 5 refused: 3 kept")
             << QVariantMap{{"_ctrlAudioLevel", 5}} << With(k12gQxAFactory, 6, 3)
-            << QxABlock("01", "03", "11");
+            << QxABlock("01", "03", "31");
         // The key's name says SFP, its value 1 means the BNC input: 0 selects the SFP input.
         QTest::newRow("_ctrlInSelectSfpIn 0: the SFP input")
             << QVariantMap{{"_ctrlInSelectSfpIn", 0}} << With(k12gQxAFactory, 1, 0)

@@ -55,8 +55,8 @@ private:
         QTest::newRow("empty group: factory")
             << QVariantMap() << k3gQxAFactory << Block("03", "01");
         // A value no setting holds is refused: the setting keeps what the model held.
-        QTest::newRow("level 5 refused: 3 kept, written as 1")
-            << QVariantMap{{"_audLevel", 5}} << With(k3gQxAFactory, 4, 3) << Block("03", "11");
+        QTest::newRow("level 5 refused: 3 kept")
+            << QVariantMap{{"_audLevel", 5}} << With(k3gQxAFactory, 4, 3) << Block("03", "31");
         QTest::newRow("one key, others factory")
             << QVariantMap{{"_embChannels", 2}} << With(k3gQxAFactory, 1, 2) << Block("23", "01");
     }

@@ -102,7 +102,7 @@ private slots:
         PresetFile file;
         {
             auto settings = file.open("PYX-12G");
-            settings->setValue("_ctrlAudDelay", 200);
+            settings->setValue("_ctrlAudDelay", -56);
         }
         model.Load(*file.open("PYX-12G"));
         QCOMPARE(model.GetAudioDelay(), -56);
@@ -145,12 +145,16 @@ private slots:
             settings->setValue("_ctrlEnableAnlgAudio", -1);
         }
         M loaded(*rig.engine, 0, 0);
+        const M fresh(*rig.engine, 0, 0);
         loaded.setHdmiFreeze(true);
         loaded.Load(*file.open("PYX-12G"));
-        QVERIFY(loaded.getPair2Mute());
-        QVERIFY(loaded.getCtrlEnableAnlgAudio());
+        // Flags of 7 and -1 are refused: the settings keep the values they had.
+        QVERIFY(loaded.LastLoadKeys().refused.contains("_pair2Mute"));
+        QVERIFY(loaded.LastLoadKeys().refused.contains("_ctrlEnableAnlgAudio"));
+        QCOMPARE(loaded.getPair2Mute(), fresh.getPair2Mute());
+        QCOMPARE(loaded.getCtrlEnableAnlgAudio(), fresh.getCtrlEnableAnlgAudio());
         QCOMPARE(loaded.getHdmiFreeze(), false);
-        QCOMPARE(Hex(Packed(loaded)), QString("02 7F BA 13 00 00 F6 00 0B 00 02"));
+        QCOMPARE(Hex(Packed(loaded)), QString("02 7F BA 13 00 00 D6 00 03 00 02"));
 
         // An empty group gives the factory settings.
         PresetFile empty;

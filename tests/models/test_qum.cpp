@@ -86,7 +86,7 @@ private:
 
     void addSaveLoadRows() override {
         QTest::newRow("values outside the menus")
-            << Values{7, 1, 0, 6, 5, 7, 3, 2, 3, 7, 3, 3, -3} << kQumFactory;
+            << Values{7, 1, 0, 6, 5, 7, 3, 2, 3, 7, 3, 3, 13} << kQumFactory;
     }
 
     Values outsideBlockSettings() const override { return kQumTop; }

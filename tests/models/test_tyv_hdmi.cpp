@@ -571,11 +571,10 @@ void TestTyvHdmi::presetLoad() {
         s->setValue("_swStateSelect2", 255);
     }
     // Values no setting holds are refused: the settings keep the values they had (here the
-    // factory's); a byte setting takes 255.
+    // factory's).
     m->Load(*odd.open("TYV-HDMI"));
-    for (const char* key : {"_inputActivePixels", "_backColorY", "_isSmpte"})
+    for (const char* key : {"_inputActivePixels", "_backColorY", "_isSmpte", "_swStateSelect2"})
         QVERIFY2(m->LastLoadKeys().refused.contains(key), key);
-    QVERIFY(!m->LastLoadKeys().refused.contains("_swStateSelect2"));
     QCOMPARE(int(m->GetInputActivePixels()), int(factory.GetInputActivePixels()));
     QCOMPARE(Addresses(*m, 3, 4), Addresses(factory, 3, 4));
     unsigned char y = 0, cb = 0, cr = 0, factoryY = 0;
@@ -583,9 +582,6 @@ void TestTyvHdmi::presetLoad() {
     factory.GetBackgroundColor(factoryY, cb, cr);
     QCOMPARE(int(y), int(factoryY));
     QCOMPARE(m->GetSmpteRange(), factory.GetSmpteRange());
-    PresetFile again;
-    m->Save(*again.open("TYV-HDMI"));
-    QCOMPARE(again.open("TYV-HDMI")->value("_swStateSelect2").toInt(), 255);
 }
 
 // A converter rotated by 180° without a flip saves the inverted flips and the flag; loading

@@ -529,7 +529,7 @@ void TestTyvSdi::presetLoads() {
     QCOMPARE(int(m.GetConfigByte(static_cast<unsigned short>(address))), byte);
     QCOMPARE(m.GetRotation(), rotation);
     if (stored.contains("_audioMuteDelay"))
-        QCOMPARE(int(m.GetAudioMuteDelay()), 20);
+        QCOMPARE(int(m.GetAudioMuteDelay()), 0); // refused: as it was
     if (rotation == 2) {
         QVERIFY(!m.GetHorizontalFlip());
         QVERIFY(!m.GetVerticalFlip());
