@@ -19,7 +19,7 @@ cmake --build "$build" --target fuzzers -j "$JOBS"
 
 seeds="$root/tests/fuzz/seeds"
 catalogue="$root/resources/types"
-# target, longest input in bytes, seed folders beside tests/fuzz/seeds/<target>
+# target, longest input in bytes, seed folders beside tests/fuzz/seeds/<target> (where it has one)
 targets=(
     "module_type 2048 $catalogue"
     "assembly 2048 $catalogue"
@@ -57,10 +57,11 @@ run_one() {
     local corpus="$build/corpus/$name"
     mkdir -p "$corpus"
     local extra=()
+    if [ -d "$seeds/$name" ]; then extra+=("$seeds/$name"); fi
     if [ -d "$root/tests/fuzz/regressions/$name" ]; then extra+=("$root/tests/fuzz/regressions/$name"); fi
     if "$build/tests/fuzz/fuzz_$name" -max_len="$max_len" -max_total_time="$seconds" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
-        "$corpus" "$seeds/$name" "$@" "${extra[@]}" >"$build/logs/$name.log" 2>&1; then
+        "$corpus" "$@" "${extra[@]}" >"$build/logs/$name.log" 2>&1; then
         echo "fuzz_$name: $(grep -E '^stat::number_of_executed_units' "$build/logs/$name.log" |
             awk '{print $2}') executions, $(grep -E '^#[0-9]+' "$build/logs/$name.log" | tail -1 |
             grep -oE 'cov: [0-9]+ ft: [0-9]+'), no finding"

@@ -208,7 +208,7 @@ public:
     }
     void Handle(int index) override {
         // The item showing a value no item stands for is not a choice (it cannot be chosen).
-        if (index == mCombo->UnknownIndex())
+        if (index >= 0 && index == mCombo->UnknownIndex())
             return;
         const int value = mRow.menu     ? mRow.menu->ValueAt(index)
                           : mRow.byData ? mCombo->itemData(index).toInt()

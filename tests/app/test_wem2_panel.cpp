@@ -99,14 +99,15 @@ protected:
                                    << "mVideoStandardComboBox" << 7 << "480p";
         for (const char* block :
              {"00000050", "00000070", "000000A0", "000000D0", "000000E0", "000000F0"}) {
-            QTest::newRow(block) << block << "mVideoStandardComboBox" << -1 << "";
+            QTest::newRow(block) << block << "mVideoStandardComboBox" << -1
+                                 << QString("Unknown (0x0%1)").arg(QChar(block[6]));
         }
         QTest::newRow("24/23.98") << "00000001"
                                   << "mVideoFrameRateComboBox" << 2 << "24/23.98";
         QTest::newRow("frame rate 7") << "00000007"
-                                      << "mVideoFrameRateComboBox" << -1 << "";
+                                      << "mVideoFrameRateComboBox" << -1 << "Unknown (0x07)";
         QTest::newRow("deep colour 3") << "00300000"
-                                       << "mVideoDeepColorComboBox" << -1 << "";
+                                       << "mVideoDeepColorComboBox" << -1 << "Unknown (0x03)";
     }
     void HandlerRows() override {
         QTest::newRow("standard") << "Wem2SelectVideoOutStandard" << 5 << "00000020";

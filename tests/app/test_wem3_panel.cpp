@@ -90,12 +90,13 @@ protected:
         QTest::newRow("SXGA") << "000000C000"
                               << "mVideoStandardComboBox" << 5 << "SXGA";
         for (const char* block : {"0000005000", "0000007000", "000000E000", "000000F000"}) {
-            QTest::newRow(block) << block << "mVideoStandardComboBox" << -1 << "";
+            QTest::newRow(block) << block << "mVideoStandardComboBox" << -1
+                                 << QString("Unknown (0x0%1)").arg(QChar(block[6]));
         }
         QTest::newRow("VESA") << "0000000F00"
                               << "mVideoFrameRateComboBox" << 1 << "VESA";
         QTest::newRow("frame rate 14") << "0000000E00"
-                                       << "mVideoFrameRateComboBox" << -1 << "";
+                                       << "mVideoFrameRateComboBox" << -1 << "Unknown (0x0E)";
     }
     void HandlerRows() override {
         QTest::newRow("standard") << "Wem3SelectVideoOutStandard" << 4 << "000000b000";

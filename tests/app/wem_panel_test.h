@@ -5,6 +5,7 @@
 #pragma once
 
 #include "panel_test.h"
+#include "qyr_combo_box.h"
 #include "wem_panel.h"
 
 #include <QFontMetrics>
@@ -51,7 +52,12 @@ private slots:
         QVERIFY(rig.Start());
         auto* box = rig.Find<QComboBox>(combo);
         QVERIFY(box->isEnabled());
-        QTEST(box->currentIndex(), "index");
+        // Index -1: no item stands for the value, which shows as unknown.
+        QFETCH(int, index);
+        auto* shown = qobject_cast<QYRComboBox*>(box);
+        QVERIFY(shown);
+        QCOMPARE(box->currentIndex(), index < 0 ? shown->UnknownIndex() : index);
+        QVERIFY(index >= 0 || shown->UnknownIndex() >= 0);
         QTEST(box->currentText(), "text");
     }
 
