@@ -703,7 +703,8 @@ private slots:
 
         // A sector read into its file of the work folder.
         ui.mKaveloDebugFlashSR3Button->click();
-        QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().endsWith("Read Finished\n"));
+        QVERIFY2(ui.mKaveloDebugTextEdit->toPlainText().endsWith("Read Finished\n"),
+                 qPrintable(ui.mKaveloDebugTextEdit->toPlainText().right(300)));
         QFile file(w.WorkFilePath("sector3.mem"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), sector);
