@@ -68,7 +68,8 @@ bool IsUtf8Document(const QString& declaredEncoding, const QByteArray& data) {
 
 // Line and column (both from 1, the column in characters) of a byte offset of UTF-8 text.
 void PositionOf(const QByteArray& data, int offset, int& line, int& column) {
-    const int lineStart = data.lastIndexOf('\n', offset - 1) + 1;
+    // A negative start would search from the end: a bad first byte is on the first line.
+    const int lineStart = offset > 0 ? data.lastIndexOf('\n', offset - 1) + 1 : 0;
     line = data.left(lineStart).count('\n') + 1;
     column = QString::fromUtf8(data.constData() + lineStart, offset - lineStart).size() + 1;
 }

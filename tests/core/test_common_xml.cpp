@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("after accented text")
             << QByteArray("<R>\n <S a='\xC3\xA9\xC3\xA9\xC0\xAF'/></R>") << utf8 << 2 << 10;
         QTest::newRow("surrogate") << QByteArray("<R a='\xED\xA0\x80'/>") << utf8 << 1 << 7;
+        QTest::newRow("bad first byte") << QByteArray("\xFF\xFF<R/>\n") << utf8 << 1 << 1;
         QTest::newRow("cut short at the end") << QByteArray("<R/>\n\xC3") << utf8 << 2 << 1;
         QTest::newRow("declared UTF-8, bad byte late")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R>\n" +
