@@ -47,7 +47,9 @@ scratch="$build/tmp"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch="$(mktemp -d /dev/shm/dalvor-fuzz-XXXXXX)"; fi
 mkdir -p "$build/logs" "$build/findings" "$build/corpus" "$scratch"
 export TMPDIR="$scratch"
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:suppressions=$root/tests/asan.supp"
+# A short allocation stack and a smaller quarantine: a finding still names where its memory
+# came from and a recent use after free is still caught, at about twice the executions a second.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:malloc_context_size=3:quarantine_size_mb=16:suppressions=$root/tests/asan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 

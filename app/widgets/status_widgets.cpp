@@ -13,6 +13,12 @@
 
 namespace {
 
+// The width a label lays its one-line text out in: the advance, as QLabel places it (the ink
+// rectangle can be narrower, which would put the next text into this one).
+int TextAdvance(const QLabel* label) {
+    return QFontMetrics(label->font()).horizontalAdvance(label->text());
+}
+
 void SetSheet(QWidget* widget, const char* sheet) {
     SetStyleSheetWhenChanged(widget, QString::fromLatin1(sheet));
 }
@@ -64,13 +70,12 @@ void SetEnableColor(QWidget* widget, bool enabled) {
 }
 
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {
-    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
-    target->move(anchor->x() + textWidth + gap, target->y());
+    target->move(anchor->x() + TextAdvance(anchor) + gap, target->y());
 }
 
 void PositionToLeftOfText(const QLabel* anchor, QLabel* target, int gap) {
-    const int textWidth = QFontMetrics(anchor->font()).boundingRect(anchor->text()).width();
-    target->move(anchor->x() + anchor->width() - textWidth - target->width() - gap, target->y());
+    target->move(anchor->x() + anchor->width() - TextAdvance(anchor) - target->width() - gap,
+                 target->y());
 }
 
 // --- Status lamps ---

@@ -38,14 +38,15 @@ void PacketBox(WidgetTable& t, const QString& stem) {
             {"Remove", "Pass"});
 }
 
-// The picture area both forms share, in creation order up to the output caption.
+// The picture area both forms share, in creation order up to the output caption. The texts right
+// of the picture start a pixel clear of its output connectors (x 512).
 void Picture(WidgetTable& t, const QString& page, const QString& picture, int audioOutY) {
     const QString dot = ":/media/images/ledoffdot.png";
     Serial(t, page, 244);
     t.add("mImageMainLabel", "QLabel", page, QRect(128, 2, 441, 253), "", "").pixmap = picture;
     t.pictureCaption("mImageUSBLabel", QRect(435, 197, 51, 20), kAlignLeft, "USB", kCaptionStyle);
     t.pictureIcon("mImageLed1IconLabel", QRect(230, 51, 10, 13), dot);
-    t.pictureValue("mAudioInEmbeddedStatusLabel", QRect(510, 240, 191, 16), kAlignLeft,
+    t.pictureValue("mAudioInEmbeddedStatusLabel", QRect(512, 240, 189, 16), kAlignLeft,
                    "HANC Pass: Not Supported");
     t.pictureCaption("mImageSDIInLabel", QRect(240, 33, 71, 20), kAlignLeft, "SDI IN",
                      "font: bold; color: white");
@@ -54,12 +55,12 @@ void Picture(WidgetTable& t, const QString& page, const QString& picture, int au
     t.pictureCaption("mImageAudioIOLabel", QRect(410, 90, 85, 20), kAlignLeft, "AUDIO I/O",
                      kCaptionStyle);
     t.pictureValue("mImageSdiInFormatLabel", QRect(14, 31, 151, 20), kAlignRight, "1080sf23.98");
-    t.pictureValue("mImageSdiOutFormatLabel", QRect(510, 208, 191, 16), kAlignLeft, "1080sf23.98");
+    t.pictureValue("mImageSdiOutFormatLabel", QRect(512, 208, 189, 16), kAlignLeft, "1080sf23.98");
     t.pictureValue("mEmbInGrpPresentStatusLabel", QRect(14, 47, 151, 16), kAlignRight,
                    "Grp1 Grp2 Grp3 Grp4");
-    t.pictureValue("mAudioOutImageLabel", QRect(510, 187, 175, 16), kAlignLeft,
+    t.pictureValue("mAudioOutImageLabel", QRect(512, 187, 173, 16), kAlignLeft,
                    "SDI/SFP Video Output:");
-    t.pictureValue("mAudioOutStatusLabel", QRect(510, audioOutY, 199, 16), kAlignLeft,
+    t.pictureValue("mAudioOutStatusLabel", QRect(512, audioOutY, 197, 16), kAlignLeft,
                    "----- ----- ----- -----");
     t.pictureValue("mImageSfpInFormatLabel", QRect(50, 115, 151, 16), kAlignRight, "1080sf23.98");
     t.pictureValue("mSfpEmbInGrpPresentStatusLabel", QRect(50, 131, 151, 16), kAlignRight,
@@ -72,7 +73,7 @@ void Picture(WidgetTable& t, const QString& page, const QString& picture, int au
     t.pictureIcon("mImageLed1SfpIconLabel", QRect(230, 160, 10, 13), dot);
     t.pictureValue("mImageSelectedInputLabel", QRect(35, 10, 130, 16), kAlignRight,
                    "Input Selected: SDI");
-    t.pictureValue("mEmbOutGrpPresentStatusLabel", QRect(510, 224, 171, 16), kAlignLeft,
+    t.pictureValue("mEmbOutGrpPresentStatusLabel", QRect(512, 224, 169, 16), kAlignLeft,
                    "----- ----- ----- -----");
 }
 
@@ -86,7 +87,7 @@ QList<WidgetSpec> QxAWidgets() {
     AnalogLevelBox(t, "12gQxA");
     SkeletonTabs(t, "12gQxA", "My 3G-QXA");
     Picture(t, page, ":/media/images/12g-qxa.png", 95);
-    t.pictureValue("mAudioOutImageLabel_2", QRect(510, 75, 175, 16), kAlignLeft,
+    t.pictureValue("mAudioOutImageLabel_2", QRect(512, 75, 173, 16), kAlignLeft,
                    "Analog Audio Output:");
     return t.rows;
 }
@@ -121,10 +122,10 @@ QList<WidgetSpec> QxWidgets() {
     GridLabel(t, src, 20, "mAudioSrcCh12Label", "SRC Ch1/2:");
     SkeletonTabs(t, "12gQx", "My 3G-QXA");
     Picture(t, page, ":/media/images/12g-qx.png", 120);
-    t.pictureValue("mAudioOutImageLabel_2", QRect(510, 100, 175, 16), kAlignLeft, "AES Output:");
-    t.pictureValue("mAESInStatusLabel", QRect(510, 70, 199, 16), kAlignLeft,
+    t.pictureValue("mAudioOutImageLabel_2", QRect(512, 100, 173, 16), kAlignLeft, "AES Output:");
+    t.pictureValue("mAESInStatusLabel", QRect(512, 70, 197, 16), kAlignLeft,
                    "----- ----- ----- -----");
-    t.pictureValue("mAESInImageLabel", QRect(510, 50, 175, 16), kAlignLeft, "AES Input:");
+    t.pictureValue("mAESInImageLabel", QRect(512, 50, 173, 16), kAlignLeft, "AES Input:");
     return t.rows;
 }
 

@@ -370,8 +370,10 @@ private slots:
                     fault(QStringLiteral("cut by the page at %1").arg(Box(pageRect)));
                 }
                 for (const QRect& mark : picture->marks) {
-                    // Less the antialiased rim.
-                    const QRect m = onPage(mark.adjusted(1, 1, -1, -1));
+                    // Across, a caption's end keeps a pixel clear of what it names (text
+                    // that reaches a connector's rim reads as running into it); above and
+                    // below, a line between two connectors may lie against their rims.
+                    const QRect m = onPage(mark.adjusted(-1, 1, 1, -1));
                     if (!m.isEmpty() && m.intersects(caption.visible)) {
                         fault(
                             QStringLiteral("over what %1 draws at %2").arg(picture->name, Box(m)));

@@ -131,11 +131,12 @@ private slots:
         QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
     }
 
-    // The status labels over the picture, where the panel's texts fit them.
+    // The status labels over the picture, where the panel's texts fit them (the HDMI lines end a
+    // pixel short of the jack).
     void overlays_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("protocol") << "mImageHdmiInProtocolLabel" << QRect(67, 48, 141, 15);
+        QTest::newRow("protocol") << "mImageHdmiInProtocolLabel" << QRect(67, 48, 139, 15);
         QTest::newRow("lamp") << "mImageLedIconLabel" << QRect(206, 40, 10, 13);
         QTest::newRow("audio") << "mImagePcmAudioStatusLabel" << QRect(50, 104, 160, 30);
         QTest::newRow("sdi 1") << "mImageSdiOut1FormatLabel" << QRect(530, 39, 170, 15);

@@ -157,9 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 settings.beginGroup(group);
                 model->second->Load(settings);
                 settings.endGroup();
+                // Every block starts at address 0, 3 or 4: one of these packs it (each byte
+                // asked packs the whole block again, so asking for all of them would only
+                // slow the run down).
                 const auto* block = dynamic_cast<const CSettingsBlockBase*>(model->second.get());
-                for (unsigned short address = 0; block != nullptr && address < 64; ++address)
-                    block->GetConfigByte(address);
+                for (const unsigned short address : {0, 3, 4})
+                    if (block != nullptr && block->GetConfigByte(address) != 0)
+                        break;
             }
         }
     }

@@ -1,6 +1,7 @@
 // Status labels: the colour rule, placement next to a label's text, the lamp setters and the
 // SDI input label.
 #include "dalvor_forms.h"
+#include "form_font_size.h"
 #include "status_codes.h"
 #include "status_widgets.h"
 #include "test_main.h"
@@ -72,26 +73,72 @@ private slots:
         QCOMPARE(label.styleSheet(), QString("color: black"));
     }
 
+    // Two texts set side by side as the pictures' status lines set them (the forms' font,
+    // right-aligned beside a right-aligned anchor or left-aligned after a left-aligned one) stay
+    // the asked gap apart on screen: the blank columns between their lettering are counted.
+    void positionNextToText_data() {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QString>("anchorText");
+        QTest::addColumn<QString>("targetText");
+        QTest::newRow("format left of protocol") << true << "HDMI"
+                                                 << "3840x2160p59.94";
+        QTest::newRow("space left of depth") << true << "10 Bit"
+                                             << "422 YCbCr";
+        QTest::newRow("crop left of dither") << true << "Dither:Off"
+                                             << "Crop:Off";
+        QTest::newRow("rate right of standard") << false << "1920x1080i"
+                                                << "59.94";
+        QTest::newRow("range right of space") << false << "RGB 444"
+                                              << "SMPTE";
+    }
     void positionNextToText() {
+        QFETCH(bool, left);
+        QFETCH(QString, anchorText);
+        QFETCH(QString, targetText);
+        const int gap = 4;
         QWidget parent;
-        QLabel anchor(&parent);
-        QLabel target(&parent);
-        anchor.setGeometry(10, 20, 200, 16);
-        target.setGeometry(0, 50, 40, 16);
-        anchor.setText(QString());
-        PositionToRightOfText(&anchor, &target, 4);
-        QCOMPARE(target.pos(), QPoint(14, 50));
-        PositionToLeftOfText(&anchor, &target, 4);
-        QCOMPARE(target.pos(), QPoint(10 + 200 - 40 - 4, 50));
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, Qt::black);
+        parent.setPalette(palette);
+        QLabel anchor(anchorText, &parent);
+        QLabel target(targetText, &parent);
+        for (QLabel* label : {&anchor, &target}) {
+            label->setFont(FormFont(11, QStringLiteral("Lucida Grande")));
+            label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
+        anchor.setGeometry(left ? 170 : 40, 10, 81, 15);
+        target.setGeometry(0, 10, 121, 15);
+        if (left) {
+            PositionToLeftOfText(&anchor, &target, gap);
+        } else {
+            PositionToRightOfText(&anchor, &target, gap);
+        }
+        QCOMPARE(target.size(), QSize(121, 15));
 
-        anchor.setText("1080p59.94");
-        const int width = QFontMetrics(anchor.font()).boundingRect(anchor.text()).width();
-        QVERIFY(width > 0);
-        PositionToRightOfText(&anchor, &target, 4);
-        QCOMPARE(target.pos(), QPoint(14 + width, 50));
-        PositionToLeftOfText(&anchor, &target, 0);
-        QCOMPARE(target.pos(), QPoint(10 + 200 - width - 40, 50));
-        QCOMPARE(target.size(), QSize(40, 16));
+        // The columns each label inks on its own, in the parent's coordinates.
+        const auto inked = [](QLabel& label) {
+            QImage image(label.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            QVector<int> columns;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        columns << label.x() + x;
+                        break;
+                    }
+                }
+            }
+            return columns;
+        };
+        const QVector<int> anchorInk = inked(anchor);
+        const QVector<int> targetInk = inked(target);
+        QVERIFY(!anchorInk.isEmpty() && !targetInk.isEmpty());
+        // The space a text's advance leaves beside its first and last letter counts as gap.
+        const int blank = left ? anchorInk.first() - targetInk.last() - 1
+                               : targetInk.first() - anchorInk.last() - 1;
+        QVERIFY2(blank >= gap, qPrintable(QStringLiteral("%1 blank columns").arg(blank)));
+        QVERIFY2(blank <= gap + 4, qPrintable(QStringLiteral("%1 blank columns").arg(blank)));
     }
 
     // --- Lamps and SDI input label ---
