@@ -212,10 +212,11 @@ def usb_left(c, x, cy):
 
 
 @mark
-def hdmi_right(c, x, cy):
-    """An HDMI socket seen from above, sticking out of the right-hand wall at x."""
-    c.framed_rect(x - 2, cy - 11, x + 16, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
-    c.rect(x + 12, cy - 8, x + 14.5, cy + 8, METAL_DARK)
+def hdmi_right(c, x, cy, depth=16):
+    """An HDMI socket seen from above, sticking out of the right-hand wall at x by depth (a
+    shallow one where captions stand close to the wall)."""
+    c.framed_rect(x - 2, cy - 11, x + depth, cy + 11, METAL, METAL_LINE, 1.5, 1.5)
+    c.rect(x + depth - 4, cy - 8, x + depth - 1.5, cy + 8, METAL_DARK)
 
 
 @mark
@@ -628,7 +629,7 @@ def draw_tyv_sdi():
 # pictures: picture pixel (x, y) at page (128 + x, y - 18). Their arrows show which way each
 # signal goes; the forms' captions stand beside them.
 PYX_BOX = (83, 36, 350, 250)
-PYX_OUTPUT_ROW = 92  # the SDI (or fibre) output, top left
+PYX_OUTPUT_ROW = 92  # the SDI (or fibre) output, top left, and the HDMI input, top right
 PYX_USB_ROW = 185
 PYX_AUDIO_ROWS = (139, 186)  # audio R and L, right
 
@@ -676,12 +677,13 @@ def draw_pyx(fibre):
     else:
         bnc_left(c, left, PYX_OUTPUT_ROW)
     usb_left(c, left, PYX_USB_ROW)
+    hdmi_right(c, right, PYX_OUTPUT_ROW, 8)
     for cy in PYX_AUDIO_ROWS:
         rca_right(c, right, cy)
     box(c, left, top, right, bottom, 14, 4.0)
     lid_logo(c, left, top, right)
     arrow(c, 115, 97, PYX_OUTPUT_ROW)
-    arrow(c, right - 4, right - 24, 92)
+    arrow(c, right - 4, right - 24, PYX_OUTPUT_ROW)
     for cy in PYX_AUDIO_ROWS:
         arrow(c, right - 4, right - 24, cy)
     return c
