@@ -42,7 +42,7 @@ void PacketBox(WidgetTable& t, const QString& stem) {
 // of the picture start a pixel clear of its output connectors (x 512).
 void Picture(WidgetTable& t, const QString& page, const QString& picture, int audioOutY) {
     const QString dot = ":/media/images/ledoffdot.png";
-    Serial(t, page, 244);
+    Serial(t, page, 251); // below the audio caption beside the picture
     t.add("mImageMainLabel", "QLabel", page, QRect(128, 2, 441, 253), "", "").pixmap = picture;
     t.pictureCaption("mImageUSBLabel", QRect(435, 197, 51, 20), kAlignLeft, "USB", kCaptionStyle);
     t.pictureIcon("mImageLed1IconLabel", QRect(230, 51, 10, 13), dot);

@@ -63,8 +63,15 @@ const LongerText kLongerTexts[] = {
     {"VogFiberUi", "mImageConnectLabel", "Disconnected"},
 };
 
+// The version caption under every picture at its longest: a release the catalogue cannot name.
+const QString kLongestVersionCaption = QStringLiteral(
+    "Version: Unknown (reports 10.10; the catalogue names no versions)  Sn: SN000000");
+
 QString LongestText(const QString& form, const QLabel* label) {
     QString text = label->text();
+    if (label->objectName() == QLatin1String("mImageSerialNumberLabel")) {
+        return kLongestVersionCaption;
+    }
     const bool fullFormats = std::any_of(std::begin(kFullFormatForms), std::end(kFullFormatForms),
                                          [&form](const char* name) { return form == name; });
     if (fullFormats && ShowsFormat(text)) {
