@@ -125,8 +125,9 @@ private slots:
         QVERIFY(rig.Settle());
         const Ui_TyvHdmiUi& ui = rig.Ui();
         Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("720p50"));
-        QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x18);
-        QCOMPARE(rig.Register(16), 0x18);
+        // A choice made while a status poll holds the model is stored once the poll ends.
+        QTRY_COMPARE(int(rig.Model().GetConfigByte(16)), 0x18);
+        QTRY_COMPARE(rig.Register(16), 0x18);
         QCOMPARE(ui.mOutHDelaySpinner->maximum(), 1979);
         QCOMPARE(ui.mOutVDelaySpinner->maximum(), 749);
         const int codes[] = {0, 3, 2, 1}; // Auto, Free Run, Ref In, HDMI
