@@ -130,7 +130,11 @@ public:
         , mType(panel.type) {}
 
     // True when the window connected and read the module's settings.
-    bool Start(int runMode = 0) { return WindowRig::Start(runMode) && window->ConfigValid(); }
+    // Connected, and the configuration read that the connection queues on the link done.
+    bool Start(int runMode = 0) {
+        return WindowRig::Start(runMode) &&
+               QTest::qWaitFor([this] { return window->ConfigValid(); }, 10000);
+    }
 
     QWidget* Page() const { return window->MainUi().*(PanelRegistry::Row(mType).page); }
     template <typename T>

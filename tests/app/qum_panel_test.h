@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!pulldown->isHidden());
         QVERIFY(!range->isHidden());
         QCOMPARE(range->x(),
-                 space->x() + space->fontMetrics().boundingRect(space->text()).width() + 4);
+                 space->x() + space->fontMetrics().horizontalAdvance(space->text()) + 4);
 
         // As after a firmware update, which hides the status labels: the first status refresh
         // shows them again, but for those that do not apply.

@@ -196,7 +196,7 @@ private slots:
         const QLabel* protocol = ui.mImageHdmiOutProtocolLabel;
         QCOMPARE(ui.mImageHdmiOutSelectLabel->x(),
                  protocol->x() +
-                     QFontMetrics(protocol->font()).boundingRect(protocol->text()).width() + 4);
+                     QFontMetrics(protocol->font()).horizontalAdvance(protocol->text()) + 4);
 
         // SDI 1 alone: one icon at the reference, no 3D captions.
         registers[12] = 0x09; // SDI 1, RGB 10-bit

@@ -176,7 +176,7 @@ private slots:
         QLabel* protocol = VogForm(w).mImageHdmiProtocolLabel;
         QLabel* crop = VogForm(w).mImageHdmi2kCropLabel;
         QVERIFY(!crop->isHidden());
-        const int width = QFontMetrics(protocol->font()).boundingRect(protocol->text()).width();
+        const int width = QFontMetrics(protocol->font()).horizontalAdvance(protocol->text());
         QCOMPARE(crop->x(), protocol->x() + width + 4);
         QVERIFY(VogForm(w).mImageHdmiOutColorRangeLabel->isVisibleTo(rig.Page()));
 

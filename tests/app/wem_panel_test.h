@@ -105,8 +105,7 @@ private slots:
         QCOMPARE(Picture(rig.Find<QLabel>("mImageLedIconLabel")),
                  QPixmap(":/media/images/" + lamp + ".png").toImage());
         const auto rightOf = [](const QLabel* anchor) {
-            return anchor->x() + QFontMetrics(anchor->font()).boundingRect(anchor->text()).width() +
-                   4;
+            return anchor->x() + QFontMetrics(anchor->font()).horizontalAdvance(anchor->text()) + 4;
         };
         auto* range = rig.Find<QLabel>("mImageDviOutColorRangeLabel");
         QCOMPARE(range->isHidden(),
