@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -580,13 +581,17 @@ private slots:
                  QString("Version: 1.0  Sn: SN000001"));
         QVERIFY(!timer->isActive());
 
-        // No re-read while a chain is queued.
+        // No re-read while a chain is queued. The stand-in thread leaves the window's list
+        // even when a check fails: the window waits for every thread in it when it closes.
         QThread idle;
         Probe(*w).mUpdateThreads.append(&idle);
+        const auto forget = qScopeGuard([w] { Probe(*w).mUpdateThreads.clear(); });
+        // A status read the link was still sending is not the re-read.
+        QVERIFY(w->Engine()->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
         w->FixSlowBootDeviceVersion();
+        QVERIFY(w->Engine()->WaitLinkIdle(5000));
         QCOMPARE(mSims.front()->requests().size(), 0);
-        Probe(*w).mUpdateThreads.clear();
     }
 
     void slowBootNeverWithPendingApplication() {

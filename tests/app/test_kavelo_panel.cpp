@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -127,7 +128,12 @@ public:
                 texts << box->text();
                 box->done(QMessageBox::Ok);
             } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                files->selectFile(mFile);
+                // The file is chosen once per dialog: choosing it again restarts the dialog's
+                // reading of the folder, which a busy machine may then never finish.
+                if (files != mChosenIn) {
+                    files->selectFile(mFile);
+                    mChosenIn = files;
+                }
                 QMetaObject::invokeMethod(files, "accept");
             }
         });
@@ -138,6 +144,7 @@ public:
 private:
     QString mFile;
     QTimer mTimer;
+    QPointer<QFileDialog> mChosenIn;
 };
 
 // A 17-point identity .cube: every entry (r, g, b) / 16, red fastest.
