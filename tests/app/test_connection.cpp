@@ -16,11 +16,11 @@
 #include <QMutex>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>

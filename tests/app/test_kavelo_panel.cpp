@@ -20,9 +20,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
