@@ -938,7 +938,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(Status(), ConnectedOnItsOwn("One", "SN000001"));
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
-        mSims.front()->stop();
+        UnplugSimulator(*mSims.front());
         const bool other = QTest::qWaitFor(
             [w] {
                 return w->Engine()->IsConnected() && !w->IsDiscovering() &&

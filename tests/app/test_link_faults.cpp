@@ -78,7 +78,7 @@ private slots:
         QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
         QCOMPARE(selector->count(), 1);
         w.PostUpdateProgressMessage("Module configure succeeded", 0);
-        rig.sim.stop();
+        UnplugSimulator(rig.sim);
         QVERIFY2(QTest::qWaitFor([&] { return w.ConnectionIsLost(); }, 5000),
                  qPrintable(rig.Status()));
         QCOMPARE(rig.Status(), QString("Connection to the converter lost"));

@@ -67,6 +67,13 @@ bool StartSimulators(const std::vector<SimConverter*>& sims) {
     return true;
 }
 
+void UnplugSimulator(SimConverter& sim) {
+    QStringList paths = qEnvironmentVariable("DALVOR_EXTRA_PORTS").split(':', Qt::SkipEmptyParts);
+    paths.removeAll(sim.slavePath());
+    qputenv("DALVOR_EXTRA_PORTS", paths.join(':').toUtf8());
+    sim.stop();
+}
+
 bool OpenSimulatorPort(CSerialIF& port, const SimConverter& sim) {
     port.QuerySerialPorts();
     const int index = SerialDevicePaths().indexOf(sim.slavePath());
