@@ -313,10 +313,7 @@ private slots:
         QCOMPARE(lists[0][2].toStringList(), QStringList{"SN000001"});
 
         // The converter goes away: nothing found, empty selector, generic page with no type.
-        // Its device node goes with it (a stopped simulator's terminal number may be handed to
-        // another test's simulator at once).
-        mSims.front()->stop();
-        qputenv("DALVOR_EXTRA_PORTS", "");
+        UnplugSimulator(*mSims.front());
         w->Refresh();
         Settle();
         QCOMPARE(messages.last()[0].toString(), QString("No QYR Converter Devices found"));
