@@ -9,4 +9,8 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/..
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
+# A file's hash is kept by its inode and times: every unit built on a precompiled header (about
+# 200 MB) hashes that header, and without the inode cache each of them read it whole again,
+# which took most of the time of a cache hit.
+export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 JOBS="${JOBS:-$(nproc)}"

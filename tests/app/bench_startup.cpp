@@ -3,6 +3,7 @@
 // platform and, where a display is set (Xvfb), on X as well. Run by hand: bench_startup
 // [runs per figure, default 7]; it starts itself once per run and prints medians and ratios.
 #include "application_setup.h"
+#include "build_paths.h"
 #include "mainwindow.h"
 #include "panel_registry.h"
 #include "run_mode.h"
@@ -143,7 +144,7 @@ int main(int argc, char* argv[]) {
     // The shipped catalogue of the source tree, unless the caller names another.
     QStringList common;
     if (qEnvironmentVariableIsEmpty("DALVOR_RESOURCES")) {
-        common << QStringLiteral("DALVOR_RESOURCES=" DALVOR_SOURCE_RESOURCES);
+        common << "DALVOR_RESOURCES=" + SourcePath("resources");
     }
     int panels = 0;
     for (int t = 0; t < PanelRegistry::RowCount(); ++t) {

@@ -1,6 +1,7 @@
 // The window against the simulated converter: discovery, automatic choice, connection
 // results, the generic panel's fields, the slow-boot re-read, the manufacturing Info steps,
 // devices that do not open, and the program's quiet terminal.
+#include "build_paths.h"
 #include "catalogue_files.h"
 #include "config_block_if.h"
 #include "mac_serial_if.h"
@@ -856,7 +857,7 @@ private slots:
         // Standard output is a terminal, as a user's is: each line is written as it is ended.
         program.setStandardOutputFile(terminal.path());
         program.setProcessChannelMode(QProcess::SeparateChannels);
-        program.start(DALVOR_PROGRAM, QStringList());
+        program.start(BuildPath("app/dalvor"), QStringList());
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         // Connected once the status poll asks the module whether it answers: a version request
         // after the search's and the connection's.

@@ -2,6 +2,7 @@
 // device pixel ratio the test runs under (CTest runs it at 72 and 96 dpi and at ratio 2); every
 // widget lies inside the part of its parent that shows; the region views' size captions fit the
 // room they are drawn in.
+#include "build_paths.h"
 #include "dalvor_forms.h"
 #include "form_fonts.h"
 #include "form_list.h"
@@ -261,10 +262,10 @@ private slots:
             listed << QString::fromLatin1(form.name) + ".ui";
         }
         QStringList files =
-            QDir(QStringLiteral(DALVOR_FORMS_DIR)).entryList({"*.ui"}, QDir::Files, QDir::Name);
+            QDir(SourcePath("app/forms")).entryList({"*.ui"}, QDir::Files, QDir::Name);
         QVERIFY(!files.isEmpty());
         // And the forms the build writes from another (the DOVRIN form from the QUM form).
-        files << QDir(QStringLiteral(DALVOR_GENERATED_FORMS_DIR)).entryList({"*.ui"}, QDir::Files);
+        files << QDir(BuildPath("app/forms")).entryList({"*.ui"}, QDir::Files);
         files.sort();
         listed.sort();
         QCOMPARE(listed, files);

@@ -5,6 +5,7 @@
 // a diagram block) or off it, never across its edge. The picture script writes the marks and
 // plates of each picture (picture_marks.json beside the pictures). CTest runs this at 72 and
 // 96 dpi and at a device pixel ratio of 2.
+#include "build_paths.h"
 #include "dalvor_forms.h"
 #include "form_fonts.h"
 #include "form_list.h"
@@ -247,7 +248,7 @@ private slots:
         InitDalvorImages();
         InstallFormFontSubstitutes();
         mFormSheet = PixelFontSheet(MacIF::FontStyleSheet());
-        QFile file(QStringLiteral(DALVOR_PICTURE_MARKS));
+        QFile file(SourcePath("resources/images/picture_marks.json"));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QJsonObject all = QJsonDocument::fromJson(file.readAll()).object();
         QVERIFY(!all.isEmpty());

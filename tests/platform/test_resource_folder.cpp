@@ -1,5 +1,6 @@
 // Resource folder rule and the build's resource layout; the version text from the build.
 #include "app_version.h"
+#include "build_paths.h"
 #include "catalogue_file.h"
 #include "resource_folder.h"
 #include "test_main.h"
@@ -77,10 +78,10 @@ void TestResourceFolder::environmentWins() {
 
 void TestResourceFolder::buildTreeLayout() {
     // The program at build/<dir>/app/dalvor finds build/<dir>/Resources.
-    const QString build = DALVOR_BUILD_DIR;
+    const QString build = BuildPath();
     QCOMPARE(ResolveResourceFolder("", build + "/app", "/nowhere"), build + "/Resources");
     for (const char* dir : {"types", "documentation"}) {
-        const QString source = QString(DALVOR_SOURCE_DIR) + "/resources/" + dir;
+        const QString source = SourcePath("resources/") + dir;
         if (QFileInfo(source).isDir())
             QCOMPARE(QFileInfo(build + "/Resources/" + dir).canonicalFilePath(),
                      QFileInfo(source).canonicalFilePath());

@@ -1,5 +1,6 @@
 // Catalogue files for tests.
 #include "catalogue_files.h"
+#include "build_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ QByteArray MainFpgaXml(int blockLength, bool lookupTables) {
 }
 
 QString ShippedResources() {
-    return QStringLiteral(DALVOR_SOURCE_RESOURCES);
+    return SourcePath("resources");
 }
 
 bool CatalogueDir::write(const QString& relativePath, const QByteArray& data) const {

@@ -1,4 +1,5 @@
 // The simulated converter answers hand-made requests byte for byte, with faults and pacing.
+#include "build_paths.h"
 #include "sim_converter.h"
 #include "sim_settings_json.h"
 #include "test_main.h"
@@ -583,7 +584,7 @@ private slots:
     void qyrsimPrintsSlavePathFirst() {
         cleanup();
         QProcess sim;
-        sim.start(QStringLiteral(QYRSIM_PATH),
+        sim.start(BuildPath("tools/converter_sim/qyrsim"),
                   {"--type", "7", "--serial", "SIM00001", "--app-version", "0.41"});
         QVERIFY(sim.waitForStarted());
         QVERIFY(sim.waitForReadyRead(5000));
@@ -656,7 +657,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, moduleType);
         QFETCH(int, blockLength);
-        QFile json(QStringLiteral(QYRSIM_EXAMPLES) + "/" + file);
+        QFile json(SourcePath("tools/converter_sim/examples/") + file);
         QVERIFY(json.open(QIODevice::ReadOnly));
         SimSettings settings;
         QString error;
@@ -669,14 +670,14 @@ private slots:
     // converter of its application version (16 bytes above 0.39 and below 1.0, else 8).
     void exampleNamesFit_data() {
         QTest::addColumn<QString>("file");
-        const QStringList files =
-            QDir(QStringLiteral(QYRSIM_EXAMPLES)).entryList({"*.json"}, QDir::Files, QDir::Name);
+        const QStringList files = QDir(SourcePath("tools/converter_sim/examples"))
+                                      .entryList({"*.json"}, QDir::Files, QDir::Name);
         for (const QString& file : files)
             QTest::newRow(qPrintable(file)) << file;
     }
     void exampleNamesFit() {
         QFETCH(QString, file);
-        QFile json(QStringLiteral(QYRSIM_EXAMPLES) + "/" + file);
+        QFile json(SourcePath("tools/converter_sim/examples/") + file);
         QVERIFY(json.open(QIODevice::ReadOnly));
         SimSettings settings;
         QString error;
