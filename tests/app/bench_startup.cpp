@@ -1,8 +1,12 @@
 // Start-up of the program against an empty Qt window: time from process start to the window
-// shown (the shipped catalogue loaded, the panels made) and peak memory, on the offscreen
-// platform and, where a display is set (Xvfb), on X as well. Run by hand: bench_startup
-// [runs per figure, default 7]; it starts itself once per run and prints medians and ratios.
+// shown (mapped and exposed; the shipped catalogue loaded, the panels made) and peak memory.
+// Both sides prepare Qt alike and load the same OpenGL integration: on the offscreen platform,
+// and where a display is set (Xvfb) on X both without and both with the OpenGL integration.
+// Each figure is the median and range of 5 starts of each side taking turns; a ratio pairs
+// each start of the program with the empty window's start before it. Run by hand:
+//   Xvfb :91 -screen 0 1920x1080x24 &   DISPLAY=:91 bench_startup
 #include "application_setup.h"
+#include "bench_figures.h"
 #include "build_paths.h"
 #include "mainwindow.h"
 #include "panel_registry.h"
@@ -19,7 +23,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -55,9 +58,8 @@ void Shown() {
 // One measured start: "shown", then "<seconds to shown by the kernel's clock> <peak MB>
 // <forms built>" on standard output.
 int MeasureOnce(int argc, char** argv, bool program) {
-    if (program) {
-        PrepareApplication();
-    }
+    // Both sides: the same scaling, and the OpenGL integration the environment names.
+    PrepareApplication();
     QApplication app(argc, argv);
     double shownAfter = 0;
     int built = 0;
@@ -87,6 +89,8 @@ int MeasureOnce(int argc, char** argv, bool program) {
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%.4f %.1f %d\n", shownAfter, usage.ru_maxrss / 1024.0, built);
+    // Out before the exit handlers run: a leak checker's report ends the process unflushed.
+    std::fflush(stdout);
     return 0;
 }
 
@@ -96,38 +100,54 @@ struct Figures {
     int built = 0;
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+// One start of this program in a mode, with extra environment. The time runs from the start of
+// the process to its line saying the window is shown.
+Figures MeasureStart(const QString& mode, const QStringList& environment) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& pair : environment) {
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    }
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    child.waitForReadyRead(60000);
+    Figures figures;
+    figures.seconds = clock.nsecsElapsed() / 1e9;
+    child.waitForFinished(60000);
+    const QList<QByteArray> fields =
+        child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    figures.megabytes = fields.value(1).toDouble();
+    figures.built = fields.value(2).toInt();
+    return figures;
 }
 
-// Median figures of runs starts of this program in a mode, with extra environment. The time
-// runs from the start of the process to its line saying the window is shown.
-Figures Measure(const QString& mode, const QStringList& environment, int runs) {
-    std::vector<double> seconds;
-    std::vector<double> megabytes;
-    Figures figures;
-    for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& pair : environment) {
-            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
-        }
-        child.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QCoreApplication::applicationFilePath(), {mode});
-        child.waitForReadyRead(60000);
-        seconds.push_back(clock.nsecsElapsed() / 1e9);
-        child.waitForFinished(60000);
-        const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
-        const QList<QByteArray> fields = lines.last().split(' ');
-        megabytes.push_back(fields.value(1).toDouble());
-        figures.built = fields.value(2).toInt();
+// The program against the empty window in the same environment, their starts taking turns.
+void Compare(const char* name, const QStringList& environment, int panels) {
+    using namespace bench_figures;
+    std::vector<double> emptySeconds, emptyMegabytes, programSeconds, programMegabytes;
+    int built = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        const Figures empty = MeasureStart("--empty", environment);
+        const Figures program = MeasureStart("--program", environment);
+        emptySeconds.push_back(empty.seconds);
+        emptyMegabytes.push_back(empty.megabytes);
+        programSeconds.push_back(program.seconds);
+        programMegabytes.push_back(program.megabytes);
+        built = program.built;
     }
-    figures.seconds = Median(seconds);
-    figures.megabytes = Median(megabytes);
-    return figures;
+    std::printf("%s:\n", name);
+    std::printf("  empty Qt window:  %s s, %s MB peak\n",
+                qPrintable(Text(SpreadOf(emptySeconds), 3)),
+                qPrintable(Text(SpreadOf(emptyMegabytes), 1)));
+    std::printf("  Dalvor:           %s s, %s MB peak, %d of %d forms built at start\n",
+                qPrintable(Text(SpreadOf(programSeconds), 3)),
+                qPrintable(Text(SpreadOf(programMegabytes), 1)), built, panels);
+    std::printf("  ratio:            %s time (goal <= 1.5), %s memory\n",
+                qPrintable(Text(SpreadOf(Ratios(programSeconds, emptySeconds)), 2)),
+                qPrintable(Text(SpreadOf(Ratios(programMegabytes, emptyMegabytes)), 2)));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -140,7 +160,6 @@ int main(int argc, char* argv[]) {
     }
 
     QCoreApplication app(argc, argv);
-    const int runs = mode.toInt() > 0 ? mode.toInt() : 7;
     // The shipped catalogue of the source tree, unless the caller names another.
     QStringList common;
     if (qEnvironmentVariableIsEmpty("DALVOR_RESOURCES")) {
@@ -150,33 +169,17 @@ int main(int argc, char* argv[]) {
     for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
         panels += PanelRegistry::Row(t).HasPanel() ? 1 : 0;
     }
-    std::printf("medians of %d starts each; %d panels registered\n", runs, panels);
-
-    struct Platform {
-        const char* name;
-        QStringList environment;
-    };
-    std::vector<Platform> platforms = {{"offscreen", {"QT_QPA_PLATFORM=offscreen"}}};
+    std::printf("%d starts of each, taking turns; median (min-max); %d panels registered\n",
+                bench_figures::kRuns, panels);
+    Compare("offscreen", common + QStringList{"QT_QPA_PLATFORM=offscreen"}, panels);
     if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-        platforms.push_back({"X display", {"QT_QPA_PLATFORM=xcb"}});
-    }
-    for (const Platform& platform : platforms) {
-        const Figures empty = Measure("--empty", common + platform.environment, runs);
-        const Figures program = Measure("--program", common + platform.environment, runs);
-        std::printf("%s:\n", platform.name);
-        std::printf("  empty Qt window:  %.3f s, %.1f MB peak\n", empty.seconds, empty.megabytes);
-        std::printf("  Dalvor:           %.3f s, %.1f MB peak, %d of %d forms built at start\n",
-                    program.seconds, program.megabytes, program.built, panels);
-        std::printf("  ratio:            %.2f time (goal <= 1.5), %.2f memory\n",
-                    program.seconds / empty.seconds, program.megabytes / empty.megabytes);
-        if (platform.environment.contains("QT_QPA_PLATFORM=xcb")) {
-            // What a user's environment that asks for the OpenGL integration costs.
-            const Figures gl = Measure(
-                "--program",
-                common + platform.environment + QStringList{"QT_XCB_GL_INTEGRATION=xcb_glx"}, runs);
-            std::printf("  Dalvor, OpenGL integration asked for: %.3f s, %.1f MB peak\n",
-                        gl.seconds, gl.megabytes);
-        }
+        // The OpenGL integration is named for both sides, so that neither loads what the other
+        // does not: the program leaves it out by default, a user's environment may ask for it.
+        const QStringList x = common + QStringList{"QT_QPA_PLATFORM=xcb"};
+        Compare("X display, no OpenGL integration", x + QStringList{"QT_XCB_GL_INTEGRATION=none"},
+                panels);
+        Compare("X display, OpenGL integration (GLX)",
+                x + QStringList{"QT_XCB_GL_INTEGRATION=xcb_glx"}, panels);
     }
     return 0;
 }
