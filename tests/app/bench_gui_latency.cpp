@@ -1,23 +1,42 @@
-// Responsiveness of the window while it talks to a converter: how late a 10 ms GUI timer fires
-// while connected to the simulated converter at line rate, with 256 status registers read every
-// second, and what the user meets when the converter misbehaves. Run by hand:
-//   bench_gui_latency [seconds]   latency, module answering normally, answering
-//                                 not-done-yet to every status read, and answering while the
-//                                 user changes a setting every second (default 60 s each)
-//   bench_gui_latency faults      one row per fault scenario
+// Responsiveness of the window while it talks to a converter, against an empty Qt window in the
+// same process: a thread posts a call to the window's thread every 10 ms and each call records
+// how long it waited in the queue. One row per model that has a simulated converter among the
+// examples, connected at line rate and polling as for a user; the VOG-3G also with its status
+// reads answered not-done-yet and with a setting changed every second. The simulator runs in a
+// process of its own (this program started again), so the window's process holds what a
+// user's does. Each row gives the median and range over 5 runs of the p99 wait, and each run's
+// p99 over the empty window's median. Run by hand:
+//   bench_gui_latency [seconds per run, default 10] [model name, e.g. VOG-3G: that row alone]
+//   bench_gui_latency faults      one row per fault scenario, the longest wait in each (its
+//                                 simulator in this process, which the scenarios steer)
+#include "application_setup.h"
+#include "bench_figures.h"
+#include "build_paths.h"
+#include "module_type.h"
+#include "panel_registry.h"
 #include "panel_rig.h"
 #include "serial_if.h"
+#include "sim_settings_json.h"
 #include "vog.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
+#include <thread>
 #include <vector>
 
 using namespace panel_rig;
@@ -28,113 +47,217 @@ const PanelUnderTest kVog{
     kModuleVog3G, "VOG-3G", CVog::kBlockLength, Regs({}), "", {}, "", "", "", "", "",
 };
 
-// Lateness of a 10 ms timer, in milliseconds, sampled while the event loop runs.
-class LatencyProbe {
+// How long a call posted to the window's thread waits in its event queue: a thread of its own
+// posts one every 10 ms and each records, when it runs, how long ago it was posted.
+class QueueWaitProbe {
 public:
-    LatencyProbe() {
-        mTimer.setInterval(10);
-        mTimer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&mTimer, &QTimer::timeout, [this] {
-            const qint64 now = mClock.nsecsElapsed();
-            if (mLast >= 0)
-                mLate.push_back(double(now - mLast) / 1e6 - 10.0);
-            mLast = now;
+    ~QueueWaitProbe() { Stop(); }
+    void Start() {
+        mWaits.clear();
+        mClock.start();
+        mRunning = true;
+        mPoster = std::thread([this] {
+            auto next = std::chrono::steady_clock::now();
+            while (mRunning) {
+                next += std::chrono::milliseconds(10);
+                std::this_thread::sleep_until(next);
+                const qint64 posted = mClock.nsecsElapsed();
+                QMetaObject::invokeMethod(
+                    &mReceiver,
+                    [this, posted] { mWaits.push_back((mClock.nsecsElapsed() - posted) / 1e6); },
+                    Qt::QueuedConnection);
+            }
         });
     }
-    void Start() {
-        mLate.clear();
-        mLast = -1;
-        mClock.start();
-        mTimer.start();
+    // The calls posted last run before the figures are read.
+    void Stop() {
+        if (!mPoster.joinable())
+            return;
+        mRunning = false;
+        mPoster.join();
+        QCoreApplication::processEvents();
     }
-    void Stop() { mTimer.stop(); }
-    double Max() const { return mLate.empty() ? 0 : *std::max_element(mLate.begin(), mLate.end()); }
+    double Max() const {
+        return mWaits.empty() ? 0 : *std::max_element(mWaits.begin(), mWaits.end());
+    }
     double Percentile(double p) const {
-        if (mLate.empty())
+        if (mWaits.empty())
             return 0;
-        std::vector<double> sorted = mLate;
+        std::vector<double> sorted = mWaits;
         std::sort(sorted.begin(), sorted.end());
         return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size())))];
     }
 
 private:
-    QTimer mTimer;
+    QObject mReceiver; // on the window's thread
     QElapsedTimer mClock;
-    qint64 mLast = -1;
-    std::vector<double> mLate;
+    std::atomic<bool> mRunning{false};
+    std::thread mPoster;
+    std::vector<double> mWaits;
 };
 
-// A panel reading 256 status registers every second, as two reads of 128, on the link as a
-// panel's register loader runs.
-class RegisterReader {
-public:
-    explicit RegisterReader(MainWindow& window)
-        : mWindow(window) {
-        mTimer.setInterval(1000);
-        QObject::connect(&mTimer, &QTimer::timeout, [this, &window] {
-            CCmdEngine* engine = window.Engine();
-            if (!window.IsConnected() || window.EngineBusy() || mPending) {
-                return;
-            }
-            mPending = true;
-            engine->PostStatusRead(
-                [this, engine] {
-                    engine->PeekDataBuffer(kInterfaceSPIControl, 0, 0, mImage.data(), 128);
-                    engine->PeekDataBuffer(kInterfaceSPIControl, 0, 128, mImage.data() + 128, 128);
-                },
-                &mTimer, [this] { mPending = false; });
-        });
-        mTimer.start();
+// The p99 queue wait of each of the runs, in milliseconds, the event loop running meanwhile.
+std::vector<double> WaitP99s(int seconds) {
+    std::vector<double> p99s;
+    QueueWaitProbe probe;
+    for (int run = 0; run < bench_figures::kRuns; ++run) {
+        probe.Start();
+        QTest::qWait(seconds * 1000);
+        probe.Stop();
+        p99s.push_back(probe.Percentile(0.99));
     }
-    // Its last read has run before it goes.
-    ~RegisterReader() {
-        mTimer.stop();
-        mWindow.Engine()->WaitLinkIdle(10000);
+    return p99s;
+}
+
+// A row: the runs' p99 waits, and each over the empty window's median.
+void PrintRow(const QString& name, const std::vector<double>& p99s, double emptyMedian) {
+    using namespace bench_figures;
+    std::vector<double> ratios;
+    for (double p99 : p99s)
+        ratios.push_back(emptyMedian > 0 ? p99 / emptyMedian : 0);
+    std::printf("| %s | %s ms | %s |\n", qPrintable(name), qPrintable(Text(SpreadOf(p99s), 2)),
+                qPrintable(Text(SpreadOf(ratios), 2)));
+    std::fflush(stdout);
+}
+
+QString ExamplesFolder() {
+    return SourcePath("tools/converter_sim/examples");
+}
+
+// The example files of the converters whose type has a panel, in the registry's order.
+std::map<int, QString> Examples() {
+    std::map<int, QString> byType;
+    QDir folder(ExamplesFolder());
+    for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        SimSettings settings;
+        if (file.open(QIODevice::ReadOnly) &&
+            simSettingsFromJson(file.readAll(), settings, nullptr)) {
+            const int type = settings.identity.moduleType;
+            if (type < PanelRegistry::RowCount() && PanelRegistry::Row(type).HasPanel())
+                byType.emplace(type, file.fileName());
+        }
+    }
+    return byType;
+}
+
+QString ModelName(int type) {
+    return CModuleType::GetModuleTypeIDName(ModuleTypeID(type));
+}
+
+// The simulated converter of an example file at line rate, served until standard input ends;
+// its port first on standard output. A line "storm" on standard input makes it answer every
+// status read not-done-yet from then on.
+int SimulatorRun(const QString& example) {
+    SimSettings settings;
+    QFile file(example);
+    if (!file.open(QIODevice::ReadOnly) || !simSettingsFromJson(file.readAll(), settings, nullptr))
+        return 1;
+    SimConverter sim(settings);
+    sim.setPacing(true);
+    if (!sim.start())
+        return 1;
+    std::printf("%s\n", qPrintable(sim.slavePath()));
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin) != nullptr) {
+        if (QByteArray(line).trimmed() == "storm") {
+            SimFault storm = Fault(SimFaultKind::NotDoneYet, kPeek, 1000000, -1);
+            storm.intervalMs = 50;
+            sim.addFault(storm);
+        }
+    }
+    sim.stop();
+    return 0;
+}
+
+// A simulated converter in a process of its own (this program started again), so that the
+// window's process holds what a user's does and nothing more; the window finds its port.
+class SimulatorProcess {
+public:
+    bool Start(const QString& example) {
+        mChild.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        mChild.start(QCoreApplication::applicationFilePath(), {"--simulator", example});
+        while (!mChild.canReadLine() && mChild.waitForReadyRead(30000)) {
+        }
+        const QByteArray port = mChild.readLine().trimmed();
+        qputenv("DALVOR_EXTRA_PORTS", port);
+        return !port.isEmpty();
+    }
+    void Storm() { mChild.write("storm\n"); }
+    ~SimulatorProcess() {
+        mChild.closeWriteChannel();
+        mChild.waitForFinished(30000);
+        qunsetenv("DALVOR_EXTRA_PORTS");
     }
 
 private:
-    MainWindow& mWindow;
-    QTimer mTimer;
-    RegisterImage mImage{};
-    bool mPending = false;
+    QProcess mChild;
 };
 
-enum class Load { kAnswering, kNotDoneYet, kSettingChanges };
+// What runs beside the model's own polling: nothing, or a load begun once connected.
+using Load = std::function<void(MainWindow&, SimulatorProcess&, QTimer&)>;
 
-void Latency(Load load, int seconds) {
-    const bool busy = load == Load::kNotDoneYet;
-    Rig rig(kVog);
-    rig.sim.setPacing(true);
-    if (!rig.Start()) {
-        std::printf("could not connect to the simulated converter\n");
-        return;
-    }
-    if (busy) {
-        SimFault storm = Fault(SimFaultKind::NotDoneYet, kPeek, 1000000, -1);
-        storm.intervalMs = 50;
-        rig.sim.addFault(storm);
-    }
-    RegisterReader reader(*rig.window);
-    // The user's setting changes: the block written, then the configuration read back.
+// The model's runs, connected at line rate through the window's own search, after the reads
+// of the connection are over; empty when it does not connect.
+std::vector<double> ModelP99s(const QString& example, int seconds, const Load& load = {}) {
+    SimulatorProcess sim;
+    if (!sim.Start(example))
+        return {};
+    std::unique_ptr<MainWindow> window = NewWindow(0);
+    if (!WaitForSearch(*window) || !window->Engine()->IsConnected() ||
+        !QTest::qWaitFor([&window] { return window->ConfigValid(); }, 10000))
+        return {};
+    window->show();
     QTimer changes;
-    changes.setInterval(1000);
-    auto* combo = rig.Find<QComboBox>("mInputColorSpaceComboBox");
-    QObject::connect(&changes, &QTimer::timeout,
-                     [combo] { ChooseNow(combo, combo->currentIndex() == 1 ? 2 : 1); });
-    if (load == Load::kSettingChanges)
-        changes.start();
-    LatencyProbe probe;
-    rig.window->Engine()->TakeLongestGuiWaitMs();
-    probe.Start();
-    QTest::qWait(seconds * 1000);
-    probe.Stop();
-    std::printf("%-34s max %8.1f ms   p99 %8.1f ms   p50 %6.1f ms   longest wait on the link "
-                "%lld ms\n",
-                busy                            ? "status reads answered not-done-yet"
-                : load == Load::kSettingChanges ? "a setting changed every second"
-                                                : "module answering",
-                probe.Max(), probe.Percentile(0.99), probe.Percentile(0.5),
-                rig.window->Engine()->TakeLongestGuiWaitMs());
+    if (load)
+        load(*window, sim, changes);
+    QTest::qWait(1000);
+    return WaitP99s(seconds);
+}
+
+void Latency(int seconds, const QString& only) {
+    std::printf("event-queue wait p99 of a call posted every 10 ms; %d runs of %d s each; median "
+                "(min-max)\n| window | p99 | ratio to the empty window |\n|---|---|---|\n",
+                bench_figures::kRuns, seconds);
+    double emptyMedian = 0;
+    {
+        QMainWindow empty;
+        empty.resize(709, 537);
+        empty.show();
+        if (!QTest::qWaitForWindowExposed(&empty))
+            std::printf("the empty window was not shown\n");
+        QTest::qWait(1000);
+        const std::vector<double> p99s = WaitP99s(seconds);
+        emptyMedian = bench_figures::SpreadOf(p99s).median;
+        PrintRow("empty Qt window", p99s, emptyMedian);
+    }
+    for (const auto& [type, example] : Examples()) {
+        const QString name = ModelName(type);
+        if (!only.isEmpty() && name != only)
+            continue;
+        const std::vector<double> p99s = ModelP99s(example, seconds);
+        if (p99s.empty())
+            std::printf("| %s | did not connect | |\n", qPrintable(name));
+        else
+            PrintRow(name, p99s, emptyMedian);
+        if (type != kModuleVog3G)
+            continue;
+        // The VOG-3G under load: its status reads answered not-done-yet, and a setting the user
+        // changes every second (the block written, then the configuration read back).
+        const Load storm = [](MainWindow&, SimulatorProcess& sim, QTimer&) { sim.Storm(); };
+        const Load changes = [](MainWindow& window, SimulatorProcess&, QTimer& timer) {
+            QWidget* page = window.MainUi().*(PanelRegistry::Row(kModuleVog3G).page);
+            auto* combo = page->findChild<QComboBox*>("mInputColorSpaceComboBox");
+            QObject::connect(&timer, &QTimer::timeout,
+                             [combo] { ChooseNow(combo, combo->currentIndex() == 1 ? 2 : 1); });
+            timer.start(1000);
+        };
+        PrintRow(name + ", status reads answered not-done-yet", ModelP99s(example, seconds, storm),
+                 emptyMedian);
+        PrintRow(name + ", a setting changed every second", ModelP99s(example, seconds, changes),
+                 emptyMedian);
+    }
 }
 
 // One fault scenario: what it does to the converter, what ends it, and the user's control
@@ -154,7 +277,7 @@ void RunScenario(const Scenario& s) {
         return;
     }
     MainWindow& w = *rig.window;
-    LatencyProbe probe;
+    QueueWaitProbe probe;
     probe.Start();
     rig.sim.clearRecord();
     s.fault(rig);
@@ -238,8 +361,11 @@ void Faults() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 2 && QByteArray(argv[1]) == "--simulator")
+        return SimulatorRun(QString::fromLocal8Bit(argv[2]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareApplication();
     QApplication app(argc, argv);
     QTemporaryDir home;
     QTemporaryDir config;
@@ -252,9 +378,7 @@ int main(int argc, char* argv[]) {
         Faults();
         return 0;
     }
-    const int seconds = arg.isEmpty() ? 60 : arg.toInt();
-    Latency(Load::kAnswering, seconds);
-    Latency(Load::kNotDoneYet, seconds);
-    Latency(Load::kSettingChanges, seconds);
+    const int seconds = arg.isEmpty() ? 10 : std::max(1, arg.toInt());
+    Latency(seconds, argc > 2 ? QString(argv[2]) : QString());
     return 0;
 }
