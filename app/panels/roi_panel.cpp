@@ -451,6 +451,35 @@ void RoiPanel<Ui, Model>::SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int 
     b->SetContrain(RoiConstrain(mode), w, h);
 }
 
+// The stored input region a new constraint starts from (the remembered one where the user
+// leaves Auto), with the views constrained.
+template <class Ui, class Model>
+QRect RoiPanel<Ui, Model>::BeginConstraint(int mode, QSize itemSize, bool fromUser) {
+    QRect r = StoredIn();
+    if (ConstraintOf(*mInView) == kRoiAuto && fromUser)
+        r = MergeRegionPreference(mode, r, ReadRoiPreferenceRect("PrefRoi", r));
+    SetConstraintBoth(mInView, mPictureInView, mode, itemSize.width(), itemSize.height());
+    return r;
+}
+
+// The fit after a constraint: Auto with it, the remembered fit where the region leaves Auto,
+// else the model's fit again where the region's size changed.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::FollowConstraint(const Model& m, bool on, bool wasOn, bool resized,
+                                           bool fromUser) {
+    QComboBox& fits = *mUi->mOutFitComboBox;
+    if (!on && wasOn) {
+        fits.setCurrentIndex(kFitAuto);
+        SelectRoiFit(kFitAuto, fromUser);
+    } else if (on && !wasOn) {
+        const int fit = PreferredIndex(Key("SelectRoiFitIndex"), fits.count(), mCore.fitFallback);
+        fits.setCurrentIndex(fit);
+        SelectRoiFit(fit, fromUser);
+    } else if (resized) {
+        SelectRoiFit(on ? int(m.GetOutFitIndex()) : int(kFitAuto), false);
+    }
+}
+
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSize size,
                                             int variableIndex) {
@@ -842,48 +871,6 @@ void RoiPanel<Ui, Model>::SelectSdiOutFormat(int index) {
 }
 
 template <class Ui, class Model>
-void RoiPanel<Ui, Model>::SelectSmpteRange(int index) {
-    if constexpr (kRoiInputControls<Ui>) {
-        if (Model* m = UserModel()) {
-            m->SetSmpteRange(index == 1, true);
-            StartConfigTimer();
-        }
-    }
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::CheckFlickerFiltering(int state) {
-    if (Model* m = UserModel()) {
-        mUi->mFlickerFilteringCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetFlickerFiltering(state != Qt::Unchecked, true);
-        StartConfigTimer();
-    }
-}
-
-// Raster edge filtering on is sharp blanking off.
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::CheckSharpBlanking(int state) {
-    if (Model* m = UserModel()) {
-        mUi->mSharpBlankingCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetSharpBlanking(state == Qt::Unchecked, true);
-        StartConfigTimer();
-    }
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::SelectGenlock(int index) {
-    // An index outside the menu names no source: the genlock stays as it is.
-    if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
-        return;
-    if (Model* m = UserModel()) {
-        m->SetGenLockSelect(
-            static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()), true);
-        TryHVDelayEnable();
-        StartConfigTimer();
-    }
-}
-
-template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectOutHDelay(int v) {
     StoreDelay(true, mCore.hDelayInTens ? RoundDelayToTen(v) : v);
 }
@@ -910,28 +897,6 @@ void RoiPanel<Ui, Model>::StoreDelay(bool horizontal, int v) {
             UpdateVDelay(limited);
         }
         StartConfigTimer();
-    }
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::SelectAnalogMap(int index) {
-    if constexpr (kRoiInputControls<Ui>) {
-        if (Model* m = UserModel()) {
-            m->SetAudioChannelMap(static_cast<unsigned char>(index), true);
-            StartConfigTimer();
-        }
-    }
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::HdmiAudioConversion(bool checked) {
-    if constexpr (kRoiInputControls<Ui>) {
-        if (!checked)
-            return;
-        if (Model* m = UserModel()) {
-            m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), true);
-            StartConfigTimer();
-        }
     }
 }
 

@@ -149,17 +149,64 @@ public:
 
     // Output, genlock, delays, matte and the HDMI input's controls.
     void SelectSdiOutFormat(int index);
-    void SelectSmpteRange(int index);
-    void CheckSharpBlanking(int state);
-    void CheckFlickerFiltering(int state);
-    void SelectGenlock(int index);
+    void SelectSmpteRange(int index) {
+        if constexpr (kRoiInputControls<Ui>) {
+            if (Model* m = UserModel()) {
+                m->SetSmpteRange(index == 1, true);
+                StartConfigTimer();
+            }
+        }
+    }
+    // Raster edge filtering on is sharp blanking off.
+    void CheckSharpBlanking(int state) {
+        if (Model* m = UserModel()) {
+            mUi->mSharpBlankingCheckBox->setText(SwitchText(state != Qt::Unchecked));
+            m->SetSharpBlanking(state == Qt::Unchecked, true);
+            StartConfigTimer();
+        }
+    }
+    void CheckFlickerFiltering(int state) {
+        if (Model* m = UserModel()) {
+            mUi->mFlickerFilteringCheckBox->setText(SwitchText(state != Qt::Unchecked));
+            m->SetFlickerFiltering(state != Qt::Unchecked, true);
+            StartConfigTimer();
+        }
+    }
+    void SelectGenlock(int index) {
+        // An index outside the menu names no source: the genlock stays as it is.
+        if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
+            return;
+        if (Model* m = UserModel()) {
+            m->SetGenLockSelect(
+                static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()),
+                true);
+            TryHVDelayEnable();
+            StartConfigTimer();
+        }
+    }
     void TryHVDelayEnable();
     void SelectOutHDelay(int v);
     // The slider of a panel whose horizontal delay moves in tens.
     void SlideOutHDelay(int v) { SelectOutHDelay(mCore.hDelayInTens ? v * kDelayStep : v); }
     void SelectOutVDelay(int v);
-    void SelectAnalogMap(int index);
-    void HdmiAudioConversion(bool checked);
+    void SelectAnalogMap(int index) {
+        if constexpr (kRoiInputControls<Ui>) {
+            if (Model* m = UserModel()) {
+                m->SetAudioChannelMap(static_cast<unsigned char>(index), true);
+                StartConfigTimer();
+            }
+        }
+    }
+    void HdmiAudioConversion(bool checked) {
+        if constexpr (kRoiInputControls<Ui>) {
+            if (!checked)
+                return;
+            if (Model* m = UserModel()) {
+                m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), true);
+                StartConfigTimer();
+            }
+        }
+    }
     void OpenColorPicker();
     void ColorPickerChanged(const QColor& color);
 
@@ -228,6 +275,8 @@ protected:
     void StoreOut(const QRect& r, bool send) { StoreOutRegion(*TheModel(), r, send); }
     void SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h);
     bool LeaveAuto();
+    QRect BeginConstraint(int mode, QSize itemSize, bool fromUser);
+    void FollowConstraint(const Model& m, bool on, bool wasOn, bool resized, bool fromUser);
     // Warns that a fixed size does not fit the input (text: %1x%2 the input, %3x%4 the size)
     // and shows the selection menu's variable item with the views free.
     void WarnRegionClipped(const char* text, QSize screen, QSize size, int variableIndex);

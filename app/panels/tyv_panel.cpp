@@ -529,13 +529,9 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
         itemSize = QSize(sizes[size].width, sizes[size].height);
     if (chosen.followsOutput)
         itemSize = OutputVideo();
-    const int previousMode = ConstraintOf(*mInView);
     const QSize screen(mInView->ScreenW(), mInView->ScreenH());
-    QRect r = StoredIn();
-    if (previousMode == kRoiAuto && fromUser)
-        r = MergeRegionPreference(mode, r, ReadRoiPreferenceRect("PrefRoi", r));
+    QRect r = this->BeginConstraint(mode, itemSize, fromUser);
     const QSize before = r.size();
-    SetConstraintBoth(mInView, mPictureInView, mode, itemSize.width(), itemSize.height());
 
     // A new selection, or a new fixed aspect, re-fits the region to the view's aspect.
     const int shown = ui.mInConstraintsComboBox->currentIndex();
@@ -576,18 +572,7 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
             WriteRoiPreferenceIndex(Key("SelectRoiFixedSizeIndex"), size);
     }
     UpdateInProxy(r.x(), r.y(), r.width(), r.height());
-
-    if (!on && outWasOn) {
-        ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
-        SelectRoiFit(kFitAuto, fromUser);
-    } else if (on && !outWasOn) {
-        const int fit = IndexOr(ReadRoiPreferenceIndex(Key("SelectRoiFitIndex")),
-                                ui.mOutFitComboBox->count(), kFitAspect);
-        ui.mOutFitComboBox->setCurrentIndex(fit);
-        SelectRoiFit(fit, fromUser);
-    } else if (r.size() != before) {
-        SelectRoiFit(on ? int(m->GetOutFitIndex()) : int(kFitAuto), false);
-    }
+    this->FollowConstraint(*m, on, outWasOn, r.size() != before, fromUser);
     SetInputControlsEnable(true);
     StartConfigTimer();
     mConstraintsMutex.unlock();

@@ -101,6 +101,24 @@ void ZunPanel::ZunSelectOutWidth(int v) {
 void ZunPanel::ZunSelectOutHeight(int v) {
     SelectOutHeight(v);
 }
+void ZunPanel::ZunSelectSmpteRange(int index) {
+    SelectSmpteRange(index);
+}
+void ZunPanel::ZunCheckSharpBlanking(int state) {
+    CheckSharpBlanking(state);
+}
+void ZunPanel::ZunCheckFlickerFiltering(int state) {
+    CheckFlickerFiltering(state);
+}
+void ZunPanel::ZunSelectGenlock(int index) {
+    SelectGenlock(index);
+}
+void ZunPanel::ZunSelectAnalogMap(int index) {
+    SelectAnalogMap(index);
+}
+void ZunPanel::ZunHdmiAudioConversion(bool checked) {
+    HdmiAudioConversion(checked);
+}
 
 // --- Set-up ---
 
@@ -276,13 +294,9 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
     if (item.followsOutput) {
         itemSize = OutputVideo();
     }
-    const int previous = ConstraintOf(*mInView);
     const QSize screen(mInView->ScreenW(), mInView->ScreenH());
-    QRect r = StoredIn();
-    if (previous == kRoiAuto && fromUser)
-        r = MergeRegionPreference(c, r, ReadRoiPreferenceRect("PrefRoi", r));
+    QRect r = BeginConstraint(c, itemSize, fromUser);
     const QSize before = r.size();
-    SetConstraintBoth(mInView, mPictureInView, c, itemSize.width(), itemSize.height());
 
     if (c == kRoiFixedAspect) {
         // A different fixed-aspect item re-fits the region to its aspect, keeping its corner.
@@ -320,17 +334,7 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
     if (fromUser && index != 0)
         WriteRoiPreferenceIndex(Key(kZunRow.constraintKey), index);
     UpdateInProxy(r.x(), r.y(), r.width(), r.height());
-
-    if (!enable && oldEnable) {
-        ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
-        SelectRoiFit(kFitAuto, fromUser);
-    } else if (enable && !oldEnable) {
-        const int fit = ReadRoiPreferenceIndex(Key("SelectRoiFitIndex"));
-        ui.mOutFitComboBox->setCurrentIndex(fit);
-        SelectRoiFit(fit, fromUser);
-    } else if (r.size() != before) {
-        SelectRoiFit(enable ? int(m->GetOutFitIndex()) : int(kFitAuto), false);
-    }
+    FollowConstraint(*m, enable, oldEnable, r.size() != before, fromUser);
     SetInputViewsEnable(true);
     StartConfigTimer();
     mConstraintsMutex.unlock();

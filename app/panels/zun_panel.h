@@ -59,15 +59,15 @@ public:
     void ZunPickScreenButtonChanged() { PickScreenButtonChanged(); }
 
     // Controls.
-    void ZunSelectSmpteRange(int index) { SelectSmpteRange(index); }
-    void ZunCheckSharpBlanking(int state) { CheckSharpBlanking(state); }
-    void ZunCheckFlickerFiltering(int state) { CheckFlickerFiltering(state); }
-    void ZunSelectGenlock(int index) { SelectGenlock(index); }
+    void ZunSelectSmpteRange(int index);
+    void ZunCheckSharpBlanking(int state);
+    void ZunCheckFlickerFiltering(int state);
+    void ZunSelectGenlock(int index);
     void ZunSelectOutHDelay(int v) { SelectOutHDelay(v); }
     void ZunSelectOutVDelay(int v) { SelectOutVDelay(v); }
     void ZunSelectAudio(int index);
-    void ZunSelectAnalogMap(int index) { SelectAnalogMap(index); }
-    void ZunHdmiAudioConversion(bool checked) { HdmiAudioConversion(checked); }
+    void ZunSelectAnalogMap(int index);
+    void ZunHdmiAudioConversion(bool checked);
     void ZunSelectSdiOutFormat(int index) { SelectSdiOutFormat(index); }
     void ZunOpenColorPicker() { OpenColorPicker(); }
     void ZunColorPickerChanged(const QColor& color) { ColorPickerChanged(color); }
