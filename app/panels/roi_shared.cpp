@@ -3,12 +3,15 @@
 
 #include "roi_region.h"
 #include "screen_proxy.h"
+#include "status_text.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -133,6 +136,27 @@ void SetSliderAndSpin(QSlider* slider, QSpinBox* box, int value) {
         slider->setValue(value);
     }
     SetSpinIfDifferent(box, value);
+}
+
+QString SwitchText(bool on) {
+    return on ? TrStatus("On") : TrStatus("Off");
+}
+
+void ShowSwitch(QCheckBox* box, bool on) {
+    if (box->isChecked() != on) {
+        const QSignalBlocker block(box);
+        box->setChecked(on);
+    }
+    box->setText(SwitchText(on));
+}
+
+void ShowStatusTexts(std::initializer_list<std::pair<QLabel*, const StatusText*>> rows) {
+    for (const auto& [label, text] : rows) {
+        if (label == nullptr)
+            continue;
+        label->setText(text->text);
+        SetStatusColor(label, text->ok, text->automatic);
+    }
 }
 
 void FillSdiFormatMenu(QComboBox& menu, bool rasterNames) {

@@ -14,13 +14,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSlider;
 class QSpinBox;
 class QTimer;
 class QWidget;
 class ScreenProxy;
+struct StatusText;
 
 // The five colours of a region view.
 struct RoiViewColors {
@@ -50,6 +55,12 @@ void SetSpinIfDifferent(QSpinBox* box, int value);
 // Sets a slider and its spin box to a value without running their handlers, each only when it
 // shows another.
 void SetSliderAndSpin(QSlider* slider, QSpinBox* box, int value);
+// "On" or "Off".
+QString SwitchText(bool on);
+// A switch box set without its handler, and its text.
+void ShowSwitch(QCheckBox* box, bool on);
+// Status texts and colours; a null label is skipped.
+void ShowStatusTexts(std::initializer_list<std::pair<QLabel*, const StatusText*>> rows);
 
 // A region model's input and output regions (x, y, width, height; empty without a model), and
 // storing one: x, y and width without send, then the height with send, negative values as 0.

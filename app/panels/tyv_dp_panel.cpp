@@ -57,8 +57,7 @@ const TyvPanelRow<Ui_TyvDpUi> kTyvDpRow = {
     TyvDpSdiOutAudioText,
     false,
     // The live registers, waits and refresh rules of the HDMI twin.
-    {kTyvHdmiConnectedReg, kTyvHdmiLiveWidthHigh, kTyvHdmiLiveWidthLow, kTyvHdmiLiveHeightLow,
-     kTyvHdmiLiveHeightHigh, kTyvHdmiSignalReg},
+    kTyvHdmiLiveRegisters,
     50,
     2000,
     QT_TRANSLATE_NOOP("MainWindow", "DP"),

@@ -3,7 +3,7 @@
 // DisplayPort output, and the receiver read-out and packet-sized FPGA update of its Debug tab.
 #pragma once
 
-#include "tyv_hdmi_panel.h"
+#include "tyv_panel.h"
 
 class CTyvDp;
 class Ui_TyvDpUi;

@@ -31,8 +31,7 @@ const TyvPanelRow<Ui_TyvDviUi> kTyvDviRow = {
     RoiSdiOutAudioText,
     true,
     // The live registers, waits and refresh rules of the HDMI twin.
-    {kTyvHdmiConnectedReg, kTyvHdmiLiveWidthHigh, kTyvHdmiLiveWidthLow, kTyvHdmiLiveHeightLow,
-     kTyvHdmiLiveHeightHigh, kTyvHdmiSignalReg},
+    kTyvHdmiLiveRegisters,
     50,
     2000,
     QT_TRANSLATE_NOOP("MainWindow", "HDMI"),

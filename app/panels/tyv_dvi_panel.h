@@ -2,7 +2,7 @@
 // the TYV-HDMI panel on its own form and model with its row of differences.
 #pragma once
 
-#include "tyv_hdmi_panel.h"
+#include "tyv_panel.h"
 
 class CTyvDvi;
 class Ui_TyvDviUi;

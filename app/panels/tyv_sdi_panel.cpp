@@ -65,7 +65,9 @@ const TyvPanelRow<Ui_TyvSdiUi> kTyvSdiRow = {
     3,
     RoiSdiOutAudioText,
     true,
-    {kConnectedReg, kWidthHighReg, kWidthLowReg, kHeightLowReg, kHeightHighReg, kSignalReg},
+    // The format match is the HDMI twin's register.
+    {kTyvHdmiFormatMatchReg, kConnectedReg, kWidthHighReg, kWidthLowReg, kHeightLowReg,
+     kHeightHighReg, kSignalReg},
     kLongWaitMs,
     kQuickWaitMs,
     QT_TRANSLATE_NOOP("MainWindow", "SDI"),

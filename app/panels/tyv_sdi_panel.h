@@ -3,7 +3,7 @@
 // HDMI audio maps and the three audio mutes, and their state over the picture.
 #pragma once
 
-#include "tyv_hdmi_panel.h"
+#include "tyv_panel.h"
 
 class CTyvSdi;
 class Ui_TyvSdiUi;

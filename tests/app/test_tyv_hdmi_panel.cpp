@@ -48,6 +48,16 @@ public:
 
 using panel_rig::Choose;
 
+// The one-byte status reads the converter was sent since its record was cleared: a peek is
+// the code, its length, interface, device, a 32-bit address and the count.
+int OneByteReads(const SimConverter& sim) {
+    int reads = 0;
+    for (const QByteArray& r : sim.requests())
+        if (r.size() > 9 && quint8(r.at(0)) == panel_rig::kPeek && quint8(r.at(9)) == 1)
+            ++reads;
+    return reads;
+}
+
 } // namespace
 
 class TestTyvHdmiPanel : public QObject {
@@ -222,6 +232,42 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.Settle());
         CheckDragAndRelease(rig);
+    }
+
+    // The live input size is the status poll's: registers 60 (bits 3-0) and 61 the width, 65
+    // and 66 (bits 7-4) the height. A status read shows what they hold, and neither it nor the
+    // refresh after it reads a byte of its own.
+    void liveInputSizeFromThePoll_data() {
+        QTest::addColumn<QByteArray>("width");  // registers 60, 61
+        QTest::addColumn<QByteArray>("height"); // registers 65, 66
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1280x720") << QByteArray::fromHex("0500") << QByteArray::fromHex("D024")
+                                  << "1280x720";
+        QTest::newRow("720x480") << QByteArray::fromHex("02D0") << QByteArray::fromHex("E014")
+                                 << "720x480";
+        // Bits 7-4 of register 60 and 3-0 of register 66 are other fields.
+        QTest::newRow("other bits set")
+            << QByteArray::fromHex("F780") << QByteArray::fromHex("B04F") << "1920x1200";
+    }
+    void liveInputSizeFromThePoll() {
+        QFETCH(QByteArray, width);
+        QFETCH(QByteArray, height);
+        QFETCH(QString, shown);
+        Rig rig;
+        QVERIFY(rig.Start());
+        ShowStatus(*rig.window);
+        QVERIFY(rig.Settle());
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 60, width);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 65, height);
+        ShowStatus(*rig.window);
+        const Ui_TyvHdmiUi& ui = rig.Ui();
+        QCOMPARE(ui.mImageHdmiInSizeLabel->text(), shown);
+        QCOMPARE(QString("%1x%2")
+                     .arg(rig.Panel().InView()->ScreenW())
+                     .arg(rig.Panel().InView()->ScreenH()),
+                 shown);
+        rig.Panel().Update();
+        QCOMPARE(OneByteReads(rig.sim), 0);
     }
 
     // A fit code from the converter outside the menu shows as Auto, with Auto's tooltip. (With

@@ -113,10 +113,6 @@ public:
     }
 };
 
-QRect RoiOf(const ScreenProxy& v) {
-    return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
-}
-
 // Chooses an item as the user does (the combo's index changes, then activated(int)) and lets
 // the window finish with it.
 void Choose(QComboBox* combo, int index) {

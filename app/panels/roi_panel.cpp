@@ -1,0 +1,960 @@
+// Region panel core: the region handlers, views, timers and live reads of every region
+// converter's panel, on each member's form and model.
+//
+// Settings go out twice: a handler stores a value with the model's send flag, which writes the
+// whole block into the FPGA's registers at once, and restarts the configuration timer; 2000 ms
+// after the last edit the block is written on the configuration-block path and the window
+// reads it back. The region maths is models/roi_region; the throttles, the set-up flag, the
+// picker and the matte dialog are the window's RoiShared.
+#include "roi_panel.h"
+
+#include "cmd_engine.h"
+#include "color_matrix.h"
+#include "log_categories.h"
+#include "region_limits.h"
+#include "roi_region.h"
+#include "roi_shared.h"
+#include "run_mode.h"
+#include "screen_proxy.h"
+#include "status_widgets.h"
+#include "tyv_dp.h"
+#include "tyv_dvi.h"
+#include "tyv_hdmi.h"
+#include "tyv_hdmi_status.h"
+#include "tyv_sdi.h"
+#include "ui_TyvDpUi.h"
+#include "ui_TyvDviUi.h"
+#include "ui_TyvHdmiUi.h"
+#include "ui_TyvSdiUi.h"
+#include "ui_ZunUi.h"
+#include "zun.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The genlock choice that follows the input, and the live genlock states that rule the
+// delays out.
+constexpr int kGenlockAuto = 0;
+constexpr int kLockedHdmi = 1;
+constexpr int kFreeRunning = 3;
+
+const char* const kNoReference = QT_TRANSLATE_NOOP("MainWindow", "No reference present");
+const char* const kIncompatibleReference =
+    QT_TRANSLATE_NOOP("MainWindow", "Reference is incompatible with the Output Format");
+
+} // namespace
+
+template <class Ui, class Model>
+RoiPanel<Ui, Model>::RoiPanel(PanelHost& host, int type, QWidget* page, const RoiPanelRow<Ui>& row)
+    : Panel(host, type, page)
+    , mCore(row) {}
+
+template <class Ui, class Model>
+RoiPanel<Ui, Model>::~RoiPanel() = default;
+
+template <class Ui, class Model>
+Model* RoiPanel<Ui, Model>::TheModel() const {
+    return dynamic_cast<Model*>(Host().ConfigBlock());
+}
+
+template <class Ui, class Model>
+Model* RoiPanel<Ui, Model>::ConnectedModel() const {
+    return Host().IsConnected() && !Host().EngineBusy() ? TheModel() : nullptr;
+}
+
+template <class Ui, class Model>
+Model* RoiPanel<Ui, Model>::UserModel() {
+    Model* m = ConnectedModel();
+    if (m == nullptr)
+        RefusedWhileLent();
+    return m;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SetLabelText(QLabel* Ui::*label, const QString& text) const {
+    if (QLabel* shown = Label(label))
+        shown->setText(text);
+}
+
+template <class Ui, class Model>
+int RoiPanel<Ui, Model>::PreferredIndex(const QString& key, int count, int fallback) const {
+    const int index = ReadRoiPreferenceIndex(key);
+    if (fallback < 0)
+        return index;
+    return index >= 0 && index < count ? index : fallback;
+}
+
+// --- Set-up ---
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::InitRegionViews() {
+    Ui& ui = *mUi;
+    // The timers; the throttles are the window's, shared with the other region panels.
+    mConfigTimer = Host().CreatePanelTimer(Type(), kConfigWaitMs, true, [this] { UpdateConfig(); });
+    mRetryTimer =
+        Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
+    mRoi = &RoiShared::Of(Window());
+    mRoi->mRoiInitPending = true;
+    mImageRead = false;
+
+    const QSize inScreen(1920, 1200);
+    const QRect inRegion(440, 360, 720, 480);
+    const QSize outScreen(1920, 1080);
+    const QRect outRegion(240, 0, 1440, 1080);
+    mInView = ReplaceRoiPlaceholder(ui.mInScreeProxy, inScreen, inRegion, kRoiInViewColors, true);
+    ui.mInScreeProxyInfo->hide();
+    mOutView =
+        ReplaceRoiPlaceholder(ui.mOutScreeProxy, outScreen, outRegion, kRoiOutViewColors, true);
+    ui.mOutScreeProxyInfo->hide();
+    mPictureInView = ReplaceRoiPlaceholder(ui.mImageInScreeProxy, inScreen, inRegion,
+                                           kRoiPictureInColors, false);
+    mPictureOutView = ReplaceRoiPlaceholder(ui.mImageOutScreeProxy, outScreen, outRegion,
+                                            kRoiPictureOutColors, false);
+    // Above the picture and the labels created after the placeholders.
+    mPictureInView->raise();
+    mPictureOutView->raise();
+
+    ui.mInXOffsetSpinner->setValue(inRegion.x());
+    ui.mInYOffsetSpinner->setValue(inRegion.y());
+    ui.mInWidthSpinner->setValue(inRegion.width());
+    ui.mInHeightSpinner->setValue(inRegion.height());
+
+    ui.mOutFitComboBox->clear();
+    for (int fit = 0; fit < RoiFitItems().size(); ++fit)
+        ui.mOutFitComboBox->addItem(TrStatus(RoiFitItems()[fit].text), fit);
+    const QStringList& fitTips = mCore.fitTooltips();
+    for (int i = 0; i < ui.mOutFitComboBox->count() && i < fitTips.size(); ++i)
+        ui.mOutFitComboBox->setItemData(i, fitTips[i], Qt::ToolTipRole);
+    FillSdiFormatMenu(*ui.mOutVideoFormatComboBox, mCore.rasterFormatNames);
+    FillGenlockMenu(*ui.mOutGenlockComboBox, mCore.inputKind, mCore.locksToInput);
+
+    using Self = RoiPanel<Ui, Model>;
+    const auto activated = QOverload<int>::of(&QComboBox::activated);
+    const auto spun = QOverload<int>::of(&QSpinBox::valueChanged);
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, handler);
+    };
+    on(ui.mInAllButton, &QPushButton::clicked, &Self::SelectAllRoiButtonChanged);
+    on(ui.mInCenterButton, &QPushButton::clicked, &Self::CenterRoiButtonChanged);
+    on(ui.mInXOffsetSpinner, spun, &Self::SelectInXOffset);
+    on(ui.mInYOffsetSpinner, spun, &Self::SelectInYOffset);
+    on(ui.mInWidthSpinner, spun, &Self::SelectInWidth);
+    on(ui.mInHeightSpinner, spun, &Self::SelectInHeight);
+    on(mInView, &ScreenProxy::MouseDown, &Self::InScreenProxyMouseDown);
+    on(mInView, &ScreenProxy::MouseUp, &Self::InScreenProxyMouseUp);
+    on(mInView, &ScreenProxy::RoiChanged, &Self::InScreenProxyRoiChanged);
+    on(ui.mOutFitComboBox, activated, &Self::SelectRoiFitSlot);
+    on(ui.mOutVideoFormatComboBox, activated, &Self::SelectSdiOutFormat);
+    on(ui.mOutGenlockComboBox, activated, &Self::SelectGenlock);
+    on(ui.mOutColorButton, &QPushButton::released, &Self::OpenColorPicker);
+    on(ui.mOutCenterButton, &QPushButton::clicked, &Self::CenterOutputButtonChanged);
+    on(ui.mOutXOffsetSpinner, spun, &Self::SelectOutXOffset);
+    on(ui.mOutYOffsetSpinner, spun, &Self::SelectOutYOffset);
+    on(ui.mOutWidthSpinner, spun, &Self::SelectOutWidth);
+    on(ui.mOutHeightSpinner, spun, &Self::SelectOutHeight);
+    on(ui.mOutHDelaySpinner, spun, &Self::SelectOutHDelay);
+    on(ui.mOutHDelaySlider, &QSlider::valueChanged, &Self::SlideOutHDelay);
+    on(ui.mOutVDelaySpinner, spun, &Self::SelectOutVDelay);
+    on(ui.mOutVDelaySlider, &QSlider::valueChanged, &Self::SelectOutVDelay);
+    on(ui.mSharpBlankingCheckBox, &QCheckBox::stateChanged, &Self::CheckSharpBlanking);
+    on(ui.mFlickerFilteringCheckBox, &QCheckBox::stateChanged, &Self::CheckFlickerFiltering);
+    on(mOutView, &ScreenProxy::MouseDown, &Self::OutScreenProxyMouseDown);
+    on(mOutView, &ScreenProxy::MouseUp, &Self::OutScreenProxyMouseUp);
+    on(mOutView, &ScreenProxy::RoiChanged, &Self::OutScreenProxyRoiChanged);
+    if constexpr (kRoiInputControls<Ui>) {
+        on(ui.mSmpteRangeComboBox, activated, &Self::SelectSmpteRange);
+        on(ui.mInScreenPickerButton, &QPushButton::clicked, &Self::PickScreenButtonChanged);
+        on(ui.mAudioAnalogOutMapComboBox, activated, &Self::SelectAnalogMap);
+        on(ui.mAudioHDMIConvRadio1, &QRadioButton::toggled, &Self::HdmiAudioConversion);
+        on(ui.mAudioHDMIConvRadio2, &QRadioButton::toggled, &Self::HdmiAudioConversion);
+    }
+}
+
+// --- Refresh ---
+
+template <class Ui, class Model>
+QSize RoiPanel<Ui, Model>::ShowOutputFormat(const Model& m) {
+    Ui& ui = *mUi;
+    const QSize raster = SdiRasterOfStandard(m.GetSdiOutStandard());
+    const int format = ui.mOutVideoFormatComboBox->findData(
+        QRect(m.GetSdiOutStandard(), m.GetSdiOutFrameRate(), raster.width(), raster.height()));
+    if (format >= 0) {
+        if (format == ui.mOutVideoFormatComboBox->currentIndex())
+            UpdateOutProxy();
+        else
+            ui.mOutVideoFormatComboBox->setCurrentIndex(format);
+    }
+    mOutView->SetScreenSize(raster.width(), raster.height());
+    mPictureOutView->SetScreenSize(raster.width(), raster.height());
+    return raster;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
+    if (mUi->mOutFitComboBox->currentIndex() != fit || firstTime) {
+        mUi->mOutFitComboBox->setCurrentIndex(fit);
+        SelectRoiFit(fit, false);
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ShowInputControls(const Model& m, bool firstTime) {
+    if constexpr (kRoiInputControls<Ui>) {
+        Ui& ui = *mUi;
+        const int range = m.GetSmpteRange() ? 1 : 0;
+        if (ui.mSmpteRangeComboBox->currentIndex() != range || firstTime)
+            ui.mSmpteRangeComboBox->setCurrentIndex(range);
+        if (ui.mAudioAnalogOutMapComboBox->currentIndex() != m.GetAudioChannelMap())
+            ui.mAudioAnalogOutMapComboBox->setCurrentIndex(m.GetAudioChannelMap());
+        // Not blocked: the radio's handler stores the same value again.
+        if (m.GetAudioSourceBypass() != ui.mAudioHDMIConvRadio2->isChecked()) {
+            if (m.GetAudioSourceBypass())
+                ui.mAudioHDMIConvRadio2->setChecked(true);
+            else
+                ui.mAudioHDMIConvRadio1->setChecked(true);
+        }
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::UpdateGenlockTab() {
+    Model* m = TheModel();
+    if (m == nullptr)
+        return;
+    Ui& ui = *mUi;
+    const int genlock = ui.mOutGenlockComboBox->findData(int(m->GetGenLockSelect()));
+    if (genlock != ui.mOutGenlockComboBox->currentIndex()) {
+        const QSignalBlocker block(ui.mOutGenlockComboBox);
+        ui.mOutGenlockComboBox->setCurrentIndex(genlock);
+    }
+    TryHVDelayEnable();
+    // Edge filtering on is sharp blanking (or the region flag) off.
+    ShowSwitch(ui.mSharpBlankingCheckBox, !m->GetSharpBlanking());
+    if constexpr (kRoiEdgeFiltering<Ui>)
+        ShowSwitch(ui.mRoiEdgeCheckBox, !m->GetRoiEdgeFiltering());
+    ShowSwitch(ui.mFlickerFilteringCheckBox, m->GetFlickerFiltering());
+
+    int hMax = -1;
+    int vMax = -1;
+    const bool known = GetHVDelayMax(hMax, vMax);
+    if (known) {
+        // A narrower range clamps the widgets' values: stored at the limit where the row says
+        // so, else not stored, and the stored delays are checked below.
+        const bool block = !mCore.delaysClampToLimit;
+        const QSignalBlocker blockHSlider(block ? ui.mOutHDelaySlider : nullptr);
+        const QSignalBlocker blockHSpinner(block ? ui.mOutHDelaySpinner : nullptr);
+        const QSignalBlocker blockVSlider(block ? ui.mOutVDelaySlider : nullptr);
+        const QSignalBlocker blockVSpinner(block ? ui.mOutVDelaySpinner : nullptr);
+        ui.mOutHDelaySlider->setMaximum(mCore.hDelayInTens ? hMax / kDelayStep : hMax);
+        ui.mOutHDelaySpinner->setMaximum(hMax);
+        ui.mOutVDelaySlider->setMaximum(vMax);
+        ui.mOutVDelaySpinner->setMaximum(vMax);
+    }
+    // A stored delay beyond the format's limit goes back to 0.
+    int h = m->GetHorizontalDelay();
+    int v = m->GetVerticalDelay();
+    if (known && (h > hMax || v > vMax)) {
+        h = h > hMax ? 0 : h;
+        v = v > vMax ? 0 : v;
+        SelectOutHDelay(h);
+        SelectOutVDelay(v);
+    }
+    UpdateHDelay(h);
+    UpdateVDelay(v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::UpdateHDelay(int v) {
+    if (!mCore.hDelayInTens) {
+        SetSliderAndSpin(mUi->mOutHDelaySlider, mUi->mOutHDelaySpinner, v);
+        return;
+    }
+    if (mUi->mOutHDelaySlider->value() != v / kDelayStep) {
+        const QSignalBlocker block(mUi->mOutHDelaySlider);
+        mUi->mOutHDelaySlider->setValue(v / kDelayStep);
+    }
+    SetSpinIfDifferent(mUi->mOutHDelaySpinner, v);
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::GetHVDelayMax(int& hMax, int& vMax) {
+    const Model* m = TheModel();
+    if (m == nullptr)
+        return false;
+    return mCore.hDelayInTens
+               ? HVDelayMaxInTens(m->GetSdiOutStandard(), m->GetSdiOutFrameRate(), hMax, vMax)
+               : HVDelayMax(m->GetSdiOutStandard(), m->GetSdiOutFrameRate(), hMax, vMax);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::TryHVDelayEnable() {
+    const Model* m = TheModel();
+    if (m == nullptr)
+        return;
+    const int genlock = m->GetGenLockSelect();
+    bool usable =
+        genlock == Model::kGenlockRefIn || (mCore.locksToInput && genlock == kGenlockAuto);
+    const bool hidden = !usable;
+    unsigned char signal = 0;
+    const LiveRead read = ReadLive(mCore.live.signal, signal);
+    if (read == LiveRead::kRemoved)
+        return;
+    if (read == LiveRead::kOk) {
+        const int lock = TyvHdmiLockState(signal);
+        if ((mCore.locksToInput && lock == kLockedHdmi) || lock == kFreeRunning)
+            usable = false;
+    }
+    const bool present = ReferencePresent();
+    Ui& ui = *mUi;
+    ui.mOutHVDelayStatusLabel->setText(!present  ? TrStatus(kNoReference)
+                                       : !usable ? TrStatus(kIncompatibleReference)
+                                                 : QString());
+    ui.mOutHVDelayStatusLabel->setVisible(!hidden);
+    SetStatusColor(ui.mOutHVDelayStatusLabel, false, true);
+    QWidget* const controls[] = {ui.mOutHDelaySlider, ui.mOutHDelaySpinner, ui.mOutVDelaySlider,
+                                 ui.mOutVDelaySpinner};
+    for (QWidget* w : controls)
+        w->setEnabled(usable);
+    SetEnableColor(ui.mOutHDelayLabel, usable);
+    SetEnableColor(ui.mOutVDelayLabel, usable);
+    for (QWidget* w : controls)
+        w->setVisible(!hidden);
+    ui.mOutHDelayLabel->setVisible(!hidden);
+    ui.mOutVDelayLabel->setVisible(!hidden);
+}
+
+// The deferred refresh while no input is measured: a refresh, never a write, and only of
+// settings that were read.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::InvalidIoRetry() {
+    if (Host().ConfigValid())
+        Host().UpdateUi();
+}
+
+// --- Status ---
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::RegistersRead(bool readable, bool read) {
+    mImageRead = Panel::RegistersRead(readable, read);
+    return mImageRead;
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::ApplyInputChange(Model& m, bool matches) {
+    Ui& ui = *mUi;
+    // A read the GUI stopped waiting for holds the model on the link until it ends.
+    if (matches && Host().Engine()->GetConfigData() != CCmdEngine::kSuccess &&
+        Host().ConfigBlock() == nullptr) {
+        return false;
+    }
+    if (matches) {
+        ApplyModelConstraint(m);
+        SelectRoiFit(m.GetOutFitIndex(), false);
+        return true;
+    }
+    qCDebug(lcPanel) << "Revert to auto mode";
+    ui.mInConstraintsComboBox->setCurrentIndex(0);
+    ApplyConstraint(0, false);
+    ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
+    SelectRoiFit(kFitAuto, false);
+    return true;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ShowFpgaVersion(const QString& version) {
+    if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
+        mUi->mGroupBox->currentIndex() == mDebugTabIndex)
+        mUi->mFpgaVersionData->setText(version);
+}
+
+// --- Live reads ---
+
+template <class Ui, class Model>
+typename RoiPanel<Ui, Model>::LiveRead RoiPanel<Ui, Model>::ReadLive(unsigned char address,
+                                                                     unsigned char& value) const {
+    if (mCore.liveFromImage && mImageRead) {
+        value = Host().Registers()[address];
+        return LiveRead::kOk;
+    }
+    const int result = Host().ReadRegisterImmediate(address, value);
+    if (result == CCmdEngine::kPortWriteFailed && mCore.stopsWhenRemoved)
+        return LiveRead::kRemoved;
+    return result == 0 ? LiveRead::kOk : LiveRead::kFailed;
+}
+
+template <class Ui, class Model>
+typename RoiPanel<Ui, Model>::LiveRead RoiPanel<Ui, Model>::GetCurrentInputVideo(int& w,
+                                                                                 int& h) const {
+    const unsigned char addresses[] = {mCore.live.widthLow, mCore.live.widthHigh,
+                                       mCore.live.heightLow, mCore.live.heightHigh};
+    unsigned char bytes[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const LiveRead read = ReadLive(addresses[i], bytes[i]);
+        if (read != LiveRead::kOk)
+            return read;
+    }
+    const QSize size = TyvHdmiInputSize(bytes[1], bytes[0], bytes[2], bytes[3]);
+    w = size.width();
+    h = size.height();
+    return LiveRead::kOk;
+}
+
+// Both flags are read whatever the first says.
+template <class Ui, class Model>
+typename RoiPanel<Ui, Model>::LiveRead
+RoiPanel<Ui, Model>::GetInConnectedAndFormatMatches(bool& matches) const {
+    unsigned char format = 0;
+    unsigned char input = 0;
+    const LiveRead formatRead = ReadLive(mCore.live.formatMatch, format);
+    if (formatRead == LiveRead::kRemoved)
+        return formatRead;
+    const LiveRead inputRead = ReadLive(mCore.live.connected, input);
+    if (inputRead == LiveRead::kRemoved)
+        return inputRead;
+    matches = formatRead == LiveRead::kOk && inputRead == LiveRead::kOk &&
+              (format & kTyvHdmiFormatMatchBit) != 0 && (input & kTyvHdmiConnectedBit) != 0;
+    return LiveRead::kOk;
+}
+
+// The live input size, or fallback when it cannot be read.
+template <class Ui, class Model>
+QSize RoiPanel<Ui, Model>::LiveInputOr(QSize fallback) const {
+    int w = fallback.width();
+    int h = fallback.height();
+    GetCurrentInputVideo(w, h);
+    return QSize(w, h);
+}
+
+template <class Ui, class Model>
+QSize RoiPanel<Ui, Model>::OutputVideo() const {
+    const Model* m = TheModel();
+    return SdiRasterOfStandard(m != nullptr ? m->GetSdiOutStandard() : 0);
+}
+
+// --- The model's regions ---
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w,
+                                            int h) {
+    a->SetContrain(RoiConstrain(mode), w, h);
+    b->SetContrain(RoiConstrain(mode), w, h);
+}
+
+// The stored input region a new constraint starts from (the remembered one where the user
+// leaves Auto), with the views constrained.
+template <class Ui, class Model>
+QRect RoiPanel<Ui, Model>::BeginConstraint(int mode, QSize itemSize, bool fromUser) {
+    QRect r = StoredIn();
+    if (ConstraintOf(*mInView) == kRoiAuto && fromUser)
+        r = MergeRegionPreference(mode, r, ReadRoiPreferenceRect("PrefRoi", r));
+    SetConstraintBoth(mInView, mPictureInView, mode, itemSize.width(), itemSize.height());
+    return r;
+}
+
+// The fit after a constraint: Auto with it, the remembered fit where the region leaves Auto,
+// else the model's fit again where the region's size changed.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::FollowConstraint(const Model& m, bool on, bool wasOn, bool resized,
+                                           bool fromUser) {
+    QComboBox& fits = *mUi->mOutFitComboBox;
+    if (!on && wasOn) {
+        fits.setCurrentIndex(kFitAuto);
+        SelectRoiFit(kFitAuto, fromUser);
+    } else if (on && !wasOn) {
+        const int fit = PreferredIndex(Key("SelectRoiFitIndex"), fits.count(), mCore.fitFallback);
+        fits.setCurrentIndex(fit);
+        SelectRoiFit(fit, fromUser);
+    } else if (resized) {
+        SelectRoiFit(on ? int(m.GetOutFitIndex()) : int(kFitAuto), false);
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSize size,
+                                            int variableIndex) {
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    TrStatus(text)
+                        .arg(screen.width())
+                        .arg(screen.height())
+                        .arg(size.width())
+                        .arg(size.height()),
+                    QMessageBox::Ok, Window());
+    box.setInformativeText(TrStatus("Your region of interest will be clipped."));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    {
+        const QSignalBlocker block(mUi->mInConstraintsComboBox);
+        mUi->mInConstraintsComboBox->setCurrentIndex(variableIndex);
+    }
+    SetConstraintBoth(mInView, mPictureInView, kRoiVariable, size.width(), size.height());
+}
+
+// --- Output fit and the views ---
+
+// A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs only
+// while the panel may write; a fit asked for while one runs does nothing.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
+    if ((fromUser ? UserModel() : ConnectedModel()) == nullptr || !mFitMutex.tryLock())
+        return;
+    mFitMutex.unlock();
+    mRoi->RequestFit([this, fit, fromUser] { RunFit(fit, fromUser); },
+                     [this] { return Host().PanelMayWrite(Type()); });
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
+    Model* m = fromUser ? UserModel() : ConnectedModel();
+    if (m == nullptr || !mFitMutex.tryLock())
+        return;
+    if (!mRoi->TakeResize()) {
+        mFitMutex.unlock();
+        return;
+    }
+    Ui& ui = *mUi;
+    // A fit outside the menu is Auto.
+    if (fit < 0 || fit >= ui.mOutFitComboBox->count())
+        fit = kFitAuto;
+    ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(fit));
+    const QSize raster = OutputVideo();
+    const QRect storedIn = StoredIn();
+    const QSize input = LiveInputOr(storedIn.size());
+    QRect source = storedIn;
+    if (fit == kFitVariable) {
+        source = StoredOut();
+        if (fromUser)
+            source = MergeFitPreference(source, ReadRoiPreferenceRect("PrefFit", source), raster);
+    } else if (fit == kFitAuto) {
+        source = QRect(QPoint(0, 0), input);
+    }
+    if (fit == kFitAspect && fromUser)
+        source = MergeRegionPreference(kRoiFixedAspect, source,
+                                       ReadRoiPreferenceRect("PrefRoi", source));
+    const QRect out = CalcOutputMappingZun(fit, source, raster, input);
+    SetConstraintBoth(mOutView, mPictureOutView, fit == kFitVariable ? kRoiVariable : kRoiAuto,
+                      1920, 1080);
+    if (fit != kFitAuto || fromUser) {
+        StoreOut(out, false);
+        m->SetOutFitIndex(static_cast<unsigned char>(fit), false);
+        m->StoreCurrentFormat(true);
+    }
+    if (fromUser && fit != kFitAuto)
+        WriteRoiPreferenceIndex(Key("SelectRoiFitIndex"), fit);
+
+    const bool inWasOn = m->GetRoiInputEnable();
+    const bool on = fit != kFitAuto;
+    m->SetRoiInputEnable(on, false);
+    m->SetRoiOutputEnable(on, false);
+    if (!on && inWasOn) {
+        ui.mInConstraintsComboBox->setCurrentIndex(0);
+        ApplyConstraint(0, fromUser);
+    } else if (on && !inWasOn) {
+        const int constraint = PreferredIndex(
+            Key(mCore.constraintKey), ui.mInConstraintsComboBox->count(), mCore.constraintFallback);
+        ui.mInConstraintsComboBox->setCurrentIndex(constraint);
+        ApplyConstraint(constraint, fromUser);
+    }
+    SetOutputControlsEnable(true);
+    UpdateOutProxy();
+    StartConfigTimer();
+    mFitMutex.unlock();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::UpdateInProxy(int x, int y, int w, int h) {
+    Ui& ui = *mUi;
+    SetSpinIfDifferent(ui.mInXOffsetSpinner, x);
+    SetSpinIfDifferent(ui.mInYOffsetSpinner, y);
+    SetSpinIfDifferent(ui.mInWidthSpinner, w);
+    SetSpinIfDifferent(ui.mInHeightSpinner, h);
+    mInView->SetRoiGeometry(x, y, w, h);
+    mPictureInView->SetRoiGeometry(x, y, w, h);
+    Label(mCore.inRoi)->setText(QStringLiteral("Sel:%1x%2").arg(w).arg(h));
+    if (ConstraintOf(*mInView) != kRoiAuto)
+        WriteRoiPreferenceRect("PrefRoi", QRect(x, y, w, h));
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
+    Ui& ui = *mUi;
+    SetSpinIfDifferent(ui.mOutXOffsetSpinner, x);
+    SetSpinIfDifferent(ui.mOutYOffsetSpinner, y);
+    SetSpinIfDifferent(ui.mOutWidthSpinner, w);
+    SetSpinIfDifferent(ui.mOutHeightSpinner, h);
+    const int fit = ui.mOutFitComboBox->currentIndex();
+    ui.mImageSdiOutFitLabel->setText(TrStatus(RoiFitCaption(fit)));
+    SetStatusColor(ui.mImageSdiOutFitLabel, true, fit == kFitAuto);
+    const int sw = mOutView->ScreenW();
+    const int sh = mOutView->ScreenH();
+    const QRect clamped(std::max(0, x), std::max(0, y), std::min(w, sw), std::min(h, sh));
+    mPictureOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
+    mOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
+    if (fit == kFitAuto || (clamped == QRect(0, 0, sw, sh) && fit != kFitVariable))
+        return;
+    WriteRoiPreferenceRect("PrefFit", clamped);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::UpdateOutProxy() {
+    bool matches = false;
+    if (GetInConnectedAndFormatMatches(matches) == LiveRead::kRemoved)
+        return;
+    const QSize raster = OutputVideo();
+    QRect r = matches ? StoredOut() : QRect(QPoint(0, 0), raster);
+    if (mCore.oversizeOutShowsRaster &&
+        (r.width() > raster.width() || r.height() > raster.height() ||
+         ConstraintOf(*mInView) == kRoiAuto))
+        r = QRect(QPoint(0, 0), raster);
+    UpdateOutProxy(r.x(), r.y(), r.width(), r.height());
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::UpdateConfig() {
+    if (Model* m = ConnectedModel()) {
+        // A model whose flush tells how the write went has a failure said in the status line.
+        if constexpr (std::is_same_v<decltype(m->FlushConfig()), bool>) {
+            if (!m->FlushConfig())
+                Host().PostAppStatusMessage(TrStatus("Could not write the settings."));
+        } else {
+            m->FlushConfig();
+        }
+    }
+    Host().UpdateUi();
+}
+
+// --- Region editing ---
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::LeaveAuto() {
+    if (!RoiShared::AskLeaveAuto(Window(), TrStatus(mCore.leaveAutoMode)))
+        return false;
+    if (mConstraintsMutex.tryLock()) {
+        const QSignalBlocker block(mUi->mInConstraintsComboBox);
+        mUi->mInConstraintsComboBox->setCurrentIndex(mCore.leaveAutoIndex);
+        mConstraintsMutex.unlock();
+    }
+    SelectConstraintSlot(mCore.leaveAutoIndex);
+    return true;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::InScreenProxyMouseDown() {
+    if (mUi->mInConstraintsComboBox->currentData().toRect().x() == kRoiAuto) {
+        LeaveAuto();
+        return;
+    }
+    StartConfigTimerMinTime();
+    mUi->mInScreeProxyInfo->show();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
+    if (UserModel() == nullptr)
+        return;
+    mRoiEdited = true;
+    const QRect stored = StoredIn();
+    if (rect != stored) {
+        if (mRoi->TakeCalc())
+            StoreIn(rect, true);
+        UpdateInProxy(rect.x(), rect.y(), rect.width(), rect.height());
+    }
+    if (rect.size() != stored.size())
+        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+}
+
+// The release writes the region the view shows, so a step the throttle held back is not lost
+// and the view does not jump back to it.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::InScreenProxyMouseUp() {
+    Model* m = UserModel();
+    auto* view = qobject_cast<ScreenProxy*>(sender());
+    if (m != nullptr && view != nullptr && RoiOf(*view) != StoredIn())
+        StoreIn(RoiOf(*view), true);
+    Ui& ui = *mUi;
+    if (mRoiEdited) {
+        qCDebug(lcPanel) << "Save current format";
+        ApplyConstraint(ui.mInConstraintsComboBox->currentIndex(), false);
+        SelectRoiFit(ui.mOutFitComboBox->currentIndex(), false);
+        mRoiEdited = false;
+    }
+    ui.mInScreeProxyInfo->hide();
+    UpdateConfig();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::OutScreenProxyMouseDown() {
+    if (mCore.outHintAlways || mUi->mOutFitComboBox->currentIndex() == kFitVariable)
+        mUi->mOutScreeProxyInfo->show();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::OutScreenProxyRoiChanged(const QRect& rect) {
+    if (UserModel() == nullptr)
+        return;
+    if (rect != StoredOut()) {
+        if (mRoi->TakeCalcOut())
+            StoreOut(rect, true);
+        UpdateOutProxy(rect.x(), rect.y(), rect.width(), rect.height());
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::OutScreenProxyMouseUp() {
+    if (UserModel() != nullptr && RoiOf(*mOutView) != StoredOut())
+        StoreOut(RoiOf(*mOutView), true);
+    mUi->mOutScreeProxyInfo->hide();
+    StartConfigTimer();
+}
+
+// A spin box's value limited by its view and stored with a direct write; false without a
+// connection.
+template <class Ui, class Model>
+template <class Setter>
+bool RoiPanel<Ui, Model>::StoreSpun(Setter set, const ScreenProxy& view,
+                                    int (ScreenProxy::*validate)(int) const, int v) {
+    Model* m = UserModel();
+    if (m == nullptr)
+        return false;
+    mRoiEdited = true;
+    (m->*set)(static_cast<unsigned short>((view.*validate)(v)), true);
+    return true;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectInXOffset(int v) {
+    if (StoreSpun(&Model::SetInputHStartOffset, *mInView, &ScreenProxy::ValidateRoiX, v)) {
+        UpdateInProxy();
+        StartConfigTimer();
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectInYOffset(int v) {
+    if (StoreSpun(&Model::SetInputVStartOffset, *mInView, &ScreenProxy::ValidateRoiY, v)) {
+        UpdateInProxy();
+        StartConfigTimer();
+    }
+}
+
+// A typed width or height; at a fixed aspect the other side follows.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
+    Model* m = UserModel();
+    if (m == nullptr)
+        return;
+    mRoiEdited = true;
+    const int value = width ? mInView->ValidateRoiW(v) : mInView->ValidateRoiH(v);
+    if (ConstraintOf(*mInView) == kRoiFixedAspect) {
+        if (width)
+            mInView->ChangeRoiFixAspect(RoiHitRight, value - mInView->RoiW(), 0);
+        else
+            mInView->ChangeRoiFixAspect(RoiHitBottom, 0, value - mInView->RoiH());
+        m->SetInputActivePixels(static_cast<unsigned short>(mInView->RoiW()), true);
+        m->SetInputActiveLines(static_cast<unsigned short>(mInView->RoiH()), true);
+    } else if (width) {
+        m->SetInputActivePixels(static_cast<unsigned short>(value), true);
+    } else {
+        m->SetInputActiveLines(static_cast<unsigned short>(value), true);
+    }
+    UpdateInProxy();
+    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    StartConfigTimer();
+}
+
+template <class Ui, class Model>
+template <class Setter>
+void RoiPanel<Ui, Model>::SpinOut(Setter set, int (ScreenProxy::*validate)(int) const, int v) {
+    if (StoreSpun(set, *mOutView, validate, v)) {
+        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+        StartConfigTimer();
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
+    if (UserModel() == nullptr)
+        return;
+    mRoiEdited = true;
+    const QSize input = LiveInputOr(QSize(mInView->ScreenW(), mInView->ScreenH()));
+    QRect r(QPoint(0, 0), input);
+    int aspectW = 0;
+    int aspectH = 0;
+    if (mInView->GetContrain(&aspectW, &aspectH) == RoiConstrainFixedAspect)
+        r = ScaleAspectToFit(aspectW, aspectH, input.width(), input.height());
+    StoreIn(r, true);
+    UpdateInProxy();
+    StartConfigTimer();
+    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+}
+
+// Centring never gives a negative offset: a region larger than the input starts at 0.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::CenterRoiButtonChanged() {
+    Model* m = UserModel();
+    if (m == nullptr)
+        return;
+    mRoiEdited = true;
+    const QRect r = StoredIn();
+    const QSize input = LiveInputOr(QSize(mInView->ScreenW(), mInView->ScreenH()));
+    const int x = CenterOffset(input.width(), r.width());
+    const int y = CenterOffset(input.height(), r.height());
+    m->SetInputHStartOffset(static_cast<unsigned short>(x), false);
+    m->SetInputVStartOffset(static_cast<unsigned short>(y), true);
+    UpdateInProxy(x, y, r.width(), r.height());
+    StartConfigTimer();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::CenterOutputButtonChanged() {
+    Model* m = UserModel();
+    if (m == nullptr)
+        return;
+    mRoiEdited = true;
+    const QRect r = StoredOut();
+    const QSize raster = OutputVideo();
+    const int x = CenterOffset(raster.width(), r.width());
+    const int y = CenterOffset(raster.height(), r.height());
+    m->SetOutputHStartOffset(static_cast<unsigned short>(x), false);
+    m->SetOutputVStartOffset(static_cast<unsigned short>(y), true);
+    UpdateOutProxy(x, y, r.width(), r.height());
+    StartConfigTimer();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::PickScreenButtonChanged() {
+    if (mUi->mInConstraintsComboBox->currentData().toRect().x() == kRoiAuto && !LeaveAuto())
+        return;
+    ScreenProxy* view = mRoi->OpenScreenPicker(Window(), *mInView, kRoiInViewColors);
+    if (view == nullptr)
+        return;
+    using Self = RoiPanel<Ui, Model>;
+    connect(view, &ScreenProxy::MouseDown, this, &Self::InScreenProxyMouseDown);
+    connect(view, &ScreenProxy::MouseUp, this, &Self::InScreenProxyMouseUp);
+    connect(view, &ScreenProxy::RoiChanged, this, &Self::InScreenProxyRoiChanged);
+}
+
+// --- Output, genlock, delays and matte ---
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectSdiOutFormat(int index) {
+    Model* m = UserModel();
+    if (m == nullptr)
+        return;
+    Ui& ui = *mUi;
+    // An index outside the menu names no format: the output stays as it is.
+    if (index < 0 || index >= ui.mOutVideoFormatComboBox->count())
+        return;
+    const QRect item = ui.mOutVideoFormatComboBox->itemData(index).toRect();
+    m->SetSDIOutVideoCtrl(static_cast<unsigned char>(item.left() * 16 + item.top()), false);
+    // "SDI Out" follows the output raster.
+    ApplyConstraint(ui.mInConstraintsComboBox->currentIndex(), false);
+    const int fit = ui.mOutFitComboBox->currentIndex();
+    const QRect source = fit == kFitVariable ? StoredOut() : StoredIn();
+    const QRect out = CalcOutputMappingZun(fit, source, item.size(), LiveInputOr(source.size()));
+    StoreOut(out, true);
+    mOutView->SetScreenSize(item.width(), item.height());
+    mPictureOutView->SetScreenSize(item.width(), item.height());
+    UpdateOutProxy();
+    Update();
+    StartConfigTimer();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutHDelay(int v) {
+    StoreDelay(true, mCore.hDelayInTens ? RoundDelayToTen(v) : v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutVDelay(int v) {
+    StoreDelay(false, v);
+}
+
+// A delay held to the output format's limit, stored and shown.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::StoreDelay(bool horizontal, int v) {
+    if (Model* m = UserModel()) {
+        int hMax = -1;
+        int vMax = -1;
+        if (!GetHVDelayMax(hMax, vMax))
+            hMax = vMax = -1;
+        const int limited = LimitDelay(v, horizontal ? hMax : vMax);
+        if (horizontal) {
+            m->SetHorizontalDelay(static_cast<unsigned short>(limited), true);
+            UpdateHDelay(limited);
+        } else {
+            m->SetVerticalDelay(static_cast<unsigned short>(limited), true);
+            UpdateVDelay(limited);
+        }
+        StartConfigTimer();
+    }
+}
+
+template <class Ui, class Model>
+QColor RoiPanel<Ui, Model>::MatteColor() const {
+    const Model* m = TheModel();
+    if (m == nullptr)
+        return Qt::black;
+    unsigned char y = 0, cb = 0, cr = 0, r = 0, g = 0, b = 0;
+    m->GetBackgroundColor(y, cb, cr);
+    ConvertYCbCrToRGB(y, cb, cr, r, g, b, IsRec709Standard(m->GetSdiOutStandard()));
+    return QColor(r, g, b);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SetButtonIconColor(const QColor& color) {
+    RoiShared::SetSwatch(mUi->mOutColorButton, color);
+    mUi->mOutColorButton->setText(TrStatus("Matte...  "));
+    for (ScreenProxy* view : {mOutView, mPictureOutView}) {
+        view->SetScreenFillColor(color);
+        view->update();
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::OpenColorPicker() {
+    const QSignalBlocker block(mUi->mOutColorButton);
+    unsigned char y = 0, cb = 0, cr = 0;
+    if (const Model* m = TheModel())
+        m->GetBackgroundColor(y, cb, cr);
+    RoiShared::PickMatteColor(
+        Window(), MatteColor(), [this](const QColor& c) { ColorPickerChanged(c); },
+        [this, y, cb, cr] {
+            if (Model* m = TheModel())
+                m->SetBackgroundColor(y, cb, cr, true);
+            SetButtonIconColor(MatteColor());
+        });
+    StartConfigTimer();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
+    SetButtonIconColor(color);
+    Model* m = TheModel();
+    if (m == nullptr) {
+        RefusedWhileLent();
+        return;
+    }
+    unsigned char y = 0, cb = 0, cr = 0;
+    ConvertRGBToYCbCr(static_cast<unsigned char>(color.red()),
+                      static_cast<unsigned char>(color.green()),
+                      static_cast<unsigned char>(color.blue()), y, cb, cr,
+                      IsRec709Standard(m->GetSdiOutStandard()));
+    m->SetBackgroundColor(y, cb, cr, true);
+}
+
+template class RoiPanel<Ui_ZunUi, CZun>;
+template class RoiPanel<Ui_TyvHdmiUi, CTyvHdmi>;
+template class RoiPanel<Ui_TyvDpUi, CTyvDp>;
+template class RoiPanel<Ui_TyvSdiUi, CTyvSdi>;
+template class RoiPanel<Ui_TyvDviUi, CTyvDvi>;
