@@ -15,6 +15,7 @@
 #include "status_codes.h"
 #include "status_widgets.h"
 #include "ui_JvTSdiUi.h"
+#include "vog_plus_line_rows.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -24,46 +25,6 @@ namespace {
 
 using U = Ui_JvTSdiUi;
 using M = CJvTSdi;
-
-// The setting controls in the order of the wiring; the first one decides the enable switch.
-// Handler names are "JvTSdi" and the row's name.
-const ComboRow<U, M> kJvTSdiControls[] = {
-    {"SelectVideoInColor", &U::mInputColorSpaceComboBox, &U::mInputColorSpaceStatusLabel,
-     ModelGet<&M::GetInputColor, M>, ModelSet<&M::SetInputColor, M>},
-    {"SelectVideoInBitDepth", &U::mInputBitDepthComboBox, &U::mInputBitDepthStatusLabel,
-     ModelGet<&M::GetInputBitDepth, M>, ModelSet<&M::SetInputBitDepth, M>},
-    {"SelectVideoInRGBRange", &U::mInputRGBRangeComboBox, &U::mInputRGBRangeStatusLabel,
-     ModelGet<&M::GetInputRGBRange, M>, ModelSet<&M::SetInputRGBRange, M>},
-    {"SelectVideoInFormat", &U::mInputVideoFormatComboBox, &U::mInputVideoFormatStatusLabel,
-     ModelGet<&M::GetInputVideoFormat, M>, ModelSet<&M::SetInputVideoFormat, M>},
-    {"SelectVideoInColor3GMode", &U::mInput3gbModeComboBox, &U::mInput3gbModeStatusLabel,
-     LinkModeIndex<M>, SetLinkModeIndex<M>},
-    {"SelectOutputFormat", &U::mOutputColorSpaceComboBox, &U::mOutputColorSpaceStatusLabel,
-     ModelGet<&M::GetOutputVideoFormat, M>, ModelSet<&M::SetOutputVideoFormat, M>},
-    {"SelectOutputBitDepth", &U::mOutputBitDepthComboBox, &U::mOutputBitDepthStatusLabel,
-     ModelGet<&M::GetOutputBitDepth, M>, ModelSet<&M::SetOutputBitDepth, M>},
-    {"SelectOutputColorRange", &U::mOutputRGBRangeComboBox, &U::mOutputColorRangeStatusLabel,
-     ModelGet<&M::GetOutputRGBRange, M>, ModelSet<&M::SetOutputRGBRange, M>},
-    {"SelectOutputCenterCut", &U::mOutput2kCenterCutComboBox, &U::mOutput2kCenterCutStatusLabel,
-     ModelGet<&M::GetOutputVideo2K, M>, ModelSet<&M::SetOutputVideo2K, M>},
-    // Items "Off", "On".
-    {"SelectOutputDitherMode", &U::mOutputColorDitherComboBox, &U::mOutputColorDitherStatusLabel,
-     ModelGet<&M::GetOutputVideoDitherMode, M>, ModelSet<&M::SetOutputVideoDitherMode, M>},
-    {"SelectInputAudioSource", &U::mInputAudioSourceComboBox, &U::mInputAudioSourceStatusLabel,
-     AudioSourceIndex<M>, SetAudioSourceIndex<M>},
-    {"SelectOutputAudioChannels", &U::mOutputAudioChannelsComboBox,
-     &U::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels, M>,
-     ModelSet<&M::SetOutputAudioChannels, M>},
-};
-
-// The audio offset: 0 to 7 frames.
-const AudioOffsetRow<U, M> kJvTSdiAudioOffset{&U::mOutputAudioDelaySlider,
-                                              &U::mOutputAudioDelaySpinBox,
-                                              ModelGet<&M::GetOutputAudioDelay, M>,
-                                              [](M& m, int v) { m.SetOutputAudioDelay(v); },
-                                              [](M& m) { m.FlushConfig(); },
-                                              0,
-                                              112};
 
 using S = JvTSdiStatus;
 
@@ -139,8 +100,8 @@ void JvTSdiPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
     SetUpForm(ui, Page());
-    mControls.Add(ui, kJvTSdiControls);
-    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kJvTSdiAudioOffset);
+    mControls.Add(ui, kVogPlusLineControls<U, M>);
+    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kVogPlusLineOffset<U, M>);
     connect(ui.mJvTSdiDebugUpdatePushButton, &QPushButton::clicked, this,
             [this] { UpdateDebugTabJvTSdi(true); });
     InitSharedTabs(SharedTabsOf(ui), true);
