@@ -15,7 +15,7 @@
 #include "status_codes.h"
 #include "status_widgets.h"
 #include "ui_JvTSdiUi.h"
-#include "vog_plus_line_rows.h"
+#include "vog4k_line_rows.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -100,6 +100,7 @@ void JvTSdiPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
     SetUpForm(ui, Page());
+    mControls.Add(ui, kVog4kLineControls<U, M>);
     mControls.Add(ui, kVogPlusLineControls<U, M>);
     mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kVogPlusLineOffset<U, M>);
     connect(ui.mJvTSdiDebugUpdatePushButton, &QPushButton::clicked, this,

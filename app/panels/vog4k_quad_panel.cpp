@@ -15,6 +15,7 @@
 #include "ui_Vog4kUi.h"
 #include "vog4k.h"
 #include "vog4k_family_panel.h"
+#include "vog4k_line_rows.h"
 #include "vog4k_plus.h"
 #include "vog4k_plus_status.h"
 #include "vog4k_status.h"
@@ -133,42 +134,23 @@ struct QuadStatusRow<CVog4kPlus> {
     }
 };
 
-// The settings both forms hold, in the order of the wiring and of the enable switch; a row's
-// handler is the name after the model's prefix ("Vog4k" + "SelectOutputFormat"). The HDMI
-// 1.4/2.0 or 4:2:0 choice keeps its status label shown whatever the switch says.
+// The settings both forms hold beside the line's (vog4k_line_rows.h), in the order of the
+// wiring; a row's handler is the name after the model's prefix ("Vog4k" + "SelectOutputHDMIDVI").
+// The HDMI 1.4/2.0 or 4:2:0 choice keeps its status label shown whatever the switch says.
 template <class U, class M>
 const ComboRow<U, M> kQuadControls[] = {
     {"InVideoSourceSelect", &U::mInputVideoSourceComboBox, &U::mInputVideoSourceStatusLabel,
      ModelGet<&M::GetInputVideoSource, M>, ModelSet<&M::SetInputVideoSource, M>},
     {"SelectInputAudioSource", &U::mInputAudioSourceComboBox, &U::mInputAudioSourceStatusLabel,
      QuadStatusRow<M>::AudioSourceItem, QuadStatusRow<M>::SetAudioSourceItem},
-    {"SelectVideoInColor", &U::mInputColorSpaceComboBox, &U::mInputColorSpaceStatusLabel,
-     ModelGet<&M::GetInputColor, M>, ModelSet<&M::SetInputColor, M>},
-    {"SelectVideoInBitDepth", &U::mInputBitDepthComboBox, &U::mInputBitDepthStatusLabel,
-     ModelGet<&M::GetInputBitDepth, M>, ModelSet<&M::SetInputBitDepth, M>},
-    {"SelectVideoInRGBRange", &U::mInputRGBRangeComboBox, &U::mInputRGBRangeStatusLabel,
-     ModelGet<&M::GetInputRGBRange, M>, ModelSet<&M::SetInputRGBRange, M>},
-    {"SelectVideoInFormat", &U::mInputVideoFormatComboBox, &U::mInputVideoFormatStatusLabel,
-     ModelGet<&M::GetInputVideoFormat, M>, ModelSet<&M::SetInputVideoFormat, M>},
     {"SelectVideoInColor3GMode", &U::mInput3gbModeComboBox, &U::mInput3gbModeStatusLabel,
      LinkModeItem<M>, SetLinkModeItem<M>},
     {"SelectVideoInMapping", &U::mInputMappingComboBox, &U::mInputMappingStatusLabel,
      ModelGet<&M::GetInputMapping, M>, ModelSet<&M::SetInputMapping, M>},
-    {"SelectOutputFormat", &U::mOutputColorSpaceComboBox, &U::mOutputColorSpaceStatusLabel,
-     ModelGet<&M::GetOutputVideoFormat, M>, ModelSet<&M::SetOutputVideoFormat, M>},
-    {"SelectOutputBitDepth", &U::mOutputBitDepthComboBox, &U::mOutputBitDepthStatusLabel,
-     ModelGet<&M::GetOutputBitDepth, M>, ModelSet<&M::SetOutputBitDepth, M>},
-    {"SelectOutputColorRange", &U::mOutputRGBRangeComboBox, &U::mOutputColorRangeStatusLabel,
-     ModelGet<&M::GetOutputRGBRange, M>, ModelSet<&M::SetOutputRGBRange, M>},
     {"SelectOutputHDMIDVI", &U::mOutputProtocolComboBox, &U::mOutputProtocolStatusLabel,
      ModelGet<&M::GetOutputVideoMode, M>, ModelSet<&M::SetOutputVideoMode, M>},
-    {"SelectOutputCenterCut", &U::mOutput2kCenterCutComboBox, &U::mOutput2kCenterCutStatusLabel,
-     ModelGet<&M::GetOutputVideo2K, M>, ModelSet<&M::SetOutputVideo2K, M>},
     {"SelectOutputUHDFrameSpec", &U::mOutputUHDFrameSpecComboBox, nullptr,
      ModelGet<&M::GetOutputUHDFrameSpec, M>, ModelSet<&M::SetOutputUHDFrameSpec, M>},
-    {"SelectOutputAudioChannels", &U::mOutputAudioChannelsComboBox,
-     &U::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels, M>,
-     ModelSet<&M::SetOutputAudioChannels, M>},
 };
 
 // The offset is stored at each edit; the block goes out once the edits settle.
@@ -211,6 +193,7 @@ void Vog4kQuadPanel<Ui, Model>::Init() {
     Ui& ui = *mUi;
     SetUpForm(ui, Page());
     InitSharedTabs(SharedTabsOf(ui), true);
+    mControls.Add(ui, kVog4kLineControls<Ui, Model>);
     mControls.Add(ui, kQuadControls<Ui, Model>);
     mControls.Add(ui, QuadStatusRow<Model>::kOwnControls);
     mOffset = std::make_unique<AudioOffsetPair>(*this, ui, kQuadOffset<Ui, Model>);

@@ -13,8 +13,8 @@
 #include "status_widgets.h"
 #include "ui_VogFiberUi.h"
 #include "ui_VogPlusUi.h"
+#include "vog4k_line_rows.h"
 #include "vog_plus.h"
-#include "vog_plus_line_rows.h"
 #include "vog_plus_status.h"
 
 #include <QLabel>
@@ -125,6 +125,7 @@ void VogPlusFamilyPanel<UiForm>::Init() {
     mUi = std::make_unique<UiForm>();
     UiForm& ui = *mUi;
     SetUpForm(ui, Page());
+    mControls.Add(ui, kVog4kLineControls<UiForm, M>);
     mControls.Add(ui, kVogPlusLineControls<UiForm, M>);
     mControls.Add(ui, kOwnControls<UiForm>);
     mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kVogPlusLineOffset<UiForm, M>);
