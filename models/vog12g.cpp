@@ -63,7 +63,7 @@ const SettingTable<CVog12G::kFieldCount> CVog12G::kLayout = {{
 
 CVog12G::CVog12G(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     // Address 8 bit 6 and address 16 bit 5 belong to the module: sent back as read.
-    : CHdrSettings(engine, fpgaID, blockID, kLayout, {{5, 6, 1}, {13, 5, 1}}) {
+    : CVog4kLineModel(engine, fpgaID, blockID, kLayout, {{5, 6, 1}, {13, 5, 1}}) {
     ClearToFactoryDefaults();
     // Until the panel's first refresh takes the module's chromaticities as the custom gamut.
     Store(kLoadCustom, 1, false);

@@ -58,7 +58,7 @@ const SettingTable<CVog4k::kFieldCount> CVog4k::kLayout = {{
 }};
 
 CVog4k::CVog4k(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CHdrSettings(engine, fpgaID, blockID, kLayout) {
+    : CVog4kQuadModel(engine, fpgaID, blockID, kLayout) {
     ClearToFactoryDefaults();
     // Until the panel's first refresh takes the module's chromaticities as the custom gamut.
     Store(kLoadCustom, 1, false);

@@ -72,7 +72,7 @@ const SettingTable<CVog4kPlus::kFieldCount> CVog4kPlus::kLayout = {{
 }};
 
 CVog4kPlus::CVog4kPlus(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CHdrSettings(engine, fpgaID, blockID, kLayout) {
+    : CVog4kQuadModel(engine, fpgaID, blockID, kLayout) {
     ClearToFactoryDefaults();
     // Until the panel's first refresh takes the module's chromaticities as the custom gamut.
     Store(kLoadCustom, 1, false);
@@ -80,13 +80,13 @@ CVog4kPlus::CVog4kPlus(CCmdEngine& engine, unsigned char fpgaID, unsigned char b
 
 void CVog4kPlus::Save(QSettings& settings) const {
     settings.setValue(QLatin1String(kVersionKey), kPresetVersion);
-    CHdrSettings::Save(settings);
+    CVog4kQuadModel::Save(settings);
 }
 
 void CVog4kPlus::Load(QSettings& settings) {
     const int version = settings.value(QLatin1String(kVersionKey), 0).toInt();
     // Version 2 on holds HDR as a number, which the table reads.
-    CHdrSettings::Load(settings);
+    CVog4kQuadModel::Load(settings);
     if (version >= kPresetVersion)
         return;
     const QString text = settings.value(QLatin1String(kHdrKey)).toString().toUpper();

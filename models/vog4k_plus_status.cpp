@@ -5,50 +5,21 @@
 #include "status_codes.h"
 #include "video_format_names.h"
 #include "vog4k_plus.h"
+#include "vog4k_quad_registers.h"
 
 namespace {
 
 using M = CVog4kPlus;
 
-// Status registers (bit 7 .. bit 0), n = 0 to 3 for SDI inputs 1 to 4:
-//   48+4n..51+4n                              SDI input n + 1 (vog4k_family_status.h)
-//   64        -  2si  depth[2]  color[2]  scan[2] the input as the converter sees it
-//   65        - -  link[2]  -  source[3]          3G level B link mode; video source in use
-//   66        depth[2]  color[2]  rate[4]         the output; color 3 is 4:2:0
-//   67        range  connected  hdmi  crop  raster[4]
-//   69        8ch  - - - - - - -                  the output carries eight audio channels
+using namespace vog4k_quad_registers;
+
+// Status registers beside the line's (vog4k_quad_registers.h), bit 7 .. bit 0:
 //   70        hdmi2  -  lineRate[6]               HDMI 2.0 signalling; the HDMI line rate
-//   78        lamp4[2]  lamp3[2]  lamp2[2]  lamp1[2]
 //   79        - -  sdi[2]  - - -  group           the SDI input and channel group heard
-constexpr int kInputBase = 48;
-constexpr BitField kInScan{64, 0, 2};
-constexpr BitField kInColor{64, 2, 2};
-constexpr BitField kInDepth{64, 4, 2};
-constexpr BitField kIn2SI{64, 6, 1};
-constexpr BitField kSource{65, 0, 3};
-constexpr BitField kLinkMode{65, 4, 2};
-constexpr BitField kOutRate{66, 0, 4};
-constexpr BitField kOutColor{66, 4, 2};
-constexpr BitField kOutDepth{66, 6, 2};
-constexpr BitField kOutCrop{67, 4, 1};
-constexpr BitField kOutHdmi{67, 5, 1};
-constexpr BitField kOutConnected{67, 6, 1};
-constexpr BitField kOutFull{67, 7, 1};
-constexpr BitField kOut8Channels{69, 7, 1};
 constexpr BitField kLineRate{70, 0, 6};
 constexpr BitField kHdmi20{70, 7, 1};
 constexpr BitField kAudioGroup{79, 0, 1};
 constexpr BitField kAudioSdi{79, 4, 2};
-constexpr unsigned char kOutFormatReg = 67;
-constexpr unsigned char kOutRateReg = 66;
-constexpr int kLampReg = 78;
-
-constexpr unsigned kOutputRGB = 1;
-constexpr unsigned kOutput420 = 3;
-
-QString OutColorText(unsigned code) {
-    return code == kOutput420 ? TrStatus("420 YCbCr") : Vog4kColorSpaceText(code);
-}
 
 // What the output gave up against the input in use: a lower frame rate, a bit depth short of
 // a fixed request; one per line.

@@ -4,45 +4,11 @@
 #include "status_codes.h"
 #include "video_format_names.h"
 #include "vog4k.h"
+#include "vog4k_quad_registers.h"
 
-namespace {
-
-// Status registers (bit 7 .. bit 0), n = 0 to 3 for SDI inputs 1 to 4:
-//   1, 2      FPGA version, major and minor
-//   48+4n..51+4n                              SDI input n + 1 (vog4k_family_status.h)
-//   64        -  2si  depth[2]  color[2]  scan[2] the input as the converter sees it
-//   65        - -  link[2]  -  source[3]          3G level B link mode; video source in use
-//   66        depth[2]  color[2]  rate[4]         the output
-//   67        range  connected  hdmi  crop  raster[4]
-//   69        8ch  - - - - - - -                  the output carries eight audio channels
-//   78        lamp4[2]  lamp3[2]  lamp2[2]  lamp1[2]
-constexpr int kInputBase = 48;
-constexpr BitField kInScan{64, 0, 2};
-constexpr BitField kInColor{64, 2, 2};
-constexpr BitField kInDepth{64, 4, 2};
-constexpr BitField kIn2SI{64, 6, 1};
-constexpr BitField kSource{65, 0, 3};
-constexpr BitField kLinkMode{65, 4, 2};
-constexpr BitField kOutColor{66, 4, 2};
-constexpr BitField kOutDepth{66, 6, 2};
-constexpr BitField kOutCrop{67, 4, 1};
-constexpr BitField kOutHdmi{67, 5, 1};
-constexpr BitField kOutConnected{67, 6, 1};
-constexpr BitField kOutFull{67, 7, 1};
-constexpr BitField kOut8Channels{69, 7, 1};
-constexpr unsigned char kOutFormatReg = 67;
-constexpr unsigned char kOutRateReg = 66;
-constexpr int kLampReg = 78;
-
-constexpr unsigned kOutputRGB = 1;
-constexpr unsigned kOutput420 = 3;
-
-// The output colour space: code 3 is 4:2:0 here.
-QString OutColorText(unsigned code) {
-    return code == kOutput420 ? TrStatus("420 YCbCr") : Vog4kColorSpaceText(code);
-}
-
-} // namespace
+// Status registers beside the line's (vog4k_quad_registers.h): 1 and 2, the FPGA version,
+// major and minor.
+using namespace vog4k_quad_registers;
 
 QString Vog4kFpgaVersion(const RegisterImage& image) {
     return QStringLiteral("%1.%2").arg(image[1]).arg(image[2]);

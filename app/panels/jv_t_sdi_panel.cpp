@@ -15,6 +15,7 @@
 #include "status_codes.h"
 #include "status_widgets.h"
 #include "ui_JvTSdiUi.h"
+#include "vog4k_line_rows.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -24,46 +25,6 @@ namespace {
 
 using U = Ui_JvTSdiUi;
 using M = CJvTSdi;
-
-// The setting controls in the order of the wiring; the first one decides the enable switch.
-// Handler names are "JvTSdi" and the row's name.
-const ComboRow<U, M> kJvTSdiControls[] = {
-    {"SelectVideoInColor", &U::mInputColorSpaceComboBox, &U::mInputColorSpaceStatusLabel,
-     ModelGet<&M::GetInputColor>, ModelSet<&M::SetInputColor>},
-    {"SelectVideoInBitDepth", &U::mInputBitDepthComboBox, &U::mInputBitDepthStatusLabel,
-     ModelGet<&M::GetInputBitDepth>, ModelSet<&M::SetInputBitDepth>},
-    {"SelectVideoInRGBRange", &U::mInputRGBRangeComboBox, &U::mInputRGBRangeStatusLabel,
-     ModelGet<&M::GetInputRGBRange>, ModelSet<&M::SetInputRGBRange>},
-    {"SelectVideoInFormat", &U::mInputVideoFormatComboBox, &U::mInputVideoFormatStatusLabel,
-     ModelGet<&M::GetInputVideoFormat>, ModelSet<&M::SetInputVideoFormat>},
-    {"SelectVideoInColor3GMode", &U::mInput3gbModeComboBox, &U::mInput3gbModeStatusLabel,
-     LinkModeIndex<M>, SetLinkModeIndex<M>},
-    {"SelectOutputFormat", &U::mOutputColorSpaceComboBox, &U::mOutputColorSpaceStatusLabel,
-     ModelGet<&M::GetOutputVideoFormat>, ModelSet<&M::SetOutputVideoFormat>},
-    {"SelectOutputBitDepth", &U::mOutputBitDepthComboBox, &U::mOutputBitDepthStatusLabel,
-     ModelGet<&M::GetOutputBitDepth>, ModelSet<&M::SetOutputBitDepth>},
-    {"SelectOutputColorRange", &U::mOutputRGBRangeComboBox, &U::mOutputColorRangeStatusLabel,
-     ModelGet<&M::GetOutputRGBRange>, ModelSet<&M::SetOutputRGBRange>},
-    {"SelectOutputCenterCut", &U::mOutput2kCenterCutComboBox, &U::mOutput2kCenterCutStatusLabel,
-     ModelGet<&M::GetOutputVideo2K>, ModelSet<&M::SetOutputVideo2K>},
-    // Items "Off", "On".
-    {"SelectOutputDitherMode", &U::mOutputColorDitherComboBox, &U::mOutputColorDitherStatusLabel,
-     ModelGet<&M::GetOutputVideoDitherMode>, ModelSet<&M::SetOutputVideoDitherMode>},
-    {"SelectInputAudioSource", &U::mInputAudioSourceComboBox, &U::mInputAudioSourceStatusLabel,
-     AudioSourceIndex<M>, SetAudioSourceIndex<M>},
-    {"SelectOutputAudioChannels", &U::mOutputAudioChannelsComboBox,
-     &U::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels>,
-     ModelSet<&M::SetOutputAudioChannels>},
-};
-
-// The audio offset: 0 to 7 frames.
-const AudioOffsetRow<U, M> kJvTSdiAudioOffset{&U::mOutputAudioDelaySlider,
-                                              &U::mOutputAudioDelaySpinBox,
-                                              ModelGet<&M::GetOutputAudioDelay>,
-                                              [](M& m, int v) { m.SetOutputAudioDelay(v); },
-                                              [](M& m) { m.FlushConfig(); },
-                                              0,
-                                              112};
 
 using S = JvTSdiStatus;
 
@@ -139,8 +100,9 @@ void JvTSdiPanel::Init() {
     mUi = std::make_unique<U>();
     U& ui = *mUi;
     SetUpForm(ui, Page());
-    mControls.Add(ui, kJvTSdiControls);
-    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kJvTSdiAudioOffset);
+    mControls.Add(ui, kVog4kLineControls<U, M>);
+    mControls.Add(ui, kVogPlusLineControls<U, M>);
+    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kVogPlusLineOffset<U, M>);
     connect(ui.mJvTSdiDebugUpdatePushButton, &QPushButton::clicked, this,
             [this] { UpdateDebugTabJvTSdi(true); });
     InitSharedTabs(SharedTabsOf(ui), true);

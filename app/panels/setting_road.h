@@ -29,37 +29,44 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 // A model's getter or setter as the plain function a row holds: ModelGet<&CVog::GetInputColor>,
-// ModelSet<&CVog::SetInputColor>. A setter that takes a send flag is called with true.
-template <auto Getter>
+// ModelSet<&CVog::SetInputColor>. A setter that takes a send flag is called with true. A model
+// whose accessors a base class template holds (the VOG-4K line's) names itself as the second
+// argument, so that the function takes the model: ModelGet<&M::GetInputColor, M>.
+template <auto Getter, class Model = void>
 struct ModelGetter;
-template <class M, class R, R (M::*G)() const>
-struct ModelGetter<G> {
-    static int Get(const M& model) { return static_cast<int>((model.*G)()); }
+template <class M, class R, R (M::*G)() const, class Model>
+struct ModelGetter<G, Model> {
+    using Target = std::conditional_t<std::is_void_v<Model>, M, Model>;
+    static int Get(const Target& model) { return static_cast<int>((model.*G)()); }
 };
-template <auto Setter>
+template <auto Setter, class Model = void>
 struct ModelSetter;
-template <class M, class A, void (M::*S)(A)>
-struct ModelSetter<S> {
-    static void Set(M& model, int value) { (model.*S)(static_cast<A>(value)); }
+template <class M, class A, void (M::*S)(A), class Model>
+struct ModelSetter<S, Model> {
+    using Target = std::conditional_t<std::is_void_v<Model>, M, Model>;
+    static void Set(Target& model, int value) { (model.*S)(static_cast<A>(value)); }
 };
-template <class M, class A, void (M::*S)(A, bool)>
-struct ModelSetter<S> {
-    static void Set(M& model, int value) { (model.*S)(static_cast<A>(value), true); }
+template <class M, class A, void (M::*S)(A, bool), class Model>
+struct ModelSetter<S, Model> {
+    using Target = std::conditional_t<std::is_void_v<Model>, M, Model>;
+    static void Set(Target& model, int value) { (model.*S)(static_cast<A>(value), true); }
 };
 // A setter that says whether its write reached the module: the road learns that from the
 // engine's count of failed writes, as for every setter.
-template <class M, class A, bool (M::*S)(A, bool)>
-struct ModelSetter<S> {
-    static void Set(M& model, int value) { (model.*S)(static_cast<A>(value), true); }
+template <class M, class A, bool (M::*S)(A, bool), class Model>
+struct ModelSetter<S, Model> {
+    using Target = std::conditional_t<std::is_void_v<Model>, M, Model>;
+    static void Set(Target& model, int value) { (model.*S)(static_cast<A>(value), true); }
 };
-template <auto Getter>
-constexpr auto ModelGet = &ModelGetter<Getter>::Get;
-template <auto Setter>
-constexpr auto ModelSet = &ModelSetter<Setter>::Set;
+template <auto Getter, class Model = void>
+constexpr auto ModelGet = &ModelGetter<Getter, Model>::Get;
+template <auto Setter, class Model = void>
+constexpr auto ModelSet = &ModelSetter<Setter, Model>::Set;
 
 // A combo box setting; the value is the item's position, its data when byData, or what the
 // menu map makes of the position.

@@ -13,6 +13,7 @@
 #include "status_widgets.h"
 #include "ui_VogFiberUi.h"
 #include "ui_VogPlusUi.h"
+#include "vog4k_line_rows.h"
 #include "vog_plus.h"
 #include "vog_plus_status.h"
 
@@ -24,52 +25,16 @@ namespace {
 
 using M = CVogPlus;
 
-// The setting controls of both forms, in the order of the wiring; the first one decides the
-// enable switch. Handler names are the twin's prefix and the row's name. The analog pair's
-// status label stays visible with the controls disabled, so its row names none.
+// The VOG-PLUS's own setting rows, after the line's: the output video mode and the analog pair.
+// The analog pair's status label stays visible with the controls disabled, so its row names
+// none.
 template <class F>
-const ComboRow<F, M> kControls[] = {
-    {"SelectVideoInColor", &F::mInputColorSpaceComboBox, &F::mInputColorSpaceStatusLabel,
-     ModelGet<&M::GetInputColor>, ModelSet<&M::SetInputColor>},
-    {"SelectVideoInBitDepth", &F::mInputBitDepthComboBox, &F::mInputBitDepthStatusLabel,
-     ModelGet<&M::GetInputBitDepth>, ModelSet<&M::SetInputBitDepth>},
-    {"SelectVideoInRGBRange", &F::mInputRGBRangeComboBox, &F::mInputRGBRangeStatusLabel,
-     ModelGet<&M::GetInputRGBRange>, ModelSet<&M::SetInputRGBRange>},
-    {"SelectVideoInFormat", &F::mInputVideoFormatComboBox, &F::mInputVideoFormatStatusLabel,
-     ModelGet<&M::GetInputVideoFormat>, ModelSet<&M::SetInputVideoFormat>},
-    {"SelectVideoInColor3GMode", &F::mInput3gbModeComboBox, &F::mInput3gbModeStatusLabel,
-     LinkModeIndex<M>, SetLinkModeIndex<M>},
-    {"SelectOutputFormat", &F::mOutputColorSpaceComboBox, &F::mOutputColorSpaceStatusLabel,
-     ModelGet<&M::GetOutputVideoFormat>, ModelSet<&M::SetOutputVideoFormat>},
-    {"SelectOutputBitDepth", &F::mOutputBitDepthComboBox, &F::mOutputBitDepthStatusLabel,
-     ModelGet<&M::GetOutputBitDepth>, ModelSet<&M::SetOutputBitDepth>},
-    {"SelectOutputColorRange", &F::mOutputRGBRangeComboBox, &F::mOutputColorRangeStatusLabel,
-     ModelGet<&M::GetOutputRGBRange>, ModelSet<&M::SetOutputRGBRange>},
+const ComboRow<F, M> kOwnControls[] = {
     {"SelectOutputHDMIDVI", &F::mOutputProtocolComboBox, &F::mOutputProtocolStatusLabel,
-     ModelGet<&M::GetOutputVideoMode>, ModelSet<&M::SetOutputVideoMode>},
-    {"SelectOutputCenterCut", &F::mOutput2kCenterCutComboBox, &F::mOutput2kCenterCutStatusLabel,
-     ModelGet<&M::GetOutputVideo2K>, ModelSet<&M::SetOutputVideo2K>},
-    // Items "Off", "On".
-    {"SelectOutputDitherMode", &F::mOutputColorDitherComboBox, &F::mOutputColorDitherStatusLabel,
-     ModelGet<&M::GetOutputVideoDitherMode>, ModelSet<&M::SetOutputVideoDitherMode>},
-    {"SelectInputAudioSource", &F::mInputAudioSourceComboBox, &F::mInputAudioSourceStatusLabel,
-     AudioSourceIndex<M>, SetAudioSourceIndex<M>},
-    {"SelectOutputAudioChannels", &F::mOutputAudioChannelsComboBox,
-     &F::mOutputAudioChannelsStatusLabel, ModelGet<&M::GetOutputAudioChannels>,
-     ModelSet<&M::SetOutputAudioChannels>},
+     ModelGet<&M::GetOutputVideoMode, M>, ModelSet<&M::SetOutputVideoMode, M>},
     {"SelectAnalogAudioSelect", &F::mAnalogAudioSelectComboBox, nullptr,
-     ModelGet<&M::GetAnalogAudioSelect>, ModelSet<&M::SetAnalogAudioSelect>},
+     ModelGet<&M::GetAnalogAudioSelect, M>, ModelSet<&M::SetAnalogAudioSelect, M>},
 };
-
-// The audio offset: 0 to 7 frames.
-template <class F>
-const AudioOffsetRow<F, M> kAudioOffset{&F::mOutputAudioDelaySlider,
-                                        &F::mOutputAudioDelaySpinBox,
-                                        ModelGet<&M::GetOutputAudioDelay>,
-                                        [](M& m, int v) { m.SetOutputAudioDelay(v); },
-                                        [](M& m) { m.FlushConfig(); },
-                                        0,
-                                        112};
 
 // The coloured status labels and the decoded text each shows.
 template <class F>
@@ -160,8 +125,10 @@ void VogPlusFamilyPanel<UiForm>::Init() {
     mUi = std::make_unique<UiForm>();
     UiForm& ui = *mUi;
     SetUpForm(ui, Page());
-    mControls.Add(ui, kControls<UiForm>);
-    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kAudioOffset<UiForm>);
+    mControls.Add(ui, kVog4kLineControls<UiForm, M>);
+    mControls.Add(ui, kVogPlusLineControls<UiForm, M>);
+    mControls.Add(ui, kOwnControls<UiForm>);
+    mAudioOffset = std::make_unique<AudioOffsetPair>(*this, ui, kVogPlusLineOffset<UiForm, M>);
     connect(ui.*mTwin.debugUpdatePushButton, &QPushButton::clicked, this,
             [this] { UpdateDebugTab(true); });
     InitSharedTabs(SharedTabsOf(ui), true);

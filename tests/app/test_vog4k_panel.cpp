@@ -9,6 +9,7 @@
 #include "ui_Vog4kUi.h"
 #include "vog4k.h"
 #include "vog4k_panel.h"
+#include "vog4k_quad_panel_test.h"
 
 #include <QDoubleSpinBox>
 #include <QSlider>
@@ -82,13 +83,14 @@ QByteArray At(const QByteArray& block, int first, int last) {
 
 } // namespace
 
-class TestVog4kPanel : public PanelTest {
+class TestVog4kPanel : public Vog4kQuadPanelTest {
     Q_OBJECT
 public:
     TestVog4kPanel()
-        : PanelTest(kVog4k) {}
+        : Vog4kQuadPanelTest(kVog4k) {}
 
 protected:
+    QTimer* ConfigTimer(MainWindow& w) const override { return ::ConfigTimer(w); }
     void ConnectRows() override {
         // The link-mode items skip mode 3, which shows as "B-DS Link 1".
         QTest::newRow("link mode 4") << Block({{4, 0x40}}) << "mInput3gbModeComboBox" << 3;
@@ -183,43 +185,6 @@ private slots:
         Choose(rig.Find<QComboBox>("mInputAudioSourceComboBox"), 5);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{10, 0x21}})));
-    }
-
-    // The offset: spin box in frames rounded to sixteenths (halves up), both widgets limited to
-    // -13..112 and in step, the model storing it and the block written only by the
-    // configuration timer.
-    void offsetEdits_data() {
-        QTest::addColumn<bool>("slider");
-        QTest::addColumn<double>("edit");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("-0.04 frames") << false << -0.04 << -1;
-        QTest::newRow("-0.03 frames") << false << -0.03 << 0;
-        QTest::newRow("7.5 frames") << false << 7.5 << 112;
-        QTest::newRow("2.53 frames") << false << 2.53 << 40;
-        QTest::newRow("slider -16") << true << -16.0 << -13;
-        QTest::newRow("slider 100") << true << 100.0 << 100;
-    }
-    void offsetEdits() {
-        QFETCH(bool, slider);
-        QFETCH(double, edit);
-        QFETCH(int, stored);
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        rig.sim.clearRecord();
-        if (slider) {
-            Form(w).mOutputAudioDelaySlider->setValue(int(edit));
-        } else {
-            Form(w).mOutputAudioDelaySpinBox->setValue(edit);
-        }
-        QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), stored);
-        QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), stored / 16.0);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QVERIFY(ConfigTimer(w)->isActive());
-        QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        FirePanelTimer(ConfigTimer(w));
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-        QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
 
     // A module offset below -13 is shown limited, with the widgets' signals blocked: it is not

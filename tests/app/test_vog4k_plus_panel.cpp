@@ -8,6 +8,7 @@
 #include "ui_Vog4kPlusUi.h"
 #include "vog4k_plus.h"
 #include "vog4k_plus_panel.h"
+#include "vog4k_quad_panel_test.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -80,13 +81,14 @@ QByteArray At(const QByteArray& block, int first, int last) {
 
 } // namespace
 
-class TestVog4kPlusPanel : public PanelTest {
+class TestVog4kPlusPanel : public Vog4kQuadPanelTest {
     Q_OBJECT
 public:
     TestVog4kPlusPanel()
-        : PanelTest(kVog4kPlus) {}
+        : Vog4kQuadPanelTest(kVog4kPlus) {}
 
 protected:
+    QTimer* ConfigTimer(MainWindow& w) const override { return ::ConfigTimer(w); }
     void ConnectRows() override {
         QTest::newRow("link mode 4") << Block({{4, 0x40}}) << "mInput3gbModeComboBox" << 3;
         QTest::newRow("link mode 5") << Block({{4, 0x50}}) << "mInput3gbModeComboBox" << 4;
@@ -182,41 +184,6 @@ private slots:
         Choose(rig.Find<QComboBox>("mInputAudioSourceComboBox"), item);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
-    }
-
-    // The offset: frames to sixteenths, halves up, limited to -13..112, written by the
-    // configuration timer.
-    void offsetEdits_data() {
-        QTest::addColumn<bool>("slider");
-        QTest::addColumn<double>("edit");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("7.5 frames") << false << 7.5 << 112;
-        QTest::newRow("-1 frame") << false << -1.0 << -13;
-        QTest::newRow("0.03 frames") << false << 0.03 << 0;
-        QTest::newRow("0.04 frames") << false << 0.04 << 1;
-        QTest::newRow("-0.04 frames") << false << -0.04 << -1;
-        QTest::newRow("slider -16") << true << -16.0 << -13;
-    }
-    void offsetEdits() {
-        QFETCH(bool, slider);
-        QFETCH(double, edit);
-        QFETCH(int, stored);
-        Rig rig(mPanel);
-        rig.sim.setConfigBlock(0, 0, Bytes(Block({{11, 0x05}})));
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        rig.sim.clearRecord();
-        if (slider) {
-            Form(w).mOutputAudioDelaySlider->setValue(int(edit));
-        } else {
-            Form(w).mOutputAudioDelaySpinBox->setValue(edit);
-        }
-        QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), stored);
-        QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), stored / 16.0);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        FirePanelTimer(ConfigTimer(w));
-        QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
 
     // An EOTF change is stored only and goes out with the configuration timer, HDR as it was;
