@@ -49,6 +49,67 @@ inline constexpr SettingField kStoredAfterMisc[] = {
     {"_stHzThousandsReg1", 0, {{At(37), 0, 8}}, BitCoding::kValue, kKeptByFactory},
     {"_stHzThousandsReg2", 0, {{At(38), 0, 8}}, BitCoding::kValue, kKeptByFactory},
 };
+// The region control byte (bit 0 input region, 1 output region, 2 changed, 4 matte) whole, and
+// the TYV family's save-region flag over its bit 5.
+inline constexpr SettingField kRoiCtrl[] = {
+    {"_roiCtrl", 0x57, {{At(15), 0, 8}}},
+};
+inline constexpr SettingField kSaveRoi[] = {
+    {"_saveRoi", 0, {{At(15), 5, 1}}, BitCoding::kFlag, kKeptByFactory},
+};
+// The output control byte (standard * 16 + rate) and the matte colour, addresses 16 to 19.
+inline constexpr SettingField kOutputAndMatte[] = {
+    {"_sdiOutVideoCtrl", 4, {{At(16), 0, 8}}},
+    {"_backColorCr", 128, {{At(17), 0, 8}}},
+    {"_backColorY", 16, {{At(18), 0, 8}}},
+    {"_backColorCb", 128, {{At(19), 0, 8}}},
+};
+// Genlock (address 20 bits 6-0, the source in bits 2-1), SMPTE range (23 bit 6), fit and
+// constraint (24), and the TYV family's half-turn mark and frame-delay choice (25 bits 1-0).
+inline constexpr SettingField kSelections[] = {
+    {"_genLockCtrl", 0, {{At(20), 0, 7}}},
+    {"_isSmpte", 0, {{At(23), 6, 1}}, BitCoding::kFlag},
+    {"_swStateSelect", 0, {{At(24), 0, 8}}},
+};
+inline constexpr SettingField kSwState2[] = {
+    {"_swStateSelect2", 0, {{At(25), 0, 2}}},
+};
+// The stored signal flags as the whole of address 35, and the audio control byte (address 39)
+// whole, for the models that hold them so.
+inline constexpr SettingField kStoredMiscWhole[] = {
+    {"_stInputMiscSignal", 0, {{At(35), 0, 8}}, BitCoding::kValue, kKeptByFactory},
+};
+inline constexpr SettingField kAudioControl[] = {
+    {"_audioControl", 0, {{At(39), 0, 8}}},
+};
+// Sharp blanking and flicker filtering, address 23 bits 7 and 5.
+inline constexpr SettingField kFilters[] = {
+    {"_sharpBlanking", 0, {{At(23), 7, 1}}, BitCoding::kFlag},
+    {"_flickerFiltering", 0, {{At(23), 5, 1}}, BitCoding::kFlag},
+};
+// The TYV family's rotation code (23 bits 3-2) and flips (bits 1 and 0); the frame delay is
+// OR-ed into bit 2 over the rotation code by GetConfigByte and read from it by StreamIn, so its
+// row names no bits.
+inline constexpr SettingField kTurn[] = {
+    {"_rotation", 0, {{At(23), 2, 2}}},
+    {"_verticalFlip", 0, {{At(23), 1, 1}}, BitCoding::kFlag},
+    {"_horizontalFlip", 0, {{At(23), 0, 1}}, BitCoding::kFlag},
+    {"_frameDelay", 0, {}, BitCoding::kFlag},
+};
+// The TYV family's edge filter (20 bit 0, over the genlock byte), audio mute on black (25 bit
+// 3) and its delay (25 bits 7-4).
+inline constexpr SettingField kEdgeAndMute[] = {
+    {"_roiEdgeFiltering", 0, {{At(20), 0, 1}}, BitCoding::kFlag},
+    {"_muteOnBlack", 0, {{At(25), 3, 1}}, BitCoding::kFlag},
+    {"_audioMuteDelay", 0, {{At(25), 4, 4}}},
+};
+// The input EDID of the TYV-DP, TYV-DVI and TYV-HDMI: YCbCr support, most audio channels and
+// the preferred format, address 42.
+inline constexpr SettingField kEdid[] = {
+    {"_edidSampStr", 0, {{At(42), 6, 2}}},
+    {"_edidMaxAudioChannel", 0, {{At(42), 5, 1}}},
+    {"_edidFormat", 0, {{At(42), 0, 5}}},
+};
 // The output delays spread over the block: horizontal 21 and 35 bits 6-3 (bits 11-8);
 // vertical 22, 35 bit 7 (bit 8), 20 bit 7 (bit 9) and 41 bits 7-6 (bits 11-10). They come
 // after the stored signal flags, so their bits of address 35 go out.

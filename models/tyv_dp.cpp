@@ -49,48 +49,26 @@ constexpr EmbedFlags kEmbedFlags[] = {
 // Later rows win where two name one bit: saveRoi over roiCtrl, the edge filter over the
 // genlock byte, the delays over the stored signal flags.
 namespace {
-constexpr SettingField kControlRows[] = {
-    {"_roiCtrl", 0x57, {{At(15), 0, 8}}},
-    {"_saveRoi", 0, {{At(15), 5, 1}}, BitCoding::kFlag, kKeptByFactory},
-    {"_sdiOutVideoCtrl", 4, {{At(16), 0, 8}}},
-    {"_backColorCr", 128, {{At(17), 0, 8}}},
-    {"_backColorY", 16, {{At(18), 0, 8}}},
-    {"_backColorCb", 128, {{At(19), 0, 8}}},
-    {"_genLockCtrl", 4, {{At(20), 0, 7}}},
-    {"_isSmpte", 0, {{At(23), 6, 1}}, BitCoding::kFlag},
-    {"_swStateSelect", 0, {{At(24), 0, 8}}},
-    {"_swStateSelect2", 0, {{At(25), 0, 2}}},
-};
-constexpr SettingField kStoredMiscRow[] = {
-    {"_stInputMiscSignal", 0, {{At(35), 0, 8}}, BitCoding::kValue, kKeptByFactory},
-};
-constexpr SettingField kAudioRows[] = {
-    {"_audioControl", 0, {{At(39), 0, 8}}},
-};
-constexpr SettingField kOwnRows[] = {
-    {"_sharpBlanking", 0, {{At(23), 7, 1}}, BitCoding::kFlag},
-    {"_flickerFiltering", 0, {{At(23), 5, 1}}, BitCoding::kFlag},
-    {"_rotation", 0, {{At(23), 2, 2}}},
-    {"_verticalFlip", 0, {{At(23), 1, 1}}, BitCoding::kFlag},
-    {"_horizontalFlip", 0, {{At(23), 0, 1}}, BitCoding::kFlag},
-    // OR'ed into address 23 bit 2 over the rotation code by GetConfigByte and read from it by
-    // StreamIn, so the row names no bits.
-    {"_frameDelay", 0, {}, BitCoding::kFlag},
+// The EDID flow-through and the audio into the DisplayPort output, address 41 bits 4 and 3.
+constexpr SettingField kDisplayPortRows[] = {
     {"_edidSwitch", 1, {{At(41), 4, 1}}, BitCoding::kFlag},
     {"_audioDpSelectIndex", 0, {{At(41), 3, 1}}, BitCoding::kFlag},
-    {"_roiEdgeFiltering", 0, {{At(20), 0, 1}}, BitCoding::kFlag},
-    {"_muteOnBlack", 0, {{At(25), 3, 1}}, BitCoding::kFlag},
-    {"_audioMuteDelay", 0, {{At(25), 4, 4}}},
-    {"_edidSampStr", 0, {{At(42), 6, 2}}},
-    {"_edidMaxAudioChannel", 0, {{At(42), 5, 1}}},
-    {"_edidFormat", 0, {{At(42), 0, 5}}},
 };
+// The family's rows with genlock selection 2 ("Ref In") from the factory.
+constexpr SettingTable<CTyvRoiModel::kFieldCount>
+DpLayout(SettingTable<CTyvRoiModel::kFieldCount> table) {
+    table[CTyvRoiModel::kGenlock].factory = 4;
+    return table;
+}
 } // namespace
 
 const SettingTable<CTyvRoiModel::kFieldCount> CTyvRoiModel::kLayout =
-    JoinRows<CTyvRoiModel::kFieldCount>(
-        roi_rows::kRegions, kControlRows, roi_rows::kStoredBeforeMisc, kStoredMiscRow,
-        roi_rows::kStoredAfterMisc, kAudioRows, roi_rows::kDelays, kOwnRows);
+    DpLayout(JoinRows<CTyvRoiModel::kFieldCount>(
+        roi_rows::kRegions, roi_rows::kRoiCtrl, roi_rows::kSaveRoi, roi_rows::kOutputAndMatte,
+        roi_rows::kSelections, roi_rows::kSwState2, roi_rows::kStoredBeforeMisc,
+        roi_rows::kStoredMiscWhole, roi_rows::kStoredAfterMisc, roi_rows::kAudioControl,
+        roi_rows::kDelays, roi_rows::kFilters, roi_rows::kTurn, kDisplayPortRows,
+        roi_rows::kEdgeAndMute, roi_rows::kEdid));
 
 CTyvRoiModel::CTyvRoiModel(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
                            const ModelRow& row)

@@ -45,13 +45,13 @@ constexpr unsigned short kLiveHdmi = 74;  // the HDMI output in force
 //   44 45  0
 // The genlock byte row comes before the edge-filtering row, whose bit 0 goes out over it.
 namespace {
-constexpr SettingField kControlRows[] = {
+// The region control byte without bit 5, which is the save-region flag's, loaded from a text
+// too.
+constexpr SettingField kRoiRows[] = {
     {"_roiCtrl", 0x57, {{At(15), 0, 5}, {At(15), 6, 2, 6}}},
     {"_saveRoi", 0, {{At(15), 5, 1}}, BitCoding::kFlag, kKeptByFactory | kLoadedAsFlag},
-    {"_sdiOutVideoCtrl", 0x04, {{At(16), 0, 8}}},
-    {"_backColorCr", 0x80, {{At(17), 0, 8}}},
-    {"_backColorY", 0x10, {{At(18), 0, 8}}},
-    {"_backColorCb", 0x80, {{At(19), 0, 8}}},
+};
+constexpr SettingField kHdmiRows[] = {
     {"_hdmiColorRange", 0, {{At(42), 6, 2}}},
     {"_hdmiBitDepth", 0, {{At(42), 4, 2}}},
     // The key ends in a TAB: preset files hold it so.
@@ -63,10 +63,6 @@ constexpr SettingField kControlRows[] = {
     {"_muteAnalog", 0, {{At(43), 6, 1}}, BitCoding::kFlag},
     {"_muteEmbedded", 0, {{At(43), 5, 1}}, BitCoding::kFlag},
     {"_muteHdmi", 0, {{At(43), 4, 1}}, BitCoding::kFlag},
-    {"_genLockCtrl", 0, {{At(20), 0, 7}}},
-    {"_isSmpte", 0, {{At(23), 6, 1}}, BitCoding::kFlag},
-    {"_swStateSelect", 0, {{At(24), 0, 8}}},
-    {"_swStateSelect2", 0, {{At(25), 0, 2}}},
 };
 constexpr SettingField kStoredMiscRow[] = {
     {"_stInputMiscSignal", 0, {{At(35), 0, 3}}, BitCoding::kValue, kKeptByFactory},
@@ -75,25 +71,17 @@ constexpr SettingField kAudioRows[] = {
     // Address 39 as read; the block sends the channel range in its place.
     {"_audioControl", 0, {}},
 };
-constexpr SettingField kOwnRows[] = {
-    {"_sharpBlanking", 0, {{At(23), 7, 1}}, BitCoding::kFlag},
-    {"_flickerFiltering", 0, {{At(23), 5, 1}}, BitCoding::kFlag},
-    {"_rotation", 0, {{At(23), 2, 2}}},
-    {"_verticalFlip", 0, {{At(23), 1, 1}}, BitCoding::kFlag},
-    {"_horizontalFlip", 0, {{At(23), 0, 1}}, BitCoding::kFlag},
-    // OR-ed into bit 2 of address 23 over the rotation code (GetConfigByte).
-    {"_frameDelay", 0, {}, BitCoding::kFlag},
+constexpr SettingField kInputRows[] = {
     {"_sdiInputFormat", 0, {}, BitCoding::kValue, kKeptByFactory},
     {"_sdiInputFps", 0, {}, BitCoding::kValue, kKeptByFactory},
-    {"_roiEdgeFiltering", 0, {{At(20), 0, 1}}, BitCoding::kFlag},
-    {"_muteOnBlack", 0, {{At(25), 3, 1}}, BitCoding::kFlag},
-    {"_audioMuteDelay", 0, {{At(25), 4, 4}}},
 };
 } // namespace
 
 const SettingTable<CTyvSdi::kFieldCount> CTyvSdi::kLayout = JoinRows<CTyvSdi::kFieldCount>(
-    roi_rows::kRegions, kControlRows, roi_rows::kStoredBeforeMisc, kStoredMiscRow,
-    roi_rows::kStoredAfterMisc, kAudioRows, roi_rows::kDelays, kOwnRows);
+    roi_rows::kRegions, kRoiRows, roi_rows::kOutputAndMatte, kHdmiRows, roi_rows::kSelections,
+    roi_rows::kSwState2, roi_rows::kStoredBeforeMisc, kStoredMiscRow, roi_rows::kStoredAfterMisc,
+    kAudioRows, roi_rows::kDelays, roi_rows::kFilters, roi_rows::kTurn, kInputRows,
+    roi_rows::kEdgeAndMute);
 
 CTyvSdi::CTyvSdi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CTyvModel(engine, fpgaID, blockID,

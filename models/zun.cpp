@@ -41,32 +41,10 @@ constexpr int kLiveReadCount = 16;
 // The factory settings give addresses 3 to 24 as
 // D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00.
 // The stored-format rows come before the delays, so the delays' bits of address 35 go out.
-namespace {
-constexpr SettingField kControlRows[] = {
-    {"_roiCtrl", 0x57, {{At(15), 0, 8}}},
-    {"_sdiOutVideoCtrl", 4, {{At(16), 0, 8}}},
-    {"_backColorCr", 128, {{At(17), 0, 8}}},
-    {"_backColorY", 16, {{At(18), 0, 8}}},
-    {"_backColorCb", 128, {{At(19), 0, 8}}},
-    {"_genLockCtrl", 0, {{At(20), 0, 7}}},
-    {"_isSmpte", 0, {{At(23), 6, 1}}, BitCoding::kFlag},
-    {"_swStateSelect", 0, {{At(24), 0, 8}}},
-};
-constexpr SettingField kStoredMiscRow[] = {
-    {"_stInputMiscSignal", 0, {{At(35), 0, 8}}, BitCoding::kValue, kKeptByFactory},
-};
-constexpr SettingField kAudioRows[] = {
-    {"_audioControl", 0, {{At(39), 0, 8}}},
-};
-constexpr SettingField kOwnRows[] = {
-    {"_sharpBlanking", 0, {{At(23), 7, 1}}, BitCoding::kFlag},
-    {"_flickerFiltering", 0, {{At(23), 5, 1}}, BitCoding::kFlag},
-};
-} // namespace
-
 const SettingTable<CZun::kFieldCount> CZun::kLayout = JoinRows<CZun::kFieldCount>(
-    roi_rows::kRegions, kControlRows, roi_rows::kStoredBeforeMisc, kStoredMiscRow,
-    roi_rows::kStoredAfterMisc, kAudioRows, roi_rows::kDelays, kOwnRows);
+    roi_rows::kRegions, roi_rows::kRoiCtrl, roi_rows::kOutputAndMatte, roi_rows::kSelections,
+    roi_rows::kStoredBeforeMisc, roi_rows::kStoredMiscWhole, roi_rows::kStoredAfterMisc,
+    roi_rows::kAudioControl, roi_rows::kDelays, roi_rows::kFilters);
 
 CZun::CZun(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CRoiModel(engine, fpgaID, blockID,
