@@ -51,20 +51,14 @@ class TestTyvDp : public QObject {
 
 private slots:
     void factoryPacking();
-    void regionAndDelayBits_data();
-    void regionAndDelayBits();
     void readBackUnchanged();
     void constraintCodes_data();
     void constraintCodes();
     void orientation_data();
     void orientation();
-    void writePaths_data();
-    void writePaths();
     void configurationPathWithoutSend_data();
     void configurationPathWithoutSend();
     void liveStatus();
-    void failedLiveReadKeepsLastGood();
-    void storeCurrentFormat();
     void embedIntoSdi_data();
     void embedIntoSdi();
     void presets();
@@ -86,49 +80,6 @@ void TestTyvDp::factoryPacking() {
     QCOMPARE(QString("%1 %2 %3").arg(y).arg(cb).arg(cr), QString("16 128 128"));
     // Nothing read yet: no live timing.
     QVERIFY(m.InvalidIO());
-}
-
-// Region values over three bytes a pair; the delays spread over five addresses.
-void TestTyvDp::regionAndDelayBits_data() {
-    QTest::addColumn<int>("setter");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("addresses"); // first address, then bytes
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("a35");
-    QTest::newRow("input 1920 wide") << 0 << 1920 << "80 71 E6" << 3 << 0x00;
-    QTest::newRow("input 1080 high") << 1 << 1080 << "D0 24 38" << 3 << 0x00;
-    QTest::newRow("input 1920 x 1080") << 4 << 1920 << "80 74 38" << 3 << 0x00;
-    QTest::newRow("width past 12 bits cut") << 0 << 0x1234 << "34 21 E6" << 3 << 0x00;
-    QTest::newRow("H delay ABC") << 2 << 0xABC << "04 BC 00" << 20 << 0x50;
-    QTest::newRow("V delay FFF") << 3 << 0xFFF << "84 00 FF" << 20 << 0x80;
-    QTest::newRow("V delay 200: bit 9 at 20") << 3 << 0x200 << "84 00 00" << 20 << 0x00;
-}
-
-void TestTyvDp::regionAndDelayBits() {
-    QFETCH(int, setter);
-    QFETCH(int, value);
-    QFETCH(QString, addresses);
-    QFETCH(int, first);
-    QFETCH(int, a35);
-    OfflineRig rig;
-    CTyvDp m(*rig.engine, 0, 0);
-    const auto v = static_cast<unsigned short>(value);
-    if (setter == 0) {
-        m.SetInputActivePixels(v, false);
-        QCOMPARE(int(m.GetInputActivePixels()), value);
-    } else if (setter == 1) {
-        m.SetInputActiveLines(v, false);
-    } else if (setter == 4) {
-        m.SetInputActivePixels(v, false);
-        m.SetInputActiveLines(1080, false);
-    } else if (setter == 2) {
-        m.SetHorizontalDelay(v, false);
-    } else {
-        m.SetVerticalDelay(v, false);
-        QCOMPARE(m.GetConfigByte(41) & 0xC0, (value >> 4) & 0xC0);
-    }
-    QCOMPARE(Addresses(m, first, first + 2), addresses);
-    QCOMPARE(int(m.GetConfigByte(35)), a35);
 }
 
 // A block read and written back is the same but for the bits the model always sends as 0;
@@ -247,43 +198,6 @@ void TestTyvDp::orientation() {
     QCOMPARE(Orientation(m), after);
 }
 
-// A sending setter writes the 42 bytes straight into registers 3 to 44, a flush writes the
-// configuration block; both then send register 23 with bit 4 set.
-void TestTyvDp::writePaths_data() {
-    QTest::addColumn<bool>("direct");
-    QTest::newRow("direct") << true;
-    QTest::newRow("configuration block") << false;
-}
-
-void TestTyvDp::writePaths() {
-    QFETCH(bool, direct);
-    const QByteArray block = WithByte(16, 0x84);
-    ModelSimRig<CTyvDp> rig(kModuleTyvDp, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    CTyvDp* m = rig.model();
-    QVERIFY(m);
-    const int before = rig.sim.requests().size();
-    m->SetSmpteRange(true, false);
-    m->SetSharpBlanking(true, false);
-    QCOMPARE(rig.sim.requests().size(), before);
-    QVERIFY(direct ? m->SetFlickerFiltering(true, true)
-                   : (m->SetFlickerFiltering(true, false), m->FlushConfig()));
-
-    QByteArray expected = block;
-    expected[23 - 3] = char(0xE0);
-    const QList<int> codes = RequestCodes(rig.sim).mid(before);
-    QCOMPARE(codes.first(), int(direct ? kWriteDeviceDataImmediateCmd : kWriteConfigDataCmd));
-    QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(codes.count(kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
-    if (direct) {
-        expected[23 - 3] = char(0xF0); // the follow-up over the block's 0xE0
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 3, 42)), Hex(expected));
-    } else {
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), QString("F0"));
-    }
-}
-
 // Only the EDID flow-through and the DisplayPort audio write without send, and then on the
 // configuration path; any other setter without send writes nothing.
 void TestTyvDp::configurationPathWithoutSend_data() {
@@ -354,43 +268,6 @@ void TestTyvDp::liveStatus() {
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(m->InvalidIO(), row.invalid);
     }
-}
-
-// A failed live read keeps the bytes of the last good one: zero before any.
-void TestTyvDp::failedLiveReadKeepsLastGood() {
-    ModelSimRig<CTyvDp> rig(kModuleTyvDp, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 59, kLive);
-    rig.sim.addFault(Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01, 1));
-    QCOMPARE(rig.connect(), 0);
-    CTyvDp* m = rig.model();
-    QVERIFY(m);
-    QCOMPARE(int(m->GetLiveByte(59)), 0);
-    QVERIFY(m->InvalidIO());
-
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetLiveByte(62)), 0x98);
-    rig.sim.setRegisters(1, 0, 59, QByteArray(16, 0));
-    rig.sim.addFault(Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01, 1));
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetLiveByte(62)), 0x98);
-    QVERIFY(!m->InvalidIO());
-}
-
-// The live timing becomes the stored format: address 35 keeps the flags' bits 2-0 beside the
-// delay bits; with send it goes out on the direct path.
-void TestTyvDp::storeCurrentFormat() {
-    ModelSimRig<CTyvDp> rig(kModuleTyvDp, FactoryBlock());
-    QByteArray live = kLive;
-    live[68 - 59] = char(0xEF);
-    rig.sim.setRegisters(1, 0, 59, live);
-    QCOMPARE(rig.connect(), 0);
-    CTyvDp* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(0x300, false);
-    QVERIFY(m->StoreCurrentFormat(true));
-    const QString stored("C0 07 80 98 80 29 38 44 65 1F 92 DF 06");
-    QCOMPARE(Addresses(*m, 26, 38), stored);
-    QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)), stored);
 }
 
 // The "Embed into SDI" menu over address 39, and the index it reads back as.

@@ -46,26 +46,16 @@ private slots:
     void factoryPacking();
     void outputControlByte_data();
     void outputControlByte();
-    void regionValues_data();
-    void regionValues();
-    void delays_data();
-    void delays();
     void constraintCodes_data();
     void constraintCodes();
     void constraintReadBack_data();
     void constraintReadBack();
     void rotation_data();
     void rotation();
-    void writePaths_data();
-    void writePaths();
     void unheldAddressesGoOutZero();
     void streamInReadsLiveBytes();
-    void failedReadKeepsEverything();
-    void invalidIO_data();
-    void invalidIO();
     void hdmiInForce_data();
     void hdmiInForce();
-    void storeCurrentFormat();
     void presetKeys();
     void presetLoads_data();
     void presetLoads();
@@ -103,65 +93,6 @@ void TestTyvSdi::outputControlByte() {
     QCOMPARE(int(m.GetConfigByte(16)), byte);
     QCOMPARE(int(m.GetSdiOutStandard()), standard);
     QCOMPARE(int(m.GetSdiOutFrameRate()), rate);
-}
-
-// 12-bit region values over a low byte and a shared nibble byte; wider values are cut.
-void TestTyvSdi::regionValues_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("a3_5");
-    QTest::newRow("4100 goes out as 4") << 4100 << 486 << "04 01 E6";
-    QTest::newRow("0xFFF both") << 0xFFF << 0xFFF << "FF FF FF";
-    QTest::newRow("1920 x 1080") << 1920 << 1080 << "80 74 38";
-}
-
-void TestTyvSdi::regionValues() {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(QString, a3_5);
-    OfflineRig rig;
-    CTyvSdi m(*rig.engine, 0, 0);
-    m.SetInputActivePixels(static_cast<unsigned short>(width), false);
-    m.SetInputActiveLines(static_cast<unsigned short>(height), false);
-    QCOMPARE(Addresses(m, 3, 5), a3_5);
-    QCOMPARE(int(m.GetInputActivePixels()), width);
-}
-
-// The delays scatter over addresses 20, 21, 22, 35 and 41 and come back from the converter.
-void TestTyvSdi::delays_data() {
-    QTest::addColumn<int>("h");
-    QTest::addColumn<int>("v");
-    QTest::addColumn<QString>("a20_22");
-    QTest::addColumn<int>("a35");
-    QTest::addColumn<int>("a41");
-    QTest::newRow("V 0xFFF") << 0 << 0xFFF << "80 00 FF" << 0x80 << 0xC0;
-    QTest::newRow("H 0xFFF") << 0xFFF << 0 << "00 FF 00" << 0x78 << 0x00;
-    QTest::newRow("V bit 8 only") << 0 << 0x100 << "00 00 00" << 0x80 << 0x00;
-    QTest::newRow("V ABC, H 9F3") << 0x9F3 << 0xABC << "80 F3 BC" << 0x48 << 0x80;
-}
-
-void TestTyvSdi::delays() {
-    QFETCH(int, h);
-    QFETCH(int, v);
-    QFETCH(QString, a20_22);
-    QFETCH(int, a35);
-    QFETCH(int, a41);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(static_cast<unsigned short>(h), false);
-    m->SetVerticalDelay(static_cast<unsigned short>(v), false);
-    QCOMPARE(Addresses(*m, 20, 22), a20_22);
-    QCOMPARE(int(m->GetConfigByte(35)), a35);
-    QCOMPARE(int(m->GetConfigByte(41)), a41);
-
-    m->FlushConfig();
-    // Read back by a model of its own from the block the converter now holds.
-    ModelSimRig<CTyvSdi> again(kModuleTyvSdi, Hex(rig.sim.configBlock(0, 0)));
-    QCOMPARE(again.connect(), 0);
-    QCOMPARE(int(again.model()->GetHorizontalDelay()), h);
-    QCOMPARE(int(again.model()->GetVerticalDelay()), v);
 }
 
 // The constraint type with its aspect or size to the code of address 24 bits 3-0; the fit
@@ -292,46 +223,6 @@ void TestTyvSdi::rotation() {
     QCOMPARE(m.GetConfigByte(25) & 0x03, a25);
 }
 
-// A sending setter writes the 43 bytes straight into registers 3 to 45, a configuration flush
-// writes the block; both follow with register 23 alone, bit 4 set. The block's own address-23
-// byte has bit 4 clear.
-void TestTyvSdi::writePaths_data() {
-    QTest::addColumn<bool>("direct");
-    QTest::newRow("direct") << true;
-    QTest::newRow("configuration data") << false;
-}
-
-void TestTyvSdi::writePaths() {
-    QFETCH(bool, direct);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    m->SetSmpteRange(true, false);
-    m->SetSharpBlanking(true, false);
-    QCOMPARE(rig.sim.requests().size(), 0);
-    if (direct)
-        m->SetFlickerFiltering(true, true);
-    else {
-        m->SetFlickerFiltering(true, false);
-        m->FlushConfig();
-    }
-
-    QByteArray expected = QByteArray::fromHex(FactoryBlock().toLatin1());
-    expected[23 - 3] = char(0xE0);
-    const QList<int> codes = RequestCodes(rig.sim);
-    QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
-    QCOMPARE(codes.first(), direct ? int(kWriteDeviceDataImmediateCmd) : int(kWriteConfigDataCmd));
-    QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
-    if (direct) {
-        expected[23 - 3] = char(0xF0); // the follow-up over the block's 0xE0
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 3, 43)), Hex(expected));
-    } else {
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), QString("F0"));
-    }
-}
-
 // Addresses 40, 44 and 45, bit 4 of 23, bit 2 of 25 and bits 5-0 of 39 go out 0 whatever the
 // converter's block held there; the audio control byte keeps address 39 as read.
 void TestTyvSdi::unheldAddressesGoOutZero() {
@@ -370,40 +261,6 @@ void TestTyvSdi::streamInReadsLiveBytes() {
     QCOMPARE(m->GetSdiInputFps(), 6);
 }
 
-// A failed block read changes no setting and no live byte.
-void TestTyvSdi::failedReadKeepsEverything() {
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 48, QByteArray::fromHex("C0078098802938446520D0DD06"));
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    const QString before = Addresses(*m, 3, 45);
-    rig.sim.setConfigBlock(0, 0, QByteArray(43, char(0xFF)));
-    rig.sim.setRegisters(1, 0, 48, QByteArray(27, 0));
-    rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
-    QVERIFY(rig.engine->GetConfigData() != 0);
-    QCOMPARE(Addresses(*m, 3, 45), before);
-    QCOMPARE(int(m->GetLiveByte(51)), 0x98);
-}
-
-void TestTyvSdi::invalidIO_data() {
-    QTest::addColumn<QString>("live51_52");
-    QTest::addColumn<bool>("invalid");
-    QTest::newRow("both 0") << "00 00" << true;
-    QTest::newRow("51 set") << "01 00" << false;
-    QTest::newRow("52 set") << "00 80" << false;
-}
-
-void TestTyvSdi::invalidIO() {
-    QFETCH(QString, live51_52);
-    QFETCH(bool, invalid);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 51, QByteArray::fromHex(live51_52.toLatin1()));
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    QCOMPARE(rig.model()->InvalidIO(), invalid);
-}
-
 // Register 74 gives the HDMI output in force as the request enumerations' values.
 void TestTyvSdi::hdmiInForce_data() {
     QTest::addColumn<int>("reg74");
@@ -432,22 +289,6 @@ void TestTyvSdi::hdmiInForce() {
     QCOMPARE(m->GetHdmiOutBitDepth(), depth);
     QCOMPARE(m->GetHdmiOutColorRange(), range);
     QCOMPARE(m->GetHdmiOutHdmiDvi(), link);
-}
-
-// The live timing becomes the stored one: address 35 keeps the flags' bits 2-0 beside the
-// delay bits; sending writes it on the direct path.
-void TestTyvSdi::storeCurrentFormat() {
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 48, QByteArray::fromHex("C00780988029384465EFD0DD06"));
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(0x300, false);
-    m->StoreCurrentFormat(true);
-    QCOMPARE(Addresses(*m, 26, 38), QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
-    QCOMPARE(RequestCodes(rig.sim).first(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)),
-             QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
 }
 
 // Save writes 55 keys, "_hdmiFormat" with its TAB; a preset read back gives the same block;

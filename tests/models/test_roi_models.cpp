@@ -1,0 +1,624 @@
+// The region-of-interest converters' models (ZUN, TYV-DP, TYV-DVI, TYV-HDMI, TYV-SDI) on one
+// rig: the region values, the delays, the two write paths with their register 23 follow-up, the
+// live bytes, the stored format and the keeping of an unwritten edit, each check run for every
+// model from the table of its facts. What only one model does stays in its own test.
+#include "model_check.h"
+#include "module_ids.h"
+#include "test_main.h"
+#include "tyv_dvi.h"
+#include "tyv_hdmi.h"
+#include "tyv_sdi.h"
+#include "zun.h"
+
+#include <QtTest>
+
+#include <type_traits>
+
+namespace {
+
+// What the shared checks need to know of a model.
+struct RoiFacts {
+    const char* name;
+    unsigned char module;
+    // The converter's block with the factory settings and a zero stored format.
+    const char* factory;
+    unsigned short liveAddress; // first live register
+    int liveKept;               // live bytes the model keeps
+    int liveRead;               // live bytes one read asks for
+};
+
+const RoiFacts kFacts[] = {
+    {"ZUN", kModuleZun,
+     "D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00 00 "
+     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+     44, 13, 16},
+    // Genlock "Ref In" (address 20) and the EDID flow-through (address 41) from the factory.
+    {"TYV-DP", kModuleTyvDp,
+     "D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 04 00 00 00 00 00 "
+     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 10 00 00 00",
+     59, 43, 43},
+    {"TYV-DVI", kModuleTyvDvi,
+     "D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00 00 "
+     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+     59, 16, 16},
+    {"TYV-HDMI", kModuleTyvHdmi,
+     "D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00 00 "
+     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+     59, 16, 16},
+    {"TYV-SDI", kModuleTyvSdi,
+     "D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00 00 "
+     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+     48, 27, 27},
+};
+
+template <class M>
+struct Tag {
+    using Model = M;
+};
+
+// Runs check with the model type of the facts' name.
+template <class Check>
+void ForModel(const RoiFacts& f, Check&& check) {
+    const QByteArray name(f.name);
+    if (name == "ZUN")
+        check(Tag<CZun>{});
+    else if (name == "TYV-DP")
+        check(Tag<CTyvDp>{});
+    else if (name == "TYV-DVI")
+        check(Tag<CTyvDvi>{});
+    else if (name == "TYV-HDMI")
+        check(Tag<CTyvHdmi>{});
+    else
+        check(Tag<CTyvSdi>{});
+}
+
+const RoiFacts& FactsOf(const QString& name) {
+    for (const RoiFacts& f : kFacts)
+        if (name == f.name)
+            return f;
+    return kFacts[0];
+}
+
+// A setter's call: whether the write went out where the setter says so, true where it says
+// nothing.
+template <class Call>
+bool WentOut(Call&& call) {
+    if constexpr (std::is_void_v<decltype(call())>) {
+        call();
+        return true;
+    } else {
+        return call();
+    }
+}
+
+QByteArray FactoryBytes(const RoiFacts& f) {
+    return QByteArray::fromHex(QByteArray(f.factory).replace(' ', ""));
+}
+
+// Configuration addresses first .. last as the model packs them.
+QString Addresses(const CRoiBlock& m, int first, int last) {
+    QByteArray bytes;
+    for (int a = first; a <= last; ++a)
+        bytes.append(char(m.GetConfigByte(static_cast<unsigned short>(a))));
+    return Hex(bytes);
+}
+
+// One row per model and case: "<model>: <case>".
+template <class AddCase>
+void ForEachModel(AddCase&& add) {
+    for (const RoiFacts& f : kFacts)
+        add(f);
+}
+
+// The eight region values in setter order: input width, height, left, top; output width,
+// height, left, top.
+template <class M>
+void SetRegion(M& m, int i, int v) {
+    const auto u = static_cast<unsigned short>(v);
+    switch (i) {
+    case 0:
+        m.SetInputActivePixels(u, false);
+        break;
+    case 1:
+        m.SetInputActiveLines(u, false);
+        break;
+    case 2:
+        m.SetInputHStartOffset(u, false);
+        break;
+    case 3:
+        m.SetInputVStartOffset(u, false);
+        break;
+    case 4:
+        m.SetOutputActivePixels(u, false);
+        break;
+    case 5:
+        m.SetOutputActiveLines(u, false);
+        break;
+    case 6:
+        m.SetOutputHStartOffset(u, false);
+        break;
+    default:
+        m.SetOutputVStartOffset(u, false);
+        break;
+    }
+}
+
+template <class M>
+int Region(const M& m, int i) {
+    const unsigned short values[] = {m.GetInputActivePixels(),  m.GetInputActiveLines(),
+                                     m.GetInputHStartOffset(),  m.GetInputVStartOffset(),
+                                     m.GetOutputActivePixels(), m.GetOutputActiveLines(),
+                                     m.GetOutputHStartOffset(), m.GetOutputVStartOffset()};
+    return values[i];
+}
+
+} // namespace
+
+class TestRoiModels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regions_data();
+    void regions();
+    void delays_data();
+    void delays();
+    void writePaths_data();
+    void writePaths();
+    void failedWriteReported_data();
+    void failedWriteReported();
+    void liveBytes_data();
+    void liveBytes();
+    void failedReadKeepsEverything_data();
+    void failedReadKeepsEverything();
+    void failedLiveReadKeepsLastGood_data();
+    void failedLiveReadKeepsLastGood();
+    void invalidIO_data();
+    void invalidIO();
+    void storeCurrentFormat_data();
+    void storeCurrentFormat();
+    void directWriteOutlivesRead_data();
+    void directWriteOutlivesRead();
+};
+
+// 12-bit region values in three bytes a pair (first value's bits 7-0, both values' bits 11-8,
+// second value's bits 7-0): a setter keeps what it is given, the block cuts it to 12 bits, and
+// a model of its own reads the cut values back from the block the converter then holds.
+void TestRoiModels::regions_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QVector<int>>("values"); // the eight values; -1 leaves one as it is
+    QTest::addColumn<QString>("a3_14");
+    const struct {
+        const char* name;
+        QVector<int> values;
+        const char* a3_14;
+    } cases[] = {
+        {"width past 12 bits cut",
+         {0x1234, -1, -1, -1, -1, -1, -1, -1},
+         "34 21 E6 58 21 65 40 64 38 A0 00 00"},
+        {"input 0x123 x 0x456, output left 4100",
+         {0x123, 0x456, -1, -1, -1, -1, 4100, -1},
+         "23 14 56 58 21 65 40 64 38 04 00 00"},
+        {"4100 x 486", {4100, 486, -1, -1, -1, -1, -1, -1}, "04 01 E6 58 21 65 40 64 38 A0 00 00"},
+        {"0xFFF both",
+         {0xFFF, 0xFFF, -1, -1, -1, -1, -1, -1},
+         "FF FF FF 58 21 65 40 64 38 A0 00 00"},
+        {"1920 x 1080",
+         {1920, 1080, -1, -1, -1, -1, -1, -1},
+         "80 74 38 58 21 65 40 64 38 A0 00 00"},
+        {"input 1920 wide",
+         {1920, -1, -1, -1, -1, -1, -1, -1},
+         "80 71 E6 58 21 65 40 64 38 A0 00 00"},
+        {"input 1080 high",
+         {-1, 1080, -1, -1, -1, -1, -1, -1},
+         "D0 24 38 58 21 65 40 64 38 A0 00 00"},
+        {"every value its own",
+         {0x123, 0x456, 0x789, 0xABC, 0xDEF, 0x102, 0x345, 0x678},
+         "23 14 56 89 7A BC EF D1 02 45 36 78"},
+    };
+    ForEachModel([&](const RoiFacts& f) {
+        for (const auto& c : cases)
+            QTest::addRow("%s: %s", f.name, c.name) << f.name << c.values << c.a3_14;
+    });
+}
+
+void TestRoiModels::regions() {
+    QFETCH(QString, model);
+    QFETCH(QVector<int>, values);
+    QFETCH(QString, a3_14);
+    const RoiFacts& f = FactsOf(model);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        for (int i = 0; i < values.size(); ++i)
+            if (values[i] >= 0)
+                SetRegion(*m, i, values[i]);
+        QCOMPARE(Addresses(*m, 3, 14), a3_14);
+        for (int i = 0; i < values.size(); ++i)
+            if (values[i] >= 0)
+                QCOMPARE(Region(*m, i), values[i]);
+
+        QVERIFY(m->FlushConfig());
+        ModelSimRig<M> again(f.module, Hex(rig.sim.configBlock(0, 0)));
+        QCOMPARE(again.connect(), 0);
+        for (int i = 0; i < values.size(); ++i)
+            if (values[i] >= 0)
+                QCOMPARE(Region(*again.model(), i), values[i] & 0xFFF);
+    });
+}
+
+// The horizontal delay in 21 (bits 7-0) and 35 bits 6-3 (bits 11-8); the vertical one in 22
+// (bits 7-0), 35 bit 7 (bit 8), 20 bit 7 (bit 9) and 41 bits 7-6 (bits 11-10); beside the
+// stored signal bits of 35 and the model's own bits of 20 and 41, and read back from the
+// converter.
+void TestRoiModels::delays_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("stored35"); // the block's stored signal bits at 35
+    QTest::addColumn<int>("a20bit7");
+    QTest::addColumn<QString>("a21_22");
+    QTest::addColumn<int>("a35");
+    QTest::addColumn<int>("a41bits"); // bits 7-6
+    const struct {
+        const char* name;
+        int h, v, stored35, a20bit7;
+        const char* a21_22;
+        int a35, a41bits;
+    } cases[] = {
+        {"V ABC, H 9F3", 0x9F3, 0xABC, 0, 0x80, "F3 BC", 0x48, 0x80},
+        {"zero", 0, 0, 0, 0, "00 00", 0x00, 0x00},
+        {"every bit", 0xFFF, 0xFFF, 0, 0x80, "FF FF", 0xF8, 0xC0},
+        {"V bit 8 only", 0, 0x100, 0, 0, "00 00", 0x80, 0x00},
+        {"V FFF", 0, 0xFFF, 0, 0x80, "00 FF", 0x80, 0xC0},
+        {"H FFF", 0xFFF, 0, 0, 0, "FF 00", 0x78, 0x00},
+        {"H ABC", 0xABC, 0, 0, 0, "BC 00", 0x50, 0x00},
+        {"V 200: bit 9 at 20", 0, 0x200, 0, 0x80, "00 00", 0x00, 0x00},
+        {"H 9AB, V DAB beside stored bits", 0x9AB, 0xDAB, 0x05, 0, "AB AB", 0xCD, 0xC0},
+    };
+    ForEachModel([&](const RoiFacts& f) {
+        for (const auto& c : cases)
+            QTest::addRow("%s: %s", f.name, c.name) << f.name << c.h << c.v << c.stored35
+                                                    << c.a20bit7 << c.a21_22 << c.a35 << c.a41bits;
+    });
+}
+
+void TestRoiModels::delays() {
+    QFETCH(QString, model);
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, stored35);
+    QFETCH(int, a20bit7);
+    QFETCH(QString, a21_22);
+    QFETCH(int, a35);
+    QFETCH(int, a41bits);
+    const RoiFacts& f = FactsOf(model);
+    QByteArray block = FactoryBytes(f);
+    block[35 - 3] = char(stored35);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, Hex(block));
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        m->SetHorizontalDelay(static_cast<unsigned short>(h), false);
+        m->SetVerticalDelay(static_cast<unsigned short>(v), false);
+        QCOMPARE(int(m->GetConfigByte(20)), quint8(block[20 - 3]) | a20bit7);
+        QCOMPARE(Addresses(*m, 21, 22), a21_22);
+        QCOMPARE(int(m->GetConfigByte(35)), a35);
+        QCOMPARE(int(m->GetConfigByte(41)), quint8(block[41 - 3]) | a41bits);
+        QCOMPARE(int(m->GetHorizontalDelay()), h);
+        QCOMPARE(int(m->GetVerticalDelay()), v);
+
+        QVERIFY(m->FlushConfig());
+        // Read back by a model of its own from the block the converter now holds.
+        ModelSimRig<M> again(f.module, Hex(rig.sim.configBlock(0, 0)));
+        QCOMPARE(again.connect(), 0);
+        QCOMPARE(int(again.model()->GetHorizontalDelay()), h);
+        QCOMPARE(int(again.model()->GetVerticalDelay()), v);
+    });
+}
+
+// A sending setter writes the whole block straight into registers 3 onwards, a configuration
+// flush writes the block; both then send register 23 alone with bit 4 set, which the block's
+// own byte never carries. Setters without send write nothing. Bytes the model carries (the
+// ZUN's status bytes 42 and 43, bit 7 of the output control byte) go back as read.
+void TestRoiModels::writePaths_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QVector<int>>("carried"); // address, value, ...
+    QTest::addColumn<bool>("turn");            // frame delay and a flip in place of sharp blanking
+    QTest::addColumn<int>("a23");
+    QTest::addColumn<int>("a25");
+    ForEachModel([&](const RoiFacts& f) {
+        const QByteArray name(f.name);
+        QVector<int> carried;
+        if (name == "ZUN")
+            carried = {42, 0x84, 43, 0x80};
+        else if (name == "TYV-DP")
+            carried = {16, 0x84};
+        for (bool direct : {true, false}) {
+            const char* path = direct ? "direct" : "configuration block";
+            QTest::addRow("%s: %s", f.name, path)
+                << f.name << direct << carried << false << 0xE0 << 0x00;
+            // SMPTE, flicker, frame delay, horizontal flip; the choice of frame delay in 25.
+            if (name != "ZUN")
+                QTest::addRow("%s: %s, frame delay and flip", f.name, path)
+                    << f.name << direct << carried << true << 0x65 << 0x01;
+        }
+    });
+}
+
+void TestRoiModels::writePaths() {
+    QFETCH(QString, model);
+    QFETCH(bool, direct);
+    QFETCH(QVector<int>, carried);
+    QFETCH(bool, turn);
+    QFETCH(int, a23);
+    QFETCH(int, a25);
+    const RoiFacts& f = FactsOf(model);
+    QByteArray block = FactoryBytes(f);
+    for (int i = 0; i + 1 < carried.size(); i += 2)
+        block[carried[i] - 3] = char(carried[i + 1]);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, Hex(block));
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        const int before = rig.sim.requests().size();
+        m->SetSmpteRange(true, false);
+        if constexpr (!std::is_same_v<M, CZun>) {
+            if (turn) {
+                m->SetFrameDelay(true, false);
+                m->SetHorizontalFlip(true, false);
+            }
+        }
+        if (!turn)
+            m->SetSharpBlanking(true, false);
+        QCOMPARE(rig.sim.requests().size(), before);
+        if (direct)
+            QVERIFY(WentOut([&] { return m->SetFlickerFiltering(true, true); }));
+        else {
+            m->SetFlickerFiltering(true, false);
+            QVERIFY(m->FlushConfig());
+        }
+        QCOMPARE(int(m->GetConfigByte(23)), a23);
+
+        QByteArray expected = block;
+        expected[23 - 3] = char(a23);
+        expected[25 - 3] = char(a25);
+        const QList<int> codes = RequestCodes(rig.sim).mid(before);
+        QCOMPARE(codes.first(), int(direct ? kWriteDeviceDataImmediateCmd : kWriteConfigDataCmd));
+        QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
+        QCOMPARE(codes.count(kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
+        const QString followUp = Hex(QByteArray(1, char(a23 | 0x10)));
+        if (direct) {
+            expected[23 - 3] = char(a23 | 0x10); // the follow-up over the block's byte
+            QCOMPARE(Hex(rig.sim.registers(1, 0, 3, block.size())), Hex(expected));
+        } else {
+            QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+            QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), followUp);
+        }
+    });
+}
+
+// A block write the converter refuses is reported; the follow-up still goes.
+void TestRoiModels::failedWriteReported_data() {
+    QTest::addColumn<QString>("model");
+    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+}
+
+void TestRoiModels::failedWriteReported() {
+    QFETCH(QString, model);
+    const RoiFacts& f = FactsOf(model);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        QCOMPARE(rig.connect(), 0);
+        QVERIFY(rig.model());
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteConfigDataCmd, 0x01));
+        QVERIFY(!rig.model()->FlushConfig());
+        QCOMPARE(RequestCodes(rig.sim).last(), int(kWriteDeviceDataImmediateCmd));
+    });
+}
+
+// The block read brings the live bytes with it: one read of the model's count from its first
+// live register, of which it keeps its own count; any other register reads as 0.
+void TestRoiModels::liveBytes_data() {
+    QTest::addColumn<QString>("model");
+    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+}
+
+void TestRoiModels::liveBytes() {
+    QFETCH(QString, model);
+    const RoiFacts& f = FactsOf(model);
+    QByteArray live;
+    for (int i = 0; i < f.liveRead + 4; ++i)
+        live.append(char(0x40 + i));
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        rig.sim.setRegisters(1, 0, f.liveAddress, live);
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        rig.sim.clearRecord();
+        QCOMPARE(int(rig.engine->GetConfigData()), 0);
+        QByteArray read;
+        for (const QByteArray& request : rig.sim.requests())
+            if (quint8(request.at(0)) == kReadDeviceDataImmediateCmd)
+                read = request;
+        // Length, interface, device, address (32 bits) and count after the command code.
+        QCOMPARE(Hex(read.mid(1)),
+                 Hex(QByteArray::fromHex("000A0100000000") + QByteArray(1, char(f.liveAddress)) +
+                     QByteArray(1, char(f.liveRead))));
+        for (int i = 0; i < f.liveKept; ++i)
+            QCOMPARE(int(m->GetLiveByte(static_cast<unsigned short>(f.liveAddress + i))), 0x40 + i);
+        QCOMPARE(int(m->GetLiveByte(static_cast<unsigned short>(f.liveAddress + f.liveKept))), 0);
+        QCOMPARE(int(m->GetLiveByte(static_cast<unsigned short>(f.liveAddress - 1))), 0);
+        QVERIFY(!m->InvalidIO());
+    });
+}
+
+// A failed block read leaves the settings and the live bytes as they were, and reads no live
+// register.
+void TestRoiModels::failedReadKeepsEverything_data() {
+    QTest::addColumn<QString>("model");
+    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+}
+
+void TestRoiModels::failedReadKeepsEverything() {
+    QFETCH(QString, model);
+    const RoiFacts& f = FactsOf(model);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        rig.sim.setRegisters(1, 0, f.liveAddress,
+                             QByteArray::fromHex("C0078098802938446520D0DD06800000"));
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        const QString before = Hex(Packed(*m));
+        const int length = FactoryBytes(f).size();
+        rig.sim.setConfigBlock(0, 0, QByteArray(length, char(0xFF)));
+        rig.sim.setRegisters(1, 0, f.liveAddress, QByteArray(f.liveRead, 0));
+        rig.sim.clearRecord();
+        rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
+        QVERIFY(rig.engine->GetConfigData() != 0);
+        QCOMPARE(Hex(Packed(*m)), before);
+        QCOMPARE(int(m->GetLiveByte(static_cast<unsigned short>(f.liveAddress + 3))), 0x98);
+        if constexpr (!std::is_same_v<M, CZun>)
+            QVERIFY(m->IsProcLimitExceeded()); // live byte 13, bit 7
+        QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
+    });
+}
+
+// A failed live read keeps the bytes of the last good one: zero before any.
+void TestRoiModels::failedLiveReadKeepsLastGood_data() {
+    QTest::addColumn<QString>("model");
+    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+}
+
+void TestRoiModels::failedLiveReadKeepsLastGood() {
+    QFETCH(QString, model);
+    const RoiFacts& f = FactsOf(model);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        rig.sim.setRegisters(1, 0, f.liveAddress,
+                             QByteArray::fromHex("C00780988029384465A092DF0680008A"));
+        rig.sim.addFault(Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01, 1));
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        QCOMPARE(int(m->GetLiveByte(f.liveAddress)), 0);
+        QVERIFY(m->InvalidIO());
+
+        const auto third = static_cast<unsigned short>(f.liveAddress + 3);
+        QCOMPARE(int(rig.engine->GetConfigData()), 0);
+        QCOMPARE(int(m->GetLiveByte(third)), 0x98);
+        rig.sim.setRegisters(1, 0, f.liveAddress, QByteArray(f.liveRead, 0));
+        rig.sim.addFault(Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01, 1));
+        QCOMPARE(int(rig.engine->GetConfigData()), 0);
+        QCOMPARE(int(m->GetLiveByte(third)), 0x98);
+        QVERIFY(!m->InvalidIO());
+    });
+}
+
+// No input measured: the horizontal total's two live bytes (the fourth and fifth) both 0.
+void TestRoiModels::invalidIO_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<bool>("invalid");
+    ForEachModel([](const RoiFacts& f) {
+        QTest::addRow("%s: both 0", f.name) << f.name << "00 00" << true;
+        QTest::addRow("%s: low set", f.name) << f.name << "01 00" << false;
+        QTest::addRow("%s: high set", f.name) << f.name << "00 80" << false;
+    });
+}
+
+void TestRoiModels::invalidIO() {
+    QFETCH(QString, model);
+    QFETCH(QString, total);
+    QFETCH(bool, invalid);
+    const RoiFacts& f = FactsOf(model);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        rig.sim.setRegisters(1, 0, f.liveAddress + 3, QByteArray::fromHex(total.toLatin1()));
+        QCOMPARE(rig.connect(), 0);
+        QVERIFY(rig.model());
+        QCOMPARE(rig.model()->InvalidIO(), invalid);
+    });
+}
+
+// The live timing becomes the stored format, addresses 26 to 38: address 35 keeps the flags'
+// bits 2-0 beside the delay bits; send writes it on the direct path.
+void TestRoiModels::storeCurrentFormat_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("live");
+    QTest::addColumn<QString>("stored");
+    ForEachModel([](const RoiFacts& f) {
+        QTest::addRow("%s: 1920 x 1080", f.name) << f.name << "C00780988029384465EFD0DD06"
+                                                 << "C0 07 80 98 80 29 38 44 65 1F D0 DD 06";
+        QTest::addRow("%s: 1920 x 1080 at 59.94", f.name)
+            << f.name << "C00780988029384465EF92DF06"
+            << "C0 07 80 98 80 29 38 44 65 1F 92 DF 06";
+    });
+}
+
+void TestRoiModels::storeCurrentFormat() {
+    QFETCH(QString, model);
+    QFETCH(QString, live);
+    QFETCH(QString, stored);
+    const RoiFacts& f = FactsOf(model);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        rig.sim.setRegisters(1, 0, f.liveAddress, QByteArray::fromHex(live.toLatin1()));
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        m->SetHorizontalDelay(0x300, false);
+        const int before = rig.sim.requests().size();
+        QVERIFY(WentOut([&] { return m->StoreCurrentFormat(true); }));
+        QCOMPARE(Addresses(*m, 26, 38), stored);
+        QCOMPARE(RequestCodes(rig.sim).mid(before).first(), int(kWriteDeviceDataImmediateCmd));
+        QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)), stored);
+    });
+}
+
+// Settings written straight into the registers survive a block read until the block itself
+// has been written; after that a read takes the block again.
+void TestRoiModels::directWriteOutlivesRead_data() {
+    QTest::addColumn<QString>("model");
+    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+}
+
+void TestRoiModels::directWriteOutlivesRead() {
+    QFETCH(QString, model);
+    const RoiFacts& f = FactsOf(model);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, f.factory);
+        QCOMPARE(rig.connect(), 0);
+        M* m = rig.model();
+        QVERIFY(m);
+        m->SetInputActivePixels(1000, true);
+        QCOMPARE(int(rig.engine->GetConfigData()), 0);
+        QCOMPARE(int(m->GetInputActivePixels()), 1000);
+
+        QVERIFY(m->FlushConfig());
+        QByteArray block = rig.sim.configBlock(0, 0);
+        block[0] = char(0x80); // width 0x280 = 640, changed on the converter
+        rig.sim.setConfigBlock(0, 0, block);
+        QCOMPARE(int(rig.engine->GetConfigData()), 0);
+        QCOMPARE(int(m->GetInputActivePixels()), 0x380);
+    });
+}
+
+DALVOR_TEST_APPLESS_MAIN(test_roi_models, TestRoiModels)
+#include "test_roi_models.moc"
