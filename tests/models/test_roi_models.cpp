@@ -110,6 +110,12 @@ void ForEachModel(AddCase&& add) {
         add(f);
 }
 
+// A row for each model, named after it.
+void AddModelRows() {
+    QTest::addColumn<QString>("model");
+    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+}
+
 // The eight region values in setter order: input width, height, left, top; output width,
 // height, left, top.
 template <class M>
@@ -407,8 +413,7 @@ void TestRoiModels::writePaths() {
 
 // A block write the converter refuses is reported; the follow-up still goes.
 void TestRoiModels::failedWriteReported_data() {
-    QTest::addColumn<QString>("model");
-    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+    AddModelRows();
 }
 
 void TestRoiModels::failedWriteReported() {
@@ -428,8 +433,7 @@ void TestRoiModels::failedWriteReported() {
 // The block read brings the live bytes with it: one read of the model's count from its first
 // live register, of which it keeps its own count; any other register reads as 0.
 void TestRoiModels::liveBytes_data() {
-    QTest::addColumn<QString>("model");
-    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+    AddModelRows();
 }
 
 void TestRoiModels::liveBytes() {
@@ -466,8 +470,7 @@ void TestRoiModels::liveBytes() {
 // A failed block read leaves the settings and the live bytes as they were, and reads no live
 // register.
 void TestRoiModels::failedReadKeepsEverything_data() {
-    QTest::addColumn<QString>("model");
-    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+    AddModelRows();
 }
 
 void TestRoiModels::failedReadKeepsEverything() {
@@ -498,8 +501,7 @@ void TestRoiModels::failedReadKeepsEverything() {
 
 // A failed live read keeps the bytes of the last good one: zero before any.
 void TestRoiModels::failedLiveReadKeepsLastGood_data() {
-    QTest::addColumn<QString>("model");
-    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+    AddModelRows();
 }
 
 void TestRoiModels::failedLiveReadKeepsLastGood() {
@@ -594,8 +596,7 @@ void TestRoiModels::storeCurrentFormat() {
 // Settings written straight into the registers survive a block read until the block itself
 // has been written; after that a read takes the block again.
 void TestRoiModels::directWriteOutlivesRead_data() {
-    QTest::addColumn<QString>("model");
-    ForEachModel([](const RoiFacts& f) { QTest::newRow(f.name) << f.name; });
+    AddModelRows();
 }
 
 void TestRoiModels::directWriteOutlivesRead() {
