@@ -184,6 +184,10 @@ private slots:
     void storeCurrentFormat();
     void directWriteOutlivesRead_data();
     void directWriteOutlivesRead();
+    void turn_data();
+    void turn();
+    void constraintCodes_data();
+    void constraintCodes();
 };
 
 // 12-bit region values in three bytes a pair (first value's bits 7-0, both values' bits 11-8,
@@ -618,6 +622,194 @@ void TestRoiModels::directWriteOutlivesRead() {
         rig.sim.setConfigBlock(0, 0, block);
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(int(m->GetInputActivePixels()), 0x380);
+    });
+}
+
+// Rotation, flips and frame delay of the TYV models from the factory state, step by step: each
+// step is "r<index>", "h<0|1>", "v<0|1>" or "d<0|1>"; then what they read and send (address 23
+// bits 3-0, address 25 bits 1-0). Turning a flip off under a rotation by 90 degrees gives the
+// frame-delay bit the user's choice on the TYV-DP, TYV-DVI and TYV-HDMI (the bit that turns the
+// code into 270 degrees), and leaves it clear on the TYV-SDI.
+void TestRoiModels::turn_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after");
+    const struct {
+        const char* name;
+        QStringList steps;
+        const char* after;
+        const char* only; // the one model the row holds for, or none
+    } cases[] = {
+        {"180 from nothing", {"r2"}, "rot 2 h 0 v 0 fd 1 | a23 3 a25 2", nullptr},
+        {"180 twice changes nothing", {"r2", "r2"}, "rot 2 h 0 v 0 fd 1 | a23 3 a25 2", nullptr},
+        {"180 then 0", {"r2", "r0"}, "rot 0 h 0 v 0 fd 0 | a23 0 a25 0", nullptr},
+        {"180 then 0 with delay chosen",
+         {"d1", "r2", "r0"},
+         "rot 0 h 0 v 0 fd 1 | a23 4 a25 1",
+         nullptr},
+        {"delay chosen, 90", {"d1", "r1"}, "rot 1 h 0 v 0 fd 1 | a23 8 a25 1", nullptr},
+        {"delay chosen, 270", {"d1", "r3"}, "rot 3 h 0 v 0 fd 1 | a23 c a25 1", nullptr},
+        {"delay chosen, 270 then 0",
+         {"d1", "r3", "r0"},
+         "rot 0 h 0 v 0 fd 1 | a23 4 a25 1",
+         nullptr},
+        {"180 keeps a user flip", {"h1", "r2"}, "rot 2 h 1 v 0 fd 1 | a23 2 a25 2", nullptr},
+        {"90 leaves 180", {"r2", "r1"}, "rot 1 h 0 v 0 fd 1 | a23 8 a25 0", nullptr},
+        {"flip held, delay chosen", {"h1", "d1"}, "rot 0 h 1 v 0 fd 1 | a23 1 a25 1", nullptr},
+        {"flip off gives the choice back",
+         {"h1", "d1", "h0"},
+         "rot 0 h 0 v 0 fd 1 | a23 4 a25 1",
+         nullptr},
+        {"vertical flip off gives the choice back",
+         {"v1", "d1", "v0"},
+         "rot 0 h 0 v 0 fd 1 | a23 4 a25 1",
+         nullptr},
+        {"vertical flip under 180", {"r2", "v1"}, "rot 2 h 0 v 1 fd 1 | a23 1 a25 2", nullptr},
+        {"horizontal flip under 180", {"r2", "h1"}, "rot 2 h 1 v 0 fd 1 | a23 2 a25 2", nullptr},
+        {"index 4 changes nothing", {"r2", "r4"}, "rot 2 h 0 v 0 fd 1 | a23 3 a25 2", nullptr},
+        {"index 4 after 270", {"r3", "r4"}, "rot 3 h 0 v 0 fd 1 | a23 c a25 0", nullptr},
+        {"rotation 7 ignored", {"r3", "r7"}, "rot 3 h 0 v 0 fd 1 | a23 c a25 0", nullptr},
+        {"270 sends the frame delay bit", {"r3"}, "rot 3 h 0 v 0 fd 1 | a23 c a25 0", nullptr},
+        {"frame delay under 90 recorded only",
+         {"r1", "d1"},
+         "rot 1 h 0 v 0 fd 1 | a23 8 a25 1",
+         nullptr},
+        {"... and in effect once back at 0",
+         {"r1", "d1", "r0"},
+         "rot 0 h 0 v 0 fd 1 | a23 4 a25 1",
+         nullptr},
+        {"flip forces the frame delay", {"h1"}, "rot 0 h 1 v 0 fd 1 | a23 1 a25 0", nullptr},
+        {"flip held through 180 twice",
+         {"h1", "r2", "r2"},
+         "rot 2 h 1 v 0 fd 1 | a23 2 a25 2",
+         nullptr},
+        {"0 restores the flips",
+         {"h1", "r2", "r2", "r0"},
+         "rot 0 h 1 v 0 fd 1 | a23 1 a25 0",
+         nullptr},
+        {"frame delay alone", {"d1"}, "rot 0 h 0 v 0 fd 1 | a23 4 a25 1", nullptr},
+        {"90 with a flip on and off",
+         {"d1", "r1", "h1", "h0"},
+         "rot 1 h 0 v 0 fd 1 | a23 8 a25 1",
+         "TYV-SDI"},
+    };
+    ForEachModel([&](const RoiFacts& f) {
+        const QByteArray name(f.name);
+        if (name == "ZUN")
+            return;
+        for (const auto& c : cases)
+            if (!c.only || name == c.only)
+                QTest::addRow("%s: %s", f.name, c.name) << f.name << c.steps << c.after;
+        if (name != "TYV-SDI")
+            QTest::addRow("%s: 90 with a flip on and off sends 270's code", f.name)
+                << f.name << QStringList{"d1", "r1", "h1", "h0"}
+                << "rot 1 h 0 v 0 fd 1 | a23 c a25 1";
+    });
+}
+
+void TestRoiModels::turn() {
+    QFETCH(QString, model);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+    ForModel(FactsOf(model), [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        if constexpr (!std::is_same_v<M, CZun>) {
+            OfflineRig rig;
+            M m(*rig.engine, 0, 0);
+            for (const QString& step : steps) {
+                const int v = step.mid(1).toInt();
+                switch (step[0].toLatin1()) {
+                case 'r':
+                    m.SetRotation(v, false);
+                    break;
+                case 'h':
+                    m.SetHorizontalFlip(v != 0, false);
+                    break;
+                case 'v':
+                    m.SetVerticalFlip(v != 0, false);
+                    break;
+                default:
+                    m.SetFrameDelay(v != 0, false);
+                    break;
+                }
+            }
+            const QString got = QString("rot %1 h %2 v %3 fd %4 | a23 %5 a25 %6")
+                                    .arg(m.GetRotation())
+                                    .arg(int(m.GetHorizontalFlip()))
+                                    .arg(int(m.GetVerticalFlip()))
+                                    .arg(int(m.GetFrameDelay()))
+                                    .arg(m.GetConfigByte(23) & 0x0F, 0, 16)
+                                    .arg(m.GetConfigByte(25) & 0x03);
+            QCOMPARE(got, after);
+        }
+    });
+}
+
+// The TYV models' region constraint: a code of address 24 bits 3-0 (read with the fit 3 in bits
+// 7-4) as the three menu indices (type, aspect, size); codes only read back take their nearest
+// item. Setting a written code's indices gives the code and keeps the fit; an index the type
+// does not use is ignored, and a combination without a code leaves the code.
+void TestRoiModels::constraintCodes_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("indices"); // type aspect size
+    const struct {
+        const char* name;
+        int code;
+        bool written;
+        const char* indices;
+    } cases[] = {{"Auto", 0, true, "0 0 0"},      {"Variable", 1, true, "1 0 0"},
+                 {"3:4", 2, true, "2 2 0"},       {"SDI Out", 3, true, "4 0 0"},
+                 {"4:3", 4, true, "2 0 0"},       {"5 as 4:3", 5, false, "2 0 0"},
+                 {"6 as 4:3", 6, false, "2 0 0"}, {"16:9", 7, true, "2 1 0"},
+                 {"9:16", 8, true, "2 3 0"},      {"9 as SDI Out", 9, false, "4 0 0"},
+                 {"DV", 10, true, "3 0 0"},       {"NTSC", 11, true, "3 0 1"},
+                 {"PAL", 12, true, "3 0 2"},      {"720HD", 13, true, "3 0 3"},
+                 {"1080HD", 14, true, "3 0 4"},   {"15 as Auto", 15, false, "0 0 0"}};
+    ForEachModel([&](const RoiFacts& f) {
+        if (QByteArray(f.name) == "ZUN")
+            return;
+        for (const auto& c : cases)
+            QTest::addRow("%s: %s", f.name, c.name)
+                << f.name << c.code << c.written << QString(c.indices);
+    });
+}
+
+void TestRoiModels::constraintCodes() {
+    QFETCH(QString, model);
+    QFETCH(int, code);
+    QFETCH(bool, written);
+    QFETCH(QString, indices);
+    const RoiFacts& f = FactsOf(model);
+    QByteArray block = FactoryBytes(f);
+    block[24 - 3] = char(0x30 | code);
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        if constexpr (!std::is_same_v<M, CZun>) {
+            ModelSimRig<M> rig(f.module, Hex(block));
+            QCOMPARE(rig.connect(), 0);
+            M* m = rig.model();
+            QVERIFY(m);
+            int type = -1, aspect = -1, size = -1;
+            m->GetConstrainType(type, aspect, size);
+            QCOMPARE(QString("%1 %2 %3").arg(type).arg(aspect).arg(size), indices);
+            if (!written)
+                return;
+            m->SetConstrainType(7, 7, 7, false); // no code: the code stays
+            QCOMPARE(int(m->GetConfigByte(24)), 0x30 | code);
+            m->SetConstrainType(0, 0, 0, false);
+            m->SetConstrainType(static_cast<unsigned char>(type),
+                                static_cast<unsigned char>(aspect),
+                                static_cast<unsigned char>(size), false);
+            QCOMPARE(int(m->GetConfigByte(24)), 0x30 | code);
+            QCOMPARE(int(m->GetOutFitIndex()), 3);
+            // The item in both the aspect and the size place: only the type's own counts.
+            const auto item = static_cast<unsigned char>(type == 2 ? aspect : size);
+            m->SetConstrainType(0, 0, 0, false);
+            m->SetConstrainType(static_cast<unsigned char>(type), item, item, false);
+            QCOMPARE(int(m->GetConfigByte(24)), 0x30 | code);
+        }
     });
 }
 

@@ -52,10 +52,6 @@ class TestTyvDp : public QObject {
 private slots:
     void factoryPacking();
     void readBackUnchanged();
-    void constraintCodes_data();
-    void constraintCodes();
-    void orientation_data();
-    void orientation();
     void configurationPathWithoutSend_data();
     void configurationPathWithoutSend();
     void liveStatus();
@@ -101,101 +97,6 @@ void TestTyvDp::readBackUnchanged() {
     expected[41 - 3] = char(0xD8);
     expected[40 - 3] = expected[43 - 3] = expected[44 - 3] = 0;
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-}
-
-// The three menu indices over one code; codes only read back take their nearest item.
-void TestTyvDp::constraintCodes_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QString>("indices"); // type aspect size
-    const struct {
-        const char* name;
-        int code;
-        bool written;
-        const char* indices;
-    } rows[] = {{"Auto", 0, true, "0 0 0"},      {"Variable", 1, true, "1 0 0"},
-                {"3:4", 2, true, "2 2 0"},       {"SDI Out", 3, true, "4 0 0"},
-                {"4:3", 4, true, "2 0 0"},       {"5 as 4:3", 5, false, "2 0 0"},
-                {"6 as 4:3", 6, false, "2 0 0"}, {"16:9", 7, true, "2 1 0"},
-                {"9:16", 8, true, "2 3 0"},      {"9 as SDI Out", 9, false, "4 0 0"},
-                {"DV", 10, true, "3 0 0"},       {"NTSC", 11, true, "3 0 1"},
-                {"PAL", 12, true, "3 0 2"},      {"720HD", 13, true, "3 0 3"},
-                {"1080HD", 14, true, "3 0 4"},   {"15 as Auto", 15, false, "0 0 0"}};
-    for (const auto& r : rows)
-        QTest::newRow(r.name) << r.code << r.written << QString(r.indices);
-}
-
-void TestTyvDp::constraintCodes() {
-    QFETCH(int, code);
-    QFETCH(bool, written);
-    QFETCH(QString, indices);
-    OfflineRig rig;
-    CTyvDp m(*rig.engine, 0, 0);
-    m.SetOutFitIndex(3, false);
-    // The block brings the code; the fit in bits 4-7 stays.
-    PresetFile file;
-    file.open("TYV-DP")->setValue("_swStateSelect", 0x30 | code);
-    m.Load(*file.open("TYV-DP"));
-    int type = -1, aspect = -1, size = -1;
-    m.GetConstrainType(type, aspect, size);
-    QCOMPARE(QString("%1 %2 %3").arg(type).arg(aspect).arg(size), indices);
-    if (!written)
-        return;
-    m.SetConstrainType(7, 7, 7, false); // no code: the code stays
-    QCOMPARE(int(m.GetConstrainCode()), code);
-    m.SetConstrainType(0, 0, 0, false);
-    m.SetConstrainType(static_cast<unsigned char>(type), static_cast<unsigned char>(aspect),
-                       static_cast<unsigned char>(size), false);
-    QCOMPARE(int(m.GetConfigByte(24)), 0x30 | code);
-}
-
-// Steps of the rotation menu, flips and frame delay from the factory state, and what they
-// read and send after each.
-void TestTyvDp::orientation_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("180: both flips sent, shown off")
-        << QStringList{"rot 2"} << "rot 2 h 0 v 0 fd 1 | a23 3 a25 2";
-    QTest::newRow("180 twice inverts once")
-        << QStringList{"rot 2", "rot 2"} << "rot 2 h 0 v 0 fd 1 | a23 3 a25 2";
-    QTest::newRow("180 then off: user's frame delay back")
-        << QStringList{"fd 1", "rot 2", "rot 0"} << "rot 0 h 0 v 0 fd 1 | a23 4 a25 1";
-    QTest::newRow("180 then 90") << QStringList{"rot 2", "rot 1"}
-                                 << "rot 1 h 0 v 0 fd 1 | a23 8 a25 0";
-    QTest::newRow("270 sends the frame delay bit")
-        << QStringList{"rot 3"} << "rot 3 h 0 v 0 fd 1 | a23 c a25 0";
-    QTest::newRow("h flip under 180 sent inverted")
-        << QStringList{"rot 2", "h 1"} << "rot 2 h 1 v 0 fd 1 | a23 2 a25 2";
-    QTest::newRow("frame delay under 90 recorded only")
-        << QStringList{"rot 1", "fd 1"} << "rot 1 h 0 v 0 fd 1 | a23 8 a25 1";
-    QTest::newRow("... and in effect once back at 0")
-        << QStringList{"rot 1", "fd 1", "rot 0"} << "rot 0 h 0 v 0 fd 1 | a23 4 a25 1";
-    QTest::newRow("flip off brings the user's choice")
-        << QStringList{"v 1", "fd 1", "v 0"} << "rot 0 h 0 v 0 fd 1 | a23 4 a25 1";
-    QTest::newRow("flip forces the frame delay")
-        << QStringList{"h 1"} << "rot 0 h 1 v 0 fd 1 | a23 1 a25 0";
-    QTest::newRow("index 4 changes nothing")
-        << QStringList{"rot 3", "rot 4"} << "rot 3 h 0 v 0 fd 1 | a23 c a25 0";
-}
-
-void TestTyvDp::orientation() {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, after);
-    OfflineRig rig;
-    CTyvDp m(*rig.engine, 0, 0);
-    for (const QString& step : steps) {
-        const QStringList p = step.split(' ');
-        const int v = p[1].toInt();
-        if (p[0] == "rot")
-            m.SetRotation(v, false);
-        else if (p[0] == "h")
-            m.SetHorizontalFlip(v != 0, false);
-        else if (p[0] == "v")
-            m.SetVerticalFlip(v != 0, false);
-        else
-            m.SetFrameDelay(v != 0, false);
-    }
-    QCOMPARE(Orientation(m), after);
 }
 
 // Only the EDID flow-through and the DisplayPort audio write without send, and then on the

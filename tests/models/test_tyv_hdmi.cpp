@@ -29,31 +29,6 @@ QString Addresses(const CTyvHdmi& m, int first, int last) {
     return Hex(bytes);
 }
 
-// The rotation, flips and frame delay as the user sees them, and the bits that go out.
-struct Turn {
-    int rotation;
-    bool hFlip;
-    bool vFlip;
-    bool frameDelay;
-    int a23; // address 23 bits 3-0
-    int a25; // address 25 bits 1-0
-};
-
-Turn TurnOf(const CTyvHdmi& m) {
-    return {m.GetRotation(),   m.GetHorizontalFlip(),      m.GetVerticalFlip(),
-            m.GetFrameDelay(), m.GetConfigByte(23) & 0x0F, m.GetConfigByte(25) & 0x03};
-}
-
-QString Describe(const Turn& t) {
-    return QString("rotation %1 h %2 v %3 delay %4 a23 %5 a25 %6")
-        .arg(t.rotation)
-        .arg(t.hFlip)
-        .arg(t.vFlip)
-        .arg(t.frameDelay)
-        .arg(t.a23, 1, 16)
-        .arg(t.a25);
-}
-
 } // namespace
 
 class TestTyvHdmi : public QObject {
@@ -64,11 +39,7 @@ private slots:
     void addressesNotHeld();
     void bitSetters_data();
     void bitSetters();
-    void rotation_data();
-    void rotation();
     void readRotationCode();
-    void constrainType_data();
-    void constrainType();
     void liveStatus();
     void presetKeys();
     void presetLoad();
@@ -188,64 +159,6 @@ void TestTyvHdmi::bitSetters() {
     QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), 0);
 }
 
-// Rotation, flips and frame delay from the factory state, step by step: each step is
-// "r<index>", "h<0|1>", "v<0|1>" or "d<0|1>" and the state after it.
-void TestTyvHdmi::rotation_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("180 from nothing")
-        << QStringList{"r2"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
-    QTest::newRow("180 twice changes nothing")
-        << QStringList{"r2", "r2"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
-    QTest::newRow("180 then 0") << QStringList{"r2", "r0"}
-                                << "rotation 0 h 0 v 0 delay 0 a23 0 a25 0";
-    QTest::newRow("180 then 0 with delay chosen")
-        << QStringList{"d1", "r2", "r0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
-    QTest::newRow("delay chosen, 90")
-        << QStringList{"d1", "r1"} << "rotation 1 h 0 v 0 delay 1 a23 8 a25 1";
-    QTest::newRow("delay chosen, 270")
-        << QStringList{"d1", "r3"} << "rotation 3 h 0 v 0 delay 1 a23 c a25 1";
-    QTest::newRow("delay chosen, 270 then 0")
-        << QStringList{"d1", "r3", "r0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
-    QTest::newRow("180 keeps a user flip")
-        << QStringList{"h1", "r2"} << "rotation 2 h 1 v 0 delay 1 a23 2 a25 2";
-    QTest::newRow("90 leaves 180")
-        << QStringList{"r2", "r1"} << "rotation 1 h 0 v 0 delay 1 a23 8 a25 0";
-    QTest::newRow("flip held, delay chosen")
-        << QStringList{"h1", "d1"} << "rotation 0 h 1 v 0 delay 1 a23 1 a25 1";
-    QTest::newRow("flip off gives the choice back")
-        << QStringList{"h1", "d1", "h0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
-    QTest::newRow("vertical flip under 180")
-        << QStringList{"r2", "v1"} << "rotation 2 h 0 v 1 delay 1 a23 1 a25 2";
-    QTest::newRow("index 4 changes nothing")
-        << QStringList{"r2", "r4"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
-}
-
-void TestTyvHdmi::rotation() {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, after);
-    OfflineRig rig;
-    CTyvHdmi m(*rig.engine, 0, 0);
-    for (const QString& step : steps) {
-        const int v = step.mid(1).toInt();
-        switch (step[0].toLatin1()) {
-        case 'r':
-            m.SetRotation(v, false);
-            break;
-        case 'h':
-            m.SetHorizontalFlip(v != 0, false);
-            break;
-        case 'v':
-            m.SetVerticalFlip(v != 0, false);
-            break;
-        case 'd':
-            m.SetFrameDelay(v != 0, false);
-            break;
-        }
-    }
-    QCOMPARE(Describe(TurnOf(m)), after);
-}
-
 // Address 23 bits 3-2 as read: 01 is frame delay without rotation, 11 rotation 270.
 void TestTyvHdmi::readRotationCode() {
     QByteArray block = FactoryBytes();
@@ -263,50 +176,6 @@ void TestTyvHdmi::readRotationCode() {
     QCOMPARE(int(rig.engine->GetConfigData()), 0);
     QCOMPARE(m->GetRotation(), 3);
     QCOMPARE(m->GetConfigByte(23) & 0x0C, 0x0C);
-}
-
-// Selection codes read back as mode, aspect and size; a set keeps the fit in bits 7-4.
-void TestTyvHdmi::constrainType_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("aspect");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("written"); // SetConstrainType of the triple gives the code
-    QTest::newRow("Auto") << 0 << 0 << 0 << 0 << true;
-    QTest::newRow("Variable") << 1 << 1 << 0 << 0 << true;
-    QTest::newRow("3:4") << 2 << 2 << 2 << 0 << true;
-    QTest::newRow("SDI Out") << 3 << 4 << 0 << 0 << true;
-    QTest::newRow("4:3") << 4 << 2 << 0 << 0 << true;
-    QTest::newRow("5 reads 4:3") << 5 << 2 << 0 << 0 << false;
-    QTest::newRow("16:9") << 7 << 2 << 1 << 0 << true;
-    QTest::newRow("9:16") << 8 << 2 << 3 << 0 << true;
-    QTest::newRow("9 reads SDI Out") << 9 << 4 << 0 << 0 << false;
-    QTest::newRow("DV") << 10 << 3 << 0 << 0 << true;
-    QTest::newRow("1080HD") << 14 << 3 << 0 << 4 << true;
-    QTest::newRow("15 reads Auto") << 15 << 0 << 0 << 0 << false;
-}
-
-void TestTyvHdmi::constrainType() {
-    QFETCH(int, code);
-    QFETCH(int, mode);
-    QFETCH(int, aspect);
-    QFETCH(int, size);
-    QFETCH(bool, written);
-    QByteArray block = FactoryBytes();
-    block[24 - 3] = char(0x40 | code);
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    int gotMode = -1, gotAspect = -1, gotSize = -1;
-    m->GetConstrainType(gotMode, gotAspect, gotSize);
-    QCOMPARE(QVector<int>({gotMode, gotAspect, gotSize}), QVector<int>({mode, aspect, size}));
-    if (written) {
-        m->SetConstrainType(0, 0, 0, false);
-        m->SetConstrainType(static_cast<unsigned char>(mode), static_cast<unsigned char>(aspect),
-                            static_cast<unsigned char>(size), false);
-        QCOMPARE(int(m->GetConfigByte(24)), 0x40 | code);
-    }
 }
 
 // The block read brings the live timing and status from register 59 with it.

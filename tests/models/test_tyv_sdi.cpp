@@ -23,20 +23,6 @@ QString Addresses(const CTyvSdi& m, int first, int last) {
     return Hex(bytes);
 }
 
-// The user's view of orientation: rotation, flips, frame delay, and address 23's bits 3-0.
-struct Orientation {
-    int rotation;
-    bool hFlip;
-    bool vFlip;
-    bool frameDelay;
-    int low23;
-};
-
-Orientation Read(const CTyvSdi& m) {
-    return {m.GetRotation(), m.GetHorizontalFlip(), m.GetVerticalFlip(), m.GetFrameDelay(),
-            m.GetConfigByte(23) & 0x0F};
-}
-
 } // namespace
 
 class TestTyvSdi : public QObject {
@@ -46,12 +32,6 @@ private slots:
     void factoryPacking();
     void outputControlByte_data();
     void outputControlByte();
-    void constraintCodes_data();
-    void constraintCodes();
-    void constraintReadBack_data();
-    void constraintReadBack();
-    void rotation_data();
-    void rotation();
     void unheldAddressesGoOutZero();
     void streamInReadsLiveBytes();
     void hdmiInForce_data();
@@ -93,134 +73,6 @@ void TestTyvSdi::outputControlByte() {
     QCOMPARE(int(m.GetConfigByte(16)), byte);
     QCOMPARE(int(m.GetSdiOutStandard()), standard);
     QCOMPARE(int(m.GetSdiOutFrameRate()), rate);
-}
-
-// The constraint type with its aspect or size to the code of address 24 bits 3-0; the fit
-// index in bits 7-4 stays.
-void TestTyvSdi::constraintCodes_data() {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<int>("code");
-    QTest::newRow("Auto") << 0 << 0 << 0;
-    QTest::newRow("Variable") << 1 << 0 << 1;
-    QTest::newRow("4:3") << 2 << 0 << 4;
-    QTest::newRow("16:9") << 2 << 1 << 7;
-    QTest::newRow("3:4") << 2 << 2 << 2;
-    QTest::newRow("9:16") << 2 << 3 << 8;
-    QTest::newRow("DV") << 3 << 0 << 10;
-    QTest::newRow("NTSC") << 3 << 1 << 11;
-    QTest::newRow("PAL") << 3 << 2 << 12;
-    QTest::newRow("720HD") << 3 << 3 << 13;
-    QTest::newRow("1080HD") << 3 << 4 << 14;
-    QTest::newRow("SDI Out") << 4 << 0 << 3;
-}
-
-void TestTyvSdi::constraintCodes() {
-    QFETCH(int, type);
-    QFETCH(int, item);
-    QFETCH(int, code);
-    OfflineRig rig;
-    CTyvSdi m(*rig.engine, 0, 0);
-    m.SetOutFitIndex(3, false);
-    const auto it = static_cast<unsigned char>(item);
-    m.SetConstrainType(static_cast<unsigned char>(type), it, it, false);
-    QCOMPARE(int(m.GetConfigByte(24)), 0x30 | code);
-    QCOMPARE(int(m.GetOutFitIndex()), 3);
-    int readType = -1, aspect = -1, size = -1;
-    m.GetConstrainType(readType, aspect, size);
-    QCOMPARE(readType, type);
-    QCOMPARE(aspect, type == 2 ? item : 0);
-    QCOMPARE(size, type == 3 ? item : 0);
-}
-
-// Codes no setter writes read back as a listed type.
-void TestTyvSdi::constraintReadBack_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("type");
-    QTest::newRow("5 is 4:3") << 5 << 2;
-    QTest::newRow("6 is 4:3") << 6 << 2;
-    QTest::newRow("9 is SDI Out") << 9 << 4;
-    QTest::newRow("15 is Auto") << 15 << 0;
-}
-
-void TestTyvSdi::constraintReadBack() {
-    QFETCH(int, code);
-    QFETCH(int, type);
-    QByteArray block = QByteArray::fromHex(FactoryBlock().toLatin1());
-    block[24 - 3] = char(code);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    int readType = -1, aspect = -1, size = -1;
-    rig.model()->GetConstrainType(readType, aspect, size);
-    QCOMPARE(readType, type);
-    QCOMPARE(aspect, 0);
-    QCOMPARE(size, 0);
-}
-
-// Steps on a new model, each "r<n>" (rotation), "h<0|1>", "v<0|1>" or "d<0|1>" (frame delay),
-// and what the user sees afterwards with address 23's low bits.
-void TestTyvSdi::rotation_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("rotation");
-    QTest::addColumn<bool>("hFlip");
-    QTest::addColumn<bool>("vFlip");
-    QTest::addColumn<bool>("frameDelay");
-    QTest::addColumn<int>("low23");
-    QTest::addColumn<int>("a25");
-    QTest::newRow("180 twice") << QStringList{"h1", "r2", "r2"} << 2 << true << false << true
-                               << 0x02 << 0x02;
-    QTest::newRow("0 restores the flips")
-        << QStringList{"h1", "r2", "r2", "r0"} << 0 << true << false << true << 0x01 << 0x00;
-    QTest::newRow("90 with a flip on and off")
-        << QStringList{"d1", "r1", "h1", "h0"} << 1 << false << false << true << 0x08 << 0x01;
-    QTest::newRow("frame delay under 90 only marks the choice")
-        << QStringList{"r1", "d1"} << 1 << false << false << true << 0x08 << 0x01;
-    QTest::newRow("then 0 sets the frame-delay bit")
-        << QStringList{"r1", "d1", "r0"} << 0 << false << false << true << 0x04 << 0x01;
-    QTest::newRow("flip under the half turn")
-        << QStringList{"r2", "h1"} << 2 << true << false << true << 0x02 << 0x02;
-    QTest::newRow("270") << QStringList{"r3"} << 3 << false << false << true << 0x0C << 0x00;
-    QTest::newRow("frame delay alone")
-        << QStringList{"d1"} << 0 << false << false << true << 0x04 << 0x01;
-    QTest::newRow("rotation 7 ignored")
-        << QStringList{"r3", "r7"} << 3 << false << false << true << 0x0C << 0x00;
-}
-
-void TestTyvSdi::rotation() {
-    QFETCH(QStringList, steps);
-    QFETCH(int, rotation);
-    QFETCH(bool, hFlip);
-    QFETCH(bool, vFlip);
-    QFETCH(bool, frameDelay);
-    QFETCH(int, low23);
-    QFETCH(int, a25);
-    OfflineRig rig;
-    CTyvSdi m(*rig.engine, 0, 0);
-    for (const QString& step : steps) {
-        const int value = step.mid(1).toInt();
-        switch (step[0].toLatin1()) {
-        case 'r':
-            m.SetRotation(value, false);
-            break;
-        case 'h':
-            m.SetHorizontalFlip(value != 0, false);
-            break;
-        case 'v':
-            m.SetVerticalFlip(value != 0, false);
-            break;
-        case 'd':
-            m.SetFrameDelay(value != 0, false);
-            break;
-        }
-    }
-    const Orientation o = Read(m);
-    QCOMPARE(o.rotation, rotation);
-    QCOMPARE(o.hFlip, hFlip);
-    QCOMPARE(o.vFlip, vFlip);
-    QCOMPARE(o.frameDelay, frameDelay);
-    QCOMPARE(o.low23, low23);
-    QCOMPARE(m.GetConfigByte(25) & 0x03, a25);
 }
 
 // Addresses 40, 44 and 45, bit 4 of 23, bit 2 of 25 and bits 5-0 of 39 go out 0 whatever the
