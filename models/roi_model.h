@@ -229,6 +229,28 @@ private:
 template <class M, class R>
 class CRoiModel : public CRoiBlock {
 public:
+    // SDI output standard codes (bits 6-4 of the output control byte) and frame-rate codes
+    // (bits 3-0).
+    enum SdiStandard : int {
+        kSdi1080i = 0,
+        kSdi720p = 1,
+        kSdi525i = 2,
+        kSdi625i = 3,
+        kSdi1080p = 4
+    };
+    enum SdiRate : int {
+        kRate60 = 1,
+        kRate5994 = 2,
+        kRate30 = 3,
+        kRate2997 = 4,
+        kRate25 = 5,
+        kRate24 = 6,
+        kRate2398 = 7,
+        kRate50 = 8,
+    };
+    // Genlock source codes (bits 2-1 of the genlock byte); code 1, the input, each model names.
+    enum GenlockSource : int { kGenlockAuto = 0, kGenlockRefIn = 2, kGenlockFree = 3 };
+
     unsigned short GetInputActivePixels() const { return Word(M::kInPixels); }
     unsigned short GetInputActiveLines() const { return Word(M::kInLines); }
     unsigned short GetInputHStartOffset() const { return Word(M::kInHStart); }

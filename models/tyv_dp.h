@@ -32,14 +32,9 @@ public:
     enum EDIDSampStr : int { kYCbCrSupported = 0, kYCbCrNotSupported = 1 };
     // Largest number of audio channels announced.
     enum EDIDMaxAudioChannel : int { kTwoChannels = 0, kEightChannels = 1 };
-    // Genlock selection codes (address 20 bits 2-1); the TYV-DVI offers all four, the TYV-DP
-    // the last two.
-    enum GenlockSource : int {
-        kGenlockAuto = 0,
-        kGenlockInput = 1,
-        kGenlockRefIn = 2,
-        kGenlockFree = 3
-    };
+
+    // Genlock to the input; the TYV-DVI offers all four sources, the TYV-DP the last two.
+    static constexpr GenlockSource kGenlockInput = GenlockSource(1);
 
     using CTyvModel::GetSyncMode;
 

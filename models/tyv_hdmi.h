@@ -18,21 +18,6 @@ public:
     static constexpr unsigned short kLiveAddress = 59;
     static constexpr int kLiveCount = 16;
 
-    // SDI output standard codes (bits 6-4 of the output control byte).
-    enum SdiStandard : int {
-        kSdi1080i = 0,
-        kSdi720p = 1,
-        kSdi525i = 2,
-        kSdi625i = 3,
-        kSdi1080p = 4
-    };
-    // Genlock source codes (bits 2-1 of the genlock byte).
-    enum GenlockSource : int {
-        kGenlockAuto = 0,
-        kGenlockHdmi = 1,
-        kGenlockRefIn = 2,
-        kGenlockFree = 3
-    };
     // The preferred video format announced in the input EDID.
     enum EDIDFormat : int {
         kEdidAuto = 0,
@@ -56,6 +41,8 @@ public:
         kModeFixedSize = 3,
         kModeSdiOut = 4
     };
+
+    static constexpr GenlockSource kGenlockHdmi = GenlockSource(1);
 
     CTyvHdmi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 

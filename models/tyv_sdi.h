@@ -25,30 +25,6 @@ public:
     enum SDIAudioSelect : int { kHdmi12 = 0, kHdmi34 = 1, kHdmi56 = 2, kHdmi78 = 3 };
     // 0 is the factory value and counts as one pair.
     enum HdmiAudioChannelRange : int { kRangeFactory = 0, kRangePair = 1, kRangeAll = 2 };
-    // Output standard codes (bits 6-4 of the output control byte) and frame-rate codes.
-    enum SdiStandard : int {
-        kSdi1080i = 0,
-        kSdi720p = 1,
-        kSdi525i = 2,
-        kSdi625i = 3,
-        kSdi1080p = 4
-    };
-    enum SdiRate : int {
-        kRate60 = 1,
-        kRate5994 = 2,
-        kRate30 = 3,
-        kRate2997 = 4,
-        kRate25 = 5,
-        kRate24 = 6,
-        kRate2398 = 7,
-        kRate50 = 8,
-    };
-    enum GenlockSource : int {
-        kGenlockAuto = 0,
-        kGenlockSdi = 1,
-        kGenlockRefIn = 2,
-        kGenlockFree = 3
-    };
     // Constraint types as the constraint list orders them.
     enum ConstrainType : int {
         kAuto = 0,
@@ -57,6 +33,8 @@ public:
         kFixedSize = 3,
         kSdiOutType = 4
     };
+
+    static constexpr GenlockSource kGenlockSdi = GenlockSource(1);
 
     CTyvSdi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 

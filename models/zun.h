@@ -17,33 +17,9 @@ public:
     static constexpr unsigned short kLiveAddress = 44;
     static constexpr int kLiveCount = 13;
 
-    // SDI output standard codes (bits 6-4 of the output control byte).
-    enum SdiStandard : int {
-        kSdi1080i = 0,
-        kSdi720p = 1,
-        kSdi525i = 2,
-        kSdi625i = 3,
-        kSdi1080p = 4,
-        kSdi2048 = 5, // 2048 x 1080, no menu item
-    };
-    // SDI output frame-rate codes (bits 3-0).
-    enum SdiRate : int {
-        kRate60 = 1,
-        kRate5994 = 2,
-        kRate30 = 3,
-        kRate2997 = 4,
-        kRate25 = 5,
-        kRate24 = 6,
-        kRate2398 = 7,
-        kRate50 = 8,
-    };
-    // Genlock source codes (bits 2-1 of the genlock byte).
-    enum GenlockSource : int {
-        kGenlockAuto = 0,
-        kGenlockHdmi = 1,
-        kGenlockRefIn = 2,
-        kGenlockFree = 3
-    };
+    // 2048 x 1080, a standard code without a menu item.
+    static constexpr SdiStandard kSdi2048 = SdiStandard(5);
+    static constexpr GenlockSource kGenlockHdmi = GenlockSource(1);
 
     CZun(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
