@@ -72,6 +72,21 @@ void ForModel(const RoiFacts& f, Check&& check) {
         check(Tag<CTyvSdi>{});
 }
 
+// Runs check(rig, model) on a model of the facts' type connected to a converter holding the
+// block, with live (if any) at the first live register.
+template <class Check>
+void Connected(const RoiFacts& f, const QString& block, const QByteArray& live, Check&& check) {
+    ForModel(f, [&](auto tag) {
+        using M = typename decltype(tag)::Model;
+        ModelSimRig<M> rig(f.module, block);
+        if (!live.isEmpty())
+            rig.sim.setRegisters(1, 0, f.liveAddress, live);
+        QCOMPARE(rig.connect(), 0);
+        QVERIFY(rig.model());
+        check(rig, rig.model());
+    });
+}
+
 const RoiFacts& FactsOf(const QString& name) {
     for (const RoiFacts& f : kFacts)
         if (name == f.name)
@@ -236,12 +251,8 @@ void TestRoiModels::regions() {
     QFETCH(QVector<int>, values);
     QFETCH(QString, a3_14);
     const RoiFacts& f = FactsOf(model);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, f.factory);
-        QCOMPARE(rig.connect(), 0);
-        M* m = rig.model();
-        QVERIFY(m);
+    Connected(f, f.factory, {}, [&](auto& rig, auto* m) {
+        using M = std::remove_pointer_t<decltype(m)>;
         for (int i = 0; i < values.size(); ++i)
             if (values[i] >= 0)
                 SetRegion(*m, i, values[i]);
@@ -307,12 +318,8 @@ void TestRoiModels::delays() {
     const RoiFacts& f = FactsOf(model);
     QByteArray block = FactoryBytes(f);
     block[35 - 3] = char(stored35);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, Hex(block));
-        QCOMPARE(rig.connect(), 0);
-        M* m = rig.model();
-        QVERIFY(m);
+    Connected(f, Hex(block), {}, [&](auto& rig, auto* m) {
+        using M = std::remove_pointer_t<decltype(m)>;
         m->SetHorizontalDelay(static_cast<unsigned short>(h), false);
         m->SetVerticalDelay(static_cast<unsigned short>(v), false);
         QCOMPARE(int(m->GetConfigByte(20)), quint8(block[20 - 3]) | a20bit7);
@@ -372,12 +379,8 @@ void TestRoiModels::writePaths() {
     QByteArray block = FactoryBytes(f);
     for (int i = 0; i + 1 < carried.size(); i += 2)
         block[carried[i] - 3] = char(carried[i + 1]);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, Hex(block));
-        QCOMPARE(rig.connect(), 0);
-        M* m = rig.model();
-        QVERIFY(m);
+    Connected(f, Hex(block), {}, [&](auto& rig, auto* m) {
+        using M = std::remove_pointer_t<decltype(m)>;
         const int before = rig.sim.requests().size();
         m->SetSmpteRange(true, false);
         if constexpr (!std::is_same_v<M, CZun>) {
@@ -423,13 +426,9 @@ void TestRoiModels::failedWriteReported_data() {
 void TestRoiModels::failedWriteReported() {
     QFETCH(QString, model);
     const RoiFacts& f = FactsOf(model);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, f.factory);
-        QCOMPARE(rig.connect(), 0);
-        QVERIFY(rig.model());
+    Connected(f, f.factory, {}, [&](auto& rig, auto* m) {
         rig.sim.addFault(Fault(SimFaultKind::Status, kWriteConfigDataCmd, 0x01));
-        QVERIFY(!rig.model()->FlushConfig());
+        QVERIFY(!m->FlushConfig());
         QCOMPARE(RequestCodes(rig.sim).last(), int(kWriteDeviceDataImmediateCmd));
     });
 }
@@ -446,13 +445,7 @@ void TestRoiModels::liveBytes() {
     QByteArray live;
     for (int i = 0; i < f.liveRead + 4; ++i)
         live.append(char(0x40 + i));
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, f.factory);
-        rig.sim.setRegisters(1, 0, f.liveAddress, live);
-        QCOMPARE(rig.connect(), 0);
-        M* m = rig.model();
-        QVERIFY(m);
+    Connected(f, f.factory, live, [&](auto& rig, auto* m) {
         rig.sim.clearRecord();
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QByteArray read;
@@ -480,27 +473,23 @@ void TestRoiModels::failedReadKeepsEverything_data() {
 void TestRoiModels::failedReadKeepsEverything() {
     QFETCH(QString, model);
     const RoiFacts& f = FactsOf(model);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, f.factory);
-        rig.sim.setRegisters(1, 0, f.liveAddress,
-                             QByteArray::fromHex("C0078098802938446520D0DD06800000"));
-        QCOMPARE(rig.connect(), 0);
-        M* m = rig.model();
-        QVERIFY(m);
-        const QString before = Hex(Packed(*m));
-        const int length = FactoryBytes(f).size();
-        rig.sim.setConfigBlock(0, 0, QByteArray(length, char(0xFF)));
-        rig.sim.setRegisters(1, 0, f.liveAddress, QByteArray(f.liveRead, 0));
-        rig.sim.clearRecord();
-        rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
-        QVERIFY(rig.engine->GetConfigData() != 0);
-        QCOMPARE(Hex(Packed(*m)), before);
-        QCOMPARE(int(m->GetLiveByte(static_cast<unsigned short>(f.liveAddress + 3))), 0x98);
-        if constexpr (!std::is_same_v<M, CZun>)
-            QVERIFY(m->IsProcLimitExceeded()); // live byte 13, bit 7
-        QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
-    });
+    Connected(f, f.factory, QByteArray::fromHex("C0078098802938446520D0DD06800000"),
+              [&](auto& rig, auto* m) {
+                  using M = std::remove_pointer_t<decltype(m)>;
+                  const QString before = Hex(Packed(*m));
+                  const int length = FactoryBytes(f).size();
+                  rig.sim.setConfigBlock(0, 0, QByteArray(length, char(0xFF)));
+                  rig.sim.setRegisters(1, 0, f.liveAddress, QByteArray(f.liveRead, 0));
+                  rig.sim.clearRecord();
+                  rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
+                  QVERIFY(rig.engine->GetConfigData() != 0);
+                  QCOMPARE(Hex(Packed(*m)), before);
+                  QCOMPARE(int(m->GetLiveByte(static_cast<unsigned short>(f.liveAddress + 3))),
+                           0x98);
+                  if constexpr (!std::is_same_v<M, CZun>)
+                      QVERIFY(m->IsProcLimitExceeded()); // live byte 13, bit 7
+                  QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
+              });
 }
 
 // A failed live read keeps the bytes of the last good one: zero before any.
@@ -551,14 +540,9 @@ void TestRoiModels::invalidIO() {
     QFETCH(QString, total);
     QFETCH(bool, invalid);
     const RoiFacts& f = FactsOf(model);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, f.factory);
-        rig.sim.setRegisters(1, 0, f.liveAddress + 3, QByteArray::fromHex(total.toLatin1()));
-        QCOMPARE(rig.connect(), 0);
-        QVERIFY(rig.model());
-        QCOMPARE(rig.model()->InvalidIO(), invalid);
-    });
+    // The first three live bytes 0, then the total's two.
+    const QByteArray live = QByteArray(3, 0) + QByteArray::fromHex(total.toLatin1());
+    Connected(f, f.factory, live, [&](auto&, auto* m) { QCOMPARE(m->InvalidIO(), invalid); });
 }
 
 // The live timing becomes the stored format, addresses 26 to 38: address 35 keeps the flags'
@@ -581,13 +565,7 @@ void TestRoiModels::storeCurrentFormat() {
     QFETCH(QString, live);
     QFETCH(QString, stored);
     const RoiFacts& f = FactsOf(model);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, f.factory);
-        rig.sim.setRegisters(1, 0, f.liveAddress, QByteArray::fromHex(live.toLatin1()));
-        QCOMPARE(rig.connect(), 0);
-        M* m = rig.model();
-        QVERIFY(m);
+    Connected(f, f.factory, QByteArray::fromHex(live.toLatin1()), [&](auto& rig, auto* m) {
         m->SetHorizontalDelay(0x300, false);
         const int before = rig.sim.requests().size();
         QVERIFY(WentOut([&] { return m->StoreCurrentFormat(true); }));
@@ -606,12 +584,7 @@ void TestRoiModels::directWriteOutlivesRead_data() {
 void TestRoiModels::directWriteOutlivesRead() {
     QFETCH(QString, model);
     const RoiFacts& f = FactsOf(model);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
-        ModelSimRig<M> rig(f.module, f.factory);
-        QCOMPARE(rig.connect(), 0);
-        M* m = rig.model();
-        QVERIFY(m);
+    Connected(f, f.factory, {}, [&](auto& rig, auto* m) {
         m->SetInputActivePixels(1000, true);
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(int(m->GetInputActivePixels()), 1000);
@@ -784,13 +757,9 @@ void TestRoiModels::constraintCodes() {
     const RoiFacts& f = FactsOf(model);
     QByteArray block = FactoryBytes(f);
     block[24 - 3] = char(0x30 | code);
-    ForModel(f, [&](auto tag) {
-        using M = typename decltype(tag)::Model;
+    Connected(f, Hex(block), {}, [&](auto&, auto* m) {
+        using M = std::remove_pointer_t<decltype(m)>;
         if constexpr (!std::is_same_v<M, CZun>) {
-            ModelSimRig<M> rig(f.module, Hex(block));
-            QCOMPARE(rig.connect(), 0);
-            M* m = rig.model();
-            QVERIFY(m);
             int type = -1, aspect = -1, size = -1;
             m->GetConstrainType(type, aspect, size);
             QCOMPARE(QString("%1 %2 %3").arg(type).arg(aspect).arg(size), indices);

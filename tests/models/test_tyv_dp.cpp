@@ -34,14 +34,9 @@ QByteArray WithByte(int address, int value) {
 
 // Rotation, flips and frame delay as the panel reads them, then as sent (address 23 bits 3-0
 // and address 25 bits 1-0).
-QString Orientation(const CTyvDp& m) {
-    return QString("rot %1 h %2 v %3 fd %4 | a23 %5 a25 %6")
-        .arg(m.GetRotation())
-        .arg(int(m.GetHorizontalFlip()))
-        .arg(int(m.GetVerticalFlip()))
-        .arg(int(m.GetFrameDelay()))
-        .arg(m.GetConfigByte(23) & 0x0F, 0, 16)
-        .arg(m.GetConfigByte(25) & 0x03);
+QVector<int> Orientation(const CTyvDp& m) {
+    return {m.GetRotation(),        int(m.GetHorizontalFlip()), int(m.GetVerticalFlip()),
+            int(m.GetFrameDelay()), m.GetConfigByte(23) & 0x0F, m.GetConfigByte(25) & 0x03};
 }
 
 } // namespace
