@@ -257,6 +257,7 @@ void TestRoiModels::regions() {
             if (values[i] >= 0)
                 SetRegion(*m, i, values[i]);
         QCOMPARE(Addresses(*m, 3, 14), a3_14);
+        QCOMPARE(int(m->GetConfigByte(35)), 0); // no delay bits from a region value
         for (int i = 0; i < values.size(); ++i)
             if (values[i] >= 0)
                 QCOMPARE(Region(*m, i), values[i]);
