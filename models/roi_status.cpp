@@ -81,3 +81,57 @@ QString RoiSdiOutAudioText(int audioMenuIndex) {
     const unsigned code = audioMenuIndex < 0 ? 0u : unsigned(audioMenuIndex);
     return TrStatus(CodeEntry(kSdiAudioTexts, code, kSdiAudioTexts[0]));
 }
+
+namespace {
+constexpr BitField kFpgaMajor{1, 0, 8};
+constexpr BitField kFpgaMinor{2, 0, 8};
+constexpr BitField kGenlockSelect{20, 1, 2};
+BitField At(unsigned char address, int shift, int width) {
+    return BitField{address, shift, width};
+}
+} // namespace
+
+unsigned RoiSignalFrameLength(const RegisterImage& image, const RoiSignalLayout& layout) {
+    const int first = layout.frameLength;
+    return ReadField(image, {first, 0, 8}) | ReadField(image, {first + 1, 0, 8, 8}) |
+           ReadField(image, {first + 2, 0, 8, 16});
+}
+
+QString RoiSignalInputText(const RegisterImage& image, const RoiSignalLayout& layout) {
+    const bool flag = ReadField(image, At(layout.signal, 6, 1)) != 0;
+    const QString kind = QString::fromLatin1(flag && layout.flagKind ? layout.flagKind : "HDMI");
+    return RoiInputProtocolString(kind, RoiSignalFrameLength(image, layout), flag);
+}
+
+QString RoiSignalRefFormat(const RegisterImage& image, const RoiSignalLayout& layout,
+                           bool present) {
+    return RoiRefInFormat(ReadField(image, At(layout.reference, 4, 3)),
+                          ReadField(image, At(layout.reference, 0, 4)), present);
+}
+
+int RoiSignalLockState(const RegisterImage& image, const RoiSignalLayout& layout) {
+    return static_cast<int>(ReadField(image, At(layout.signal, 4, 2)));
+}
+
+void DecodeRoiSignal(const RegisterImage& image, const RoiSignalLayout& layout, RoiSignalStatus& s,
+                     StatusText& inputAudio, StatusText& outputEnabled) {
+    s.inputConnected = ReadField(image, At(layout.input, 7, 1)) != 0;
+    s.inputText = RoiSignalInputText(image, layout);
+    const char* audio = ReadField(image, At(layout.signal, 6, 1))   ? "No audio"
+                        : ReadField(image, At(layout.signal, 7, 1)) ? "Audio 2Ch"
+                                                                    : "Audio 8Ch";
+    inputAudio = {TrStatus(audio), s.inputConnected, true};
+
+    const bool out = ReadField(image, At(layout.signal, 3, 1)) == 0;
+    outputEnabled = {TrStatus(out ? layout.outConnected : "Disconnected"), out, true};
+    s.refPresent = ReadField(image, At(layout.reference, 7, 1)) != 0;
+    s.imageGenlockFormat = {RoiSignalRefFormat(image, layout, s.refPresent), s.refPresent, true};
+
+    s.lockState = RoiSignalLockState(image, layout);
+    const RoiGenlockTexts genlock =
+        RoiGenlockStatus(ReadField(image, kGenlockSelect), unsigned(s.lockState));
+    s.outGenlockStatus = genlock.menu;
+    s.imageSdiOutGenLock = genlock.picture;
+    s.fpgaVersion =
+        QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
+}

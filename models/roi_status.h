@@ -26,3 +26,39 @@ RoiGenlockTexts RoiGenlockStatus(unsigned select, unsigned lockState);
 // The SDI audio source label for an index of the audio input menu ("Aud: HDMI" for any index
 // outside it).
 QString RoiSdiOutAudioText(int audioMenuIndex);
+
+// What the ZUN, TYV-HDMI and TYV-DVI panels show alike of one status refresh, from registers
+// each converter keeps at its own addresses.
+struct RoiSignalStatus {
+    bool inputConnected = false;
+    QString inputText; // the input kind and frame rate ("HDMI 59.94Hz")
+    bool refPresent = false;
+    StatusText imageGenlockFormat;
+    StatusText outGenlockStatus; // beside the genlock menu
+    StatusText imageSdiOutGenLock;
+    int lockState = 0;   // 0 locking, 1 locked to HDMI, 2 locked to the reference, 3 free running
+    QString fpgaVersion; // for the Debug tab, registers 1 and 2
+};
+// Where a converter keeps those registers (the genlock source in force is register 20 bits
+// 2-1 on each), and what its input flag names.
+struct RoiSignalLayout {
+    unsigned char reference;   // present[7] standard[6:4] rate[3:0]
+    unsigned char input;       // connected[7]
+    unsigned char signal;      // 2ch[7] flag[6] lock[5:4] outputMissing[3]
+    unsigned char frameLength; // three bytes of 27 MHz periods, least significant first
+    // The input kind while the signal flag is set (the input then has no audio and its rate is
+    // given in whole hertz); null: "HDMI" whatever the flag.
+    const char* flagKind;
+    const char* outConnected; // the output label while a sink is connected
+};
+// The shared labels into s; the input audio ("No audio", "Audio 2Ch", "Audio 8Ch") and the
+// output ("Disconnected" or the layout's text) into the model's own labels.
+void DecodeRoiSignal(const RegisterImage& image, const RoiSignalLayout& layout, RoiSignalStatus& s,
+                     StatusText& inputAudio, StatusText& outputEnabled);
+// The input kind and frame rate: "HDMI 59.94Hz"; "HDMI --Hz" for a frame length of 0.
+QString RoiSignalInputText(const RegisterImage& image, const RoiSignalLayout& layout);
+// The reference format ("720p59.94"), or "No Ref" when present is false.
+QString RoiSignalRefFormat(const RegisterImage& image, const RoiSignalLayout& layout, bool present);
+int RoiSignalLockState(const RegisterImage& image, const RoiSignalLayout& layout);
+// The input frame length in 27 MHz periods.
+unsigned RoiSignalFrameLength(const RegisterImage& image, const RoiSignalLayout& layout);

@@ -16,23 +16,9 @@ namespace {
 //                                              HDMI), lock state, HDMI output missing
 //   69..71  the live input frame length in 27 MHz cycles, 69 least significant
 //   74      tooFast  -  sync  - - - - -        input exceeds the maximum rate, sync mode
-constexpr BitField kFpgaMajor{1, 0, 8};
-constexpr BitField kFpgaMinor{2, 0, 8};
-constexpr BitField kGenlockSelect{20, 1, 2};
 constexpr BitField kStored0{36, 0, 8};
 constexpr BitField kStored1{37, 0, 8, 8};
 constexpr BitField kStored2{38, 0, 8, 16};
-constexpr BitField kRefPresent{57, 7, 1};
-constexpr BitField kRefStandard{57, 4, 3};
-constexpr BitField kRefRate{57, 0, 4};
-constexpr BitField kInputConnected{58, 7, 1};
-constexpr BitField kHdmiOutMissing{68, 3, 1};
-constexpr BitField kLockState{68, 4, 2};
-constexpr BitField kNoAudio{68, 6, 1};
-constexpr BitField kAudio2Ch{68, 7, 1};
-constexpr BitField kLive0{69, 0, 8};
-constexpr BitField kLive1{70, 0, 8, 8};
-constexpr BitField kLive2{71, 0, 8, 16};
 constexpr BitField kSyncMode{74, 5, 1};
 constexpr BitField kExceedsRate{74, 7, 1};
 // The lock state's bits within register 68 read on its own.
@@ -41,62 +27,33 @@ constexpr BitField kLockStateByte{0, 4, 2};
 constexpr unsigned char kLowNibble = 0x0F;
 constexpr int kHighNibbleShift = 4;
 
-unsigned LiveCount(const RegisterImage& image) {
-    return ReadField(image, kLive0) | ReadField(image, kLive1) | ReadField(image, kLive2);
-}
+// What a converter of the family reads differently: register 68 bit 6 names the TYV-DVI's
+// input kind, and its output label reads "DVI Connected".
+constexpr RoiSignalLayout kHdmiSignals{
+    57, 58, 68, 69, nullptr, QT_TRANSLATE_NOOP("MainWindow", "HDMI Connected")};
+constexpr RoiSignalLayout kDviSignals{57, 58,    68,
+                                      69, "DVI", QT_TRANSLATE_NOOP("MainWindow", "DVI Connected")};
 
-// What a converter of the family reads differently.
-struct StatusRow {
-    const char* dviKind;      // the input kind while register 68 bit 6 is set; null: "HDMI"
-    const char* outConnected; // the output label while a sink is connected
-};
-constexpr StatusRow kHdmiRow{nullptr, QT_TRANSLATE_NOOP("MainWindow", "HDMI Connected")};
-constexpr StatusRow kDviRow{"DVI", QT_TRANSLATE_NOOP("MainWindow", "DVI Connected")};
-
-QString InputProtocolString(const RegisterImage& image, const StatusRow& row) {
-    const bool bit6 = ReadField(image, kNoAudio) != 0;
-    const QString kind = QString::fromLatin1(bit6 && row.dviKind ? row.dviKind : "HDMI");
-    return RoiInputProtocolString(kind, LiveCount(image), bit6);
-}
-
-TyvHdmiStatus Decode(const RegisterImage& image, const StatusRow& row) {
+TyvHdmiStatus Decode(const RegisterImage& image, const RoiSignalLayout& layout) {
     TyvHdmiStatus s;
-    s.inputConnected = ReadField(image, kInputConnected) != 0;
+    DecodeRoiSignal(image, layout, s, s.imageHdmiInAudio, s.imageHdmiOutEnabled);
     s.exceedsRate = ReadField(image, kExceedsRate) != 0;
     s.syncMode = ReadField(image, kSyncMode) != 0;
-    s.inputText = InputProtocolString(image, row);
-    const char* audio = ReadField(image, kNoAudio)    ? "No audio"
-                        : ReadField(image, kAudio2Ch) ? "Audio 2Ch"
-                                                      : "Audio 8Ch";
-    s.imageHdmiInAudio = {TrStatus(audio), s.inputConnected, true};
-
-    const bool hdmiOut = ReadField(image, kHdmiOutMissing) == 0;
-    s.imageHdmiOutEnabled = {TrStatus(hdmiOut ? row.outConnected : "Disconnected"), hdmiOut, true};
-    s.refPresent = ReadField(image, kRefPresent) != 0;
-    s.imageGenlockFormat = {GetRefInFormatTyvHdmi(image, s.refPresent), s.refPresent, true};
-
-    s.lockState = static_cast<int>(ReadField(image, kLockState));
-    const RoiGenlockTexts genlock =
-        RoiGenlockStatus(ReadField(image, kGenlockSelect), unsigned(s.lockState));
-    s.outGenlockStatus = genlock.menu;
-    s.imageSdiOutGenLock = genlock.picture;
-    s.fpgaVersion =
-        QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
     return s;
 }
 
 } // namespace
 
 QString GetInputProtocolStringTyvHdmi(const RegisterImage& image) {
-    return InputProtocolString(image, kHdmiRow);
+    return RoiSignalInputText(image, kHdmiSignals);
 }
 
 QString GetInputProtocolStringTyvDvi(const RegisterImage& image) {
-    return InputProtocolString(image, kDviRow);
+    return RoiSignalInputText(image, kDviSignals);
 }
 
 int GetInputHzTyvHdmi(const RegisterImage& image) {
-    return RoiInputHz(LiveCount(image));
+    return RoiInputHz(RoiSignalFrameLength(image, kHdmiSignals));
 }
 
 int GetConfigInputHzTyvHdmi(const RegisterImage& image) {
@@ -105,7 +62,7 @@ int GetConfigInputHzTyvHdmi(const RegisterImage& image) {
 }
 
 QString GetRefInFormatTyvHdmi(const RegisterImage& image, bool present) {
-    return RoiRefInFormat(ReadField(image, kRefStandard), ReadField(image, kRefRate), present);
+    return RoiSignalRefFormat(image, kHdmiSignals, present);
 }
 
 QSize TyvHdmiInputSize(unsigned char widthHigh, unsigned char widthLow, unsigned char heightLow,
@@ -119,9 +76,9 @@ int TyvHdmiLockState(unsigned char signalRegister) {
 }
 
 TyvHdmiStatus DecodeTyvHdmiStatus(const RegisterImage& image) {
-    return Decode(image, kHdmiRow);
+    return Decode(image, kHdmiSignals);
 }
 
 TyvHdmiStatus DecodeTyvDviStatus(const RegisterImage& image) {
-    return Decode(image, kDviRow);
+    return Decode(image, kDviSignals);
 }

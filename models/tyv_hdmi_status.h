@@ -2,7 +2,7 @@
 // the input size and rate from the registers the panel reads one by one.
 #pragma once
 
-#include "status_text.h"
+#include "roi_status.h"
 
 #include <QSize>
 
@@ -26,19 +26,11 @@ constexpr unsigned char kTyvHdmiConnectedBit = 0x80;
 // Everything the TYV-HDMI panel shows of one status refresh that the registers alone decide,
 // named after its labels. The input labels while connected, the region, the SDI audio source
 // and the model's rotation and frame-delay indications are not here.
-struct TyvHdmiStatus {
-    bool inputConnected = false; // register 58 bit 7
+struct TyvHdmiStatus : RoiSignalStatus {
     bool exceedsRate = false;    // register 74 bit 7
     bool syncMode = false;       // register 74 bit 5
-    QString inputText;           // the input kind and frame rate ("HDMI 59.94Hz")
     StatusText imageHdmiInAudio; // "No audio", "Audio 2Ch", "Audio 8Ch"
     StatusText imageHdmiOutEnabled;
-    bool refPresent = false;
-    StatusText imageGenlockFormat;
-    StatusText outGenlockStatus; // beside the genlock menu
-    StatusText imageSdiOutGenLock;
-    int lockState = 0;   // 0 locking, 1 locked to HDMI, 2 locked to the reference, 3 free running
-    QString fpgaVersion; // for the Debug tab
 };
 
 TyvHdmiStatus DecodeTyvHdmiStatus(const RegisterImage& image);

@@ -1,21 +1,14 @@
 // ZUN status display: the status register image decoded into the panel's labels.
 #pragma once
 
-#include "status_text.h"
+#include "roi_status.h"
 
 // Everything the ZUN panel shows of one status refresh that the registers alone decide, named
 // after its labels. The input labels' texts while connected, the region and the SDI audio
 // label follow the panel's own state and are not here.
-struct ZunStatus {
-    bool inputConnected = false;
-    QString inputText;          // the input kind and frame rate ("HDMI 59.94Hz")
+struct ZunStatus : RoiSignalStatus {
     StatusText imageDviInAudio; // "No audio", "Audio 2Ch", "Audio 8Ch"
     StatusText imageDviOutEnabled;
-    StatusText imageGenlockFormat;
-    StatusText outGenlockStatus; // beside the genlock menu
-    StatusText imageSdiOutGenLock;
-    int lockState = 0;   // 0 locking, 1 locked to HDMI, 2 locked to the reference, 3 free running
-    QString fpgaVersion; // for the Debug tab
 };
 
 ZunStatus DecodeZunStatus(const RegisterImage& image);

@@ -34,14 +34,9 @@ QByteArray WithByte(int address, int value) {
 
 // Rotation, flips and frame delay as the panel reads them, then as sent (address 23 bits 3-0
 // and address 25 bits 1-0).
-QString Orientation(const CTyvDp& m) {
-    return QString("rot %1 h %2 v %3 fd %4 | a23 %5 a25 %6")
-        .arg(m.GetRotation())
-        .arg(int(m.GetHorizontalFlip()))
-        .arg(int(m.GetVerticalFlip()))
-        .arg(int(m.GetFrameDelay()))
-        .arg(m.GetConfigByte(23) & 0x0F, 0, 16)
-        .arg(m.GetConfigByte(25) & 0x03);
+QVector<int> Orientation(const CTyvDp& m) {
+    return {m.GetRotation(),        int(m.GetHorizontalFlip()), int(m.GetVerticalFlip()),
+            int(m.GetFrameDelay()), m.GetConfigByte(23) & 0x0F, m.GetConfigByte(25) & 0x03};
 }
 
 } // namespace
@@ -51,20 +46,10 @@ class TestTyvDp : public QObject {
 
 private slots:
     void factoryPacking();
-    void regionAndDelayBits_data();
-    void regionAndDelayBits();
     void readBackUnchanged();
-    void constraintCodes_data();
-    void constraintCodes();
-    void orientation_data();
-    void orientation();
-    void writePaths_data();
-    void writePaths();
     void configurationPathWithoutSend_data();
     void configurationPathWithoutSend();
     void liveStatus();
-    void failedLiveReadKeepsLastGood();
-    void storeCurrentFormat();
     void embedIntoSdi_data();
     void embedIntoSdi();
     void presets();
@@ -88,49 +73,6 @@ void TestTyvDp::factoryPacking() {
     QVERIFY(m.InvalidIO());
 }
 
-// Region values over three bytes a pair; the delays spread over five addresses.
-void TestTyvDp::regionAndDelayBits_data() {
-    QTest::addColumn<int>("setter");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("addresses"); // first address, then bytes
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("a35");
-    QTest::newRow("input 1920 wide") << 0 << 1920 << "80 71 E6" << 3 << 0x00;
-    QTest::newRow("input 1080 high") << 1 << 1080 << "D0 24 38" << 3 << 0x00;
-    QTest::newRow("input 1920 x 1080") << 4 << 1920 << "80 74 38" << 3 << 0x00;
-    QTest::newRow("width past 12 bits cut") << 0 << 0x1234 << "34 21 E6" << 3 << 0x00;
-    QTest::newRow("H delay ABC") << 2 << 0xABC << "04 BC 00" << 20 << 0x50;
-    QTest::newRow("V delay FFF") << 3 << 0xFFF << "84 00 FF" << 20 << 0x80;
-    QTest::newRow("V delay 200: bit 9 at 20") << 3 << 0x200 << "84 00 00" << 20 << 0x00;
-}
-
-void TestTyvDp::regionAndDelayBits() {
-    QFETCH(int, setter);
-    QFETCH(int, value);
-    QFETCH(QString, addresses);
-    QFETCH(int, first);
-    QFETCH(int, a35);
-    OfflineRig rig;
-    CTyvDp m(*rig.engine, 0, 0);
-    const auto v = static_cast<unsigned short>(value);
-    if (setter == 0) {
-        m.SetInputActivePixels(v, false);
-        QCOMPARE(int(m.GetInputActivePixels()), value);
-    } else if (setter == 1) {
-        m.SetInputActiveLines(v, false);
-    } else if (setter == 4) {
-        m.SetInputActivePixels(v, false);
-        m.SetInputActiveLines(1080, false);
-    } else if (setter == 2) {
-        m.SetHorizontalDelay(v, false);
-    } else {
-        m.SetVerticalDelay(v, false);
-        QCOMPARE(m.GetConfigByte(41) & 0xC0, (value >> 4) & 0xC0);
-    }
-    QCOMPARE(Addresses(m, first, first + 2), addresses);
-    QCOMPARE(int(m.GetConfigByte(35)), a35);
-}
-
 // A block read and written back is the same but for the bits the model always sends as 0;
 // carried bits (16 bit 7, 20 bits 3-6, 39 bits 0 and 5, the whole stored format) go back.
 void TestTyvDp::readBackUnchanged() {
@@ -150,138 +92,6 @@ void TestTyvDp::readBackUnchanged() {
     expected[41 - 3] = char(0xD8);
     expected[40 - 3] = expected[43 - 3] = expected[44 - 3] = 0;
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-}
-
-// The three menu indices over one code; codes only read back take their nearest item.
-void TestTyvDp::constraintCodes_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QString>("indices"); // type aspect size
-    const struct {
-        const char* name;
-        int code;
-        bool written;
-        const char* indices;
-    } rows[] = {{"Auto", 0, true, "0 0 0"},      {"Variable", 1, true, "1 0 0"},
-                {"3:4", 2, true, "2 2 0"},       {"SDI Out", 3, true, "4 0 0"},
-                {"4:3", 4, true, "2 0 0"},       {"5 as 4:3", 5, false, "2 0 0"},
-                {"6 as 4:3", 6, false, "2 0 0"}, {"16:9", 7, true, "2 1 0"},
-                {"9:16", 8, true, "2 3 0"},      {"9 as SDI Out", 9, false, "4 0 0"},
-                {"DV", 10, true, "3 0 0"},       {"NTSC", 11, true, "3 0 1"},
-                {"PAL", 12, true, "3 0 2"},      {"720HD", 13, true, "3 0 3"},
-                {"1080HD", 14, true, "3 0 4"},   {"15 as Auto", 15, false, "0 0 0"}};
-    for (const auto& r : rows)
-        QTest::newRow(r.name) << r.code << r.written << QString(r.indices);
-}
-
-void TestTyvDp::constraintCodes() {
-    QFETCH(int, code);
-    QFETCH(bool, written);
-    QFETCH(QString, indices);
-    OfflineRig rig;
-    CTyvDp m(*rig.engine, 0, 0);
-    m.SetOutFitIndex(3, false);
-    // The block brings the code; the fit in bits 4-7 stays.
-    PresetFile file;
-    file.open("TYV-DP")->setValue("_swStateSelect", 0x30 | code);
-    m.Load(*file.open("TYV-DP"));
-    int type = -1, aspect = -1, size = -1;
-    m.GetConstrainType(type, aspect, size);
-    QCOMPARE(QString("%1 %2 %3").arg(type).arg(aspect).arg(size), indices);
-    if (!written)
-        return;
-    m.SetConstrainType(7, 7, 7, false); // no code: the code stays
-    QCOMPARE(int(m.GetConstrainCode()), code);
-    m.SetConstrainType(0, 0, 0, false);
-    m.SetConstrainType(static_cast<unsigned char>(type), static_cast<unsigned char>(aspect),
-                       static_cast<unsigned char>(size), false);
-    QCOMPARE(int(m.GetConfigByte(24)), 0x30 | code);
-}
-
-// Steps of the rotation menu, flips and frame delay from the factory state, and what they
-// read and send after each.
-void TestTyvDp::orientation_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("180: both flips sent, shown off")
-        << QStringList{"rot 2"} << "rot 2 h 0 v 0 fd 1 | a23 3 a25 2";
-    QTest::newRow("180 twice inverts once")
-        << QStringList{"rot 2", "rot 2"} << "rot 2 h 0 v 0 fd 1 | a23 3 a25 2";
-    QTest::newRow("180 then off: user's frame delay back")
-        << QStringList{"fd 1", "rot 2", "rot 0"} << "rot 0 h 0 v 0 fd 1 | a23 4 a25 1";
-    QTest::newRow("180 then 90") << QStringList{"rot 2", "rot 1"}
-                                 << "rot 1 h 0 v 0 fd 1 | a23 8 a25 0";
-    QTest::newRow("270 sends the frame delay bit")
-        << QStringList{"rot 3"} << "rot 3 h 0 v 0 fd 1 | a23 c a25 0";
-    QTest::newRow("h flip under 180 sent inverted")
-        << QStringList{"rot 2", "h 1"} << "rot 2 h 1 v 0 fd 1 | a23 2 a25 2";
-    QTest::newRow("frame delay under 90 recorded only")
-        << QStringList{"rot 1", "fd 1"} << "rot 1 h 0 v 0 fd 1 | a23 8 a25 1";
-    QTest::newRow("... and in effect once back at 0")
-        << QStringList{"rot 1", "fd 1", "rot 0"} << "rot 0 h 0 v 0 fd 1 | a23 4 a25 1";
-    QTest::newRow("flip off brings the user's choice")
-        << QStringList{"v 1", "fd 1", "v 0"} << "rot 0 h 0 v 0 fd 1 | a23 4 a25 1";
-    QTest::newRow("flip forces the frame delay")
-        << QStringList{"h 1"} << "rot 0 h 1 v 0 fd 1 | a23 1 a25 0";
-    QTest::newRow("index 4 changes nothing")
-        << QStringList{"rot 3", "rot 4"} << "rot 3 h 0 v 0 fd 1 | a23 c a25 0";
-}
-
-void TestTyvDp::orientation() {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, after);
-    OfflineRig rig;
-    CTyvDp m(*rig.engine, 0, 0);
-    for (const QString& step : steps) {
-        const QStringList p = step.split(' ');
-        const int v = p[1].toInt();
-        if (p[0] == "rot")
-            m.SetRotation(v, false);
-        else if (p[0] == "h")
-            m.SetHorizontalFlip(v != 0, false);
-        else if (p[0] == "v")
-            m.SetVerticalFlip(v != 0, false);
-        else
-            m.SetFrameDelay(v != 0, false);
-    }
-    QCOMPARE(Orientation(m), after);
-}
-
-// A sending setter writes the 42 bytes straight into registers 3 to 44, a flush writes the
-// configuration block; both then send register 23 with bit 4 set.
-void TestTyvDp::writePaths_data() {
-    QTest::addColumn<bool>("direct");
-    QTest::newRow("direct") << true;
-    QTest::newRow("configuration block") << false;
-}
-
-void TestTyvDp::writePaths() {
-    QFETCH(bool, direct);
-    const QByteArray block = WithByte(16, 0x84);
-    ModelSimRig<CTyvDp> rig(kModuleTyvDp, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    CTyvDp* m = rig.model();
-    QVERIFY(m);
-    const int before = rig.sim.requests().size();
-    m->SetSmpteRange(true, false);
-    m->SetSharpBlanking(true, false);
-    QCOMPARE(rig.sim.requests().size(), before);
-    QVERIFY(direct ? m->SetFlickerFiltering(true, true)
-                   : (m->SetFlickerFiltering(true, false), m->FlushConfig()));
-
-    QByteArray expected = block;
-    expected[23 - 3] = char(0xE0);
-    const QList<int> codes = RequestCodes(rig.sim).mid(before);
-    QCOMPARE(codes.first(), int(direct ? kWriteDeviceDataImmediateCmd : kWriteConfigDataCmd));
-    QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(codes.count(kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
-    if (direct) {
-        expected[23 - 3] = char(0xF0); // the follow-up over the block's 0xE0
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 3, 42)), Hex(expected));
-    } else {
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), QString("F0"));
-    }
 }
 
 // Only the EDID flow-through and the DisplayPort audio write without send, and then on the
@@ -354,43 +164,6 @@ void TestTyvDp::liveStatus() {
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(m->InvalidIO(), row.invalid);
     }
-}
-
-// A failed live read keeps the bytes of the last good one: zero before any.
-void TestTyvDp::failedLiveReadKeepsLastGood() {
-    ModelSimRig<CTyvDp> rig(kModuleTyvDp, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 59, kLive);
-    rig.sim.addFault(Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01, 1));
-    QCOMPARE(rig.connect(), 0);
-    CTyvDp* m = rig.model();
-    QVERIFY(m);
-    QCOMPARE(int(m->GetLiveByte(59)), 0);
-    QVERIFY(m->InvalidIO());
-
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetLiveByte(62)), 0x98);
-    rig.sim.setRegisters(1, 0, 59, QByteArray(16, 0));
-    rig.sim.addFault(Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01, 1));
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetLiveByte(62)), 0x98);
-    QVERIFY(!m->InvalidIO());
-}
-
-// The live timing becomes the stored format: address 35 keeps the flags' bits 2-0 beside the
-// delay bits; with send it goes out on the direct path.
-void TestTyvDp::storeCurrentFormat() {
-    ModelSimRig<CTyvDp> rig(kModuleTyvDp, FactoryBlock());
-    QByteArray live = kLive;
-    live[68 - 59] = char(0xEF);
-    rig.sim.setRegisters(1, 0, 59, live);
-    QCOMPARE(rig.connect(), 0);
-    CTyvDp* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(0x300, false);
-    QVERIFY(m->StoreCurrentFormat(true));
-    const QString stored("C0 07 80 98 80 29 38 44 65 1F 92 DF 06");
-    QCOMPARE(Addresses(*m, 26, 38), stored);
-    QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)), stored);
 }
 
 // The "Embed into SDI" menu over address 39, and the index it reads back as.

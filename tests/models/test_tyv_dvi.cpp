@@ -96,7 +96,8 @@ void TestTyvDvi::readBackUnchanged() {
              Hex(expected.left(20) + expected.mid(21)));
 }
 
-// One live read of 16 bytes from register 59; registers past 74 read as 0.
+// The 16 live bytes from register 59 (the one read of them: test_roi_models); registers past
+// 74 read as 0.
 void TestTyvDvi::sixteenLiveBytes() {
     ModelSimRig<CTyvDvi> rig(kModuleTyvDvi, kFactory);
     rig.sim.setRegisters(1, 0, 59,
@@ -105,14 +106,6 @@ void TestTyvDvi::sixteenLiveBytes() {
     QCOMPARE(rig.connect(), 0);
     CTyvDvi* m = rig.model();
     QVERIFY(m);
-    rig.sim.clearRecord();
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QByteArray read;
-    for (const QByteArray& request : rig.sim.requests())
-        if (quint8(request.at(0)) == kReadDeviceDataImmediateCmd)
-            read = request;
-    // Length, interface, device, address (32 bits) and count after the command code.
-    QCOMPARE(Hex(read.mid(1)), QString("00 0A 01 00 00 00 00 3B 10"));
     QCOMPARE(int(m->GetLiveByte(59)), 0xC0);
     QCOMPARE(int(m->GetLiveByte(74)), 0xA0);
     QCOMPARE(int(m->GetLiveByte(75)), 0);

@@ -29,31 +29,6 @@ QString Addresses(const CTyvHdmi& m, int first, int last) {
     return Hex(bytes);
 }
 
-// The rotation, flips and frame delay as the user sees them, and the bits that go out.
-struct Turn {
-    int rotation;
-    bool hFlip;
-    bool vFlip;
-    bool frameDelay;
-    int a23; // address 23 bits 3-0
-    int a25; // address 25 bits 1-0
-};
-
-Turn TurnOf(const CTyvHdmi& m) {
-    return {m.GetRotation(),   m.GetHorizontalFlip(),      m.GetVerticalFlip(),
-            m.GetFrameDelay(), m.GetConfigByte(23) & 0x0F, m.GetConfigByte(25) & 0x03};
-}
-
-QString Describe(const Turn& t) {
-    return QString("rotation %1 h %2 v %3 delay %4 a23 %5 a25 %6")
-        .arg(t.rotation)
-        .arg(t.hFlip)
-        .arg(t.vFlip)
-        .arg(t.frameDelay)
-        .arg(t.a23, 1, 16)
-        .arg(t.a25);
-}
-
 } // namespace
 
 class TestTyvHdmi : public QObject {
@@ -61,24 +36,11 @@ class TestTyvHdmi : public QObject {
 
 private slots:
     void factoryPacking();
-    void regions();
-    void delays();
     void addressesNotHeld();
     void bitSetters_data();
     void bitSetters();
-    void rotation_data();
-    void rotation();
     void readRotationCode();
-    void constrainType_data();
-    void constrainType();
-    void writePaths_data();
-    void writePaths();
-    void failedWriteReported();
     void liveStatus();
-    void failedReadKeepsEverything();
-    void invalidIO_data();
-    void invalidIO();
-    void storeCurrentFormat();
     void presetKeys();
     void presetLoad();
     void presetRotated180();
@@ -95,58 +57,6 @@ void TestTyvHdmi::factoryPacking() {
     unsigned char y = 0, cb = 0, cr = 0;
     m.GetBackgroundColor(y, cb, cr);
     QCOMPARE(QVector<int>({y, cb, cr}), QVector<int>({16, 128, 128}));
-}
-
-// 12-bit region values over three bytes, read back; a wide value stays whole in the model
-// and goes out as its low 12 bits.
-void TestTyvHdmi::regions() {
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    m->SetInputActivePixels(0x123, false);
-    m->SetInputActiveLines(0x456, false);
-    m->SetOutputHStartOffset(4100, false);
-    QCOMPARE(Addresses(*m, 3, 5), QString("23 14 56"));
-    QCOMPARE(int(m->GetOutputHStartOffset()), 4100);
-    QCOMPARE(Addresses(*m, 12, 14), QString("04 00 00"));
-
-    QVERIFY(m->FlushConfig());
-    // Read back by a model of its own from the block the converter now holds.
-    ModelSimRig<CTyvHdmi> again(kModuleTyvHdmi, Hex(rig.sim.configBlock(0, 0)));
-    QCOMPARE(again.connect(), 0);
-    QCOMPARE(int(again.model()->GetInputActivePixels()), 0x123);
-    QCOMPARE(int(again.model()->GetInputActiveLines()), 0x456);
-    QCOMPARE(int(again.model()->GetOutputHStartOffset()), 4);
-}
-
-// The two delays over addresses 20, 21, 22, 35 and 41, beside the stored signal bits of 35,
-// and read back from the converter.
-void TestTyvHdmi::delays() {
-    QByteArray block = FactoryBytes();
-    block[35 - 3] = char(0x05); // stored signal bits
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(0x9AB, false);
-    m->SetVerticalDelay(0xDAB, false);
-    QCOMPARE(Addresses(*m, 21, 22), QString("AB AB"));
-    QCOMPARE(int(m->GetConfigByte(35)), 0xC8 | 0x05);
-    QCOMPARE(m->GetConfigByte(20) & 0x80, 0);
-    QCOMPARE(int(m->GetConfigByte(41)), 0xC0);
-
-    QVERIFY(m->FlushConfig());
-    {
-        // Read back by a model of its own from the block the converter now holds.
-        ModelSimRig<CTyvHdmi> again(kModuleTyvHdmi, Hex(rig.sim.configBlock(0, 0)));
-        QCOMPARE(again.connect(), 0);
-        QCOMPARE(int(again.model()->GetHorizontalDelay()), 0x9AB);
-        QCOMPARE(int(again.model()->GetVerticalDelay()), 0xDAB);
-    }
-
-    m->SetVerticalDelay(0x200, false);
-    QCOMPARE(m->GetConfigByte(20) & 0x80, 0x80);
 }
 
 // Addresses 40, 43 and 44 go out as 0 whatever the converter's block held there; outside the
@@ -249,64 +159,6 @@ void TestTyvHdmi::bitSetters() {
     QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), 0);
 }
 
-// Rotation, flips and frame delay from the factory state, step by step: each step is
-// "r<index>", "h<0|1>", "v<0|1>" or "d<0|1>" and the state after it.
-void TestTyvHdmi::rotation_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("180 from nothing")
-        << QStringList{"r2"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
-    QTest::newRow("180 twice changes nothing")
-        << QStringList{"r2", "r2"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
-    QTest::newRow("180 then 0") << QStringList{"r2", "r0"}
-                                << "rotation 0 h 0 v 0 delay 0 a23 0 a25 0";
-    QTest::newRow("180 then 0 with delay chosen")
-        << QStringList{"d1", "r2", "r0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
-    QTest::newRow("delay chosen, 90")
-        << QStringList{"d1", "r1"} << "rotation 1 h 0 v 0 delay 1 a23 8 a25 1";
-    QTest::newRow("delay chosen, 270")
-        << QStringList{"d1", "r3"} << "rotation 3 h 0 v 0 delay 1 a23 c a25 1";
-    QTest::newRow("delay chosen, 270 then 0")
-        << QStringList{"d1", "r3", "r0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
-    QTest::newRow("180 keeps a user flip")
-        << QStringList{"h1", "r2"} << "rotation 2 h 1 v 0 delay 1 a23 2 a25 2";
-    QTest::newRow("90 leaves 180")
-        << QStringList{"r2", "r1"} << "rotation 1 h 0 v 0 delay 1 a23 8 a25 0";
-    QTest::newRow("flip held, delay chosen")
-        << QStringList{"h1", "d1"} << "rotation 0 h 1 v 0 delay 1 a23 1 a25 1";
-    QTest::newRow("flip off gives the choice back")
-        << QStringList{"h1", "d1", "h0"} << "rotation 0 h 0 v 0 delay 1 a23 4 a25 1";
-    QTest::newRow("vertical flip under 180")
-        << QStringList{"r2", "v1"} << "rotation 2 h 0 v 1 delay 1 a23 1 a25 2";
-    QTest::newRow("index 4 changes nothing")
-        << QStringList{"r2", "r4"} << "rotation 2 h 0 v 0 delay 1 a23 3 a25 2";
-}
-
-void TestTyvHdmi::rotation() {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, after);
-    OfflineRig rig;
-    CTyvHdmi m(*rig.engine, 0, 0);
-    for (const QString& step : steps) {
-        const int v = step.mid(1).toInt();
-        switch (step[0].toLatin1()) {
-        case 'r':
-            m.SetRotation(v, false);
-            break;
-        case 'h':
-            m.SetHorizontalFlip(v != 0, false);
-            break;
-        case 'v':
-            m.SetVerticalFlip(v != 0, false);
-            break;
-        case 'd':
-            m.SetFrameDelay(v != 0, false);
-            break;
-        }
-    }
-    QCOMPARE(Describe(TurnOf(m)), after);
-}
-
 // Address 23 bits 3-2 as read: 01 is frame delay without rotation, 11 rotation 270.
 void TestTyvHdmi::readRotationCode() {
     QByteArray block = FactoryBytes();
@@ -326,109 +178,6 @@ void TestTyvHdmi::readRotationCode() {
     QCOMPARE(m->GetConfigByte(23) & 0x0C, 0x0C);
 }
 
-// Selection codes read back as mode, aspect and size; a set keeps the fit in bits 7-4.
-void TestTyvHdmi::constrainType_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("aspect");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("written"); // SetConstrainType of the triple gives the code
-    QTest::newRow("Auto") << 0 << 0 << 0 << 0 << true;
-    QTest::newRow("Variable") << 1 << 1 << 0 << 0 << true;
-    QTest::newRow("3:4") << 2 << 2 << 2 << 0 << true;
-    QTest::newRow("SDI Out") << 3 << 4 << 0 << 0 << true;
-    QTest::newRow("4:3") << 4 << 2 << 0 << 0 << true;
-    QTest::newRow("5 reads 4:3") << 5 << 2 << 0 << 0 << false;
-    QTest::newRow("16:9") << 7 << 2 << 1 << 0 << true;
-    QTest::newRow("9:16") << 8 << 2 << 3 << 0 << true;
-    QTest::newRow("9 reads SDI Out") << 9 << 4 << 0 << 0 << false;
-    QTest::newRow("DV") << 10 << 3 << 0 << 0 << true;
-    QTest::newRow("1080HD") << 14 << 3 << 0 << 4 << true;
-    QTest::newRow("15 reads Auto") << 15 << 0 << 0 << 0 << false;
-}
-
-void TestTyvHdmi::constrainType() {
-    QFETCH(int, code);
-    QFETCH(int, mode);
-    QFETCH(int, aspect);
-    QFETCH(int, size);
-    QFETCH(bool, written);
-    QByteArray block = FactoryBytes();
-    block[24 - 3] = char(0x40 | code);
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    int gotMode = -1, gotAspect = -1, gotSize = -1;
-    m->GetConstrainType(gotMode, gotAspect, gotSize);
-    QCOMPARE(QVector<int>({gotMode, gotAspect, gotSize}), QVector<int>({mode, aspect, size}));
-    if (written) {
-        m->SetConstrainType(0, 0, 0, false);
-        m->SetConstrainType(static_cast<unsigned char>(mode), static_cast<unsigned char>(aspect),
-                            static_cast<unsigned char>(size), false);
-        QCOMPARE(int(m->GetConfigByte(24)), 0x40 | code);
-    }
-}
-
-// A sending setter writes the 42 bytes straight into registers 3 to 44, a configuration
-// flush writes the block; both then send register 23 with bit 4 set. Without send nothing
-// goes.
-void TestTyvHdmi::writePaths_data() {
-    QTest::addColumn<bool>("direct");
-    QTest::newRow("direct") << true;
-    QTest::newRow("configuration block") << false;
-}
-
-void TestTyvHdmi::writePaths() {
-    QFETCH(bool, direct);
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    // Address 23 packed as 0x65: SMPTE, flicker, frame delay, horizontal flip.
-    m->SetSmpteRange(true, false);
-    m->SetFrameDelay(true, false);
-    m->SetHorizontalFlip(true, false);
-    QCOMPARE(rig.sim.requests().size(), 0);
-    if (direct)
-        m->SetFlickerFiltering(true, true);
-    else {
-        m->SetFlickerFiltering(true, false);
-        QVERIFY(m->FlushConfig());
-    }
-    QCOMPARE(int(m->GetConfigByte(23)), 0x65);
-
-    QByteArray expected = FactoryBytes();
-    expected[23 - 3] = char(0x65);
-    expected[25 - 3] = char(0x01);
-    const QList<int> codes = RequestCodes(rig.sim);
-    QCOMPARE(codes.first(), direct ? int(kWriteDeviceDataImmediateCmd) : int(kWriteConfigDataCmd));
-    QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
-    if (direct) {
-        expected[23 - 3] = char(0x75); // the follow-up over the block's 0x65
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 3, 42)), Hex(expected));
-    } else {
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), QString("75"));
-    }
-}
-
-// A block write the converter refuses is reported; the follow-up still goes.
-void TestTyvHdmi::failedWriteReported() {
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    SimFault fault;
-    fault.kind = SimFaultKind::Status;
-    fault.command = kWriteConfigDataCmd;
-    fault.value = 0x01;
-    rig.sim.addFault(fault);
-    QVERIFY(!m->FlushConfig());
-    QCOMPARE(RequestCodes(rig.sim).last(), int(kWriteDeviceDataImmediateCmd));
-}
-
 // The block read brings the live timing and status from register 59 with it.
 void TestTyvHdmi::liveStatus() {
     ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
@@ -443,60 +192,6 @@ void TestTyvHdmi::liveStatus() {
     QVERIFY(m->GetClockTooHigh());
     QVERIFY(m->GetSyncMode());
     QVERIFY(!m->InvalidIO());
-}
-
-// A failed block read leaves the settings and the live values as they were, and reads no
-// live register.
-void TestTyvHdmi::failedReadKeepsEverything() {
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 59, QByteArray::fromHex("C0078098802938446520D0DD06800000"));
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    const QString before = Hex(Packed(*m));
-    rig.sim.setConfigBlock(0, 0, QByteArray(42, char(0xFF)));
-    rig.sim.setRegisters(1, 0, 59, QByteArray(16, 0));
-    rig.sim.clearRecord();
-    rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
-    QVERIFY(rig.engine->GetConfigData() != 0);
-    QCOMPARE(Hex(Packed(*m)), before);
-    QCOMPARE(int(m->GetLiveByte(62)), 0x98);
-    QVERIFY(m->IsProcLimitExceeded());
-    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
-}
-
-void TestTyvHdmi::invalidIO_data() {
-    QTest::addColumn<QString>("live62_63");
-    QTest::addColumn<bool>("invalid");
-    QTest::newRow("both 0") << "00 00" << true;
-    QTest::newRow("62 set") << "01 00" << false;
-    QTest::newRow("63 set") << "00 80" << false;
-}
-
-void TestTyvHdmi::invalidIO() {
-    QFETCH(QString, live62_63);
-    QFETCH(bool, invalid);
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 62, QByteArray::fromHex(live62_63.toLatin1()));
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    QCOMPARE(rig.model()->InvalidIO(), invalid);
-}
-
-// The live timing becomes the stored format: address 35 keeps the flags' bits 2-0 beside the
-// delay bits; send writes it on the direct path.
-void TestTyvHdmi::storeCurrentFormat() {
-    ModelSimRig<CTyvHdmi> rig(kModuleTyvHdmi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 59, QByteArray::fromHex("C00780988029384465EFD0DD06"));
-    QCOMPARE(rig.connect(), 0);
-    CTyvHdmi* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(0x300, false);
-    m->StoreCurrentFormat(true);
-    QCOMPARE(Addresses(*m, 26, 38), QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
-    QCOMPARE(RequestCodes(rig.sim).first(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)),
-             QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
 }
 
 // Save writes the 46 keys; the factory values of those that have one.

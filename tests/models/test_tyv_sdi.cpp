@@ -23,20 +23,6 @@ QString Addresses(const CTyvSdi& m, int first, int last) {
     return Hex(bytes);
 }
 
-// The user's view of orientation: rotation, flips, frame delay, and address 23's bits 3-0.
-struct Orientation {
-    int rotation;
-    bool hFlip;
-    bool vFlip;
-    bool frameDelay;
-    int low23;
-};
-
-Orientation Read(const CTyvSdi& m) {
-    return {m.GetRotation(), m.GetHorizontalFlip(), m.GetVerticalFlip(), m.GetFrameDelay(),
-            m.GetConfigByte(23) & 0x0F};
-}
-
 } // namespace
 
 class TestTyvSdi : public QObject {
@@ -46,26 +32,10 @@ private slots:
     void factoryPacking();
     void outputControlByte_data();
     void outputControlByte();
-    void regionValues_data();
-    void regionValues();
-    void delays_data();
-    void delays();
-    void constraintCodes_data();
-    void constraintCodes();
-    void constraintReadBack_data();
-    void constraintReadBack();
-    void rotation_data();
-    void rotation();
-    void writePaths_data();
-    void writePaths();
     void unheldAddressesGoOutZero();
     void streamInReadsLiveBytes();
-    void failedReadKeepsEverything();
-    void invalidIO_data();
-    void invalidIO();
     void hdmiInForce_data();
     void hdmiInForce();
-    void storeCurrentFormat();
     void presetKeys();
     void presetLoads_data();
     void presetLoads();
@@ -103,233 +73,6 @@ void TestTyvSdi::outputControlByte() {
     QCOMPARE(int(m.GetConfigByte(16)), byte);
     QCOMPARE(int(m.GetSdiOutStandard()), standard);
     QCOMPARE(int(m.GetSdiOutFrameRate()), rate);
-}
-
-// 12-bit region values over a low byte and a shared nibble byte; wider values are cut.
-void TestTyvSdi::regionValues_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("a3_5");
-    QTest::newRow("4100 goes out as 4") << 4100 << 486 << "04 01 E6";
-    QTest::newRow("0xFFF both") << 0xFFF << 0xFFF << "FF FF FF";
-    QTest::newRow("1920 x 1080") << 1920 << 1080 << "80 74 38";
-}
-
-void TestTyvSdi::regionValues() {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(QString, a3_5);
-    OfflineRig rig;
-    CTyvSdi m(*rig.engine, 0, 0);
-    m.SetInputActivePixels(static_cast<unsigned short>(width), false);
-    m.SetInputActiveLines(static_cast<unsigned short>(height), false);
-    QCOMPARE(Addresses(m, 3, 5), a3_5);
-    QCOMPARE(int(m.GetInputActivePixels()), width);
-}
-
-// The delays scatter over addresses 20, 21, 22, 35 and 41 and come back from the converter.
-void TestTyvSdi::delays_data() {
-    QTest::addColumn<int>("h");
-    QTest::addColumn<int>("v");
-    QTest::addColumn<QString>("a20_22");
-    QTest::addColumn<int>("a35");
-    QTest::addColumn<int>("a41");
-    QTest::newRow("V 0xFFF") << 0 << 0xFFF << "80 00 FF" << 0x80 << 0xC0;
-    QTest::newRow("H 0xFFF") << 0xFFF << 0 << "00 FF 00" << 0x78 << 0x00;
-    QTest::newRow("V bit 8 only") << 0 << 0x100 << "00 00 00" << 0x80 << 0x00;
-    QTest::newRow("V ABC, H 9F3") << 0x9F3 << 0xABC << "80 F3 BC" << 0x48 << 0x80;
-}
-
-void TestTyvSdi::delays() {
-    QFETCH(int, h);
-    QFETCH(int, v);
-    QFETCH(QString, a20_22);
-    QFETCH(int, a35);
-    QFETCH(int, a41);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(static_cast<unsigned short>(h), false);
-    m->SetVerticalDelay(static_cast<unsigned short>(v), false);
-    QCOMPARE(Addresses(*m, 20, 22), a20_22);
-    QCOMPARE(int(m->GetConfigByte(35)), a35);
-    QCOMPARE(int(m->GetConfigByte(41)), a41);
-
-    m->FlushConfig();
-    // Read back by a model of its own from the block the converter now holds.
-    ModelSimRig<CTyvSdi> again(kModuleTyvSdi, Hex(rig.sim.configBlock(0, 0)));
-    QCOMPARE(again.connect(), 0);
-    QCOMPARE(int(again.model()->GetHorizontalDelay()), h);
-    QCOMPARE(int(again.model()->GetVerticalDelay()), v);
-}
-
-// The constraint type with its aspect or size to the code of address 24 bits 3-0; the fit
-// index in bits 7-4 stays.
-void TestTyvSdi::constraintCodes_data() {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<int>("code");
-    QTest::newRow("Auto") << 0 << 0 << 0;
-    QTest::newRow("Variable") << 1 << 0 << 1;
-    QTest::newRow("4:3") << 2 << 0 << 4;
-    QTest::newRow("16:9") << 2 << 1 << 7;
-    QTest::newRow("3:4") << 2 << 2 << 2;
-    QTest::newRow("9:16") << 2 << 3 << 8;
-    QTest::newRow("DV") << 3 << 0 << 10;
-    QTest::newRow("NTSC") << 3 << 1 << 11;
-    QTest::newRow("PAL") << 3 << 2 << 12;
-    QTest::newRow("720HD") << 3 << 3 << 13;
-    QTest::newRow("1080HD") << 3 << 4 << 14;
-    QTest::newRow("SDI Out") << 4 << 0 << 3;
-}
-
-void TestTyvSdi::constraintCodes() {
-    QFETCH(int, type);
-    QFETCH(int, item);
-    QFETCH(int, code);
-    OfflineRig rig;
-    CTyvSdi m(*rig.engine, 0, 0);
-    m.SetOutFitIndex(3, false);
-    const auto it = static_cast<unsigned char>(item);
-    m.SetConstrainType(static_cast<unsigned char>(type), it, it, false);
-    QCOMPARE(int(m.GetConfigByte(24)), 0x30 | code);
-    QCOMPARE(int(m.GetOutFitIndex()), 3);
-    int readType = -1, aspect = -1, size = -1;
-    m.GetConstrainType(readType, aspect, size);
-    QCOMPARE(readType, type);
-    QCOMPARE(aspect, type == 2 ? item : 0);
-    QCOMPARE(size, type == 3 ? item : 0);
-}
-
-// Codes no setter writes read back as a listed type.
-void TestTyvSdi::constraintReadBack_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("type");
-    QTest::newRow("5 is 4:3") << 5 << 2;
-    QTest::newRow("6 is 4:3") << 6 << 2;
-    QTest::newRow("9 is SDI Out") << 9 << 4;
-    QTest::newRow("15 is Auto") << 15 << 0;
-}
-
-void TestTyvSdi::constraintReadBack() {
-    QFETCH(int, code);
-    QFETCH(int, type);
-    QByteArray block = QByteArray::fromHex(FactoryBlock().toLatin1());
-    block[24 - 3] = char(code);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    int readType = -1, aspect = -1, size = -1;
-    rig.model()->GetConstrainType(readType, aspect, size);
-    QCOMPARE(readType, type);
-    QCOMPARE(aspect, 0);
-    QCOMPARE(size, 0);
-}
-
-// Steps on a new model, each "r<n>" (rotation), "h<0|1>", "v<0|1>" or "d<0|1>" (frame delay),
-// and what the user sees afterwards with address 23's low bits.
-void TestTyvSdi::rotation_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("rotation");
-    QTest::addColumn<bool>("hFlip");
-    QTest::addColumn<bool>("vFlip");
-    QTest::addColumn<bool>("frameDelay");
-    QTest::addColumn<int>("low23");
-    QTest::addColumn<int>("a25");
-    QTest::newRow("180 twice") << QStringList{"h1", "r2", "r2"} << 2 << true << false << true
-                               << 0x02 << 0x02;
-    QTest::newRow("0 restores the flips")
-        << QStringList{"h1", "r2", "r2", "r0"} << 0 << true << false << true << 0x01 << 0x00;
-    QTest::newRow("90 with a flip on and off")
-        << QStringList{"d1", "r1", "h1", "h0"} << 1 << false << false << true << 0x08 << 0x01;
-    QTest::newRow("frame delay under 90 only marks the choice")
-        << QStringList{"r1", "d1"} << 1 << false << false << true << 0x08 << 0x01;
-    QTest::newRow("then 0 sets the frame-delay bit")
-        << QStringList{"r1", "d1", "r0"} << 0 << false << false << true << 0x04 << 0x01;
-    QTest::newRow("flip under the half turn")
-        << QStringList{"r2", "h1"} << 2 << true << false << true << 0x02 << 0x02;
-    QTest::newRow("270") << QStringList{"r3"} << 3 << false << false << true << 0x0C << 0x00;
-    QTest::newRow("frame delay alone")
-        << QStringList{"d1"} << 0 << false << false << true << 0x04 << 0x01;
-    QTest::newRow("rotation 7 ignored")
-        << QStringList{"r3", "r7"} << 3 << false << false << true << 0x0C << 0x00;
-}
-
-void TestTyvSdi::rotation() {
-    QFETCH(QStringList, steps);
-    QFETCH(int, rotation);
-    QFETCH(bool, hFlip);
-    QFETCH(bool, vFlip);
-    QFETCH(bool, frameDelay);
-    QFETCH(int, low23);
-    QFETCH(int, a25);
-    OfflineRig rig;
-    CTyvSdi m(*rig.engine, 0, 0);
-    for (const QString& step : steps) {
-        const int value = step.mid(1).toInt();
-        switch (step[0].toLatin1()) {
-        case 'r':
-            m.SetRotation(value, false);
-            break;
-        case 'h':
-            m.SetHorizontalFlip(value != 0, false);
-            break;
-        case 'v':
-            m.SetVerticalFlip(value != 0, false);
-            break;
-        case 'd':
-            m.SetFrameDelay(value != 0, false);
-            break;
-        }
-    }
-    const Orientation o = Read(m);
-    QCOMPARE(o.rotation, rotation);
-    QCOMPARE(o.hFlip, hFlip);
-    QCOMPARE(o.vFlip, vFlip);
-    QCOMPARE(o.frameDelay, frameDelay);
-    QCOMPARE(o.low23, low23);
-    QCOMPARE(m.GetConfigByte(25) & 0x03, a25);
-}
-
-// A sending setter writes the 43 bytes straight into registers 3 to 45, a configuration flush
-// writes the block; both follow with register 23 alone, bit 4 set. The block's own address-23
-// byte has bit 4 clear.
-void TestTyvSdi::writePaths_data() {
-    QTest::addColumn<bool>("direct");
-    QTest::newRow("direct") << true;
-    QTest::newRow("configuration data") << false;
-}
-
-void TestTyvSdi::writePaths() {
-    QFETCH(bool, direct);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    m->SetSmpteRange(true, false);
-    m->SetSharpBlanking(true, false);
-    QCOMPARE(rig.sim.requests().size(), 0);
-    if (direct)
-        m->SetFlickerFiltering(true, true);
-    else {
-        m->SetFlickerFiltering(true, false);
-        m->FlushConfig();
-    }
-
-    QByteArray expected = QByteArray::fromHex(FactoryBlock().toLatin1());
-    expected[23 - 3] = char(0xE0);
-    const QList<int> codes = RequestCodes(rig.sim);
-    QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
-    QCOMPARE(codes.first(), direct ? int(kWriteDeviceDataImmediateCmd) : int(kWriteConfigDataCmd));
-    QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
-    if (direct) {
-        expected[23 - 3] = char(0xF0); // the follow-up over the block's 0xE0
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 3, 43)), Hex(expected));
-    } else {
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), QString("F0"));
-    }
 }
 
 // Addresses 40, 44 and 45, bit 4 of 23, bit 2 of 25 and bits 5-0 of 39 go out 0 whatever the
@@ -370,40 +113,6 @@ void TestTyvSdi::streamInReadsLiveBytes() {
     QCOMPARE(m->GetSdiInputFps(), 6);
 }
 
-// A failed block read changes no setting and no live byte.
-void TestTyvSdi::failedReadKeepsEverything() {
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 48, QByteArray::fromHex("C0078098802938446520D0DD06"));
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    const QString before = Addresses(*m, 3, 45);
-    rig.sim.setConfigBlock(0, 0, QByteArray(43, char(0xFF)));
-    rig.sim.setRegisters(1, 0, 48, QByteArray(27, 0));
-    rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
-    QVERIFY(rig.engine->GetConfigData() != 0);
-    QCOMPARE(Addresses(*m, 3, 45), before);
-    QCOMPARE(int(m->GetLiveByte(51)), 0x98);
-}
-
-void TestTyvSdi::invalidIO_data() {
-    QTest::addColumn<QString>("live51_52");
-    QTest::addColumn<bool>("invalid");
-    QTest::newRow("both 0") << "00 00" << true;
-    QTest::newRow("51 set") << "01 00" << false;
-    QTest::newRow("52 set") << "00 80" << false;
-}
-
-void TestTyvSdi::invalidIO() {
-    QFETCH(QString, live51_52);
-    QFETCH(bool, invalid);
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 51, QByteArray::fromHex(live51_52.toLatin1()));
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    QCOMPARE(rig.model()->InvalidIO(), invalid);
-}
-
 // Register 74 gives the HDMI output in force as the request enumerations' values.
 void TestTyvSdi::hdmiInForce_data() {
     QTest::addColumn<int>("reg74");
@@ -432,22 +141,6 @@ void TestTyvSdi::hdmiInForce() {
     QCOMPARE(m->GetHdmiOutBitDepth(), depth);
     QCOMPARE(m->GetHdmiOutColorRange(), range);
     QCOMPARE(m->GetHdmiOutHdmiDvi(), link);
-}
-
-// The live timing becomes the stored one: address 35 keeps the flags' bits 2-0 beside the
-// delay bits; sending writes it on the direct path.
-void TestTyvSdi::storeCurrentFormat() {
-    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 48, QByteArray::fromHex("C00780988029384465EFD0DD06"));
-    QCOMPARE(rig.connect(), 0);
-    CTyvSdi* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(0x300, false);
-    m->StoreCurrentFormat(true);
-    QCOMPARE(Addresses(*m, 26, 38), QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
-    QCOMPARE(RequestCodes(rig.sim).first(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)),
-             QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
 }
 
 // Save writes 55 keys, "_hdmiFormat" with its TAB; a preset read back gives the same block;

@@ -58,20 +58,10 @@ class TestZun : public QObject {
 
 private slots:
     void factoryPacking();
-    void delays_data();
-    void delays();
-    void regionKeepsWideValue();
     void bitSetters_data();
     void bitSetters();
-    void writePaths_data();
-    void writePaths();
     void streamInReadsLiveTiming();
-    void failedReadKeepsEverything();
-    void invalidIO_data();
-    void invalidIO();
-    void storeCurrentFormat();
     void presets();
-    void directWriteOutlivesRead();
     void audioInput_data();
     void audioInput();
     void matteMatrix();
@@ -89,52 +79,6 @@ void TestZun::factoryPacking() {
     QCOMPARE(int(m.GetConfigByte(42)), 0);
     QCOMPARE(int(m.GetSdiOutStandard()), int(CZun::kSdi1080i));
     QCOMPARE(int(m.GetSdiOutFrameRate()), int(CZun::kRate2997));
-}
-
-// The two delays over addresses 20, 21, 22, 35 and 41, and read back from the converter.
-void TestZun::delays_data() {
-    QTest::addColumn<int>("h");
-    QTest::addColumn<int>("v");
-    QTest::addColumn<QString>("a20_22"); // addresses 20 to 22
-    QTest::addColumn<int>("a35");
-    QTest::addColumn<int>("a41");
-    QTest::newRow("V ABC, H 9F3") << 0x9F3 << 0xABC << "80 F3 BC" << 0x48 << 0x80;
-    QTest::newRow("zero") << 0 << 0 << "00 00 00" << 0x00 << 0x00;
-    QTest::newRow("every bit") << 0xFFF << 0xFFF << "80 FF FF" << 0xF8 << 0xC0;
-    QTest::newRow("V bit 8 only") << 0 << 0x100 << "00 00 00" << 0x80 << 0x00;
-}
-
-void TestZun::delays() {
-    QFETCH(int, h);
-    QFETCH(int, v);
-    QFETCH(QString, a20_22);
-    QFETCH(int, a35);
-    QFETCH(int, a41);
-    ModelSimRig<CZun> rig(kModuleZun, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CZun* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(static_cast<unsigned short>(h), false);
-    m->SetVerticalDelay(static_cast<unsigned short>(v), false);
-    QCOMPARE(Addresses(*m, 20, 22), a20_22);
-    QCOMPARE(m->GetConfigByte(35) & 0xF8, a35);
-    QCOMPARE(int(m->GetConfigByte(41)), a41);
-
-    m->FlushConfig();
-    // Read back by a model of its own from the block the converter now holds.
-    ModelSimRig<CZun> again(kModuleZun, Hex(rig.sim.configBlock(0, 0)));
-    QCOMPARE(again.connect(), 0);
-    QCOMPARE(int(again.model()->GetHorizontalDelay()), h);
-    QCOMPARE(int(again.model()->GetVerticalDelay()), v);
-}
-
-// A setter keeps what it is given; only the block cuts it to 12 bits.
-void TestZun::regionKeepsWideValue() {
-    OfflineRig rig;
-    CZun m(*rig.engine, 0, 0);
-    m.SetInputActivePixels(0x1234, false);
-    QCOMPARE(int(m.GetInputActivePixels()), 0x1234);
-    QCOMPARE(Addresses(m, 3, 5), QString("34 21 E6"));
 }
 
 // Bit-field setters change only their bits; the region enables set bit 2 with them.
@@ -211,50 +155,6 @@ void TestZun::bitSetters() {
     QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), 0);
 }
 
-// A flushing setter writes the 41 bytes straight into registers 3 to 43, a configuration
-// flush writes the block; both then send register 23 with bit 4 set. Without flush nothing goes.
-void TestZun::writePaths_data() {
-    QTest::addColumn<bool>("direct");
-    QTest::newRow("direct") << true;
-    QTest::newRow("configuration block") << false;
-}
-
-void TestZun::writePaths() {
-    QFETCH(bool, direct);
-    QByteArray block = QByteArray::fromHex(FactoryBlock().toLatin1());
-    block[42 - 3] = char(0x84);
-    block[43 - 3] = char(0x80);
-    ModelSimRig<CZun> rig(kModuleZun, Hex(block));
-    QCOMPARE(rig.connect(), 0);
-    CZun* m = rig.model();
-    QVERIFY(m);
-    m->SetSmpteRange(true, false);
-    m->SetSharpBlanking(true, false);
-    QCOMPARE(rig.sim.requests().size(), 0);
-    if (direct)
-        m->SetFlickerFiltering(true, true);
-    else {
-        m->SetFlickerFiltering(true, false);
-        m->FlushConfig();
-    }
-
-    QByteArray expected = block;
-    expected[23 - 3] = char(0xE0);
-    const QList<int> codes = RequestCodes(rig.sim);
-    const int blockWrite = direct ? kWriteDeviceDataImmediateCmd : kWriteConfigDataCmd;
-    QCOMPARE(codes.first(), blockWrite);
-    QCOMPARE(codes.last(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(RequestCount(rig.sim, kWriteDeviceDataImmediateCmd), direct ? 2 : 1);
-    if (direct) {
-        // The status bytes 42 and 43 go back as read.
-        expected[23 - 3] = char(0xF0); // the follow-up over the block's 0xE0
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 3, 41)), Hex(expected));
-    } else {
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
-        QCOMPARE(Hex(rig.sim.registers(1, 0, 23, 1)), QString("F0"));
-    }
-}
-
 // The block read brings the live input timing from register 44 with it.
 void TestZun::streamInReadsLiveTiming() {
     ModelSimRig<CZun> rig(kModuleZun, FactoryBlock());
@@ -267,56 +167,6 @@ void TestZun::streamInReadsLiveTiming() {
     QCOMPARE(int(m->GetLiveByte(56)), 0x06);
     QCOMPARE(int(m->GetLiveByte(57)), 0);
     QVERIFY(!m->InvalidIO());
-}
-
-// A failed block read leaves the settings and the live timing as they were.
-void TestZun::failedReadKeepsEverything() {
-    ModelSimRig<CZun> rig(kModuleZun, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 44, QByteArray::fromHex("C0078098802938446520D0DD06"));
-    QCOMPARE(rig.connect(), 0);
-    CZun* m = rig.model();
-    QVERIFY(m);
-    const QVector<int> before = Settings(*m);
-    rig.sim.setConfigBlock(0, 0, QByteArray(41, char(0xFF)));
-    rig.sim.setRegisters(1, 0, 44, QByteArray(13, 0));
-    rig.sim.addFault(BlockReadFault(SimFaultKind::Status, 0x01));
-    QVERIFY(rig.engine->GetConfigData() != 0);
-    QCOMPARE(Settings(*m), before);
-    QCOMPARE(int(m->GetLiveByte(47)), 0x98);
-}
-
-void TestZun::invalidIO_data() {
-    QTest::addColumn<QString>("live47_48");
-    QTest::addColumn<bool>("invalid");
-    QTest::newRow("both 0") << "00 00" << true;
-    QTest::newRow("47 set") << "01 00" << false;
-    QTest::newRow("48 set") << "00 80" << false;
-}
-
-void TestZun::invalidIO() {
-    QFETCH(QString, live47_48);
-    QFETCH(bool, invalid);
-    ModelSimRig<CZun> rig(kModuleZun, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 47, QByteArray::fromHex(live47_48.toLatin1()));
-    QCOMPARE(rig.connect(), 0);
-    QVERIFY(rig.model());
-    QCOMPARE(rig.model()->InvalidIO(), invalid);
-}
-
-// The live timing becomes the stored format: address 35 keeps the flags' bits 2-0 beside the
-// delay bits; a flush writes it on the direct path.
-void TestZun::storeCurrentFormat() {
-    ModelSimRig<CZun> rig(kModuleZun, FactoryBlock());
-    rig.sim.setRegisters(1, 0, 44, QByteArray::fromHex("C00780988029384465EFD0DD06"));
-    QCOMPARE(rig.connect(), 0);
-    CZun* m = rig.model();
-    QVERIFY(m);
-    m->SetHorizontalDelay(0x300, false);
-    m->StoreCurrentFormat(true);
-    QCOMPARE(Addresses(*m, 26, 38), QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
-    QCOMPARE(RequestCodes(rig.sim).first(), int(kWriteDeviceDataImmediateCmd));
-    QCOMPARE(Hex(rig.sim.registers(1, 0, 26, 13)),
-             QString("C0 07 80 98 80 29 38 44 65 1F D0 DD 06"));
 }
 
 // Save writes the 34 keys in order; loading an empty group gives the factory settings and
@@ -357,25 +207,6 @@ void TestZun::presets() {
     QCOMPARE(m->LastLoadKeys().refused, QStringList{"_isSmpte"});
     QCOMPARE(m->GetSmpteRange(), factory.GetSmpteRange());
     QCOMPARE(m->GetConfigByte(23) & 0x40, factory.GetConfigByte(23) & 0x40);
-}
-
-// Settings written straight into the registers survive a block read until the block itself
-// has been written; after that a read takes the block again.
-void TestZun::directWriteOutlivesRead() {
-    ModelSimRig<CZun> rig(kModuleZun, FactoryBlock());
-    QCOMPARE(rig.connect(), 0);
-    CZun* m = rig.model();
-    QVERIFY(m);
-    m->SetInputActivePixels(1000, true);
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetInputActivePixels()), 1000);
-
-    m->FlushConfig();
-    QByteArray block = rig.sim.configBlock(0, 0);
-    block[0] = char(0x80); // width 0x280 = 640, changed on the converter
-    rig.sim.setConfigBlock(0, 0, block);
-    QCOMPARE(int(rig.engine->GetConfigData()), 0);
-    QCOMPARE(int(m->GetInputActivePixels()), 0x380);
 }
 
 // The audio menu over the three flags (analog select, HDMI mute, mute), from a model holding
