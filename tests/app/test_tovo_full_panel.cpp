@@ -306,6 +306,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ui.mWriteWidDataButton->click();
+        Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString());
         CheckWidgetWindow(rig, ui, PanelOf(w).DebugReadTimer(),
                           {"1A", "3", "ABCD", "FA=1A FB=00 F9=03 FC=CD FD=AB FE=00 FF=00 F8=01",
