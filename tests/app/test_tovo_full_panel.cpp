@@ -27,7 +27,10 @@ TovoFullPanel& PanelOf(MainWindow& w) {
 const Ui_CTOVOFullUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
 }
+// The model, once work on the link that holds it (a checksum round of a developer poll) has
+// given it back.
 CTOVOFull* ModelOf(MainWindow& w) {
+    QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000);
     return dynamic_cast<CTOVOFull*>(w.ConfigBlock());
 }
 

@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(int(qint8(rig.sim.registers(kInterfaceSPIControl, 0, 11, 1).at(0))), stored);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
