@@ -69,9 +69,7 @@ void AudioOffsetPair::StartConfigTimer() {
 }
 
 void AudioOffsetPair::UpdateConfig() {
-    if (mWrite()) {
-        mPanel.Host().UpdateUi();
-    }
+    mWrite();
 }
 
 void AudioOffsetPair::SetEnabled(bool enable) {

@@ -38,8 +38,10 @@ QTimer* ConfigTimer(MainWindow& w) {
     return PanelOf(w).Offset()->ConfigTimer();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(ConfigTimer(w));
+    ::Settle(&w);
 }
 
 // Input 1 locked with 1080p50, the first lamp green.

@@ -45,8 +45,10 @@ QTimer* HdrTimer(MainWindow& w) {
     return PanelOf(w).Hdr()->HdrTimer();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(ConfigTimer(w));
+    ::Settle(&w);
 }
 
 // Input 1 present, the first lamp green.

@@ -44,8 +44,10 @@ QTimer* ConfigTimer(MainWindow& w) {
     return PanelOf(w).Offset()->ConfigTimer();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(ConfigTimer(w));
+    ::Settle(&w);
 }
 
 // Link 1 locked, the first lamp green.
