@@ -69,7 +69,10 @@ void AudioOffsetPair::StartConfigTimer() {
 }
 
 void AudioOffsetPair::UpdateConfig() {
-    mWrite();
+    const bool queued = mWrite();
+    if (mAfterWrite) {
+        mAfterWrite(queued);
+    }
 }
 
 void AudioOffsetPair::SetEnabled(bool enable) {

@@ -66,8 +66,9 @@ public:
     // Restarts the configuration timer.
     void StartConfigTimer();
     // The timer's work: the write of the whole block queued on the link; the window refreshes
-    // once it has ended.
+    // once it has ended. Then the AfterWrite work runs, told whether a write was queued.
     void UpdateConfig();
+    void AfterWrite(std::function<void(bool queued)> then) { mAfterWrite = std::move(then); }
 
     void SetEnabled(bool enable);
     QTimer* ConfigTimer() const { return mTimer; }
@@ -87,5 +88,6 @@ private:
     std::function<std::optional<int>()> mGet;
     std::function<bool(int)> mStore;
     std::function<bool()> mWrite;
+    std::function<void(bool)> mAfterWrite;
     QTimer* mTimer;
 };
