@@ -93,6 +93,8 @@ public:
     // the GUI waits for it as CCmdEngine::RunOnLink says (-10 when it stops waiting).
     int WriteRegisterImmediate(unsigned int address, unsigned char value) override;
     int ReadRegisterImmediate(unsigned int address, unsigned char& value) override;
+    bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                       std::function<void()> done) override;
     // Files of the work folder ("QYR Dalvor" in the home folder), written as UTF-8: the update
     // log and the debug dumps. A file that cannot be written is named in the status line.
     bool WriteWorkFile(const QString& name, const QString& text) override;
@@ -135,6 +137,10 @@ public:
     void SetInfoModuleType(QLineEdit* type);
     void SetInfoAssemblyId(QLineEdit* assembly);
     void SetInfoSn(QLineEdit* serial);
+    // Queues an identity write on the link (done at once without a connection, as a success);
+    // then written(result) and the refresh run on the GUI thread.
+    void QueueIdentityWrite(std::function<int(CCmdEngine&)> write,
+                            std::function<void(int result)> written);
     // Text to module type: a catalogue name (any case, not those of 0, 34, 35, 36) or a
     // decimal number 0 to 41; -1 for anything else.
     static int ParseModuleTypeText(const QString& text);
@@ -252,6 +258,8 @@ public slots:
     void UpdateUi() override;
     bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                             std::function<void(bool written)> ended) override;
+    bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
+                        std::function<void()> done) override;
     void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
     void DiscoverModuleComplete();
     void MainWindowDeviceSelect(int index);
@@ -315,6 +323,10 @@ private:
     // The register area of the developer view (mainwindow_poke.cpp).
     void InitPokeUi();
     void UpdateStatusPokeUi();
+    // Queues the write of PokeRegisterValue on the link; after it, then runs on the GUI thread.
+    // False when nothing was queued (a text that is no number, an address above 255, no
+    // connection, a search or a chain owning the link).
+    bool QueuePoke(const QString& address, const QString& value, std::function<void()> then);
     // The shown converter's largest output delays, -1 where none is known.
     void DelayMaxima(int& hMax, int& vMax);
     // The LUT slot transfer of a menu entry, by the shown panel.

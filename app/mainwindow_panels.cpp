@@ -166,6 +166,17 @@ bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
     return true;
 }
 
+bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
+                                std::function<void()> done) {
+    CConfigBlockIF* model = mConfigBlock.get();
+    if (model == nullptr || !IsConnected() || EngineBusy()) {
+        return false;
+    }
+    mCmdEngine->PostModelWork([model, work = std::move(work)] { work(*model); }, this,
+                              std::move(done));
+    return true;
+}
+
 void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
                                     const std::function<void(bool)>& ended) {
     if (ended) {

@@ -15,6 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QVariant>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -151,21 +155,38 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
 void MainWindow::SetInfoModuleName(QLineEdit* name) {
     const QString text = name->text();
     mDeviceNamePref = text;
-    bool failed = false;
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected()) {
-        const int result = mCmdEngine->SetModuleName(text);
-        if (result != 0) {
-            PostAppStatusMessage(QString("Set Module Name failed with error %1").arg(result));
-            failed = true;
-        }
-    }
     auto* selector = mMainWindowUi->mGlobalDeviceComboBox;
-    const int index = selector->currentIndex();
-    if (!failed && index >= 0) {
-        selector->setItemText(
-            index, QString("Port:%1 (%2)").arg(selector->itemData(index).toInt()).arg(text));
+    const QVariant port = selector->currentData();
+    // The selector names the module by its new name once it holds it.
+    QueueIdentityWrite(
+        [text](CCmdEngine& engine) { return int(engine.SetModuleName(text)); },
+        [this, selector, port, text](int result) {
+            if (result != 0) {
+                PostAppStatusMessage(QString("Set Module Name failed with error %1").arg(result));
+                return;
+            }
+            const int index = port.isValid() ? selector->findData(port) : -1;
+            if (index >= 0) {
+                selector->setItemText(index, QString("Port:%1 (%2)").arg(port.toInt()).arg(text));
+            }
+        });
+}
+
+void MainWindow::QueueIdentityWrite(std::function<int(CCmdEngine&)> write,
+                                    std::function<void(int result)> written) {
+    // Without a connection nothing is written; the refresh shows the module's fields.
+    if (!IsConnected()) {
+        written(0);
+        UpdateUi();
+        return;
     }
-    UpdateUi();
+    auto result = std::make_shared<int>(CCmdEngine::kModuleTimedOut);
+    CCmdEngine* engine = mCmdEngine;
+    engine->Post([engine, result, write = std::move(write)] { *result = write(*engine); }, this,
+                 [this, result, written = std::move(written)] {
+                     written(*result);
+                     UpdateUi();
+                 });
 }
 
 int MainWindow::ParseModuleTypeText(const QString& text) {
@@ -200,13 +221,25 @@ void MainWindow::SetInfoModuleType(QLineEdit* type) {
         PostAppStatusMessage(QString("Invalid value for module type ID (%1)").arg(text));
     } else if (mAssembly == nullptr) {
         PostAppStatusMessage(tr("No release assembly is available for the selected module type."));
-    } else {
-        const int result = mCmdEngine->SetModuleType(static_cast<ModuleTypeID>(id),
-                                                     *mAssembly->GetReleaseVersion());
-        if (result != 0) {
-            PostAppStatusMessage(
-                QString("Set Module Type ID command failed with error %1").arg(result));
-        }
+    } else if (mCmdEngine != nullptr) {
+        // The type write writes every block too: the models are the link's until it has ended,
+        // and the search that follows it finds the module as it is now.
+        auto result = std::make_shared<int>(CCmdEngine::kModuleTimedOut);
+        CCmdEngine* engine = mCmdEngine;
+        const CVersion release = *mAssembly->GetReleaseVersion();
+        engine->PostModelWork(
+            [engine, result, id, release] {
+                *result = engine->SetModuleType(static_cast<ModuleTypeID>(id), release);
+            },
+            this,
+            [this, result] {
+                if (*result != 0) {
+                    PostAppStatusMessage(
+                        QString("Set Module Type ID command failed with error %1").arg(*result));
+                }
+                Refresh();
+            });
+        return;
     }
     Refresh();
 }
@@ -217,13 +250,13 @@ void MainWindow::SetInfoAssemblyId(QLineEdit* assembly) {
     }
     const QString text = assembly->text();
     mDeviceAssemblyPref = text;
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected()) {
-        const int result = mCmdEngine->SetBoardAssemblyID(text);
-        if (result != 0) {
-            PostAppStatusMessage(QString("Set Assembly ID failed with error %1").arg(result));
-        }
-    }
-    UpdateUi();
+    QueueIdentityWrite([text](CCmdEngine& engine) { return int(engine.SetBoardAssemblyID(text)); },
+                       [this](int result) {
+                           if (result != 0) {
+                               PostAppStatusMessage(
+                                   QString("Set Assembly ID failed with error %1").arg(result));
+                           }
+                       });
 }
 
 void MainWindow::SetInfoSn(QLineEdit* serial) {
@@ -232,13 +265,13 @@ void MainWindow::SetInfoSn(QLineEdit* serial) {
     }
     const QString text = serial->text();
     mDeviceSerialNumberPref = text;
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected()) {
-        const int result = mCmdEngine->SetSerialID(text);
-        if (result != 0) {
-            PostAppStatusMessage(QString("Set Serial ID failed with error %1").arg(result));
-        }
-    }
-    UpdateUi();
+    QueueIdentityWrite([text](CCmdEngine& engine) { return int(engine.SetSerialID(text)); },
+                       [this](int result) {
+                           if (result != 0) {
+                               PostAppStatusMessage(
+                                   QString("Set Serial ID failed with error %1").arg(result));
+                           }
+                       });
 }
 
 void MainWindow::SetInfoField(InfoField field, QLineEdit* edit) {

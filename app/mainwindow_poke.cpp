@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr auto kPokeInterface = kInterfaceSPIControl;
@@ -83,22 +86,37 @@ void MainWindow::PeekRegisterValue(QString address, QLabel* label) {
 }
 
 void MainWindow::PokeRegisterValue(QString address, QString value) {
+    QueuePoke(address, value, {});
+}
+
+bool MainWindow::QueuePoke(const QString& address, const QString& value,
+                           std::function<void()> then) {
     const int reg = RegisterAddress(address);
     bool ok = false;
     const int byte = value.toInt(&ok, 16);
-    if (reg < 0 || !ok || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        return;
+    if (reg < 0 || !ok || !IsConnected()) {
+        return false;
     }
     // A running chain owns the link; a poke in between would corrupt its exchange.
     if (EngineBusy()) {
         PostAppStatusMessage(tr("Registers cannot be written while a transfer runs"));
-        return;
+        return false;
     }
-    const int result = mCmdEngine->PokeData(kPokeInterface, kPokeDevice, unsigned(reg),
-                                            static_cast<unsigned char>(byte & 0xFF));
-    if (result == 0 && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
-        UpdateUi();
-    }
+    auto result = std::make_shared<int>(CCmdEngine::kCommandFailed);
+    // A failed write is not reported; a written one refreshes the window when "Auto Update"
+    // is checked.
+    return QueueLinkWork(
+        [reg, byte, result](const LinkRegisters& registers) {
+            *result = registers.write(unsigned(reg), static_cast<unsigned char>(byte & 0xFF));
+        },
+        [this, result, then = std::move(then)] {
+            if (*result == 0 && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
+                UpdateUi();
+            }
+            if (then) {
+                then();
+            }
+        });
 }
 
 void MainWindow::PokeRegister() {
@@ -110,7 +128,11 @@ void MainWindow::PokeRegister() {
     QObject* from = sender();
     for (int i = 0; i < 16; ++i) {
         if (from != nullptr && from == mPokeButtons[i]) {
-            PokeRegisterValue(mPokeAddressEdits[i]->text(), mPokeValueEdits[i]->text());
+            // The window is refreshed in any case, after the write when there is one.
+            if (QueuePoke(mPokeAddressEdits[i]->text(), mPokeValueEdits[i]->text(),
+                          [this] { UpdateUi(); })) {
+                return;
+            }
             break;
         }
     }
@@ -206,4 +228,27 @@ int MainWindow::ReadRegisterImmediate(unsigned int address, unsigned char& value
         return -11;
     }
     return mCmdEngine->PeekData(kPokeInterface, kPokeDevice, address, value);
+}
+
+bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                               std::function<void()> done) {
+    if (!IsConnected() || EngineBusy() || mDiscoverThread.isRunning()) {
+        return false;
+    }
+    CCmdEngine* engine = mCmdEngine;
+    LinkRegisters registers{
+        [engine](unsigned int address, unsigned char& value) {
+            return address > 255
+                       ? -11
+                       : int(engine->PeekData(kPokeInterface, kPokeDevice, address, value));
+        },
+        [engine](unsigned int address, unsigned char value) {
+            return address > 255
+                       ? -11
+                       : int(engine->PokeData(kPokeInterface, kPokeDevice, address, value));
+        }};
+    mCmdEngine->Post(
+        [registers = std::move(registers), work = std::move(work)] { work(registers); }, this,
+        std::move(done));
+    return true;
 }

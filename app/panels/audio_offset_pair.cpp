@@ -69,8 +69,9 @@ void AudioOffsetPair::StartConfigTimer() {
 }
 
 void AudioOffsetPair::UpdateConfig() {
-    if (mWrite()) {
-        mPanel.Host().UpdateUi();
+    const bool queued = mWrite();
+    if (mAfterWrite) {
+        mAfterWrite(queued);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "panel.h"
+#include "setting_road.h"
 
 #include <QDoubleSpinBox>
 #include <QSlider>
@@ -46,10 +47,7 @@ public:
                   return model != nullptr;
               },
               [&panel, write = row.write]() {
-                  Model* model = panel.template ShownModel<Model>();
-                  if (model != nullptr)
-                      write(*model);
-                  return model != nullptr;
+                  return setting_road::QueueWrite<Model>(panel, write);
               }) {}
 
     // Frames to sixteenths of a frame, the nearest one, halves up: floor(16 x frames + 0.5).
@@ -67,8 +65,10 @@ public:
     void OutputAudioDelayDouble(double frames);
     // Restarts the configuration timer.
     void StartConfigTimer();
-    // The timer's work: the whole block written, then the window's refresh.
+    // The timer's work: the write of the whole block queued on the link; the window refreshes
+    // once it has ended. Then the AfterWrite work runs, told whether a write was queued.
     void UpdateConfig();
+    void AfterWrite(std::function<void(bool queued)> then) { mAfterWrite = std::move(then); }
 
     void SetEnabled(bool enable);
     QTimer* ConfigTimer() const { return mTimer; }
@@ -88,5 +88,6 @@ private:
     std::function<std::optional<int>()> mGet;
     std::function<bool(int)> mStore;
     std::function<bool()> mWrite;
+    std::function<void(bool)> mAfterWrite;
     QTimer* mTimer;
 };

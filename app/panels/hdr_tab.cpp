@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const GamutPreset* const kVog4kPresets[] = {&kGamutDciP3D65, &kGamutBt2020};
@@ -220,6 +222,13 @@ void HdrTab::GamutSetDisabled(bool locked) {
         field->setReadOnly(locked);
 }
 
+void HdrTab::EndPendingChange(bool readBack) {
+    if (readBack)
+        mUnlockOnRefresh = true;
+    else
+        GamutSetDisabled(false);
+}
+
 void HdrTab::SelectHdrOnOff(int index) {
     if (const std::unique_ptr<HdrModel> model = Setting()) {
         model->SetHdrMode(index != 0);
@@ -312,6 +321,8 @@ void HdrTab::Refresh() {
                 mW.fields[f]->setText(ShownChromaticityText(model->SavedText(HdrField(f))));
         }
         ShowLuminance(*model);
+        if (std::exchange(mUnlockOnRefresh, false))
+            GamutSetDisabled(false);
     }
     UpdateCieDiagram();
 }

@@ -4,7 +4,7 @@
 //
 // Changing the metadata switches HDR off, writes, and switches it on again 250 ms later (a
 // panel timer of the host); the fields stay read-only until the panel's configuration timer
-// has written the block and read it back (the panel calls GamutSetDisabled(false) then).
+// has written the block and read it back (the panel calls EndPendingChange then).
 #pragma once
 
 #include "hdr_metadata.h"
@@ -207,6 +207,9 @@ public:
     void ToggleCieDiagram();
     // The twelve fields read-only (while a write is pending) or writable.
     void GamutSetDisabled(bool locked);
+    // The configuration timer's write has been queued (readBack: the fields become writable
+    // once the refresh after it has shown the model) or could not be (writable at once).
+    void EndPendingChange(bool readBack);
     // The handlers of the HDR, colorimetry and EOTF boxes; nothing while the panel may not
     // write.
     void SelectHdrOnOff(int index);
@@ -274,4 +277,5 @@ private:
     ModelOf mModelOf;
     GamutPlotWidget* mPlot = nullptr;
     QTimer* mHdrTimer = nullptr;
+    bool mUnlockOnRefresh = false;
 };

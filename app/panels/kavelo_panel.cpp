@@ -483,9 +483,7 @@ void KaveloPanel::RemoteCtrlStatus(bool allowed) {
     if (!allowed) {
         return;
     }
-    // Control is back: the converter gets the panel's settings.
-    if (M* model = SettingModel<M>()) {
-        model->FlushConfig();
-        Host().UpdateUi();
-    }
+    // Control is back: the converter gets the panel's settings; the window refreshes once
+    // they are written.
+    setting_road::QueueFlush<M>(*this);
 }

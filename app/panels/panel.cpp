@@ -202,8 +202,8 @@ void Panel::InfoSetPushButtonChanged(InfoField field) {
         mHost.PostAppStatusMessage(tr("Changing Module data disabled during firmware update."));
         return;
     }
+    // The window refreshes once the field is written.
     mHost.SetInfoField(field, mTabs.info[static_cast<int>(field)]);
-    mHost.UpdateUi();
 }
 
 void Panel::InfoRecallPushButtonChanged(InfoField field) {

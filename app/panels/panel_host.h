@@ -24,6 +24,13 @@ struct LutSlotTransfer {
     char slot;      // 'A' or 'B'
 };
 
+// One-register access over SPI Control, device 0, for work on the link (QueueLinkWork): the
+// engine's result, -11 for an address above 255.
+struct LinkRegisters {
+    std::function<int(unsigned int address, unsigned char& value)> read;
+    std::function<int(unsigned int address, unsigned char value)> write;
+};
+
 // What a panel may use of the window that shows it. Everything here runs on the GUI thread,
 // but LoadStatusRegisters, which Panel::LoadRegisters also calls on the link thread.
 class PanelHost {
@@ -59,6 +66,12 @@ public:
     // queued meanwhile follow in order. False when nothing was queued (no module's model).
     virtual bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) = 0;
+    // Queues work with the connected module's model on the link, which reads or writes
+    // through the engine but changes no setting and reads nothing back; then done runs on the
+    // GUI thread. The models are the link's meanwhile (CCmdEngine::ModelsLent). False when
+    // nothing was queued (no module's model, a chain owning the link).
+    virtual bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
+                                std::function<void()> done) = 0;
     // Disconnects, looks for modules again and reconnects.
     virtual bool Refresh() = 0;
     // The periodic status read: started (every 1000 ms) or stopped until started again.
@@ -77,7 +90,8 @@ public:
     virtual void UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
                                 QLineEdit* serial) = 0;
     virtual void UpdateImageSummaryString(QLabel* caption) = 0;
-    // Writes an Info field to the module (type, assembly and serial in manufacturing mode only).
+    // Queues the write of an Info field on the link (type, assembly and serial in manufacturing
+    // mode only); the window refreshes once it has ended, or searches again after a type.
     virtual void SetInfoField(InfoField field, QLineEdit* edit) = 0;
     // The remembered manufacturing text of a field into it (manufacturing mode only).
     virtual void RecallInfoField(InfoField field, QLineEdit* edit) = 0;
@@ -95,6 +109,12 @@ public:
     virtual bool PanelMayWrite(int type) const = 0;
     virtual int WriteRegisterImmediate(unsigned int address, unsigned char value) = 0;
     virtual int ReadRegisterImmediate(unsigned int address, unsigned char& value) = 0;
+    // Queues work on the link: it reaches the module through the engine and the registers it
+    // is given, never through a model or a widget. done runs afterwards on the GUI thread,
+    // which waits for none of it; work queued meanwhile follows in order. False, and nothing
+    // queued, without a connection or while a search or a thread chain owns the link.
+    virtual bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                               std::function<void()> done) = 0;
 
     // --- The work folder ---
     // Replaces a file of the work folder with the text as UTF-8; false when it cannot be

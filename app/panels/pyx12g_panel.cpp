@@ -225,26 +225,24 @@ void Pyx12GPanel::Pyx12GSelectAudioPassthru(bool checked) {
     if (!checked) {
         return;
     }
-    if (M* model = SettingModel<M>()) {
-        model->setCtrlBypassAudSampleRateConvert(!mUi->mAudioHDMIConvRadio1->isChecked());
-        Host().UpdateUi();
-    }
+    // The window refreshes once the write has ended.
+    setting_road::Apply<M, bool>(
+        *this, [](M& model, bool bypass) { model.setCtrlBypassAudSampleRateConvert(bypass); },
+        !mUi->mAudioHDMIConvRadio1->isChecked());
 }
 
 void Pyx12GPanel::Pyx12GUpdateConfig() {
-    if (M* model = SettingModel<M>()) {
-        model->FlushConfig();
-        Host().UpdateUi();
-    }
+    setting_road::QueueFlush<M>(*this);
 }
 
 void Pyx12GPanel::Pyx12GDebugResetLatch() {
-    if (!WidgetWindowPanel::RegistersReachable(*this)) {
-        return;
-    }
-    WidgetWindowPanel::Report(
-        *this, Host().WriteRegisterImmediate(kDiagnosticsRegister, static_cast<unsigned char>(0)));
-    Host().UpdateUi();
+    // The window refreshes once the latches are cleared.
+    WidgetWindowPanel::Queue(
+        *this,
+        [](const LinkRegisters& registers) {
+            return registers.write(kDiagnosticsRegister, static_cast<unsigned char>(0));
+        },
+        [this](int) { Host().UpdateUi(); });
 }
 
 bool Pyx12GPanel::RegistersReadable() {

@@ -167,11 +167,10 @@ void PyxFamilyPanel::AudioConversion(bool checked) {
     if (!checked) {
         return;
     }
-    const bool convert = mW.convertRate->isChecked();
-    if (auto* m = SettingModel<CPyxFamily>()) {
-        m->SetAudioSrcBypass(!convert, true);
-        Host().UpdateUi();
-    }
+    // The window refreshes once the write has ended.
+    setting_road::Apply<CPyxFamily, bool>(
+        *this, [](CPyxFamily& m, bool bypass) { m.SetAudioSrcBypass(bypass, true); },
+        !mW.convertRate->isChecked());
 }
 
 void PyxFamilyPanel::SetEnableState(bool enable, bool showStatus) {

@@ -240,21 +240,36 @@ void QumFamilyPanel<Derived, Form>::UpdateStatus(bool registersRead) {
 }
 
 template <class Derived, class Form>
-int QumFamilyPanel<Derived, Form>::GetDebugData(int selector) {
-    Host().WriteRegisterImmediate(kCounterSelect, static_cast<unsigned char>(selector & 3));
+int QumFamilyPanel<Derived, Form>::GetDebugData(const LinkRegisters& registers, int selector) {
+    registers.write(kCounterSelect, static_cast<unsigned char>(selector & 3));
     unsigned char bytes[3] = {0, 0, 0};
     for (unsigned i = 0; i < 3; ++i) {
-        Host().ReadRegisterImmediate(kCounterBytes + i, bytes[i]);
+        registers.read(kCounterBytes + i, bytes[i]);
     }
     return bytes[0] * 65536 + bytes[1] * 256 + bytes[2];
 }
 
 template <class Derived, class Form>
 void QumFamilyPanel<Derived, Form>::UpdateDebugTab() {
-    QumMemoryCounts counts{};
-    for (unsigned selector = 0; selector < counts.size(); ++selector) {
-        counts[selector] = static_cast<unsigned>(GetDebugData(static_cast<int>(selector)));
+    if (mDebugCountsQueued) {
+        return; // the read under way shows the figures
     }
+    auto counts = std::make_shared<QumMemoryCounts>();
+    mDebugCountsQueued = Host().QueueLinkWork(
+        [counts](const LinkRegisters& registers) {
+            for (unsigned selector = 0; selector < counts->size(); ++selector) {
+                (*counts)[selector] =
+                    static_cast<unsigned>(GetDebugData(registers, static_cast<int>(selector)));
+            }
+        },
+        [this, counts] {
+            mDebugCountsQueued = false;
+            ShowDebugTab(*counts);
+        });
+}
+
+template <class Derived, class Form>
+void QumFamilyPanel<Derived, Form>::ShowDebugTab(const QumMemoryCounts& counts) {
     const QumMemoryFigures m = DecodeQumMemoryFigures(Host().Registers(), counts);
     Form& ui = *mUi;
     const auto show = [](QLabel* total, QLabel* req, QLabel* data, QLabel* efficiency, QLabel* peak,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "panel.h"
+#include "qum_status.h"
 #include "setting_road.h"
 
 #include <QString>
@@ -45,10 +46,11 @@ public:
     bool LoadRegisters() override;
     void SetEnableState(bool enable, bool showStatus) override;
 
-    // Selects one memory traffic counter (register 9) and reads its 24 bits (registers 28 to
-    // 30, most significant first); a byte that cannot be read counts as 0.
-    int GetDebugData(int selector);
-    // The Debug tab's figures from the four counters and the register image.
+    // On the link: selects one memory traffic counter (register 9) and reads its 24 bits
+    // (registers 28 to 30, most significant first); a byte that cannot be read counts as 0.
+    static int GetDebugData(const LinkRegisters& registers, int selector);
+    // Queues the read of the four counters, unless the last one has not ended; its end shows
+    // the Debug tab's figures from them and the register image.
     void UpdateDebugTab();
 
     // Runs the named handler as the user would (combo item, 0 or 1, seconds); false for none.
@@ -61,6 +63,7 @@ public:
     }
 
 private:
+    void ShowDebugTab(const QumMemoryCounts& counts);
     int& DebugTabIndexRef() { return static_cast<Derived&>(*this).*Derived::kDebugTabIndex; }
 
     std::unique_ptr<Form> mUi;
@@ -68,6 +71,8 @@ private:
     // usable.
     SettingControls mControls{*this};
     SettingControls mDelayControls{*this};
+    // A counter read is queued on the link and has not ended.
+    bool mDebugCountsQueued = false;
 };
 
 class QumPanel : public QumFamilyPanel<QumPanel, Ui_QumUi> {
@@ -98,7 +103,9 @@ public:
     static void DovrinGroupBoxChanged(PanelHost& host, int index);
     static constexpr auto kTabChanged = &DovrinGroupBoxChanged;
 
-    int GetDebugDataDovrin(int selector) { return GetDebugData(selector); }
+    static int GetDebugDataDovrin(const LinkRegisters& registers, int selector) {
+        return GetDebugData(registers, selector);
+    }
     void UpdateDebugTabDovrin() { UpdateDebugTab(); }
 
 private:

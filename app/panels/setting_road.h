@@ -115,22 +115,22 @@ struct ShowBack {
     std::function<void(int)> show;
 };
 
-// The road itself: value() gives the value when the change runs on the link. After a write
-// that did not reach the module the control shows the model's value again, which is the
-// module's. False when nothing was queued.
-template <class Model, class Value, class Get>
-bool Queue(Panel& panel, void (*set)(Model&, Value), Get value, ShowBack<Model> back = {}) {
+// A change of the model queued on the link: write changes it there and may write its block.
+// After a write that did not reach the module the control shows the model's value again,
+// which is the module's. False when nothing was queued.
+template <class Model>
+bool QueueWrite(Panel& panel, std::function<void(Model&)> write, ShowBack<Model> back = {}) {
     const CCmdEngine* engine = panel.Host().Engine();
     if (engine == nullptr || !panel.SettingChangeQueueable())
         return false;
     auto held = std::make_shared<int>(0);
     return panel.Host().QueueSettingChange(
-        [engine, set, value, read = back.read, held](CConfigBlockIF& block) {
+        [engine, write = std::move(write), read = back.read, held](CConfigBlockIF& block) {
             auto* model = dynamic_cast<Model*>(&block);
             if (model == nullptr)
                 return true; // another type's model: nothing of this panel to write
             const unsigned int failedBefore = engine->FailedBlockWrites();
-            set(*model, value());
+            write(*model);
             if (read)
                 *held = read(*model);
             return engine->FailedBlockWrites() == failedBefore;
@@ -141,10 +141,23 @@ bool Queue(Panel& panel, void (*set)(Model&, Value), Get value, ShowBack<Model> 
         });
 }
 
+// The road itself: value() gives the value when the change runs on the link.
+template <class Model, class Value, class Get>
+bool Queue(Panel& panel, void (*set)(Model&, Value), Get value, ShowBack<Model> back = {}) {
+    return QueueWrite<Model>(
+        panel, [set, value](Model& model) { set(model, value()); }, std::move(back));
+}
+
 template <class Model, class Value>
 void Apply(Panel& panel, void (*set)(Model&, Value), Value value, ShowBack<Model> back = {}) {
     Queue(
         panel, set, [value] { return value; }, std::move(back));
+}
+
+// The whole block written as the model holds it (its FlushConfig), queued as a setting change.
+template <class Model>
+bool QueueFlush(Panel& panel) {
+    return QueueWrite<Model>(panel, [](Model& model) { model.FlushConfig(); });
 }
 
 // A number control's change not taken by the link yet: a later change replaces its value.

@@ -249,14 +249,31 @@ void TovoCorePanel::UpdateStatus(bool registersRead) {
     if (developer && !busy) {
         mW.dieTemperature->setText(v.dieTemperature);
         if (registersRead) {
-            ShowChecksums(*model);
+            CycleChecksums();
         }
     }
     mDebug->StatusRefreshed();
 }
 
-void TovoCorePanel::ShowChecksums(TovoFamilyModel& model) {
-    const TovoChecksumRound round = RunTovoChecksumCycle(model, Host().Engine());
+void TovoCorePanel::CycleChecksums() {
+    if (mChecksumsQueued) {
+        return; // the round under way shows its words
+    }
+    CCmdEngine* engine = Host().Engine();
+    auto round = std::make_shared<TovoChecksumRound>();
+    mChecksumsQueued = Host().QueueModelWork(
+        [engine, round](CConfigBlockIF& block) {
+            if (auto* model = dynamic_cast<TovoFamilyModel*>(&block)) {
+                *round = RunTovoChecksumCycle(*model, engine);
+            }
+        },
+        [this, round] {
+            mChecksumsQueued = false;
+            ShowChecksums(*round);
+        });
+}
+
+void TovoCorePanel::ShowChecksums(const TovoChecksumRound& round) {
     if (round.block < kTovoChecksumBlocks) {
         for (int i = 0; i < kTovoChecksumWords; ++i) {
             // A word that could not be read keeps the value it showed.
@@ -285,26 +302,35 @@ void TovoCorePanel::StartConfigTimer() {
     }
 }
 
-bool TovoCorePanel::LoadTimingRegisters(TovoFamilyModel& model) {
-    unsigned char timing[kTovoTimingLength] = {};
-    CCmdEngine* engine = Host().Engine();
-    const bool read = engine != nullptr &&
-                      engine->PeekDataBuffer(kInterfaceSPIControl, 0, kTovoTimingRegister, timing,
-                                             kTovoTimingLength) == CCmdEngine::kSuccess;
-    if (!read) {
-        // Nothing of a failed read is used.
-        std::fill(std::begin(timing), std::end(timing), 0);
+void TovoCorePanel::UpdateTimingStatusUi() {
+    if (mTimingReadQueued || Model() == nullptr || Host().EngineBusy()) {
+        return;
     }
-    model.ParseTimingStatusRegisters(timing);
-    return read;
+    CCmdEngine* engine = Host().Engine();
+    auto timing = std::make_shared<std::array<unsigned char, kTovoTimingLength>>();
+    auto read = std::make_shared<bool>(false);
+    mTimingReadQueued = Host().QueueLinkWork(
+        [engine, timing, read](const LinkRegisters&) {
+            *read =
+                engine->PeekDataBuffer(kInterfaceSPIControl, 0, kTovoTimingRegister, timing->data(),
+                                       kTovoTimingLength) == CCmdEngine::kSuccess;
+        },
+        [this, timing, read] {
+            mTimingReadQueued = false;
+            ShowTiming(*read, *timing);
+        });
 }
 
-void TovoCorePanel::UpdateTimingStatusUi() {
+void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingLength> timing) {
     TovoFamilyModel* model = Model();
     if (model == nullptr || Host().EngineBusy()) {
         return;
     }
-    const bool read = LoadTimingRegisters(*model);
+    if (!read) {
+        // Nothing of a failed read is used.
+        timing.fill(0);
+    }
+    model->ParseTimingStatusRegisters(timing.data());
     for (int input = 4; input >= 1; --input) {
         QLabel* const* l = &mTimingLabels[std::size_t(kTimingColumns * (input - 1))];
         if (read) {

@@ -13,6 +13,7 @@
 #include "debug_reports.h"
 #include "panel.h"
 #include "setting_road.h"
+#include "tovo_status.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ class QTextEdit;
 class QTimer;
 class TovoFamilyModel;
 struct TovoAlignmentView;
+struct TovoChecksumRound;
 class WidgetWindowPanel;
 
 // What a TOVO-family panel does differently from the others.
@@ -289,7 +291,8 @@ public:
     void UpdateChainStarted() override;
 
     // The link-timing view: started by the refresh (not while a chain owns the link); each
-    // tick reads the twelve skew registers and shows every input against SDI IN 1.
+    // tick queues a read of the twelve skew registers, unless the last one has not ended, and
+    // its end shows every input against SDI IN 1.
     void StartConfigTimer();
     void UpdateTimingStatusUi();
     // One input's five labels from the current model.
@@ -323,12 +326,15 @@ protected:
 private:
     // The current model when this panel shows it; null otherwise.
     TovoFamilyModel* Model() const;
-    // Reads the skew registers into the model: false when the read failed (the model then
-    // holds zeros).
-    bool LoadTimingRegisters(TovoFamilyModel& model);
+    // The skew registers read on the link into the shown model (zeros after a failed read),
+    // and the timing view from them.
+    void ShowTiming(bool read, std::array<unsigned char, kTovoTimingLength> timing);
     void ShowAlignment(const TovoAlignmentView& view, QLabel* direction, QLabel* pixels,
                        QLabel* pixelTime, QLabel* lines, QLabel* total);
-    void ShowChecksums(TovoFamilyModel& model);
+    // Queues a round of the checksum cycle with the model on the link, unless the last one
+    // has not ended; its end shows the words read.
+    void CycleChecksums();
+    void ShowChecksums(const TovoChecksumRound& round);
 
     const TovoPanelRow& mRow;
     TovoWidgets mW;
@@ -340,6 +346,9 @@ private:
     int mChksmTabIndex = -1;
     std::array<QLabel*, 20> mTimingLabels{};
     std::array<QLabel*, 18> mCksmLabels{}; // developer mode only
+    // A skew register read, or a checksum round, is queued on the link and has not ended.
+    bool mTimingReadQueued = false;
+    bool mChecksumsQueued = false;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
     // The end of the status read, chosen on the GUI thread for the loader on the link.

@@ -170,8 +170,7 @@ void Vog12GPanel::Init() {
         *this, HdrWidgetsOf(*mUi), kVog12GHdrRow, [this] { mOffset->StartConfigTimer(); },
         static_cast<const M*>(nullptr));
     // The configuration timer's write and read-back end a pending metadata change.
-    connect(mOffset->ConfigTimer(), &QTimer::timeout, this,
-            [this] { mHdr->GamutSetDisabled(false); });
+    mOffset->AfterWrite([this](bool queued) { mHdr->EndPendingChange(queued); });
     // The progressive-to-PsF choice stays hidden: the block has no bit for it.
     for (QWidget* w : std::initializer_list<QWidget*>{
              mUi->mOutputPtoPsFLabel, mUi->mOutputPtoPsFComboBox, mUi->mOutputPtoPsFStatusLabel})

@@ -203,8 +203,7 @@ void Vog4kQuadPanel<Ui, Model>::Init() {
         *this, HdrWidgetsOf(ui), mRow.hdr, [this] { mOffset->StartConfigTimer(); },
         static_cast<const Model*>(nullptr));
     // The configuration timer's write and read-back end a pending metadata change.
-    connect(mOffset->ConfigTimer(), &QTimer::timeout, this,
-            [this] { mHdr->GamutSetDisabled(false); });
+    mOffset->AfterWrite([this](bool queued) { mHdr->EndPendingChange(queued); });
     mDebug = std::make_unique<DebugReportTab>(*this, KeepDeveloperTab(ui.*mRow.debugTab),
                                               DebugReportWidgets{ui.mFpgaVersionData,
                                                                  ui.*mRow.debugUpdatePushButton,

@@ -2,12 +2,16 @@
 #include "widget_window_panel.h"
 
 #include "panel.h"
+#include "panel_host.h"
 #include "widget_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
+#include <utility>
 
 WidgetWindowPanel::WidgetWindowPanel(Panel& panel, const WidgetWindowFields& fields)
     : QObject(&panel)
@@ -32,16 +36,6 @@ bool WidgetWindowPanel::RegistersReachable(Panel& panel) {
     return true;
 }
 
-WidgetPort WidgetWindowPanel::Port() {
-    PanelHost& host = mPanel.Host();
-    return {[&host](unsigned address, unsigned char& value) {
-                return host.ReadRegisterImmediate(address, value);
-            },
-            [&host](unsigned address, unsigned char value) {
-                return host.WriteRegisterImmediate(address, value);
-            }};
-}
-
 void WidgetWindowPanel::Report(Panel& panel, int result) {
     if (result != 0) {
         panel.Host().PostAppStatusMessage(
@@ -49,37 +43,66 @@ void WidgetWindowPanel::Report(Panel& panel, int result) {
     }
 }
 
-void WidgetWindowPanel::Write() {
-    if (!RegistersReachable(mPanel)) {
-        return;
+bool WidgetWindowPanel::Queue(Panel& panel, std::function<int(const LinkRegisters&)> work,
+                              std::function<void(int)> ended) {
+    if (!RegistersReachable(panel)) {
+        return false;
     }
-    Report(mPanel, WriteWidgetData(Port(), mFields.number->text(), mFields.reg->text(),
-                                   mFields.data->text()));
+    auto result = std::make_shared<int>(0);
+    const bool queued = panel.Host().QueueLinkWork(
+        [result, work = std::move(work)](const LinkRegisters& registers) {
+            *result = work(registers);
+        },
+        [&panel, result, ended = std::move(ended)] {
+            Report(panel, *result);
+            if (ended) {
+                ended(*result);
+            }
+        });
+    if (!queued) {
+        Report(panel, -11);
+    }
+    return queued;
+}
+
+void WidgetWindowPanel::Write() {
+    Queue(mPanel,
+          [number = mFields.number->text(), reg = mFields.reg->text(),
+           data = mFields.data->text()](const LinkRegisters& registers) {
+              return WriteWidgetData({registers.read, registers.write}, number, reg, data);
+          },
+          {});
 }
 
 void WidgetWindowPanel::StartRead() {
-    if (!RegistersReachable(mPanel)) {
-        return;
-    }
-    // The result is fetched 100 ms after the last request.
-    mReadTimer->start(kReadMs);
-    const int result = GetWidgetDataReady(Port(), mFields.number->text(), mFields.reg->text());
-    if (result != 0) {
-        // No read was started: there is no result to fetch.
-        mReadTimer->stop();
-        Report(mPanel, result);
-    }
+    // The result is fetched 100 ms after the request has reached the module; a request that
+    // failed started no read, so there is nothing to fetch.
+    Queue(
+        mPanel,
+        [number = mFields.number->text(),
+         reg = mFields.reg->text()](const LinkRegisters& registers) {
+            return GetWidgetDataReady({registers.read, registers.write}, number, reg);
+        },
+        [this](int result) {
+            if (result == 0) {
+                mReadTimer->start(kReadMs);
+            }
+        });
 }
 
 void WidgetWindowPanel::FinishRead() {
-    if (!RegistersReachable(mPanel)) {
-        return;
-    }
-    int result = 0;
-    const QString text = GetWidgetDataAct(Port(), &result);
-    mFields.hexResult->setText(text);
-    if (mFields.decimalResult != nullptr) {
-        mFields.decimalResult->setText(QString("%1").arg(text.toUInt(nullptr, 16), 0, 10));
-    }
-    Report(mPanel, result);
+    auto text = std::make_shared<QString>();
+    Queue(
+        mPanel,
+        [text](const LinkRegisters& registers) {
+            int result = 0;
+            *text = GetWidgetDataAct({registers.read, registers.write}, &result);
+            return result;
+        },
+        [this, text](int) {
+            mFields.hexResult->setText(*text);
+            if (mFields.decimalResult != nullptr) {
+                mFields.decimalResult->setText(QString("%1").arg(text->toUInt(nullptr, 16), 0, 10));
+            }
+        });
 }

@@ -90,8 +90,9 @@ struct WidgetWindowCase {
     const char* shown;
 };
 
-// A write sends the number, the register, the data and the control byte; a read starts the
-// 100 ms timer (readTimer) whose time-out fetches the data into the read label.
+// A write sends the number, the register, the data and the control byte; a read request, once
+// it has reached the module, starts the 100 ms timer (readTimer) whose time-out fetches the
+// data into the read label.
 template <class Ui>
 inline void CheckWidgetWindow(Rig& rig, const Ui& ui, QTimer* readTimer,
                               const WidgetWindowCase& c) {
@@ -100,15 +101,18 @@ inline void CheckWidgetWindow(Rig& rig, const Ui& ui, QTimer* readTimer,
     ui.mWriteWidDataLineEdit->setText(c.data);
     rig.sim.clearRecord();
     ui.mWriteWidDataButton->click();
+    Settle(rig.window.get());
     QCOMPARE(RegisterPokes(rig.sim), QString(c.pokes));
 
     rig.sim.setRegisters(kInterfaceSPIControl, 0, 0xFC, Bytes(c.registers));
     rig.sim.clearRecord();
     ui.mReadWidDataButton->click();
+    Settle(rig.window.get());
     QVERIFY(readTimer->isActive());
     QCOMPARE(readTimer->interval(), 100);
     QVERIFY(ui.mReadWidDataLabel->text() != QString(c.shown)); // not before the time-out
     FirePanelTimer(readTimer);
+    Settle(rig.window.get());
     QCOMPARE(ui.mReadWidDataLabel->text(), QString(c.shown));
 }
 

@@ -429,7 +429,15 @@ inline void CheckInfoSetName(const PanelUnderTest& panel) {
     MainWindow& w = *rig.window;
     auto* name = rig.Find<QLineEdit>("mInfoNameLineEdit");
     name->setText("Stage 2");
-    rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
+    Settle(&w);
+    {
+        // The write is queued: the window goes on while the link is held.
+        LinkHold hold(w);
+        w.Engine()->TakeLongestGuiWaitMs();
+        rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
+        QCOMPARE(w.Engine()->TakeLongestGuiWaitMs(), 0LL);
+    }
+    Settle(&w);
     QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
     QVERIFY(w.MainUi().mGlobalDeviceComboBox->currentText().endsWith("(Stage 2)"));
 
@@ -447,6 +455,7 @@ inline void CheckInfoSetName(const PanelUnderTest& panel) {
     QVERIFY(sn->isReadOnly());
     sn->setText("X9");
     setSn->click(); // reached anyway: the handler refuses outside manufacturing mode
+    Settle(&w);
     QCOMPARE(QByteArray(rig.sim.identity().serial.constData()), QByteArray("SN000042"));
 }
 

@@ -369,7 +369,17 @@ private slots:
         // Counter bytes 01 00 00; the selector keeps its low two bits.
         rig.sim.modify([](SimSettings& s) { s.bankedWindows[0].banks[0] = Bytes("010000"); });
         const auto debugData = [&](int selector) {
-            return OnPanel(w, type, [selector](auto& p) { return p.GetDebugData(selector); });
+            int count = -1;
+            OnPanel(w, type, [&count, selector](auto& p) {
+                using P = std::remove_reference_t<decltype(p)>;
+                return p.Host().QueueLinkWork(
+                    [&count, selector](const LinkRegisters& registers) {
+                        count = P::GetDebugData(registers, selector);
+                    },
+                    {});
+            });
+            Settle(&w);
+            return count;
         };
         QCOMPARE(debugData(0), 65536);
         QCOMPARE(debugData(4), 65536);

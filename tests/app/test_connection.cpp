@@ -653,17 +653,20 @@ private slots:
 
         ui.mInfoNameLineEdit->setText("Studio 4");
         ui.mInfoSetNamePushButton->click();
+        ::Settle(w);
         QCOMPARE(Text(sim.identity().name), QByteArray("Studio 4"));
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (Studio 4)").arg(PortOf(0)));
         QCOMPARE(Probe(*w).mDeviceNamePref, QString("Studio 4"));
 
         ui.mInfoAssemblyLineEdit->setText("104562-R2");
         ui.mInfoSetAssemblyPushButton->click();
+        ::Settle(w);
         QCOMPARE(Text(sim.identity().boardAssembly), QByteArray("104562-R2"));
         QCOMPARE(ui.mInfoAssemblyLineEdit->text(), QString("104562-R2"));
 
         ui.mInfoSnLineEdit->setText("B20002");
         ui.mInfoSetSnPushButton->click();
+        ::Settle(w);
         QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
         QCOMPARE(Probe(*w).mDeviceSerialNumberPref, QString("B20002"));
 
@@ -689,6 +692,7 @@ private slots:
         // A name typed in any case is written, with the chosen release, and rediscovered.
         ui.mInfoTypeLineEdit->setText("didariva");
         ui.mInfoSetTypePushButton->click();
+        ::Settle(w);
         Settle();
         QCOMPARE(sim.identity().moduleType, quint8(27));
         QCOMPARE(sim.identity().release, (SimVersion{1, 1}));
@@ -708,6 +712,7 @@ private slots:
             ui.mInfoSnLineEdit->setText("C30003");
             ui.mInfoSetSnPushButton->click();
             QCOMPARE(Status(), QString("Changing Module data disabled during firmware update."));
+            ::Settle(w);
             QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
             Probe(*w).mUpdateInProgress = false;
             Probe(*w).mUpdateThreads.clear();
@@ -723,6 +728,7 @@ private slots:
         // Once named, the next step is the FPGA update.
         ui.mInfoNameLineEdit->setText("Named");
         ui.mInfoSetNamePushButton->click();
+        ::Settle(w);
         QCOMPARE(ui.mUpdateProgressMessageLabel->text(), QString("Manufacturing - FPGA Update"));
     }
 

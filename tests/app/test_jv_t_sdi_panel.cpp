@@ -150,6 +150,7 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
         FirePanelTimer(timer);
+        Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(JvBlock({{kOffsetByte, offset}})));
     }
@@ -169,6 +170,7 @@ private slots:
         QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->text(), QString("2.5000"));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         FirePanelTimer(timer);
+        Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(JvBlock({{kOffsetByte, 40}})));
         QVERIFY(!timer->isActive());

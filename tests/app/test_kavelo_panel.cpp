@@ -46,8 +46,10 @@ const Ui_KaveloUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(PanelOf(w).Offset()->ConfigTimer());
+    ::Settle(&w);
 }
 
 // One register write of up to 32 bytes.

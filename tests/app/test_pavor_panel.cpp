@@ -38,8 +38,10 @@ QTimer* ConfigTimer(MainWindow& w) {
     return PanelOf(w).Offset()->ConfigTimer();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(ConfigTimer(w));
+    ::Settle(&w);
 }
 
 // Input 1 locked with 1080p50, the first lamp green.
@@ -208,7 +210,7 @@ private slots:
         QVERIFY(ConfigTimer(w)->isActive());
         QVERIFY(ConfigTimer(w)->isSingleShot());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
@@ -224,7 +226,7 @@ private slots:
         }
         Form(w).mOutputAudioDelaySpinBox->setValue(2.5);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{11, 40}})));
         QVERIFY(!ConfigTimer(w)->isActive());
@@ -258,7 +260,7 @@ private slots:
         w.Disconnect();
         QVERIFY(!ConfigTimer(w)->isActive());
         rig.sim.clearRecord();
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
     }

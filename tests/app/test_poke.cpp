@@ -99,8 +99,29 @@ private slots:
         Probe(W()).mPokeAddressEdits[slot]->setText(address);
         Probe(W()).mPokeValueEdits[slot]->setText(value);
         Probe(W()).mPokeButtons[slot]->click();
+        Settle(&W());
         QCOMPARE(RequestCount(mSim->sim, kPoke), written < 0 ? 0 : 1);
         QCOMPARE(int(SimRegister(mSim->sim, quint32(reg))), written < 0 ? 0x11 : written);
+    }
+
+    // The button queues its write: the window goes on while the link is held, and the write
+    // and the refresh after it follow once the link is free.
+    void pokeWaitsForNoLink() {
+        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 5, QByteArray(1, '\x11'));
+        Probe(W()).mPokeAddressEdits[4]->setText("5");
+        Probe(W()).mPokeValueEdits[4]->setText("c3");
+        Settle(&W());
+        {
+            LinkHold hold(W());
+            W().Engine()->TakeLongestGuiWaitMs();
+            Probe(W()).mPokeButtons[4]->click();
+            QCOMPARE(W().Engine()->TakeLongestGuiWaitMs(), 0LL);
+            QCOMPARE(RequestCount(mSim->sim, kPoke), 0);
+        }
+        Settle(&W());
+        QCOMPARE(RequestCount(mSim->sim, kPoke), 1);
+        QCOMPARE(int(SimRegister(mSim->sim, 5)), 0xC3);
+        QCOMPARE(Probe(W()).mPeekValueLabels[4]->text(), QString("c3"));
     }
 
     void pokeRefusedWhileChainRuns() {

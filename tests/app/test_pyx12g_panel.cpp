@@ -277,6 +277,7 @@ private slots:
         QVERIFY(ui.mAudioHDMIConvRadio2->isChecked());
         rig.sim.clearRecord();
         ui.mAudioHDMIConvRadio1->click();
+        Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
         rig.sim.setConfigBlock(0, 0, Bytes(Block({{10, 0x02}})));
@@ -304,6 +305,7 @@ private slots:
         ui.mWriteWidDataButton->click();
         ui.mReadWidDataButton->click();
         ui.mShowGamutGraphCheckbox->click();
+        Settle(&w);
         QVERIFY(rig.sim.requests().isEmpty());
         QVERIFY(!PanelOf(w).WidgetWindow()->ReadTimer()->isActive());
         ShowStatus(w);
@@ -324,6 +326,7 @@ private slots:
         QCOMPARE(ui.m5DetLabel_2->text(), QString("1"));
         rig.sim.clearRecord();
         ui.mResetDiagnosticsButton->click();
+        Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString("D0=00"));
         QCOMPARE(ui.m5DetLabel_2->text(), QString("0"));
     }
@@ -350,6 +353,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         Form(w).mWriteWidDataButton->click();
+        Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString());
         QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
     }
@@ -429,6 +433,7 @@ private slots:
         ui.mGroupBox->setCurrentIndex(Pyx12GPanel::kHdrTabIndex);
         rig.sim.clearRecord();
         ui.mShowGamutGraphCheckbox->click();
+        Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QVERIFY(!plot->isHidden() && !ui.mGamutPlotWidget->isHidden());
         ui.mGroupBox->setCurrentIndex(4);

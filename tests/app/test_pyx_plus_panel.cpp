@@ -85,6 +85,9 @@ protected:
     void Start(Rig& rig, const QString& block, int runMode = 0) {
         rig.sim.setConfigBlock(0, 0, Bytes(block));
         QVERIFY(rig.Start(runMode));
+        // A bypass the radio pair did not show yet is written once more, queued by the first
+        // refresh.
+        Settle(rig.window.get());
     }
 
 private slots:
@@ -145,12 +148,15 @@ private slots:
         Start(rig, Block(0x04));
         rig.sim.clearRecord();
         Radio(rig, 2)->click();
+        Settle(rig.window.get());
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block(0x0C)));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         rig.sim.clearRecord();
         Radio(rig, 2)->click();
+        Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         Radio(rig, 1)->click();
+        Settle(rig.window.get());
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block(0x04)));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
     }
@@ -196,6 +202,7 @@ private slots:
         QVERIFY(w.MainUi().mGlobalOfflineStatusLabel->isHidden());
         rig.sim.clearRecord();
         Radio(rig, 2)->click();
+        Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
 

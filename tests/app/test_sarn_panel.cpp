@@ -303,6 +303,7 @@ private slots:
         QVERIFY(panel.ConfigTimer()->isActive());
         QCOMPARE(panel.ConfigTimer()->interval(), TovoCorePanel::kTimingMs);
         panel.UpdateTimingStatusUi();
+        Settle(&w);
         QCOMPARE(ui.mSdiIn2StatusAlignStatusLabel->text(), QString("Delayed"));
         QCOMPARE(ui.mSdiIn2PixAlignStatusLabel->text(), QString("+50"));
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->text(), "+0.337" + kMicro);
@@ -319,6 +320,7 @@ private slots:
         // Back within 0.4 µs: blue again, and the condition clears.
         rig.SetRegisters(QuadLink({0, 22, -10, 40}));
         panel.UpdateTimingStatusUi();
+        Settle(&w);
         QCOMPARE(ui.mSdiIn4IRTAlignStatusLabel->styleSheet(), QString(kBlue));
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString());
@@ -331,6 +333,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         PanelOf(w).UpdateTimingStatusUi();
+        Settle(&w);
         QVERIFY(dynamic_cast<CSARN*>(w.ConfigBlock())->GetTiming());
         QCOMPARE(Form(w).mSdiIn1IRTAlignStatusLabel->styleSheet(), QString(kBlue));
     }
@@ -343,6 +346,7 @@ private slots:
         MainWindow& w = *rig.window;
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         PanelOf(w).UpdateTimingStatusUi();
+        Settle(&w);
         QCOMPARE(Form(w).mSdiIn2IRTAlignStatusLabel->text(), QString("------"));
     }
 

@@ -27,7 +27,10 @@ TovoFullPanel& PanelOf(MainWindow& w) {
 const Ui_CTOVOFullUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
 }
+// The model, once work on the link that holds it (a checksum round of a developer poll) has
+// given it back.
 CTOVOFull* ModelOf(MainWindow& w) {
+    QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000);
     return dynamic_cast<CTOVOFull*>(w.ConfigBlock());
 }
 
@@ -306,6 +309,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ui.mWriteWidDataButton->click();
+        Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString());
         CheckWidgetWindow(rig, ui, PanelOf(w).DebugReadTimer(),
                           {"1A", "3", "ABCD", "FA=1A FB=00 F9=03 FC=CD FD=AB FE=00 FF=00 F8=01",

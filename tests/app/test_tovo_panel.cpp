@@ -32,7 +32,10 @@ TovoPanel& PanelOf(MainWindow& w) {
 const Ui_CTOVOUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
 }
+// The model, once work on the link that holds it (a checksum round of a developer poll) has
+// given it back.
 CTOVO* ModelOf(MainWindow& w) {
+    QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000);
     return dynamic_cast<CTOVO*>(w.ConfigBlock());
 }
 
@@ -305,6 +308,8 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
         QVERIFY(!timer->isSingleShot());
+        // The ticks below are the test's own.
+        timer->stop();
 
         // Input 2: -100 ticks; input 3: 4400 ticks.
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("0000009cffff301100000000"));
@@ -345,6 +350,7 @@ private slots:
         // A queued chain owns the link: the tick reads nothing and the timer stops; the next
         // refresh after the chain starts it again.
         QThread idle;
+        timer->start();
         Probe(w).mUpdateThreads.append(&idle);
         rig.sim.clearRecord();
         Tick(timer);
@@ -355,6 +361,30 @@ private slots:
         Probe(w).mUpdateThreads.clear();
         Refresh(w);
         QVERIFY(timer->isActive());
+    }
+
+    // A tick queues its read and the window goes on while the link is held; ticks meanwhile add
+    // no second read, and the one read shows once the link is free.
+    void timingReadWaitsForNoLink() {
+        Rig rig(mPanel);
+        rig.SetRegisters(QuadLink({{69, 0x53}, {71, 0x02}, {74, 0x13}}));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QTimer* timer = PanelOf(w).ConfigTimer();
+        timer->stop();
+        Settle(&w);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("0000009cffff301100000000"));
+        rig.sim.clearRecord();
+        {
+            LinkHold hold(w);
+            w.Engine()->TakeLongestGuiWaitMs();
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+            QCOMPARE(w.Engine()->TakeLongestGuiWaitMs(), 0LL);
+        }
+        Settle(&w);
+        QCOMPARE(rig.sim.requests().size(), 1);
+        QCOMPARE(Form(w).mSdiIn2PixAlignStatusLabel->text(), QString("-50"));
     }
 
     // Developer polls cycle the checksum blocks: the block the module holds is read and the

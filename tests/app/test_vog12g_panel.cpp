@@ -48,8 +48,10 @@ QTimer* HdrTimer(MainWindow& w) {
     return PanelOf(w).Hdr()->HdrTimer();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(ConfigTimer(w));
+    ::Settle(&w);
 }
 
 // The SDI input locked at 12 Gb/s (3840x2160p59.94), the SDI input in use, a sink attached.
@@ -301,7 +303,7 @@ private slots:
         QCOMPARE(int(qint8(rig.sim.registers(kInterfaceSPIControl, 0, 11, 1).at(0))), stored);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }
@@ -335,7 +337,7 @@ private slots:
         auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
         QCOMPARE(model->getPrimary("x0"), QString("1.000000"));
 
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 38), At(direct, 19, 38));
         QVERIFY(AllReadOnly(Fields(w), false));
@@ -351,7 +353,7 @@ private slots:
         MainWindow& w = *rig.window;
         Fields(w)[kHdrMinLum]->setText("9");
         Form(w).mApplyGamutButton->click();
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 37, 38), Bytes("ffff"));
         QCOMPARE(Fields(w)[kHdrMinLum]->text(), QString("6.5535"));
     }
@@ -372,7 +374,7 @@ private slots:
         FirePanelTimer(HdrTimer(w));
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 16, 17), Bytes("8003"));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 3);
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
         QCOMPARE(Form(w).mEotfSelectComboBox->currentIndex(), 3);
@@ -385,7 +387,7 @@ private slots:
         MainWindow& w = *rig.window;
         Choose(Form(w).mGamutSelectComboBox, 2);
         Form(w).mApplyGamutButton->click();
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 34),
                  Bytes("983a 3075 4c1d b80b 007d 7440 133d 4240"));
     }
@@ -408,7 +410,7 @@ private slots:
         QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(Fields(w)[kHdrMaxCll]->text(), QString("500"));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(At(block, 31, 32), Bytes("983a"));
         QCOMPARE(At(block, 39, 40), Bytes("f401"));
@@ -441,6 +443,7 @@ private slots:
         rig.sim.clearRecord();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         Form(w).mWriteWidDataButton->click();
+        ::Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString());
         QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
     }
@@ -471,6 +474,7 @@ private slots:
         Form(w).mOutputAudioDelaySlider->setValue(20);
         Choose(Form(w).mEotfSelectComboBox, 1);
         Form(w).mReadWidDataButton->click();
+        ::Settle(&w);
         QVERIFY(ConfigTimer(w)->isActive() && HdrTimer(w)->isActive());
         w.Disconnect();
         QVERIFY(!ConfigTimer(w)->isActive());
@@ -478,8 +482,9 @@ private slots:
         QVERIFY(!PanelOf(w).ReadWidgetTimer()->isActive());
         rig.sim.clearRecord();
         FirePanelTimer(HdrTimer(w));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         FirePanelTimer(PanelOf(w).ReadWidgetTimer());
+        ::Settle(&w);
         QVERIFY(rig.sim.requests().isEmpty());
     }
 

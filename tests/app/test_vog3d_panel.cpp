@@ -253,6 +253,7 @@ private slots:
         QVERIFY(!rig.Find<QPushButton>("mInfoSetSnPushButton")->isHidden());
         sn->setText("B20002");
         rig.Find<QPushButton>("mInfoSetSnPushButton")->click();
+        Settle(&w);
         QCOMPARE(QByteArray(rig.sim.identity().serial.constData()), QByteArray("B20002"));
         sn->setText("x");
         rig.sim.clearRecord();

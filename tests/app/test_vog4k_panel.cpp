@@ -45,8 +45,10 @@ QTimer* HdrTimer(MainWindow& w) {
     return PanelOf(w).Hdr()->HdrTimer();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(ConfigTimer(w));
+    ::Settle(&w);
 }
 
 // Input 1 present, the first lamp green.
@@ -232,7 +234,7 @@ private slots:
         QCOMPARE(At(on, 35, 42), Bytes("a00f 0300 0000 0000"));
         QVERIFY(AllReadOnly(Fields(w), true));
 
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 4);
         QCOMPARE(rig.sim.configBlock(0, 0), on);
         QVERIFY(RequestCount(rig.sim, kReadBlock) >= 1);
@@ -256,7 +258,7 @@ private slots:
         QVERIFY(AllReadOnly(Fields(w), true));
         FirePanelTimer(HdrTimer(w));
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{7, 0x80}, {17, 0x02}})));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QVERIFY(!Fields(w)[kHdrMaxCll]->isReadOnly());
     }
 
@@ -297,7 +299,7 @@ private slots:
         QVERIFY(!fields[kHdrY0]->isEnabled() && fields[kHdrY0]->isReadOnly());
         Form(w).mApplyGamutButton->click();
         FirePanelTimer(HdrTimer(w));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 19, 22), Bytes("c2 33 c4 86"));
 
         Choose(Form(w).mGamutSelectComboBox, 2);
@@ -315,7 +317,7 @@ private slots:
         wx->setText("0.3");
         QMetaObject::invokeMethod(wx, "returnPressed", Qt::DirectConnection);
         FirePanelTimer(HdrTimer(w));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(dynamic_cast<CVog4k*>(w.ConfigBlock())->getPrimary("wx"), QString("0.300000"));
         QCOMPARE(wx->text(), QString("0.30000"));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a")); // 15000
@@ -344,7 +346,7 @@ private slots:
         QCOMPARE(int(rig.sim.configBlock(0, 0).at(7 - 3)), 0);
         QVERIFY(AllReadOnly(Fields(w), true));
         QVERIFY(!HdrTimer(w)->isActive());
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(int(block.at(7 - 3)), 0);
         QCOMPARE(At(block, 31, 32), Bytes("983a"));
@@ -367,7 +369,7 @@ private slots:
         QVERIFY(!HdrTimer(w)->isActive());
         rig.sim.clearRecord();
         FirePanelTimer(HdrTimer(w));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
 

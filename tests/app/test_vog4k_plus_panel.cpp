@@ -44,8 +44,10 @@ QTimer* ConfigTimer(MainWindow& w) {
     return PanelOf(w).Offset()->ConfigTimer();
 }
 
+// The offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
     FirePanelTimer(ConfigTimer(w));
+    ::Settle(&w);
 }
 
 // Link 1 locked, the first lamp green.
@@ -197,7 +199,7 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QVERIFY(ConfigTimer(w)->isActive());
         QVERIFY(!PanelOf(w).Hdr()->HdrTimer()->isActive());
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{17, 0x03}})));
         rig.sim.clearRecord();
         Choose(Form(w).mHdrEnableComboBox, 1);
@@ -218,7 +220,7 @@ private slots:
         Form(w).mApplyGamutButton->click();
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QVERIFY(AllReadOnly(Fields(w), true));
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(int(quint8(block.at(7 - 3))), 0x80);
@@ -308,7 +310,7 @@ private slots:
         w.Disconnect();
         QVERIFY(!ConfigTimer(w)->isActive());
         rig.sim.clearRecord();
-        FirePanelTimer(ConfigTimer(w));
+        Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
 

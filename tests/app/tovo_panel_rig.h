@@ -67,9 +67,12 @@ inline QByteArray QuadLink(std::initializer_list<std::pair<int, int>> changes = 
     return bytes;
 }
 
-// Runs one tick of a panel timer as its time-out would.
+// Runs one tick of a panel timer as its time-out would, and lets the read it queued on the
+// link end and show.
 inline void Tick(QTimer* timer) {
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    if (auto* window = qobject_cast<QWidget*>(timer->parent()))
+        Settle(window);
 }
 
 } // namespace tovo_panel_rig

@@ -61,6 +61,7 @@ private slots:
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
         FirePanelTimer(ConfigTimer(w));
+        Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), stored);
     }

@@ -200,6 +200,7 @@ private slots:
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 2000);
         FirePanelTimer(timer);
+        Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, offset}})));
         // The refresh after the write shows the module's offset and writes nothing more.
@@ -221,6 +222,7 @@ private slots:
         QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->value(), 14 / 16.0);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         FirePanelTimer(timer);
+        Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, 14}})));
     }

@@ -71,6 +71,17 @@ public:
         UpdateUi();
         return true;
     }
+    // As the window, at once.
+    bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
+                        std::function<void()> done) override {
+        CConfigBlockIF* model = mRig.model();
+        if (model == nullptr || !IsConnected() || busy)
+            return false;
+        work(*model);
+        if (done)
+            done();
+        return true;
+    }
     bool Refresh() override { return false; }
     void StartStatusTimer() override {}
     void StopStatusTimer() override {}
@@ -99,6 +110,26 @@ public:
     }
     int WriteRegisterImmediate(unsigned int, unsigned char) override { return -11; }
     int ReadRegisterImmediate(unsigned int, unsigned char&) override { return -11; }
+    // As the window, at once: the work with registers of SPI Control, device 0, then done.
+    bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                       std::function<void()> done) override {
+        if (!IsConnected() || busy)
+            return false;
+        CCmdEngine& engine = *mRig.engine;
+        work({[&engine](unsigned int address, unsigned char& value) {
+                  return address > 255
+                             ? -11
+                             : int(engine.PeekData(kInterfaceSPIControl, 0, address, value));
+              },
+              [&engine](unsigned int address, unsigned char value) {
+                  return address > 255
+                             ? -11
+                             : int(engine.PokeData(kInterfaceSPIControl, 0, address, value));
+              }});
+        if (done)
+            done();
+        return true;
+    }
     bool WriteWorkFile(const QString&, const QString&) override { return false; }
     QString WorkFilePath(const QString& name) const override { return "/nonexistent/" + name; }
     bool IsFirmwareCompatible() const override { return false; }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Keeps the window's settings store in the given folder (XDG_CONFIG_HOME) and names no extra
 // ports, so a window finds no converter until a test starts one; false when the folder was
@@ -63,6 +65,27 @@ inline void Settle(QWidget* widget) {
         QCoreApplication::processEvents();
     }
 }
+
+// Holds the window's link with a job of its own until released (at the latest when it goes):
+// what a user's action queues meanwhile waits behind it, and a GUI thread that waited for the
+// link would wait the longer.
+class LinkHold {
+public:
+    explicit LinkHold(MainWindow& window) {
+        window.Engine()->Post([gate = mGate] { gate->acquire(); });
+    }
+    ~LinkHold() { Release(); }
+    LinkHold(const LinkHold&) = delete;
+    LinkHold& operator=(const LinkHold&) = delete;
+    void Release() {
+        if (!std::exchange(mReleased, true))
+            mGate->release();
+    }
+
+private:
+    std::shared_ptr<QSemaphore> mGate = std::make_shared<QSemaphore>();
+    bool mReleased = false;
+};
 
 // Reads and shows the status as the poll does, and lets that read end: on a slow machine it
 // outlasts the window's wait and shows once it ends. A poll already on the link ends first.
