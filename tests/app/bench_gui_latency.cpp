@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
@@ -102,7 +103,11 @@ std::vector<double> WaitP99s(int seconds) {
     QueueWaitProbe probe;
     for (int run = 0; run < bench_figures::kRuns; ++run) {
         probe.Start();
-        QTest::qWait(seconds * 1000);
+        // A plain event loop, as the program's: QTest::qWait sleeps 10 ms between its rounds of
+        // events, which would hold every posted call as long as any window does.
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
         probe.Stop();
         p99s.push_back(probe.Percentile(0.99));
     }
