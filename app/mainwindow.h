@@ -88,11 +88,6 @@ public:
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout) override;
     bool PanelMayWrite(int type) const override;
-    // One register now: -11 for an address above 255, without a connection or while a search
-    // or a thread chain owns the link; else the engine's result. The exchange runs on the link;
-    // the GUI waits for it as CCmdEngine::RunOnLink says (-10 when it stops waiting).
-    int WriteRegisterImmediate(unsigned int address, unsigned char value) override;
-    int ReadRegisterImmediate(unsigned int address, unsigned char& value) override;
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override;
     // Files of the work folder ("QYR Dalvor" in the home folder), written as UTF-8: the update

@@ -214,22 +214,6 @@ void MainWindow::UpdateStatusPokeUi() {
     }
 }
 
-int MainWindow::WriteRegisterImmediate(unsigned int address, unsigned char value) {
-    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy() ||
-        mDiscoverThread.isRunning()) {
-        return -11;
-    }
-    return mCmdEngine->PokeData(kPokeInterface, kPokeDevice, address, value);
-}
-
-int MainWindow::ReadRegisterImmediate(unsigned int address, unsigned char& value) {
-    if (address > 255 || mCmdEngine == nullptr || !mCmdEngine->IsConnected() || EngineBusy() ||
-        mDiscoverThread.isRunning()) {
-        return -11;
-    }
-    return mCmdEngine->PeekData(kPokeInterface, kPokeDevice, address, value);
-}
-
 bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                                std::function<void()> done) {
     if (!IsConnected() || EngineBusy() || mDiscoverThread.isRunning()) {

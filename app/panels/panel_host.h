@@ -107,8 +107,6 @@ public:
                                      std::function<void()> onTimeout) = 0;
     // Connected, the type shown, the module of that type, the link not owned by a chain.
     virtual bool PanelMayWrite(int type) const = 0;
-    virtual int WriteRegisterImmediate(unsigned int address, unsigned char value) = 0;
-    virtual int ReadRegisterImmediate(unsigned int address, unsigned char& value) = 0;
     // Queues work on the link: it reaches the module through the engine and the registers it
     // is given, never through a model or a widget. done runs afterwards on the GUI thread,
     // which waits for none of it; work queued meanwhile follows in order. False, and nothing

@@ -16,6 +16,7 @@
 #include "roi_shared.h"
 #include "run_mode.h"
 #include "screen_proxy.h"
+#include "setting_road.h"
 #include "status_widgets.h"
 #include "tyv_dp.h"
 #include "tyv_dvi.h"
@@ -106,7 +107,7 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
     mRoi = &RoiShared::Of(Window());
     mRoi->mRoiInitPending = true;
-    mImageRead = false;
+    ForgetImage();
 
     const QSize inScreen(1920, 1200);
     const QRect inRegion(440, 360, 720, 480);
@@ -307,10 +308,7 @@ void RoiPanel<Ui, Model>::TryHVDelayEnable() {
         genlock == Model::kGenlockRefIn || (mCore.locksToInput && genlock == kGenlockAuto);
     const bool hidden = !usable;
     unsigned char signal = 0;
-    const LiveRead read = ReadLive(mCore.live.signal, signal);
-    if (read == LiveRead::kRemoved)
-        return;
-    if (read == LiveRead::kOk) {
+    if (ReadLive(mCore.live.signal, signal)) {
         const int lock = TyvHdmiLockState(signal);
         if ((mCore.locksToInput && lock == kLockedHdmi) || lock == kFreeRunning)
             usable = false;
@@ -347,28 +345,47 @@ void RoiPanel<Ui, Model>::InvalidIoRetry() {
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::RegistersRead(bool readable, bool read) {
     mImageRead = Panel::RegistersRead(readable, read);
+    if (mImageRead && std::exchange(mRefreshAfterPoll, false))
+        Update();
     return mImageRead;
 }
 
 template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::ApplyInputChange(Model& m, bool matches) {
-    Ui& ui = *mUi;
-    // A read the GUI stopped waiting for holds the model on the link until it ends.
-    if (matches && Host().Engine()->GetConfigData() != CCmdEngine::kSuccess &&
-        Host().ConfigBlock() == nullptr) {
+bool RoiPanel<Ui, Model>::RefreshWaitsForPoll(bool active) {
+    if (!active || mImageRead)
         return false;
-    }
+    mRefreshAfterPoll = true;
+    return true;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ApplyInputChange(bool matches) {
     if (matches) {
-        ApplyModelConstraint(m);
-        SelectRoiFit(m.GetOutFitIndex(), false);
-        return true;
+        mInputRereadWanted = true;
+        return;
     }
+    Ui& ui = *mUi;
     qCDebug(lcPanel) << "Revert to auto mode";
     ui.mInConstraintsComboBox->setCurrentIndex(0);
     ApplyConstraint(0, false);
     ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
     SelectRoiFit(kFitAuto, false);
-    return true;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::QueueInputReread() {
+    if (!std::exchange(mInputRereadWanted, false))
+        return;
+    const auto apply = [this] {
+        if (Model* m = ShownModel<Model>()) {
+            ApplyModelConstraint(*m);
+            SelectRoiFit(m->GetOutFitIndex(), false);
+        }
+    };
+    CCmdEngine* engine = Host().Engine();
+    // Without the link (a chain owns it) the model as held decides.
+    if (!Host().QueueModelWork([engine](CConfigBlockIF&) { engine->GetConfigData(); }, apply))
+        apply();
 }
 
 template <class Ui, class Model>
@@ -381,50 +398,32 @@ void RoiPanel<Ui, Model>::ShowFpgaVersion(const QString& version) {
 // --- Live reads ---
 
 template <class Ui, class Model>
-typename RoiPanel<Ui, Model>::LiveRead RoiPanel<Ui, Model>::ReadLive(unsigned char address,
-                                                                     unsigned char& value) const {
-    if (mCore.liveFromImage && mImageRead) {
-        value = Host().Registers()[address];
-        return LiveRead::kOk;
-    }
-    const int result = Host().ReadRegisterImmediate(address, value);
-    if (result == CCmdEngine::kPortWriteFailed && mCore.stopsWhenRemoved)
-        return LiveRead::kRemoved;
-    return result == 0 ? LiveRead::kOk : LiveRead::kFailed;
+bool RoiPanel<Ui, Model>::ReadLive(unsigned char address, unsigned char& value) const {
+    if (!mImageRead)
+        return false;
+    value = Host().Registers()[address];
+    return true;
 }
 
 template <class Ui, class Model>
-typename RoiPanel<Ui, Model>::LiveRead RoiPanel<Ui, Model>::GetCurrentInputVideo(int& w,
-                                                                                 int& h) const {
+void RoiPanel<Ui, Model>::GetCurrentInputVideo(int& w, int& h) const {
     const unsigned char addresses[] = {mCore.live.widthLow, mCore.live.widthHigh,
                                        mCore.live.heightLow, mCore.live.heightHigh};
     unsigned char bytes[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        const LiveRead read = ReadLive(addresses[i], bytes[i]);
-        if (read != LiveRead::kOk)
-            return read;
-    }
+    for (int i = 0; i < 4; ++i)
+        if (!ReadLive(addresses[i], bytes[i]))
+            return;
     const QSize size = TyvHdmiInputSize(bytes[1], bytes[0], bytes[2], bytes[3]);
     w = size.width();
     h = size.height();
-    return LiveRead::kOk;
 }
 
-// Both flags are read whatever the first says.
 template <class Ui, class Model>
-typename RoiPanel<Ui, Model>::LiveRead
-RoiPanel<Ui, Model>::GetInConnectedAndFormatMatches(bool& matches) const {
+bool RoiPanel<Ui, Model>::InputMatchesStored() const {
     unsigned char format = 0;
     unsigned char input = 0;
-    const LiveRead formatRead = ReadLive(mCore.live.formatMatch, format);
-    if (formatRead == LiveRead::kRemoved)
-        return formatRead;
-    const LiveRead inputRead = ReadLive(mCore.live.connected, input);
-    if (inputRead == LiveRead::kRemoved)
-        return inputRead;
-    matches = formatRead == LiveRead::kOk && inputRead == LiveRead::kOk &&
-              (format & kTyvHdmiFormatMatchBit) != 0 && (input & kTyvHdmiConnectedBit) != 0;
-    return LiveRead::kOk;
+    return ReadLive(mCore.live.formatMatch, format) && ReadLive(mCore.live.connected, input) &&
+           (format & kTyvHdmiFormatMatchBit) != 0 && (input & kTyvHdmiConnectedBit) != 0;
 }
 
 // The live input size, or fallback when it cannot be read.
@@ -607,9 +606,7 @@ void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateOutProxy() {
-    bool matches = false;
-    if (GetInConnectedAndFormatMatches(matches) == LiveRead::kRemoved)
-        return;
+    const bool matches = InputMatchesStored();
     const QSize raster = OutputVideo();
     QRect r = matches ? StoredOut() : QRect(QPoint(0, 0), raster);
     if (mCore.oversizeOutShowsRaster &&
@@ -619,18 +616,12 @@ void RoiPanel<Ui, Model>::UpdateOutProxy() {
     UpdateOutProxy(r.x(), r.y(), r.width(), r.height());
 }
 
+// The block stored in the converter's configuration, queued on the link with the refresh that
+// reads it back; without a link to queue on, the refresh alone.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateConfig() {
-    if (Model* m = ConnectedModel()) {
-        // A model whose flush tells how the write went has a failure said in the status line.
-        if constexpr (std::is_same_v<decltype(m->FlushConfig()), bool>) {
-            if (!m->FlushConfig())
-                Host().PostAppStatusMessage(TrStatus("Could not write the settings."));
-        } else {
-            m->FlushConfig();
-        }
-    }
-    Host().UpdateUi();
+    if (ConnectedModel() == nullptr || !setting_road::QueueFlush<Model>(*this))
+        Host().UpdateUi();
 }
 
 // --- Region editing ---

@@ -56,10 +56,6 @@ struct RoiPanelRow {
     bool outHintAlways;          // the output view's precision hint shows in every scaling mode
     bool oversizeOutShowsRaster; // an output region beyond the raster, or the input in Auto,
                                  // shows the whole raster
-    bool stopsWhenRemoved;       // a live read that finds the converter gone stops the caller
-    // The live bytes come from the status poll's register image once a poll has read it; no
-    // read of their own goes out.
-    bool liveFromImage;
 };
 
 // Whether a form has the HDMI-input converters' controls: the SMPTE range, the screen picker,
@@ -211,9 +207,6 @@ public:
     void ColorPickerChanged(const QColor& color);
 
 protected:
-    // How a single-byte read of the converter went.
-    enum class LiveRead { kOk, kFailed, kRemoved };
-
     // The user's choice of a constraint menu item, as its slot takes it.
     virtual void SelectConstraintSlot(int index) = 0;
     // Applies the constraint the menus show now, with index as the selection menu's item.
@@ -235,9 +228,12 @@ protected:
     void ShowInputControls(const Model& m, bool firstTime);
     // The refresh of genlock, filtering switches and delays.
     void UpdateGenlockTab();
-    // The status read's input change: the model's constraint and fit when the input matches,
-    // else Auto. False when a read the GUI stopped waiting for holds the model.
-    bool ApplyInputChange(Model& m, bool matches);
+    // The status read's input change. An input that matches the stored format has the
+    // converter's block read again, and the model's constraint and fit follow once it is back
+    // (QueueInputReread, which the status refresh calls last: the link takes the model then);
+    // any other input puts the menus back to Auto.
+    void ApplyInputChange(bool matches);
+    void QueueInputReread();
     // The Debug tab's FPGA version while that tab shows.
     void ShowFpgaVersion(const QString& version);
     void SetInputViewsEnable(bool enable) {
@@ -260,11 +256,19 @@ protected:
     // A remembered menu index, held to the menu as the row says.
     int PreferredIndex(const QString& key, int count, int fallback) const;
 
-    // Live converter reads. A removed converter stops the caller where the row says so; a size
-    // read that failed leaves the size as given.
-    LiveRead ReadLive(unsigned char address, unsigned char& value) const;
-    LiveRead GetCurrentInputVideo(int& w, int& h) const;
-    LiveRead GetInConnectedAndFormatMatches(bool& matches) const;
+    // The live bytes come from the status poll's register image, which holds them all: none
+    // is read on its own. Until a poll has read the image they are unknown, and a refresh of
+    // the connected converter waits for that poll (true: RegistersRead runs it then).
+    bool RefreshWaitsForPoll(bool active);
+    void ForgetImage() {
+        mImageRead = false;
+        mRefreshAfterPoll = false;
+    }
+    bool ReadLive(unsigned char address, unsigned char& value) const;
+    // The live input size; left as given while unknown.
+    void GetCurrentInputVideo(int& w, int& h) const;
+    // Whether an input is connected and matches the stored format; false while unknown.
+    bool InputMatchesStored() const;
     QSize LiveInputOr(QSize fallback) const;
     QSize OutputVideo() const;
 
@@ -299,6 +303,8 @@ protected:
     int mDebugTabIndex = -1;
     // The status poll's image holds the live bytes: the last load read them.
     bool mImageRead = false;
+    bool mRefreshAfterPoll = false;
+    bool mInputRereadWanted = false;
 
 private:
     void RunFit(int fit, bool fromUser);

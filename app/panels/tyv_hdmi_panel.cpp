@@ -1,7 +1,4 @@
-// TYV-HDMI panel: its row of the TYV panels' template. Its live bytes (the input size, the
-// connection and format match, the genlock state) are all among the registers its status poll
-// reads, so once a poll has read them they come from that image and no read of their own goes
-// out.
+// TYV-HDMI panel: its row of the TYV panels' template.
 #include "tyv_hdmi_panel.h"
 
 #include "roi_status.h"
@@ -38,7 +35,6 @@ const TyvPanelRow<Ui_TyvHdmiUi> kTyvHdmiRow = {
     false,
     false,
     false,
-    true,
 };
 
 } // namespace

@@ -111,9 +111,7 @@ RoiPanelRow<Ui> CoreRow(const TyvPanelRow<Ui>& row) {
             row.hDelayInTens,
             row.delaysClampToLimit,
             row.outHintAlways,
-            row.oversizeOutShowsRaster,
-            true,
-            row.liveFromImage};
+            row.oversizeOutShowsRaster};
 }
 
 // A model's sync-mode flag; false for a model without one.
@@ -222,7 +220,7 @@ void TyvPanel<Ui, Model>::Terminate() {
     mUpdateCount = 0;
     mRetryCount = kRetries;
     mLastInputText.clear();
-    this->mImageRead = false;
+    this->ForgetImage();
     if (mConfigTimer != nullptr)
         mConfigTimer->stop();
     if (mRetryTimer != nullptr)
@@ -243,6 +241,9 @@ void TyvPanel<Ui, Model>::Update() {
             mRetryTimer->start(mRow.shortWaitMs);
         return;
     }
+    const bool valid = Host().ConfigValid();
+    if (this->RefreshWaitsForPoll(m != nullptr && Host().IsConnected() && valid && !busy))
+        return;
     bool firstTime = false;
     if (mUpdateCount == 0 && !busy) {
         mUpdateCount = 1;
@@ -251,7 +252,6 @@ void TyvPanel<Ui, Model>::Update() {
     RefreshSharedTabs();
 
     Ui& ui = *mUi;
-    const bool valid = Host().ConfigValid();
     if (m != nullptr && Host().IsConnected() && valid && !busy) {
         if (firstTime) {
             mRoiEdited = false;
@@ -270,10 +270,7 @@ void TyvPanel<Ui, Model>::Update() {
         int aspect = 0;
         int size = 0;
         int fit = 0;
-        bool matches = false;
-        if (GetInConnectedAndFormatMatches(matches) == LiveRead::kRemoved)
-            return;
-        if (matches) {
+        if (InputMatchesStored()) {
             m->GetConstrainType(mode, aspect, size);
             fit = m->GetOutFitIndex();
         }
@@ -852,14 +849,11 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
     Ui& ui = *mUi;
     const TyvHdmiStatus s = mRow.decode(Host().Registers());
     const bool connected = s.inputConnected;
-    bool matches = false;
-    if (GetInConnectedAndFormatMatches(matches) == LiveRead::kRemoved)
-        return;
+    const bool matches = InputMatchesStored();
     const bool online = mInView->GetOnlineState();
     int W = mInView->ScreenW();
     int H = mInView->ScreenH();
-    if (GetCurrentInputVideo(W, H) == LiveRead::kRemoved)
-        return;
+    GetCurrentInputVideo(W, H);
     QLabel* inEnabled = Label(mRow.inEnabled);
 
     if (!connected) {
@@ -889,8 +883,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
             ui.mMonitorMatrixYLineEdit->setText(QStringLiteral("0"));
             mMatrixView->resetSelection();
         }
-        if (!ApplyInputChange(*m, matches))
-            return;
+        ApplyInputChange(matches);
     }
     if (connected)
         inEnabled->setText(s.syncMode      ? TrStatus("Sync mode")
@@ -916,6 +909,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
                      {ui.mImageSdiOutGenLock, &s.imageSdiOutGenLock}});
     this->TryHVDelayEnable();
     this->ShowFpgaVersion(s.fpgaVersion);
+    this->QueueInputReread();
 }
 
 template <class Ui, class Model>

@@ -52,8 +52,6 @@ struct TyvPanelRow {
     // A narrower delay range holds a stored delay beyond it at the new limit (and writes it);
     // otherwise such a delay goes back to 0.
     bool delaysClampToLimit = false;
-    // The live bytes come from the status poll's image once a poll has read them.
-    bool liveFromImage = false;
 };
 
 template <class Ui, class Model>
@@ -136,8 +134,8 @@ protected:
 
     using Base::ApplyInputChange;
     using Base::GetCurrentInputVideo;
-    using Base::GetInConnectedAndFormatMatches;
     using Base::Host;
+    using Base::InputMatchesStored;
     using Base::Key;
     using Base::Label;
     using Base::LiveInputOr;
@@ -153,6 +151,7 @@ protected:
     using Base::mUi;
     using Base::OutputVideo;
     using Base::PreferredIndex;
+    using Base::QueueInputReread;
     using Base::RefreshSharedTabs;
     using Base::SetConstraintBoth;
     using Base::SetLabelText;
@@ -160,7 +159,6 @@ protected:
     using Base::StoredIn;
     using Base::StoreIn;
     using Base::Window;
-    using typename Base::LiveRead;
 
 private:
     // Every status label reads "??" in black.

@@ -32,11 +32,6 @@ constexpr int kFixedAspectSdiOut = 3;
 // The constraint menu index of the fixed-aspect item last applied, for the process's life.
 int lastFixedAspectIndex = 0;
 
-// Whether the constraint menu's current item is Auto.
-bool IsAutoItem(const QComboBox& combo) {
-    return combo.currentData().toRect().x() == kRoiAuto;
-}
-
 const QStringList& ZunFitTooltips() {
     static const QStringList tips{ttOut0, ttOut1, ttOut2, ttOut3, ttOut4};
     return tips;
@@ -61,8 +56,6 @@ const RoiPanelRow<Ui_ZunUi> kZunRow = {
     false, // delays in pixels
     true,  // a narrower delay range stores the clipped delay
     true,  // the output view's hint shows in every fit
-    false,
-    false, // a failed live read leaves the value, also when the converter is gone
     false,
 };
 
@@ -174,6 +167,8 @@ void ZunPanel::Update() {
     }
     const bool valid = Host().ConfigValid();
     const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
+    if (RefreshWaitsForPoll(active))
+        return;
     // The first refresh is the first one that ran, connected and read.
     const bool firstTime = active && mZunFirstUpdateDone == 0;
     if (firstTime)
@@ -189,8 +184,7 @@ void ZunPanel::Update() {
         ShowOutputFormat(*m);
         ui.mImageSdiOutFormat->setText(ui.mOutVideoFormatComboBox->currentText());
 
-        bool matches = false;
-        GetInConnectedAndFormatMatches(matches);
+        const bool matches = InputMatchesStored();
         const int constraint = matches ? m->GetConstrainType() : 0;
         const int fit = matches ? m->GetOutFitIndex() : 0;
         if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
@@ -217,7 +211,7 @@ void ZunPanel::Update() {
 void ZunPanel::Terminate() {
     mZunFirstUpdateDone = 0;
     mZunInvalidIoRetries = kInvalidIoRetries;
-    mImageRead = false;
+    ForgetImage();
 }
 
 // The audio input; the SMPTE range, map and conversion are the core's.
@@ -373,8 +367,7 @@ void ZunPanel::UpdateStatus(bool registersRead) {
     // The module type's release is not known here, which counts as above 1.1.
     if (connected && mRoiEdited)
         mRoiEdited = false;
-    bool matches = false;
-    GetInConnectedAndFormatMatches(matches);
+    const bool matches = InputMatchesStored();
     const bool online = mInView->GetOnlineState();
     int W = mInView->ScreenW();
     int H = mInView->ScreenH();
@@ -389,8 +382,7 @@ void ZunPanel::UpdateStatus(bool registersRead) {
         ui.mImageDviInSizeLabel->setText(QStringLiteral("%1x%2").arg(W).arg(H));
         mInView->SetScreenSize(W, H);
         mPictureInView->SetScreenSize(W, H);
-        if (!ApplyInputChange(*m, matches))
-            return;
+        ApplyInputChange(matches);
         ui.mImageDviInEnabledLabel->setText(s.inputText);
     }
     ui.mImageDviInAudioLabel->setText(s.imageDviInAudio.text);
@@ -409,4 +401,5 @@ void ZunPanel::UpdateStatus(bool registersRead) {
                      {ui.mImageSdiOutGenLock, &s.imageSdiOutGenLock}});
     TryHVDelayEnable();
     ShowFpgaVersion(s.fpgaVersion);
+    QueueInputReread();
 }

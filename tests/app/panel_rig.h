@@ -38,6 +38,38 @@ constexpr const char* kBlue = "color: rgb(0,0,220)";
 constexpr const char* kDarkRed = "color: rgb(153,0,0)";
 constexpr const char* kBlack = "color: black";
 
+// The one-byte register reads the converter was sent since its record was cleared: a peek is
+// the code, its length, interface, device, a 32-bit address and the count.
+inline int OneByteReads(const SimConverter& sim) {
+    int reads = 0;
+    for (const QByteArray& r : sim.requests())
+        if (r.size() > 9 && quint8(r.at(0)) == kPeek && quint8(r.at(9)) == 1)
+            ++reads;
+    return reads;
+}
+
+// A region panel's live input size is the status poll's: the width in registers widthHigh
+// (bits 3-0) and the next, the height in heightLow and the next (bits 7-4). A status read shows
+// the size they hold, and neither it, a refresh nor the configuration write reads a byte of
+// its own.
+template <class Rig>
+void CheckLiveSizeFromThePoll(Rig& rig, quint32 widthHigh, quint32 heightLow) {
+    QVERIFY(rig.Start());
+    ShowStatus(*rig.window);
+    QVERIFY(rig.Settle());
+    rig.sim.setRegisters(kInterfaceSPIControl, 0, widthHigh, QByteArray::fromHex("F500"));
+    rig.sim.setRegisters(kInterfaceSPIControl, 0, heightLow, QByteArray::fromHex("D02F"));
+    ShowStatus(*rig.window);
+    QCOMPARE(rig.Panel().InView()->ScreenW(), 1280);
+    QCOMPARE(rig.Panel().InView()->ScreenH(), 720);
+    Refresh(*rig.window);
+    rig.Panel().ConfigTimer()->start(0);
+    QTRY_VERIFY(!rig.Panel().ConfigTimer()->isActive());
+    Settle(rig.window.get());
+    QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+    QCOMPARE(OneByteReads(rig.sim), 0);
+}
+
 // "00 20 00" to bytes.
 inline QByteArray Bytes(const QString& hex) {
     return QByteArray::fromHex(hex.toLatin1());

@@ -178,14 +178,14 @@ private slots:
         rig.sim.addFault(Fault(SimFaultKind::Silence, kPeek, 0, -1));
         rig.sim.clearRecord();
         unsigned char value = 0;
-        QVERIFY(w.ReadRegisterImmediate(3, value) != 0);
-        QVERIFY(w.ReadRegisterImmediate(3, value) != 0);
+        QVERIFY(engine.PeekData(kInterfaceSPIControl, 0, 3, value) != 0);
+        QVERIFY(engine.PeekData(kInterfaceSPIControl, 0, 3, value) != 0);
         QVERIFY(engine.LinkPending() > 0);
         QCOMPARE(RequestCodes(rig.sim).count(kPeek), 1);
         QVERIFY(engine.WaitLinkIdle(5000));
         rig.sim.clearFaults();
         // (A busy machine may stretch an answer past the wait: the read is asked again.)
-        QTRY_COMPARE_WITH_TIMEOUT(w.ReadRegisterImmediate(3, value), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.PeekData(kInterfaceSPIControl, 0, 3, value), 0, 5000);
         QCOMPARE(int(value), 0x21);
     }
 

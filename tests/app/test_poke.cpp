@@ -133,32 +133,11 @@ private slots:
         Probe(W()).mUpdateInProgress = false;
         Probe(W()).mUpdateThreads.append(&idle);
         Probe(W()).mPokeButtons[0]->click();
-        unsigned char value = 0x99;
-        QCOMPARE(W().WriteRegisterImmediate(0x30, 0x44), -11);
-        QCOMPARE(W().ReadRegisterImmediate(0x30, value), -11);
-        QCOMPARE(int(value), 0x99);
         // Not even the button's own refresh reads the module.
         QCOMPARE(mSim->sim.requests().size(), 0);
         QCOMPARE(Ui().mGlobalStatusLabel->text(),
                  QString("Registers cannot be written while a transfer runs"));
         Probe(W()).mUpdateThreads.clear();
-    }
-
-    void immediateAccess() {
-        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x21, QByteArray("\x42", 1));
-        QCOMPARE(W().WriteRegisterImmediate(0x20, 0x77), 0);
-        QCOMPARE(int(SimRegister(mSim->sim, 0x20)), 0x77);
-        unsigned char value = 0;
-        QCOMPARE(W().ReadRegisterImmediate(0x21, value), 0);
-        QCOMPARE(int(value), 0x42);
-
-        // Beyond the status registers: refused without an exchange.
-        value = 0x99;
-        QCOMPARE(W().WriteRegisterImmediate(256, 1), -11);
-        QCOMPARE(W().ReadRegisterImmediate(0x1000, value), -11);
-        QCOMPARE(int(value), 0x99);
-        QCOMPARE(RequestCount(mSim->sim, kPoke), 1);
-        QCOMPARE(RequestCount(mSim->sim, kPeek), 1);
     }
 
     void peekShowsTheImage_data() {

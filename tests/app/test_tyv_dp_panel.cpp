@@ -314,6 +314,13 @@ private slots:
         QVERIFY(rig.Settle());
         CheckConfigTimerEndsWithThePanel(rig);
     }
+
+    // The live input size is the status poll's registers 60 and 61 (width), 65 and 66 (height): no
+    // byte is read on its own.
+    void liveInputSizeFromThePoll() {
+        Rig rig;
+        panel_rig::CheckLiveSizeFromThePoll(rig, 60, 65);
+    }
 };
 
 DALVOR_TEST_MAIN(test_tyv_dp_panel, TestTyvDpPanel)

@@ -47,16 +47,7 @@ public:
 };
 
 using panel_rig::Choose;
-
-// The one-byte status reads the converter was sent since its record was cleared: a peek is
-// the code, its length, interface, device, a 32-bit address and the count.
-int OneByteReads(const SimConverter& sim) {
-    int reads = 0;
-    for (const QByteArray& r : sim.requests())
-        if (r.size() > 9 && quint8(r.at(0)) == panel_rig::kPeek && quint8(r.at(9)) == 1)
-            ++reads;
-    return reads;
-}
+using panel_rig::OneByteReads;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // limit, and the configuration timer's life.
 #include "catalogue_files.h"
 #include "color_matrix.h"
+#include "panel_rig.h"
 #include "roi_region.h"
 #include "roi_shared.h"
 #include "screen_proxy.h"
@@ -203,7 +204,7 @@ private slots:
     }
 
     // While the converter measures no input, the first two refreshes only arm the 10 s wait;
-    // the third is the first refresh.
+    // the third is the first refresh, once the status poll has read the live bytes.
     void invalidInputDefersTwice() {
         Rig rig;
         rig.SetRegister(51, 0);
@@ -220,6 +221,8 @@ private slots:
             QCOMPARE(panel.RetryTimer()->interval(), 10000);
         }
         panel.Update();
+        QCOMPARE(panel.UpdateCount(), 0);
+        ShowStatus(*rig.window);
         QCOMPARE(panel.UpdateCount(), 1);
     }
 
@@ -496,6 +499,13 @@ private slots:
         const QString folder = qEnvironmentVariable("DALVOR_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             QVERIFY(shot.save(folder + "/tyv_sdi_" + QTest::currentDataTag() + ".png"));
+    }
+
+    // The live input size is the status poll's registers 49 and 50 (width), 54 and 55 (height): no
+    // byte is read on its own.
+    void liveInputSizeFromThePoll() {
+        Rig rig;
+        panel_rig::CheckLiveSizeFromThePoll(rig, 49, 54);
     }
 };
 

@@ -4,6 +4,7 @@
 // real drag of the input view, the delay limits of the output format.
 #include "catalogue_files.h"
 #include "panel_registry.h"
+#include "panel_rig.h"
 #include "screen_proxy.h"
 #include "test_main.h"
 #include "ui_ZunUi.h"
@@ -454,6 +455,13 @@ private slots:
         Choose(rig.Ui().mInConstraintsComboBox, 0);
         CheckAutoQuestion(rig.Panel(),
                           "ROI will enter 'Fixed Aspect - SDI Out' mode on clicking Continue.");
+    }
+
+    // The live input size is the status poll's registers 45 and 46 (width), 50 and 51 (height): no
+    // byte is read on its own.
+    void liveInputSizeFromThePoll() {
+        Rig rig;
+        panel_rig::CheckLiveSizeFromThePoll(rig, 45, 50);
     }
 };
 

@@ -108,8 +108,6 @@ public:
     bool PanelMayWrite(int type) const override {
         return IsConnected() && shownType == type && !busy;
     }
-    int WriteRegisterImmediate(unsigned int, unsigned char) override { return -11; }
-    int ReadRegisterImmediate(unsigned int, unsigned char&) override { return -11; }
     // As the window, at once: the work with registers of SPI Control, device 0, then done.
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override {
