@@ -168,15 +168,10 @@ struct RoiFields {
 // the audio mute; the input EDID of the models that announce one (Edid).
 template <int OwnRows, int TurnOwnRows, bool Edid>
 struct TyvFields : RoiFields<true, OwnRows> {
+    using Head = RoiFields<true, OwnRows>;
+    enum : int { kRotation = Head::kRoiFieldsEnd, kVFlip, kHFlip, kFrameDelay, kTurnOwnFirst };
+    enum : int { kRoiEdge = kTurnOwnFirst + TurnOwnRows, kMuteOnBlack, kMuteDelay };
     enum : int {
-        kRotation = RoiFields<true, OwnRows>::kRoiFieldsEnd,
-        kVFlip,
-        kHFlip,
-        kFrameDelay,
-        kTurnOwnFirst,
-        kRoiEdge = kTurnOwnFirst + TurnOwnRows,
-        kMuteOnBlack,
-        kMuteDelay,
         kEdidSamp = Edid ? kMuteDelay + 1 : -1,
         kEdidChannels = Edid ? kMuteDelay + 2 : -1,
         kEdidFormat = Edid ? kMuteDelay + 3 : -1,
