@@ -51,12 +51,9 @@ inline constexpr SettingField kStoredAfterMisc[] = {
 };
 // The region control byte (bit 0 input region, 1 output region, 2 changed, 4 matte) whole, and
 // the TYV family's save-region flag over its bit 5.
-inline constexpr SettingField kRoiCtrl[] = {
-    {"_roiCtrl", 0x57, {{At(15), 0, 8}}},
-};
+inline constexpr SettingField kRoiCtrl[] = {{"_roiCtrl", 0x57, {{At(15), 0, 8}}}};
 inline constexpr SettingField kSaveRoi[] = {
-    {"_saveRoi", 0, {{At(15), 5, 1}}, BitCoding::kFlag, kKeptByFactory},
-};
+    {"_saveRoi", 0, {{At(15), 5, 1}}, BitCoding::kFlag, kKeptByFactory}};
 // The output control byte (standard * 16 + rate) and the matte colour, addresses 16 to 19.
 inline constexpr SettingField kOutputAndMatte[] = {
     {"_sdiOutVideoCtrl", 4, {{At(16), 0, 8}}},
@@ -71,17 +68,12 @@ inline constexpr SettingField kSelections[] = {
     {"_isSmpte", 0, {{At(23), 6, 1}}, BitCoding::kFlag},
     {"_swStateSelect", 0, {{At(24), 0, 8}}},
 };
-inline constexpr SettingField kSwState2[] = {
-    {"_swStateSelect2", 0, {{At(25), 0, 2}}},
-};
+inline constexpr SettingField kSwState2[] = {{"_swStateSelect2", 0, {{At(25), 0, 2}}}};
 // The stored signal flags as the whole of address 35, and the audio control byte (address 39)
 // whole, for the models that hold them so.
 inline constexpr SettingField kStoredMiscWhole[] = {
-    {"_stInputMiscSignal", 0, {{At(35), 0, 8}}, BitCoding::kValue, kKeptByFactory},
-};
-inline constexpr SettingField kAudioControl[] = {
-    {"_audioControl", 0, {{At(39), 0, 8}}},
-};
+    {"_stInputMiscSignal", 0, {{At(35), 0, 8}}, BitCoding::kValue, kKeptByFactory}};
+inline constexpr SettingField kAudioControl[] = {{"_audioControl", 0, {{At(39), 0, 8}}}};
 // Sharp blanking and flicker filtering, address 23 bits 7 and 5.
 inline constexpr SettingField kFilters[] = {
     {"_sharpBlanking", 0, {{At(23), 7, 1}}, BitCoding::kFlag},
@@ -132,6 +124,60 @@ constexpr SettingTable<N> JoinRows(const SettingField (&... pieces)[Counts]) {
             table[at++] = piece.first[i];
     return table;
 }
+
+// Indices of the family's rows in a model's settings table, in its (Save) order: the region
+// values and the region control byte; the TYV family's save-region flag; the output byte and
+// the matte; OwnRows of the model's own (the TYV-SDI's HDMI output and audio); genlock, SMPTE
+// range and the fit and constraint byte; the TYV family's half-turn byte; the stored format,
+// the audio control byte, the delays and the filters. A row the model has not is -1.
+template <bool Tyv, int OwnRows = 0>
+struct RoiFields {
+    enum : int {
+        kInPixels,
+        kInLines,
+        kInHStart,
+        kInVStart,
+        kOutPixels,
+        kOutLines,
+        kOutHStart,
+        kOutVStart,
+        kRoiCtrl,
+        kSaveRoi = Tyv ? kRoiCtrl + 1 : -1,
+        kSdiOut = kRoiCtrl + (Tyv ? 2 : 1),
+        kMatteCr,
+        kMatteY,
+        kMatteCb,
+        kOwnFirst,
+        kGenlock = kOwnFirst + OwnRows,
+        kSmpte,
+        kSwState,
+        kSwState2 = Tyv ? kSwState + 1 : -1,
+        kStoredFirst = kSwState + (Tyv ? 2 : 1), // thirteen stored-format bytes, addresses 26-38
+        kStoredMisc = kStoredFirst + 9,
+        kStoredLast = kStoredFirst + 12,
+        kAudio,
+        kHDelay,
+        kVDelay,
+        kSharp,
+        kFlicker,
+        kRoiFieldsEnd
+    };
+};
+// The TYV family's rows after those: rotation, flips and frame delay; TurnOwnRows of the
+// model's own (the TYV-DP's DisplayPort rows, the TYV-SDI's input format); the edge filter and
+// the audio mute; the input EDID of the models that announce one (Edid).
+template <int OwnRows, int TurnOwnRows, bool Edid>
+struct TyvFields : RoiFields<true, OwnRows> {
+    using Head = RoiFields<true, OwnRows>;
+    enum : int { kRotation = Head::kRoiFieldsEnd, kVFlip, kHFlip, kFrameDelay, kTurnOwnFirst };
+    enum : int { kRoiEdge = kTurnOwnFirst + TurnOwnRows, kMuteOnBlack, kMuteDelay };
+    enum : int {
+        kEdidSamp = Edid ? kMuteDelay + 1 : -1,
+        kEdidChannels = Edid ? kMuteDelay + 2 : -1,
+        kEdidFormat = Edid ? kMuteDelay + 3 : -1,
+        kFieldCount = kMuteDelay + (Edid ? 4 : 1)
+    };
+};
 
 // What a model of the family does differently in the shared code.
 struct RoiModelRow {
@@ -325,25 +371,6 @@ protected:
               const RoiModelRow& row, std::initializer_list<BitField> carried = {})
         : CRoiBlock(engine, fpgaID, blockID, row, carried) {}
 
-    // The audio control byte of the models that embed the input's or the analog audio (a
-    // model publishes these with using-declarations).
-    bool GetAudioSourceBypass() const { return ValueBits(M::kAudio, kBypassBit) != 0; }
-    R SetAudioSourceBypass(bool on, bool send) {
-        return R(PutRun(M::kAudio, kBypassBit, on, send));
-    }
-    bool GetAudioSelectAnalog() const { return ValueBits(M::kAudio, kAnalogBit) != 0; }
-    R SetAudioSelectAnalog(bool on, bool send) {
-        return R(PutRun(M::kAudio, kAnalogBit, on, send));
-    }
-    unsigned char GetAudioChannelMap() const { return ValueBits(M::kAudio, kChannelMapBits); }
-    R SetAudioChannelMap(unsigned char v, bool send) {
-        return R(PutRun(M::kAudio, kChannelMapBits, v, send));
-    }
-    bool GetAudioMuteHDMI() const { return ValueBits(M::kAudio, kMuteInputBit) != 0; }
-    R SetAudioMuteHDMI(bool on, bool send) { return R(PutRun(M::kAudio, kMuteInputBit, on, send)); }
-    bool GetAudioMute() const { return ValueBits(M::kAudio, kMuteBit) != 0; }
-    R SetAudioMute(bool on, bool send) { return R(PutRun(M::kAudio, kMuteBit, on, send)); }
-
     // Bit runs inside one setting's value (byte 0 of a one-byte value).
     static constexpr BitField kRoiInputBit{0, 0, 1};
     static constexpr BitField kRoiOutputBit{0, 1, 1};
@@ -353,11 +380,38 @@ protected:
     static constexpr BitField kGenlockBits{0, 1, 2};
     static constexpr BitField kConstrainBits{0, 0, 4};
     static constexpr BitField kFitBits{0, 4, 4};
+};
+
+// The audio control byte (address 39) of the models that embed the input's or the analog audio
+// in the SDI output (the ZUN, TYV-DP, TYV-DVI, TYV-HDMI): bit 7 mute, 6 the input's audio left
+// out, 4-3 the channel map, 2 analog, 1 bypass; over the family's model Base.
+template <class M, class R, class Base>
+class CRoiAudio : public Base {
+public:
+    bool GetAudioSourceBypass() const { return this->ValueBits(M::kAudio, kBypassBit) != 0; }
+    R SetAudioSourceBypass(bool on, bool send) { return R(PutAudio(kBypassBit, on, send)); }
+    bool GetAudioSelectAnalog() const { return this->ValueBits(M::kAudio, kAnalogBit) != 0; }
+    R SetAudioSelectAnalog(bool on, bool send) { return R(PutAudio(kAnalogBit, on, send)); }
+    unsigned char GetAudioChannelMap() const { return this->ValueBits(M::kAudio, kMapBits); }
+    R SetAudioChannelMap(unsigned char v, bool send) { return R(PutAudio(kMapBits, v, send)); }
+    bool GetAudioMuteHDMI() const { return this->ValueBits(M::kAudio, kMuteInputBit) != 0; }
+    R SetAudioMuteHDMI(bool on, bool send) { return R(PutAudio(kMuteInputBit, on, send)); }
+    bool GetAudioMute() const { return this->ValueBits(M::kAudio, kMuteBit) != 0; }
+    R SetAudioMute(bool on, bool send) { return R(PutAudio(kMuteBit, on, send)); }
+
+protected:
+    using Base::Base;
+
+private:
     static constexpr BitField kBypassBit{0, 1, 1};
     static constexpr BitField kAnalogBit{0, 2, 1};
-    static constexpr BitField kChannelMapBits{0, 3, 2};
+    static constexpr BitField kMapBits{0, 3, 2};
     static constexpr BitField kMuteInputBit{0, 6, 1};
     static constexpr BitField kMuteBit{0, 7, 1};
+
+    bool PutAudio(BitField run, unsigned value, bool send) {
+        return this->PutRun(M::kAudio, run, value, send);
+    }
 };
 
 // Index of the TYV family's region constraint code (address 24 bits 3-0), from the panel's
@@ -455,9 +509,13 @@ protected:
               const RoiModelRow& row)
         : Base(engine, fpgaID, blockID, row) {}
 
-    // The sync mode of the models that report it (published with a using-declaration).
-    bool GetSyncMode() const { return LiveFlag(Base::kLiveClock, kBit5); }
+    static constexpr unsigned char kBit7 = 0x80;
+    static constexpr unsigned char kBit5 = 0x20;
 
+    // A live byte's bits, by its place after the first live register.
+    bool LiveFlag(int offset, unsigned char mask) const {
+        return (this->GetLiveByte(this->Row().liveAddress + offset) & mask) != 0;
+    }
     // The rotation code's bit 0 is the frame delay as read (code 1, and 270 degrees).
     void TakeRead() override {
         this->StoreRead(M::kFrameDelay,
@@ -475,16 +533,11 @@ private:
     enum RotationCode : int { kCodeNone = 0, kCodeFrameDelay = 1, kCode90 = 2, kCode270 = 3 };
     static constexpr unsigned short kApplyAddress = 23;
     static constexpr unsigned char kFrameDelayMask = 0x04;
-    static constexpr unsigned char kBit7 = 0x80;
-    static constexpr unsigned char kBit5 = 0x20;
     static constexpr BitField kDelayChoiceBit{0, 0, 1};
     static constexpr BitField kRotated180Bit{0, 1, 1};
 
     bool Rotated180() const { return GetRotated180() != 0; }
     bool Flipped() const { return this->Value(M::kHFlip) != 0 || this->Value(M::kVFlip) != 0; }
-    bool LiveFlag(int offset, unsigned char mask) const {
-        return (this->GetLiveByte(this->Row().liveAddress + offset) & mask) != 0;
-    }
     // Inverts both stored flips and the 180-degree mark, without a write.
     void TurnHalf() {
         this->Store(M::kHFlip, this->Value(M::kHFlip) == 0, false);
@@ -524,4 +577,43 @@ private:
             this->Store(M::kFrameDelay, GetFrameDelayChecked(), false);
         return this->Send(send);
     }
+};
+
+// The TYV-DP, TYV-DVI and TYV-HDMI: the audio control byte, the input EDID (address 42: YCbCr
+// support, most audio channels, the preferred format) and the sync mode of the live bytes.
+template <class M, class R>
+class CTyvEdidModel : public CRoiAudio<M, R, CTyvModel<M, R>> {
+public:
+    // Preferred video format announced in the input EDID.
+    enum EDIDFormat : int {
+        kEdidAuto = 0,
+        kEdid720p50 = 4,
+        kEdid720p60 = 6,
+        kEdid1080i25 = 7,
+        kEdid1080i30 = 9,
+        kEdid1080p50 = 10,
+        kEdid1080p60 = 12,
+    };
+    // YCbCr support announced in the input EDID.
+    enum EDIDSampStr : int { kYCbCrSupported = 0, kYCbCrNotSupported = 1 };
+    // Largest number of audio channels announced.
+    enum EDIDMaxAudioChannel : int { kTwoChannels = 0, kEightChannels = 1 };
+
+    EDIDFormat GetEDIDFormat() const { return EDIDFormat(this->Value(M::kEdidFormat)); }
+    R SetEDIDFormat(EDIDFormat v, bool send) { return R(this->Put(M::kEdidFormat, v, send)); }
+    EDIDMaxAudioChannel GetEDIDMaxAudioChannel() const {
+        return EDIDMaxAudioChannel(this->Value(M::kEdidChannels));
+    }
+    R SetEDIDMaxAudioChannel(EDIDMaxAudioChannel v, bool send) {
+        return R(this->Put(M::kEdidChannels, v, send));
+    }
+    EDIDSampStr GetEDIDSampStr() const { return EDIDSampStr(this->Value(M::kEdidSamp)); }
+    R SetEDIDSampStr(EDIDSampStr v, bool send) { return R(this->Put(M::kEdidSamp, v, send)); }
+
+    bool GetSyncMode() const { return this->LiveFlag(CRoiBlock::kLiveClock, this->kBit5); }
+
+protected:
+    CTyvEdidModel(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
+                  const RoiModelRow& row)
+        : CRoiAudio<M, R, CTyvModel<M, R>>(engine, fpgaID, blockID, row) {}
 };

@@ -21,16 +21,21 @@ const char* const kRefStandards[] = {
 const char* const kRefRates[] = {"60", "60", "59.94", "30", "29.97", "25", "24", "23.98",
                                  "50", "60", "60",    "60", "60",    "60", "60", "60"};
 
-// By lock state: the text beside the genlock menu and the one on the picture.
+// By lock state: the text beside the genlock menu and the one on the picture; a row for each
+// input the texts name (RoiLockInput).
 struct LockTexts {
     const char* menu;
     const char* picture;
 };
-const LockTexts kLockTexts[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Locking"), QT_TRANSLATE_NOOP("MainWindow", "Locking")},
-    {QT_TRANSLATE_NOOP("MainWindow", "HDMI"), QT_TRANSLATE_NOOP("MainWindow", "Lock HDMI")},
-    {QT_TRANSLATE_NOOP("MainWindow", "RefIn"), QT_TRANSLATE_NOOP("MainWindow", "Lock RefIn")},
-    {QT_TRANSLATE_NOOP("MainWindow", "Free Run"), QT_TRANSLATE_NOOP("MainWindow", "Free Run")}};
+const LockTexts kLockTexts[][4] = {
+    {{QT_TRANSLATE_NOOP("MainWindow", "Locking"), QT_TRANSLATE_NOOP("MainWindow", "Locking")},
+     {QT_TRANSLATE_NOOP("MainWindow", "HDMI"), QT_TRANSLATE_NOOP("MainWindow", "Lock HDMI")},
+     {QT_TRANSLATE_NOOP("MainWindow", "RefIn"), QT_TRANSLATE_NOOP("MainWindow", "Lock RefIn")},
+     {QT_TRANSLATE_NOOP("MainWindow", "Free Run"), QT_TRANSLATE_NOOP("MainWindow", "Free Run")}},
+    {{QT_TRANSLATE_NOOP("MainWindow", "Locking"), QT_TRANSLATE_NOOP("MainWindow", "Locking")},
+     {QT_TRANSLATE_NOOP("MainWindow", "SDI"), QT_TRANSLATE_NOOP("MainWindow", "Lock SDI")},
+     {QT_TRANSLATE_NOOP("MainWindow", "RefIn"), QT_TRANSLATE_NOOP("MainWindow", "Lock RefIn")},
+     {QT_TRANSLATE_NOOP("MainWindow", "Free Run"), QT_TRANSLATE_NOOP("MainWindow", "Free Run")}}};
 
 // By audio input menu index; any other index reads as HDMI.
 const char* const kSdiAudioTexts[] = {
@@ -67,8 +72,9 @@ QString RoiRefInFormat(unsigned standard, unsigned rate, bool present) {
         QLatin1String(CodeEntry(kRefRates, rate, kRefRates[0])));
 }
 
-RoiGenlockTexts RoiGenlockStatus(unsigned select, unsigned lockState) {
-    const LockTexts& texts = CodeEntry(kLockTexts, lockState, kLockTexts[kLocking]);
+RoiGenlockTexts RoiGenlockStatus(unsigned select, unsigned lockState, RoiLockInput input) {
+    const auto& row = kLockTexts[input == RoiLockInput::kSdi ? 1 : 0];
+    const LockTexts& texts = CodeEntry(row, lockState, row[kLocking]);
     const bool mismatch = (select == kGenlockHdmi && lockState != kLockedHdmi) ||
                           (select == kGenlockRefIn && lockState != kLockedRef) ||
                           lockState == kLocking;
@@ -91,6 +97,25 @@ BitField At(unsigned char address, int shift, int width) {
 }
 } // namespace
 
+QString RoiRefFormatAt(const RegisterImage& image, unsigned char reg, bool present) {
+    return RoiRefInFormat(ReadField(image, At(reg, 4, 3)), ReadField(image, At(reg, 0, 4)),
+                          present);
+}
+
+bool RoiRefPresentAt(const RegisterImage& image, unsigned char reg) {
+    return ReadField(image, At(reg, 7, 1)) != 0;
+}
+
+unsigned RoiGenlockSelect(const RegisterImage& image) {
+    return ReadField(image, kGenlockSelect);
+}
+
+QString RoiFpgaVersion(const RegisterImage& image) {
+    return QStringLiteral("%1.%2")
+        .arg(ReadField(image, kFpgaMajor))
+        .arg(ReadField(image, kFpgaMinor));
+}
+
 unsigned RoiSignalFrameLength(const RegisterImage& image, const RoiSignalLayout& layout) {
     const int first = layout.frameLength;
     return ReadField(image, {first, 0, 8}) | ReadField(image, {first + 1, 0, 8, 8}) |
@@ -105,8 +130,7 @@ QString RoiSignalInputText(const RegisterImage& image, const RoiSignalLayout& la
 
 QString RoiSignalRefFormat(const RegisterImage& image, const RoiSignalLayout& layout,
                            bool present) {
-    return RoiRefInFormat(ReadField(image, At(layout.reference, 4, 3)),
-                          ReadField(image, At(layout.reference, 0, 4)), present);
+    return RoiRefFormatAt(image, layout.reference, present);
 }
 
 int RoiSignalLockState(const RegisterImage& image, const RoiSignalLayout& layout) {
@@ -124,14 +148,13 @@ void DecodeRoiSignal(const RegisterImage& image, const RoiSignalLayout& layout, 
 
     const bool out = ReadField(image, At(layout.signal, 3, 1)) == 0;
     outputEnabled = {TrStatus(out ? layout.outConnected : "Disconnected"), out, true};
-    s.refPresent = ReadField(image, At(layout.reference, 7, 1)) != 0;
+    s.refPresent = RoiRefPresentAt(image, layout.reference);
     s.imageGenlockFormat = {RoiSignalRefFormat(image, layout, s.refPresent), s.refPresent, true};
 
     s.lockState = RoiSignalLockState(image, layout);
     const RoiGenlockTexts genlock =
-        RoiGenlockStatus(ReadField(image, kGenlockSelect), unsigned(s.lockState));
+        RoiGenlockStatus(RoiGenlockSelect(image), unsigned(s.lockState));
     s.outGenlockStatus = genlock.menu;
     s.imageSdiOutGenLock = genlock.picture;
-    s.fpgaVersion =
-        QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
+    s.fpgaVersion = RoiFpgaVersion(image);
 }

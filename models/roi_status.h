@@ -14,15 +14,27 @@ QString RoiInputProtocolString(const QString& kind, unsigned count, bool whole);
 // The reference format of a standard code (bits 6-4) and rate code (bits 3-0) ("720p59.94"),
 // or "No Ref" when present is false.
 QString RoiRefInFormat(unsigned standard, unsigned rate, bool present);
-// The two genlock labels of a lock state (0 locking, 1 locked to HDMI, 2 locked to the
-// reference, 3 free running) under the genlock source chosen (0 Auto, 1 HDMI, 2 Ref In,
+// The reference format of a status register (present[7] standard[6:4] rate[3:0]), or "No Ref"
+// when present is false; whether the register says a reference is present.
+QString RoiRefFormatAt(const RegisterImage& image, unsigned char reg, bool present);
+bool RoiRefPresentAt(const RegisterImage& image, unsigned char reg);
+// The input the lock texts name: the HDMI input ("HDMI", "Lock HDMI") or the SDI input of the
+// TYV-SDI ("SDI", "Lock SDI").
+enum class RoiLockInput { kHdmi, kSdi };
+// The two genlock labels of a lock state (0 locking, 1 locked to the input, 2 locked to the
+// reference, 3 free running) under the genlock source chosen (0 Auto, 1 the input, 2 Ref In,
 // 3 Free Run): a state the choice does not explain is a fault; otherwise coloured only where
 // the converter chose the source.
 struct RoiGenlockTexts {
     StatusText menu;    // beside the genlock menu
     StatusText picture; // on the picture
 };
-RoiGenlockTexts RoiGenlockStatus(unsigned select, unsigned lockState);
+RoiGenlockTexts RoiGenlockStatus(unsigned select, unsigned lockState,
+                                 RoiLockInput input = RoiLockInput::kHdmi);
+// The genlock source in force (register 20 bits 2-1).
+unsigned RoiGenlockSelect(const RegisterImage& image);
+// The FPGA version of registers 1 and 2 ("1.2"), for the Debug tab.
+QString RoiFpgaVersion(const RegisterImage& image);
 // The SDI audio source label for an index of the audio input menu ("Aud: HDMI" for any index
 // outside it).
 QString RoiSdiOutAudioText(int audioMenuIndex);

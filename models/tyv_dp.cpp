@@ -6,11 +6,6 @@
 
 namespace {
 
-// Buffer byte of a configuration address.
-constexpr int At(int address) {
-    return address - CTyvRoiModel::kFirstAddress;
-}
-
 // The "Embed into SDI" menu over address 39: analog select (bit 2), DisplayPort audio left out
 // (bit 6); "None" sets the mute bit (7) alone and leaves the other two.
 enum EmbedItem : int { kEmbedNone = 0, kEmbedDp = 1, kEmbedAnalog = 2, kEmbedBoth = 3 };
@@ -51,8 +46,8 @@ constexpr EmbedFlags kEmbedFlags[] = {
 namespace {
 // The EDID flow-through and the audio into the DisplayPort output, address 41 bits 4 and 3.
 constexpr SettingField kDisplayPortRows[] = {
-    {"_edidSwitch", 1, {{At(41), 4, 1}}, BitCoding::kFlag},
-    {"_audioDpSelectIndex", 0, {{At(41), 3, 1}}, BitCoding::kFlag},
+    {"_edidSwitch", 1, {{roi_rows::At(41), 4, 1}}, BitCoding::kFlag},
+    {"_audioDpSelectIndex", 0, {{roi_rows::At(41), 3, 1}}, BitCoding::kFlag},
 };
 // The family's rows with genlock selection 2 ("Ref In") from the factory.
 constexpr SettingTable<CTyvRoiModel::kFieldCount>
@@ -72,12 +67,14 @@ const SettingTable<CTyvRoiModel::kFieldCount> CTyvRoiModel::kLayout =
 
 CTyvRoiModel::CTyvRoiModel(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
                            const ModelRow& row)
-    : CTyvModel(engine, fpgaID, blockID,
-                {row.layout.data(), kFieldCount, kBlockLength, kLastAddress, kLiveAddress,
-                 row.liveCount, row.liveCount, true, false}) {}
+    // 42 bytes to address 44, all held; the live bytes from register 59; the stored signal
+    // flags' row is the whole of address 35.
+    : CTyvEdidModel(engine, fpgaID, blockID,
+                    {row.layout.data(), kFieldCount, kBlockLength, 44, 59, row.liveCount,
+                     row.liveCount, true, false}) {}
 
 CTyvDp::CTyvDp(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CTyvRoiModel(engine, fpgaID, blockID, {kLayout, kLiveCount}) {}
+    : CTyvRoiModel(engine, fpgaID, blockID, {kLayout, 43}) {}
 
 bool CTyvRoiModel::SetEmbedIntoSdi(int index, bool send) {
     if (index == kEmbedNone)
@@ -100,7 +97,7 @@ int CTyvRoiModel::GetEmbedIntoSdi() const {
     return kEmbedDp;
 }
 
-bool CTyvRoiModel::PutOrFlush(Field f, bool on, bool send) {
-    Store(f, on, false);
+bool CTyvRoiModel::PutOrFlush(int field, bool on, bool send) {
+    Store(field, on, false);
     return send ? SetFPGA() : Set();
 }

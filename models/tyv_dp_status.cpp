@@ -18,12 +18,7 @@ namespace {
 //   69..71  the input frame period in 27 MHz cycles, 69 least significant
 //   74      tooHigh  audio  sync  - - - - -   input rate too high, input audio, sync mode
 //   75..87  the DisplayPort receiver (Debug tab)
-constexpr BitField kFpgaMajor{1, 0, 8};
-constexpr BitField kFpgaMinor{2, 0, 8};
-constexpr BitField kGenlockSelect{20, 1, 2};
-constexpr BitField kRefStandard{57, 4, 3};
-constexpr BitField kRefRate{57, 0, 4};
-constexpr BitField kRefPresent{57, 7, 1};
+constexpr unsigned char kReference = 57;
 constexpr BitField kInputConnected{58, 7, 1};
 constexpr BitField kDpOutMissing{68, 3, 1};
 constexpr BitField kLockState{68, 4, 2};
@@ -105,7 +100,7 @@ int TyvDpConfigInputHz(const RegisterImage& image) {
 }
 
 QString TyvDpRefInFormat(const RegisterImage& image, bool present) {
-    return RoiRefInFormat(ReadField(image, kRefStandard), ReadField(image, kRefRate), present);
+    return RoiRefFormatAt(image, kReference, present);
 }
 
 QString TyvDpSdiOutAudioText(int embedMenuIndex) {
@@ -160,16 +155,15 @@ TyvDpStatus DecodeTyvDpStatus(const RegisterImage& image) {
 
     const bool dpOut = ReadField(image, kDpOutMissing) == 0;
     s.imageDviOutEnabled = {TrStatus(dpOut ? "DP Connected" : "Disconnected"), dpOut, true};
-    const bool present = ReadField(image, kRefPresent) != 0;
+    const bool present = RoiRefPresentAt(image, kReference);
     s.imageGenlockFormat = {TyvDpRefInFormat(image, present), present, true};
 
-    const unsigned sel = ReadField(image, kGenlockSelect);
+    const unsigned sel = RoiGenlockSelect(image);
     s.lockState = static_cast<int>(ReadField(image, kLockState));
     // Dark red where the converter is not where the menu asks it to be; black otherwise.
     const bool fault = sel == kGenlockRefIn ? s.lockState != kLockedRef : s.lockState == 0;
     s.outGenlockStatus = {TrStatus(kLockTexts[s.lockState].menu), !fault, fault};
     s.imageSdiOutGenLock = {TrStatus(kLockTexts[s.lockState].picture), !fault, fault};
-    s.fpgaVersion =
-        QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
+    s.fpgaVersion = RoiFpgaVersion(image);
     return s;
 }

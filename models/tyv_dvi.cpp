@@ -7,7 +7,7 @@ namespace {
 // flow-through and DisplayPort audio: neither is in a preset (46 keys) nor in address 41.
 SettingTable<CTyvDvi::kFieldCount> DviLayout(SettingTable<CTyvDvi::kFieldCount> table) {
     table[CTyvDvi::kGenlock].factory = 0;
-    for (const CTyvDvi::Field f : {CTyvDvi::kEdidSwitch, CTyvDvi::kAudioDp})
+    for (const int f : {CTyvDvi::kEdidSwitch, CTyvDvi::kAudioDp})
         table[f] = SettingField{nullptr, 0};
     return table;
 }
@@ -20,4 +20,4 @@ const SettingTable<CTyvDvi::kFieldCount>& CTyvDvi::Layout() {
 }
 
 CTyvDvi::CTyvDvi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CTyvRoiModel(engine, fpgaID, blockID, {Layout(), kLiveCount}) {}
+    : CTyvRoiModel(engine, fpgaID, blockID, {Layout(), 16}) {}

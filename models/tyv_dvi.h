@@ -10,9 +10,6 @@
 // setter writes anything.
 class CTyvDvi : public CTyvRoiModel {
 public:
-    // Live registers 59 to 74.
-    static constexpr int kLiveCount = 16;
-
     CTyvDvi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
 private:

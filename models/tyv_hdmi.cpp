@@ -1,15 +1,6 @@
 // TYV-HDMI configuration-block model: the layout of its settings.
 #include "tyv_hdmi.h"
 
-namespace {
-
-// Buffer byte of a configuration address.
-constexpr int At(int address) {
-    return address - CTyvHdmi::kFirstAddress;
-}
-
-} // namespace
-
 // Configuration addresses (bit 7 .. bit 0); 3 to 14 are the region values, 21 and 22 and the
 // delay bits elsewhere the delays, as the family's rows (roi_model.h) give them.
 //   15  roiCtrl[7:6]  saveRoi  roiCtrl[4:0]   bit 0 input region, 1 output region, 2 changed,
@@ -35,14 +26,21 @@ constexpr int At(int address) {
 // address 15, the edge filter over bit 0 of address 20 and the delays over the stored byte 35.
 // The factory settings give addresses 3 to 25 as
 // D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00 00.
-const SettingTable<CTyvHdmi::kFieldCount> CTyvHdmi::kLayout = JoinRows<CTyvHdmi::kFieldCount>(
+namespace {
+
+constexpr SettingTable<CTyvHdmi::kFieldCount> kLayout = JoinRows<CTyvHdmi::kFieldCount>(
     roi_rows::kRegions, roi_rows::kRoiCtrl, roi_rows::kSaveRoi, roi_rows::kOutputAndMatte,
     roi_rows::kSelections, roi_rows::kSwState2, roi_rows::kStoredBeforeMisc,
     roi_rows::kStoredMiscWhole, roi_rows::kStoredAfterMisc, roi_rows::kAudioControl,
     roi_rows::kDelays, roi_rows::kFilters, roi_rows::kTurn, roi_rows::kEdgeAndMute,
     roi_rows::kEdid);
 
+// 42 bytes to address 44, all held; 16 live bytes from register 59; the stored signal flags'
+// row is the whole of address 35.
+constexpr RoiModelRow kRow{
+    kLayout.data(), CTyvHdmi::kFieldCount, CTyvHdmi::kBlockLength, 44, 59, 16, 16, true, false};
+
+} // namespace
+
 CTyvHdmi::CTyvHdmi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CTyvModel(engine, fpgaID, blockID,
-                {kLayout.data(), kFieldCount, kBlockLength, kLastAddress, kLiveAddress, kLiveCount,
-                 kLiveCount, true, false}) {}
+    : CTyvEdidModel(engine, fpgaID, blockID, kRow) {}

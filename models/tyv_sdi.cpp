@@ -6,16 +6,7 @@ static_assert(CTyvSdi::kFieldCount == 55, "one row per preset key");
 
 namespace {
 
-// Block byte of a configuration address.
-constexpr int At(int address) {
-    return address - CTyvSdi::kFirstAddress;
-}
-
-// What the TYV-SDI does differently in the family's code.
-// The stored signal flags' row holds only bits 2-0 of address 35.
-constexpr bool kStoredMiscKeepsDelays = false;
-// A flip turned off while rotated by 90 degrees leaves the frame-delay bit clear.
-constexpr bool kFlipOffKeepsQuarterTurn = true;
+using roi_rows::At;
 
 // Live registers.
 constexpr unsigned short kLiveInput = 69; // bits 6-4 SDI input format, 3-0 its frame rate
@@ -75,22 +66,28 @@ constexpr SettingField kInputRows[] = {
     {"_sdiInputFormat", 0, {}, BitCoding::kValue, kKeptByFactory},
     {"_sdiInputFps", 0, {}, BitCoding::kValue, kKeptByFactory},
 };
-} // namespace
 
-const SettingTable<CTyvSdi::kFieldCount> CTyvSdi::kLayout = JoinRows<CTyvSdi::kFieldCount>(
+constexpr SettingTable<CTyvSdi::kFieldCount> kLayout = JoinRows<CTyvSdi::kFieldCount>(
     roi_rows::kRegions, kRoiRows, roi_rows::kOutputAndMatte, kHdmiRows, roi_rows::kSelections,
     roi_rows::kSwState2, roi_rows::kStoredBeforeMisc, kStoredMiscRow, roi_rows::kStoredAfterMisc,
     kAudioRows, roi_rows::kDelays, roi_rows::kFilters, roi_rows::kTurn, kInputRows,
     roi_rows::kEdgeAndMute);
 
+// What the TYV-SDI does differently in the family's code: 43 bytes to address 45, all held;
+// 27 live bytes from register 48; the stored signal flags' row holds only bits 2-0 of address
+// 35 (false); a flip turned off while rotated by 90 degrees leaves the frame-delay bit clear
+// (true).
+constexpr RoiModelRow kRow{
+    kLayout.data(), CTyvSdi::kFieldCount, CTyvSdi::kBlockLength, 45, 48, 27, 27, false, true};
+
+} // namespace
+
 CTyvSdi::CTyvSdi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CTyvModel(engine, fpgaID, blockID,
-                {kLayout.data(), kFieldCount, kBlockLength, kLastAddress, kLiveAddress, kLiveCount,
-                 kLiveCount, kStoredMiscKeepsDelays, kFlipOffKeepsQuarterTurn}) {}
+    : CTyvModel(engine, fpgaID, blockID, kRow) {}
 
 void CTyvSdi::TakeRead() {
     CTyvModel::TakeRead();
-    StoreRead(kAudioControl, ReadByte(At(39)));
+    StoreRead(kAudio, ReadByte(At(39)));
 }
 
 void CTyvSdi::TakeLive() {

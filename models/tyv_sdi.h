@@ -8,13 +8,23 @@
 // registers; false only stores the value. FlushConfig writes it as configuration data. The
 // region values, delays, rotation rules, write paths and live bytes are the family's
 // (roi_model.h); the sharp-blanking and edge-filtering flags are set to turn the filter off.
-class CTyvSdi : public CTyvModel<CTyvSdi, void> {
+class CTyvSdi : public CTyvModel<CTyvSdi, void>, public TyvFields<10, 2, false> {
 public:
-    static constexpr unsigned short kBlockLength = 43;
-    static constexpr unsigned short kLastAddress = 45;
-    // First device register of the live status bytes, and how many the model reads.
-    static constexpr unsigned short kLiveAddress = 48;
-    static constexpr int kLiveCount = 27;
+    // The model's own rows: the HDMI output and audio after the matte, the SDI input's format
+    // after the flips.
+    enum : int {
+        kHdmiRange = kOwnFirst,
+        kHdmiDepth,
+        kHdmiFormat,
+        kHdmiLink,
+        kAnalogSelect,
+        kHdmiSelect,
+        kChannelRange,
+        kMuteAnalog,
+        kMuteEmbedded,
+        kMuteHdmi
+    };
+    enum : int { kInFormat = kTurnOwnFirst, kInFps };
 
     enum SDIColorRange : int { kColorAuto = 0, kColorSmpte = 1, kColorFull = 2 };
     enum SDIBitDepth : int { kDepthAuto = 0, kDepth8 = 1, kDepth10 = 2 };
@@ -35,6 +45,7 @@ public:
     };
 
     static constexpr GenlockSource kGenlockSdi = GenlockSource(1);
+    static constexpr unsigned short kBlockLength = 43;
 
     CTyvSdi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
@@ -66,73 +77,14 @@ public:
     void SetMuteEmbedded(bool on, bool send) { Put(kMuteEmbedded, on, send); }
     bool GetMuteHdmi() const { return Value(kMuteHdmi) != 0; }
     void SetMuteHdmi(bool on, bool send) { Put(kMuteHdmi, on, send); }
-    unsigned char GetAudioMuteDelay() const {
-        return static_cast<unsigned char>(Value(kMuteDelay));
-    }
-    void SetAudioMuteDelay(unsigned char v, bool send) { Put(kMuteDelay, v, send); }
-    bool GetAudioMuteOnBlack() const { return Value(kMuteOnBlack) != 0; }
-    void SetAudioMuteOnBlack(bool on, bool send) { Put(kMuteOnBlack, on, send); }
 
     // The SDI input's format and frame-rate codes (live register 69) as last read.
     int GetSdiInputFormat() const { return Value(kInFormat); }
     int GetSdiInputFps() const { return Value(kInFps); }
-
-    // Settings in table order (Save order).
-    enum Field {
-        kInPixels,
-        kInLines,
-        kInHStart,
-        kInVStart,
-        kOutPixels,
-        kOutLines,
-        kOutHStart,
-        kOutVStart,
-        kRoiCtrl,
-        kSaveRoi,
-        kSdiOut,
-        kMatteCr,
-        kMatteY,
-        kMatteCb,
-        kHdmiRange,
-        kHdmiDepth,
-        kHdmiFormat,
-        kHdmiLink,
-        kAnalogSelect,
-        kHdmiSelect,
-        kChannelRange,
-        kMuteAnalog,
-        kMuteEmbedded,
-        kMuteHdmi,
-        kGenlock,
-        kSmpte,
-        kSwState,
-        kSwState2,
-        kStoredFirst, // thirteen stored-timing bytes, addresses 26 to 38
-        kStoredMisc = kStoredFirst + 9,
-        kStoredLast = kStoredFirst + 12,
-        kAudioControl,
-        kHDelay,
-        kVDelay,
-        kSharp,
-        kFlicker,
-        kRotation,
-        kVFlip,
-        kHFlip,
-        kFrameDelay,
-        kInFormat,
-        kInFps,
-        kRoiEdge, // set: edge filtering off
-        kMuteOnBlack,
-        kMuteDelay,
-        kFieldCount
-    };
 
 protected:
     // Address 39 as read.
     void TakeRead() override;
     // The SDI input's format and frame rate.
     void TakeLive() override;
-
-private:
-    static const SettingTable<kFieldCount> kLayout;
 };

@@ -13,12 +13,7 @@ namespace {
 //   57      - -  lock[2]  - - - -                genlock state
 //   63      tooHigh  - - - - - - -               the input exceeds the maximum rate
 //   69      progressive  - - - - - - -           the 2048x1556 input is progressive
-constexpr BitField kFpgaMajor{1, 0, 8};
-constexpr BitField kFpgaMinor{2, 0, 8};
-constexpr BitField kGenlockSelect{20, 1, 2};
-constexpr BitField kRefPresent{46, 7, 1};
-constexpr BitField kRefStandard{46, 4, 3};
-constexpr BitField kRefRate{46, 0, 4};
+constexpr unsigned char kReference = 46;
 constexpr BitField kInputConnected{47, 7, 1};
 constexpr BitField kInputStandard{47, 4, 3};
 constexpr BitField kInputRate{47, 0, 4};
@@ -40,17 +35,6 @@ const char* const kInputRates[] = {"??", "60", "59.94", "30", "29.97", "25", "24
 constexpr const char* kInvalidRate = "Invalid FPS";
 constexpr unsigned kRate24 = 6;
 constexpr unsigned kRate2398 = 7;
-
-// By lock state: the text beside the genlock menu and the one on the picture.
-struct LockTexts {
-    const char* menu;
-    const char* picture;
-};
-const LockTexts kLockTexts[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Locking"), QT_TRANSLATE_NOOP("MainWindow", "Locking")},
-    {QT_TRANSLATE_NOOP("MainWindow", "SDI"), QT_TRANSLATE_NOOP("MainWindow", "Lock SDI")},
-    {QT_TRANSLATE_NOOP("MainWindow", "RefIn"), QT_TRANSLATE_NOOP("MainWindow", "Lock RefIn")},
-    {QT_TRANSLATE_NOOP("MainWindow", "Free Run"), QT_TRANSLATE_NOOP("MainWindow", "Free Run")}};
 
 const char* const kAngles[] = {"0", "90", "180", "270"};
 
@@ -86,7 +70,7 @@ QString TyvSdiInputProtocolString(const RegisterImage& image) {
 }
 
 QString TyvSdiRefInFormat(const RegisterImage& image, bool present) {
-    return RoiRefInFormat(ReadField(image, kRefStandard), ReadField(image, kRefRate), present);
+    return RoiRefFormatAt(image, kReference, present);
 }
 
 bool TyvSdiInputConnected(const RegisterImage& image) {
@@ -124,17 +108,12 @@ TyvSdiStatus DecodeTyvSdiStatus(const RegisterImage& image, const TyvSdiOrientat
                              false};
     }
 
-    const bool present = ReadField(image, kRefPresent) != 0;
+    const bool present = RoiRefPresentAt(image, kReference);
     s.imageGenlockFormat = Colour(TyvSdiRefInFormat(image, present), present, true);
-    const unsigned selection = ReadField(image, kGenlockSelect);
-    const int state = static_cast<int>(ReadField(image, kLockState));
-    // The shared colours of a lock state under the chosen source; this converter's own texts.
-    const RoiGenlockTexts genlock = RoiGenlockStatus(selection, unsigned(state));
-    s.outGenlockStatus =
-        Colour(TrStatus(kLockTexts[state].menu), genlock.menu.ok, genlock.menu.automatic);
-    s.imageSdiOutGenLock =
-        Colour(TrStatus(kLockTexts[state].picture), genlock.picture.ok, genlock.picture.automatic);
-    s.fpgaVersion =
-        QStringLiteral("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
+    const RoiGenlockTexts genlock =
+        RoiGenlockStatus(RoiGenlockSelect(image), ReadField(image, kLockState), RoiLockInput::kSdi);
+    s.outGenlockStatus = genlock.menu;
+    s.imageSdiOutGenLock = genlock.picture;
+    s.fpgaVersion = RoiFpgaVersion(image);
     return s;
 }

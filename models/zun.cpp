@@ -3,22 +3,6 @@
 
 #include "roi_region.h"
 
-namespace {
-
-// Buffer byte of a configuration address.
-constexpr int At(int address) {
-    return address - CZun::kFirstAddress;
-}
-
-// What the ZUN does differently in the family's code.
-// Addresses 42 and 43 are the converter's own status: GetConfigByte gives 0 there, the block
-// sends them back as last read.
-constexpr unsigned short kLastHeld = 41;
-// One live read asks for 16 bytes; the model keeps the first 13.
-constexpr int kLiveReadCount = 16;
-
-} // namespace
-
 // Configuration addresses (bit 7 .. bit 0); 3 to 14 are the region values, 21 and 22 and the
 // delay bits elsewhere the delays, as the family's rows (roi_model.h) give them.
 //   15  roiCtrl: bit 0 input region, bit 1 output region, bit 2 changed, bit 4 matte; others
@@ -41,16 +25,25 @@ constexpr int kLiveReadCount = 16;
 // The factory settings give addresses 3 to 24 as
 // D0 21 E6 58 21 65 40 64 38 A0 00 00 57 04 80 10 80 00 00 00 00 00.
 // The stored-format rows come before the delays, so the delays' bits of address 35 go out.
-const SettingTable<CZun::kFieldCount> CZun::kLayout = JoinRows<CZun::kFieldCount>(
+namespace {
+
+constexpr SettingTable<CZun::kFieldCount> kLayout = JoinRows<CZun::kFieldCount>(
     roi_rows::kRegions, roi_rows::kRoiCtrl, roi_rows::kOutputAndMatte, roi_rows::kSelections,
     roi_rows::kStoredBeforeMisc, roi_rows::kStoredMiscWhole, roi_rows::kStoredAfterMisc,
     roi_rows::kAudioControl, roi_rows::kDelays, roi_rows::kFilters);
 
+// What the ZUN does differently in the family's code: 41 bytes to address 43, of which 42 and
+// 43 are the converter's own status (GetConfigByte gives 0 there, the block sends them back as
+// last read); one live read from register 44 asks for 16 bytes and the model keeps the first
+// 13; the stored signal flags' row is the whole of address 35.
+constexpr RoiModelRow kRow{
+    kLayout.data(), CZun::kFieldCount, CZun::kBlockLength, 41, 44, 13, 16, true, false};
+
+} // namespace
+
 CZun::CZun(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CRoiModel(engine, fpgaID, blockID,
-                {kLayout.data(), kFieldCount, kBlockLength, kLastHeld, kLiveAddress, kLiveCount,
-                 kLiveReadCount, true, false},
-                {{At(42), 0, 8}, {At(43), 0, 8}}) {}
+    : CRoiAudio(engine, fpgaID, blockID, kRow,
+                {{roi_rows::At(42), 0, 8}, {roi_rows::At(43), 0, 8}}) {}
 
 void CZun::SetAudioInput(int index, bool flush) {
     const RoiAudioFlags flags = RoiAudioFlagsOf(index);

@@ -1,5 +1,5 @@
-// TYV-DP status display: register bytes in, label texts and colours out; the receiver
-// read-out and the EDID name.
+// TYV-DP status display, what only it decodes: the live flags, the receiver read-out and the
+// EDID name. The signal labels it shares with the ZUN and TYV-HDMI are test_roi_status's.
 #include "status_check.h"
 #include "test_main.h"
 #include "tyv_dp_status.h"
@@ -10,153 +10,21 @@ class TestTyvDpStatus : public QObject {
     Q_OBJECT
 
 private slots:
-    void inputText_data();
-    void inputText();
-    void reference_data();
-    void reference();
-    void inputAudio_data();
-    void inputAudio();
-    void genlock_data();
-    void genlock();
-    void dpOutAndVersion();
-    void sdiAudio();
+    void liveFlags();
     void debugReadout_data();
     void debugReadout();
     void edidName_data();
     void edidName();
 };
 
-// Registers 68 (bit 6: whole rate) and 69 to 71: the frame period in 27 MHz cycles.
-void TestTyvDpStatus::inputText_data() {
-    QTest::addColumn<QString>("registers");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("hundredths");
-    QTest::newRow("59.94") << "69=92 70=DF 71=06"
-                           << "DP 59.94Hz" << 5994;
-    QTest::newRow("60") << "69=D0 70=DD 71=06"
-                        << "DP 60Hz" << 6000;
-    QTest::newRow("whole mark rounds 59.94") << "68=40 69=92 70=DF 71=06"
-                                             << "DP 60Hz" << 5994;
-    QTest::newRow("no period: no rate, no division") << ""
-                                                     << "DP --Hz" << 0;
-}
-
-void TestTyvDpStatus::inputText() {
-    QFETCH(QString, registers);
-    QFETCH(QString, text);
-    QFETCH(int, hundredths);
-    const RegisterImage image = ImageOf(registers);
-    QCOMPARE(TyvDpInputProtocolString(image), text);
-    QCOMPARE(DecodeTyvDpStatus(image).inputText, text);
-    QCOMPARE(TyvDpInputHz(image), hundredths);
-}
-
-// Register 57: present, standard, rate.
-void TestTyvDpStatus::reference_data() {
-    QTest::addColumn<int>("reg57");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("720p29.97") << 0x94 << "720p29.97" << true;
-    QTest::newRow("1080i50") << 0x88 << "1080i50" << true;
-    QTest::newRow("1080i60") << 0x81 << "1080i60" << true;
-    QTest::newRow("absent") << 0x14 << "No Ref" << false;
-}
-
-void TestTyvDpStatus::reference() {
-    QFETCH(int, reg57);
-    QFETCH(QString, text);
-    QFETCH(bool, ok);
-    RegisterImage image{};
-    image[57] = static_cast<unsigned char>(reg57);
-    const StatusText expected{text, ok, true};
-    QCOMPARE(DecodeTyvDpStatus(image).imageGenlockFormat, expected);
-}
-
-// Register 74 bit 6 audio present, 68 bit 7 two channels; coloured by the input (58 bit 7).
-void TestTyvDpStatus::inputAudio_data() {
-    QTest::addColumn<int>("reg58");
-    QTest::addColumn<int>("reg68");
-    QTest::addColumn<int>("reg74");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("no audio") << 0x80 << 0x80 << 0x00 << "No audio";
-    QTest::newRow("2 channels") << 0x80 << 0x80 << 0x40 << "Audio 2Ch";
-    QTest::newRow("8 channels") << 0x80 << 0x00 << 0x40 << "Audio 8Ch";
-    QTest::newRow("input away: red") << 0x00 << 0x00 << 0x40 << "Audio 8Ch";
-}
-
-void TestTyvDpStatus::inputAudio() {
-    QFETCH(int, reg58);
-    QFETCH(int, reg68);
-    QFETCH(int, reg74);
-    QFETCH(QString, text);
-    RegisterImage image{};
-    image[58] = static_cast<unsigned char>(reg58);
-    image[68] = static_cast<unsigned char>(reg68);
-    image[74] = static_cast<unsigned char>(reg74);
-    const TyvDpStatus s = DecodeTyvDpStatus(image);
-    const StatusText expected{text, reg58 != 0, true};
-    QCOMPARE(s.imageDviInAudio, expected);
-    QCOMPARE(s.inputConnected, reg58 != 0);
-}
-
-// Register 20 bits 2-1 the selection, 68 bits 5-4 the state: red where they disagree.
-void TestTyvDpStatus::genlock_data() {
-    QTest::addColumn<int>("select");
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("red");
-    QTest::newRow("Ref In, locked") << 2 << 2 << "RefIn"
-                                    << "Lock RefIn" << false;
-    QTest::newRow("Ref In, free running") << 2 << 3 << "Free Run"
-                                          << "Free Run" << true;
-    QTest::newRow("Free Run, state 1") << 3 << 1 << "Locking"
-                                       << "Locking" << false;
-    QTest::newRow("Free Run, state 0") << 3 << 0 << "Locking"
-                                       << "Locking" << true;
-    QTest::newRow("Free Run, free running") << 3 << 3 << "Free Run"
-                                            << "Free Run" << false;
-}
-
-void TestTyvDpStatus::genlock() {
-    QFETCH(int, select);
-    QFETCH(int, state);
-    QFETCH(QString, menu);
-    QFETCH(QString, picture);
-    QFETCH(bool, red);
-    RegisterImage image{};
-    image[20] = static_cast<unsigned char>(select << 1);
-    image[68] = static_cast<unsigned char>(state << 4);
-    const TyvDpStatus s = DecodeTyvDpStatus(image);
-    const StatusText m{menu, !red, red};
-    const StatusText p{picture, !red, red};
-    QCOMPARE(s.outGenlockStatus, m);
-    QCOMPARE(s.imageSdiOutGenLock, p);
-    QCOMPARE(s.lockState, state);
-}
-
-void TestTyvDpStatus::dpOutAndVersion() {
-    RegisterImage image{};
-    image[1] = 2;
-    image[2] = 10;
-    image[74] = 0xA0;
-    TyvDpStatus s = DecodeTyvDpStatus(image);
-    const StatusText connected{"DP Connected", true, true};
-    QCOMPARE(s.imageDviOutEnabled, connected);
-    QCOMPARE(s.fpgaVersion, QString("2.10"));
+// Register 74: bit 7 the input rate too high, bit 5 the sync mode.
+void TestTyvDpStatus::liveFlags() {
+    TyvDpStatus s = DecodeTyvDpStatus(ImageOf("74=A0"));
     QVERIFY(s.syncMode);
     QVERIFY(s.clockTooHigh);
-    image[68] = 0x08;
-    s = DecodeTyvDpStatus(image);
-    const StatusText away{"Disconnected", false, true};
-    QCOMPARE(s.imageDviOutEnabled, away);
-}
-
-void TestTyvDpStatus::sdiAudio() {
-    const QStringList texts{"Aud: None", "Aud: DP", "Aud: Analog", "Analog+DP", "Aud: None"};
-    for (int i = 0; i < texts.size(); ++i)
-        QCOMPARE(TyvDpSdiOutAudioText(i), texts[i]);
-    QCOMPARE(TyvDpSdiOutAudioText(-1), QString("Aud: None"));
+    s = DecodeTyvDpStatus(ImageOf("74=5F"));
+    QVERIFY(!s.syncMode);
+    QVERIFY(!s.clockTooHigh);
 }
 
 // One line of the read-out per row: the label padded to 30, the value to 10.
