@@ -54,12 +54,8 @@ const panel_status::Plain<U, S> kJvTSdiPlainLabels[] = {
     {&U::mImageDitherLabel, &S::imageDither},
 };
 
-// Status labels that repeat their combo box's choice, in black.
-struct ChoiceEcho {
-    QLabel* U::*label;
-    QYRComboBox* U::*combo;
-};
-const ChoiceEcho kJvTSdiChoiceEchoes[] = {
+// Status labels that repeat their combo box's choice.
+const ChoiceEcho<U> kJvTSdiChoiceEchoes[] = {
     {&U::mInputRGBRangeStatusLabel, &U::mInputRGBRangeComboBox},
     {&U::mInputAudioSourceStatusLabel, &U::mInputAudioSourceComboBox},
 };
@@ -91,8 +87,7 @@ S UnknownJvTSdiStatus() {
 } // namespace
 
 JvTSdiPanel::JvTSdiPanel(PanelHost& host, int type, QWidget* page)
-    : Panel(host, type, page)
-    , mControls(*this, QStringLiteral("JvTSdi")) {}
+    : VogPlusLinePanel(host, type, page, "JvTSdi") {}
 
 JvTSdiPanel::~JvTSdiPanel() = default;
 
@@ -110,33 +105,10 @@ void JvTSdiPanel::Init() {
     mDebugTabIndex = KeepDeveloperTab(ui.mJvTSdiDebugTab);
 }
 
-void JvTSdiPanel::Update() {
-    RefreshSharedTabs();
-    mControls.Refresh();
-    mAudioOffset->Refresh();
-    const bool valid = Host().ConfigValid();
-    SetEnableState(valid, valid);
-    Host().SetOfflineNoticeVisible(false);
-}
-
 void JvTSdiPanel::SetEnableState(bool enable, bool showStatus) {
     mControls.SetEnabled(enable);
     mAudioOffset->SetEnabled(enable);
-    const bool show = enable && showStatus;
-    if (mUi->mImageHdBaseTProtocolLabel->isHidden() != show) {
-        return;
-    }
-    for (QLabel* U::*label : kJvTSdiOverlay) {
-        (mUi.get()->*label)->setVisible(show);
-    }
-    mControls.SetStatusVisible(show);
-}
-
-bool JvTSdiPanel::LoadRegisters() {
-    // Status registers 0 to 63 in two reads; the second is made whatever the first gave.
-    const bool low = Host().LoadStatusRegisters(0, 32);
-    const bool high = Host().LoadStatusRegisters(32, 32);
-    return low && high;
+    ShowVogPlusLineOverlay(*mUi, mControls, kJvTSdiOverlay, enable && showStatus);
 }
 
 void JvTSdiPanel::UpdateStatus(bool registersRead) {
@@ -149,11 +121,7 @@ void JvTSdiPanel::UpdateStatus(bool registersRead) {
     const S s =
         registersRead ? DecodeJvTSdiStatus(Host().Registers(), *model) : UnknownJvTSdiStatus();
     panel_status::Show(ui, s, kJvTSdiStatusLabels, kJvTSdiPlainLabels);
-    for (const ChoiceEcho& echo : kJvTSdiChoiceEchoes) {
-        QLabel* label = ui.*echo.label;
-        label->setText((ui.*echo.combo)->currentText());
-        SetStatusColor(label, true, false);
-    }
+    ShowChoiceEchoes(ui, kJvTSdiChoiceEchoes);
     ui.mImageLed1IconLabel->setPixmap(QPixmap(s.ledIcon));
     if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
         ui.mGroupBox->currentIndex() == mDebugTabIndex) {
@@ -171,12 +139,4 @@ void JvTSdiPanel::UpdateDebugTabJvTSdi(bool updateText) {
     view->clear();
     view->setCurrentFont(DebugTextFont());
     view->insertPlainText(DebugReportText(DebugReportPanel::kJvTSdi, image));
-}
-
-void JvTSdiPanel::JvTSdiStartConfigTimer() {
-    mAudioOffset->StartConfigTimer();
-}
-
-void JvTSdiPanel::JvTSdiUpdateConfig() {
-    mAudioOffset->UpdateConfig();
 }

@@ -3,8 +3,14 @@
 #pragma once
 
 #include "audio_offset_pair.h"
+#include "qyr_combo_box.h"
 #include "sdi_input_choices.h"
 #include "setting_road.h"
+#include "status_widgets.h"
+
+#include <QLabel>
+
+#include <cstddef>
 
 // The rows of every panel of the line that holds these settings under these widget names
 // (VOG-4K, VOG-4K-P, VOG-PLUS, VOG-FIBR, JV-T-SDI), in the order of the wiring; the first one
@@ -55,3 +61,41 @@ const AudioOffsetRow<U, M> kVogPlusLineOffset{&U::mOutputAudioDelaySlider,
                                               [](M& m) { m.FlushConfig(); },
                                               0,
                                               112};
+
+// The single-SDI-input panels' status display around the decoded labels.
+
+// A status label that repeats its combo box's choice, in black.
+template <class U>
+struct ChoiceEcho {
+    QLabel* U::*label;
+    QYRComboBox* U::*combo;
+};
+template <class U, std::size_t N>
+void ShowChoiceEchoes(U& ui, const ChoiceEcho<U> (&echoes)[N]) {
+    for (const ChoiceEcho<U>& echo : echoes) {
+        QLabel* label = ui.*echo.label;
+        label->setText((ui.*echo.combo)->currentText());
+        SetStatusColor(label, true, false);
+    }
+}
+
+// The picture captions and the status labels shown or hidden with the controls' enable switch;
+// the first caption decides whether anything changes.
+template <class U, std::size_t N>
+void ShowVogPlusLineOverlay(U& ui, SettingControls& controls, QLabel* U::*const (&overlay)[N],
+                            bool show) {
+    if ((ui.*overlay[0])->isHidden() != show) {
+        return;
+    }
+    for (QLabel* U::*label : overlay) {
+        (ui.*label)->setVisible(show);
+    }
+    controls.SetStatusVisible(show);
+}
+
+// Status registers 0 to 63 in two reads; the second is made whatever the first gave.
+inline bool LoadVogPlusLineRegisters(PanelHost& host) {
+    const bool low = host.LoadStatusRegisters(0, 32);
+    const bool high = host.LoadStatusRegisters(32, 32);
+    return low && high;
+}

@@ -67,12 +67,7 @@ const panel_status::Plain<F, VogPlusStatus> kPlainLabels[] = {
     {&F::mImageHdmi2kCropLabel, &VogPlusStatus::imageHdmi2kCrop},
 };
 
-// Status labels that repeat their combo box's choice, in black.
-template <class F>
-struct ChoiceEcho {
-    QLabel* F::*label;
-    QYRComboBox* F::*combo;
-};
+// Status labels that repeat their combo box's choice.
 template <class F>
 const ChoiceEcho<F> kChoiceEchoes[] = {
     {&F::mInputRGBRangeStatusLabel, &F::mInputRGBRangeComboBox},
@@ -110,12 +105,38 @@ const VogPlusTwinRow<Ui_VogFiberUi> kVogFiberTwin{
 
 } // namespace
 
+VogPlusLinePanel::VogPlusLinePanel(PanelHost& host, int type, QWidget* page, const char* prefix)
+    : Panel(host, type, page)
+    , mControls(*this, QString::fromLatin1(prefix)) {}
+
+VogPlusLinePanel::~VogPlusLinePanel() = default;
+
+void VogPlusLinePanel::Update() {
+    RefreshSharedTabs();
+    mControls.Refresh();
+    mAudioOffset->Refresh();
+    const bool valid = Host().ConfigValid();
+    SetEnableState(valid, valid);
+    Host().SetOfflineNoticeVisible(false);
+}
+
+bool VogPlusLinePanel::LoadRegisters() {
+    return LoadVogPlusLineRegisters(Host());
+}
+
+void VogPlusLinePanel::StartConfigTimer() {
+    mAudioOffset->StartConfigTimer();
+}
+
+void VogPlusLinePanel::UpdateConfig() {
+    mAudioOffset->UpdateConfig();
+}
+
 template <class UiForm>
 VogPlusFamilyPanel<UiForm>::VogPlusFamilyPanel(PanelHost& host, int type, QWidget* page,
                                                const VogPlusTwinRow<UiForm>& twin)
-    : Panel(host, type, page)
-    , mTwin(twin)
-    , mControls(*this, QString::fromLatin1(twin.prefix)) {}
+    : VogPlusLinePanel(host, type, page, twin.prefix)
+    , mTwin(twin) {}
 
 template <class UiForm>
 VogPlusFamilyPanel<UiForm>::~VogPlusFamilyPanel() = default;
@@ -137,35 +158,10 @@ void VogPlusFamilyPanel<UiForm>::Init() {
 }
 
 template <class UiForm>
-void VogPlusFamilyPanel<UiForm>::Update() {
-    RefreshSharedTabs();
-    mControls.Refresh();
-    mAudioOffset->Refresh();
-    const bool valid = Host().ConfigValid();
-    SetEnableState(valid, valid);
-    Host().SetOfflineNoticeVisible(false);
-}
-
-template <class UiForm>
 void VogPlusFamilyPanel<UiForm>::SetEnableState(bool enable, bool showStatus) {
     mControls.SetEnabled(enable);
     mAudioOffset->SetEnabled(enable);
-    const bool show = enable && showStatus;
-    if (mUi->mImageHdmiProtocolLabel->isHidden() != show) {
-        return;
-    }
-    for (QLabel* UiForm::*label : kOverlay<UiForm>) {
-        (mUi.get()->*label)->setVisible(show);
-    }
-    mControls.SetStatusVisible(show);
-}
-
-template <class UiForm>
-bool VogPlusFamilyPanel<UiForm>::LoadRegisters() {
-    // Status registers 0 to 63 in two reads; the second is made whatever the first gave.
-    const bool low = Host().LoadStatusRegisters(0, 32);
-    const bool high = Host().LoadStatusRegisters(32, 32);
-    return low && high;
+    ShowVogPlusLineOverlay(*mUi, mControls, kOverlay<UiForm>, enable && showStatus);
 }
 
 template <class UiForm>
@@ -179,11 +175,7 @@ void VogPlusFamilyPanel<UiForm>::UpdateStatus(bool registersRead) {
     const VogPlusStatus s = registersRead ? DecodeVogPlusStatus(Host().Registers(), *model)
                                           : UnknownVogPlusStatus<UiForm>();
     panel_status::Show(ui, s, kStatusLabels<UiForm>, kPlainLabels<UiForm>);
-    for (const ChoiceEcho<UiForm>& echo : kChoiceEchoes<UiForm>) {
-        QLabel* label = ui.*echo.label;
-        label->setText((ui.*echo.combo)->currentText());
-        SetStatusColor(label, true, false);
-    }
+    ShowChoiceEchoes(ui, kChoiceEchoes<UiForm>);
     ui.mImageLed1IconLabel->setPixmap(QPixmap(s.ledIcon));
     if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
         ui.mGroupBox->currentIndex() == mDebugTabIndex) {
@@ -205,16 +197,6 @@ void VogPlusFamilyPanel<UiForm>::UpdateDebugTabTextEdit() {
     view->clear();
     view->setCurrentFont(DebugTextFont());
     view->insertPlainText(DebugReportText(mTwin.reports, Host().Registers()));
-}
-
-template <class UiForm>
-void VogPlusFamilyPanel<UiForm>::StartConfigTimer() {
-    mAudioOffset->StartConfigTimer();
-}
-
-template <class UiForm>
-void VogPlusFamilyPanel<UiForm>::UpdateConfig() {
-    mAudioOffset->UpdateConfig();
 }
 
 template class VogPlusFamilyPanel<Ui_VogPlusUi>;

@@ -9,6 +9,7 @@
 #include "ui_Vog12GUi.h"
 #include "vog12g.h"
 #include "vog12g_panel.h"
+#include "vog4k_line_panel_test.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -25,34 +26,11 @@ using namespace panel_rig;
 
 namespace {
 
-// The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
-// given addresses.
-QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    return BlockHex(CVog12G::kBlockLength, 3, addressBytes);
-}
+using Line = Vog4kLineRig<Vog12GPanel, kModuleVog12G, CVog12G::kBlockLength>;
 
 // The factory settings' block.
 const char* const kFactoryHex = "00000000000000000000000000400200C233C4864C1DB80BD08480"
                                 "3E133D4240E8030500E80390010000";
-
-Vog12GPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<Vog12GPanel&>(w.PanelFor(kModuleVog12G));
-}
-const Ui_Vog12GUi& Form(MainWindow& w) {
-    return *PanelOf(w).Form();
-}
-QTimer* ConfigTimer(MainWindow& w) {
-    return PanelOf(w).Offset()->ConfigTimer();
-}
-QTimer* HdrTimer(MainWindow& w) {
-    return PanelOf(w).Hdr()->HdrTimer();
-}
-
-// The offset's settling time-out, and the write it queues.
-void Settle(MainWindow& w) {
-    FirePanelTimer(ConfigTimer(w));
-    ::Settle(&w);
-}
 
 // The SDI input locked at 12 Gb/s (3840x2160p59.94), the SDI input in use, a sink attached.
 const QByteArray kLive = Regs({{48, 0x52}, {49, 0x24}, {50, 0x01}, {65, 0x01}, {67, 0x40}});
@@ -73,17 +51,8 @@ const PanelUnderTest kVog12G{
     "mImageLockLight1",
     ":/media/images/ledbluedot.png",
     ":/media/images/ledoffdot.png",
-    Settle,
+    Line::Settle,
 };
-
-std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
-    return HdrWidgetsOf(const_cast<Ui_Vog12GUi&>(Form(w))).fields;
-}
-
-// The bytes of configuration addresses first to last of a block.
-QByteArray At(const QByteArray& block, int first, int last) {
-    return block.mid(first - 3, last - first + 1);
-}
 
 // Direct-path writes of the whole block since the record was cleared.
 int DirectWrites(const SimConverter& sim) {
@@ -96,7 +65,7 @@ int DirectWrites(const SimConverter& sim) {
 
 } // namespace
 
-class TestVog12GPanel : public PanelTest {
+class TestVog12GPanel : public PanelTest, private Line {
     Q_OBJECT
 public:
     TestVog12GPanel()

@@ -22,77 +22,34 @@ using namespace panel_rig;
 
 namespace {
 
-// The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
-// given addresses.
-QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    return BlockHex(CVog4k::kBlockLength, 3, addressBytes);
-}
+using Line = Vog4kLineRig<Vog4kPanel, kModuleVog4k, CVog4k::kBlockLength>;
 
 // The factory settings' block.
 const char* const kFactoryHex = "00000000000000000000000000000000C233C4864C1DB80BD08480"
                                 "3E133D4240E8030500E80390010000";
 
-Vog4kPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<Vog4kPanel&>(w.PanelFor(kModuleVog4k));
-}
-const Ui_Vog4kUi& Form(MainWindow& w) {
-    return *PanelOf(w).Form();
-}
-QTimer* ConfigTimer(MainWindow& w) {
-    return PanelOf(w).Offset()->ConfigTimer();
-}
-QTimer* HdrTimer(MainWindow& w) {
-    return PanelOf(w).Hdr()->HdrTimer();
-}
-
-// The offset's settling time-out, and the write it queues.
-void Settle(MainWindow& w) {
-    FirePanelTimer(ConfigTimer(w));
-    ::Settle(&w);
-}
-
-// Input 1 present, the first lamp green.
-const QByteArray kLive = Regs({{48, 0x02}, {49, 0x0C}, {78, 0x01}});
-
-const PanelUnderTest kVog4k{
-    kModuleVog4k,
-    "VOG-4K",
-    CVog4k::kBlockLength,
-    Regs({{78, 0}}),
-    "mInputMappingComboBox",
-    kLive,
-    "mImageSdiIn1FormatLabel",
-    "mInputMappingComboBox",
-    "000001000000000000000000000000000000000000000000000000000000000000000000000000000000",
-    "030000000000000000000000000000000000000000000000000000000000000000000000000000000000",
-    "mInputVideoFormatComboBox",
-    kFactoryHex,
-    "mImageLed1IconLabel",
-    ":/media/images/ledgreenright.png",
-    ":/media/images/ledoffright.png",
-    Settle,
-};
-
-// The fields of the HDR tab in HdrField order.
-std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
-    return HdrWidgetsOf(const_cast<Ui_Vog4kUi&>(Form(w))).fields;
-}
-
-// The bytes of configuration addresses first to last of a block.
-QByteArray At(const QByteArray& block, int first, int last) {
-    return block.mid(first - 3, last - first + 1);
-}
+const PanelUnderTest kVog4k =
+    QuadPanelUnderTest(kModuleVog4k, "VOG-4K", CVog4k::kBlockLength, kFactoryHex, Line::Settle);
 
 } // namespace
 
-class TestVog4kPanel : public Vog4kQuadPanelTest {
+class TestVog4kPanel : public Vog4kQuadPanelTest, private Line {
     Q_OBJECT
 public:
     TestVog4kPanel()
         : Vog4kQuadPanelTest(kVog4k) {}
 
 protected:
-    QTimer* ConfigTimer(MainWindow& w) const override { return ::ConfigTimer(w); }
+    QTimer* ConfigTimer(MainWindow& w) const override { return Line::ConfigTimer(w); }
+    QTimer* HdrTimer(MainWindow& w) const override { return Line::HdrTimer(w); }
+    bool ApplyPulsesHdr() const override { return true; }
+    void UnknownRows() override {
+        for (const char* label : {"mImageSdiIn2EnabledLabel", "mImageSdiIn4FormatLabel",
+                                  "mImageConnectLabel", "mInputVideoSourceStatusLabel"}) {
+            QTest::newRow(label) << label << false;
+        }
+        QTest::newRow("mapping hidden") << "mImageSdiIn1MappingLabel" << true;
+    }
     void ConnectRows() override {
         // The link-mode items skip mode 3, which shows as "B-DS Link 1".
         QTest::newRow("link mode 4") << Block({{4, 0x40}}) << "mInput3gbModeComboBox" << 3;
@@ -155,24 +112,7 @@ protected:
             << "Full" << kBlack;
     }
     void ScreenshotRows() override {
-        const QByteArray live = Regs({{1, 1},
-                                      {2, 12},
-                                      {35, 0x40},
-                                      {39, 0xA1},
-                                      {48, 0x42},
-                                      {49, 0x1E},
-                                      {52, 0x42},
-                                      {53, 0x1E},
-                                      {56, 0x42},
-                                      {57, 0x1E},
-                                      {60, 0x42},
-                                      {61, 0x1E},
-                                      {64, 0x51},
-                                      {65, 0x01},
-                                      {66, 0x42},
-                                      {67, 0x68},
-                                      {69, 0x80},
-                                      {78, 0x55}});
+        const QByteArray live = QuadScreenshotRegisters(12);
         QTest::newRow("vog4k input") << live << 0;
         QTest::newRow("vog4k hdr") << live << 2;
         QTest::newRow("vog4k audio") << live << 3;
@@ -353,44 +293,6 @@ private slots:
         QCOMPARE(At(block, 39, 40), Bytes("f401"));
         QCOMPARE(At(block, 19, 20), Bytes("c233")); // the factory custom text of x0
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 0);
-    }
-
-    // The timers are the host's panel timers: a disconnection stops them, and a time-out that
-    // comes anyway writes nothing.
-    void timersStopWithThePanel() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        Form(w).mOutputAudioDelaySlider->setValue(20);
-        Form(w).mApplyGamutButton->click();
-        QVERIFY(ConfigTimer(w)->isActive() && HdrTimer(w)->isActive());
-        w.Disconnect();
-        QVERIFY(!ConfigTimer(w)->isActive());
-        QVERIFY(!HdrTimer(w)->isActive());
-        rig.sim.clearRecord();
-        FirePanelTimer(HdrTimer(w));
-        Settle(w);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-    }
-
-    // A failed register read shows nothing known: no links present, no sink, the lamps off.
-    void failedReadShowsNoLinks() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        rig.SetRegisters(kLive);
-        ShowStatus(w);
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        ShowStatus(w);
-        const Ui_Vog4kUi& ui = Form(w);
-        for (QLabel* label : {ui.mImageSdiIn2EnabledLabel, ui.mImageSdiIn4FormatLabel,
-                              ui.mImageConnectLabel, ui.mInputVideoSourceStatusLabel}) {
-            QCOMPARE(label->text(), QString("??"));
-            QCOMPARE(label->styleSheet(), QString(kBlack));
-        }
-        QCOMPARE(Picture(ui.mImageLed3IconLabel),
-                 QPixmap(":/media/images/ledoffright.png").toImage());
-        QVERIFY(ui.mImageSdiIn1MappingLabel->isHidden());
     }
 
     // The plot shows over the diagram on the HDR tab with its box ticked, and draws the field

@@ -24,73 +24,34 @@ using namespace panel_rig;
 
 namespace {
 
-// The 42-byte block, configuration addresses 3 to 44, of a converter holding zeros but at the
-// given addresses.
-QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    return BlockHex(CVog4kPlus::kBlockLength, 3, addressBytes);
-}
+using Line = Vog4kLineRig<Vog4kPlusPanel, kModuleVog4kPlus, CVog4kPlus::kBlockLength>;
 
 // The factory settings' block: EOTF PQ, the DCI-P3 D65 gamut, the factory luminance values.
 const char* const kFactoryHex = "00000000000000000000000000000200C233C4864C1DB80BD08480"
                                 "3E133D4240E8030500E80390010000";
 
-Vog4kPlusPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<Vog4kPlusPanel&>(w.PanelFor(kModuleVog4kPlus));
-}
-const Ui_Vog4kPlusUi& Form(MainWindow& w) {
-    return *PanelOf(w).Form();
-}
-QTimer* ConfigTimer(MainWindow& w) {
-    return PanelOf(w).Offset()->ConfigTimer();
-}
-
-// The offset's settling time-out, and the write it queues.
-void Settle(MainWindow& w) {
-    FirePanelTimer(ConfigTimer(w));
-    ::Settle(&w);
-}
-
-// Link 1 locked, the first lamp green.
-const QByteArray kLive = Regs({{48, 0x02}, {49, 0x0C}, {78, 0x01}});
-
-const PanelUnderTest kVog4kPlus{
-    kModuleVog4kPlus,
-    "VOG-4K-P",
-    CVog4kPlus::kBlockLength,
-    Regs({{78, 0}}),
-    "mInputMappingComboBox",
-    kLive,
-    "mImageSdiIn1FormatLabel",
-    "mInputMappingComboBox",
-    "000001000000000000000000000000000000000000000000000000000000000000000000000000000000",
-    "030000000000000000000000000000000000000000000000000000000000000000000000000000000000",
-    "mInputVideoFormatComboBox",
-    kFactoryHex,
-    "mImageLed1IconLabel",
-    ":/media/images/ledgreenright.png",
-    ":/media/images/ledoffright.png",
-    Settle,
-};
-
-std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
-    return HdrWidgetsOf(const_cast<Ui_Vog4kPlusUi&>(Form(w))).fields;
-}
-
-// The bytes of configuration addresses first to last of a block.
-QByteArray At(const QByteArray& block, int first, int last) {
-    return block.mid(first - 3, last - first + 1);
-}
+const PanelUnderTest kVog4kPlus = QuadPanelUnderTest(
+    kModuleVog4kPlus, "VOG-4K-P", CVog4kPlus::kBlockLength, kFactoryHex, Line::Settle);
 
 } // namespace
 
-class TestVog4kPlusPanel : public Vog4kQuadPanelTest {
+class TestVog4kPlusPanel : public Vog4kQuadPanelTest, private Line {
     Q_OBJECT
 public:
     TestVog4kPlusPanel()
         : Vog4kQuadPanelTest(kVog4kPlus) {}
 
 protected:
-    QTimer* ConfigTimer(MainWindow& w) const override { return ::ConfigTimer(w); }
+    QTimer* ConfigTimer(MainWindow& w) const override { return Line::ConfigTimer(w); }
+    QTimer* HdrTimer(MainWindow& w) const override { return Line::HdrTimer(w); }
+    // Apply writes at once and leaves HDR as it is.
+    bool ApplyPulsesHdr() const override { return false; }
+    void UnknownRows() override {
+        for (const char* label : {"mImageSdiIn1EnabledLabel", "mImageSdiIn4FormatLabel",
+                                  "mImageConnectLabel", "mOutputUHDFrameSpecStatusLabel"}) {
+            QTest::newRow(label) << label << false;
+        }
+    }
     void ConnectRows() override {
         QTest::newRow("link mode 4") << Block({{4, 0x40}}) << "mInput3gbModeComboBox" << 3;
         QTest::newRow("link mode 5") << Block({{4, 0x50}}) << "mInput3gbModeComboBox" << 4;
@@ -143,25 +104,7 @@ protected:
             << "---" << kBlack;
     }
     void ScreenshotRows() override {
-        const QByteArray live = Regs({{1, 1},
-                                      {2, 9},
-                                      {35, 0x40},
-                                      {39, 0xA1},
-                                      {48, 0x42},
-                                      {49, 0x1E},
-                                      {52, 0x42},
-                                      {53, 0x1E},
-                                      {56, 0x42},
-                                      {57, 0x1E},
-                                      {60, 0x42},
-                                      {61, 0x1E},
-                                      {64, 0x51},
-                                      {65, 0x01},
-                                      {66, 0x42},
-                                      {67, 0x68},
-                                      {69, 0x80},
-                                      {70, 0x85},
-                                      {78, 0x55}});
+        const QByteArray live = QuadScreenshotRegisters(9, {{70, 0x85}});
         QTest::newRow("vog4k_plus input") << live << 0;
         QTest::newRow("vog4k_plus output") << live << 1;
         QTest::newRow("vog4k_plus hdr") << live << 2;
@@ -278,40 +221,6 @@ private slots:
         // A refresh starts no new poll.
         Refresh(w);
         QVERIFY(!poll->isActive());
-    }
-
-    // A failed register read shows the unknown status, not four locked links.
-    void failedReadShowsNothingKnown() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        rig.SetRegisters(kLive);
-        ShowStatus(w);
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        ShowStatus(w);
-        const Ui_Vog4kPlusUi& ui = Form(w);
-        for (QLabel* label : {ui.mImageSdiIn1EnabledLabel, ui.mImageSdiIn4FormatLabel,
-                              ui.mImageConnectLabel, ui.mOutputUHDFrameSpecStatusLabel}) {
-            QCOMPARE(label->text(), QString("??"));
-            QCOMPARE(label->styleSheet(), QString(kBlack));
-        }
-        QCOMPARE(Picture(ui.mImageLed1IconLabel),
-                 QPixmap(":/media/images/ledoffright.png").toImage());
-    }
-
-    // The configuration timer is a host panel timer: a disconnection stops it, and a time-out
-    // that comes anyway writes nothing.
-    void configTimerStopsWithThePanel() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        Form(w).mOutputAudioDelaySlider->setValue(20);
-        QVERIFY(ConfigTimer(w)->isActive());
-        w.Disconnect();
-        QVERIFY(!ConfigTimer(w)->isActive());
-        rig.sim.clearRecord();
-        Settle(w);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
 
     // In developer mode: the payload-ID report, the line rate, the register dump in the

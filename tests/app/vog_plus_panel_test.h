@@ -1,8 +1,10 @@
-// What the VOG-PLUS and VOG-FIBR panel tests share beyond the checks every panel passes: the
-// rows of those checks, the same for both twins, and the twins' own checks: the audio offset
-// written once it settles, the timer stopped with the panel, the audio source's two writes, the
-// offline refresh, the developer Debug tab and the Edit menu. Each twin's test file gives its
-// facts.
+// What the panel tests of the single-SDI-input models (VOG-PLUS, VOG-FIBR, JV-T-SDI) share beyond
+// the checks every panel passes: their 32-byte block and 64 status registers, the audio offset
+// written once it settles, the timer stopped with the panel, the audio source's two writes and
+// the Debug tab's absence outside developer mode (VogPlusLinePanelTest, given each model's
+// facts); then the twins' rows of those checks, the same for both, and the twins' own checks:
+// the offline refresh, the developer Debug tab and the Edit menu (VogPlusPanelTest). Each test
+// file gives its model's facts.
 #pragma once
 
 #include "audio_offset_pair.h"
@@ -65,22 +67,200 @@ inline PanelUnderTest VogPlusTwin(int type, const char* name) {
             "mImageLed1IconLabel"};
 }
 
-// The panel's offset pair.
+// The single-SDI-input panel of the type.
+inline VogPlusLinePanel& VogPlusLinePanelOf(const MainWindow& w, int type) {
+    return dynamic_cast<VogPlusLinePanel&>(w.PanelFor(type));
+}
 inline AudioOffsetPair& VogPlusOffset(const MainWindow& w, int type) {
-    Panel& panel = w.PanelFor(type);
-    if (type == kModuleVogPlus) {
-        return dynamic_cast<VogPlusPanel&>(panel).AudioOffset();
-    }
-    return dynamic_cast<VogFiberPanel&>(panel).AudioOffset();
+    return VogPlusLinePanelOf(w, type).AudioOffset();
 }
 
-class VogPlusPanelTest : public PanelTest {
+// The checks the single-SDI-input panels pass alike; the offset's limits (0 to 7 frames in
+// sixteenths) and its settling write are the line's.
+class VogPlusLinePanelTest : public PanelTest {
+    Q_OBJECT
+public:
+    // debugStem names the panel's Debug widgets ("VogPlus" in "mVogPlusDebugTab").
+    VogPlusLinePanelTest(PanelUnderTest panel, const char* debugStem)
+        : PanelTest(std::move(panel))
+        , mTwin(debugStem) {}
+
+protected:
+    // The converter connected in the panel's place: a type whose panel is another.
+    virtual SimSettings OtherConverter() const = 0;
+
+    const QString mTwin;
+
+private slots:
+    // A spin box entry: the nearest sixteenth within 0 to 7 frames, shown in both widgets and
+    // written once, when the configuration timer fires; the refresh after the write shows the
+    // module's offset and writes nothing more.
+    void audioOffsetEntry_data() {
+        QTest::addColumn<double>("frames");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2.53") << 2.53 << 40 << "2.5000";
+        QTest::newRow("0.03") << 0.03 << 0 << "0.0000";
+        QTest::newRow("7.5") << 7.5 << 112 << "7.0000";
+        QTest::newRow("-2") << -2.0 << 0 << "0.0000";
+        QTest::newRow("1.03") << 1.03 << 16 << "1.0000";
+        QTest::newRow("0.04") << 0.04 << 1 << "0.0625";
+        QTest::newRow("9") << 9.0 << 112 << "7.0000";
+    }
+    void audioOffsetEntry() {
+        QFETCH(double, frames);
+        QFETCH(int, offset);
+        QFETCH(QString, shown);
+        Rig rig(mPanel);
+        rig.sim.setConfigBlock(0, 0, Bytes(VogPlusBlock({{kOffsetByte, 5}})));
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        auto* spin = rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox");
+        spin->setValue(frames); // valueChanged(double), as the end of an entry
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), offset);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QTimer* timer = VogPlusOffset(*rig.window, mPanel.type).ConfigTimer();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 2000);
+        FirePanelTimer(timer);
+        Settle(rig.window.get());
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, offset}})));
+        QCOMPARE(spin->text(), shown);
+        QVERIFY(!timer->isActive());
+    }
+
+    // Slider moves store and show at once; the block goes out once, of the last move, when the
+    // timer fires after it.
+    void sliderMovesWriteOnce_data() {
+        QTest::addColumn<QVector<int>>("moves");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("single steps 10 to 14") << QVector<int>{10, 11, 12, 13, 14} << "0.8750";
+        QTest::newRow("steps of 8 to 40") << QVector<int>{8, 16, 24, 32, 40} << "2.5000";
+    }
+    void sliderMovesWriteOnce() {
+        QFETCH(QVector<int>, moves);
+        QFETCH(QString, shown);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        auto* slider = rig.Find<QSlider>("mOutputAudioDelaySlider");
+        QTimer* timer = VogPlusOffset(*rig.window, mPanel.type).ConfigTimer();
+        for (int value : moves) {
+            slider->setValue(value);
+            QVERIFY(timer->isActive());
+        }
+        auto* spin = rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox");
+        QCOMPARE(spin->value(), moves.last() / 16.0);
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        FirePanelTimer(timer);
+        Settle(rig.window.get());
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, moves.last()}})));
+        QVERIFY(!timer->isActive());
+    }
+
+    // A refresh shows the module's offset limited to 0 to 7 frames, with the widgets' signals
+    // blocked: nothing stored, no timer, nothing written back.
+    void offsetShownNotWritten_data() {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("spin");
+        QTest::newRow("32") << 32 << 32 << "2.0000";
+        QTest::newRow("-13") << -13 << 0 << "0.0000";
+        QTest::newRow("120") << 120 << 112 << "7.0000";
+        QTest::newRow("-112") << 0x90 << 0 << "0.0000";
+    }
+    void offsetShownNotWritten() {
+        QFETCH(int, module);
+        QFETCH(int, slider);
+        QFETCH(QString, spin);
+        const QByteArray block = Bytes(VogPlusBlock({{kOffsetByte, module}}));
+        Rig rig(mPanel);
+        rig.sim.setConfigBlock(0, 0, block);
+        QVERIFY(rig.Start());
+        Refresh(*rig.window);
+        QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), slider);
+        QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->text(), spin);
+        QVERIFY(!VogPlusOffset(*rig.window, mPanel.type).ConfigTimer()->isActive());
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(rig.sim.configBlock(0, 0), block);
+    }
+
+    // The converter goes away before the offset settles and another type is connected: the
+    // timer stops with the panel and writes nothing, even when its time-out comes late.
+    void timerStopsWithThePanel() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.Find<QSlider>("mOutputAudioDelaySlider")->setValue(40);
+        QTimer* timer = VogPlusOffset(w, mPanel.type).ConfigTimer();
+        QVERIFY(timer->isActive());
+
+        const SimSettings settings = OtherConverter();
+        const QByteArray otherBlock = settings.configBlocks.at({0, 0});
+        SimConverter other(settings);
+        QVERIFY(StartSimulator(other));
+        rig.sim.stop();
+        w.Refresh();
+        QVERIFY(WaitForSearch(w));
+        QCOMPARE(w.CurrentDeviceUi(), int(settings.identity.moduleType));
+        QVERIFY(!timer->isActive());
+        other.clearRecord();
+        FirePanelTimer(timer);
+        QCOMPARE(RequestCount(other, kWriteBlock), 0);
+        QCOMPARE(other.configBlock(0, 0), otherBlock);
+        other.stop();
+    }
+
+    // Offset edits without a module store and arm nothing.
+    void offsetWithoutModule() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.window->Disconnect();
+        rig.sim.clearRecord();
+        rig.Find<QSlider>("mOutputAudioDelaySlider")->setValue(40);
+        QVERIFY(!VogPlusOffset(*rig.window, mPanel.type).ConfigTimer()->isActive());
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+    }
+
+    // "Channels 9-16" sets SDI input 0, then channel group 1: two writes, one refresh, which
+    // shows the choice.
+    void audioSourceWritesTwice() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.sim.clearRecord();
+        auto* source = rig.Find<QComboBox>("mInputAudioSourceComboBox");
+        Choose(source, 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{7, 0x01}})));
+        QCOMPARE(rig.Codes().mid(0, 7),
+                 (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kWriteBlock, kDataPacket,
+                                  kEndTransfer, kReadBlock}));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(RequestCount(rig.sim, kReadBlock), 1);
+        QCOMPARE(source->currentIndex(), 1);
+    }
+
+    // Outside developer mode the Debug tab is gone.
+    void noDebugTabForUsers() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(0));
+        auto* tabs = rig.Find<QTabWidget>("mGroupBox");
+        QCOMPARE(tabs->count(), 5);
+        QCOMPARE(tabs->indexOf(rig.Find<QWidget>("m" + mTwin + "DebugTab")), -1);
+        QCOMPARE(VogPlusLinePanelOf(*rig.window, mPanel.type).DebugTabIndex(), -1);
+    }
+};
+
+class VogPlusPanelTest : public VogPlusLinePanelTest {
     Q_OBJECT
 public:
     // twin names the panel's own widgets ("VogPlus"); other is the twin's module type.
     VogPlusPanelTest(PanelUnderTest panel, const char* twin, int other)
-        : PanelTest(std::move(panel))
-        , mTwin(twin)
+        : VogPlusLinePanelTest(std::move(panel), twin)
         , mOther(other) {}
 
 protected:
@@ -167,141 +347,12 @@ protected:
             ":/media/images/ledred.png", "");
     }
 
-    const QString mTwin;
+    // The other twin, so that only the type tells the panels apart.
+    SimSettings OtherConverter() const override { return Converter(VogPlusTwin(mOther, "other")); }
+
     const int mOther;
 
 private slots:
-    // A spin box entry: the nearest sixteenth within 0 to 7 frames, shown in both widgets and
-    // written once, when the configuration timer fires.
-    void audioOffsetEntry_data() {
-        QTest::addColumn<double>("frames");
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("2.53") << 2.53 << 40 << "2.5000";
-        QTest::newRow("0.03") << 0.03 << 0 << "0.0000";
-        QTest::newRow("7.5") << 7.5 << 112 << "7.0000";
-        QTest::newRow("-2") << -2.0 << 0 << "0.0000";
-    }
-    void audioOffsetEntry() {
-        QFETCH(double, frames);
-        QFETCH(int, offset);
-        QFETCH(QString, shown);
-        Rig rig(mPanel);
-        rig.sim.setConfigBlock(0, 0, Bytes(VogPlusBlock({{kOffsetByte, 5}})));
-        QVERIFY(rig.Start());
-        rig.sim.clearRecord();
-        auto* spin = rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox");
-        spin->setValue(frames); // valueChanged(double), as the end of an entry
-        QCOMPARE(spin->text(), shown);
-        QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), offset);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QTimer* timer = VogPlusOffset(*rig.window, mPanel.type).ConfigTimer();
-        QVERIFY(timer->isActive());
-        QVERIFY(timer->isSingleShot());
-        QCOMPARE(timer->interval(), 2000);
-        FirePanelTimer(timer);
-        Settle(rig.window.get());
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, offset}})));
-        // The refresh after the write shows the module's offset and writes nothing more.
-        QCOMPARE(spin->text(), shown);
-        QVERIFY(!timer->isActive());
-    }
-
-    // A slider dragged from 10 to 14 in single steps gives one write, of the last step.
-    void sliderStepsWriteOnce() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        rig.sim.clearRecord();
-        auto* slider = rig.Find<QSlider>("mOutputAudioDelaySlider");
-        QTimer* timer = VogPlusOffset(*rig.window, mPanel.type).ConfigTimer();
-        for (int step = 10; step <= 14; ++step) {
-            slider->setValue(step);
-            QVERIFY(timer->isActive());
-        }
-        QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->value(), 14 / 16.0);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        FirePanelTimer(timer);
-        Settle(rig.window.get());
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{kOffsetByte, 14}})));
-    }
-
-    // Showing the module's offset never writes it back; one outside 0 to 7 frames shows limited.
-    void offsetShownNotWritten_data() {
-        QTest::addColumn<int>("module");
-        QTest::addColumn<int>("slider");
-        QTest::addColumn<QString>("spin");
-        QTest::newRow("32") << 32 << 32 << "2.0000";
-        QTest::newRow("-13") << -13 << 0 << "0.0000";
-        QTest::newRow("120") << 120 << 112 << "7.0000";
-    }
-    void offsetShownNotWritten() {
-        QFETCH(int, module);
-        QFETCH(int, slider);
-        QFETCH(QString, spin);
-        const QByteArray block = Bytes(VogPlusBlock({{kOffsetByte, module}}));
-        Rig rig(mPanel);
-        rig.sim.setConfigBlock(0, 0, block);
-        QVERIFY(rig.Start());
-        Refresh(*rig.window);
-        QCOMPARE(rig.Find<QSlider>("mOutputAudioDelaySlider")->value(), slider);
-        QCOMPARE(rig.Find<QDoubleSpinBox>("mOutputAudioDelaySpinBox")->text(), spin);
-        QVERIFY(!VogPlusOffset(*rig.window, mPanel.type).ConfigTimer()->isActive());
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(rig.sim.configBlock(0, 0), block);
-    }
-
-    // The converter goes away before the offset settles and another type is connected: the
-    // timer stops with the panel and writes nothing, even when its time-out comes late.
-    void timerStopsWithThePanel() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        rig.Find<QSlider>("mOutputAudioDelaySlider")->setValue(40);
-        QTimer* timer = VogPlusOffset(w, mPanel.type).ConfigTimer();
-        QVERIFY(timer->isActive());
-
-        // The other twin, so that only the type tells the panels apart.
-        SimConverter other(Converter(VogPlusTwin(mOther, "other")));
-        QVERIFY(StartSimulator(other));
-        rig.sim.stop();
-        w.Refresh();
-        QVERIFY(WaitForSearch(w));
-        QCOMPARE(w.CurrentDeviceUi(), mOther);
-        QVERIFY(!timer->isActive());
-        other.clearRecord();
-        FirePanelTimer(timer);
-        QCOMPARE(RequestCount(other, kWriteBlock), 0);
-        QCOMPARE(other.configBlock(0, 0), QByteArray(32, '\0'));
-        other.stop();
-    }
-
-    // Offset edits without a module store and arm nothing.
-    void offsetWithoutModule() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        rig.window->Disconnect();
-        rig.sim.clearRecord();
-        rig.Find<QSlider>("mOutputAudioDelaySlider")->setValue(40);
-        QVERIFY(!VogPlusOffset(*rig.window, mPanel.type).ConfigTimer()->isActive());
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-    }
-
-    // "Channels 9-16" sets SDI input 0, then channel group 1: two writes, one refresh.
-    void audioSourceWritesTwice() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start());
-        rig.sim.clearRecord();
-        Choose(rig.Find<QComboBox>("mInputAudioSourceComboBox"), 1);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(VogPlusBlock({{7, 0x01}})));
-        QCOMPARE(rig.Codes().mid(0, 7),
-                 (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kWriteBlock, kDataPacket,
-                                  kEndTransfer, kReadBlock}));
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
-        QCOMPARE(RequestCount(rig.sim, kReadBlock), 1);
-    }
-
     // A failed configuration read disables the 16 controls and hides the status texts, but not
     // the analog pair's label or the lamp; a good one brings them back.
     void offlineRefresh() {
@@ -364,15 +415,6 @@ private slots:
         ShowStatus(w);
         QCOMPARE(view->toPlainText(), report);
         QCOMPARE(version->text(), QString("0.0"));
-    }
-
-    // Outside developer mode the Debug tab is gone.
-    void noDebugTabForUsers() {
-        Rig rig(mPanel);
-        QVERIFY(rig.Start(0));
-        auto* tabs = rig.Find<QTabWidget>("mGroupBox");
-        QCOMPARE(tabs->count(), 5);
-        QCOMPARE(tabs->indexOf(rig.Find<QWidget>("m" + mTwin + "DebugTab")), -1);
     }
 
     // Cut, Copy and Paste of the Edit menu act on the panel's focused field.

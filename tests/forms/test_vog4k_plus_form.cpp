@@ -5,6 +5,7 @@
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
 #include "test_main.h"
+#include "test_vog4k_line_form.h"
 #include "ui_Vog4kPlusUi.h"
 
 #include <QApplication>
@@ -187,44 +188,19 @@ private slots:
         for (QObject* child : f.ui.mVog4kPlusGamutTab->children())
             if (child->isWidgetType())
                 stacked << child->objectName();
-        QCOMPARE(stacked, QStringList({"mHDRTypeLabel",
-                                       "mHDRTypeLabel_4",
-                                       "mHDRTypeLabel_2",
-                                       "mHDRTypeLabel_3",
-                                       "mHDRTypeLabel_6",
-                                       "mHDRTypeLabel_5",
-                                       "mHdrEnableComboBox",
-                                       "mGamutSelectComboBox",
-                                       "mDigitalPrimariesX2LineEdit",
-                                       "mDigitalPrimariesY2LineEdit",
-                                       "mDigitalPrimariesX0LineEdit",
-                                       "mDigitalPrimariesY0LineEdit",
-                                       "mDigitalPrimariesX1LineEdit",
-                                       "mDigitalPrimariesY1LineEdit",
-                                       "mWhitePointXLineEdit",
-                                       "mWhitePointYLineEdit",
-                                       "mMinDispMastLumLineEdit",
-                                       "mMaxDispMastLumLineEdit",
-                                       "mMaxCllLineEdit",
-                                       "mMaxFallLineEdit",
-                                       "mDigitalPrimariesX0Label",
-                                       "mDigitalPrimariesY0Label",
-                                       "mDigitalPrimariesX1Label",
-                                       "mDigitalPrimariesX2Label_2",
-                                       "mWhitePointXLabel",
-                                       "mDigitalPrimariesY1Label",
-                                       "mDigitalPrimariesY2Label",
-                                       "mWhitePointYLabel",
-                                       "mColorGamutComboTag",
-                                       "mMaxDispMastLumLabel_2",
-                                       "mMaxCllLabel",
-                                       "mMaxFallLabel",
-                                       "mHdrEnableTag_2",
-                                       "mHdrEnableTag",
-                                       "mApplyGamutButton",
-                                       "mEotfSelectComboBox",
-                                       "mShowGamutGraphCheckbox",
-                                       "mMinDispMastLumLabel"}));
+        QCOMPARE(stacked,
+                 QStringList({"mHDRTypeLabel", "mHDRTypeLabel_4", "mHDRTypeLabel_2",
+                              "mHDRTypeLabel_3", "mHDRTypeLabel_6", "mHDRTypeLabel_5",
+                              "mHdrEnableComboBox", "mGamutSelectComboBox"}) +
+                     kVog4kLineHdrFields +
+                     QStringList({"mDigitalPrimariesX0Label", "mDigitalPrimariesY0Label",
+                                  "mDigitalPrimariesX1Label", "mDigitalPrimariesX2Label_2",
+                                  "mWhitePointXLabel", "mDigitalPrimariesY1Label",
+                                  "mDigitalPrimariesY2Label", "mWhitePointYLabel",
+                                  "mColorGamutComboTag", "mMaxDispMastLumLabel_2", "mMaxCllLabel",
+                                  "mMaxFallLabel", "mHdrEnableTag_2", "mHdrEnableTag",
+                                  "mApplyGamutButton", "mEotfSelectComboBox",
+                                  "mShowGamutGraphCheckbox", "mMinDispMastLumLabel"}));
     }
 
     // Where two children overlap, the one raised later is the one shown and clicked.
@@ -267,50 +243,17 @@ private slots:
     // The chain set in the form, then the HDR controls in the order they are created.
     void focusChain_data() {
         QTest::addColumn<QStringList>("chain");
-        QTest::newRow("set chain") << QStringList{"mInputVideoSourceComboBox",
-                                                  "mInputBitDepthComboBox",
-                                                  "mInputColorSpaceComboBox",
-                                                  "mInputVideoFormatComboBox",
-                                                  "mInput3gbModeComboBox",
-                                                  "mOutputColorSpaceComboBox",
-                                                  "mOutputBitDepthComboBox",
-                                                  "mOutputRGBRangeComboBox",
-                                                  "mOutputProtocolComboBox",
-                                                  "mOutput2kCenterCutComboBox",
-                                                  "mUpdateCurrVersionLineEdit",
-                                                  "mUpdateNewVersionLineEdit",
-                                                  "mUpdatePushButton",
-                                                  "mInfoNameLineEdit",
-                                                  "mInfoTypeLineEdit",
-                                                  "mInfoAssemblyLineEdit",
-                                                  "mInfoSnLineEdit",
-                                                  "mInfoSetNamePushButton",
-                                                  "mInfoSetTypePushButton",
-                                                  "mInfoSetAssemblyPushButton",
-                                                  "mInfoSetSnPushButton",
-                                                  "mInfoRecallNamePushButton",
-                                                  "mInfoRecallTypePushButton",
-                                                  "mInfoRecallAssemblyPushButton",
-                                                  "mInfoRecallSnPushButton",
-                                                  "mGroupBox",
-                                                  "mInputRGBRangeComboBox"};
-        QTest::newRow("HDR tab") << QStringList{"mHdrEnableComboBox",
-                                                "mEotfSelectComboBox",
-                                                "mGamutSelectComboBox",
-                                                "mApplyGamutButton",
-                                                "mDigitalPrimariesX2LineEdit",
-                                                "mDigitalPrimariesY2LineEdit",
-                                                "mDigitalPrimariesX0LineEdit",
-                                                "mDigitalPrimariesY0LineEdit",
-                                                "mDigitalPrimariesX1LineEdit",
-                                                "mDigitalPrimariesY1LineEdit",
-                                                "mWhitePointXLineEdit",
-                                                "mWhitePointYLineEdit",
-                                                "mMinDispMastLumLineEdit",
-                                                "mMaxDispMastLumLineEdit",
-                                                "mMaxCllLineEdit",
-                                                "mMaxFallLineEdit",
-                                                "mShowGamutGraphCheckbox"};
+        QTest::newRow("set chain")
+            << QStringList{"mInputVideoSourceComboBox", "mInputBitDepthComboBox",
+                           "mInputColorSpaceComboBox",  "mInputVideoFormatComboBox",
+                           "mInput3gbModeComboBox",     "mOutputColorSpaceComboBox",
+                           "mOutputBitDepthComboBox",   "mOutputRGBRangeComboBox",
+                           "mOutputProtocolComboBox",   "mOutput2kCenterCutComboBox"} +
+                   kVog4kLineUpdateInfoChain;
+        QTest::newRow("HDR tab") << QStringList{"mHdrEnableComboBox", "mEotfSelectComboBox",
+                                                "mGamutSelectComboBox", "mApplyGamutButton"} +
+                                        kVog4kLineHdrFields +
+                                        QStringList{"mShowGamutGraphCheckbox"};
     }
     void focusChain() {
         QFETCH(QStringList, chain);

@@ -2,6 +2,7 @@
 // chain, the audio-offset controls, pictures and overlay stacking, translation context. The
 // VOG-FIBR form is the VOG-PLUS form with the differences listed in Twin.
 #include "panel_form_test.h"
+#include "test_vog4k_line_form.h"
 #include "ui_VogFiberUi.h"
 #include "ui_VogPlusUi.h"
 
@@ -224,33 +225,13 @@ PanelFormFacts FactsOf(const Twin& twin,
 }
 
 // Focus chain of both forms.
-const QStringList kTabOrder{"mInputBitDepthComboBox",
-                            "mInputColorSpaceComboBox",
-                            "mInputVideoFormatComboBox",
-                            "mInput3gbModeComboBox",
-                            "mOutputColorSpaceComboBox",
-                            "mOutputBitDepthComboBox",
-                            "mOutputRGBRangeComboBox",
-                            "mOutputProtocolComboBox",
-                            "mOutput2kCenterCutComboBox",
-                            "mOutputColorDitherComboBox",
-                            "mUpdateCurrVersionLineEdit",
-                            "mUpdateNewVersionLineEdit",
-                            "mUpdatePushButton",
-                            "mInfoNameLineEdit",
-                            "mInfoTypeLineEdit",
-                            "mInfoAssemblyLineEdit",
-                            "mInfoSnLineEdit",
-                            "mInfoSetNamePushButton",
-                            "mInfoSetTypePushButton",
-                            "mInfoSetAssemblyPushButton",
-                            "mInfoSetSnPushButton",
-                            "mInfoRecallNamePushButton",
-                            "mInfoRecallTypePushButton",
-                            "mInfoRecallAssemblyPushButton",
-                            "mInfoRecallSnPushButton",
-                            "mGroupBox",
-                            "mInputRGBRangeComboBox"};
+const QStringList kTabOrder =
+    QStringList{"mInputBitDepthComboBox",     "mInputColorSpaceComboBox",
+                "mInputVideoFormatComboBox",  "mInput3gbModeComboBox",
+                "mOutputColorSpaceComboBox",  "mOutputBitDepthComboBox",
+                "mOutputRGBRangeComboBox",    "mOutputProtocolComboBox",
+                "mOutput2kCenterCutComboBox", "mOutputColorDitherComboBox"} +
+    kVog4kLineUpdateInfoChain;
 
 } // namespace
 
