@@ -3,38 +3,23 @@
 #pragma once
 
 #include "status_text.h"
+#include "vog_plus_line_status.h"
 
 class CJvTSdi;
 
 // Everything the panel shows of one status refresh that the registers and the model decide,
-// named after its labels. (The input RGB range and audio source labels repeat their combo
-// boxes' texts; the panel fills them.)
-struct JvTSdiStatus {
-    // Input tab
-    StatusText inputColorSpace;
-    StatusText inputBitDepth;
-    StatusText input3gbMode;
-    StatusText inputVideoFormat;
-    // Output tab
-    StatusText outputColorSpace;
-    StatusText outputBitDepth;
-    StatusText outputColorRange;
-    StatusText output2kCenterCut;
+// named after its labels: the line's, then its own. (The input RGB range and audio source
+// labels repeat their combo boxes' texts; the panel fills them.)
+struct JvTSdiStatus : VogPlusLineStatus {
     StatusText outputColorDither; // the requested dithering, in black
-    // Audio tab
-    StatusText outputAudioChannels;
     // Picture overlay
-    StatusText imageSdiIn1Format;
-    StatusText imageConnect;
     StatusText imageHdBaseTProtocol;
     StatusText imageHdBaseTOutFormat;
     StatusText imageHdBaseTBitDepth;
     StatusText imageHdBaseTOutColorSpace;
     StatusText imageHdBaseTOutColorRange;
-    QString imageDither; // not coloured
     StatusText imageHdBaseT2kCrop;
     StatusText imageHdBaseTOutAudioCh;
-    QString ledIcon; // picture of mImageLed1IconLabel, right-facing
 };
 
 // Decodes status registers 0 to 63 together with the model's settings.

@@ -17,57 +17,39 @@
 //   32..39  max min cll fall                    luminance values, 16 bits each, low byte first
 // The factory settings give 13 zero bytes, then 40 02 00 C2 33 C4 86 4C 1D B8 0B D0 84 80 3E 13
 // 3D 42 40 E8 03 05 00 E8 03 90 01 and two zero bytes.
-const SettingTable<CVog12G::kFieldCount> CVog12G::kLayout = {{
-    {"_inputVideoFormat", kInputFormatAuto, {{1, 0, 2}}},
-    {"_inputVideoBitDepth", kInputBitDepthAuto, {{1, 5, 2}}},
-    {"_inputVideoColor", kInputColorAuto, {{1, 2, 3}}},
-    {"_inputVideoRGBRange", kInputRangeAuto, {{3, 2, 2}}},
-    {"_inputLinkMode", kLinkModeAuto, {{2, 4, 3}}},
-    // The factory reset keeps the priority, and so does a preset without its key.
-    {"_switchOverMode", kSwitchOverLastValid, {{2, 2, 2}}, BitCoding::kValue, kKeptByFactory},
-    {"_inputMapping", kMappingAuto, {{3, 0, 2}}},
-    {"_outputVideoColor", kOutputColorAuto, {{4, 0, 3}}},
-    {"_outputVideoBitDepth", kOutputBitDepthAuto, {{4, 4, 2}}},
-    {"_outputVideoRGBRange", kOutputRangeAuto, {{4, 6, 2}}},
-    {"_outputVideoMode", kOutputModeAuto, {{5, 0, 2}}},
-    {"_videoSource", kSourceAutoSwitchOver, {{2, 0, 2}}},
-    {"_outputVideo2K", kOutput2KAuto, {{5, 2, 2}}},
-    {"_outputUHDFrameSpec", kUHDFrameSpecAuto, {{5, 4, 2}}},
-    {"_outputAudioDelay", 0, {{8, 0, 8}}, BitCoding::kSigned, kByteStored},
-    {"_outputAnalogAudioChnls", kAnalogChannels1And2, {{7, 1, 3}}},
-    {"_inputAudioChannelSrc", kAudioChannels1To8, {{7, 0, 1}}},
-    {"_outputAudioChannels", kOutputAudioAuto, {{7, 6, 2}}},
-    HdrValueRow("_maxDispLum", 1000, 32),
-    HdrValueRow("_minDispLum", 5, 34),
-    HdrValueRow("_maxCll", 1000, 36),
-    HdrValueRow("_maxFall", 400, 38),
-    {"_HdrEnabled", kHdrOff, {{13, 6, 2}}},
-    {"_colorimetry", kColorimetryAuto, {{13, 1, 3}}},
-    {"_Eotf", kEotfPQ, {{14, 0, 3}}},
-    // "P to PsF" has no place in the block and no key: the setter re-sends the block.
-    {nullptr, kPsFOff, {}, BitCoding::kValue, kKeptByFactory},
-    // The factory gamut: DCI-P3 primaries, D65 white point.
-    HdrValueRow(nullptr, 13250, 16),
-    HdrValueRow(nullptr, 34500, 18),
-    HdrValueRow(nullptr, 7500, 20),
-    HdrValueRow(nullptr, 3000, 22),
-    HdrValueRow(nullptr, 34000, 24),
-    HdrValueRow(nullptr, 16000, 26),
-    HdrValueRow(nullptr, 15635, 28),
-    HdrValueRow(nullptr, 16450, 30),
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-}};
+const SettingTable<CVog12G::kFieldCount> CVog12G::kLayout = Vog4kLineLayout(
+    {
+        {"_inputVideoFormat", kInputFormatAuto, {{1, 0, 2}}},
+        {"_inputVideoBitDepth", kInputBitDepthAuto, {{1, 5, 2}}},
+        {"_inputVideoColor", kInputColorAuto, {{1, 2, 3}}},
+        {"_inputVideoRGBRange", kInputRangeAuto, {{3, 2, 2}}},
+        {"_inputLinkMode", kLinkModeAuto, {{2, 4, 3}}},
+        // The factory reset keeps the priority, and so does a preset without its key.
+        {"_switchOverMode", kSwitchOverLastValid, {{2, 2, 2}}, BitCoding::kValue, kKeptByFactory},
+        {"_inputMapping", kMappingAuto, {{3, 0, 2}}},
+        {"_outputVideoColor", kOutputColorAuto, {{4, 0, 3}}},
+        {"_outputVideoBitDepth", kOutputBitDepthAuto, {{4, 4, 2}}},
+        {"_outputVideoRGBRange", kOutputRangeAuto, {{4, 6, 2}}},
+        {"_outputVideoMode", kOutputModeAuto, {{5, 0, 2}}},
+        {"_videoSource", kSourceAutoSwitchOver, {{2, 0, 2}}},
+        {"_outputVideo2K", kOutput2KAuto, {{5, 2, 2}}},
+        {"_outputUHDFrameSpec", kUHDFrameSpecAuto, {{5, 4, 2}}},
+        {"_outputAudioDelay", 0, {{8, 0, 8}}, BitCoding::kSigned, kByteStored},
+        {"_outputAnalogAudioChnls", kAnalogChannels1And2, {{7, 1, 3}}},
+        {"_inputAudioChannelSrc", kAudioChannels1To8, {{7, 0, 1}}},
+        {"_outputAudioChannels", kOutputAudioAuto, {{7, 6, 2}}},
+    },
+    // HDR on: two bits, 1 off and 2 on; the EOTF PQ from the factory.
+    {"_HdrEnabled", kHdrOff, {{13, 6, 2}}}, kEotfPQ,
+    {
+        // "P to PsF" has no place in the block and no key: the setter re-sends the block.
+        {nullptr, kPsFOff, {}, BitCoding::kValue, kKeptByFactory},
+        {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
+    });
 
 CVog12G::CVog12G(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     // Address 8 bit 6 and address 16 bit 5 belong to the module: sent back as read.
-    : CVog4kLineModel(engine, fpgaID, blockID, kLayout, {{5, 6, 1}, {13, 5, 1}}) {
-    ClearToFactoryDefaults();
-    // Until the panel's first refresh takes the module's chromaticities as the custom gamut.
-    Store(kLoadCustom, 1, false);
-}
+    : CVog4kLineModel(engine, fpgaID, blockID, kLayout, {{5, 6, 1}, {13, 5, 1}}) {}
 
 int CVog12G::StreamOutFPGA(CCommProtocol& protocol) const {
     return StreamOutToRegisters(protocol);

@@ -50,7 +50,7 @@ struct Vog12GCodes : Vog4kLineCodes, Vog4kHdrCodes {
 // comes up after the module answers: writes on either path and the status reads wait for it
 // (the FPGA-alive gate).
 class CVog12G
-    : public CVog4kLineModel<CVog12G, Vog12GCodes, CFpgaGated<CSettingsBlock<38, 42, 3>>> {
+    : public CVog4kLineModel<CVog12G, Vog12GCodes, CFpgaGated<CSettingsBlock<38, 42, 3>>, 18> {
 public:
     CVog12G(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
     // The direct path: the whole block into FPGA registers 3 to 44, in one exchange; refused,
@@ -91,7 +91,8 @@ public:
     bool GetFreshlyUpdated() const { return Value(kFresh) != 0; }
 
 private:
-    // Settings in Save order, then those presets do not hold; the index of each in the table.
+    // Its settings in Save order before the line's (Vog4kLineFields); the index of each in the
+    // table.
     enum Field {
         kInFormat,
         kInDepth,
@@ -111,31 +112,14 @@ private:
         kAnalog,
         kAudioGroup,
         kAudioChannels,
-        kMaxLum,
-        kMinLum,
-        kMaxCll,
-        kMaxFall,
-        kHdr,
-        kColorimetry,
-        kEotf,
-        kPsF, // "P to PsF": stored only
-        kX0,  // the chromaticities in HdrField order: sent, not saved
-        kY0,
-        kX1,
-        kY1,
-        kX2,
-        kY2,
-        kWhiteX,
-        kWhiteY,
-        kCustomSel, // the HDR tab's and the update's flags: neither sent nor saved
-        kAllowCustom,
-        kLoadCustom,
-        kFresh,
-        kFieldCount
+        kOwnCount
     };
+    static_assert(std::size_t(kOwnCount) == kMaxLum, "the line's rows follow its own");
+    // After the line's: "P to PsF", stored only; the update's flag, neither sent nor saved.
+    enum { kPsF = kLineEnd, kFresh, kFieldCount };
     static const SettingTable<kFieldCount> kLayout;
     template <class, class>
     friend class CHdrSettings;
-    template <class, class, class>
+    template <class, class, class, std::size_t>
     friend class CVog4kLineModel;
 };

@@ -16,50 +16,32 @@
 //   32..39  max min cll fall                    luminance values, 16 bits each, low byte first
 // The factory settings give 16 zero bytes, then C2 33 C4 86 4C 1D B8 0B D0 84 80 3E 13 3D 42 40
 // E8 03 05 00 E8 03 90 01 and two zero bytes.
-const SettingTable<CVog4k::kFieldCount> CVog4k::kLayout = {{
-    {"_inputVideoFormat", kInputFormatAuto, {{0, 0, 2}}},
-    {"_inputVideoBitDepth", kInputBitDepthAuto, {{0, 5, 2}}},
-    {"_inputVideoColor", kInputColorAuto, {{0, 2, 3}}},
-    {"_inputVideoRGBRange", kInputRangeSMPTE, {{0, 7, 1}}},
-    {"_inputLinkMode", kLinkModeAuto, {{1, 4, 3}}},
-    {"_inputMapping", kMappingAuto, {{2, 0, 2}}},
-    {"_outputVideoFormat", kOutputFormatAuto, {{3, 2, 2}}},
-    {"_outputVideoBitDepth", kOutputBitDepthAuto, {{3, 4, 2}}},
-    {"_outputVideoRGBRange", kOutputRangeAuto, {{3, 6, 2}}},
-    {"_outputVideoMode", kOutputModeAuto, {{3, 0, 2}}},
-    {"_videoSource", kVideoSourceAuto, {{1, 0, 3}}},
-    {"_outputVideo2K", kOutput2KAuto, {{4, 2, 2}}},
-    {"_outputVideoDitherMode", 0, {{4, 4, 1}}, BitCoding::kFlag},
-    {"_outputUHDFrameSpec", kUHDFrameDrop, {{4, 6, 1}}},
-    {"_outputAudioDelay", 0, {{8, 0, 8}}, BitCoding::kSigned, kByteStored},
-    {"_inputAudioChannelSource", kAudioChannels1To8, {{7, 0, 1}}},
-    {"_inputAudioSDISource", kAudioSdi1, {{7, 4, 2}}},
-    {"_outputAudioChannels", kOutputAudioAuto, {{7, 6, 2}}},
-    HdrValueRow("_maxDispLum", 1000, 32),
-    HdrValueRow("_minDispLum", 5, 34),
-    HdrValueRow("_maxCll", 1000, 36),
-    HdrValueRow("_maxFall", 400, 38),
-    {"_HdrEnabled", 0, {{4, 7, 1}}, BitCoding::kFlag, kTruthKey},
-    {"_colorimetry", kColorimetryAuto, {{13, 1, 3}}},
-    {"_Eotf", kEotfSdr, {{14, 0, 3}}},
-    {nullptr, 0, {{4, 1, 1}}, BitCoding::kFlag},
-    // The factory gamut: DCI-P3 primaries, D65 white point.
-    HdrValueRow(nullptr, 13250, 16),
-    HdrValueRow(nullptr, 34500, 18),
-    HdrValueRow(nullptr, 7500, 20),
-    HdrValueRow(nullptr, 3000, 22),
-    HdrValueRow(nullptr, 34000, 24),
-    HdrValueRow(nullptr, 16000, 26),
-    HdrValueRow(nullptr, 15635, 28),
-    HdrValueRow(nullptr, 16450, 30),
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-}};
+const SettingTable<CVog4k::kFieldCount> CVog4k::kLayout = Vog4kLineLayout(
+    {
+        {"_inputVideoFormat", kInputFormatAuto, {{0, 0, 2}}},
+        {"_inputVideoBitDepth", kInputBitDepthAuto, {{0, 5, 2}}},
+        {"_inputVideoColor", kInputColorAuto, {{0, 2, 3}}},
+        {"_inputVideoRGBRange", kInputRangeSMPTE, {{0, 7, 1}}},
+        {"_inputLinkMode", kLinkModeAuto, {{1, 4, 3}}},
+        {"_inputMapping", kMappingAuto, {{2, 0, 2}}},
+        {"_outputVideoFormat", kOutputFormatAuto, {{3, 2, 2}}},
+        {"_outputVideoBitDepth", kOutputBitDepthAuto, {{3, 4, 2}}},
+        {"_outputVideoRGBRange", kOutputRangeAuto, {{3, 6, 2}}},
+        {"_outputVideoMode", kOutputModeAuto, {{3, 0, 2}}},
+        {"_videoSource", kVideoSourceAuto, {{1, 0, 3}}},
+        {"_outputVideo2K", kOutput2KAuto, {{4, 2, 2}}},
+        {"_outputVideoDitherMode", 0, {{4, 4, 1}}, BitCoding::kFlag},
+        {"_outputUHDFrameSpec", kUHDFrameDrop, {{4, 6, 1}}},
+        {"_outputAudioDelay", 0, {{8, 0, 8}}, BitCoding::kSigned, kByteStored},
+        {"_inputAudioChannelSource", kAudioChannels1To8, {{7, 0, 1}}},
+        {"_inputAudioSDISource", kAudioSdi1, {{7, 4, 2}}},
+        {"_outputAudioChannels", kOutputAudioAuto, {{7, 6, 2}}},
+    },
+    // HDR on: a flag whose preset value is "true" or "false"; the EOTF SDR from the factory.
+    {"_HdrEnabled", 0, {{4, 7, 1}}, BitCoding::kFlag, kTruthKey}, kEotfSdr,
+    {
+        {nullptr, 0, {{4, 1, 1}}, BitCoding::kFlag},
+    });
 
 CVog4k::CVog4k(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CVog4kQuadModel(engine, fpgaID, blockID, kLayout) {
-    ClearToFactoryDefaults();
-    // Until the panel's first refresh takes the module's chromaticities as the custom gamut.
-    Store(kLoadCustom, 1, false);
-}
+    : CVog4kQuadModel(engine, fpgaID, blockID, kLayout) {}

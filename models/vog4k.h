@@ -14,7 +14,7 @@ struct Vog4kCodes : Vog4kQuadCodes {
 };
 
 // Its block holds configuration addresses 3 to 44; GetConfigByte takes the address.
-class CVog4k : public CVog4kQuadModel<CVog4k, Vog4kCodes, CSettingsBlock<37, 42, 3>> {
+class CVog4k : public CVog4kQuadModel<CVog4k, Vog4kCodes, CSettingsBlock<37, 42, 3>, 18> {
 public:
     CVog4k(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
@@ -23,7 +23,8 @@ public:
     void SetOutputVideoDitherMode(bool on) { Store(kDither, on ? 1 : 0); }
 
 private:
-    // Settings in Save order, then those presets do not hold; the index of each in the table.
+    // Its settings in Save order before the line's (Vog4kLineFields); the index of each in the
+    // table.
     enum Field {
         kInFormat,
         kInDepth,
@@ -43,32 +44,16 @@ private:
         kAudioGroup,
         kAudioSdi,
         kAudioChannels,
-        kMaxLum,
-        kMinLum,
-        kMaxCll,
-        kMaxFall,
-        kHdr,
-        kColorimetry,
-        kEotf,
-        kRetained, // bit 1 of address 7, sent back as read
-        kX0,       // the chromaticities in HdrField order: sent, not saved
-        kY0,
-        kX1,
-        kY1,
-        kX2,
-        kY2,
-        kWhiteX,
-        kWhiteY,
-        kCustomSel, // the HDR tab's flags: neither sent nor saved
-        kAllowCustom,
-        kLoadCustom,
-        kFieldCount
+        kOwnCount
     };
+    static_assert(std::size_t(kOwnCount) == kMaxLum, "the line's rows follow its own");
+    // After the line's: bit 1 of address 7, sent back as read.
+    enum { kRetained = kLineEnd, kFieldCount };
     static const SettingTable<kFieldCount> kLayout;
     template <class, class>
     friend class CHdrSettings;
-    template <class, class, class>
+    template <class, class, class, std::size_t>
     friend class CVog4kLineModel;
-    template <class, class, class>
+    template <class, class, class, std::size_t>
     friend class CVog4kQuadModel;
 };

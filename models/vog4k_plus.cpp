@@ -28,55 +28,38 @@ const char kHdrKey[] = "_HdrEnabled";
 //   32..39  max min cll fall                    luminance values, 16 bits each, low byte first
 // The factory settings give 14 zero bytes, 02 (EOTF PQ), a zero byte, then C2 33 C4 86 4C 1D
 // B8 0B D0 84 80 3E 13 3D 42 40 E8 03 05 00 E8 03 90 01 and two zero bytes.
-const SettingTable<CVog4kPlus::kFieldCount> CVog4kPlus::kLayout = {{
-    {"_inputVideoFormat", kInputFormatAuto, {{0, 0, 2}}},
-    {"_inputVideoBitDepth", kInputBitDepthAuto, {{0, 5, 2}}},
-    {"_inputVideoColor", kInputColorAuto, {{0, 2, 3}}},
-    {"_inputVideoRGBRange", kInputRangeSMPTE, {{0, 7, 1}}},
-    {"_inputLinkMode", kLinkModeAuto, {{1, 4, 3}}},
-    {"_inputMapping", kMappingAuto, {{2, 0, 2}}},
-    {"_outputVideoFormat", kOutputFormatAuto, {{3, 2, 2}, {4, 1, 1, 2}}},
-    {"_outputVideoBitDepth", kOutputBitDepthAuto, {{3, 4, 2}}},
-    {"_outputVideoRGBRange", kOutputRangeAuto, {{3, 6, 2}}},
-    {"_outputVideoMode", kOutputModeAuto, {{3, 0, 2}}},
-    {"_output6GDisabled", 0, {{4, 1, 1}}, BitCoding::kValue, kKeptByFactory | kReadOnly},
-    {"_videoSource", kVideoSourceAuto, {{1, 0, 3}}},
-    {"_outputVideo2K", kOutput2KAuto, {{4, 2, 2}}},
-    {"_outputUHDFrameSpec", kUHDFrameSpecAuto, {{4, 5, 2}}},
-    {"_outputAudioDelay", 0, {{8, 0, 8}}, BitCoding::kSigned, kByteStored},
-    {"_inputAudioChannelSource", kAudioChannels1To8, {{7, 0, 1}}},
-    {"_inputAudioFollowVideo", 0, {{7, 1, 1}}, BitCoding::kFlag},
-    {"_inputAudioSDISource", kAudioSdi1, {{7, 4, 2}}},
-    {"_outputAudioChannels", kOutputAudioAuto, {{7, 6, 2}}},
-    HdrValueRow("_maxDispLum", 1000, 32),
-    HdrValueRow("_minDispLum", 5, 34),
-    HdrValueRow("_maxCll", 1000, 36),
-    HdrValueRow("_maxFall", 400, 38),
-    {kHdrKey, 0, {{4, 7, 1}}, BitCoding::kFlag},
-    {"_colorimetry", kColorimetryAuto, {{13, 1, 3}}},
-    {"_Eotf", kEotfPQ, {{14, 0, 3}}},
-    {nullptr, 0, {{4, 4, 1}}, BitCoding::kFlag},
-    // The factory gamut: DCI-P3 primaries, D65 white point.
-    HdrValueRow(nullptr, 13250, 16),
-    HdrValueRow(nullptr, 34500, 18),
-    HdrValueRow(nullptr, 7500, 20),
-    HdrValueRow(nullptr, 3000, 22),
-    HdrValueRow(nullptr, 34000, 24),
-    HdrValueRow(nullptr, 16000, 26),
-    HdrValueRow(nullptr, 15635, 28),
-    HdrValueRow(nullptr, 16450, 30),
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-    {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
-}};
+const SettingTable<CVog4kPlus::kFieldCount> CVog4kPlus::kLayout = Vog4kLineLayout(
+    {
+        {"_inputVideoFormat", kInputFormatAuto, {{0, 0, 2}}},
+        {"_inputVideoBitDepth", kInputBitDepthAuto, {{0, 5, 2}}},
+        {"_inputVideoColor", kInputColorAuto, {{0, 2, 3}}},
+        {"_inputVideoRGBRange", kInputRangeSMPTE, {{0, 7, 1}}},
+        {"_inputLinkMode", kLinkModeAuto, {{1, 4, 3}}},
+        {"_inputMapping", kMappingAuto, {{2, 0, 2}}},
+        {"_outputVideoFormat", kOutputFormatAuto, {{3, 2, 2}, {4, 1, 1, 2}}},
+        {"_outputVideoBitDepth", kOutputBitDepthAuto, {{3, 4, 2}}},
+        {"_outputVideoRGBRange", kOutputRangeAuto, {{3, 6, 2}}},
+        {"_outputVideoMode", kOutputModeAuto, {{3, 0, 2}}},
+        {"_output6GDisabled", 0, {{4, 1, 1}}, BitCoding::kValue, kKeptByFactory | kReadOnly},
+        {"_videoSource", kVideoSourceAuto, {{1, 0, 3}}},
+        {"_outputVideo2K", kOutput2KAuto, {{4, 2, 2}}},
+        {"_outputUHDFrameSpec", kUHDFrameSpecAuto, {{4, 5, 2}}},
+        {"_outputAudioDelay", 0, {{8, 0, 8}}, BitCoding::kSigned, kByteStored},
+        {"_inputAudioChannelSource", kAudioChannels1To8, {{7, 0, 1}}},
+        {"_inputAudioFollowVideo", 0, {{7, 1, 1}}, BitCoding::kFlag},
+        {"_inputAudioSDISource", kAudioSdi1, {{7, 4, 2}}},
+        {"_outputAudioChannels", kOutputAudioAuto, {{7, 6, 2}}},
+    },
+    // HDR on: a flag held in presets as a number (older ones as a text, see Load); the EOTF PQ
+    // from the factory.
+    {kHdrKey, 0, {{4, 7, 1}}, BitCoding::kFlag}, kEotfPQ,
+    {
+        {nullptr, 0, {{4, 4, 1}}, BitCoding::kFlag},
+        {nullptr, 0, {}, BitCoding::kValue, kKeptByFactory},
+    });
 
 CVog4kPlus::CVog4kPlus(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
-    : CVog4kQuadModel(engine, fpgaID, blockID, kLayout) {
-    ClearToFactoryDefaults();
-    // Until the panel's first refresh takes the module's chromaticities as the custom gamut.
-    Store(kLoadCustom, 1, false);
-}
+    : CVog4kQuadModel(engine, fpgaID, blockID, kLayout) {}
 
 void CVog4kPlus::Save(QSettings& settings) const {
     settings.setValue(QLatin1String(kVersionKey), kPresetVersion);

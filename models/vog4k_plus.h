@@ -34,7 +34,8 @@ struct Vog4kPlusCodes : Vog4kQuadCodes {
 };
 
 // Its block holds configuration addresses 3 to 44; GetConfigByte takes the address.
-class CVog4kPlus : public CVog4kQuadModel<CVog4kPlus, Vog4kPlusCodes, CSettingsBlock<39, 42, 3>> {
+class CVog4kPlus
+    : public CVog4kQuadModel<CVog4kPlus, Vog4kPlusCodes, CSettingsBlock<39, 42, 3>, 19> {
 public:
     // The preset format version Save writes ("VERSION").
     static constexpr int kPresetVersion = 2;
@@ -56,7 +57,8 @@ public:
     bool GetFreshlyUpdated() { return Value(kFresh) != 0; }
 
 private:
-    // Settings in Save order, then those presets do not hold; the index of each in the table.
+    // Its settings in Save order before the line's (Vog4kLineFields); the index of each in the
+    // table.
     enum Field {
         kInFormat,
         kInDepth,
@@ -77,33 +79,17 @@ private:
         kFollow,
         kAudioSdi,
         kAudioChannels,
-        kMaxLum,
-        kMinLum,
-        kMaxCll,
-        kMaxFall,
-        kHdr,
-        kColorimetry,
-        kEotf,
-        kRetained, // bit 4 of address 7, sent back as read
-        kX0,       // the chromaticities in HdrField order: sent, not saved
-        kY0,
-        kX1,
-        kY1,
-        kX2,
-        kY2,
-        kWhiteX,
-        kWhiteY,
-        kCustomSel, // the HDR tab's and the update's flags: neither sent nor saved
-        kAllowCustom,
-        kLoadCustom,
-        kFresh,
-        kFieldCount
+        kOwnCount
     };
+    static_assert(std::size_t(kOwnCount) == kMaxLum, "the line's rows follow its own");
+    // After the line's: bit 4 of address 7, sent back as read; the update's flag, neither sent
+    // nor saved.
+    enum { kRetained = kLineEnd, kFresh, kFieldCount };
     static const SettingTable<kFieldCount> kLayout;
     template <class, class>
     friend class CHdrSettings;
-    template <class, class, class>
+    template <class, class, class, std::size_t>
     friend class CVog4kLineModel;
-    template <class, class, class>
+    template <class, class, class, std::size_t>
     friend class CVog4kQuadModel;
 };

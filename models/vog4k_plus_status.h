@@ -3,48 +3,16 @@
 #pragma once
 
 #include "status_text.h"
-#include "vog4k_family_status.h"
+#include "vog4k_quad_registers.h"
 
 class CVog4kPlus;
 
-// Everything the VOG-4K-P panel shows of one status refresh, named after its labels.
-struct Vog4kPlusStatus {
-    // Input tab
-    StatusText inputVideoSource;
-    StatusText inputColorSpace;
-    StatusText inputBitDepth;
-    StatusText inputRGBRange;
-    StatusText input3gbMode;
-    StatusText inputVideoFormat;
-    StatusText inputMapping;
-    // Output tab
-    StatusText outputColorSpace;
-    StatusText outputUHDFrameSpec; // "HDMI 2.0\n18 Gbps Max"
-    StatusText outputBitDepth;
+// Everything the VOG-4K-P panel shows of one status refresh, named after its labels: the
+// quad-link models', then its own.
+struct Vog4kPlusStatus : Vog4kQuadStatus {
     StatusText outputWhatDropped; // what the output gave up: "Frame Rate", "Bit Depth"
-    StatusText outputColorRange;
-    StatusText outputProtocol;
-    StatusText output2kCenterCut;
-    // Audio tab
-    StatusText inputAudioSource;
     StatusText inputAudioChannel;
-    StatusText outputAudioChannels;
-    // Picture: the four SDI inputs.
-    SdiInputBlocks sdiInputs;
-    // Picture: the HDMI output side.
-    StatusText imageConnect;
-    StatusText imageHdmiProtocol;
-    StatusText imageHdmiOutFormat;
-    StatusText imageHdmiBitDepth;
-    StatusText imageHdmiOutColorSpace;
-    StatusText imageHdmiOutColorRange;
-    bool imageHdmiOutColorRangeVisible = false; // 4:4:4 RGB output only
-    QString imageHdmi2kCrop;                    // keeps its colour
-    StatusText imageHdmiOutAudioCh;
     QString hdmiLineRate; // developers' read-out
-    // The HDR tab's boxes follow the model.
-    int hdrEnableIndex = 0;
-    int eotfIndex = 0;
 };
 
 // Decodes status registers 48 to 79 together with the model's settings.

@@ -46,3 +46,40 @@ inline QString OutColorText(unsigned code) {
 }
 
 } // namespace vog4k_quad_registers
+
+// The labels both quad-link models show, named after them; each model's status adds its own.
+struct Vog4kQuadStatus {
+    // Input tab
+    StatusText inputVideoSource;
+    StatusText inputColorSpace;
+    StatusText inputBitDepth;
+    StatusText inputRGBRange;
+    StatusText input3gbMode;
+    StatusText inputVideoFormat;
+    StatusText inputMapping;
+    // Output tab
+    StatusText outputColorSpace;
+    StatusText outputUHDFrameSpec;
+    StatusText outputBitDepth;
+    StatusText outputColorRange;
+    StatusText outputProtocol;
+    StatusText output2kCenterCut;
+    // Audio tab
+    StatusText inputAudioSource;
+    StatusText outputAudioChannels;
+    // Picture: the four SDI inputs.
+    SdiInputBlocks sdiInputs;
+    // Picture: the HDMI output side.
+    StatusText imageConnect;
+    StatusText imageHdmiProtocol;
+    StatusText imageHdmiOutFormat;
+    StatusText imageHdmiBitDepth;
+    StatusText imageHdmiOutColorSpace;
+    StatusText imageHdmiOutColorRange;
+    bool imageHdmiOutColorRangeVisible = false; // 4:4:4 RGB output only
+    QString imageHdmi2kCrop;                    // keeps its colour
+    StatusText imageHdmiOutAudioCh;
+    // The HDR tab's boxes follow the model.
+    int hdrEnableIndex = 0;
+    int eotfIndex = 0;
+};

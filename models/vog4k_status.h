@@ -3,47 +3,15 @@
 #pragma once
 
 #include "status_text.h"
-#include "vog4k_family_status.h"
+#include "vog4k_quad_registers.h"
 
 class CVog4k;
 
-// Everything the VOG-4K panel shows of one status refresh, named after its labels.
-struct Vog4kStatus {
-    // Input tab
-    StatusText inputVideoSource;
-    StatusText inputColorSpace;
-    StatusText inputBitDepth;
-    StatusText inputRGBRange;
-    StatusText input3gbMode;
-    StatusText inputVideoFormat;
-    StatusText inputMapping;
-    // Output tab
-    StatusText outputColorSpace;
-    StatusText outputUHDFrameSpec;
-    StatusText outputBitDepth;
-    StatusText outputColorRange;
-    StatusText outputProtocol;
-    StatusText output2kCenterCut;
+// Everything the VOG-4K panel shows of one status refresh, named after its labels: the quad-link
+// models', then its own.
+struct Vog4kStatus : Vog4kQuadStatus {
     QString outputColorDither; // keeps its colour
-    // Audio tab
-    StatusText inputAudioSource;
-    StatusText outputAudioChannels;
-    // Picture: the four SDI inputs.
-    SdiInputBlocks sdiInputs;
-    // Picture: the HDMI output side.
-    StatusText imageConnect;
-    StatusText imageHdmiProtocol;
-    StatusText imageHdmiOutFormat;
-    StatusText imageHdmiBitDepth;
-    StatusText imageHdmiOutColorSpace;
-    StatusText imageHdmiOutColorRange;
-    bool imageHdmiOutColorRangeVisible = false; // 4:4:4 RGB output only
-    QString imageDither;                        // keeps its colour
-    QString imageHdmi2kCrop;                    // keeps its colour
-    StatusText imageHdmiOutAudioCh;
-    // The HDR tab's boxes follow the model.
-    int hdrEnableIndex = 0;
-    int eotfIndex = 0;
+    QString imageDither;       // keeps its colour
 };
 
 // Decodes status registers 0 to 78 together with the model's settings.

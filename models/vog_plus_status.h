@@ -3,39 +3,24 @@
 #pragma once
 
 #include "status_text.h"
+#include "vog_plus_line_status.h"
 
 class CVogPlus;
 
 // Everything the panel shows of one status refresh that the registers and the model decide,
-// named after its labels. (The RGB range, audio source and analog pair labels repeat their
-// combo boxes' texts; the panel fills them.)
-struct VogPlusStatus {
-    // Input tab
-    StatusText inputColorSpace;
-    StatusText inputBitDepth;
-    StatusText input3gbMode;
-    StatusText inputVideoFormat;
-    // Output tab
-    StatusText outputColorSpace;
-    StatusText outputBitDepth;
-    StatusText outputColorRange;
+// named after its labels: the line's, then its own. (The RGB range, audio source and analog
+// pair labels repeat their combo boxes' texts; the panel fills them.)
+struct VogPlusStatus : VogPlusLineStatus {
     StatusText outputProtocol;
-    StatusText output2kCenterCut;
     QString outputColorDither; // the requested dithering; its colour is the form's
-    // Audio tab
-    StatusText outputAudioChannels;
     // Picture overlay
-    StatusText imageSdiIn1Format;
-    StatusText imageConnect;
     StatusText imageHdmiProtocol;
     StatusText imageHdmiOutFormat;
     StatusText imageHdmiBitDepth;
     StatusText imageHdmiOutColorSpace;
     StatusText imageHdmiOutColorRange;
-    QString imageDither;     // not coloured
     QString imageHdmi2kCrop; // not coloured
     StatusText imageHdmiOutAudioCh;
-    QString ledIcon; // picture of mImageLed1IconLabel
     // Debug tab: the FPGA version, "major.minor" in decimal
     QString fpgaVersion;
 };

@@ -5,6 +5,7 @@
 #include "model_rig.h"
 #include "module_ids.h"
 #include "test_main.h"
+#include "vog4k_line_settings.h"
 #include "vog4k_plus.h"
 
 #include <QtTest>
@@ -19,17 +20,12 @@ using M = CVog4kPlus;
 
 // The factory block, configuration addresses 3 to 44: EOTF PQ, the DCI-P3 D65 gamut and the
 // factory luminance values.
-const QByteArray kFactoryBlock = QByteArray(14, '\0') + QByteArray::fromHex("0200") +
-                                 QByteArray::fromHex("C233C4864C1DB80BD084803E133D4240E8030500"
-                                                     "E8039001") +
-                                 QByteArray(2, '\0');
+const QByteArray kFactoryBlock =
+    QByteArray(14, '\0') + QByteArray::fromHex("0200") + Vog4kLineFactoryTail();
 
 // The factory block with the given configuration addresses holding the given bytes, as hex.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block = kFactoryBlock;
-    for (const auto& [address, byte] : addressBytes)
-        block[address - 3] = char(byte);
-    return Hex(block);
+    return Vog4kLineBlock(kFactoryBlock, addressBytes);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "model_check.h"
 #include "module_ids.h"
-#include "sim_helpers.h"
 #include "vog12g.h"
+#include "vog4k_line_settings.h"
 
 #include <initializer_list>
 #include <utility>
@@ -19,45 +19,24 @@ const Values kVog12GFactory = {0, 0, 0, 0, 0, 0,    0, 0,    0,   0, 0, 0, 0,
                                0, 0, 0, 0, 0, 1000, 5, 1000, 400, 1, 0, 2};
 
 // The factory block, configuration addresses 3 to 44.
-const QByteArray kVog12GFactoryBlock = QByteArray(13, '\0') +
-                                       QByteArray::fromHex("400200C233C4864C1DB80BD08480"
-                                                           "3E133D4240E8030500E8039001") +
-                                       QByteArray(2, '\0');
+const QByteArray kVog12GFactoryBlock =
+    QByteArray(13, '\0') + QByteArray::fromHex("400200") + Vog4kLineFactoryTail();
 
 // The factory block with the given configuration addresses holding the given bytes, as hex.
 inline QString Vog12GBlock(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block = kVog12GFactoryBlock;
-    for (const auto& [address, byte] : addressBytes)
-        block[address - 3] = char(byte);
-    return Hex(block);
+    return Vog4kLineBlock(kVog12GFactoryBlock, addressBytes);
 }
 
 inline Values Read(const CVog12G& m) {
-    return {m.GetInputVideoFormat(),
-            m.GetInputBitDepth(),
-            m.GetInputColor(),
-            m.GetInputRGBRange(),
-            m.GetInputLinkMode(),
-            m.GetSwitchOverMode(),
-            m.GetInputMapping(),
-            m.GetOutputVideoColor(),
-            m.GetOutputBitDepth(),
-            m.GetOutputRGBRange(),
-            m.GetOutputVideoMode(),
-            m.GetInputVideoSource(),
-            m.GetOutputVideo2K(),
-            m.GetOutputUHDFrameSpec(),
-            m.GetOutputAudioDelay(),
-            m.GetOutputAnalogAudChnls(),
-            m.GetInputAudioChannelSource(),
-            m.GetOutputAudioChannels(),
-            m.getMaxDispLum(),
-            m.getMinDispLum(),
-            m.getMaxCll(),
-            m.getMaxFall(),
-            m.GetHdrMode(),
-            m.GetWcgMode(),
-            m.GetEotfStatus()};
+    Values v{
+        m.GetInputVideoFormat(),     m.GetInputBitDepth(),           m.GetInputColor(),
+        m.GetInputRGBRange(),        m.GetInputLinkMode(),           m.GetSwitchOverMode(),
+        m.GetInputMapping(),         m.GetOutputVideoColor(),        m.GetOutputBitDepth(),
+        m.GetOutputRGBRange(),       m.GetOutputVideoMode(),         m.GetInputVideoSource(),
+        m.GetOutputVideo2K(),        m.GetOutputUHDFrameSpec(),      m.GetOutputAudioDelay(),
+        m.GetOutputAnalogAudChnls(), m.GetInputAudioChannelSource(), m.GetOutputAudioChannels()};
+    v += Vog4kLineHdrValues(m);
+    return v;
 }
 
 inline void Apply(CVog12G& m, const Values& v) {
@@ -79,45 +58,19 @@ inline void Apply(CVog12G& m, const Values& v) {
     m.SetOutputAnalogAudChnls(CVog12G::OutputAnalogAudChnls(v[15]));
     m.SetInputAudioChannelSource(CVog12G::InputAudioChannelSource(v[16]));
     m.SetOutputAudioChannels(CVog12G::OutputAudioChannels(v[17]));
-    m.setMaxDispLum(v[18]);
-    m.setMinDispLum(v[19]);
-    m.setMaxCll(v[20]);
-    m.setMaxFall(v[21]);
-    m.SetHdrMode(CVog12G::HDREnabled(v[22]));
-    m.SetColorimetryMode(CVog12G::Colorimetry(v[23]));
-    m.SetEotfStatus(CVog12G::EOTF(v[24]));
+    ApplyVog4kLineHdr(m, v, 18);
 }
 
-const ModelFacts<CVog12G> kVog12G{kModuleVog12G,
-                                  "VOG-12G",
-                                  kVog12GFactory,
-                                  Hex(kVog12GFactoryBlock),
-                                  {"_inputVideoFormat",
-                                   "_inputVideoBitDepth",
-                                   "_inputVideoColor",
-                                   "_inputVideoRGBRange",
-                                   "_inputLinkMode",
-                                   "_switchOverMode",
-                                   "_inputMapping",
-                                   "_outputVideoColor",
-                                   "_outputVideoBitDepth",
-                                   "_outputVideoRGBRange",
-                                   "_outputVideoMode",
-                                   "_videoSource",
-                                   "_outputVideo2K",
-                                   "_outputUHDFrameSpec",
-                                   "_outputAudioDelay",
-                                   "_outputAnalogAudioChnls",
-                                   "_inputAudioChannelSrc",
-                                   "_outputAudioChannels",
-                                   "_maxDispLum",
-                                   "_minDispLum",
-                                   "_maxCll",
-                                   "_maxFall",
-                                   "_HdrEnabled",
-                                   "_colorimetry",
-                                   "_Eotf"},
-                                  {"_savedDigitalPrimariesX0", "_savedDigitalPrimariesX1",
-                                   "_savedDigitalPrimariesX2", "_savedDigitalPrimariesY0",
-                                   "_savedDigitalPrimariesY1", "_savedDigitalPrimariesY2",
-                                   "_savedWhitePointX", "_savedWhitePointY"}};
+const ModelFacts<CVog12G> kVog12G{
+    kModuleVog12G,
+    "VOG-12G",
+    kVog12GFactory,
+    Hex(kVog12GFactoryBlock),
+    QStringList{"_inputVideoFormat", "_inputVideoBitDepth", "_inputVideoColor",
+                "_inputVideoRGBRange", "_inputLinkMode", "_switchOverMode", "_inputMapping",
+                "_outputVideoColor", "_outputVideoBitDepth", "_outputVideoRGBRange",
+                "_outputVideoMode", "_videoSource", "_outputVideo2K", "_outputUHDFrameSpec",
+                "_outputAudioDelay", "_outputAnalogAudioChnls", "_inputAudioChannelSrc",
+                "_outputAudioChannels"} +
+        kVog4kLineHdrKeys,
+    kVog4kLineGamutKeys};

@@ -4,8 +4,8 @@
 
 #include "model_check.h"
 #include "module_ids.h"
-#include "sim_helpers.h"
 #include "vog4k.h"
+#include "vog4k_line_settings.h"
 
 #include <initializer_list>
 #include <utility>
@@ -18,45 +18,34 @@ const Values kVog4kFactory = {0, 0, 0, 0, 0, 0,    0, 0,    0,   0, 0, 0, 0,
                               0, 0, 0, 0, 0, 1000, 5, 1000, 400, 0, 0, 0};
 
 // The factory block, configuration addresses 3 to 44.
-const QByteArray kVog4kFactoryBlock = QByteArray(16, '\0') +
-                                      QByteArray::fromHex("C233C4864C1DB80BD08480"
-                                                          "3E133D4240E8030500E8039001") +
-                                      QByteArray(2, '\0');
+const QByteArray kVog4kFactoryBlock = QByteArray(16, '\0') + Vog4kLineFactoryTail();
 
 // The factory block with the given configuration addresses holding the given bytes, as hex.
 inline QString Vog4kBlock(std::initializer_list<std::pair<int, int>> addressBytes) {
-    QByteArray block = kVog4kFactoryBlock;
-    for (const auto& [address, byte] : addressBytes)
-        block[address - 3] = char(byte);
-    return Hex(block);
+    return Vog4kLineBlock(kVog4kFactoryBlock, addressBytes);
 }
 
 inline Values Read(const CVog4k& m) {
-    return {m.GetInputVideoFormat(),
-            m.GetInputBitDepth(),
-            m.GetInputColor(),
-            m.GetInputRGBRange(),
-            m.GetInputLinkMode(),
-            m.GetInputMapping(),
-            m.GetOutputVideoFormat(),
-            m.GetOutputBitDepth(),
-            m.GetOutputRGBRange(),
-            m.GetOutputVideoMode(),
-            m.GetInputVideoSource(),
-            m.GetOutputVideo2K(),
-            int(m.GetOutputVideoDitherMode()),
-            m.GetOutputUHDFrameSpec(),
-            m.GetOutputAudioDelay(),
-            m.GetInputAudioChannelSource(),
-            m.GetInputAudioSDISource(),
-            m.GetOutputAudioChannels(),
-            m.getMaxDispLum(),
-            m.getMinDispLum(),
-            m.getMaxCll(),
-            m.getMaxFall(),
-            int(m.GetHdrMode()),
-            m.GetColorimetryMode(),
-            m.GetEotfStatus()};
+    Values v{m.GetInputVideoFormat(),
+             m.GetInputBitDepth(),
+             m.GetInputColor(),
+             m.GetInputRGBRange(),
+             m.GetInputLinkMode(),
+             m.GetInputMapping(),
+             m.GetOutputVideoFormat(),
+             m.GetOutputBitDepth(),
+             m.GetOutputRGBRange(),
+             m.GetOutputVideoMode(),
+             m.GetInputVideoSource(),
+             m.GetOutputVideo2K(),
+             int(m.GetOutputVideoDitherMode()),
+             m.GetOutputUHDFrameSpec(),
+             m.GetOutputAudioDelay(),
+             m.GetInputAudioChannelSource(),
+             m.GetInputAudioSDISource(),
+             m.GetOutputAudioChannels()};
+    v += Vog4kLineHdrValues(m);
+    return v;
 }
 
 inline void Apply(CVog4k& m, const Values& v) {
@@ -78,45 +67,19 @@ inline void Apply(CVog4k& m, const Values& v) {
     m.SetInputAudioChannelSource(CVog4k::InputAudioChannelSource(v[15]));
     m.SetInputAudioSDISource(CVog4k::InputAudioSDISource(v[16]));
     m.SetOutputAudioChannels(CVog4k::OutputAudioChannels(v[17]));
-    m.setMaxDispLum(v[18]);
-    m.setMinDispLum(v[19]);
-    m.setMaxCll(v[20]);
-    m.setMaxFall(v[21]);
-    m.SetHdrMode(v[22] != 0);
-    m.SetColorimetryMode(CVog4k::Colorimetry(v[23]));
-    m.SetEotfStatus(CVog4k::EOTF(v[24]));
+    ApplyVog4kLineHdr(m, v, 18);
 }
 
-const ModelFacts<CVog4k> kVog4k{kModuleVog4k,
-                                "VOG-4K",
-                                kVog4kFactory,
-                                Hex(kVog4kFactoryBlock),
-                                {"_inputVideoFormat",
-                                 "_inputVideoBitDepth",
-                                 "_inputVideoColor",
-                                 "_inputVideoRGBRange",
-                                 "_inputLinkMode",
-                                 "_inputMapping",
-                                 "_outputVideoFormat",
-                                 "_outputVideoBitDepth",
-                                 "_outputVideoRGBRange",
-                                 "_outputVideoMode",
-                                 "_videoSource",
-                                 "_outputVideo2K",
-                                 "_outputVideoDitherMode",
-                                 "_outputUHDFrameSpec",
-                                 "_outputAudioDelay",
-                                 "_inputAudioChannelSource",
-                                 "_inputAudioSDISource",
-                                 "_outputAudioChannels",
-                                 "_maxDispLum",
-                                 "_minDispLum",
-                                 "_maxCll",
-                                 "_maxFall",
-                                 "_HdrEnabled",
-                                 "_colorimetry",
-                                 "_Eotf"},
-                                {"_savedDigitalPrimariesX0", "_savedDigitalPrimariesX1",
-                                 "_savedDigitalPrimariesX2", "_savedDigitalPrimariesY0",
-                                 "_savedDigitalPrimariesY1", "_savedDigitalPrimariesY2",
-                                 "_savedWhitePointX", "_savedWhitePointY"}};
+const ModelFacts<CVog4k> kVog4k{
+    kModuleVog4k,
+    "VOG-4K",
+    kVog4kFactory,
+    Hex(kVog4kFactoryBlock),
+    QStringList{"_inputVideoFormat", "_inputVideoBitDepth", "_inputVideoColor",
+                "_inputVideoRGBRange", "_inputLinkMode", "_inputMapping", "_outputVideoFormat",
+                "_outputVideoBitDepth", "_outputVideoRGBRange", "_outputVideoMode", "_videoSource",
+                "_outputVideo2K", "_outputVideoDitherMode", "_outputUHDFrameSpec",
+                "_outputAudioDelay", "_inputAudioChannelSource", "_inputAudioSDISource",
+                "_outputAudioChannels"} +
+        kVog4kLineHdrKeys,
+    kVog4kLineGamutKeys};
