@@ -307,8 +307,8 @@ void MainWindow::NewConnection() {
     }
     EndConnectionLoss();
     SelectDeviceUi(mCmdEngine->GetModuleTypeID());
-    QString serial;
-    mCmdEngine->GetSerialID(serial);
+    // The serial number the connection has just read, from the published description.
+    const QString serial = mCmdEngine->ModuleSnapshot()->GetSerial();
     if (serial != mLastConnectedSerialNumber) {
         PostUpdateProgressMessage(QString(), 0);
     }

@@ -347,10 +347,7 @@ void KaveloPanel::Update() {
         mRemoteCtrlEnabled = (Host().Registers()[kRemoteRegister] & 0x01) != 0;
         mUi->mEnable3DLutCheckBox->setText(Lut3DEnabled(*model) ? tr("On") : tr("Off"));
         mUi->mEnable1DLutCheckBox->setText(Lut1DEnabled(*model) ? tr("On") : tr("Off"));
-        if (CCmdEngine* engine = Host().Engine(); engine != nullptr && !Host().EngineBusy()) {
-            EngineLutFlash flash(*engine);
-            RefreshSlotNames(flash);
-        }
+        QueueSlotNames();
         HighlightSlots(mRemoteCtrlEnabled);
     }
     // Without the converter's settings nothing may be changed.
@@ -360,13 +357,36 @@ void KaveloPanel::Update() {
     }
 }
 
-void KaveloPanel::RefreshSlotNames(LutFlashIO& flash) {
+void KaveloPanel::QueueSlotNames() {
+    const std::array<bool, kSlots> wanted = mNameStale;
+    if (mNamesQueued || std::none_of(wanted.begin(), wanted.end(), [](bool w) { return w; })) {
+        return;
+    }
+    CCmdEngine* engine = Host().Engine();
+    auto names = std::make_shared<std::array<QString, kSlots>>();
+    mNamesQueued = Host().QueueLinkWork(
+        [engine, wanted, names](const LinkRegisters&) {
+            EngineLutFlash flash(*engine);
+            for (int slot : kNameOrder) {
+                if (wanted[std::size_t(slot)]) {
+                    (*names)[std::size_t(slot)] = ReadLutName(flash, slot);
+                }
+            }
+        },
+        [this, wanted, names] {
+            mNamesQueued = false;
+            ShowSlotNames(wanted, *names);
+        });
+}
+
+void KaveloPanel::ShowSlotNames(const std::array<bool, kSlots>& read,
+                                const std::array<QString, kSlots>& names) {
     for (int slot : kNameOrder) {
         const std::size_t s = std::size_t(slot);
-        if (!mNameStale[s]) {
+        if (!read[s]) {
             continue;
         }
-        mNames[s] = ReadLutName(flash, slot);
+        mNames[s] = names[s];
         QLineEdit* field = mUi.get()->*kSlotWidgets[s].name;
         field->setText(SlotFieldText(mNames[s]));
         // An empty name keeps the tool tip it had.

@@ -85,8 +85,11 @@ private:
     void ConnectFlashTools();
     // The A/B button of the 3D (dimensions 3) or 1D LUT.
     void ApplyLutSlot(int dimensions);
-    // Reads the stale slot names and counts the reread down.
-    void RefreshSlotNames(LutFlashIO& flash);
+    // Reads the stale slot names on the link; their completion shows them and counts the
+    // reread down. One read at a time: the read under way shows its names.
+    void QueueSlotNames();
+    void ShowSlotNames(const std::array<bool, kSlots>& read,
+                       const std::array<QString, kSlots>& names);
     // The slot letters and names: the active bank bold while allowed.
     void HighlightSlots(bool allowed);
 
@@ -98,6 +101,7 @@ private:
     std::array<QString, kSlots> mFiles; // the file chosen last for each slot
     std::array<bool, kSlots> mNameStale{};
     int mNameRereadCount = 0;
+    bool mNamesQueued = false;
     // The remote-control bit as the last refresh read it, and as the status display last saw
     // it: a change of the latter is what reaches RemoteCtrlStatus.
     bool mRemoteCtrlEnabled = false;

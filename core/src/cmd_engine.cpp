@@ -374,6 +374,8 @@ R CCmdEngine::Routed(R late, F fn, bool models) const {
     // The models are lent to work that a GUI caller stopped waiting for: refused at once. So
     // is every call of the GUI while such work has not ended: the link is slow or the module
     // silent, and each call would cost another wait.
+    if (OnGuiThread())
+        ++m_guiThreadExchanges;
     if ((models && RefusesModelWork()) || (OnGuiThread() && m_lateGuiCalls.load() > 0))
         return late;
     auto result = std::make_shared<R>(late);
@@ -979,6 +981,8 @@ bool CCmdEngine::WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fp
 bool CCmdEngine::RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga) {
     if (!OffLink())
         return WriteBlock(fpgaID, blockID, fpga);
+    if (OnGuiThread())
+        ++m_guiThreadExchanges;
     // The models are the link's until work a GUI caller stopped waiting for has ended: the
     // write is refused, and nothing sent.
     if (RefusesModelWork())

@@ -170,6 +170,9 @@ public:
     int FailedExchangeRun() const { return m_protocol.FailedExchangeRun(); }
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
     unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
+    // The engine's own exchanges asked for on the GUI thread, which waits for each while the
+    // link moves; work it queues (Post, PostModelWork) is not counted.
+    unsigned int GuiThreadExchanges() const { return m_guiThreadExchanges.load(); }
     bool IsConfigHeaderValid() const { return m_configHeaderValid; }
     // The connected module's type; off the link, that of the published description.
     ModuleTypeID GetModuleTypeID() const;
@@ -324,6 +327,7 @@ private:
     mutable std::atomic<int> m_modelsLent{0};
     // GUI calls whose wait ended before their work did, not ended yet.
     mutable std::atomic<int> m_lateGuiCalls{0};
+    mutable std::atomic<unsigned int> m_guiThreadExchanges{0};
     mutable long long m_longestGuiWaitMs = 0; // GUI thread only
     // The link thread; jobs run on it in order.
     mutable CLinkWorker m_link;

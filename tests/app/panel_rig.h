@@ -282,6 +282,8 @@ inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
     Rig rig(panel);
     QVERIFY(rig.Start());
     rig.sim.clearRecord();
+    // The change and the refresh after it ask the engine for nothing on the window's thread.
+    const unsigned int guiExchanges = rig.window->Engine()->GuiThreadExchanges();
     if (index < 0) {
         auto* box = rig.Find<QCheckBox>(control);
         const bool before = box->isChecked();
@@ -300,6 +302,7 @@ inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
     QCOMPARE(codes.mid(0, 4),
              (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kReadBlock}));
     QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+    QCOMPARE(rig.window->Engine()->GuiThreadExchanges(), guiExchanges);
     // The control shows what the module now holds.
     if (index >= 0) {
         QCOMPARE(rig.Find<QComboBox>(control)->currentIndex(), index);
@@ -372,6 +375,8 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     rig.SetRegisters(registers);
     auto* widget = rig.Find<QLabel>(label);
     QVERIFY(widget != nullptr);
+    // The status shown asks the engine for nothing on the window's thread.
+    const unsigned int guiExchanges = rig.window->Engine()->GuiThreadExchanges();
     // A poll that held the link on a slow machine leaves the status as it was: the next shows it.
     const auto shown = [&] {
         return text.startsWith(":/") ? Picture(widget) == QPixmap(text).toImage()
@@ -389,6 +394,7 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     if (!style.isEmpty()) {
         QCOMPARE(widget->styleSheet(), style);
     }
+    QCOMPARE(rig.window->Engine()->GuiThreadExchanges(), guiExchanges);
 }
 
 // A failed register read is never decoded: the label reads unknown and the lamp is off; the

@@ -178,8 +178,11 @@ private slots:
         rig.sim.addFault(Fault(SimFaultKind::Silence, kPeek, 0, -1));
         rig.sim.clearRecord();
         unsigned char value = 0;
+        const unsigned int guiExchanges = engine.GuiThreadExchanges();
         QVERIFY(engine.PeekData(kInterfaceSPIControl, 0, 3, value) != 0);
         QVERIFY(engine.PeekData(kInterfaceSPIControl, 0, 3, value) != 0);
+        // Both asked for on the window's thread, the refused one too.
+        QCOMPARE(engine.GuiThreadExchanges(), guiExchanges + 2);
         QVERIFY(engine.LinkPending() > 0);
         QCOMPARE(RequestCodes(rig.sim).count(kPeek), 1);
         QVERIFY(engine.WaitLinkIdle(5000));

@@ -184,7 +184,11 @@ public:
         if (!StartSimulator(sim))
             return false;
         window = NewWindow(runMode);
-        return WaitForSearch(*window) && window->Engine()->IsConnected();
+        if (!WaitForSearch(*window) || !window->Engine()->IsConnected())
+            return false;
+        // What the first refresh queued (a flag's write, names read) has ended.
+        Settle(window.get());
+        return true;
     }
     QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
     // The window's model, once work on the link that holds it has given it back (at once when
