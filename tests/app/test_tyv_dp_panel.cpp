@@ -7,11 +7,11 @@
 #include "catalogue_files.h"
 #include "matrix_screen_proxy.h"
 #include "panel_registry.h"
+#include "roi_panel_rig.h"
 #include "screen_proxy.h"
 #include "test_main.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
-#include "tyv_panel_rig.h"
 #include "ui_TyvDpUi.h"
 
 #include <QComboBox>
@@ -19,15 +19,13 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
-constexpr quint8 kDirectWrite = 0x9D;
-constexpr quint8 kWriteBlock = 0x8B;
+using panel_rig::kWriteBlock;
 
 // The shipped example: a 1920 x 1080 DP 59.94 Hz input matching the stored format, output
 // 1080i29.97 genlocked to a 720p29.97 reference, the EDID of a monitor named "STUDIO MON".
@@ -40,27 +38,22 @@ const char* const kRegisters =
     "545544494F204D4F4E0A2020";
 
 SimSettings Converter(int selectionByte, int genlockByte) {
-    SimSettings s = SimModule(kModuleTyvDp, "SN000014", "DP ROI");
-    s.fpgas[0] = SimShippedFpga();
     QByteArray block = QByteArray::fromHex(kBlock);
     block[24 - 3] = char(selectionByte);
     // Bit 6 of address 20 is carried as read: the converter's "input matches the stored
     // format" flag, which a direct block write leaves as it was.
     block[20 - 3] = char(genlockByte | 0x40);
     block[41 - 3] = 0; // the EDID of the converter itself, no audio into the DP output
-    s.configBlocks[{0, 0}] = block;
     QByteArray registers = QByteArray::fromHex(kRegisters);
     registers.replace(3, block.size(), block);
-    for (int i = 0; i < registers.size(); ++i)
-        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
-    return s;
+    return RoiConverter(kModuleTyvDp, "SN000014", "DP ROI", registers, block.size());
 }
 
-class Rig : public TyvRig<TyvDpPanel, Ui_TyvDpUi, CTyvDp> {
+class Rig : public RoiRig<TyvDpPanel, Ui_TyvDpUi, CTyvDp> {
 public:
     // Genlock byte 0x04: "Ref In".
     explicit Rig(int selectionByte = 0x11, int genlockByte = 0x04)
-        : TyvRig(Converter(selectionByte, genlockByte), kModuleTyvDp) {}
+        : RoiRig(Converter(selectionByte, genlockByte), kModuleTyvDp) {}
     const Ui_TyvDpUi& Ui() const { return Form(); }
 };
 
@@ -68,15 +61,9 @@ using panel_rig::Choose;
 
 } // namespace
 
-class TestTyvDpPanel : public QObject {
+class TestTyvDpPanel : public RoiPanelTest {
     Q_OBJECT
-private:
-    QTemporaryDir mHome;
-    QTemporaryDir mConfig;
-
 private slots:
-    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
-    void init() { ClearUserSettings(); }
 
     // The page shows the converter: its input, reference, genlock, the EDID name and choices.
     void connectShowsTheConverter() {
@@ -106,9 +93,8 @@ private slots:
     // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
     void autoQuestion() {
         Rig rig(0x00);
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+        CheckAutoQuestionOnThePress(rig,
+                                    "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
     }
 
     // An edit goes out as a direct block write and the register-23 follow-up; the
@@ -310,9 +296,8 @@ private slots:
     // time-out writes nothing once the module has gone.
     void configTimerEndsWithThePanel() {
         Rig rig;
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckConfigTimerEndsWithThePanel(rig);
+        CheckConfigTimerStopsWithThePanel(rig, [&rig] { Choose(rig.Ui().mSmpteRangeComboBox, 1); });
+        CheckConfigTimeOutWritesNothingOnceGone(rig);
     }
 
     // The live input size is the status poll's registers 60 and 61 (width), 65 and 66 (height): no

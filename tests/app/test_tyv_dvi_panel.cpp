@@ -7,12 +7,12 @@
 #include "form_setup.h"
 #include "matrix_screen_proxy.h"
 #include "panel_registry.h"
+#include "roi_panel_rig.h"
 #include "screen_proxy.h"
 #include "test_main.h"
 #include "tyv_dvi.h"
 #include "tyv_dvi_panel.h"
 #include "tyv_hdmi_panel.h"
-#include "tyv_panel_rig.h"
 #include "ui_TyvDviUi.h"
 #include "ui_TyvHdmiUi.h"
 
@@ -23,25 +23,20 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
-constexpr quint8 kDirectWrite = 0x9D;
-constexpr quint8 kWriteBlock = 0x8B;
+using panel_rig::kWriteBlock;
 
-// The shipped example: a 1920 x 1200 DVI input at 59.94 Hz matching the stored format,
-// selection "Variable" and fit "Fixed Aspect - Matte" (address 24 = 0x11), output 1080i29.97,
-// genlock Auto locked to the input, a 1080i29.97 reference.
-const char* const kBlock = "D021E6582165406438A000005704801080400000001100700780208020B044D300D0"
-                           "DD06000000000000";
+// The shipped example: the TYV wall block, a 1920 x 1200 DVI input at 59.94 Hz matching the
+// stored format, genlock locked to the input, a 1080i29.97 reference.
 const char* const kLive = "700780208020B044D3D092DF06000000";
 
 // A converter whose input (live and stored) is width x height.
 SimSettings Converter(int selectionByte, QSize input) {
-    QByteArray block = QByteArray::fromHex(kBlock);
+    QByteArray block = QByteArray::fromHex(kTyvWallBlock);
     block[24 - 3] = char(selectionByte);
     QByteArray live = QByteArray::fromHex(kLive);
     live[60 - 59] = char(input.width() >> 8);
@@ -54,10 +49,10 @@ SimSettings Converter(int selectionByte, QSize input) {
     return TyvConverter(kModuleTyvDvi, "SN000018", "DVI wall", block, live);
 }
 
-class Rig : public TyvRig<TyvDviPanel, Ui_TyvDviUi, CTyvDvi> {
+class Rig : public RoiRig<TyvDviPanel, Ui_TyvDviUi, CTyvDvi> {
 public:
     explicit Rig(int selectionByte = 0x11, QSize input = QSize(1920, 1200))
-        : TyvRig(Converter(selectionByte, input), kModuleTyvDvi) {}
+        : RoiRig(Converter(selectionByte, input), kModuleTyvDvi) {}
 
     const Ui_TyvDviUi& Ui() const { return Form(); }
 };
@@ -66,15 +61,9 @@ using panel_rig::Choose;
 
 } // namespace
 
-class TestTyvDviPanel : public QObject {
+class TestTyvDviPanel : public RoiPanelTest {
     Q_OBJECT
-private:
-    QTemporaryDir mHome;
-    QTemporaryDir mConfig;
-
 private slots:
-    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
-    void init() { ClearUserSettings(); }
 
     // The form as built, before any refresh: the TYV-DP form less the DisplayPort controls,
     // with its own genlock and audio tabs.
@@ -171,9 +160,8 @@ private slots:
     // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
     void autoQuestion() {
         Rig rig(0x00);
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+        CheckAutoQuestionOnThePress(rig,
+                                    "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
     }
 
     // A fixed size larger than the input warns in the DVI words and falls back to Variable.
@@ -230,9 +218,7 @@ private slots:
     // as 0.
     void dragAndRelease() {
         Rig rig;
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckDragAndRelease(rig);
+        CheckDragAndRelease(rig, true);
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(int(block[40 - 3]) | int(block[43 - 3]) | int(block[44 - 3]), 0);
     }
@@ -268,9 +254,8 @@ private slots:
     // gone.
     void configTimerEndsWithThePanel() {
         Rig rig;
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckConfigTimerEndsWithThePanel(rig);
+        CheckConfigTimerStopsWithThePanel(rig, [&rig] { Choose(rig.Ui().mSmpteRangeComboBox, 1); });
+        CheckConfigTimeOutWritesNothingOnceGone(rig);
     }
 
     // The live input size is the status poll's registers 60 and 61 (width), 65 and 66 (height): no

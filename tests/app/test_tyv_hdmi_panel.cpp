@@ -5,43 +5,38 @@
 // life.
 #include "catalogue_files.h"
 #include "panel_registry.h"
+#include "roi_panel_rig.h"
 #include "screen_proxy.h"
 #include "test_main.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
-#include "tyv_panel_rig.h"
 #include "tyv_tooltips.h"
 #include "ui_TyvHdmiUi.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
-constexpr quint8 kDirectWrite = 0x9D;
-constexpr quint8 kWriteBlock = 0x8B;
+using panel_rig::kWriteBlock;
 
-// The converter of the shipped example: a 1920 x 1200 HDMI 60 Hz input matching the stored
-// format, selection "Variable" and fit "Fixed Aspect - Matte" (address 24 = 0x11), output
-// 1080i29.97, genlock Auto locked to HDMI, a 1080i29.97 reference.
-const char* const kBlock = "D021E6582165406438A000005704801080400000001100700780208020B044D300D0"
-                           "DD06000000000000";
+// The converter of the shipped example: the TYV wall block, a 1920 x 1200 HDMI 60 Hz input
+// matching the stored format, genlock locked to HDMI, a 1080i29.97 reference.
 const char* const kLive = "700780208020B044D390D0DD06000000";
 
 SimSettings Converter(int selectionByte) {
-    QByteArray block = QByteArray::fromHex(kBlock);
+    QByteArray block = QByteArray::fromHex(kTyvWallBlock);
     block[24 - 3] = char(selectionByte);
     return TyvConverter(kModuleTyvHdmi, "SN000019", "Wall", block, QByteArray::fromHex(kLive));
 }
 
-class Rig : public TyvRig<TyvHdmiPanel, Ui_TyvHdmiUi, CTyvHdmi> {
+class Rig : public RoiRig<TyvHdmiPanel, Ui_TyvHdmiUi, CTyvHdmi> {
 public:
     explicit Rig(int selectionByte = 0x11)
-        : TyvRig(Converter(selectionByte), kModuleTyvHdmi) {}
+        : RoiRig(Converter(selectionByte), kModuleTyvHdmi) {}
 
     const Ui_TyvHdmiUi& Ui() const { return Form(); }
 };
@@ -51,15 +46,9 @@ using panel_rig::OneByteReads;
 
 } // namespace
 
-class TestTyvHdmiPanel : public QObject {
+class TestTyvHdmiPanel : public RoiPanelTest {
     Q_OBJECT
-private:
-    QTemporaryDir mHome;
-    QTemporaryDir mConfig;
-
 private slots:
-    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
-    void init() { ClearUserSettings(); }
 
     // The page shows the stored choices, the filled menus and the converter's input.
     void connectShowsTheStoredChoices() {
@@ -114,9 +103,8 @@ private slots:
     // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
     void autoQuestion() {
         Rig rig(0x00);
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+        CheckAutoQuestionOnThePress(rig,
+                                    "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
     }
 
     // The menus' codes as the model stores them.
@@ -220,9 +208,7 @@ private slots:
     // configuration block follows.
     void dragAndRelease() {
         Rig rig;
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckDragAndRelease(rig);
+        CheckDragAndRelease(rig, true);
     }
 
     // The live input size is the status poll's: registers 60 (bits 3-0) and 61 the width, 65
@@ -276,15 +262,11 @@ private slots:
     // nothing after the module has gone.
     void configTimerEndsWithThePanel() {
         Rig rig;
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        Choose(rig.Ui().mSmpteRangeComboBox, 1);
-        QVERIFY(rig.Panel().ConfigTimer()->isActive());
-        QCOMPARE(rig.Requests(kDirectWrite), 2);
-        rig.window->TerminateUi();
-        QVERIFY(!rig.Panel().ConfigTimer()->isActive());
-        QCOMPARE(rig.Panel().UpdateCount(), 0);
-        QCOMPARE(rig.Panel().RetryCount(), 2);
+        CheckConfigTimerStopsWithThePanel(rig, [&rig] {
+            Choose(rig.Ui().mSmpteRangeComboBox, 1);
+            QCOMPARE(rig.Requests(kDirectWrite), 2);
+        });
+        CheckConfigTimeOutWritesNothingOnceGone(rig);
     }
 };
 

@@ -6,7 +6,7 @@
 // limit, and the configuration timer's life.
 #include "catalogue_files.h"
 #include "color_matrix.h"
-#include "panel_rig.h"
+#include "roi_panel_rig.h"
 #include "roi_region.h"
 #include "roi_shared.h"
 #include "screen_proxy.h"
@@ -23,16 +23,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
-constexpr quint8 kWriteBlock = 0x8B;
-constexpr quint8 kReadBlock = 0x8C;
-constexpr quint8 kPeek = 0x9E;
-const char* const kBlack = "color: black";
+using panel_rig::kBlack;
+using panel_rig::kPeek;
+using panel_rig::kReadBlock;
+using panel_rig::kWriteBlock;
 
 // Registers 0 to 74 of the shipped example: a connected 1080i59.94 SDI input (1920 x 1080)
 // matching the stored format, output 1080i29.97, genlock Auto locked to the SDI input, a
@@ -51,8 +50,6 @@ const Input k1080i{0x82, 1920, 1080};
 const Input k525i{0xA4, 720, 486};
 
 SimSettings Converter(int selectionByte, Input input) {
-    SimSettings s = SimModule(kModuleTyvSdi, "SN000029", "Stage ROI");
-    s.fpgas[0] = SimShippedFpga();
     QByteArray r = QByteArray::fromHex(kRegisters);
     r[2] = 0; // FPGA 1.0, the shipped release's
     r[24] = char(selectionByte);
@@ -64,42 +61,16 @@ SimSettings Converter(int selectionByte, Input input) {
         r[32 + offset] = char(input.height & 0xFF);
         r[33 + offset] = char((input.height >> 8) << 4);
     }
-    s.configBlocks[{0, 0}] = r.mid(3, 43);
-    for (int i = 0; i < r.size(); ++i)
-        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(r[i]);
-    return s;
+    return RoiConverter(kModuleTyvSdi, "SN000029", "Stage ROI", r, 43);
 }
 
-class Rig : public WindowRig {
+class Rig : public RoiRig<TyvSdiPanel, Ui_TyvSdiUi, CTyvSdi> {
 public:
     // Selection "Variable" and fit "Fixed Aspect - Matte" unless told.
     explicit Rig(int selectionByte = 0x11, Input input = k1080i)
-        : WindowRig(Converter(selectionByte, input)) {}
+        : RoiRig(Converter(selectionByte, input), kModuleTyvSdi) {}
 
-    bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
-    TyvSdiPanel& Panel() const {
-        return dynamic_cast<TyvSdiPanel&>(window->PanelFor(kModuleTyvSdi));
-    }
-    const Ui_TyvSdiUi& Ui() const { return *Panel().Form(); }
-    CTyvSdi& Model() const { return ModelOf<CTyvSdi>(); }
-    // Waits until no configuration write is pending and the throttles are open, then forgets
-    // the requests so far.
-    bool Settle() {
-        const bool idle =
-            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 15000);
-        QTest::qWait(50);
-        sim.clearRecord();
-        return idle;
-    }
-    int Requests(quint8 code) const { return RequestCount(sim, code); }
-    int Register(int address) const {
-        return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
-    }
-    void SetRegister(int address, quint8 value) {
-        sim.setRegisters(kInterfaceSPIControl, 0, quint32(address), QByteArray(1, char(value)));
-    }
-    QRect InputRegion() const { return StoredInRegion(&Model()); }
-    QRect OutputRegion() const { return StoredOutRegion(&Model()); }
+    const Ui_TyvSdiUi& Ui() const { return Form(); }
     // The write throttles as 25 ms after the last write, without running the event loop (where
     // the window's re-reads of a module whose versions match no release could come between).
     void OpenThrottles() {
@@ -113,24 +84,12 @@ public:
     }
 };
 
-// Chooses an item as the user does (the combo's index changes, then activated(int)) and lets
-// the window finish with it.
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    Settle(combo);
-}
+using panel_rig::Choose;
+// Chooses the item of a text as the user does and lets the window finish with it.
 void Choose(QComboBox* combo, const QString& text) {
     const int index = combo->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
     Choose(combo, index);
-}
-
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
 }
 
 // Acts on the next modal dialog of a type as soon as it shows.
@@ -156,20 +115,9 @@ private:
 
 } // namespace
 
-class TestTyvSdiPanel : public QObject {
+class TestTyvSdiPanel : public RoiPanelTest {
     Q_OBJECT
-private:
-    QTemporaryDir mHome;
-    QTemporaryDir mConfig;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(mHome.isValid() && mConfig.isValid());
-        qputenv("HOME", mHome.path().toUtf8());
-        QVERIFY(UsePrivateConfig(mConfig));
-        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
-    }
-    void init() { ClearUserSettings(); }
 
     // The page shows the stored choices, its own lists and the converter's status.
     void connectShowsTheStoredChoices() {
@@ -276,9 +224,8 @@ private slots:
     // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
     void autoQuestion() {
         Rig rig(0x00);
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        CheckAutoQuestion(rig.Panel(), "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
+        CheckAutoQuestionOnThePress(rig,
+                                    "ROI will enter 'Fixed Aspect' mode on clicking Continue.");
     }
 
     // "SDI Out" larger than the input warns and falls back to Variable with the whole input.
@@ -455,16 +402,11 @@ private slots:
     // stopped when the panel's work ends, and writing nothing without a connection.
     void configTimerEndsWithThePanel() {
         Rig rig;
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        CheckConfigTimerStopsWithThePanel(rig, [&rig] {
+            Choose(rig.Ui().mOutHdmiFormatComboBox, 2);
+            QCOMPARE(rig.Panel().ConfigTimer()->interval(), 200);
+        });
         TyvSdiPanel& panel = rig.Panel();
-        Choose(rig.Ui().mOutHdmiFormatComboBox, 2);
-        QVERIFY(panel.ConfigTimer()->isActive());
-        QCOMPARE(panel.ConfigTimer()->interval(), 200);
-        rig.window->TerminateUi();
-        QVERIFY(!panel.ConfigTimer()->isActive());
-        QCOMPARE(panel.UpdateCount(), 0);
-        QCOMPARE(panel.RetryCount(), 2);
 
         Choose(rig.Ui().mMuteBlackComboBox, 1);
         QVERIFY(panel.ConfigTimer()->isActive());

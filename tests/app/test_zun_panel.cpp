@@ -4,7 +4,7 @@
 // real drag of the input view, the delay limits of the output format.
 #include "catalogue_files.h"
 #include "panel_registry.h"
-#include "panel_rig.h"
+#include "roi_panel_rig.h"
 #include "screen_proxy.h"
 #include "test_main.h"
 #include "ui_ZunUi.h"
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,8 +26,7 @@
 
 namespace {
 
-constexpr quint8 kDirectWrite = 0x9D;
-constexpr quint8 kWriteBlock = 0x8B;
+using panel_rig::kWriteBlock;
 constexpr quint8 kReadBlockCode = 0x8C;
 constexpr qint64 kNsPerMs = 1000000;
 
@@ -40,87 +38,25 @@ const char* const kBlock = "D021E6582165406438A000005704801080400000001300C00780
 const char* const kLive = "C0078098802938446520D0DD06";
 
 SimSettings Converter() {
-    SimSettings s = SimModule(kModuleZun, "SN000005", "Desk");
-    s.fpgas[0] = SimShippedFpga();
     const QByteArray block = QByteArray::fromHex(kBlock);
-    s.configBlocks[{0, 0}] = block;
     QByteArray registers(64, '\0');
     registers[1] = 1;
     registers.replace(3, block.size(), block);
     registers.replace(44, 13, QByteArray::fromHex(kLive));
-    for (int i = 0; i < registers.size(); ++i)
-        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
-    return s;
+    return RoiConverter(kModuleZun, "SN000005", "Desk", registers, block.size());
 }
 
-// A direct write request: code, .., interface, device, 32-bit address, count, data.
-struct DirectWrite {
-    quint32 address;
-    int count;
-    qint64 timeNs;
-};
-
-class Rig : public WindowRig {
+class Rig : public RoiRig<ZunPanel, Ui_ZunUi, CZun> {
 public:
-    Rig()
-        : WindowRig(Converter()) {}
-    explicit Rig(const SimSettings& converter)
-        : WindowRig(converter) {}
+    explicit Rig(const SimSettings& converter = Converter())
+        : RoiRig(converter, kModuleZun) {}
 
-    bool Start() { return WindowRig::Start(0) && window->ConfigValid(); }
-    ZunPanel& Panel() const { return dynamic_cast<ZunPanel&>(window->PanelFor(kModuleZun)); }
-    const Ui_ZunUi& Ui() const { return *Panel().Form(); }
-    CZun& Model() const { return ModelOf<CZun>(); }
+    const Ui_ZunUi& Ui() const { return Form(); }
     QWidget* Page() const { return window->MainUi().mZunWidget; }
-    // Waits until no configuration write is pending, then forgets the requests so far.
-    bool Settle() {
-        const bool idle =
-            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 10000);
-        QTest::qWait(50);
-        sim.clearRecord();
-        return idle;
-    }
-    QVector<DirectWrite> DirectWrites() const {
-        QVector<DirectWrite> writes;
-        for (const SimEvent& e : sim.record()) {
-            const QByteArray& r = e.bytes;
-            if (e.kind != SimEvent::Request || r.size() < 10 || quint8(r[0]) != kDirectWrite)
-                continue;
-            const quint32 address = (quint32(quint8(r[5])) << 24) | (quint32(quint8(r[6])) << 16) |
-                                    (quint32(quint8(r[7])) << 8) | quint8(r[8]);
-            writes << DirectWrite{address, quint8(r[9]), e.timeNs};
-        }
-        return writes;
-    }
-    QVector<qint64> BlockWriteTimes() const {
-        QVector<qint64> times;
-        for (const SimEvent& e : sim.record())
-            if (e.kind == SimEvent::Request && !e.bytes.isEmpty() &&
-                quint8(e.bytes[0]) == kWriteBlock)
-                times << e.timeNs;
-        return times;
-    }
-    QRect InputRegion() const {
-        const CZun& m = Model();
-        return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
-                     m.GetInputActiveLines());
-    }
-    // The input region as the converter's registers 3 to 8 hold it.
-    QRect RegisterRegion() const {
-        const QByteArray r = sim.registers(kInterfaceSPIControl, 0, 3, 6);
-        const auto b = [&r](int i) { return int(quint8(r[i])); };
-        return QRect(b(3) + (b(4) >> 4) * 256, b(5) + (b(4) & 0x0F) * 256, b(0) + (b(1) >> 4) * 256,
-                     b(2) + (b(1) & 0x0F) * 256);
-    }
 };
 
-// Chooses an item as the user does (the combo's index changes, then activated(int)) and lets
-// the window finish with it.
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    Settle(combo);
-}
+using panel_rig::Choose;
+using panel_rig::ChooseNow;
 
 // A view point of a screen point.
 QPoint ViewPoint(const ScreenProxy& view, QPoint screen) {
@@ -130,12 +66,6 @@ QPoint ViewPoint(const ScreenProxy& view, QPoint screen) {
 
 // A user's action on the page's controls.
 using UserAction = std::function<void(const Ui_ZunUi&)>;
-
-// Chooses an item as the user does and returns at once.
-void ChooseNow(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
 
 // Moves a spin box by step, or back by it at the top of its range.
 void Nudge(QSpinBox* box, int step) {
@@ -150,20 +80,9 @@ const char* const kStillBusy =
 
 Q_DECLARE_METATYPE(UserAction)
 
-class TestZunPanel : public QObject {
+class TestZunPanel : public RoiPanelTest {
     Q_OBJECT
-private:
-    QTemporaryDir mHome;
-    QTemporaryDir mConfig;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(mHome.isValid() && mConfig.isValid());
-        qputenv("HOME", mHome.path().toUtf8());
-        QVERIFY(UsePrivateConfig(mConfig));
-        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
-    }
-    void init() { ClearUserSettings(); }
 
     // The page shows the stored choices, the filled menus and the converter's input.
     void connectShowsTheStoredRegion() {
@@ -291,27 +210,7 @@ private slots:
     // writes the last one, which the view then keeps.
     void dragThrottleAndRelease() {
         Rig rig;
-        QVERIFY(rig.Start());
-        Choose(rig.Ui().mInConstraintsComboBox, 1); // Variable
-        QVERIFY(rig.Settle());
-        ScreenProxy& view = *rig.Panel().InView();
-        const QRect start = rig.InputRegion();
-        // No event loop between the steps, so no throttle timer fires.
-        for (int step = 1; step <= 5; ++step)
-            emit view.RoiChanged(start.translated(10 * step, 5 * step));
-        const QRect last = start.translated(50, 25);
-        int regionWrites = 0;
-        for (const DirectWrite& w : rig.DirectWrites())
-            regionWrites += w.count == 41 ? 1 : 0;
-        QCOMPARE(regionWrites, 1);
-        QCOMPARE(rig.InputRegion(), start.translated(10, 5));
-        QCOMPARE(RoiOf(view), last);
-        QCOMPARE(rig.Ui().mInXOffsetSpinner->value(), last.x());
-
-        emit view.MouseUp();
-        QCOMPARE(rig.InputRegion(), last);
-        QCOMPARE(RoiOf(view), last);
-        QCOMPARE(rig.RegisterRegion(), last);
+        CheckDragAndRelease(rig, false); // the block follows after the configuration wait
     }
 
     // A real drag of the input view moves the region; the block holds where it ended.
@@ -450,11 +349,8 @@ private slots:
     // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect - SDI Out".
     void autoQuestion() {
         Rig rig;
-        QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
-        Choose(rig.Ui().mInConstraintsComboBox, 0);
-        CheckAutoQuestion(rig.Panel(),
-                          "ROI will enter 'Fixed Aspect - SDI Out' mode on clicking Continue.");
+        CheckAutoQuestionOnThePress(
+            rig, "ROI will enter 'Fixed Aspect - SDI Out' mode on clicking Continue.");
     }
 
     // The live input size is the status poll's registers 45 and 46 (width), 50 and 51 (height): no

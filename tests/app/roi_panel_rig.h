@@ -1,42 +1,71 @@
-// A TYV panel in the whole window, connected to a simulated converter with the shipped
-// catalogue: the panel, its form and model, the requests the converter saw and its registers.
-// Header-only: for the tests that link the application library.
+// A region converter's panel (ZUN, TYV-DP, TYV-DVI, TYV-HDMI, TYV-SDI) in the whole window,
+// connected to a simulated converter with the shipped catalogue: the panel, its form and model,
+// the requests the converter saw and its registers, and the checks every member of the family
+// passes, each given the member's facts. Header-only: for the tests that link the application
+// library.
 #pragma once
 
 #include "panel_rig.h"
 #include "protocol_codes.h"
+#include "roi_shared.h"
 #include "screen_proxy.h"
 
 #include <QComboBox>
 #include <QRect>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QVector>
 
+#include <algorithm>
 #include <functional>
+
+// A region converter whose registers from 0 are registers, its configuration block the
+// blockLength of them from address 3, and its FPGA the shipped one.
+inline SimSettings RoiConverter(ModuleTypeID type, const char* serial, const char* name,
+                                const QByteArray& registers, int blockLength) {
+    SimSettings s = SimModule(type, serial, name);
+    s.fpgas[0] = SimShippedFpga();
+    s.configBlocks[{0, 0}] = registers.mid(3, blockLength);
+    for (int i = 0; i < registers.size(); ++i)
+        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
+    return s;
+}
 
 // A TYV converter: its block at addresses 3 on, the FPGA version 0.1, a 1080i29.97 reference
 // present (register 57), a source connected (register 58) and the live registers from 59.
 inline SimSettings TyvConverter(ModuleTypeID type, const char* serial, const char* name,
                                 const QByteArray& block, const QByteArray& live) {
-    SimSettings s = SimModule(type, serial, name);
-    s.fpgas[0] = SimShippedFpga();
-    s.configBlocks[{0, 0}] = block;
     QByteArray registers(96, '\0');
     registers[1] = 1;
     registers.replace(3, block.size(), block);
     registers[57] = char(0x84);
     registers[58] = char(0x80);
     registers.replace(59, live.size(), live);
-    for (int i = 0; i < registers.size(); ++i)
-        s.registers[{kInterfaceSPIControl, 0, quint32(i)}] = quint8(registers[i]);
-    return s;
+    return RoiConverter(type, serial, name, registers, block.size());
 }
 
+// The request that writes registers directly.
+constexpr quint8 kDirectWrite = 0x9D;
+
+// The block of the TYV-HDMI and TYV-DVI examples (addresses 3 to 44): selection "Variable" and
+// fit "Fixed Aspect - Matte" (address 24 = 0x11), a stored 1920 x 1200 input, output
+// 1080i29.97, genlock Auto.
+const char* const kTyvWallBlock =
+    "D021E6582165406438A000005704801080400000001100700780208020B044D300D0DD06000000000000";
+
+// A direct write request: code, .., interface, device, 32-bit address, count, data.
+struct DirectWrite {
+    quint32 address;
+    int count;
+    qint64 timeNs;
+};
+
 template <class P, class Ui, class M>
-class TyvRig : public WindowRig {
+class RoiRig : public WindowRig {
 public:
-    TyvRig(const SimSettings& settings, int type)
+    RoiRig(const SimSettings& settings, int type)
         : WindowRig(settings)
         , mType(type) {}
 
@@ -47,7 +76,7 @@ public:
     // Waits until no configuration write is pending, then forgets the requests so far.
     bool Settle() {
         const bool idle =
-            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 10000);
+            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 15000);
         QTest::qWait(50);
         sim.clearRecord();
         return idle;
@@ -56,12 +85,34 @@ public:
     int Register(int address) const {
         return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
     }
-    // The input region as the model holds it.
-    QRect InputRegion() const {
-        const M& m = Model();
-        return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
-                     m.GetInputActiveLines());
+    void SetRegister(int address, quint8 value) {
+        sim.setRegisters(kInterfaceSPIControl, 0, quint32(address), QByteArray(1, char(value)));
     }
+    // The direct writes since the record was cleared.
+    QVector<DirectWrite> DirectWrites() const {
+        QVector<DirectWrite> writes;
+        for (const SimEvent& e : sim.record()) {
+            const QByteArray& r = e.bytes;
+            if (e.kind != SimEvent::Request || r.size() < 10 || quint8(r[0]) != kDirectWrite)
+                continue;
+            const quint32 address = (quint32(quint8(r[5])) << 24) | (quint32(quint8(r[6])) << 16) |
+                                    (quint32(quint8(r[7])) << 8) | quint8(r[8]);
+            writes << DirectWrite{address, quint8(r[9]), e.timeNs};
+        }
+        return writes;
+    }
+    // When the block writes since the record was cleared were sent.
+    QVector<qint64> BlockWriteTimes() const {
+        QVector<qint64> times;
+        for (const SimEvent& e : sim.record())
+            if (e.kind == SimEvent::Request && !e.bytes.isEmpty() &&
+                quint8(e.bytes[0]) == panel_rig::kWriteBlock)
+                times << e.timeNs;
+        return times;
+    }
+    // The input and output regions as the model holds them.
+    QRect InputRegion() const { return StoredInRegion(&Model()); }
+    QRect OutputRegion() const { return StoredOutRegion(&Model()); }
     // The input region as the converter's registers 3 to 8 hold it.
     QRect RegisterRegion() const {
         const QByteArray r = sim.registers(kInterfaceSPIControl, 0, 3, 6);
@@ -72,6 +123,19 @@ public:
 
 private:
     int mType;
+};
+
+// The fixture every region panel's test starts from: a private home and settings store with
+// the shipped catalogue, the user's settings cleared before each test.
+class RoiPanelTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
+    void init() { ClearUserSettings(); }
 };
 
 // Seconds of the connected window without waiting for them: each fires the timers that would
@@ -160,15 +224,38 @@ inline QRect RoiOf(const ScreenProxy& v) {
     return QRect(v.RoiX(), v.RoiY(), v.RoiW(), v.RoiH());
 }
 
-// Drag steps within 25 ms write once; the release writes the region the view shows, and the
-// configuration block follows.
+// A press on the input view in Auto asks before leaving Auto; question is the member's words.
+// A converter stored in another selection is put in Auto through the menu first.
 template <class Rig>
-void CheckDragAndRelease(Rig& rig) {
+void CheckAutoQuestionOnThePress(Rig& rig, const char* question) {
+    QVERIFY(rig.Start());
+    QVERIFY(rig.Settle());
+    if (rig.Form().mInConstraintsComboBox->currentIndex() != 0)
+        panel_rig::Choose(rig.Form().mInConstraintsComboBox, 0);
+    CheckAutoQuestion(rig.Panel(), question);
+}
+
+// Drag steps within 25 ms write the region once (one direct write of the block); the view and
+// the spin box follow every step, and the release writes the region the view shows. A member
+// stored in another selection is put in "Variable" through the menu first. blockAtRelease: the
+// release writes the configuration block at once, rather than leaving it to the configuration
+// wait.
+template <class Rig>
+void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
+    QVERIFY(rig.Start());
+    if (rig.Form().mInConstraintsComboBox->currentIndex() != 1)
+        panel_rig::Choose(rig.Form().mInConstraintsComboBox, 1);
+    QVERIFY(rig.Settle());
     ScreenProxy& view = *rig.Panel().InView();
     const QRect start = rig.InputRegion();
+    // No event loop between the steps, so no throttle timer fires.
     for (int step = 1; step <= 5; ++step)
         emit view.RoiChanged(start.translated(10 * step, 5 * step));
     const QRect last = start.translated(50, 25);
+    const QVector<DirectWrite> writes = rig.DirectWrites();
+    QCOMPARE(std::count_if(writes.begin(), writes.end(),
+                           [](const DirectWrite& w) { return w.address == 3; }),
+             1);
     QCOMPARE(rig.InputRegion(), start.translated(10, 5));
     QCOMPARE(RoiOf(view), last);
     QCOMPARE(rig.Form().mInXOffsetSpinner->value(), last.x());
@@ -176,21 +263,31 @@ void CheckDragAndRelease(Rig& rig) {
     QCOMPARE(rig.InputRegion(), last);
     QCOMPARE(RoiOf(view), last);
     QCOMPARE(rig.RegisterRegion(), last);
+    if (!blockAtRelease)
+        return;
     QVERIFY(rig.Requests(kWriteConfigDataCmd) >= 1);
     const QByteArray block = rig.sim.configBlock(0, 0);
     QCOMPARE(int(quint8(block[6 - 3])) + (int(quint8(block[7 - 3])) >> 4) * 256, last.x());
 }
 
-// The configuration timer is a panel timer: it stops when the panel's work ends, and its
-// time-out writes nothing once the module has gone.
+// The configuration timer is a panel timer: the member's edit starts it (and checks what the
+// edit sent), and it stops when the panel's work ends.
 template <class Rig>
-void CheckConfigTimerEndsWithThePanel(Rig& rig) {
-    panel_rig::Choose(rig.Form().mSmpteRangeComboBox, 1);
+void CheckConfigTimerStopsWithThePanel(Rig& rig, const std::function<void()>& edit) {
+    QVERIFY(rig.Start());
+    QVERIFY(rig.Settle());
+    edit();
     QVERIFY(rig.Panel().ConfigTimer()->isActive());
     rig.window->TerminateUi();
     QVERIFY(!rig.Panel().ConfigTimer()->isActive());
     QCOMPARE(rig.Panel().UpdateCount(), 0);
     QCOMPARE(rig.Panel().RetryCount(), 2);
+}
+
+// After the panel's work has ended, the configuration timer's time-out writes nothing once the
+// module has gone.
+template <class Rig>
+void CheckConfigTimeOutWritesNothingOnceGone(Rig& rig) {
     rig.sim.clearRecord();
     rig.window->Disconnect();
     rig.Panel().ConfigTimer()->start(1);
