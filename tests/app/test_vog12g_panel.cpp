@@ -32,6 +32,10 @@ using Line = Vog4kLineRig<Vog12GPanel, kModuleVog12G, CVog12G::kBlockLength>;
 const char* const kFactoryHex = "00000000000000000000000000400200C233C4864C1DB80BD08480"
                                 "3E133D4240E8030500E80390010000";
 
+// Link mode at address 5 ("B-DS Link 1" item 2), input full range item 2 (address 6 bit 3),
+// output range at 7, 2K crop at 8, HDR at 16.
+const Vog4kLineAddresses kAddresses{5, 2, 2, {6, 0x08}, 7, 8, 16};
+
 // The SDI input locked at 12 Gb/s (3840x2160p59.94), the SDI input in use, a sink attached.
 const QByteArray kLive = Regs({{48, 0x52}, {49, 0x24}, {50, 0x01}, {65, 0x01}, {67, 0x40}});
 
@@ -76,13 +80,11 @@ protected:
         // The link-mode items skip modes 2 and 3: 3 shows "Level B-DL", 2 "B-DS Link 1".
         QTest::newRow("link mode 3") << Block({{5, 0x30}}) << "mInput3gbModeComboBox" << 1;
         QTest::newRow("link mode 2") << Block({{5, 0x20}}) << "mInput3gbModeComboBox" << 2;
-        QTest::newRow("link mode 5") << Block({{5, 0x50}}) << "mInput3gbModeComboBox" << 3;
         // The switch-over priority shows what the module holds.
         QTest::newRow("switch-over optical")
             << Block({{5, 0x08}}) << "mInputSwitchOverComboBox" << 2;
-        QTest::newRow("HDR on") << Block({{16, 0x80}}) << "mHdrEnableComboBox" << 1;
+        AddLineConnectRows(kAddresses);
         QTest::newRow("EOTF HLG") << Block({{17, 0x03}}) << "mEotfSelectComboBox" << 3;
-        QTest::newRow("BT.2020 CL") << Block({{16, 0x0A}}) << "mWcgSelectComboBox" << 5;
         QTest::newRow("audio Ch 9-16") << Block({{10, 0x01}}) << "mInputAudioSourceComboBox" << 1;
         QTest::newRow("analog 15+16") << Block({{10, 0x0E}}) << "mAnalogAudioChannelsComboBox" << 7;
     }
@@ -90,17 +92,10 @@ protected:
         QTest::newRow("optical input") << "mInputVideoSourceComboBox" << 2 << Block({{5, 0x02}});
         QTest::newRow("priority SDI") << "mInputSwitchOverComboBox" << 1 << Block({{5, 0x04}});
         QTest::newRow("Level B-DL") << "mInput3gbModeComboBox" << 1 << Block({{5, 0x10}});
-        QTest::newRow("B-DS Link 1 is mode 4")
-            << "mInput3gbModeComboBox" << 2 << Block({{5, 0x40}});
-        QTest::newRow("B-DS Link 2 is mode 5")
-            << "mInput3gbModeComboBox" << 3 << Block({{5, 0x50}});
-        QTest::newRow("input full range") << "mInputRGBRangeComboBox" << 2 << Block({{6, 0x08}});
+        AddLineControlRows(kAddresses);
         QTest::newRow("420 YCbCr") << "mOutputColorSpaceComboBox" << 4 << Block({{7, 0x04}});
-        QTest::newRow("output full range") << "mOutputRGBRangeComboBox" << 2 << Block({{7, 0x80}});
-        QTest::newRow("2K crop on") << "mOutput2kCenterCutComboBox" << 2 << Block({{8, 0x08}});
         QTest::newRow("audio Ch 9-16") << "mInputAudioSourceComboBox" << 1 << Block({{10, 0x01}});
         QTest::newRow("analog 9+10") << "mAnalogAudioChannelsComboBox" << 4 << Block({{10, 0x08}});
-        QTest::newRow("8 channels") << "mOutputAudioChannelsComboBox" << 2 << Block({{10, 0x80}});
     }
     void StatusRows() override {
         const QString zero = Block({});
@@ -368,21 +363,14 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         const QString path = mFiles.filePath("hdr preset");
-        {
-            QSettings preset(path, QSettings::IniFormat);
-            preset.beginGroup("VOG-12G");
-            preset.setValue("_maxCll", 500);
-            preset.setValue("_savedWhitePointX", "0.300000");
-        }
+        WriteHdrPreset(path, "VOG-12G", false);
         Choose(Form(w).mGamutSelectComboBox, 1);
         QVERIFY(w.OpenPreset(path));
         QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(Fields(w)[kHdrMaxCll]->text(), QString("500"));
         Settle(w);
-        const QByteArray block = rig.sim.configBlock(0, 0);
-        QCOMPARE(At(block, 31, 32), Bytes("983a"));
-        QCOMPARE(At(block, 39, 40), Bytes("f401"));
+        VerifyHdrPresetValues(rig.sim.configBlock(0, 0));
     }
 
     // The widget window against the simulated converter: a write sends the widget number, the

@@ -28,6 +28,10 @@ using Line = Vog4kLineRig<Vog4kPanel, kModuleVog4k, CVog4k::kBlockLength>;
 const char* const kFactoryHex = "00000000000000000000000000000000C233C4864C1DB80BD08480"
                                 "3E133D4240E8030500E80390010000";
 
+// Link mode at address 4 ("B-DS Link 1" item 3), input full range item 1 (address 3 bit 7),
+// output range at 6, 2K crop and HDR at 7.
+const Vog4kLineAddresses kAddresses{4, 3, 1, {3, 0x80}, 6, 7, 7};
+
 const PanelUnderTest kVog4k =
     QuadPanelUnderTest(kModuleVog4k, "VOG-4K", CVog4k::kBlockLength, kFactoryHex, Line::Settle);
 
@@ -53,31 +57,22 @@ protected:
     void ConnectRows() override {
         // The link-mode items skip mode 3, which shows as "B-DS Link 1".
         QTest::newRow("link mode 4") << Block({{4, 0x40}}) << "mInput3gbModeComboBox" << 3;
-        QTest::newRow("link mode 5") << Block({{4, 0x50}}) << "mInput3gbModeComboBox" << 4;
         QTest::newRow("link mode 3") << Block({{4, 0x30}}) << "mInput3gbModeComboBox" << 3;
         // One audio item per SDI input and group.
         QTest::newRow("audio SDI 4, Ch 1-8")
             << Block({{10, 0x30}}) << "mInputAudioSourceComboBox" << 6;
         QTest::newRow("audio SDI 2, Ch 9-16")
             << Block({{10, 0x11}}) << "mInputAudioSourceComboBox" << 3;
-        QTest::newRow("HDR on") << Block({{7, 0x80}}) << "mHdrEnableComboBox" << 1;
-        QTest::newRow("BT.2020 CL") << Block({{16, 0x0A}}) << "mWcgSelectComboBox" << 5;
+        AddLineConnectRows(kAddresses);
         QTest::newRow("dither on") << Block({{7, 0x10}}) << "mOutputColorDitherComboBox" << 1;
     }
     void ControlRows() override {
         QTest::newRow("4xSDI dual link") << "mInputVideoSourceComboBox" << 3 << Block({{4, 0x03}});
         QTest::newRow("Level B-DS") << "mInput3gbModeComboBox" << 2 << Block({{4, 0x20}});
-        QTest::newRow("B-DS Link 1 is mode 4")
-            << "mInput3gbModeComboBox" << 3 << Block({{4, 0x40}});
-        QTest::newRow("B-DS Link 2 is mode 5")
-            << "mInput3gbModeComboBox" << 4 << Block({{4, 0x50}});
+        AddLineControlRows(kAddresses);
         QTest::newRow("mapping quadrant") << "mInputMappingComboBox" << 2 << Block({{5, 0x02}});
-        QTest::newRow("input full range") << "mInputRGBRangeComboBox" << 1 << Block({{3, 0x80}});
-        QTest::newRow("output full range") << "mOutputRGBRangeComboBox" << 2 << Block({{6, 0x80}});
         QTest::newRow("dither on") << "mOutputColorDitherComboBox" << 1 << Block({{7, 0x10}});
         QTest::newRow("4:2:0") << "mOutputUHDFrameSpecComboBox" << 1 << Block({{7, 0x40}});
-        QTest::newRow("2K crop on") << "mOutput2kCenterCutComboBox" << 2 << Block({{7, 0x08}});
-        QTest::newRow("8 channels") << "mOutputAudioChannelsComboBox" << 2 << Block({{10, 0x80}});
     }
     void StatusRows() override {
         const QString zero = Block({});
@@ -270,13 +265,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         const QString path = mFiles.filePath("hdr preset");
-        {
-            QSettings preset(path, QSettings::IniFormat);
-            preset.beginGroup("VOG-4K");
-            preset.setValue("_HdrEnabled", true);
-            preset.setValue("_maxCll", 500);
-            preset.setValue("_savedWhitePointX", "0.300000");
-        }
+        WriteHdrPreset(path, "VOG-4K", true);
         Choose(Form(w).mGamutSelectComboBox, 1);
         rig.sim.clearRecord();
         QVERIFY(w.OpenPreset(path));
@@ -289,8 +278,7 @@ private slots:
         Settle(w);
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(int(block.at(7 - 3)), 0);
-        QCOMPARE(At(block, 31, 32), Bytes("983a"));
-        QCOMPARE(At(block, 39, 40), Bytes("f401"));
+        VerifyHdrPresetValues(block);
         QCOMPARE(At(block, 19, 20), Bytes("c233")); // the factory custom text of x0
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 0);
     }

@@ -1,14 +1,17 @@
 // What the panel tests of the VOG-4K line's HDR models (VOG-4K, VOG-4K-P, VOG-12G) reach alike:
 // the panel of the type and its form, the offset's configuration timer and the HDR timer, the
-// HDR fields, and the 42-byte block (configuration addresses 3 to 44). A test class derives
-// from Vog4kLineRig of its panel besides its PanelTest, and its members call these as its own.
+// HDR fields, the 42-byte block (configuration addresses 3 to 44), the rows every one of them
+// has at its own addresses, and the HDR preset they open alike. A test class derives from
+// Vog4kLineRig of its panel besides its PanelTest, and its members call these as its own.
 #pragma once
 
 #include "audio_offset_pair.h"
 #include "hdr_tab.h"
 #include "panel_rig.h"
 
+#include <QSettings>
 #include <QTimer>
+#include <QtTest>
 
 #include <array>
 #include <initializer_list>
@@ -21,6 +24,20 @@ namespace panel_rig {
 inline QByteArray At(const QByteArray& block, int first, int last) {
     return block.mid(first - 3, last - first + 1);
 }
+
+// Where a panel's block holds what the shared rows set: the link mode's address (the mode in
+// bits 7-4) and the item that shows mode 4, "B-DS Link 1" (mode 5 is the next item); the input
+// range's item for full range and the address and byte it sets; the addresses of the output
+// range (bit 7), the 2K crop (bit 3) and HDR on (bit 7).
+struct Vog4kLineAddresses {
+    int linkAddress;
+    int bdsLink1Item;
+    int inputFullItem;
+    std::pair<int, int> inputFull;
+    int outputRangeAddress;
+    int cropAddress;
+    int hdrAddress;
+};
 
 template <class P, int Type, int BlockLength>
 struct Vog4kLineRig {
@@ -38,6 +55,45 @@ struct Vog4kLineRig {
     static void Settle(MainWindow& w) {
         FirePanelTimer(ConfigTimer(w));
         ::Settle(&w);
+    }
+    // The connection rows every panel of the line shows alike: the item of link mode 5, HDR on,
+    // the colorimetry BT.2020 CL (address 16, item 5).
+    static void AddLineConnectRows(const Vog4kLineAddresses& a) {
+        QTest::newRow("link mode 5")
+            << Block({{a.linkAddress, 0x50}}) << "mInput3gbModeComboBox" << a.bdsLink1Item + 1;
+        QTest::newRow("HDR on") << Block({{a.hdrAddress, 0x80}}) << "mHdrEnableComboBox" << 1;
+        QTest::newRow("BT.2020 CL") << Block({{16, 0x0A}}) << "mWcgSelectComboBox" << 5;
+    }
+    // The control rows every panel of the line writes alike: B-DS links 1 and 2 (modes 4 and 5),
+    // input and output full range, 2K crop on, 8 channels (address 10 bit 7).
+    static void AddLineControlRows(const Vog4kLineAddresses& a) {
+        QTest::newRow("B-DS Link 1 is mode 4")
+            << "mInput3gbModeComboBox" << a.bdsLink1Item << Block({{a.linkAddress, 0x40}});
+        QTest::newRow("B-DS Link 2 is mode 5")
+            << "mInput3gbModeComboBox" << a.bdsLink1Item + 1 << Block({{a.linkAddress, 0x50}});
+        QTest::newRow("input full range")
+            << "mInputRGBRangeComboBox" << a.inputFullItem << Block({a.inputFull});
+        QTest::newRow("output full range")
+            << "mOutputRGBRangeComboBox" << 2 << Block({{a.outputRangeAddress, 0x80}});
+        QTest::newRow("2K crop on")
+            << "mOutput2kCenterCutComboBox" << 2 << Block({{a.cropAddress, 0x08}});
+        QTest::newRow("8 channels") << "mOutputAudioChannelsComboBox" << 2 << Block({{10, 0x80}});
+    }
+    // A preset at path whose group holds MaxCLL 500 and the custom white point x "0.300000",
+    // with HDR on where hdrOn.
+    static void WriteHdrPreset(const QString& path, const char* group, bool hdrOn) {
+        QSettings preset(path, QSettings::IniFormat);
+        preset.beginGroup(group);
+        if (hdrOn)
+            preset.setValue("_HdrEnabled", true);
+        preset.setValue("_maxCll", 500);
+        preset.setValue("_savedWhitePointX", "0.300000");
+    }
+    // That preset's values in a block: white point x 15000 (addresses 31-32), MaxCLL 500
+    // (39-40), low byte first.
+    static void VerifyHdrPresetValues(const QByteArray& block) {
+        QCOMPARE(At(block, 31, 32), Bytes("983a"));
+        QCOMPARE(At(block, 39, 40), Bytes("f401"));
     }
     // The fields of the HDR tab in HdrField order.
     static std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {

@@ -2,7 +2,7 @@
 // out.
 #include "jv_t_sdi_settings.h"
 #include "jv_t_sdi_status.h"
-#include "status_check.h"
+#include "single_sdi_status_check.h"
 #include "test_main.h"
 
 #include <QtTest>
@@ -11,42 +11,20 @@ namespace {
 
 // The rows give registers as "17=0E 35=64" (decimal register, hex value).
 JvTSdiStatus Decode(const QString& registers, const Values& settings) {
-    OfflineRig rig;
-    JvTSdi model(*rig.engine, 0, 0);
-    Apply(model, settings);
-    return DecodeJvTSdiStatus(ImageOf(registers), model);
+    return DecodeWithSettings<JvTSdi>(DecodeJvTSdiStatus, registers, settings);
 }
 
 using S = JvTSdiStatus;
-const StatusFields<S> kLabels = {
-    {"inputColorSpace", &S::inputColorSpace},
-    {"inputBitDepth", &S::inputBitDepth},
-    {"input3gbMode", &S::input3gbMode},
-    {"inputVideoFormat", &S::inputVideoFormat},
-    {"outputColorSpace", &S::outputColorSpace},
-    {"outputBitDepth", &S::outputBitDepth},
-    {"outputColorRange", &S::outputColorRange},
-    {"output2kCenterCut", &S::output2kCenterCut},
+const StatusFields<S> kLabels = SingleSdiLabels<S>({
     {"outputColorDither", &S::outputColorDither},
-    {"outputAudioChannels", &S::outputAudioChannels},
-    {"imageSdiIn1Format", &S::imageSdiIn1Format},
-    {"imageConnect", &S::imageConnect},
     {"imageHdBaseTProtocol", &S::imageHdBaseTProtocol},
     {"imageHdBaseTOutFormat", &S::imageHdBaseTOutFormat},
     {"imageHdBaseTBitDepth", &S::imageHdBaseTBitDepth},
     {"imageHdBaseT2kCrop", &S::imageHdBaseT2kCrop},
     {"imageHdBaseTOutAudioCh", &S::imageHdBaseTOutAudioCh},
-};
+});
 
-const StatusFields<S, QString> kPlainTexts = {
-    {"imageDither", &S::imageDither},
-    {"ledIcon", &S::ledIcon},
-};
-
-// A row of the code tables, named after its field and registers.
-void CodeRow(const QString& label, const QString& registers, const QString& text) {
-    QTest::newRow(qPrintable(label + " " + registers)) << label << registers << text;
-}
+const StatusFields<S, QString> kPlainTexts = SingleSdiTexts<S>({});
 
 } // namespace
 
@@ -118,22 +96,11 @@ private slots:
 
     // Every code of the register tables: the text each field shows, whatever its colour.
     void codeTables_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("registers");
-        QTest::addColumn<QString>("text");
-        AddSingleSdiCodeRows(CodeRow);
-        CodeRow("imageHdBaseTProtocol", "35=40", "---");
-        CodeRow("imageHdBaseTProtocol", "35=60", "HDBaseT");
-        CodeRow("imageHdBaseTProtocol", "35=20", "");
-        AddSingleSdiOutputCodeRows(CodeRow);
+        AddSingleSdiCodeTable({{"imageHdBaseTProtocol", "35=40", "---"},
+                               {"imageHdBaseTProtocol", "35=60", "HDBaseT"},
+                               {"imageHdBaseTProtocol", "35=20", ""}});
     }
-    void codeTables() {
-        QFETCH(QString, label);
-        QFETCH(QString, registers);
-        QFETCH(QString, text);
-        QVERIFY2(kLabels.contains(label), qPrintable(label));
-        QCOMPARE(kLabels.value(label)(Decode(registers, kFactory)).text, text);
-    }
+    void codeTables() { VerifyCodeRow(kLabels, Decode, kFactory); }
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi_status, TestJvTSdiStatus)

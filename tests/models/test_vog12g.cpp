@@ -1,10 +1,10 @@
 // VOG-12G model: settings to block bytes and back, the bits the module owns, the switch-over
 // priority the factory reset keeps, the audio offset and HDR values on the direct path, the
 // custom gamut texts, presets, and the block on the wire.
-#include "model_test.h"
 #include "protocol_codes.h"
 #include "test_main.h"
 #include "vog12g_settings.h"
+#include "vog4k_line_checks.h"
 
 #include <QtTest>
 
@@ -14,6 +14,9 @@ namespace {
 // reset keeps), HDR on.
 const Values kVog12GMixed = {3, 2,   3, 2, 5, 0,    3,  4,     2, 2, 2, 2, 2,
                              3, -13, 7, 1, 2, 4000, 50, 65535, 0, 2, 5, 7};
+
+// The input mapping: field 6, address 6.
+const Vog4kLineFacts kLine{kVog12GFactory, Vog12GBlock, 6, 6};
 
 } // namespace
 
@@ -44,16 +47,7 @@ private:
         QTest::newRow("HDR on, BT.2020 CL, EOTF 7")
             << With(With(With(kVog12GFactory, 22, 2), 23, 5), 24, 7)
             << Vog12GBlock({{16, 0x8A}, {17, 0x07}});
-        QTest::newRow("luminance values, low byte first")
-            << With(With(With(With(kVog12GFactory, 18, 4000), 19, 50), 20, 65535), 21, 0)
-            << Vog12GBlock({{35, 0xA0},
-                            {36, 0x0F},
-                            {37, 0x32},
-                            {38, 0x00},
-                            {39, 0xFF},
-                            {40, 0xFF},
-                            {41, 0x00},
-                            {42, 0x00}});
+        AddVog4kLineLuminanceRow(kLine);
     }
 
     void addWideValueRows() override {
@@ -89,17 +83,11 @@ private:
     void addSaveRows() override { QTest::newRow("every key") << kVog12GMixed; }
 
     void addLoadRows() override {
-        QTest::newRow("empty group: factory") << QVariantMap() << kVog12GFactory << Vog12GBlock({});
-        // A value no setting holds is refused: the setting keeps what the model held.
-        QTest::newRow("offset 200 refused: -13 kept")
-            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVog12GFactory, 14, -13)
-            << Vog12GBlock({{11, 0xF3}});
+        AddVog4kLineLoadRows(kLine);
         QTest::newRow("HDR on") << QVariantMap{{"_HdrEnabled", 2}} << With(kVog12GFactory, 22, 2)
                                 << Vog12GBlock({{16, 0x80}});
         QTest::newRow("switch-over SDI") << QVariantMap{{"_switchOverMode", 1}}
                                          << With(kVog12GFactory, 5, 1) << Vog12GBlock({{5, 0x04}});
-        QTest::newRow("min luminance") << QVariantMap{{"_minDispLum", 3}}
-                                       << With(kVog12GFactory, 19, 3) << Vog12GBlock({{37, 0x03}});
     }
 
     void addSaveLoadRows() override {
@@ -110,22 +98,14 @@ private:
     Values outsideBlockSettings() const override { return kVog12GMixed; }
     Values loadStart() const override { return kVog12GMixed; }
 
-    FailedRead failedRead() const override {
-        return {Vog12GBlock({{6, 0x01}}), With(kVog12GFactory, 6, 1), Vog12GBlock({{6, 0x02}}),
-                BlockReadFault(SimFaultKind::Status, 0x01)};
-    }
+    FailedRead failedRead() const override { return Vog4kLineFailedRead(kLine); }
 
+    // HDR on is address 16 bit 7; the PsF output and the flags are not in the block, yet
+    // setting them writes it.
     SetterCase<CVog12G> setterCase() const override {
-        const QString hdr = Vog12GBlock({{6, 0x02}, {16, 0x80}});
-        return {Vog12GBlock({}),
-                {{[](CVog12G& m) { m.SetInputMapping(CVog12G::InputMapping(2)); },
-                  Vog12GBlock({{6, 0x02}})},
-                 {[](CVog12G& m) { m.SetHdrMode(CVog12G::kHdrOn); }, hdr},
-                 // Not in the block, yet setting them writes it.
-                 {[](CVog12G& m) { m.SetOutCtrlPsF(CVog12G::kPsFOn); }, hdr},
-                 {[](CVog12G& m) { m.SetAllowCustomG(true); }, hdr},
-                 {[](CVog12G& m) { m.SetLoadCustomGamuts(false); }, hdr},
-                 {[](CVog12G& m) { m.FlushConfig(); }, hdr}}};
+        return Vog4kLineSetterCase<CVog12G>(kLine,
+                                            [](CVog12G& m) { m.SetHdrMode(CVog12G::kHdrOn); }, 16,
+                                            {[](CVog12G& m) { m.SetOutCtrlPsF(CVog12G::kPsFOn); }});
     }
 
 private slots:
@@ -145,10 +125,9 @@ private slots:
 
     // The offset keeps its low 8 bits as a signed value; -3 is saved as -3.
     void offsetKeepsItsByte() {
+        VerifyOffsetKeepsItsByte<CVog12G>(300, 44);
         OfflineRig rig;
         CVog12G model(*rig.engine, 0, 0);
-        model.SetOutputAudioDelay(300);
-        QCOMPARE(model.GetOutputAudioDelay(), 44);
         model.SetOutputAudioDelay(-3);
         PresetFile file;
         model.Save(*file.open("VOG-12G"));
@@ -158,15 +137,10 @@ private slots:
     // Address 8 bit 6 and address 16 bit 5 belong to the module: each goes back where it was
     // read, the factory reset keeps them, and address 16 bit 4 stays 0.
     void moduleBitsGoBackWhereRead() {
-        ModelSimRig<CVog12G> rig(kModuleVog12G, Vog12GBlock({{8, 0x40}, {16, 0x60}}));
-        QCOMPARE(rig.connect(), 0);
-        CVog12G* model = rig.model();
-        QVERIFY(model);
-        model->SetOutputVideoMode(CVog12G::kOutputModeDVI);
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Vog12GBlock({{8, 0x42}, {16, 0x60}}));
-        model->ClearToFactoryDefaults();
-        model->FlushConfig();
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Vog12GBlock({{8, 0x40}, {16, 0x60}}));
+        const QString read = Vog12GBlock({{8, 0x40}, {16, 0x60}});
+        VerifyModuleBits<CVog12G>(
+            kModuleVog12G, read, [](CVog12G& m) { m.SetOutputVideoMode(CVog12G::kOutputModeDVI); },
+            Vog12GBlock({{8, 0x42}, {16, 0x60}}), read);
     }
 
     // The offset and MaxFALL go out at once by the direct path: the whole block into FPGA
@@ -255,22 +229,12 @@ private slots:
     // The custom gamut texts: x0, x1, x2, y0, y1, y2, wx, wy, named exactly, back to the
     // factory gamut on reset, which leaves the flags.
     void customGamutTexts() {
-        OfflineRig rig;
-        CVog12G model(*rig.engine, 0, 0);
-        QVERIFY(model.GetLoadCustomGamuts());
-        QCOMPARE(model.getPrimary("WX"), QString("0.0001"));
-        model.savePrimaries("a", "b", "c", "d", "e", "f", "g", "h");
-        QStringList texts;
-        for (const char* name : {"x0", "x1", "x2", "y0", "y1", "y2", "wx", "wy"})
-            texts << model.getPrimary(name);
-        QCOMPARE(texts, QStringList({"a", "b", "c", "d", "e", "f", "g", "h"}));
-        model.setCustomGamutSel(true);
-        model.SetFreshlyUpdated(true);
-        model.ClearToFactoryDefaults();
-        QCOMPARE(model.getPrimary("x0"), QString("0.26500"));
-        QCOMPARE(model.getPrimary("wy"), QString("0.32900"));
-        QVERIFY(model.getCustomGamutSel());
-        QVERIFY(model.GetFreshlyUpdated());
+        {
+            OfflineRig rig;
+            QVERIFY(CVog12G(*rig.engine, 0, 0).GetLoadCustomGamuts());
+        }
+        VerifyCustomGamutTexts<CVog12G>([](CVog12G& m) { m.SetFreshlyUpdated(true); },
+                                        [](const CVog12G& m) { QVERIFY(m.GetFreshlyUpdated()); });
     }
 };
 

@@ -1,8 +1,8 @@
 // VOG-4K model: settings to block bytes and back, the HDR metadata and its limits, the bit the
 // module owns, the custom gamut texts, presets, and the block on the wire.
-#include "model_test.h"
 #include "protocol_codes.h"
 #include "test_main.h"
+#include "vog4k_line_checks.h"
 #include "vog4k_settings.h"
 
 #include <QtTest>
@@ -17,6 +17,9 @@ using Getter = std::function<int(const CVog4k&)>;
 // Every setting at a value of its own, HDR on.
 const Values kVog4kMixed = {3, 2,   3, 1, 5, 2,    3,  2,     2, 2, 7, 2, 1,
                             1, -13, 1, 3, 2, 4000, 50, 65535, 0, 1, 5, 7};
+
+// The input mapping: field 5, address 5.
+const Vog4kLineFacts kLine{kVog4kFactory, Vog4kBlock, 5, 5};
 
 } // namespace
 
@@ -52,16 +55,7 @@ private:
         QTest::newRow("offset 112") << With(kVog4kFactory, 14, 112) << Vog4kBlock({{11, 0x70}});
         QTest::newRow("BT.2020 CL, EOTF 7")
             << With(With(kVog4kFactory, 23, 5), 24, 7) << Vog4kBlock({{16, 0x0A}, {17, 0x07}});
-        QTest::newRow("luminance values, low byte first")
-            << With(With(With(With(kVog4kFactory, 18, 4000), 19, 50), 20, 65535), 21, 0)
-            << Vog4kBlock({{35, 0xA0},
-                           {36, 0x0F},
-                           {37, 0x32},
-                           {38, 0x00},
-                           {39, 0xFF},
-                           {40, 0xFF},
-                           {41, 0x00},
-                           {42, 0x00}});
+        AddVog4kLineLuminanceRow(kLine);
     }
 
     void addWideValueRows() override {
@@ -97,21 +91,16 @@ private:
     void addSaveRows() override { QTest::newRow("every key") << kVog4kMixed; }
 
     void addLoadRows() override {
-        QTest::newRow("empty group: factory") << QVariantMap() << kVog4kFactory << Vog4kBlock({});
+        AddVog4kLineLoadRows(kLine);
         QTest::newRow("HDR as the text true")
             << QVariantMap{{"_HdrEnabled", "true"}} << With(kVog4kFactory, 22, 1)
             << Vog4kBlock({{7, 0x80}});
         QTest::newRow("HDR false")
             << QVariantMap{{"_HdrEnabled", false}} << kVog4kFactory << Vog4kBlock({});
         // A value no setting holds is refused: the setting keeps what the model held.
-        QTest::newRow("offset 200 refused: -13 kept")
-            << QVariantMap{{"_outputAudioDelay", 200}} << With(kVog4kFactory, 14, -13)
-            << Vog4kBlock({{11, 0xF3}});
         QTest::newRow("dither 5 refused: on kept")
             << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kVog4kFactory, 12, 1)
             << Vog4kBlock({{7, 0x10}});
-        QTest::newRow("min luminance") << QVariantMap{{"_minDispLum", 3}}
-                                       << With(kVog4kFactory, 19, 3) << Vog4kBlock({{37, 0x03}});
     }
 
     void addSaveLoadRows() override {
@@ -122,21 +111,11 @@ private:
     Values outsideBlockSettings() const override { return kVog4kMixed; }
     Values loadStart() const override { return kVog4kMixed; }
 
-    FailedRead failedRead() const override {
-        return {Vog4kBlock({{5, 0x01}}), With(kVog4kFactory, 5, 1), Vog4kBlock({{5, 0x02}}),
-                BlockReadFault(SimFaultKind::Status, 0x01)};
-    }
+    FailedRead failedRead() const override { return Vog4kLineFailedRead(kLine); }
 
+    // HDR on is address 7 bit 7; the flags are not in the block, yet setting them writes it.
     SetterCase<CVog4k> setterCase() const override {
-        const QString hdr = Vog4kBlock({{5, 0x02}, {7, 0x80}});
-        return {Vog4kBlock({}),
-                {{[](CVog4k& m) { m.SetInputMapping(CVog4k::kMappingQuadrant); },
-                  Vog4kBlock({{5, 0x02}})},
-                 {[](CVog4k& m) { m.SetHdrMode(true); }, hdr},
-                 // The flags are not in the block, yet setting them writes it.
-                 {[](CVog4k& m) { m.SetAllowCustomG(true); }, hdr},
-                 {[](CVog4k& m) { m.SetLoadCustomGamuts(false); }, hdr},
-                 {[](CVog4k& m) { m.FlushConfig(); }, hdr}}};
+        return Vog4kLineSetterCase<CVog4k>(kLine, [](CVog4k& m) { m.SetHdrMode(true); }, 7, {});
     }
 
 private slots:
@@ -200,12 +179,7 @@ private slots:
     }
 
     // The offset keeps its low 8 bits as a signed value.
-    void offsetKeepsItsByte() {
-        OfflineRig rig;
-        CVog4k model(*rig.engine, 0, 0);
-        model.SetOutputAudioDelay(200);
-        QCOMPARE(model.GetOutputAudioDelay(), -56);
-    }
+    void offsetKeepsItsByte() { VerifyOffsetKeepsItsByte<CVog4k>(200, -56); }
 
     // These setters only store: nothing reaches the module until the next block write.
     void storingSettersSendNothing() {
@@ -230,35 +204,16 @@ private slots:
     // Bit 1 of address 7 belongs to the module: sent back as read, cleared by the factory
     // reset.
     void moduleBitGoesBackAsRead() {
-        ModelSimRig<CVog4k> rig(kModuleVog4k, Vog4kBlock({{7, 0x02}}));
-        QCOMPARE(rig.connect(), 0);
-        CVog4k* model = rig.model();
-        QVERIFY(model);
-        model->SetHdrMode(true);
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Vog4kBlock({{7, 0x82}}));
-        model->ClearToFactoryDefaults();
-        model->FlushConfig();
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Vog4kBlock({}));
+        VerifyModuleBits<CVog4k>(
+            kModuleVog4k, Vog4kBlock({{7, 0x02}}), [](CVog4k& m) { m.SetHdrMode(true); },
+            Vog4kBlock({{7, 0x82}}), Vog4kBlock({}));
     }
 
     // The custom gamut texts: saved in x0, x1, x2, y0, y1, y2, wx, wy order, named exactly,
     // back to the factory gamut on reset; the factory reset leaves the HDR tab's flags.
     void customGamutTexts() {
-        OfflineRig rig;
-        CVog4k model(*rig.engine, 0, 0);
-        QCOMPARE(model.getPrimary("WX"), QString("0.0001"));
-        model.savePrimaries("a", "b", "c", "d", "e", "f", "g", "h");
-        const QStringList names = {"x0", "x1", "x2", "y0", "y1", "y2", "wx", "wy"};
-        QStringList texts;
-        for (const QString& name : names)
-            texts << model.getPrimary(name);
-        QCOMPARE(texts, QStringList({"a", "b", "c", "d", "e", "f", "g", "h"}));
-        model.setCustomGamutSel(true);
-        model.ClearToFactoryDefaults();
-        QCOMPARE(model.getPrimary("wy"), QString("0.32900"));
-        QCOMPARE(model.getPrimary("x0"), QString("0.26500"));
-        QVERIFY(model.getCustomGamutSel());
-        QVERIFY(model.GetLoadCustomGamuts());
+        VerifyCustomGamutTexts<CVog4k>([](CVog4k&) {},
+                                       [](const CVog4k& m) { QVERIFY(m.GetLoadCustomGamuts()); });
     }
 
     // A preset holds the custom gamut texts, not the chromaticities: loading brings the texts

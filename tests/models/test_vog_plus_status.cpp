@@ -1,6 +1,6 @@
 // VOG-PLUS and VOG-FIBR status display: register bytes and settings in, label texts, colours,
 // the lamp and the FPGA version out.
-#include "status_check.h"
+#include "single_sdi_status_check.h"
 #include "test_main.h"
 #include "vog_plus_settings.h"
 #include "vog_plus_status.h"
@@ -11,48 +11,27 @@ namespace {
 
 // The rows give registers as "17=0E 35=64" (decimal register, hex value).
 VogPlusStatus Decode(const QString& registers, const Values& settings) {
-    OfflineRig rig;
-    VogPlus model(*rig.engine, 0, 0);
-    Apply(model, settings);
-    return DecodeVogPlusStatus(ImageOf(registers), model);
+    return DecodeWithSettings<VogPlus>(DecodeVogPlusStatus, registers, settings);
 }
 
-const StatusFields<VogPlusStatus> kLabels = {
-    {"inputColorSpace", &VogPlusStatus::inputColorSpace},
-    {"inputBitDepth", &VogPlusStatus::inputBitDepth},
-    {"input3gbMode", &VogPlusStatus::input3gbMode},
-    {"inputVideoFormat", &VogPlusStatus::inputVideoFormat},
-    {"outputColorSpace", &VogPlusStatus::outputColorSpace},
-    {"outputBitDepth", &VogPlusStatus::outputBitDepth},
-    {"outputColorRange", &VogPlusStatus::outputColorRange},
+const StatusFields<VogPlusStatus> kLabels = SingleSdiLabels<VogPlusStatus>({
     {"outputProtocol", &VogPlusStatus::outputProtocol},
-    {"output2kCenterCut", &VogPlusStatus::output2kCenterCut},
-    {"outputAudioChannels", &VogPlusStatus::outputAudioChannels},
-    {"imageSdiIn1Format", &VogPlusStatus::imageSdiIn1Format},
-    {"imageConnect", &VogPlusStatus::imageConnect},
     {"imageHdmiProtocol", &VogPlusStatus::imageHdmiProtocol},
     {"imageHdmiOutFormat", &VogPlusStatus::imageHdmiOutFormat},
     {"imageHdmiBitDepth", &VogPlusStatus::imageHdmiBitDepth},
     {"imageHdmiOutColorSpace", &VogPlusStatus::imageHdmiOutColorSpace},
     {"imageHdmiOutColorRange", &VogPlusStatus::imageHdmiOutColorRange},
     {"imageHdmiOutAudioCh", &VogPlusStatus::imageHdmiOutAudioCh},
-};
+});
 
-const StatusFields<VogPlusStatus, QString> kPlainTexts = {
+const StatusFields<VogPlusStatus, QString> kPlainTexts = SingleSdiTexts<VogPlusStatus>({
     {"outputColorDither", &VogPlusStatus::outputColorDither},
-    {"imageDither", &VogPlusStatus::imageDither},
     {"imageHdmi2kCrop", &VogPlusStatus::imageHdmi2kCrop},
-    {"ledIcon", &VogPlusStatus::ledIcon},
     {"fpgaVersion", &VogPlusStatus::fpgaVersion},
-};
+});
 
 // Input present (17 bits 2-3), 1080i59.94; an HDMI sink on an HDMI output (35 bits 6, 5).
 const QString kLive = "16=02 17=0C 35=60";
-
-// A row of the code tables, named after its field and registers.
-void CodeRow(const QString& label, const QString& registers, const QString& text) {
-    QTest::newRow(qPrintable(label + " " + registers)) << label << registers << text;
-}
 
 } // namespace
 
@@ -158,21 +137,10 @@ private slots:
 
     // Every code of the register tables: the text each field shows, whatever its colour.
     void codeTables_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("registers");
-        QTest::addColumn<QString>("text");
-        AddSingleSdiCodeRows(CodeRow);
-        CodeRow("outputProtocol", "35=00", "DVI");
-        CodeRow("outputProtocol", "35=20", "HDMI");
-        AddSingleSdiOutputCodeRows(CodeRow);
+        AddSingleSdiCodeTable(
+            {{"outputProtocol", "35=00", "DVI"}, {"outputProtocol", "35=20", "HDMI"}});
     }
-    void codeTables() {
-        QFETCH(QString, label);
-        QFETCH(QString, registers);
-        QFETCH(QString, text);
-        QVERIFY2(kLabels.contains(label), qPrintable(label));
-        QCOMPARE(kLabels.value(label)(Decode(registers, kVogPlusFactory)).text, text);
-    }
+    void codeTables() { VerifyCodeRow(kLabels, Decode, kVogPlusFactory); }
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog_plus_status, TestVogPlusStatus)

@@ -2,21 +2,10 @@
 // shared model checks know of the model.
 #pragma once
 
-#include "model_check.h"
 #include "module_ids.h"
 #include "vog_plus.h"
+#include "vog_plus_line_settings.h"
 
-#include <initializer_list>
-#include <utility>
-
-// The model with its stored values in reach, for the settings that have no accessor.
-template <class M>
-class Probe : public M {
-public:
-    using M::M;
-    using M::Store;
-    using M::Value;
-};
 using VogPlus = Probe<CVogPlus>;
 
 // The 25 settings in Save order: input format, bit depth, colour, RGB range, link mode; output
@@ -29,13 +18,7 @@ const Values kVogPlusFactory = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 // The block as hex text: the factory block (byte 7 = 80, bytes 27 and 28 = E4) with the given
 // bytes changed.
 inline QString VogPlusBlock(std::initializer_list<std::pair<int, int>> bytes = {}) {
-    QByteArray block(32, '\0');
-    block[7] = char(0x80);
-    block[27] = char(0xE4);
-    block[28] = char(0xE4);
-    for (const auto& [index, value] : bytes)
-        block[index] = char(value);
-    return Hex(block);
+    return SingleSdiBlock({}, bytes);
 }
 
 template <class M>
@@ -54,27 +37,6 @@ Values Read(const Probe<M>& m) {
     return v;
 }
 
-// Stores every value without writing, as the setters and a preset would give them.
-template <class M>
-void Apply(Probe<M>& m, const Values& v) {
-    for (int i = 0; i < v.size(); ++i)
-        m.Store(i, v[i], false);
-}
-
-const ModelFacts<VogPlus> kVogPlus{kModuleVogPlus,
-                                   "VOG-PLUS",
-                                   kVogPlusFactory,
-                                   VogPlusBlock(),
-                                   {"_inputVideoFormat",    "_inputVideoBitDepth",
-                                    "_inputVideoColor",     "_inputVideoRGBRange",
-                                    "_inputLinkMode",       "_outputVideoFormat",
-                                    "_outputVideoBitDepth", "_outputVideoRGBRange",
-                                    "_outputVideoMode",     "_videoSource",
-                                    "_outputVideo2K",       "_outputVideoDitherMode",
-                                    "_outputAudioDelay",    "_inputAudioChannelSource",
-                                    "_inputAudioSDISource", "_outputAudioChannels",
-                                    "_analogAudioSelect",   "_delayedAudIn1ChPair",
-                                    "_delayedAudIn2ChPair", "_delayedAudIn3ChPair",
-                                    "_delayedAudIn4ChPair", "_audIn1ChPair",
-                                    "_audIn2ChPair",        "_audIn3ChPair",
-                                    "_audIn4ChPair"}};
+const ModelFacts<VogPlus> kVogPlus{kModuleVogPlus, "VOG-PLUS", kVogPlusFactory, VogPlusBlock(),
+                                   kSingleSdiKeys + QStringList{"_analogAudioSelect"} +
+                                       kSingleSdiPairKeys};
