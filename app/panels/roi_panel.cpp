@@ -345,14 +345,15 @@ void RoiPanel<Ui, Model>::InvalidIoRetry() {
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::RegistersRead(bool readable, bool read) {
     mImageRead = Panel::RegistersRead(readable, read);
-    if (mImageRead && std::exchange(mRefreshAfterPoll, false))
+    mPolled = true;
+    if (std::exchange(mRefreshAfterPoll, false))
         Update();
     return mImageRead;
 }
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::RefreshWaitsForPoll(bool active) {
-    if (!active || mImageRead)
+    if (!active || mPolled)
         return false;
     mRefreshAfterPoll = true;
     return true;

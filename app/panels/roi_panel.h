@@ -258,10 +258,12 @@ protected:
 
     // The live bytes come from the status poll's register image, which holds them all: none
     // is read on its own. Until a poll has read the image they are unknown, and a refresh of
-    // the connected converter waits for that poll (true: RegistersRead runs it then).
+    // the connected converter before the panel's first poll waits for it (true: RegistersRead
+    // runs it then, with the image or, when that poll failed, without).
     bool RefreshWaitsForPoll(bool active);
     void ForgetImage() {
         mImageRead = false;
+        mPolled = false;
         mRefreshAfterPoll = false;
     }
     bool ReadLive(unsigned char address, unsigned char& value) const;
@@ -303,6 +305,7 @@ protected:
     int mDebugTabIndex = -1;
     // The status poll's image holds the live bytes: the last load read them.
     bool mImageRead = false;
+    bool mPolled = false;
     bool mRefreshAfterPoll = false;
     bool mInputRereadWanted = false;
 

@@ -378,6 +378,22 @@ private slots:
         QCOMPARE(ui.mImageHdmiInEnabledLabel->text(), QString("1920x1080i\n59.94"));
     }
 
+    // The first refresh waits for the panel's first status read, and runs when that read fails
+    // too, without the live bytes.
+    void firstRefreshAfterAFailedStatusRead() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.Settle());
+        TyvSdiPanel& panel = rig.Panel();
+        rig.window->TerminateUi();
+        panel.Update();
+        QCOMPARE(panel.UpdateCount(), 0);
+        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        ShowStatus(*rig.window);
+        QCOMPARE(panel.UpdateCount(), 1);
+        QCOMPARE(rig.Ui().mImageHdmiInEnabledLabel->text(), QString("??"));
+    }
+
     // An input over the rate limit shows so, without counting as a new input at every status
     // read: no re-read of the block and no restart of the configuration timer. A new raster
     // is a new input.
