@@ -10,6 +10,7 @@
 #include "ui_TyvDpUi.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace {
@@ -121,19 +122,41 @@ void TyvDpPanel::ShowOwnStatus(bool show) {
 
 void TyvDpPanel::UpdateOwnStatus(bool inputConnected) {
     QLabel* label = TheForm().mEdidNameLabel;
-    label->setText(inputConnected ? EdidName() : TrStatus("No Input"));
-    SetStatusColor(label, false, !inputConnected);
+    if (!inputConnected) {
+        label->setText(TrStatus("No Input"));
+        SetStatusColor(label, false, true);
+        return;
+    }
+    // The name is read again at every status display, on the link; until the read ends the
+    // label keeps the name last read.
+    if (label->text() == TrStatus("No Input"))
+        label->clear();
+    SetStatusColor(label, false, false);
+    QueueEdidName();
 }
 
-QString TyvDpPanel::EdidName() const {
+void TyvDpPanel::QueueEdidName() {
     CCmdEngine* engine = Host().Engine();
-    if (engine == nullptr || !Host().IsConnected() || Host().EngineBusy())
-        return QString();
-    unsigned char bytes[kEdidNameLength] = {};
-    if (engine->PeekDataBuffer(kInterfaceSPIControl, 0, kEdidNameAddress, bytes, kEdidNameLength) !=
-        0)
-        return QString();
-    return TyvDpEdidName(QByteArray(reinterpret_cast<const char*>(bytes), kEdidNameLength));
+    if (mEdidNameQueued || engine == nullptr || !Host().IsConnected() || Host().EngineBusy())
+        return;
+    auto name = std::make_shared<QString>();
+    mEdidNameQueued = Host().QueueLinkWork(
+        [engine, name](const LinkRegisters&) {
+            unsigned char bytes[kEdidNameLength] = {};
+            if (engine->PeekDataBuffer(kInterfaceSPIControl, 0, kEdidNameAddress, bytes,
+                                       kEdidNameLength) == 0)
+                *name = TyvDpEdidName(
+                    QByteArray(reinterpret_cast<const char*>(bytes), kEdidNameLength));
+        },
+        [self = QPointer<TyvDpPanel>(this), name] {
+            if (self == nullptr)
+                return;
+            self->mEdidNameQueued = false;
+            QLabel* label = self->TheForm().mEdidNameLabel;
+            // An input lost meanwhile keeps its "No Input".
+            if (label->text() != TrStatus("No Input"))
+                label->setText(*name);
+        });
 }
 
 void TyvDpPanel::DebugDump() {

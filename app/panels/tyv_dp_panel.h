@@ -29,6 +29,9 @@ protected:
     void UpdateOwnStatus(bool inputConnected) override;
 
 private:
-    // The EDID name as the module reports it; empty when it cannot be read.
-    QString EdidName() const;
+    // Reads the EDID name on the link and shows it (empty when it cannot be read); one read at
+    // a time.
+    void QueueEdidName();
+
+    bool mEdidNameQueued = false;
 };

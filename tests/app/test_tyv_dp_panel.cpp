@@ -306,6 +306,28 @@ private slots:
         Rig rig;
         panel_rig::CheckLiveSizeFromThePoll(rig, 60, 65);
     }
+
+    // The EDID name is read again at every status display, off the window's thread; a lost
+    // input says so, and the next display with an input shows the name the converter has now.
+    void edidNameFollowsTheConverter() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        ShowStatus(*rig.window);
+        const Ui_TyvDpUi& ui = rig.Ui();
+        QCOMPARE(ui.mEdidNameLabel->text(), QString("STUDIO MON"));
+        const unsigned int guiExchanges = rig.window->Engine()->GuiThreadExchanges();
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 89, QByteArray("EDIT BAY 2\n  "));
+        ShowStatus(*rig.window);
+        QCOMPARE(ui.mEdidNameLabel->text(), QString("EDIT BAY 2"));
+        QCOMPARE(rig.window->Engine()->GuiThreadExchanges(), guiExchanges);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 89, QByteArray("GRADE\0     ", 11));
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray(1, '\0')); // no input
+        ShowStatus(*rig.window);
+        QCOMPARE(ui.mEdidNameLabel->text(), QString("No Input"));
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray::fromHex("80"));
+        ShowStatus(*rig.window);
+        QCOMPARE(ui.mEdidNameLabel->text(), QString("GRADE"));
+    }
 };
 
 DALVOR_TEST_MAIN(test_tyv_dp_panel, TestTyvDpPanel)
