@@ -12,7 +12,7 @@ shift || true
 bash "$root/scripts/setup.sh" fuzz
 . "$root/scripts/env.sh"
 build="$root/build/fuzz"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
     -DCMAKE_CXX_COMPILER=clang++ -DDALVOR_FUZZ=ON -DDALVOR_PCH=OFF \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build" --target fuzzers -j "$JOBS"
