@@ -774,6 +774,26 @@ void RoiPanel<Ui, Model>::SpinOut(Setter set, int (ScreenProxy::*validate)(int) 
 }
 
 template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutXOffset(int v) {
+    SpinOut(&Model::SetOutputHStartOffset, &ScreenProxy::ValidateRoiX, v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutYOffset(int v) {
+    SpinOut(&Model::SetOutputVStartOffset, &ScreenProxy::ValidateRoiY, v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutWidth(int v) {
+    SpinOut(&Model::SetOutputActivePixels, &ScreenProxy::ValidateRoiW, v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutHeight(int v) {
+    SpinOut(&Model::SetOutputActiveLines, &ScreenProxy::ValidateRoiH, v);
+}
+
+template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
     if (UserModel() == nullptr)
         return;

@@ -126,18 +126,11 @@ public:
     void SelectInYOffset(int v);
     void SelectInWidth(int v) { SpinInSize(v, true); }
     void SelectInHeight(int v) { SpinInSize(v, false); }
-    void SelectOutXOffset(int v) {
-        SpinOut(&Model::SetOutputHStartOffset, &ScreenProxy::ValidateRoiX, v);
-    }
-    void SelectOutYOffset(int v) {
-        SpinOut(&Model::SetOutputVStartOffset, &ScreenProxy::ValidateRoiY, v);
-    }
-    void SelectOutWidth(int v) {
-        SpinOut(&Model::SetOutputActivePixels, &ScreenProxy::ValidateRoiW, v);
-    }
-    void SelectOutHeight(int v) {
-        SpinOut(&Model::SetOutputActiveLines, &ScreenProxy::ValidateRoiH, v);
-    }
+    // Defined beside SpinOut, a member template that only roi_panel.cpp instantiates.
+    void SelectOutXOffset(int v);
+    void SelectOutYOffset(int v);
+    void SelectOutWidth(int v);
+    void SelectOutHeight(int v);
     void SelectAllRoiButtonChanged();
     void CenterRoiButtonChanged();
     void CenterOutputButtonChanged();
