@@ -161,6 +161,7 @@ public:
         return sent;
     }
     void FlushInput() override { m_port.FlushInput(); }
+    bool WaitForInput(int ms) override { return m_port.WaitForInput(ms); }
 
 private:
     CSerialIF& m_port;
