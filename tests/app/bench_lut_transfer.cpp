@@ -131,16 +131,6 @@ bool RunTransfer(MainWindow& window, const std::function<void()>& start, QString
     return ended && messages.isEmpty();
 }
 
-// A 1024-row 1D table in the text format.
-QByteArray Ramp1D() {
-    QByteArray text;
-    for (int i = 0; i < 1024; ++i) {
-        const QByteArray v = QByteArray::number(i);
-        text += v + " " + v + " " + v + "\n";
-    }
-    return text;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
