@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
+
 namespace {
 
 QString Tr(const char* text) {
@@ -25,6 +27,14 @@ QString Kind(int slot) {
 }
 QString Bank(int slot) {
     return slot < 2 ? QStringLiteral("A") : QStringLiteral("B");
+}
+
+// Runs a slot operation's exchanges on the link as one job: a block's reply and the next
+// block's request cross no thread. Its result, or the engine's abort when the link has gone.
+int OnLink(CCmdEngine& engine, const std::function<int()>& operation) {
+    int result = CCmdEngine::kTransferAborted;
+    engine.RunTransferOnLink([&] { result = operation(); });
+    return result;
 }
 
 } // namespace
@@ -85,8 +95,10 @@ void UploadLutThread::run() {
         return;
     }
     EngineLutFlash flash(*t.engine);
-    const int result = WriteLutSlot(flash, t.slot, image,
-                                    [this](double fraction) { emit WriteLutProgress(fraction); });
+    const int result = OnLink(*t.engine, [&] {
+        return WriteLutSlot(flash, t.slot, image,
+                            [this](double fraction) { emit WriteLutProgress(fraction); });
+    });
     if (result != 0) {
         Fail(result, MainWindow::UpdateFailureText(result, Tr("the LUT write")));
     }
@@ -99,8 +111,10 @@ void SaveLutThread::run() {
     }
     EngineLutFlash flash(*t.engine);
     QByteArray image;
-    const int result = ReadLutSlot(flash, t.slot, image,
-                                   [this](double fraction) { emit ReadLutProgress(fraction); });
+    const int result = OnLink(*t.engine, [&] {
+        return ReadLutSlot(flash, t.slot, image,
+                           [this](double fraction) { emit ReadLutProgress(fraction); });
+    });
     if (result != 0) {
         Fail(result, MainWindow::UpdateFailureText(result, Tr("the LUT read")));
         return;
@@ -119,8 +133,10 @@ void LutCleanupThread::run() {
     }
     if (!t.failed && t.write) {
         EngineLutFlash flash(*t.engine);
-        const int result = CommitLutSlot(
-            flash, [](int ms) { QThread::msleep(unsigned(ms)); }, t.commitReads);
+        const int result = OnLink(*t.engine, [&] {
+            return CommitLutSlot(
+                flash, [](int ms) { QThread::msleep(unsigned(ms)); }, t.commitReads);
+        });
         if (result != 0) {
             Fail(result, Tr("The converter did not confirm the new LUT (error %1).").arg(result));
         }

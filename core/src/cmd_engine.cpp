@@ -161,6 +161,7 @@ public:
         return sent;
     }
     void FlushInput() override { m_port.FlushInput(); }
+    bool WaitForInput(int ms) override { return m_port.WaitForInput(ms); }
 
 private:
     CSerialIF& m_port;
@@ -290,8 +291,13 @@ void CCmdEngine::ReturnModels() const {
         emit const_cast<CCmdEngine*>(this)->ModelsReturned();
 }
 
+bool CCmdEngine::RunTransferOnLink(std::function<void()> work) const {
+    return RunOnLink(std::move(work), nullptr, {}, false, true, true);
+}
+
 bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
-                           std::function<void()> lateDone, bool models) const {
+                           std::function<void()> lateDone, bool models, bool publish,
+                           bool yielding) const {
     if (!m_link.Started() || m_link.OnWorker()) {
         work();
         return true;
@@ -317,13 +323,14 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
     auto activity = m_activity;
     // The GUI thread waits for it: it goes before the status reads that let it pass.
     m_link.Post(
-        [this, activity, end, work = std::move(work)]() mutable {
+        [this, activity, end, publish, work = std::move(work)]() mutable {
             activity->Moved();
             work();
             work = nullptr; // what work holds goes before the caller hears of the end
-            PublishModule();
+            if (publish)
+                PublishModule();
         },
-        nullptr, {}, gui);
+        nullptr, {}, gui, yielding);
     end.reset();
 
     std::unique_lock<std::mutex> lock(call->mutex);
@@ -370,7 +377,7 @@ void CCmdEngine::AbandonLink() {
 }
 
 template <class R, class F>
-R CCmdEngine::Routed(R late, F fn, bool models) const {
+R CCmdEngine::Routed(R late, F fn, bool models, bool publish) const {
     // The models are lent to work that a GUI caller stopped waiting for: refused at once. So
     // is every call of the GUI while such work has not ended: the link is slow or the module
     // silent, and each call would cost another wait.
@@ -385,7 +392,7 @@ R CCmdEngine::Routed(R late, F fn, bool models) const {
             *result = fn();
             done->store(true);
         },
-        nullptr, {}, models);
+        nullptr, {}, models, publish);
     return ran && done->load() ? *result : late;
 }
 
@@ -1040,9 +1047,10 @@ CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, uns
                                                   unsigned char count) {
     if (OffLink()) {
         auto read = std::make_shared<std::vector<unsigned char>>(count);
-        const ResultCode result = Routed(kModuleTimedOut, [=] {
-            return PeekDataBuffer(iface, device, address, read->data(), count);
-        });
+        const ResultCode result = Routed(
+            kModuleTimedOut,
+            [=] { return PeekDataBuffer(iface, device, address, read->data(), count); }, false,
+            false);
         if (result == kSuccess)
             std::copy(read->begin(), read->end(), buffer);
         return result;
@@ -1060,8 +1068,10 @@ CCmdEngine::ResultCode CCmdEngine::PokeDataBuffer(InterfaceDefinition iface, uns
                                                   unsigned char count) {
     if (OffLink()) {
         auto data = std::make_shared<std::vector<unsigned char>>(buffer, buffer + count);
-        return Routed(kModuleTimedOut,
-                      [=] { return PokeDataBuffer(iface, device, address, data->data(), count); });
+        return Routed(
+            kModuleTimedOut,
+            [=] { return PokeDataBuffer(iface, device, address, data->data(), count); }, false,
+            false);
     }
     return MapResult(m_protocol.WriteDeviceDataImmediate(iface, device, address, buffer, count),
                      Mapping::kRegister);

@@ -106,6 +106,10 @@ public:
     // (false, work dropped) while the models are lent.
     bool RunModelWork(std::function<void()> work, QObject* context = nullptr,
                       std::function<void()> lateDone = {});
+    // Runs the many exchanges of one transfer (a LUT slot's blocks) on the link as one job,
+    // as RunOnLink does, so that one reply and the next request cross no thread. Work the GUI
+    // thread waits for goes between two of its register reads.
+    bool RunTransferOnLink(std::function<void()> work) const;
     // Queues model work from the GUI thread, which waits for none of it: the models are lent
     // from now until it has ended, then done runs on context's thread.
     void PostModelWork(std::function<void()> work, QObject* context = nullptr,
@@ -256,14 +260,16 @@ private:
     class WatchedPort;
     // The call must be carried to the link thread.
     bool OffLink() const;
-    // RunOnLink; models: work that uses the models (RunModelWork).
+    // RunOnLink; models: work that uses the models (RunModelWork). publish: the work may
+    // change the description, which is published after it; a register access does not.
+    // yielding: work the GUI thread waits for may go between two of its register reads.
     bool RunOnLink(std::function<void()> work, QObject* context, std::function<void()> lateDone,
-                   bool models) const;
+                   bool models, bool publish = true, bool yielding = false) const;
     // Runs fn on the link (see RunOnLink) and gives its result; late when it has not run by
     // the end of the caller's wait, or, for model work, while the models are lent, or, for
     // the GUI thread, while a call it stopped waiting for has not ended.
     template <class R, class F>
-    R Routed(R late, F fn, bool models = false) const;
+    R Routed(R late, F fn, bool models = false, bool publish = true) const;
     // The end of a lent model work, on the GUI thread.
     void ReturnModels() const;
     // A GUI caller's model work while the models are lent.

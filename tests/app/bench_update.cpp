@@ -1,5 +1,6 @@
 // Benchmark of a whole firmware update of a simulated converter paced at 38400 baud: the time
 // the chain takes against the wire time of the bytes it exchanged, the reconnect wait aside.
+#include "bench_bare_link.h"
 #include "cmd_engine.h"
 #include "mainwindow.h"
 #include "run_mode.h"
@@ -19,16 +20,6 @@
 using namespace update_fixture;
 
 namespace {
-
-qint64 WireBytes(const QVector<SimEvent>& events) {
-    qint64 bytes = 0;
-    for (const SimEvent& e : events) {
-        if (e.kind != SimEvent::Dropped) {
-            bytes += e.bytes.size();
-        }
-    }
-    return bytes;
-}
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     // Sleeps in the event loop between looks, so the benchmark takes no processor time of
@@ -128,7 +119,7 @@ int main(int argc, char** argv) {
     const QString outcome = UnknownUi(window).mUpdateProgressMessageLabel->text();
 
     const qint64 active = reconnectStart + (chainEnd - reconnectEnd);
-    const qint64 bytes = WireBytes(before) + WireBytes(after);
+    const qint64 bytes = bare_link::WireBytes(before) + bare_link::WireBytes(after);
     const qint64 wire = bytes * SimConverter::kByteTimeNs;
     const qint64 imageBytes = sizes.app + sizes.fpga0 + sizes.lut0 + sizes.lut1 + sizes.fpga2;
     std::printf("outcome:                 %s\n", qPrintable(outcome));
@@ -140,5 +131,9 @@ int main(int argc, char** argv) {
     std::printf("update without reconnect: %.3f s\n", active / 1e9);
     std::printf("wire time of its bytes:  %.3f s\n", wire / 1e9);
     std::printf("overhead:                %.2f %%\n", 100.0 * double(active - wire) / double(wire));
+    std::printf("ratio to the wire:       %.3f\n", double(active) / double(wire));
+    // What the line's simulation and the system's wake-ups leave between exchanges, the
+    // program's share included (bench_engine's bare loop gives the line's alone).
+    bare_link::PrintGaps("", after);
     return outcome.startsWith("Manufacturing - Update Complete") ? 0 : 1;
 }

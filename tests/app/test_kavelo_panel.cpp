@@ -101,16 +101,6 @@ QByteArray SlotImage(const QString& folder, const QString& name, const QByteArra
     return image.open(QIODevice::ReadOnly) ? image.readAll() : QByteArray();
 }
 
-// A 1024-row 1D .txt.
-QByteArray Ramp1D() {
-    QByteArray text;
-    for (int i = 0; i < 1024; ++i) {
-        const QByteArray v = QByteArray::number(i);
-        text += v + " " + v + " " + v + "\n";
-    }
-    return text;
-}
-
 // A converter of release 2.0 whose LUT flash takes writes.
 void LutReady(SimSettings& s) {
     AddKaveloFlashReactions(s);

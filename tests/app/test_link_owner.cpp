@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace panel_rig;
 
@@ -190,6 +192,48 @@ private slots:
         // (A busy machine may stretch an answer past the wait: the read is asked again.)
         QTRY_COMPARE_WITH_TIMEOUT(engine.PeekData(kInterfaceSPIControl, 0, 3, value), 0, 5000);
         QCOMPARE(int(value), 0x21);
+    }
+
+    // A transfer's register reads run on the link as one job (a LUT slot's blocks); a read the
+    // window's thread asks for meanwhile goes between two of them, not after the last.
+    void transferLetsTheWindowIn() {
+        Rig rig(kVog);
+        rig.sim.setPacing(true);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        CCmdEngine& engine = *w.Engine();
+        Probe(w).mStatusTimer->stop();
+        QVERIFY(engine.WaitLinkIdle(5000));
+        rig.sim.clearRecord();
+        constexpr unsigned int kFirst = 0x40;
+        constexpr int kReads = 40; // about 5 ms each at line rate
+        std::atomic<bool> started{false};
+        std::thread transfer([&] {
+            engine.RunTransferOnLink([&] {
+                unsigned char value = 0;
+                for (int i = 0; i < kReads; ++i) {
+                    engine.PeekData(kInterfaceSPIControl, 0, kFirst + unsigned(i), value);
+                    started = true;
+                }
+            });
+        });
+        QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 5000));
+        unsigned char value = 0;
+        const int read = engine.PeekData(kInterfaceSPIControl, 0, 3, value);
+        transfer.join();
+        QCOMPARE(read, 0);
+        QCOMPARE(int(value), 0x21);
+        QVector<unsigned int> addresses;
+        for (const QByteArray& request : rig.sim.requests()) {
+            if (request.size() >= 9 && quint8(request[0]) == kPeek) {
+                addresses << (quint32(quint8(request[5])) << 24 |
+                              quint32(quint8(request[6])) << 16 | quint32(quint8(request[7])) << 8 |
+                              quint8(request[8]));
+            }
+        }
+        QCOMPARE(addresses.size(), kReads + 1);
+        const int window = addresses.indexOf(3);
+        QVERIFY2(window > 0 && window < kReads, qPrintable(QString::number(window)));
     }
 
     // The window reads the description the link published: a copy that never changes under

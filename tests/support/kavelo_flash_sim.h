@@ -7,6 +7,8 @@
 #include "module_ids.h"
 #include "sim_settings.h"
 
+#include <QByteArray>
+
 inline void AddKaveloFlashReactions(SimSettings& s) {
     for (int slot = 0; slot < kLutSlots; ++slot) {
         SimWriteReaction erase;
@@ -47,4 +49,14 @@ inline void KeepKaveloStatusRegisters(SimSettings& s) {
 // The handshake register reading ready, as a converter that can take a slot write.
 inline void SetKaveloCommitReady(SimSettings& s) {
     s.registers[{kInterfaceSPIControl, 0, kLutCommitRegister}] = kLutCommitReady;
+}
+
+// A 1024-row 1D LUT file in the text format, each row the same value on the three channels.
+inline QByteArray Ramp1D() {
+    QByteArray text;
+    for (int i = 0; i < 1024; ++i) {
+        const QByteArray v = QByteArray::number(i);
+        text += v + " " + v + " " + v + "\n";
+    }
+    return text;
 }
