@@ -12,8 +12,8 @@ void PrepareApplication() {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
     // The window scales as a whole with the screen's device pixel ratio. The forms' fonts are
-    // in pixels (ApplyFormFonts), so they scale with it and ignore the desktop's font setting,
-    // which menus and dialogs follow.
+    // in pixels (their headers are written so), so they scale with it and ignore the desktop's
+    // font setting, which menus and dialogs follow.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 }

@@ -79,7 +79,6 @@ void MainWindow::InitUi() {
     if (IsDeveloperMode()) {
         InitPokeUi();
     }
-    ApplyFormFonts(form);
     UpdateUserRunModeUi(mWindowHeightOffset);
 }
 

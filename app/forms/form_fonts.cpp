@@ -8,8 +8,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QStyle>
-#include <QWidget>
 
 namespace {
 
@@ -40,38 +38,6 @@ QString PixelFontSheet(const QString& sheet) {
         from = m.capturedEnd();
     }
     return result + sheet.mid(from);
-}
-
-void ApplyFormFonts(QWidget* root) {
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    for (QWidget* w : widgets) {
-        if (w->testAttribute(Qt::WA_SetFont) && w->font().pointSizeF() > 0) {
-            // Only the size changes; what the widget inherits stays inherited.
-            QFont font = w->font();
-            const uint own = font.resolve();
-            font.setPixelSize(FormPixelsOf(font.pointSizeF()));
-            font.resolve(own | QFont::SizeResolved);
-            w->setFont(font);
-        }
-        const QString sheet = w->styleSheet();
-        if (sheet.contains(QStringLiteral("pt"))) {
-            const QString pixels = PixelFontSheet(sheet);
-            if (pixels != sheet) {
-                w->setStyleSheet(pixels);
-            }
-        }
-    }
-    // Widgets that took the point fonts of the sheets while the form was built keep them, and
-    // a new sheet restyles a widget's children before the widget itself, so they inherit its
-    // old font: restyle every widget again, parents first (the list is in that order).
-    for (QWidget* w : widgets) {
-        // A font in points is one the conversion has not reached yet.
-        if (w->font().pixelSize() <= 0) {
-            w->style()->unpolish(w);
-            w->style()->polish(w);
-        }
-    }
 }
 
 void InstallFormFontSubstitutes() {

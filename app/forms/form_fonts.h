@@ -3,12 +3,9 @@
 #pragma once
 
 class QString;
-class QWidget;
 
-/// Turns every font size of a built form into pixels, n pt becoming n px (FormPixelsOf): the fonts
-/// of root and of every widget below it, and the font sizes in their style sheets. Call once, when
-/// the form has been built; widget sheets set later without a font size keep the pixel fonts.
-void ApplyFormFonts(QWidget* root);
+// The forms' own fonts and style sheets are in pixels as uic's headers are written by the build
+// (form_pixel_fonts.cmake), by the same rule as PixelFontSheet and FormPixelsOf.
 
 /// The style sheet with every font size in points given as the same number of pixels.
 QString PixelFontSheet(const QString& sheet);

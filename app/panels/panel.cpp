@@ -2,7 +2,6 @@
 #include "panel.h"
 
 #include "cmd_engine.h"
-#include "form_fonts.h"
 #include "fpga_gate_panel.h"
 #include "run_mode.h"
 
@@ -32,7 +31,6 @@ void Panel::BuildForm() {
         mPage->hide();
     }
     Init();
-    ApplyFormFonts(mPage);
     if (shown) {
         mPage->show();
     }

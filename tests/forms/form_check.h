@@ -1,6 +1,8 @@
 // Table-driven check of the widgets that a Designer form builds.
 #pragma once
 
+#include "form_font_size.h"
+#include "form_fonts.h"
 #include "form_setup.h"
 
 #include <QAbstractButton>
@@ -28,6 +30,12 @@ constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kAlignCenter = Qt::AlignCenter;
 
+/// A style sheet as a built form carries it: the form's sheet, given in points, with each font
+/// size in pixels (a form's point is one pixel).
+inline QString FormSheet(const QString& sheetInPoints) {
+    return PixelFontSheet(sheetInPoints);
+}
+
 /// The "Update" and "Info" tab pages, named alike in every panel form.
 inline const QString kUpdateTab = "mVog3dUpdateTab";
 inline const QString kInfoTab = "mVog3dInfoTab";
@@ -39,8 +47,8 @@ struct WidgetSpec {
     QString parentName;
     QRect geometry;
     QString text;       // null: not checked ("text" or "title" property)
-    QString styleSheet; // null: not checked
-    int pointSize = 0;  // 0: the widget has no font of its own
+    QString styleSheet; // null: not checked; font sizes in points, built in pixels (FormSheet)
+    int pointSize = 0;  // 0: the widget has no font of its own; built in pixels (FormPixelsOf)
     bool bold = false;
     bool antialias = false;
     int alignment = 0;                // 0: not checked
@@ -94,14 +102,14 @@ inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
     if (!expected.text.isNull())
         QCOMPARE(widgetText(w), expected.text);
     if (!expected.styleSheet.isNull())
-        QCOMPARE(w->styleSheet(), expected.styleSheet);
+        QCOMPARE(w->styleSheet(), FormSheet(expected.styleSheet));
     QCOMPARE(w->testAttribute(Qt::WA_SetFont), expected.pointSize != 0);
     if (expected.pointSize != 0) {
         // Under a style sheet the font shown is settled when the widget is polished; the
         // forms' fonts and their sheets agree, so the polished font is the one to compare.
         w->ensurePolished();
         const QFont f = w->font();
-        QCOMPARE(f.pointSize(), expected.pointSize);
+        QCOMPARE(f.pixelSize(), FormPixelsOf(expected.pointSize));
         QCOMPARE(f.bold(), expected.bold);
         QCOMPARE(f.italic(), false);
         QCOMPARE(f.weight(), expected.bold ? int(QFont::Bold) : int(QFont::Normal));

@@ -97,7 +97,7 @@ void PanelFormTest::page() {
     QCOMPARE(policy.verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(policy.horizontalStretch(), 0);
     QCOMPARE(policy.verticalStretch(), 0);
-    QCOMPARE(page.styleSheet(), QString("font: 11pt;"));
+    QCOMPARE(page.styleSheet(), FormSheet("font: 11pt;"));
     QCOMPARE(page.windowTitle(), QString("Dalvor"));
 }
 

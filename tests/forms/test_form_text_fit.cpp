@@ -220,8 +220,8 @@ QList<QWidget*> RegionViewPlaces(QWidget* root) {
     return root->findChildren<QWidget*>(kPlace);
 }
 
-// A form as the window shows it: on a page below a widget carrying the window's font, its
-// fonts turned into pixels once what the panel adds in code (addToForm) is in place.
+// A form as the window shows it: on a page below a widget carrying the window's font, with what
+// the panel adds in code (addToForm).
 struct ShownForm {
     QWidget host;
     QWidget* page;
@@ -234,7 +234,6 @@ struct ShownForm {
         if (addToForm) {
             addToForm(page);
         }
-        ApplyFormFonts(page);
         host.resize(page->size().expandedTo(QSize(1, 1)));
         host.show();
     }

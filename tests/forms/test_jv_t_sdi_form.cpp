@@ -27,7 +27,7 @@ private slots:
         FormOnPage named("mJvTSdiWidget");
         QCOMPARE(named.page.objectName(), QString("mJvTSdiWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         FormOnPage unnamed;
         QCOMPARE(unnamed.page.objectName(), QString("JvTSdiUi"));
         QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 293));

@@ -32,7 +32,7 @@ private slots:
         KaveloForm named("mKaveloWidget");
         QCOMPARE(named.page.objectName(), QString("mKaveloWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         QCOMPARE(KaveloForm().page.objectName(), QString("KaveloUi"));
     }
 

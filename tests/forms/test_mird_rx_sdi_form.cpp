@@ -27,7 +27,7 @@ private slots:
         FormOnPage named("mMirdRxSdiWidget");
         QCOMPARE(named.page.objectName(), QString("mMirdRxSdiWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         FormOnPage unnamed;
         QCOMPARE(unnamed.page.objectName(), QString("MirdRxSdiUi"));
         QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 294));

@@ -29,7 +29,7 @@ private slots:
         PavorForm named("mpavorWidget");
         QCOMPARE(named.page.objectName(), QString("mpavorWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         QCOMPARE(PavorForm().page.objectName(), QString("CpavorUi"));
     }
 

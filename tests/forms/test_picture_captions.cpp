@@ -228,7 +228,6 @@ private:
         host->setStyleSheet(mFormSheet);
         *page = new QWidget(host.get());
         form->build(*page);
-        ApplyFormFonts(*page);
         host->resize((*page)->size().expandedTo(QSize(1, 1)));
         return host;
     }

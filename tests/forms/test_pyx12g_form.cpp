@@ -28,7 +28,7 @@ private slots:
         FormOnPage named("mPyx12GWidget");
         QCOMPARE(named.page.objectName(), QString("mPyx12GWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         FormOnPage unnamed;
         QCOMPARE(unnamed.page.objectName(), QString("Pyx12GUi"));
         QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(441, 253));

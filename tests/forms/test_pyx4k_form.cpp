@@ -29,7 +29,7 @@ private slots:
         FormOnPage named("mPyx4kWidget");
         QCOMPARE(named.page.objectName(), QString("mPyx4kWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         FormOnPage unnamed;
         QCOMPARE(unnamed.page.objectName(), QString("Pyx4kUi"));
         QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 293));

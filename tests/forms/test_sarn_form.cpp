@@ -30,7 +30,7 @@ private slots:
         FormOnPage named("mSARNWidget");
         QCOMPARE(named.page.objectName(), QString("mSARNWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         QCOMPARE(named.page.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         FormOnPage unnamed;
         QCOMPARE(unnamed.page.objectName(), QString("CSARNUi"));
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(f.ui.mOutputPhysLinkComboBox->itemText(2),
                  QString("[CSARNUi]Quad Link (SDI 1-4)"));
         QCOMPARE(f.ui.mSdiIn1StatusAlignStatusLabel->text(), QString());
-        QCOMPARE(f.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(f.page.styleSheet(), FormSheet("font: 11pt;"));
     }
 
     // Each item index is what the panel maps to the model: the order is binding.

@@ -88,7 +88,7 @@ private slots:
         FormOnPage named("mVog4kWidget");
         QCOMPARE(named.page.objectName(), QString("mVog4kWidget"));
         QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), QString("font: 11pt;"));
+        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
         FormOnPage unnamed;
         QCOMPARE(unnamed.page.objectName(), QString("Vog4kUi"));
     }
@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mVog4kGamutTab), 2);
         QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
         f.page.show(); // the style sheets resolve the fonts
-        QCOMPARE(f.ui.mGroupBox->font().pointSize(), 13);
-        QCOMPARE(f.ui.mUpdateProgressMessageLabel->font().pointSize(), 13);
+        QCOMPARE(f.ui.mGroupBox->font().pixelSize(), FormPixelsOf(13));
+        QCOMPARE(f.ui.mUpdateProgressMessageLabel->font().pixelSize(), FormPixelsOf(13));
     }
 
     // The picture, the lamps and the diagram place: the labels lie above the picture, the
