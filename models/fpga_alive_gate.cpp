@@ -41,9 +41,14 @@ void FpgaAliveGate::Probe(CCommProtocol& protocol, unsigned char fpgaID) {
     });
 }
 
+FpgaGateEvent ReadFpgaProbe(CCmdEngine& engine, unsigned char fpgaID) {
+    unsigned char answer = 0;
+    const int result =
+        int(engine.PeekDataBuffer(kFpgaProbeInterface, fpgaID, kFpgaProbeAddress, &answer, 1));
+    return FpgaProbeEvent(result, answer);
+}
+
 void FpgaAliveGate::Probe(CCmdEngine& engine, unsigned char fpgaID) {
-    Probe([&](unsigned char& answer) {
-        return int(
-            engine.PeekDataBuffer(kFpgaProbeInterface, fpgaID, kFpgaProbeAddress, &answer, 1));
-    });
+    if (WantsProbe())
+        Apply(ReadFpgaProbe(engine, fpgaID));
 }

@@ -38,6 +38,8 @@ constexpr int kFpgaNotUpResult = kOpAborted;
 FpgaGateState NextFpgaGateState(FpgaGateState state, FpgaGateEvent event);
 // The event of a probe read: its result (0 success) and, on success, the byte read.
 FpgaGateEvent FpgaProbeEvent(int result, unsigned char answer);
+// Reads the probe byte through the engine (on the link: at once) and gives its event.
+FpgaGateEvent ReadFpgaProbe(CCmdEngine& engine, unsigned char fpgaID);
 
 constexpr bool FpgaGateWritesPass(FpgaGateState state) {
     return state != FpgaGateState::kProbing;
@@ -56,7 +58,11 @@ QString FpgaNotUpText();
 class FpgaAliveGate {
 public:
     FpgaGateState State() const { return m_state; }
-    void Apply(FpgaGateEvent event) { m_state = NextFpgaGateState(m_state, event); }
+    // Every event settles the gate: a write no longer probes first (see ReleaseProbingFirst).
+    void Apply(FpgaGateEvent event) {
+        m_state = NextFpgaGateState(m_state, event);
+        m_probeBeforeWrite = false;
+    }
 
     // The two flags the gate is known by: alive, and the check suspended.
     bool getFpgaAlive() const { return m_state == FpgaGateState::kAlive; }
@@ -67,6 +73,14 @@ public:
         Apply(value ? FpgaGateEvent::kSuspend : FpgaGateEvent::kRelease);
     }
     void clearFpgaAlive() { Apply(FpgaGateEvent::kClearAlive); }
+    // Lifts the suspension without probing now: until a probe has answered, a write probes
+    // first, so that it is not refused for want of a probe. The probe goes where the write
+    // goes, on the link.
+    void ReleaseProbingFirst() {
+        setSuspendFpgaCheck(false);
+        m_probeBeforeWrite = true;
+    }
+    bool ProbesBeforeWrite() const { return m_probeBeforeWrite; }
 
     bool MayWrite() const { return FpgaGateWritesPass(m_state); }
     bool MayReadRegisters() const { return FpgaGateReadsRegisters(m_state); }
@@ -88,6 +102,7 @@ public:
 
 private:
     FpgaGateState m_state = FpgaGateState::kSuspended;
+    bool m_probeBeforeWrite = false;
 };
 
 // What a panel reaches of a gated model without knowing its type.
@@ -100,6 +115,12 @@ public:
     // Lifts the suspension and probes at once, so that a write right after it is not refused
     // for want of a probe.
     virtual void ReleaseFpgaCheck() = 0;
+    // Lifts the suspension and leaves the probe to what goes to the module next: a write
+    // probes before it is decided, a block or status read probes as while probing.
+    virtual void ReleaseFpgaCheckProbingFirst() = 0;
+    // The answer of a probe read elsewhere (by a status read on the link).
+    virtual void TakeProbeAnswer(FpgaGateEvent event) = 0;
+    virtual unsigned char ProbeDevice() const = 0;
 
 protected:
     ~FpgaGatedModel() = default;
@@ -118,6 +139,7 @@ public:
         return read;
     }
     int StreamOut(CCommProtocol& protocol) const override {
+        ProbeBeforeWrite(protocol);
         if (!m_gate.MayWrite())
             return kFpgaNotUpResult;
         return Block::StreamOut(protocol);
@@ -133,6 +155,9 @@ public:
         m_gate.setSuspendFpgaCheck(false);
         ProbeFpga();
     }
+    void ReleaseFpgaCheckProbingFirst() override { m_gate.ReleaseProbingFirst(); }
+    void TakeProbeAnswer(FpgaGateEvent event) override { m_gate.Apply(event); }
+    unsigned char ProbeDevice() const override { return this->GetFPGAID(); }
 
 protected:
     using Block::Block;
@@ -141,6 +166,7 @@ protected:
     // the block's first configuration address on, in one exchange; refused, as the block
     // write, while the gate is probing.
     int StreamOutToRegisters(CCommProtocol& protocol) const {
+        ProbeBeforeWrite(protocol);
         if (!m_gate.MayWrite())
             return kFpgaNotUpResult;
         unsigned char block[Block::kBlockLength];
@@ -151,5 +177,11 @@ protected:
     }
 
 private:
-    FpgaAliveGate m_gate;
+    // A write's probe moves the gate, whatever the write's constness.
+    void ProbeBeforeWrite(CCommProtocol& protocol) const {
+        if (m_gate.ProbesBeforeWrite())
+            m_gate.Probe(protocol, this->GetFPGAID());
+    }
+
+    mutable FpgaAliveGate m_gate;
 };

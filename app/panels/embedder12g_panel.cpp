@@ -131,13 +131,18 @@ void Embedder12gPanel<Ui>::Update() {
 
 template <class Ui>
 bool Embedder12gPanel<Ui>::RegistersReadable() {
-    return FpgaReadsRegisters(Host());
+    return mFpgaProbe.Readable(Host());
+}
+
+template <class Ui>
+bool Embedder12gPanel<Ui>::LoadRegisters() {
+    return mFpgaProbe.ProbeOnLink() && EmbedderPanel::LoadRegisters();
 }
 
 template <class Ui>
 bool Embedder12gPanel<Ui>::RegistersRead(bool readable, bool read) {
     // Until the FPGA has answered, the image stays as it was.
-    if (readable)
+    if (mFpgaProbe.TakeAnswer(Host()) && readable)
         mRegistersHeld = read;
     return mRegistersHeld;
 }

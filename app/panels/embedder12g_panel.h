@@ -3,6 +3,7 @@
 #pragma once
 
 #include "embedder_panel.h"
+#include "fpga_gate_panel.h"
 
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
     void Update() override;
     // Registers 0 to 63 while the FPGA is up; otherwise the image stays as it was.
     bool RegistersReadable() override;
+    // On the link: the probe a read carries while the gate waits for the FPGA, then the
+    // registers.
+    bool LoadRegisters() override;
     bool RegistersRead(bool readable, bool read) override;
     void Terminate() override;
     void UpdateChainStarted() override;
@@ -36,6 +40,7 @@ private:
     std::unique_ptr<Ui> mUi;
     // The last read of this connection's registers succeeded: the image holds them.
     bool mRegistersHeld = false;
+    FpgaStatusProbe mFpgaProbe;
 };
 
 extern template class Embedder12gPanel<Ui_C12gQxAUi>;

@@ -7,6 +7,7 @@
 
 namespace {
 
+// Null while the models are the link's.
 FpgaGatedModel* GatedModel(const PanelHost& host) {
     return dynamic_cast<FpgaGatedModel*>(host.ConfigBlock());
 }
@@ -19,21 +20,8 @@ bool ReleaseFpgaCheckWhenIdle(PanelHost& host) {
         host.EngineBusy()) {
         return false;
     }
-    model->ReleaseFpgaCheck();
+    model->ReleaseFpgaCheckProbingFirst();
     return true;
-}
-
-bool FpgaReadsRegisters(PanelHost& host) {
-    FpgaGatedModel* model = GatedModel(host);
-    if (model == nullptr) {
-        return true;
-    }
-    // A module whose FPGA comes up later is found by the next status read, not only by the
-    // next block read.
-    if (host.IsConnected() && !host.EngineBusy()) {
-        model->ProbeFpga();
-    }
-    return model->Gate().MayReadRegisters();
 }
 
 void SuspendFpgaCheck(PanelHost& host) {
@@ -45,4 +33,49 @@ void SuspendFpgaCheck(PanelHost& host) {
 QString FpgaWriteRefusal(const PanelHost& host) {
     const FpgaGatedModel* model = GatedModel(host);
     return model != nullptr && !model->Gate().MayWrite() ? FpgaNotUpText() : QString();
+}
+
+bool FpgaStatusProbe::Readable(PanelHost& host) {
+    mProbeEngine = nullptr;
+    CCmdEngine* engine = host.Engine();
+    if (engine == nullptr || !host.IsConnected() || host.EngineBusy()) {
+        return false;
+    }
+    if (const FpgaGatedModel* model = GatedModel(host)) {
+        const FpgaAliveGate& gate = model->Gate();
+        mDevice = model->ProbeDevice();
+        // A module whose FPGA comes up later is found by the next status read, not only by
+        // the next block read.
+        if (gate.WantsProbe()) {
+            mProbeEngine = engine;
+        }
+        return gate.MayReadRegisters() || gate.WantsProbe();
+    }
+    if (!engine->ModelsLent()) {
+        return false;
+    }
+    mProbeEngine = engine;
+    return true;
+}
+
+bool FpgaStatusProbe::ProbeOnLink() {
+    CCmdEngine* engine = mProbeEngine;
+    if (engine == nullptr) {
+        return true;
+    }
+    const FpgaGateEvent event = ReadFpgaProbe(*engine, mDevice);
+    mAnswer = int(event);
+    return event == FpgaGateEvent::kProbeAnswered;
+}
+
+bool FpgaStatusProbe::TakeAnswer(PanelHost& host) {
+    const int answer = mAnswer.exchange(kNoAnswer);
+    if (answer == kNoAnswer) {
+        return true;
+    }
+    // Models that are the link's again at the next read have the answer of that read.
+    if (FpgaGatedModel* model = GatedModel(host)) {
+        model->TakeProbeAnswer(FpgaGateEvent(answer));
+    }
+    return answer == int(FpgaGateEvent::kProbeAnswered);
 }

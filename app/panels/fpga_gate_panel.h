@@ -1,20 +1,46 @@
 // The panel's side of the FPGA-alive gate, for every panel whose model sits behind it: the
-// refresh lifts the suspension, the register loader reads only while the FPGA is up (and asks
-// again while it is not), a started firmware update suspends the check, and a refused write
-// is explained.
+// refresh lifts the suspension, the status read probes on the link while the gate waits for
+// the FPGA and reads the registers only once it is up, a started firmware update suspends the
+// check, and a refused write is explained. Nothing here waits on the link.
 #pragma once
 
 #include <QString>
 
+#include <atomic>
+
+class CCmdEngine;
 class PanelHost;
 
-// At a refresh: lifts a suspended check (and probes at once) once no chain owns the link; true
-// when it did, so the module's registers are to be read afresh.
+// At a refresh: lifts a suspended check once no chain owns the link; true when it did, so the
+// module's registers are to be read afresh. Nothing is sent now: the next status read probes,
+// and a write queued before its answer is in probes first, where it goes, on the link.
 bool ReleaseFpgaCheckWhenIdle(PanelHost& host);
-// Before a status read: probes a gate that is waiting for the FPGA, then whether the status
-// registers may be read. True for a model without the gate.
-bool FpgaReadsRegisters(PanelHost& host);
 // The firmware update chain started: the check waits until the refresh after it.
 void SuspendFpgaCheck(PanelHost& host);
 // Why block writes are refused just now; empty while they pass.
 QString FpgaWriteRefusal(const PanelHost& host);
+
+// The probe a status read carries while the gate waits for the FPGA. The window's thread
+// decides, before the read, whether it probes; the link probes ahead of the registers and
+// reads them only when the FPGA answers; the window's thread hands the answer to the gate
+// when the read has ended. While the models are the link's the read probes too: the gate's
+// state is not known then, the FPGA's answer is.
+class FpgaStatusProbe {
+public:
+    // On the window's thread before a status read: whether the registers may be read (false
+    // while the check is suspended or without a gated model), and whether a probe goes first.
+    bool Readable(PanelHost& host);
+    // On the link, at the start of the panel's register loader: probes when Readable asked
+    // for it; false when the FPGA did not answer and no register is to be read.
+    bool ProbeOnLink();
+    // On the window's thread when the read has ended: hands a probe's answer to the gate;
+    // false when the read probed and the FPGA did not answer (nothing was read).
+    bool TakeAnswer(PanelHost& host);
+
+private:
+    static constexpr int kNoAnswer = -1;
+
+    std::atomic<CCmdEngine*> mProbeEngine{nullptr}; // null: the read does not probe
+    std::atomic<unsigned char> mDevice{0};
+    std::atomic<int> mAnswer{kNoAnswer};
+};

@@ -300,18 +300,17 @@ void HdrTab::TurnHDROnTimer() {
 }
 
 void HdrTab::Refresh() {
-    std::unique_ptr<HdrModel> model = Shown();
-    // The first refresh of a model takes the module's gamut as the custom one.
-    if (model != nullptr && model->LoadCustom()) {
+    CConfigBlockIF* const block = mPanel.ShownModel<CConfigBlockIF>();
+    const std::unique_ptr<HdrModel> model = mModelOf(block);
+    // The first refresh of a model takes the module's gamut as the custom one; clearing the
+    // flag writes the block, on the link, once per model: a write the converter refuses (its
+    // FPGA not up) leaves the flag set, and the refresh after it does not ask again.
+    const bool clearLoadCustom =
+        model != nullptr && model->LoadCustom() && block != mLoadCustomAsked;
+    if (model != nullptr && !model->LoadCustom())
+        mLoadCustomAsked = nullptr;
+    if (clearLoadCustom)
         SaveGamutAsCustom(*model);
-        model->SetLoadCustom(false);
-        // A write that outlasted the window's wait lent the models to the link: the refresh
-        // comes again once they are back.
-        model = Shown();
-        const CCmdEngine* engine = mPanel.Host().Engine();
-        if (model == nullptr && engine != nullptr && engine->ModelsLent())
-            mPanel.Host().UpdateUi();
-    }
     if (model != nullptr) {
         mW.hdrEnable->setCurrentIndex(model->HdrMode() ? 1 : 0);
         mW.colorimetry->ShowValue(model->Colorimetry(), model->Colorimetry());
@@ -325,6 +324,18 @@ void HdrTab::Refresh() {
             GamutSetDisabled(false);
     }
     UpdateCieDiagram();
+    // Last: the model is the link's from here until the write has ended; the window then
+    // reads the block back and shows the panel again.
+    if (clearLoadCustom && mPanel.Host().QueueSettingChange(
+                               [adapt = mModelOf](CConfigBlockIF& queued) {
+                                   const std::unique_ptr<HdrModel> m = adapt(&queued);
+                                   if (m == nullptr)
+                                       return true; // another type's model
+                                   m->SetLoadCustom(false);
+                                   return !m->LoadCustom();
+                               },
+                               {}))
+        mLoadCustomAsked = block;
 }
 
 void HdrTab::ShowModelBoxes(int hdrIndex, int eotfIndex) {

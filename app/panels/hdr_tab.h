@@ -229,7 +229,8 @@ public:
     void TurnHDROnTimer();
 
     // The panel's refresh: with a good read, the module's gamut taken as the custom one on
-    // the first refresh of a model, the boxes and fields from the model; the plot always.
+    // the first refresh of a model (and the flag's clearing queued on the link, once), the
+    // boxes and fields from the model; the plot always.
     void Refresh();
     // The status refresh: the HDR and EOTF boxes follow the model.
     void ShowModelBoxes(int hdrIndex, int eotfIndex);
@@ -278,4 +279,7 @@ private:
     GamutPlotWidget* mPlot = nullptr;
     QTimer* mHdrTimer = nullptr;
     bool mUnlockOnRefresh = false;
+    // The model whose load-custom flag a write was queued to clear (at its first refresh);
+    // consecutive models never share an address.
+    const CConfigBlockIF* mLoadCustomAsked = nullptr;
 };

@@ -1,7 +1,7 @@
 // The KAVELO Debug tab's LUT flash tools: bulk and sector erase, a whole sector read into the
 // work folder's sector file or written with a test pattern, each block transfer timed, and one
-// byte read or written at any address. They act at once, on the GUI thread, and return the
-// text the tab shows.
+// byte read or written at any address. Each talks to the converter where it is called (the
+// panel runs them on the link, never on the GUI thread) and returns the text the tab shows.
 #pragma once
 
 #include <QString>

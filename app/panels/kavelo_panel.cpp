@@ -18,7 +18,6 @@
 #include "ui_KaveloUi.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -250,20 +249,34 @@ void KaveloPanel::ConnectFlashTools() {
             &KaveloPanel::KaveloSelectEnablePolling);
 }
 
-void KaveloPanel::RunFlashTool(const std::function<QString(LutFlashIO&)>& tool) {
+bool KaveloPanel::RunFlashTool(std::function<QString(LutFlashIO&)> tool) {
     CCmdEngine* engine = Host().Engine();
-    if (engine == nullptr) {
-        return;
+    if (engine == nullptr || !Host().IsConnected()) {
+        Host().PostAppStatusMessage(
+            tr("The flash can be used only while a converter is connected"));
+        return false;
     }
     if (Host().EngineBusy()) {
         Host().PostAppStatusMessage(tr("The flash cannot be used while a transfer runs"));
-        return;
+        return false;
     }
-    EngineLutFlash flash(*engine);
-    const QString text = tool(flash);
-    if (!text.isNull()) {
-        ShowDebugReport(mUi->mKaveloDebugTextEdit, text);
+    // On the link; a tool pressed while another runs follows it there. Its text shows when
+    // it has ended.
+    auto text = std::make_shared<QString>();
+    const bool queued = Host().QueueLinkWork(
+        [engine, tool = std::move(tool), text](const LinkRegisters&) {
+            EngineLutFlash flash(*engine);
+            *text = tool(flash);
+        },
+        [this, text] {
+            if (!text->isNull()) {
+                ShowDebugReport(mUi->mKaveloDebugTextEdit, *text);
+            }
+        });
+    if (!queued) {
+        Host().PostAppStatusMessage(tr("The flash cannot be used while a search runs"));
     }
+    return queued;
 }
 
 void KaveloPanel::FlashErase(int sector) {
@@ -278,20 +291,21 @@ void KaveloPanel::FlashErase(int sector) {
 }
 
 void KaveloPanel::FlashSectorRead(int sector) {
-    // The title is drawn before the transfers hold the event loop.
-    ShowDebugReport(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorReadTitle(sector));
-    QCoreApplication::processEvents();
+    // The title shows while the transfers run.
     const QString path = Host().WorkFilePath(kavelo_flash_tools::SectorFileName(sector));
-    RunFlashTool([sector, path](LutFlashIO& flash) {
-        return kavelo_flash_tools::ReadSector(flash, sector, path);
-    });
+    if (RunFlashTool([sector, path](LutFlashIO& flash) {
+            return kavelo_flash_tools::ReadSector(flash, sector, path);
+        })) {
+        ShowDebugReport(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorReadTitle(sector));
+    }
 }
 
 void KaveloPanel::FlashSectorWrite(int sector) {
-    ShowDebugReport(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorWriteTitle(sector));
-    QCoreApplication::processEvents();
-    RunFlashTool(
-        [sector](LutFlashIO& flash) { return kavelo_flash_tools::WriteSector(flash, sector); });
+    if (RunFlashTool([sector](LutFlashIO& flash) {
+            return kavelo_flash_tools::WriteSector(flash, sector);
+        })) {
+        ShowDebugReport(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorWriteTitle(sector));
+    }
 }
 
 void KaveloPanel::KaveloSelectEnablePolling(int state) {

@@ -79,9 +79,9 @@ public:
     void KaveloSelectEnablePolling(int state);
 
 private:
-    // Runs a flash tool on the converter; refused while a chain owns the link. Shows the text
-    // the tool returns, unless it is null.
-    void RunFlashTool(const std::function<QString(LutFlashIO&)>& tool);
+    // Queues a flash tool on the link; its text (when not null) shows once it has ended. False,
+    // with the reason in the status line, when nothing was queued.
+    bool RunFlashTool(std::function<QString(LutFlashIO&)> tool);
     void ConnectFlashTools();
     // The A/B button of the 3D (dimensions 3) or 1D LUT.
     void ApplyLutSlot(int dimensions);

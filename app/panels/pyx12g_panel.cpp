@@ -246,10 +246,13 @@ void Pyx12GPanel::Pyx12GDebugResetLatch() {
 }
 
 bool Pyx12GPanel::RegistersReadable() {
-    return FpgaReadsRegisters(Host());
+    return mFpgaProbe.Readable(Host());
 }
 
 bool Pyx12GPanel::LoadRegisters() {
+    if (!mFpgaProbe.ProbeOnLink()) {
+        return false;
+    }
     bool read = true;
     for (int first = 0; first < 256; first += 32) {
         read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
@@ -259,7 +262,7 @@ bool Pyx12GPanel::LoadRegisters() {
 
 bool Pyx12GPanel::RegistersRead(bool readable, bool read) {
     // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (readable) {
+    if (mFpgaProbe.TakeAnswer(Host()) && readable) {
         mRegistersHeld = read;
     }
     return mRegistersHeld;

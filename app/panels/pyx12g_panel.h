@@ -4,6 +4,7 @@
 // the diagnostics latches and the command-log dumps.
 #pragma once
 
+#include "fpga_gate_panel.h"
 #include "panel.h"
 #include "setting_road.h"
 
@@ -74,4 +75,5 @@ private:
     int mDebugTabIndex = -1;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
+    FpgaStatusProbe mFpgaProbe;
 };

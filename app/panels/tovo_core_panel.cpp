@@ -177,10 +177,13 @@ void TovoCorePanel::Terminate() {
 
 bool TovoCorePanel::RegistersReadable() {
     mStatusEnd = IsDeveloperMode() ? 256 : 128;
-    return FpgaReadsRegisters(Host());
+    return mFpgaProbe.Readable(Host());
 }
 
 bool TovoCorePanel::LoadRegisters() {
+    if (!mFpgaProbe.ProbeOnLink()) {
+        return false;
+    }
     const int end = mStatusEnd;
     bool read = true;
     for (int first = 0; first < end; first += 32) {
@@ -191,7 +194,7 @@ bool TovoCorePanel::LoadRegisters() {
 
 bool TovoCorePanel::RegistersRead(bool readable, bool read) {
     // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (readable) {
+    if (mFpgaProbe.TakeAnswer(Host()) && readable) {
         mRegistersHeld = read;
     }
     return mRegistersHeld;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "debug_reports.h"
+#include "fpga_gate_panel.h"
 #include "panel.h"
 #include "setting_road.h"
 #include "tovo_status.h"
@@ -351,6 +352,7 @@ private:
     bool mChecksumsQueued = false;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
+    FpgaStatusProbe mFpgaProbe;
     // The end of the status read, chosen on the GUI thread for the loader on the link.
     std::atomic<int> mStatusEnd{128};
 };

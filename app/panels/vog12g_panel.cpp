@@ -204,12 +204,8 @@ void Vog12GPanel::Init() {
 void Vog12GPanel::Update() {
     RefreshSharedTabs();
     // The first refresh of a model, and the first after a firmware update, lifts the check of
-    // its FPGA and probes at once.
-    auto* gated = dynamic_cast<M*>(Host().ConfigBlock());
-    if (gated != nullptr && gated->getSuspendFpgaCheck() && Host().IsConnected() &&
-        !Host().EngineBusy()) {
-        gated->ReleaseFpgaCheck();
-    }
+    // its FPGA; the status read that follows probes.
+    ReleaseFpgaCheckWhenIdle(Host());
     mHdr->Refresh();
     if (const M* model = ShownModel<M>()) {
         mUi->mVog12GImageHDMILineRateLabel->setVisible(IsDeveloperMode());
@@ -240,16 +236,22 @@ void Vog12GPanel::SetEnableState(bool enable, bool showStatus) {
 
 bool Vog12GPanel::RegistersReadable() {
     // Until the FPGA has answered, its registers say nothing.
-    const M* model = ShownModel<M>();
-    return model != nullptr && model->Gate().MayReadRegisters();
+    return mFpgaProbe.Readable(Host());
 }
 
 bool Vog12GPanel::LoadRegisters() {
+    if (!mFpgaProbe.ProbeOnLink()) {
+        return false;
+    }
     bool read = true;
     for (int first = 0; first < 256; first += 32) {
         read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
     }
     return read;
+}
+
+bool Vog12GPanel::RegistersRead(bool readable, bool read) {
+    return mFpgaProbe.TakeAnswer(Host()) && Panel::RegistersRead(readable, read);
 }
 
 void Vog12GPanel::UpdateStatus(bool registersRead) {

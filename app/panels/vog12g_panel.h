@@ -3,6 +3,7 @@
 // FPGA widget window and the command-log dumps.
 #pragma once
 
+#include "fpga_gate_panel.h"
 #include "panel.h"
 #include "setting_road.h"
 
@@ -30,6 +31,7 @@ public:
     // Status registers 0 to 255 in eight reads of 32.
     bool RegistersReadable() override;
     bool LoadRegisters() override;
+    bool RegistersRead(bool readable, bool read) override;
     // The controls follow enable, the status labels showStatus and enable, each only when not
     // already as asked.
     void SetEnableState(bool enable, bool showStatus) override;
@@ -64,6 +66,7 @@ private:
     SettingControls mControls{*this};
     std::unique_ptr<AudioOffsetPair> mOffset;
     std::unique_ptr<HdrTab> mHdr;
+    FpgaStatusProbe mFpgaProbe;
     WidgetWindowPanel* mWidgetWindow = nullptr; // a child of the panel
     int mVog12GDebugTabIndex = -1;
 };

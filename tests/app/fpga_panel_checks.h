@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fpga_alive_gate.h"
+#include "fpga_gate_panel.h"
 #include "panel_rig.h"
 
 namespace panel_rig {
@@ -38,15 +39,21 @@ struct FpgaGateCase {
     QString block;
 };
 
+// The case's live registers with the FPGA answering that it is not up, set on the converter.
+inline QByteArray SetFpgaNotUp(Rig& rig, const FpgaGateCase& c) {
+    QByteArray registers = c.liveRegisters;
+    registers[0] = char(kFpgaNotUpAnswer);
+    rig.SetRegisters(registers);
+    return registers;
+}
+
 // An FPGA that answers 0xFF gets no block and its status is not read; a choice then is
 // reported, not taken for written, and the combo shows the module's value again. With
 // probeFails the probes of the next refresh fail: that counts as not up. Once the FPGA
 // answers, the status is read and the next change is written.
 inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, bool probeFails) {
     Rig rig(panel);
-    QByteArray registers = c.liveRegisters;
-    registers[0] = char(kFpgaNotUpAnswer);
-    rig.SetRegisters(registers);
+    QByteArray registers = SetFpgaNotUp(rig, c);
     QVERIFY(rig.Start());
     MainWindow& w = *rig.window;
     auto* model = dynamic_cast<FpgaGatedModel*>(w.ConfigBlock());
@@ -77,6 +84,73 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
     QCOMPARE(label->text(), QString(c.liveText));
     Choose(combo, c.item);
     QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
+}
+
+// The 32-register status reads since the record was cleared.
+inline int StatusBlockReads(const SimConverter& sim) {
+    int reads = 0;
+    for (const QByteArray& r : sim.requests())
+        if (r.size() > 9 && quint8(r.at(0)) == kPeek && quint8(r.at(9)) == 32)
+            ++reads;
+    return reads;
+}
+
+// One status poll as the status timer makes it, ended.
+inline void PollOnce(MainWindow& w) {
+    w.StatusTimer();
+    Settle(&w);
+}
+
+// The FPGA-alive probe travels with the status poll, on the link. While the FPGA answers 0xFF
+// a poll sends the one-byte probe and no status read, and the status stays unknown; once it
+// answers (0x5A: neither the not-up answer nor the simulator's default) the same poll reads
+// the status and shows it, and the polls after it probe no more. At a firmware update's end
+// the check is lifted without a probe: the change made next probes first, on the link, and
+// is written. None of it asks the engine for anything on the window's thread.
+inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateCase& c) {
+    Rig rig(panel);
+    QByteArray registers = SetFpgaNotUp(rig, c);
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    Probe(w).mStatusTimer->stop();
+    Settle(&w);
+    auto* model = dynamic_cast<FpgaGatedModel*>(w.ConfigBlock());
+    QVERIFY(model != nullptr);
+    auto* label = rig.Find<QLabel>(c.label);
+    const unsigned int guiExchanges = w.Engine()->GuiThreadExchanges();
+
+    rig.sim.clearRecord();
+    PollOnce(w);
+    QCOMPARE(OneByteReads(rig.sim), 1);
+    QCOMPARE(StatusBlockReads(rig.sim), 0);
+    QCOMPARE(model->Gate().State(), FpgaGateState::kProbing);
+    QCOMPARE(label->text(), QString("??"));
+
+    registers[0] = char(0x5A);
+    rig.SetRegisters(registers);
+    rig.sim.clearRecord();
+    PollOnce(w);
+    QCOMPARE(OneByteReads(rig.sim), 1);
+    QVERIFY(StatusBlockReads(rig.sim) > 0);
+    QCOMPARE(model->Gate().State(), FpgaGateState::kAlive);
+    QCOMPARE(label->text(), QString(c.liveText));
+    rig.sim.clearRecord();
+    PollOnce(w);
+    QCOMPARE(OneByteReads(rig.sim), 0);
+    QVERIFY(StatusBlockReads(rig.sim) > 0);
+
+    model->setSuspendFpgaCheck(true);
+    rig.sim.clearRecord();
+    QVERIFY(ReleaseFpgaCheckWhenIdle(w));
+    QCOMPARE(rig.sim.requests().size(), 0);
+    QCOMPARE(model->Gate().State(), FpgaGateState::kProbing);
+    Choose(rig.Find<QComboBox>(c.combo), c.item);
+    QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
+    QCOMPARE(OneByteReads(rig.sim), 1);
+    QCOMPARE(rig.Codes().mid(0, 1), QVector<quint8>{kWriteBlock});
+    QCOMPARE(quint8(rig.sim.requests().at(0).at(0)), kPeek);
+    QCOMPARE(model->Gate().State(), FpgaGateState::kAlive);
+    QCOMPARE(w.Engine()->GuiThreadExchanges(), guiExchanges);
 }
 
 // The widget window: the widget number, register and data typed; the one-byte writes the

@@ -1,5 +1,6 @@
 // The 12G-QX panel in the window, against the simulated converter with the shipped catalogue.
 #include "embedder12g_panel_test.h"
+#include "fpga_panel_checks.h"
 
 using namespace panel_rig;
 
@@ -107,6 +108,14 @@ private slots:
         QVERIFY(rig.Start());
         Choose(rig.Find<QComboBox>("mAudioSrcCh56ComboBox"), 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(QxBlock(0x01, 0x0F, 0x01, 0xBF, 0x5A)));
+    }
+private slots:
+    // The FPGA probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() {
+        CheckFpgaProbeOnTheLink(mPanel, {Regs({{5, 0x82}, {6, 0x01}}), "mImageSdiInFormatLabel",
+                                         "1920x1080i59.94", "mAudioLinkABComboBox", 1,
+                                         QxBlock(0x02, 0, 0, 0)});
     }
 };
 

@@ -1,5 +1,6 @@
 // The 12G-QXA panel in the window, against the simulated converter with the shipped catalogue.
 #include "embedder12g_panel_test.h"
+#include "fpga_panel_checks.h"
 
 using namespace panel_rig;
 
@@ -76,6 +77,14 @@ protected:
                                           {16, 0x12}})
                                  << 0;
         QTest::newRow("12g_qxa_audio2") << Regs({}) << 2;
+    }
+private slots:
+    // The FPGA probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() {
+        CheckFpgaProbeOnTheLink(mPanel, {Regs({{5, 0x82}, {6, 0x01}}), "mImageSdiInFormatLabel",
+                                         "1920x1080i59.94", "mAudioLinkABComboBox", 1,
+                                         QxABlock(0x02, 0, 0)});
     }
 };
 

@@ -682,15 +682,21 @@ private slots:
         QVERIFY2(text.endsWith("SDI Input 2 Payload ID:\n   No Payload ID detected.\n"),
                  qPrintable(text));
 
+        // The tools run on the link: the window's thread asks the engine for nothing, and each
+        // shows its text once it has ended.
+        const unsigned int guiExchanges = w.Engine()->GuiThreadExchanges();
         // The erases write their command byte and show nothing.
         ui.mKaveloDebugFlashSE2Button->click();
         ui.mKaveloDebugFlashEraseButton->click();
+        Settle(&w);
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 0xB0100, 1), QByteArray(1, char(0x81)));
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 0x80100, 1), QByteArray(1, char(0x81)));
         QCOMPARE(ui.mKaveloDebugTextEdit->toPlainText(), text);
 
-        // A sector written with the test byte, then the commit pulse.
+        // A sector written with the test byte, then the commit pulse; the title shows meanwhile.
         ui.mKaveloDebugFlashSW1Button->click();
+        QCOMPARE(ui.mKaveloDebugTextEdit->toPlainText(), QString("Writing Sector 1"));
+        Settle(&w);
         text = ui.mKaveloDebugTextEdit->toPlainText();
         QCOMPARE(text.count('\n'), 1025);
         QVERIFY(text.startsWith("Batch 0 (32 bytes): Write time - "));
@@ -702,6 +708,8 @@ private slots:
 
         // A sector read into its file of the work folder.
         ui.mKaveloDebugFlashSR3Button->click();
+        QCOMPARE(ui.mKaveloDebugTextEdit->toPlainText(), QString("Reading Sector 3"));
+        Settle(&w);
         QVERIFY2(ui.mKaveloDebugTextEdit->toPlainText().endsWith("Read Finished\n"),
                  qPrintable(ui.mKaveloDebugTextEdit->toPlainText().right(300)));
         QFile file(w.WorkFilePath("sector3.mem"));
@@ -711,15 +719,35 @@ private slots:
         // One byte at a hexadecimal address; a text that does not convert does nothing.
         ui.mFlashAddr->setText("60010");
         ui.mKaveloDebugFlashReadAddrButton->click();
+        Settle(&w);
         QVERIFY2(ui.mKaveloDebugTextEdit->toPlainText().startsWith(
                      "Addr - 0x60010 Value - 0xab, Time to read - "),
                  qPrintable(ui.mKaveloDebugTextEdit->toPlainText()));
         ui.mKaveloDebugFlashWriteAddrButton->click();
+        Settle(&w);
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 0x60010, 1), QByteArray(1, 0x33));
         QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().startsWith("Time to write - "));
         ui.mFlashAddr->setText("xyz");
         ui.mKaveloDebugFlashReadAddrButton->click();
+        Settle(&w);
         QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().startsWith("Time to write - "));
+
+        // A tool pressed while another runs follows it on the link: the read of the sector
+        // just written finds the test byte (the converter's sector 0 held zeros).
+        ui.mKaveloDebugFlashSW0Button->click();
+        ui.mKaveloDebugFlashSR0Button->click();
+        Settle(&w);
+        QVERIFY(ui.mKaveloDebugTextEdit->toPlainText().endsWith("Read Finished\n"));
+        QFile written(w.WorkFilePath("sector0.mem"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray(kLutImageSize, char(0x33)));
+        QCOMPARE(w.Engine()->GuiThreadExchanges(), guiExchanges);
+
+        // Without a converter a tool says why it does nothing.
+        w.Disconnect();
+        ui.mKaveloDebugFlashSR0Button->click();
+        QCOMPARE(rig.Status(),
+                 QString("The flash can be used only while a converter is connected"));
     }
 
     // A block the converter refuses during a sector tool is no success: its batch line says so
@@ -752,6 +780,7 @@ private slots:
 
         const Ui_KaveloUi& ui = Form(w);
         (write ? ui.mKaveloDebugFlashSW1Button : ui.mKaveloDebugFlashSR3Button)->click();
+        Settle(&w);
         const QStringList lines =
             ui.mKaveloDebugTextEdit->toPlainText().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1025);

@@ -184,6 +184,13 @@ protected:
         QTest::newRow("pyx12g-audio") << HdrRegisters() << 4;
     }
 
+private:
+    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
+    static FpgaGateCase FpgaCase() {
+        return {kLive, "mImageHdmiInFormatLabel", "1920x1080p59.94", "mOutputColorSpaceComboBox",
+                2,     Block({{6, 0x20}})};
+    }
+
 private slots:
     // The first refresh after a connection lifts the FPGA check and probes at once: the FPGA
     // is alive before the user's first edit, which is written, and the status is read.
@@ -211,11 +218,12 @@ private slots:
     }
     void fpgaNotUp() {
         QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel,
-                       {kLive, "mImageHdmiInFormatLabel", "1920x1080p59.94",
-                        "mOutputColorSpaceComboBox", 2, Block({{6, 0x20}})},
-                       probeFails);
+        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
     }
+
+    // The probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
 
     // A converter whose firmware keeps a 16-character name: the Info tab shows the whole name
     // and Set Name writes it back whole.

@@ -207,6 +207,13 @@ protected:
         QTest::newRow("sarn-output-detail") << QuadLink({0, 22, -10, 40}) << 4;
     }
 
+private:
+    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
+    static FpgaGateCase FpgaCase() {
+        return {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox",
+                2,     Block(0, 0, 0x40, 0)};
+    }
+
 private slots:
     // Update and Info keep indices 5 and 6; Debug and Chksum only in developer mode.
     void tabs_data() {
@@ -265,11 +272,12 @@ private slots:
     }
     void fpgaNotUp() {
         QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel,
-                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox", 2,
-                        Block(0, 0, 0x40, 0)},
-                       probeFails);
+        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
     }
+
+    // The probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
 
     // The 3G-SDI mode is one of the setting controls: disabled with them while the settings are
     // unread, its status label hidden with theirs, and it writes nothing then.
@@ -344,6 +352,8 @@ private slots:
         rig.SetRegisters(QuadLink({0, 22, -10, 40}));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        // The connection's status read (and its probe) ended first: the fault is the timing's.
+        Settle(&w);
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         PanelOf(w).UpdateTimingStatusUi();
         Settle(&w);

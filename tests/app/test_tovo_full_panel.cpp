@@ -138,6 +138,13 @@ protected:
         }
     }
 
+private:
+    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
+    static FpgaGateCase FpgaCase() {
+        return {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputColorSpaceComboBox",
+                2,     Block({{9, 0x02}})};
+    }
+
 private slots:
     // The TOVOFull keeps a colour-space or bit-depth choice outside developer mode: a block
     // holding them is left as it is at connection and by every poll, and a choice is one block
@@ -262,11 +269,12 @@ private slots:
     }
     void fpgaNotUp() {
         QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel,
-                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputColorSpaceComboBox",
-                        2, Block({{9, 0x02}})},
-                       probeFails);
+        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
     }
+
+    // The probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
 
     // The TOVOFull's own 100 ms timer fills the TOVOFull Timing tab. A link rate without a
     // table entry shows dashes, not a division by zero, and a pair with a dashed total is not

@@ -169,6 +169,13 @@ protected:
         }
     }
 
+private:
+    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
+    static FpgaGateCase FpgaCase() {
+        return {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox",
+                2,     Block({{8, 0x40}})};
+    }
+
 private slots:
     // An FPGA that answers 0xFF gets no block and its status is not read; a choice then is
     // reported, not taken for written; a probe that fails counts as not up; once the FPGA
@@ -180,11 +187,12 @@ private slots:
     }
     void fpgaNotUp() {
         QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel,
-                       {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox", 2,
-                        Block({{8, 0x40}})},
-                       probeFails);
+        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
     }
+
+    // The probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
 
     // "FPGA Up" leaves the FPGA check as it is and hands its packet size to the update; the
     // Update button's chain suspends the check.

@@ -148,8 +148,21 @@ protected:
     }
 
 private slots:
-    // The first refresh after a connection lifts the FPGA check and probes at once: the FPGA
-    // is alive before the user's first edit, which is written, and the status is read.
+    // The first refresh takes the converter's gamut and clears the load-custom flag once, on
+    // the link; an FPGA not up refuses the write, which is not asked again.
+    void firstRefreshTakesTheGamut_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("FPGA up") << false;
+        QTest::newRow("FPGA not up") << true;
+    }
+    void firstRefreshTakesTheGamut() {
+        QFETCH(bool, refused);
+        Line::CheckFirstRefreshTakesTheGamut<CVog12G>(mPanel, refused);
+    }
+
+    // The first refresh after a connection lifts the FPGA check, and the status read after it
+    // probes: the FPGA is alive before the user's first edit, which is written, and the status
+    // is read.
     void releaseProbesAtOnce() {
         Rig rig(mPanel);
         rig.SetRegisters(kLive);
@@ -195,7 +208,8 @@ private slots:
         registers[0] = char(0x00);
         rig.SetRegisters(registers);
         if (probeFails) {
-            // The block read succeeds, its probe does not.
+            // The block read succeeds, its probe and the status read's do not.
+            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
             rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
             Refresh(w);
             QVERIFY(!model->getFpgaAlive());
@@ -205,6 +219,13 @@ private slots:
         QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("3840x2160p59.94"));
         Choose(Form(w).mInputBitDepthComboBox, 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{4, 0x40}})));
+    }
+
+    // The probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() {
+        CheckFpgaProbeOnTheLink(mPanel, {kLive, "mInSDIFormatStatusLabel", "3840x2160p59.94",
+                                         "mInputBitDepthComboBox", 2, Block({{4, 0x40}})});
     }
 
     // An update the user cancels leaves the FPGA check as it was: writes still pass only

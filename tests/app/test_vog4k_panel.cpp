@@ -114,6 +114,12 @@ protected:
     }
 
 private slots:
+    // The first refresh takes the converter's gamut and clears the load-custom flag once, on
+    // the link.
+    void firstRefreshTakesTheGamut() {
+        Line::CheckFirstRefreshTakesTheGamut<CVog4k>(mPanel, false);
+    }
+
     // The audio source writes its SDI input, then its channel group: two block writes.
     void audioSourceWritesTwice() {
         Rig rig(mPanel);

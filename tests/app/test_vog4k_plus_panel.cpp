@@ -112,6 +112,12 @@ protected:
     }
 
 private slots:
+    // The first refresh takes the converter's gamut and clears the load-custom flag once, on
+    // the link.
+    void firstRefreshTakesTheGamut() {
+        Line::CheckFirstRefreshTakesTheGamut<CVog4kPlus>(mPanel, false);
+    }
+
     // "Follow Video" and "SDI 3": audio-follows-video, then the SDI input, two block writes.
     void audioSource_data() {
         QTest::addColumn<int>("item");

@@ -99,6 +99,36 @@ struct Vog4kLineRig {
     static std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
         return HdrWidgetsOf(const_cast<std::remove_const_t<Form_t>&>(Form(w))).fields;
     }
+
+    // The first refresh of a connection takes the converter's gamut as the custom one (white
+    // point x 15000 at addresses 31-32: "0.300000", where the factory's is 15635) and clears
+    // the load-custom flag with one block write, queued on the link: the window's thread asks
+    // the engine for nothing. A converter that refuses it (an FPGA not up) leaves the flag set,
+    // and neither the refresh after the refusal nor a later one asks again.
+    template <class Model>
+    static void CheckFirstRefreshTakesTheGamut(const PanelUnderTest& panel, bool refused) {
+        Rig rig(panel);
+        rig.sim.setConfigBlock(0, 0, Bytes(Block({{31, 0x98}, {32, 0x3A}})));
+        if (refused)
+            rig.SetRegisters(QByteArray(1, char(0xFF)));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        ::Settle(&w);
+        QCOMPARE(w.Engine()->GuiThreadExchanges(), 0u);
+        auto* model = dynamic_cast<Model*>(w.ConfigBlock());
+        QVERIFY(model != nullptr);
+        QCOMPARE(model->getPrimary("wx"), QString("0.300000"));
+        QCOMPARE(model->GetLoadCustomGamuts(), refused);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), refused ? 0 : 1);
+        QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a"));
+
+        rig.sim.clearRecord();
+        Refresh(w);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(RequestCount(rig.sim, kReadBlock), 1);
+        QCOMPARE(model->GetLoadCustomGamuts(), refused);
+        QCOMPARE(w.Engine()->GuiThreadExchanges(), 0u);
+    }
 };
 
 } // namespace panel_rig

@@ -62,6 +62,8 @@ private slots:
     void failedProbeIsRetried();
     void failedBlockReadDoesNotProbe();
     void releaseProbesAtOnce();
+    void releaseProbingFirst_data();
+    void releaseProbingFirst();
     void suspensionStopsProbes();
     void probeOnRequest();
 };
@@ -291,6 +293,49 @@ void TestFpgaAliveGate::releaseProbesAtOnce() {
     QVERIFY(!model->getFpgaAlive());
     QVERIFY(!model->SetLevel(5));
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("04 00"));
+}
+
+void TestFpgaAliveGate::releaseProbingFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("0xFF: not up") << 0xFF << false;
+    QTest::newRow("0x00: up") << 0x00 << true;
+    QTest::newRow("0x5A: up") << 0x5A << true;
+}
+
+// Lifted without a probe (as the panel's refresh does it): nothing is sent then; the first
+// write probes before it is decided, and goes out or not by the answer. The answer settles the
+// gate: the next write probes no more, and a failed probe leaves it refusing as while probing.
+void TestFpgaAliveGate::releaseProbingFirst() {
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    ModelSimRig<CGatedFixture> rig(kModuleVog3G, "00 00");
+    QCOMPARE(rig.connect(), 0);
+    CGatedFixture* model = rig.model();
+    QVERIFY(model);
+    SetProbeAnswer(rig.sim, static_cast<unsigned char>(answer));
+    rig.sim.clearRecord();
+    model->ReleaseFpgaCheckProbingFirst();
+    QCOMPARE(rig.sim.requests().size(), 0);
+    QCOMPARE(model->Gate().State(), S::kProbing);
+
+    QCOMPARE(model->SetLevel(7), written);
+    QCOMPARE(RequestCodes(rig.sim).first(), int(kReadDeviceDataImmediateCmd));
+    QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString(written ? "07 00" : "00 00"));
+    QCOMPARE(model->getFpgaAlive(), written);
+    rig.sim.clearRecord();
+    QCOMPARE(model->SetLevel(8), written);
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 0);
+
+    // A probe that fails at the write: refused, and the next write does not probe.
+    model->setSuspendFpgaCheck(true);
+    model->ReleaseFpgaCheckProbingFirst();
+    rig.sim.addFault(ProbeFault());
+    rig.sim.clearRecord();
+    QVERIFY(!model->SetLevel(9));
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 1);
+    QVERIFY(!model->SetLevel(9));
+    QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 1);
 }
 
 // While suspended no block read probes, however many run, and writes pass.

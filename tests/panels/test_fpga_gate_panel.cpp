@@ -46,13 +46,18 @@ class TestFpgaGatePanel : public QObject {
 private slots:
     void initTestCase() { InitDalvorImages(); }
 
-    // The refresh at connection lifts the suspension and probes at once: a module whose FPGA
-    // is up takes the first change and has its registers read.
-    void connectionProbesAtOnce() {
+    // The refresh at connection lifts the suspension and sends nothing; the first change
+    // probes on its way to the module: a module whose FPGA is up takes it and has its
+    // registers read.
+    void connectionProbesAtFirstWrite() {
         Bench b(kModule12gQxA, kFactory);
+        b.rig.sim.clearRecord();
         QVERIFY(b.Start());
-        QVERIFY(b.rig.model()->getFpgaAlive());
+        QCOMPARE(b.rig.model()->Gate().State(), FpgaGateState::kProbing);
+        QCOMPARE(RequestCount(b.rig.sim, kReadDeviceDataImmediateCmd), 0);
         QVERIFY(b.panel.Controls().Handle("S_12gQxASelectLinkAB", 1));
+        QVERIFY(b.rig.model()->getFpgaAlive());
+        QCOMPARE(RequestCount(b.rig.sim, kReadDeviceDataImmediateCmd), 1);
         QCOMPARE(b.Writes(), 1);
         QCOMPARE(b.Block(), QString("00 03 00 00 00 03 01 00 00 00 00 00 00"));
         QVERIFY(ReadStatus(b.panel));
@@ -86,7 +91,7 @@ private slots:
     }
 
     // Only a chain that starts suspends the check; it is lifted at the first refresh after the
-    // chain, which probes at once.
+    // chain, and the status read after it probes.
     void updateButton_data() {
         QTest::addColumn<bool>("starts");
         QTest::newRow("update starts") << true;
@@ -96,6 +101,8 @@ private slots:
         QFETCH(bool, starts);
         Bench b(kModule12gQxA, kFactory);
         QVERIFY(b.Start());
+        QVERIFY(ReadStatus(b.panel)); // probes: the FPGA is up
+        b.rig.sim.clearRecord();
         b.host.updateStarts = starts;
         b.panel.UpdatePushButtonChanged();
         QCOMPARE(b.rig.model()->getSuspendFpgaCheck(), starts);
@@ -109,8 +116,8 @@ private slots:
         b.host.busy = false;
         b.rig.sim.clearRecord();
         b.host.UpdateUi();
-        QVERIFY(b.rig.model()->getFpgaAlive());
         QVERIFY(ReadStatus(b.panel));
+        QVERIFY(b.rig.model()->getFpgaAlive());
         QCOMPARE(StatusReads(b), 2);
     }
 
