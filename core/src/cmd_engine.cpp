@@ -444,7 +444,9 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
     };
     ModuleProbe probe;
     NoProgress progress;
-    CCommProtocol protocol(port, progress);
+    // Bytes that move here move on the link for a GUI caller waiting for it, as the engine's do.
+    WatchedPort watched(port, m_activity);
+    CCommProtocol protocol(watched, progress);
     protocol.SetWaitLimits(m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit());
     protocol.SetRefClock(m_protocol.RefClock());
     connect(&protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
