@@ -6,6 +6,67 @@
 #include "serial_if.h"
 
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What one port gave: why it did not open, or what answered on it.
+struct PortProbe {
+    bool opened = false;
+    SerialOpenFailure failure;
+    CCmdEngine::ModuleProbe module;
+};
+
+// Probes every port of the engine's port list, one result per port number: side by side when
+// the engine's port can make ports like itself.
+std::vector<PortProbe> ProbePorts(CCmdEngine& engine) {
+    CSerialIF& own = *engine.GetSerialIF();
+    const int count = own.GetSerialPortCount();
+    std::vector<PortProbe> probes(count);
+    // Opens port i, asks whether a converter answers and closes it again; a port that does not
+    // open is skipped.
+    const auto probe = [&engine](CSerialIF& port, int i, PortProbe& result) {
+        port.OpenSerialPort(i);
+        if (!port.IsOpen()) {
+            result.failure = port.LastOpenFailure();
+            return;
+        }
+        result.opened = true;
+        result.module = engine.ProbeModule(port);
+        port.CloseSerialPort();
+    };
+    // Side by side, each port through its own port object: a silent port costs its time-out
+    // once for all of them, not once each.
+    std::vector<std::unique_ptr<CSerialIF>> siblings;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<CSerialIF> sibling = own.NewSibling();
+        if (sibling == nullptr) {
+            break;
+        }
+        siblings.push_back(std::move(sibling));
+    }
+    if (int(siblings.size()) == count) {
+        std::vector<std::thread> threads;
+        threads.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            threads.emplace_back(probe, std::ref(*siblings[i]), i, std::ref(probes[i]));
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        return probes;
+    }
+    // A port that cannot make others probes one port after the other through itself.
+    for (int i = 0; i < count; ++i) {
+        probe(own, i, probes[i]);
+    }
+    return probes;
+}
+
+} // namespace
 
 void DiscoverThread::start() {
     if (mCmdEngine == nullptr || mRunning) {
@@ -26,18 +87,18 @@ void DiscoverThread::run(bool quiet) {
         emit PostAppStatusMessage(tr("Looking for devices"));
     }
 
+    mCmdEngine->GetSerialIF()->QuerySerialPorts();
+    const std::vector<PortProbe> probes = ProbePorts(*mCmdEngine);
+
     QStringList names;
     QIntList ports;
     QStringList serials;
     QStringList unopened;
     QHash<QString, int> failures;
-    CSerialIF* serial = mCmdEngine->GetSerialIF();
-    serial->QuerySerialPorts();
-    const int count = serial->GetSerialPortCount();
-    for (int i = 0; i < count; ++i) {
-        serial->OpenSerialPort(i);
-        if (!serial->IsOpen()) {
-            const SerialOpenFailure failure = serial->LastOpenFailure();
+    for (int i = 0; i < int(probes.size()); ++i) {
+        const PortProbe& probe = probes[i];
+        if (!probe.opened) {
+            const SerialOpenFailure& failure = probe.failure;
             if (failure.error != 0) {
                 const QString text = OpenFailureText(failure);
                 unopened.append(text);
@@ -49,20 +110,15 @@ void DiscoverThread::run(bool quiet) {
             }
             continue;
         }
-        if (mCmdEngine->IsModule()) {
-            QString name;
-            mCmdEngine->GetModuleName(name);
-            names.append(
-                QString("Port:%1 (%2)").arg(i).arg(name.isEmpty() ? tr("untitled") : name));
+        const CCmdEngine::ModuleProbe& module = probe.module;
+        if (module.isModule) {
+            names.append(QString("Port:%1 (%2)")
+                             .arg(i)
+                             .arg(module.name.isEmpty() ? tr("untitled") : module.name));
             ports.append(i);
-            QString serialNumber;
-            if (mCmdEngine->GetSerialID(serialNumber) == 0) {
-                serials.append(serialNumber);
-            } else {
-                serials.append(QString("%1").arg(i));
-            }
+            serials.append(module.serialResult == CCmdEngine::kSuccess ? module.serial
+                                                                       : QString("%1").arg(i));
         }
-        serial->CloseSerialPort();
     }
 
     mOpenFailures = failures;

@@ -436,6 +436,11 @@ void MainWindow::RequestReconnectDiscovery() {
         if (!mReconnecting) {
             return;
         }
+        // The last round's search has found a module and is connecting to it: a new search
+        // would disconnect it half made. The connection's end judges it.
+        if (mConnecting) {
+            return;
+        }
         // Prefer the module being updated over whatever else answers.
         mLastConnectedSerialNumber = mUpdateSerialNumber;
         DiscoverModules();

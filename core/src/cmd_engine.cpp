@@ -425,8 +425,12 @@ void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,
 CCmdEngine::ResultCode CCmdEngine::CheckModule() const {
     if (OffLink())
         return Routed(kUnknownDevice, [this] { return CheckModule(); });
+    return CheckModule(m_protocol);
+}
+
+CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol) {
     unsigned char version = 0;
-    const CmdResultCode result = m_protocol.ReadProtocolVersion(version);
+    const CmdResultCode result = protocol.ReadProtocolVersion(version);
     if (result != kOK) {
         std::fprintf(stderr, "ReadProtocolVersion failed %d\n", static_cast<int>(result));
         return kUnknownDevice;
@@ -438,6 +442,34 @@ bool CCmdEngine::IsModule() const {
     if (m_connected)
         return true;
     return CheckModule() != kUnknownDevice;
+}
+
+CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
+    // A probe moves no transfer's progress.
+    class NoProgress : public CProgressIF {
+    public:
+        void SetProgress(float) override {}
+        float GetProgress() override { return 0; }
+    };
+    ModuleProbe probe;
+    NoProgress progress;
+    // Bytes that move here move on the link for a GUI caller waiting for it, as the engine's do.
+    WatchedPort watched(port, m_activity);
+    CCommProtocol protocol(watched, progress);
+    protocol.SetWaitLimits(m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit());
+    protocol.SetRefClock(m_protocol.RefClock());
+    connect(&protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
+            Qt::DirectConnection);
+    if (m_protocol.Abandoned())
+        return probe;
+    probe.isModule = CheckModule(protocol) != kUnknownDevice;
+    if (!probe.isModule || m_protocol.Abandoned())
+        return probe;
+    probe.nameResult = ReadModuleName(protocol, probe.name);
+    if (m_protocol.Abandoned())
+        return probe;
+    probe.serialResult = MapResult(protocol.ReadSerialID(probe.serial));
+    return probe;
 }
 
 bool CCmdEngine::IsUnset(const QString& serial) {
@@ -798,8 +830,13 @@ CCmdEngine::ResultCode CCmdEngine::GetModuleName(QString& name) const {
             name = *read;
         return result;
     }
-    return MapResult(UsesLongModuleName() ? m_protocol.ReadModuleName16(name)
-                                          : m_protocol.ReadModuleName8(name));
+    return ReadModuleName(m_protocol, name);
+}
+
+CCmdEngine::ResultCode CCmdEngine::ReadModuleName(const CCommProtocol& protocol,
+                                                  QString& name) const {
+    return MapResult(UsesLongModuleName() ? protocol.ReadModuleName16(name)
+                                          : protocol.ReadModuleName8(name));
 }
 
 CCmdEngine::ResultCode CCmdEngine::UpdateModuleName() {

@@ -140,6 +140,20 @@ public:
     ResultCode CheckModule() const;
     // True while connected (no exchange), else whether anything answers the version query.
     bool IsModule() const;
+    // What a search learns of the module on one port.
+    struct ModuleProbe {
+        bool isModule = false; // anything answered the version query
+        ResultCode nameResult = kNotConnected;
+        QString name;
+        ResultCode serialResult = kNotConnected;
+        QString serial;
+    };
+    // Asks the module on port (open, and used by nobody else meanwhile) what a search asks
+    // through IsModule, GetModuleName and GetSerialID, with the same requests: the protocol
+    // version and, when anything answered, the name and the serial number. For a job on the
+    // link, which the link waits for: several threads may each probe their own port at once.
+    // The exchanges go to the command log; nothing is asked once the link was abandoned.
+    ModuleProbe ProbeModule(CSerialIF& port) const;
     // Identifies the module on the open port. A non-empty expectedSerial must match unless
     // the module's serial number was never written. Any failed identification step closes
     // the port and leaves no module described: no type, no FPGAs, no attached model. A failed
@@ -281,6 +295,10 @@ private:
     // The link publishes its description for the other threads.
     void PublishModule() const;
     bool UsesLongModuleName() const;
+    // The version query and the name read, through a protocol on the engine's port or on one
+    // a search probes.
+    static ResultCode CheckModule(const CCommProtocol& protocol);
+    ResultCode ReadModuleName(const CCommProtocol& protocol, QString& name) const;
     // Describes no module: no identity, no type, no FPGAs or blocks; announces the type.
     void ForgetModule();
     // Ends a connection attempt: disconnected, nothing described, the port closed.

@@ -78,6 +78,7 @@ public:
 
     // Origin of the log's time stamps in ms since the epoch; 0 gives absolute stamps.
     void SetRefClock(long long refClockMs);
+    long long RefClock() const { return m_refClock.load(); }
 
     // --- bulk transfers ------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Why a device did not open: its path, the system's error number and, for a refused access, the
 // name of the group that owns the device file (empty when unknown).
 struct SerialOpenFailure {
@@ -37,6 +39,9 @@ public:
     // Why the last OpenSerialPort left its device closed; error 0 after a port opened or an
     // index was refused.
     virtual SerialOpenFailure LastOpenFailure() const { return {}; }
+    // A new, closed port of the same kind that holds this one's list of devices, so that a port
+    // number names the same device on both; null when this port cannot make one.
+    virtual std::unique_ptr<CSerialIF> NewSibling() const { return nullptr; }
 
     // Waits up to ms for received input without reading it; true when some is there. A port
     // that cannot wait says false at once.

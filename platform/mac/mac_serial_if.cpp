@@ -73,6 +73,12 @@ void MacSerialIF::QuerySerialPorts() {
     m_ports = SerialDevicePaths();
 }
 
+std::unique_ptr<CSerialIF> MacSerialIF::NewSibling() const {
+    auto sibling = std::make_unique<MacSerialIF>();
+    sibling->m_ports = m_ports;
+    return sibling;
+}
+
 int MacSerialIF::GetSerialPortCount() const {
     return m_ports.size();
 }

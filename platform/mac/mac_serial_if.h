@@ -24,6 +24,7 @@ public:
     bool StreamOut(const unsigned char* data, unsigned int count) override;
     void FlushInput() override;
     SerialOpenFailure LastOpenFailure() const override { return m_lastFailure; }
+    std::unique_ptr<CSerialIF> NewSibling() const override;
 
     // The call that opens a device node: ::open, unless a test puts a stand-in here to meet
     // the refusals that a root user never meets. Null puts ::open back; for every port.

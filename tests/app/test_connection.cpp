@@ -361,6 +361,137 @@ private slots:
         QCOMPARE(Selector()->count(), 1);
     }
 
+    // Converters and silent devices in the order of a layout ('s' a silent device, a digit d the
+    // converter "SN00000d" named by its digit), slow ones answering the version query 300 ms
+    // late: every converter is listed at its port in port order, each with its own serial number,
+    // and the choice follows the preference however late a converter answers. A silent device
+    // is asked the protocol version once a search, and nothing else.
+    void searchAmongSilentDevices_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("slow");
+        QTest::addColumn<QString>("lastSerial");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("converter after silent devices") << "ss1s"
+                                                        << ""
+                                                        << ""
+                                                        << "1";
+        QTest::newRow("lower port first, answering later") << "s1s2"
+                                                           << "1"
+                                                           << ""
+                                                           << "1";
+        QTest::newRow("last connected, answering first") << "s1s2"
+                                                         << "1"
+                                                         << "SN000002"
+                                                         << "2";
+        QTest::newRow("last connected on the third, answering last") << "1s2s3"
+                                                                     << "3"
+                                                                     << "SN000003"
+                                                                     << "3";
+    }
+    void searchAmongSilentDevices() {
+        QFETCH(QString, layout);
+        QFETCH(QString, slow);
+        QFETCH(QString, lastSerial);
+        QFETCH(QString, chosen);
+        const QStringList names{"", "One", "Two", "Three"};
+        std::vector<std::unique_ptr<Pty>> silent;
+        std::vector<SimConverter*> started;
+        for (const QChar c : layout) {
+            if (c == 's') {
+                continue;
+            }
+            const int n = c.digitValue();
+            SimSettings s = StandIn(QByteArray("SN00000") + char('0' + n), names[n].toLatin1());
+            if (slow.contains(c)) {
+                s.faults.push_back(Fault(SimFaultKind::Delay, 0x80, 300, -1));
+            }
+            mSims.push_back(std::make_unique<SimConverter>(s));
+            started.push_back(mSims.back().get());
+        }
+        QVERIFY(StartSimulators(started));
+        QStringList paths;
+        QStringList expectedNames;
+        QStringList expectedSerials;
+        int converter = 0;
+        for (const QChar c : layout) {
+            if (c == 's') {
+                silent.push_back(std::make_unique<Pty>());
+                QVERIFY(silent.back()->isOpen());
+                paths << silent.back()->path();
+            } else {
+                paths << started[converter++]->slavePath();
+                expectedNames << names[c.digitValue()];
+                expectedSerials << QString("SN00000%1").arg(c);
+            }
+        }
+        qputenv("DALVOR_EXTRA_PORTS", paths.join(':').toLocal8Bit());
+        mWindow = OpenWindow(0);
+        MainWindow* w = mWindow.get();
+        const int firstPort = w->Engine()->GetSerialIF()->GetSerialPortCount() - layout.size();
+        for (const auto& device : silent) {
+            device->written();
+        }
+        for (SimConverter* sim : started) {
+            sim->clearRecord();
+        }
+
+        QSignalSpy lists(&Probe(*w).mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
+        Probe(*w).mLastConnectedSerialNumber = lastSerial;
+        w->Refresh();
+        Settle();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists[0][2].toStringList(), expectedSerials);
+        QCOMPARE(Selector()->count(), expectedNames.size());
+        int entry = 0;
+        for (int i = 0; i < layout.size(); ++i) {
+            if (layout[i] == 's') {
+                QCOMPARE(silent[i - entry]->written(), QByteArray("\x80\x00\x03", 3));
+                continue;
+            }
+            QCOMPARE(Selector()->itemText(entry),
+                     QString("Port:%1 (%2)").arg(firstPort + i).arg(expectedNames[entry]));
+            QCOMPARE(Selector()->itemData(entry).toInt(), firstPort + i);
+            ++entry;
+        }
+        const QString serial = QString("SN00000%1").arg(chosen);
+        QCOMPARE(Selector()->currentIndex(), expectedSerials.indexOf(serial));
+        QVERIFY(w->Engine()->IsConnected());
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, serial);
+        QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), names[chosen.toInt()]);
+    }
+
+    // The converters are asked side by side: one that answers its version query only once
+    // another, on a later port, has been asked is found too. The one not connected was asked
+    // the version, its name and its serial number, in that order, and nothing more.
+    void convertersAskedSideBySide() {
+        mSims.push_back(std::make_unique<SimConverter>(StandIn("SN000001", "One")));
+        mSims.push_back(std::make_unique<SimConverter>(StandIn("SN000002", "Two")));
+        SimConverter& first = *mSims[0];
+        SimConverter& second = *mSims[1];
+        // Within the version query's read time-out.
+        first.setHandler(
+            0x80,
+            [&second](const QByteArray&, SimContext& ctx) {
+                SimReply reply;
+                reply.silent = !second.waitForRequests(1, 400);
+                reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
+                return reply;
+            },
+            3);
+        MainWindow* w = Start({});
+        QVERIFY(StartSimulators({&first, &second}));
+        first.clearRecord();
+        second.clearRecord();
+        w->Refresh();
+        Settle();
+        QCOMPARE(Selector()->count(), 2);
+        QCOMPARE(Selector()->itemText(0), QString("Port:%1 (One)").arg(PortOf(0)));
+        QCOMPARE(Selector()->itemText(1), QString("Port:%1 (Two)").arg(PortOf(1)));
+        QCOMPARE(Selector()->currentIndex(), 0);
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
+        QCOMPARE(RequestCodes(second), QList<int>({0x80, 0x97, 0x9B}));
+    }
+
     void selectorIgnoredWhileChainQueued() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);

@@ -818,6 +818,35 @@ private slots:
         QCOMPARE(received[0].data, Images(sizes)["images/vog/app.bin"]);
     }
 
+    // A restarted module that takes longer to connect than a reconnect round: the next round's
+    // search leaves the connection being made alone, and the update goes on with it. Rounds of
+    // 2 s; six of the connection's reads answer 400 ms late (each within the port's read
+    // time-out), so the connection that the first round's search starts is still being made
+    // when the second round ends. Between the restart and the first FPGA image the module is
+    // looked for once and connected once.
+    void reconnectionOutlastsARound() {
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        Probe(*w).mReconnectThread.SetWait(400, 5);
+        // Module information, release, assembly, type, FPGA versions: read by a connection only.
+        const std::pair<int, int> slowReads[] = {
+            {0x81, 1}, {0x95, 1}, {0x99, 1}, {0x83, 1}, {0x84, 2}};
+        for (const auto& read : slowReads) {
+            mSim->addFault(SimFault{SimFaultKind::Delay, read.first, read.second, 400, {}, 0, 0});
+        }
+        mSim->clearRecord();
+        ClickUpdate();
+        Finish();
+        QCOMPARE(Probe(*w).mLastUpdateError, 0);
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        const QList<int> codes = RequestCodes(*mSim);
+        const int reset = codes.indexOf(0xA0);
+        QVERIFY(reset >= 0);
+        const QList<int> reconnection = codes.mid(reset, codes.indexOf(0x87, reset) - reset);
+        QCOMPARE(reconnection.count(0x80), 2); // the search's version query, the connection's
+        QCOMPARE(reconnection.count(0x81), 1);
+    }
+
     // A developer's packet length stays in force for later updates.
     void packetLengthStays() {
         MainWindow* w = Start(Vog(), kRunManufacturing);

@@ -84,6 +84,8 @@ private slots:
     void isModuleAndDisconnect();
     void slowProbeAnswer_data();
     void slowProbeAnswer();
+    void probeOfAnotherPort_data();
+    void probeOfAnotherPort();
 };
 
 void TestCmdEngineConnect::resultMapping_data() {
@@ -746,6 +748,79 @@ void TestCmdEngineConnect::slowProbeAnswer() {
             break;
         }
     }
+}
+
+// A search's probe of a port other than the engine's asks what IsModule, GetModuleName and
+// GetSerialID ask, with the name's width of the module connected last, and nothing of the
+// engine's own port.
+void TestCmdEngineConnect::probeOfAnotherPort_data() {
+    QTest::addColumn<int>("connectedMinor"); // application 0.n connected before; -1: none
+    QTest::addColumn<int>("protocolVersion");
+    QTest::addColumn<int>("silenced"); // command code answered with nothing; -1: none
+    QTest::addColumn<int>("refused");  // command code answered "unknown command"; -1: none
+    QTest::addColumn<bool>("isModule");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("serial"); // empty: its read fails
+    const QStringList asked{"80 00 03", "97 00 03", "9B 00 03"};
+    QTest::newRow("converter") << -1 << 1 << -1 << -1 << true << asked << "Probed"
+                               << "SN000777";
+    QTest::newRow("other protocol version") << -1 << 2 << -1 << -1 << true << asked << "Probed"
+                                            << "SN000777";
+    QTest::newRow("silent") << -1 << 1 << 0x80 << -1 << false << QStringList{"80 00 03"} << ""
+                            << "";
+    QTest::newRow("serial number refused") << -1 << 1 << -1 << 0x9B << true << asked << "Probed"
+                                           << "";
+    QTest::newRow("after a 0.45 application: 16-byte name")
+        << 45 << 1 << -1 << -1 << true << QStringList{"80 00 03", "A3 00 03", "9B 00 03"}
+        << "Probed"
+        << "SN000777";
+}
+
+void TestCmdEngineConnect::probeOfAnotherPort() {
+    QFETCH(int, connectedMinor);
+    QFETCH(int, protocolVersion);
+    QFETCH(int, silenced);
+    QFETCH(int, refused);
+    QFETCH(bool, isModule);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, name);
+    QFETCH(QString, serial);
+    EngineRig rig;
+    if (connectedMinor >= 0)
+        rig.sim.setVersions({1, 0}, {0, static_cast<quint8>(connectedMinor)});
+    QVERIFY(rig.open());
+    if (connectedMinor >= 0)
+        QVERIFY(rig.engine->Connect(QString()) == CCmdEngine::kSuccess);
+    rig.sim.clearRecord();
+
+    SimSettings settings = SimModule(kModuleVog3G, "SN000777", "Probed");
+    settings.protocolVersion = static_cast<quint8>(protocolVersion);
+    if (silenced >= 0)
+        settings.faults.push_back(Fault(SimFaultKind::Silence, silenced, 0, -1));
+    if (refused >= 0)
+        settings.faults.push_back(Fault(SimFaultKind::UnknownCommand, refused, 0, -1));
+    SimConverter probed(settings);
+    QVERIFY(probed.start());
+    qputenv("DALVOR_EXTRA_PORTS", probed.slavePath().toUtf8());
+    const std::unique_ptr<CSerialIF> port(rig.app->GetSerialIF());
+    QVERIFY(OpenSimulatorPort(*port, probed));
+
+    const CCmdEngine::ModuleProbe probe = rig.engine->ProbeModule(*port);
+    QCOMPARE(probe.isModule, isModule);
+    QStringList asked;
+    for (const QByteArray& request : probed.requests())
+        asked << Hex(request);
+    QCOMPARE(asked, requests);
+    if (isModule) {
+        QCOMPARE(probe.nameResult, CCmdEngine::kSuccess);
+        QCOMPARE(probe.name, name);
+        QCOMPARE(probe.serialResult == CCmdEngine::kSuccess, !serial.isEmpty());
+        if (!serial.isEmpty())
+            QCOMPARE(probe.serial, serial);
+    }
+    QVERIFY(rig.sim.requests().isEmpty());
+    QVERIFY(port->IsOpen());
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_connect, TestCmdEngineConnect)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -52,6 +53,7 @@ private slots:
     void openFailure_data();
     void openFailure();
     void missingDevice();
+    void siblingKeepsTheList();
 
 private:
     // Opens the port on the pseudo-terminal, which the list holds last.
@@ -283,6 +285,31 @@ void TestMacSerialIF::missingDevice() {
     QVERIFY(!OpenPty(port));
     QCOMPARE(port.LastOpenFailure().path, QString("/dev/dalvor-no-such-device"));
     QCOMPARE(port.LastOpenFailure().error, ENOENT);
+}
+
+// A sibling is a closed port of its own whose port numbers name the devices of the list it was
+// made from, though the system's list has changed since.
+void TestMacSerialIF::siblingKeepsTheList() {
+    qputenv("DALVOR_EXTRA_PORTS", "/dev/dalvor-no-such-device:" + m_slavePath);
+    MacSerialIF port;
+    port.QuerySerialPorts();
+    const int count = port.GetSerialPortCount();
+    qputenv("DALVOR_EXTRA_PORTS", m_slavePath);
+
+    const std::unique_ptr<CSerialIF> sibling = port.NewSibling();
+    QVERIFY(sibling != nullptr);
+    QVERIFY(!sibling->IsOpen());
+    QCOMPARE(sibling->GetSerialPortCount(), count);
+    QVERIFY(!sibling->OpenSerialPort(count - 2));
+    QCOMPARE(sibling->LastOpenFailure().path, QString("/dev/dalvor-no-such-device"));
+
+    QVERIFY(sibling->OpenSerialPort(count - 1));
+    QVERIFY(!port.IsOpen());
+    const unsigned char request[3] = {0x80, 0x00, 0x03};
+    QVERIFY(sibling->StreamOut(request, 3));
+    char received[8] = {};
+    QCOMPARE(::read(m_master, received, sizeof received), ssize_t(3));
+    QCOMPARE(QByteArray(received, 3), QByteArray("\x80\x00\x03", 3));
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_mac_serial_if, TestMacSerialIF)
