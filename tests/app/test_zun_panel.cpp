@@ -133,6 +133,9 @@ private slots:
         QVERIFY(rig.Settle());
         const Ui_ZunUi& ui = rig.Ui();
         Choose(ui.mSmpteRangeComboBox, 1);
+        // The configuration wait counts from the edit, which comes after the converter's last
+        // answer so far; the edit's direct write follows on the link.
+        const qint64 lastEditNs = rig.sim.record().last().timeNs;
         Choose(ui.mAudioAnalogOutMapComboBox, 2);
         QVector<DirectWrite> writes = rig.DirectWrites();
         QCOMPARE(writes.size(), 4);
@@ -150,7 +153,7 @@ private slots:
         QTest::qWait(200);
         const QVector<qint64> blocks = rig.BlockWriteTimes();
         QCOMPARE(blocks.size(), 1);
-        QVERIFY(blocks[0] - writes.last().timeNs >= 1900 * kNsPerMs);
+        QVERIFY(blocks[0] - lastEditNs >= 1900 * kNsPerMs);
         QCOMPARE(int(quint8(rig.sim.configBlock(0, 0)[23 - 3])), 0x40);
     }
 
