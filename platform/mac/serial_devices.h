@@ -18,8 +18,12 @@ struct TtyDeviceRecord {
     bool hasUsbParent = false; // the terminal belongs to a USB device
 };
 
-// Every terminal device the system knows now (the platform's enumeration).
+// Every terminal that belongs to a device, as the system knows them now (the platform's
+// enumeration); the virtual consoles and pseudo-terminals, which no converter sits on, are left
+// out.
 QVector<TtyDeviceRecord> EnumerateTtyDevices();
+// The sysfs paths of the same terminals, sorted by name.
+QStringList DeviceTerminalSysPaths();
 
 // The device nodes of the USB terminals among the records, each once, sorted by name with
 // digit runs compared as numbers ("/dev/ttyUSB2" before "/dev/ttyUSB10").

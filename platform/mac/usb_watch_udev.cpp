@@ -2,6 +2,8 @@
 // udev rules ran, so device nodes exist), and the attached devices from sysfs.
 #include "usb_event_source.h"
 
+#include "serial_devices.h"
+
 #include <QSet>
 
 #include <libudev.h>
@@ -118,22 +120,15 @@ public:
 private:
     QSet<QString> SysPathsWithSerialPorts() {
         QSet<QString> paths;
-        udev_enumerate* scan = udev_enumerate_new(mContext);
-        if (!scan)
-            return paths;
-        udev_enumerate_add_match_subsystem(scan, "tty");
-        udev_enumerate_scan_devices(scan);
-        udev_list_entry* entry = nullptr;
-        udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(scan)) {
+        for (const QString& path : DeviceTerminalSysPaths()) {
             udev_device* tty =
-                udev_device_new_from_syspath(mContext, udev_list_entry_get_name(entry));
+                udev_device_new_from_syspath(mContext, path.toLocal8Bit().constData());
             if (!tty)
                 continue;
             if (udev_device* usb = UsbParent(tty))
                 paths.insert(QString::fromLocal8Bit(udev_device_get_syspath(usb)));
             udev_device_unref(tty);
         }
-        udev_enumerate_unref(scan);
         return paths;
     }
 

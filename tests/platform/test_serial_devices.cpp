@@ -2,6 +2,8 @@
 #include "serial_devices.h"
 #include "test_main.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QVector<TtyDeviceRecord>)
@@ -78,9 +80,22 @@ void TestSerialDevices::extraPorts() {
 void TestSerialDevices::systemEnumeration() {
     // Runs the real enumeration; a machine or container without USB terminals lists none.
     const QVector<TtyDeviceRecord> records = EnumerateTtyDevices();
+    QStringList nodes;
     for (const TtyDeviceRecord& r : records) {
         if (!r.devNode.isEmpty())
             QVERIFY2(r.devNode.startsWith("/dev/"), qPrintable(r.devNode));
+        nodes << r.devNode;
+    }
+    // Each terminal of a device is listed, and no virtual one (a console, a pseudo-terminal
+    // master), as the system's terminal folder links them.
+    const QFileInfoList terminals =
+        QDir("/sys/class/tty").entryInfoList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& terminal : terminals) {
+        const QString node = "/dev/" + terminal.fileName();
+        if (!QFileInfo::exists(node))
+            continue;
+        const bool isVirtual = terminal.symLinkTarget().contains("/devices/virtual/");
+        QVERIFY2(nodes.contains(node) != isVirtual, qPrintable(node));
     }
     qunsetenv("DALVOR_EXTRA_PORTS");
     const QStringList paths = SerialDevicePaths();
