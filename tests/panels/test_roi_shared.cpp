@@ -104,8 +104,7 @@ void TestRoiShared::deferredFit() {
     QCOMPARE(ran, (QStringList{"first", "third"}));
 }
 
-// A deferred fit runs while its panel may write to its converter, waits while it may not yet,
-// and is dropped once another type's page shows.
+// A deferred fit runs only while its panel may write to its converter.
 void TestRoiShared::deferredFitWaitsForItsPanel() {
     ModelSimRig<CZun> rig(kModuleZun, QString(82, '0'));
     QCOMPARE(rig.connect(), 0);
@@ -114,15 +113,9 @@ void TestRoiShared::deferredFitWaitsForItsPanel() {
     QWidget window;
     RoiShared& s = RoiShared::Of(&window);
     int runs = 0;
-    bool linkBusy = false;
-    const auto gate = [&] {
-        using Gate = RoiShared::FitGate;
-        if (host.shownType != kModuleZun)
-            return Gate::kDrop;
-        return host.PanelMayWrite(kModuleZun) && !linkBusy ? Gate::kRun : Gate::kWait;
-    };
+    const auto mayRun = [&] { return host.PanelMayWrite(kModuleZun); };
     QVERIFY(s.TakeResize());
-    s.RequestFit([&] { ++runs; }, gate);
+    s.RequestFit([&] { ++runs; }, mayRun);
     host.shownType = kModuleUnknown;
     s.allowResize();
     QCOMPARE(runs, 0);
@@ -130,14 +123,9 @@ void TestRoiShared::deferredFitWaitsForItsPanel() {
 
     host.shownType = kModuleZun;
     QVERIFY(s.TakeResize());
-    s.RequestFit([&] { ++runs; }, gate);
-    linkBusy = true;
+    s.RequestFit([&] { ++runs; }, mayRun);
     s.allowResize();
-    QCOMPARE(runs, 0);
-    QVERIFY(s.FitPending()); // kept while the link is busy
-    linkBusy = false;
-    QTRY_COMPARE(runs, 1); // and run a throttle later
-    QVERIFY(!s.FitPending());
+    QCOMPARE(runs, 1);
 }
 
 void TestRoiShared::pickerWarning() {
