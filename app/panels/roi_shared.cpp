@@ -254,15 +254,15 @@ bool RoiShared::TakeResize() {
     return Take(mResizeAllowed, mAllowResizeTimer);
 }
 
-void RoiShared::RequestFit(std::function<void()> fit, std::function<FitGate()> gate) {
+void RoiShared::RequestFit(std::function<void()> fit, std::function<bool()> mayRun) {
     if (mResizeAllowed) {
         mDeferredFit = nullptr;
-        mDeferredGate = nullptr;
+        mDeferredMayRun = nullptr;
         fit();
         return;
     }
     mDeferredFit = std::move(fit);
-    mDeferredGate = std::move(gate);
+    mDeferredMayRun = std::move(mayRun);
 }
 
 void RoiShared::allowCalc() {
@@ -280,18 +280,11 @@ void RoiShared::allowResize() {
     mAllowResizeTimer->stop();
     if (!mDeferredFit)
         return;
-    const FitGate gate = mDeferredGate ? mDeferredGate() : FitGate::kRun;
-    if (gate == FitGate::kWait) {
-        // The user's fit is not lost while the link is busy: the throttle stays closed and
-        // the fit is asked again a throttle later.
-        mResizeAllowed = false;
-        mAllowResizeTimer->start(kThrottleMs);
-        return;
-    }
     const std::function<void()> fit = std::move(mDeferredFit);
+    const std::function<bool()> mayRun = std::move(mDeferredMayRun);
     mDeferredFit = nullptr;
-    mDeferredGate = nullptr;
-    if (gate == FitGate::kRun)
+    mDeferredMayRun = nullptr;
+    if (!mayRun || mayRun())
         fit();
 }
 

@@ -126,8 +126,7 @@ void TyvSdiPanel::InitOwnControls() {
 template <class Value>
 void TyvSdiPanel::StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value) {
     if (CTyvSdi* m = UserModel()) {
-        (m->*set)(value, false);
-        QueueBlockWrite();
+        (m->*set)(value, true);
         StartCustomTimer(kQuickWaitMs);
     }
 }
@@ -159,13 +158,11 @@ void TyvSdiPanel::SelectHdmiOutMap(int index) {
         return;
     if (index == 0) {
         m->SetHdmiAudioSelect(CTyvSdi::SDIAudioSelect(1), false);
-        m->SetHdmiAudioChannelRange(CTyvSdi::kRangeAll, false);
-        QueueBlockWrite();
+        m->SetHdmiAudioChannelRange(CTyvSdi::kRangeAll, true);
         StartConfigTimer();
     } else {
         m->SetHdmiAudioSelect(CTyvSdi::SDIAudioSelect(index - 1), false);
-        m->SetHdmiAudioChannelRange(CTyvSdi::kRangePair, false);
-        QueueBlockWrite();
+        m->SetHdmiAudioChannelRange(CTyvSdi::kRangePair, true);
         StartCustomTimer(kQuickWaitMs);
     }
 }
