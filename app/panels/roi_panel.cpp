@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -502,15 +503,26 @@ void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSiz
 
 // --- Output fit and the views ---
 
-// A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs only
-// while the panel may write; a fit asked for while one runs does nothing.
+// A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs while
+// the panel may write; while it may not yet (the link busy with other work) it waits another
+// throttle, and it goes once the converter is gone or another type's page shows. A fit asked
+// for while one runs does nothing.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
     if ((fromUser ? UserModel() : ConnectedModel()) == nullptr || !mFitMutex.tryLock())
         return;
     mFitMutex.unlock();
     mRoi->RequestFit([this, fit, fromUser] { RunFit(fit, fromUser); },
-                     [this] { return Host().PanelMayWrite(Type()); });
+                     [self = QPointer<RoiPanel>(this)] {
+                         using Gate = RoiShared::FitGate;
+                         if (self == nullptr || !self->Host().IsConnected() ||
+                             self->Host().CurrentDeviceUi() != self->Type())
+                             return Gate::kDrop;
+                         const CCmdEngine* engine = self->Host().Engine();
+                         const bool lent = engine != nullptr && engine->ModelsLent();
+                         return self->Host().PanelMayWrite(self->Type()) && !lent ? Gate::kRun
+                                                                                  : Gate::kWait;
+                     });
 }
 
 template <class Ui, class Model>

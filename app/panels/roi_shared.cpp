@@ -254,15 +254,15 @@ bool RoiShared::TakeResize() {
     return Take(mResizeAllowed, mAllowResizeTimer);
 }
 
-void RoiShared::RequestFit(std::function<void()> fit, std::function<bool()> mayRun) {
+void RoiShared::RequestFit(std::function<void()> fit, std::function<FitGate()> gate) {
     if (mResizeAllowed) {
         mDeferredFit = nullptr;
-        mDeferredMayRun = nullptr;
+        mDeferredGate = nullptr;
         fit();
         return;
     }
     mDeferredFit = std::move(fit);
-    mDeferredMayRun = std::move(mayRun);
+    mDeferredGate = std::move(gate);
 }
 
 void RoiShared::allowCalc() {
@@ -280,11 +280,18 @@ void RoiShared::allowResize() {
     mAllowResizeTimer->stop();
     if (!mDeferredFit)
         return;
+    const FitGate gate = mDeferredGate ? mDeferredGate() : FitGate::kRun;
+    if (gate == FitGate::kWait) {
+        // The user's fit is not lost while the link is busy: the throttle stays closed and
+        // the fit is asked again a throttle later.
+        mResizeAllowed = false;
+        mAllowResizeTimer->start(kThrottleMs);
+        return;
+    }
     const std::function<void()> fit = std::move(mDeferredFit);
-    const std::function<bool()> mayRun = std::move(mDeferredMayRun);
     mDeferredFit = nullptr;
-    mDeferredMayRun = nullptr;
-    if (!mayRun || mayRun())
+    mDeferredGate = nullptr;
+    if (gate == FitGate::kRun)
         fit();
 }
 

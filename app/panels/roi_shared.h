@@ -168,10 +168,13 @@ public:
     bool TakeCalc();
     bool TakeCalcOut();
     bool TakeResize();
+    // Whether a held-back fit runs as the throttle reopens, waits for the panel to be free to
+    // write again (the link busy with other work), or goes (the converter gone).
+    enum class FitGate { kRun, kWait, kDrop };
     // The fit path for a request that must not be lost: runs fit now when the throttle is
-    // open, else keeps it (a later request replaces it) and runs it when the throttle reopens,
-    // only while mayRun holds then.
-    void RequestFit(std::function<void()> fit, std::function<bool()> mayRun);
+    // open, else keeps it (a later request replaces it) and runs it when the throttle reopens
+    // and gate says so; while gate says wait, it is kept and asked again a throttle later.
+    void RequestFit(std::function<void()> fit, std::function<FitGate()> gate);
     bool FitPending() const { return static_cast<bool>(mDeferredFit); }
 
     // Set by every region panel's set-up; cleared by the first constraint application.
@@ -219,6 +222,6 @@ private:
     void ClosePicker(QWidget* window);
 
     std::function<void()> mDeferredFit;
-    std::function<bool()> mDeferredMayRun;
+    std::function<FitGate()> mDeferredGate;
     QWidget* mPicker = nullptr;
 };

@@ -104,7 +104,8 @@ void TestRoiShared::deferredFit() {
     QCOMPARE(ran, (QStringList{"first", "third"}));
 }
 
-// A deferred fit runs only while its panel may write to its converter.
+// A deferred fit runs while its panel may write to its converter, waits while it may not yet,
+// and is dropped once another type's page shows.
 void TestRoiShared::deferredFitWaitsForItsPanel() {
     ModelSimRig<CZun> rig(kModuleZun, QString(82, '0'));
     QCOMPARE(rig.connect(), 0);
@@ -113,9 +114,15 @@ void TestRoiShared::deferredFitWaitsForItsPanel() {
     QWidget window;
     RoiShared& s = RoiShared::Of(&window);
     int runs = 0;
-    const auto mayRun = [&] { return host.PanelMayWrite(kModuleZun); };
+    bool linkBusy = false;
+    const auto gate = [&] {
+        using Gate = RoiShared::FitGate;
+        if (host.shownType != kModuleZun)
+            return Gate::kDrop;
+        return host.PanelMayWrite(kModuleZun) && !linkBusy ? Gate::kRun : Gate::kWait;
+    };
     QVERIFY(s.TakeResize());
-    s.RequestFit([&] { ++runs; }, mayRun);
+    s.RequestFit([&] { ++runs; }, gate);
     host.shownType = kModuleUnknown;
     s.allowResize();
     QCOMPARE(runs, 0);
@@ -123,9 +130,14 @@ void TestRoiShared::deferredFitWaitsForItsPanel() {
 
     host.shownType = kModuleZun;
     QVERIFY(s.TakeResize());
-    s.RequestFit([&] { ++runs; }, mayRun);
+    s.RequestFit([&] { ++runs; }, gate);
+    linkBusy = true;
     s.allowResize();
-    QCOMPARE(runs, 1);
+    QCOMPARE(runs, 0);
+    QVERIFY(s.FitPending()); // kept while the link is busy
+    linkBusy = false;
+    QTRY_COMPARE(runs, 1); // and run a throttle later
+    QVERIFY(!s.FitPending());
 }
 
 void TestRoiShared::pickerWarning() {
