@@ -79,12 +79,18 @@ MainWindow::MainWindow(QWidget* parent)
         mShowModelFirst = true;
         UpdateUi();
     });
-    // Work the GUI stopped waiting for has given the models back: the panel shows them again.
-    connect(mCmdEngine, &CCmdEngine::ModelsReturned, this, [this] {
-        if (std::exchange(mRefreshDeferred, false)) {
-            UpdateUi();
-        }
-    });
+    // The link has given the models back: the actions that waited for them run, then the
+    // page deferred meanwhile is read and shown. Queued: the work's own completion (which
+    // may show the page) goes first.
+    connect(
+        mCmdEngine, &CCmdEngine::ModelsReturned, this,
+        [this] {
+            RunAfterModels();
+            if (!mCmdEngine->ModelsLent() && std::exchange(mRefreshDeferred, false)) {
+                UpdateUi();
+            }
+        },
+        Qt::QueuedConnection);
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);
     InitUpdateChain();

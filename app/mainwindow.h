@@ -19,6 +19,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,6 +37,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressDialog;
+class QSettings;
 class QPushButton;
 class QThread;
 class QTimer;
@@ -111,13 +113,11 @@ public:
     // --- Panel dispatch ---
     // Shows the page of a type, hides all others, shows the LUT menus for the KAVELO only.
     void SelectDeviceUi(int type);
+    // Reads the status registers through the current panel's loader on the link and shows
+    // them when the read has ended (the status poll). While a thread chain owns the link or
+    // the models are lent, and without a module, the status shows at once from the image as
+    // it is (invalid without a module).
     void UpdateStatusUi();
-    // Fills the register image through the current panel's loader unless a thread chain is
-    // queued. True when the image holds registers read from the connected module (the last
-    // read succeeded); false after a failed read, on a type change and after a disconnection.
-    // The loader runs on the link; the GUI waits for it as RunOnLink says, and a load that
-    // ends later fills the image and shows the status then.
-    bool LoadRegisters();
     void TerminateUi();
     unsigned char ReadRegister(unsigned char reg, unsigned char mask, unsigned char shift) const;
     // The panel the window shows for a type: its own, or the generic one; its form is built
@@ -179,12 +179,22 @@ public:
     bool PresetsAvailable() const;
     // Enables Open, Save and Revert only while PresetsAvailable().
     void UpdatePresetActions();
-    // The work of Open and Save after the file dialog; false when refused or failed (the
-    // reason is shown to the user).
+    // The work of Open and Save after the file dialog; false when refused at once (the reason
+    // is shown to the user). The file is read or written when the link gives the models back,
+    // at once when it holds none; a failed block write is said in the status line.
     bool OpenPreset(const QString& path);
     bool SavePreset(const QString& path);
-    // Writes the model's block to the module; a refused write is shown in the status line.
-    bool FlushSettings();
+    // Runs action now, or once the link has given the models back (in the order asked).
+    void WhenModelsFree(std::function<void()> action);
+    // The models are back: the actions waiting for them run, each after the last one's work.
+    void RunAfterModels();
+    // Loads a preset file's group into the model and writes it (or lets the panel do so).
+    void LoadPreset(QSettings& settings, const QString& group);
+    // Writes the model's settings into a preset file's group.
+    void WritePreset(const QString& path, const QString& group);
+    // Queues the model's whole block write and read back; a refused write is shown in the
+    // status line, ended(written) follows on the GUI thread.
+    void QueueFlush(std::function<void(bool written)> ended);
     // The rich text of the About box for the current version.
     QString AboutText() const;
     // The manual of a module type below the resource folder; empty for a type without one.
@@ -346,12 +356,15 @@ private:
     // The refresh's reads on the link (the blocks and the name); valid tells whether the
     // blocks were read.
     std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
-    // Shows a refresh's reads on the panel that asked for them; its status is read now (the
-    // GUI waits as RunOnLink says) or by a poll.
-    void ShowRefresh(Panel& panel, bool valid, bool statusNow);
+    // Shows a refresh's reads on the panel that asked for them; its status is read by a poll
+    // (shown as last read while a chain owns the link).
+    void ShowRefresh(Panel& panel, bool valid);
     // A queued setting change has ended: the failure said, the panel shown by the last one.
     void SettingChangeEnded(Panel& panel, bool written, bool valid,
-                            const std::function<void(bool)>& ended);
+                            const std::function<void(bool)>& ended, const QString& failed);
+    // QueueSettingChange with failed as the message of a failed write.
+    void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
+                         std::function<void(bool written)> ended, const QString& failed);
     // A connection attempt on the link has ended with its status text; named when the
     // program chose the device itself (the text then names the module connected).
     void ConnectionDone(const QString& outcome, bool named);
@@ -441,8 +454,12 @@ private:
     // A connection queued on the link has not ended yet; a status poll is queued there.
     bool mConnecting = false;
     bool mPollPending = false;
+    // The register view's "Update All" asked for the poll under way: it shows its registers.
+    bool mPokeViewAfterPoll = false;
     // A refresh was asked for while the models were lent: it runs when they are back.
     bool mRefreshDeferred = false;
+    // User actions (presets) waiting for the models to come back from the link.
+    std::deque<std::function<void()>> mAfterModels;
     // A write the GUI stopped waiting for did not reach the module: the next refresh shows the
     // model first, which holds what the module does again.
     bool mShowModelFirst = false;

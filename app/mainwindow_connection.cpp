@@ -267,9 +267,9 @@ void MainWindow::ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model) {
             engine->AddConfigBlock(*attached);
         }
     };
-    if (mCmdEngine->RunOnLink(change, this, [this, swap] { DropRetiredModels(swap); })) {
-        DropRetiredModels(swap);
-    }
+    // The old model goes once the link has made the change; work queued before it still
+    // uses it meanwhile.
+    mCmdEngine->Post(change, this, [this, swap] { DropRetiredModels(swap); });
 }
 
 void MainWindow::DropRetiredModels(unsigned long long upTo) {
@@ -382,11 +382,13 @@ void MainWindow::PollStatus() {
         this,
         [this, &panel, read] {
             mPollPending = false;
+            const bool pokeView = std::exchange(mPokeViewAfterPoll, false);
             if (!TakeLinkRead(panel, *read) || !IsConnected()) {
                 return;
             }
             panel.UpdateStatus(mRegisterImageValid);
-            if (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
+            if (pokeView ||
+                (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
                 UpdateStatusPokeUi();
             }
             if (!EngineBusy() && mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
@@ -453,5 +455,5 @@ void MainWindow::ReloadDevice() {
             engine->checkFPGAReleaseVersion();
             refresh();
         },
-        this, [this, &panel, valid] { ShowRefresh(panel, *valid, false); });
+        this, [this, &panel, valid] { ShowRefresh(panel, *valid); });
 }

@@ -131,23 +131,29 @@ void MainWindow::UpdateUi() {
     if (std::exchange(mShowModelFirst, false)) {
         panel.Update();
     }
-    auto valid = std::make_shared<bool>(false);
-    const auto show = [this, &panel, valid] { ShowRefresh(panel, *valid, true); };
     if (!IsConnected()) {
-        show(); // nothing read: no configuration, no status
+        ShowRefresh(panel, false); // nothing read: no configuration, no status
         return;
     }
-    if (mCmdEngine->RunModelWork(RefreshWork(valid), this, show)) {
-        show();
-    }
+    // Read on the link; the panel and then its status show when the read has ended.
+    auto valid = std::make_shared<bool>(false);
+    mCmdEngine->PostModelWork(RefreshWork(valid), this,
+                              [this, &panel, valid] { ShowRefresh(panel, *valid); });
 }
 
 bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) {
-    CConfigBlockIF* model = mConfigBlock.get();
-    if (model == nullptr || !IsConnected()) {
+    if (mConfigBlock == nullptr || !IsConnected()) {
         return false;
     }
+    QueueModelWrite(std::move(write), std::move(ended),
+                    Panel::tr("The setting could not be written to the converter"));
+    return true;
+}
+
+void MainWindow::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
+                                 std::function<void(bool written)> ended, const QString& failed) {
+    CConfigBlockIF* model = mConfigBlock.get();
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto written = std::make_shared<bool>(true);
     auto valid = std::make_shared<bool>(false);
@@ -159,10 +165,9 @@ bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
             refresh();
         },
         this,
-        [this, &panel, written, valid, ended = std::move(ended)] {
-            SettingChangeEnded(panel, *written, *valid, ended);
+        [this, &panel, written, valid, ended = std::move(ended), failed] {
+            SettingChangeEnded(panel, *written, *valid, ended, failed);
         });
-    return true;
 }
 
 bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
@@ -177,21 +182,19 @@ bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
 }
 
 void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
-                                    const std::function<void(bool)>& ended) {
+                                    const std::function<void(bool)>& ended, const QString& failed) {
     if (ended) {
         ended(written);
     }
     if (!written) {
         const QString reason = panel.WriteRefusalReason();
-        PostAppStatusMessage(reason.isEmpty()
-                                 ? Panel::tr("The setting could not be written to the converter")
-                                 : reason);
+        PostAppStatusMessage(reason.isEmpty() ? failed : reason);
     }
     // Work queued after this change still holds the models: its end shows the panel.
     if (mCmdEngine->ModelsLent() || &panel != &PanelFor(mCurrentDeviceUi)) {
         return;
     }
-    ShowRefresh(panel, valid, false);
+    ShowRefresh(panel, valid);
 }
 
 std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const {
@@ -206,55 +209,44 @@ std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const
     };
 }
 
-void MainWindow::ShowRefresh(Panel& panel, bool valid, bool statusNow) {
+void MainWindow::ShowRefresh(Panel& panel, bool valid) {
     // A refresh that ends after another type's page was shown belongs to no page.
     if (&panel != &PanelFor(mCurrentDeviceUi)) {
+        return;
+    }
+    // Work queued after it holds the models: the page is read and shown again after it.
+    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
+        mRefreshDeferred = true;
         return;
     }
     mConfigValid = valid;
     // The panel refreshes from its model before its registers are read: its refresh may
     // decide what the read may do.
     panel.Update();
-    if (statusNow) {
-        UpdateStatusUi();
-    } else if (IsConnected() && !EngineBusy()) {
+    if (IsConnected() && !EngineBusy()) {
         PollStatus();
+    } else {
+        UpdateStatusUi();
     }
     UpdatePresetActions();
 }
 
 void MainWindow::UpdateStatusUi() {
-    const bool registersRead = LoadRegisters();
-    PanelFor(mCurrentDeviceUi).UpdateStatus(registersRead);
-    if (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked()) {
+    // A queued chain owns the serial link, or the models (which the panel's decisions need)
+    // are lent to it: the image stays as it was.
+    const bool held = EngineBusy() || (mCmdEngine != nullptr && mCmdEngine->ModelsLent());
+    if (!held && IsConnected()) {
+        PollStatus(); // read on the link, shown when the read has ended
+        return;
+    }
+    if (!held) {
+        mRegisterImageValid = false; // no module: nothing read
+    }
+    PanelFor(mCurrentDeviceUi).UpdateStatus(mRegisterImageValid);
+    if (std::exchange(mPokeViewAfterPoll, false) ||
+        (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
         UpdateStatusPokeUi();
     }
-}
-
-bool MainWindow::LoadRegisters() {
-    // A queued chain owns the serial link, or the models (which the panel's decisions need)
-    // are lent to it; the image stays as it was.
-    if (EngineBusy() || (mCmdEngine != nullptr && mCmdEngine->ModelsLent())) {
-        return mRegisterImageValid;
-    }
-    if (!IsConnected()) {
-        mRegisterImageValid = false;
-        return false;
-    }
-    Panel& panel = PanelFor(mCurrentDeviceUi);
-    auto read = std::make_shared<LinkRead>();
-    read->readable = panel.RegistersReadable();
-    const auto work = [this, &panel, read] { LoadRegistersOnLink(panel, *read); };
-    // A load that ends after the wait shows the status then.
-    const auto late = [this, &panel, read] {
-        if (TakeLinkRead(panel, *read)) {
-            panel.UpdateStatus(mRegisterImageValid);
-        }
-    };
-    if (mCmdEngine->RunOnLink(work, this, late)) {
-        TakeLinkRead(panel, *read);
-    }
-    return mRegisterImageValid;
 }
 
 bool MainWindow::LoadRegistersOnLink(Panel& panel, LinkRead& read) {

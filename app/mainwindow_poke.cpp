@@ -140,8 +140,10 @@ void MainWindow::PokeRegister() {
 }
 
 void MainWindow::PokeUpdateAll() {
-    LoadRegisters();
-    UpdateStatusPokeUi();
+    // The view shows the registers once the status read has ended (at once from the image as
+    // it is while a chain owns the link, or without a module).
+    mPokeViewAfterPoll = true;
+    UpdateStatusUi();
 }
 
 void MainWindow::SetExtendedDebugMode() {

@@ -56,7 +56,8 @@ QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
 } // namespace
 
 bool MainWindow::PresetsAvailable() const {
-    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && ConfigBlock() != nullptr;
+    // The model may be lent to the link for a moment: the preset then waits for it.
+    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && mConfigBlock != nullptr;
 }
 
 void MainWindow::UpdatePresetActions() {
@@ -65,6 +66,23 @@ void MainWindow::UpdatePresetActions() {
         if (action != nullptr) {
             action->setEnabled(available);
         }
+    }
+}
+
+void MainWindow::WhenModelsFree(std::function<void()> action) {
+    if (!mCmdEngine->ModelsLent()) {
+        action();
+        return;
+    }
+    mAfterModels.push_back(std::move(action));
+}
+
+void MainWindow::RunAfterModels() {
+    // Each action may lend the models again (its write): the next waits for their return.
+    while (!mAfterModels.empty() && !mCmdEngine->ModelsLent()) {
+        std::function<void()> action = std::move(mAfterModels.front());
+        mAfterModels.pop_front();
+        action();
     }
 }
 
@@ -104,9 +122,10 @@ bool MainWindow::OpenPreset(const QString& path) {
     file.close();
 
     const QString group = PresetGroup(*mCmdEngine);
-    QSettings settings(path, QSettings::IniFormat);
+    // Read now: the file as chosen is what loads, however long the models are away.
+    auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
     // A file for another module type would load nothing but the factory defaults.
-    if (settings.status() != QSettings::NoError || !settings.childGroups().contains(group)) {
+    if (settings->status() != QSettings::NoError || !settings->childGroups().contains(group)) {
         QMessageBox::warning(this, tr("QYR Dalvor"),
                              tr("The file %1 holds no settings for a %2 converter; nothing was "
                                 "changed.")
@@ -114,11 +133,26 @@ bool MainWindow::OpenPreset(const QString& path) {
                              QMessageBox::Ok);
         return false;
     }
-    // The models may have been lent to the link while the dialogs were open.
+    // The models may be the link's just now (a refresh or a change under way).
+    WhenModelsFree([this, settings, group] { LoadPreset(*settings, group); });
+    return true;
+}
+
+void MainWindow::LoadPreset(QSettings& settings, const QString& group) {
+    // The module or the link may have gone while the preset waited for the models.
     CConfigBlockIF* model = ConfigBlock();
-    if (model == nullptr) {
+    if (model == nullptr || !IsConnected()) {
         PostAppStatusMessage(tr("No converter with settings connected"));
-        return false;
+        return;
+    }
+    if (PresetGroup(*mCmdEngine) != group) {
+        PostAppStatusMessage(tr("Another converter was connected meanwhile; the preset was not "
+                                "opened"));
+        return;
+    }
+    if (EngineBusy()) {
+        PostAppStatusMessage(tr("Presets cannot be opened while a transfer runs"));
+        return;
     }
     settings.beginGroup(group);
     model->Load(settings);
@@ -128,29 +162,22 @@ bool MainWindow::OpenPreset(const QString& path) {
     const QString report = LoadReport(model->LastLoadKeys());
 
     // A panel may take over the write (the HDR panels select their custom gamut and write
-    // through their configuration timer); otherwise the block goes out now and is read back.
+    // through their configuration timer); otherwise the block goes out and is read back.
     if (PanelFor(mCurrentDeviceUi).PresetLoaded()) {
         if (!report.isEmpty())
             PostAppStatusMessage(report);
-        return true;
+        return;
     }
-    const bool written = FlushSettings();
-    UpdateUi();
     // A failed write says so instead; the status line holds one message.
-    if (written && !report.isEmpty())
-        PostAppStatusMessage(report);
-    return written;
+    QueueFlush([this, report](bool written) {
+        if (written && !report.isEmpty())
+            PostAppStatusMessage(report);
+    });
 }
 
-bool MainWindow::FlushSettings() {
-    CConfigBlockIF* model = ConfigBlock();
-    if (model != nullptr && model->Flush()) {
-        return true;
-    }
-    const QString reason = PanelFor(mCurrentDeviceUi).WriteRefusalReason();
-    PostAppStatusMessage(reason.isEmpty() ? tr("The settings could not be written to the converter")
-                                          : reason);
-    return false;
+void MainWindow::QueueFlush(std::function<void(bool written)> ended) {
+    QueueModelWrite([](CConfigBlockIF& model) { return model.Flush(); }, std::move(ended),
+                    tr("The settings could not be written to the converter"));
 }
 
 bool MainWindow::Save() {
@@ -182,18 +209,32 @@ bool MainWindow::SavePreset(const QString& path) {
         return false;
     }
     file.close();
+    // The settings as the model holds them once the link's work with it has ended.
+    const QString group = PresetGroup(*mCmdEngine);
+    WhenModelsFree([this, path, group] { WritePreset(path, group); });
+    return true;
+}
 
+void MainWindow::WritePreset(const QString& path, const QString& group) {
+    CConfigBlockIF* model = ConfigBlock();
+    if (model == nullptr || !IsConnected()) {
+        PostAppStatusMessage(tr("No converter with settings connected"));
+        return;
+    }
+    if (PresetGroup(*mCmdEngine) != group) {
+        PostAppStatusMessage(tr("Another converter was connected meanwhile; the preset was not "
+                                "saved"));
+        return;
+    }
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(PresetGroup(*mCmdEngine));
-    ConfigBlock()->Save(settings); // PresetsAvailable: not lent
+    settings.beginGroup(group);
+    model->Save(settings);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         QMessageBox::warning(this, tr("QYR Dalvor"), tr("Cannot write file %1.").arg(path),
                              QMessageBox::Ok);
-        return false;
     }
-    return true;
 }
 
 bool MainWindow::Revert() {
@@ -204,10 +245,20 @@ bool MainWindow::Revert() {
         PostAppStatusMessage(tr("Factory settings cannot be restored while a transfer runs"));
         return true;
     }
-    ConfigBlock()->ClearToFactoryDefaults(); // PresetsAvailable: not lent
-    FlushSettings();
-    TerminateUi();
-    UpdateUi();
+    WhenModelsFree([this] {
+        CConfigBlockIF* model = ConfigBlock();
+        if (model == nullptr || !IsConnected()) {
+            PostAppStatusMessage(tr("No converter with settings connected"));
+            return;
+        }
+        if (EngineBusy()) {
+            PostAppStatusMessage(tr("Factory settings cannot be restored while a transfer runs"));
+            return;
+        }
+        model->ClearToFactoryDefaults();
+        TerminateUi();
+        QueueFlush({});
+    });
     return true;
 }
 

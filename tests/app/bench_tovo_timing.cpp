@@ -1,6 +1,6 @@
 // Wire time of the TOVO panel's reads against the simulated converter at line rate: one status
-// poll (the register loader and the status refresh; in developer mode with the upper registers
-// and the checksum cycle), one tick of the 100 ms link-timing view, and, with both timers
+// poll (the register read on the link and the status shown; in developer mode with the upper
+// registers and the checksum cycle), one tick of the 100 ms link-timing view, and, with both timers
 // running as in use, how often the timing view ticks and how late it runs behind the poll.
 // Run by hand:
 //   bench_tovo_timing [seconds]   the pile-up run lasts this long (default 20 s)
@@ -71,12 +71,17 @@ const char* ModeName(int runMode) {
 void WireTimes(int runMode) {
     WithTovo(runMode, [runMode](Rig&, MainWindow& w, TovoPanel& panel) {
         panel.ConfigTimer()->stop();
-        const double loader = Average(20, [&w] { w.LoadRegisters(); });
-        const double poll = Average(20, [&w] { w.UpdateStatusUi(); });
-        const double tick = Average(50, [&panel] { panel.UpdateTimingStatusUi(); });
-        std::printf(
-            "%-9s  register loader %6.1f ms   status poll %6.1f ms   timing tick %5.1f ms\n",
-            ModeName(runMode), loader, poll, tick);
+        // The poll's read on the link and its display, one after the other.
+        const double poll = Average(20, [&w] {
+            w.UpdateStatusUi();
+            Settle(&w);
+        });
+        const double tick = Average(50, [&w, &panel] {
+            panel.UpdateTimingStatusUi();
+            Settle(&w);
+        });
+        std::printf("%-9s  status poll %6.1f ms   timing tick %5.1f ms\n", ModeName(runMode), poll,
+                    tick);
         std::fflush(stdout);
     });
 }

@@ -441,6 +441,7 @@ inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& fol
     Choose(box, 2);
     QVERIFY(rig.sim.configBlock(0, 0) != saved);
     QVERIFY(w.OpenPreset(path));
+    Settle(&w); // the write and the read back on the link
     if (panel.settle != nullptr) {
         panel.settle(w);
     }
@@ -454,6 +455,7 @@ inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
     QVERIFY(rig.Start());
     QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
     QVERIFY(rig.window->Revert());
+    Settle(rig.window.get());
     QCOMPARE(rig.sim.configBlock(0, 0),
              panel.factoryBlock ? Bytes(panel.factoryBlock) : QByteArray(panel.blockLength, '\0'));
     QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);

@@ -119,7 +119,7 @@ public:
         auto owned = std::make_unique<TwoSettingModel>(*window->Engine(), 0, 0);
         TwoSettingModel* model = owned.get();
         window->ReplaceConfigBlock(std::move(owned));
-        window->UpdateUi();
+        Refresh(*window);
         return model;
     }
 };

@@ -272,7 +272,8 @@ private slots:
         QVERIFY(!w->SlowBootTimer()->isActive()); // the versions match a release
 
         // The status poll runs while connected; the generic panel reads no registers.
-        QVERIFY(!w->LoadRegisters());
+        ShowStatus(*w);
+        QVERIFY(!Probe(*w).mRegisterImageValid);
 
         // DALVOR_SCREENSHOT=<file.png> keeps a picture of the connected window.
         const QString shot = qEnvironmentVariable("DALVOR_SCREENSHOT");
@@ -635,7 +636,7 @@ private slots:
         QCOMPARE(w->ConfigBlock(), nullptr);
         // Reading the blocks visits every attached model: a dangling one fails under ASan.
         QCOMPARE(w->Engine()->GetConfigData(), 0);
-        w->UpdateUi();
+        Refresh(*w);
         QVERIFY(w->ConfigValid());
     }
 
@@ -645,10 +646,10 @@ private slots:
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 7));
-        w->UpdateUi();
+        Refresh(*w);
         QVERIFY(!w->ConfigValid());
         w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
-        w->UpdateUi();
+        Refresh(*w);
         QVERIFY(w->ConfigValid());
     }
 
@@ -689,9 +690,7 @@ private slots:
         QCOMPARE(armedAtConnection - 1 + rereads, 14);
         QCOMPARE(w->SlowBootRetries(), 14);
         for (int refresh = 0; refresh < 3; ++refresh) {
-            w->UpdateUi();
-            QVERIFY(w->Engine()->WaitLinkIdle(5000));
-            QCoreApplication::processEvents();
+            Refresh(*w);
             QVERIFY(!timer->isActive());
         }
 
@@ -699,6 +698,7 @@ private slots:
         w->SelectDevice(Selector()->currentIndex());
         QVERIFY(QTest::qWaitFor([w] { return w->Engine()->IsConnected() && !w->IsDiscovering(); },
                                 5000));
+        ::Settle(w); // the connection's refresh shows when its reads have ended
         QVERIFY(timer->isActive());
         QVERIFY(w->SlowBootRetries() >= 1 && w->SlowBootRetries() < 14);
 
@@ -768,9 +768,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
         for (int refresh = 0; refresh < 3; ++refresh) {
-            w->UpdateUi();
-            QVERIFY(w->Engine()->WaitLinkIdle(5000));
-            QCoreApplication::processEvents();
+            Refresh(*w);
             QVERIFY(!w->SlowBootTimer()->isActive());
             QCOMPARE(w->SlowBootRetries(), 0);
         }

@@ -206,9 +206,14 @@ private slots:
         Probe(W()).mExtendedDebugMode = true;
         Ui().mHighlightDecayValueLE->setText(decay);
         Ui().mSetAddresses0->click();
-        Ui().mUpdateAllButton->click(); // settles every cell on the current image
-        for (int i = 0; i < 8; ++i) {
+        // Each click reads the registers on the link and shows them when the read has ended.
+        const auto updateAll = [this] {
             Ui().mUpdateAllButton->click();
+            Settle(&W());
+        };
+        updateAll(); // settles every cell on the current image
+        for (int i = 0; i < 8; ++i) {
+            updateAll();
         }
         QLabel* cell = Probe(W()).mExValueLabels[8 * 3 + 1]; // column 3, row 1: register 0x0B
         QLabel* still = Probe(W()).mExValueLabels[0];
@@ -217,7 +222,7 @@ private slots:
         // Update All loads the panel's registers from the module: the change comes from there.
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x0B, QByteArray(1, '\x5A'));
         for (int i = 0; i < styles.size(); ++i) {
-            Ui().mUpdateAllButton->click();
+            updateAll();
             QCOMPARE(cell->styleSheet(), sheets[styles[i]]);
         }
         QCOMPARE(still->styleSheet(), stillSheet);
@@ -230,6 +235,7 @@ private slots:
         Probe(W()).mPokeAddressEdits[2]->setText("5");
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 5, QByteArray(1, '\xAB'));
         Ui().mUpdateAllButton->click();
+        Settle(&W()); // read on the link, shown when in
         QCOMPARE(Probe(W()).mPeekValueLabels[2]->text(), QString("ab"));
     }
 };

@@ -67,11 +67,12 @@ private slots:
 
         // The module holds other values; opening the file writes the saved ones to it.
         s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
-        s.window->UpdateUi();
+        Refresh(*s.window);
         QCOMPARE(model->gain, 5);
         QVERIFY(s.window->OpenPreset(path));
         QCOMPARE(model->gain, 42);
         QCOMPARE(model->mode, 3);
+        Settle(s.window.get()); // the write and the read back on the link
         const QByteArray block = s.sim.configBlock(0, 0);
         QCOMPARE(int(block[0]), 42);
         QCOMPARE(int(block[1]), 3);
@@ -80,6 +81,7 @@ private slots:
         const QString partial = FilePath("partial");
         WriteFile(partial, "[VOG-3G]\n_gain=9\n");
         QVERIFY(s.window->OpenPreset(partial));
+        Settle(s.window.get());
         QCOMPARE(model->gain, 9);
         QCOMPARE(model->mode, 1);
         QCOMPARE(int(s.sim.configBlock(0, 0)[1]), 1);
@@ -102,7 +104,7 @@ private slots:
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
         s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
-        s.window->UpdateUi();
+        Refresh(*s.window);
 
         const QString path = FilePath("WEM2 Setup");
         WriteFile(path, "[WEM2]\n_gain=9\n_mode=2\n");
@@ -145,7 +147,7 @@ private slots:
         // A connected type without a model (the VOG-3G's taken away): the three entries are
         // disabled and refuse.
         s.window->ReplaceConfigBlock(nullptr);
-        s.window->UpdateUi();
+        Refresh(*s.window);
         QVERIFY(s.window->ConfigBlock() == nullptr);
         QVERIFY(!Probe(*s.window).mOpenAct->isEnabled());
         QVERIFY(!Probe(*s.window).mSaveAct->isEnabled());
@@ -167,7 +169,7 @@ private slots:
         // A model, but no module connected: Save leaves the chosen file as it was.
         TwoSettingModel* model = s.AttachModel();
         s.window->Disconnect();
-        s.window->UpdateUi();
+        Refresh(*s.window);
         QVERIFY(!Probe(*s.window).mSaveAct->isEnabled());
         QVERIFY(!s.window->SavePreset(kept));
         QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
@@ -201,10 +203,12 @@ private slots:
             Probe(*s.window).mUpdateThreads.clear();
         }
         QVERIFY(s.window->OpenPreset(path));
+        Settle(s.window.get());
         QCOMPARE(model->gain, 9);
+        QCOMPARE(int(s.sim.configBlock(0, 0)[0]), 9);
     }
 
-    // A module that refuses the block write: Open fails and says so, Revert says so too.
+    // A module that refuses the block write: Open says so once the write has ended, Revert too.
     void refusedWriteIsReported() {
         SimWindow s;
         QVERIFY(s.Start(0));
@@ -213,7 +217,8 @@ private slots:
         WriteFile(path, "[VOG-3G]\n_gain=9\n_mode=2\n");
         s.sim.addFault(Fault(SimFaultKind::Status, 0x8B, 0x05, -1));
 
-        QVERIFY(!s.window->OpenPreset(path));
+        QVERIFY(s.window->OpenPreset(path));
+        Settle(s.window.get());
         QCOMPARE(s.Status(), QString("The settings could not be written to the converter"));
         // The refresh shows what the module still holds.
         QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\0'));
@@ -221,6 +226,7 @@ private slots:
 
         s.window->PostAppStatusMessage(QString());
         QVERIFY(s.window->Revert());
+        Settle(s.window.get());
         QCOMPARE(s.Status(), QString("The settings could not be written to the converter"));
         QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\0'));
     }
@@ -230,14 +236,47 @@ private slots:
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
         s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
-        s.window->UpdateUi();
+        Refresh(*s.window);
         QCOMPARE(model->gain, 5);
         QVERIFY(s.window->Revert());
+        Settle(s.window.get());
         QCOMPARE(model->gain, 7);
         QCOMPARE(model->mode, 1);
         const QByteArray block = s.sim.configBlock(0, 0);
         QCOMPARE(int(block[0]), 7);
         QCOMPARE(int(block[1]), 1);
+    }
+
+    // While the link holds the models (a refresh under way), Save, Open and Revert wait for
+    // them instead of being refused, and then run in the order asked.
+    void presetsWaitForTheModels() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        TwoSettingModel* model = s.AttachModel();
+        s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
+        const QString path = FilePath("queued");
+        WriteFile(path, "[VOG-3G]\n_gain=9\n_mode=2\n");
+        const QString saved = FilePath("saved");
+        const QString status = s.Status();
+        {
+            LinkHold hold(*s.window);
+            s.window->UpdateUi();
+            QVERIFY(s.window->Engine()->ModelsLent());
+            QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
+            QVERIFY(s.window->SavePreset(saved));
+            QVERIFY(s.window->OpenPreset(path));
+            QVERIFY(s.window->Revert());
+            QCOMPARE(model->gain, 0);
+            QCOMPARE(RequestCount(s.sim, 0x8B), 0);
+        }
+        Settle(s.window.get());
+        // The save holds what the refresh read; the preset was written, then the factory
+        // settings over it.
+        QCOMPARE(QSettings(saved, QSettings::IniFormat).value("VOG-3G/_gain").toInt(), 5);
+        QCOMPARE(RequestCount(s.sim, 0x8B), 2);
+        QCOMPARE(model->gain, 7);
+        QCOMPARE(int(s.sim.configBlock(0, 0)[0]), 7);
+        QCOMPARE(s.Status(), status); // nothing refused
     }
 
     void aboutVersion_data() {

@@ -178,6 +178,7 @@ private:
                     [this](const QString& text) { mStatusTexts << text; });
         }
         Settle();
+        ::Settle(w); // the connection's refresh
         return w;
     }
     void Settle() { QVERIFY(WaitForSearch(*mWindow)); }

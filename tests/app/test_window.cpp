@@ -151,17 +151,20 @@ private slots:
         QCOMPARE(UnknownUi(*w).mUpdateNewVersionLineEdit->text(), QString("0.0"));
         QVERIFY(UnknownUi(*w).mImageUnknownUSBStatusLabel->isHidden());
         // Nothing read: the status refresh is told so.
-        QVERIFY(!w->LoadRegisters());
+        w->UpdateStatusUi();
+        QVERIFY(!Probe(*w).mRegisterImageValid);
 
         // A queued chain owns the link: no read, the image and its state stay.
         QThread idle;
         Probe(*w).mUpdateThreads.append(&idle);
         Probe(*w).mRegisterImage[3] = 0x5A;
         Probe(*w).mRegisterImageValid = true;
-        QVERIFY(w->LoadRegisters());
+        w->UpdateStatusUi();
+        QVERIFY(Probe(*w).mRegisterImageValid);
         QCOMPARE(int(Probe(*w).mRegisterImage[3]), 0x5A);
         Probe(*w).mUpdateThreads.clear();
-        QVERIFY(!w->LoadRegisters());
+        w->UpdateStatusUi();
+        QVERIFY(!Probe(*w).mRegisterImageValid);
     }
 
     void viewPerRunMode_data() {

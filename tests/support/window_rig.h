@@ -46,6 +46,21 @@ inline void ClearUserSettings() {
     settings.sync();
 }
 
+// Lets the window of a widget finish what a user's action queued on the link: the link idle
+// and the completions run, until two rounds of them queue nothing more (a completion may
+// queue a refresh, whose end queues a status read).
+inline void Settle(QWidget* widget) {
+    auto* window = qobject_cast<MainWindow*>(widget->window());
+    CCmdEngine* engine = window != nullptr ? window->Engine() : nullptr;
+    int quiet = 0;
+    for (int round = 0; round < 20 && quiet < 2; ++round) {
+        if (engine != nullptr)
+            engine->WaitLinkIdle(10000);
+        QCoreApplication::processEvents();
+        quiet = engine == nullptr || engine->LinkPending() == 0 ? quiet + 1 : 0;
+    }
+}
+
 // Waits for the window's running search and the automatic choice that follows it; false when
 // the search did not end in time.
 inline bool WaitForSearch(MainWindow& window) {
@@ -53,17 +68,6 @@ inline bool WaitForSearch(MainWindow& window) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return over;
-}
-
-// Lets the window of a widget finish what a user's action queued on the link: the link idle
-// and the completions run, twice over (a completion may queue a status read).
-inline void Settle(QWidget* widget) {
-    auto* window = qobject_cast<MainWindow*>(widget->window());
-    for (int i = 0; i < 2; ++i) {
-        if (window != nullptr && window->Engine() != nullptr)
-            window->Engine()->WaitLinkIdle(10000);
-        QCoreApplication::processEvents();
-    }
 }
 
 // Holds the window's link with a job of its own until released (at the latest when it goes):
