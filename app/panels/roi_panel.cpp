@@ -626,6 +626,12 @@ void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateOutProxy() {
+    // A drag step waiting for the models is the user's region: a refresh meanwhile shows it,
+    // not the converter's older one, and the release takes it.
+    if (const std::optional<QRect> waiting = WaitingRegion(kDeferOutDrag)) {
+        UpdateOutProxy(waiting->x(), waiting->y(), waiting->width(), waiting->height());
+        return;
+    }
     const bool matches = InputMatchesStored();
     const QSize raster = OutputVideo();
     QRect r = matches ? StoredOut() : QRect(QPoint(0, 0), raster);
@@ -675,7 +681,8 @@ void RoiPanel<Ui, Model>::InScreenProxyMouseDown() {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
     // The link still writes an earlier step: the view follows at once, the step waits.
-    if (DeferWhileLent(kDeferInDrag, [this, rect] { InScreenProxyRoiChanged(rect); })) {
+    if (DeferWhileLent(
+            kDeferInDrag, [this, rect] { InScreenProxyRoiChanged(rect); }, rect)) {
         mRoiEdited = true;
         UpdateInProxy(rect.x(), rect.y(), rect.width(), rect.height());
         return;
@@ -729,7 +736,8 @@ void RoiPanel<Ui, Model>::OutScreenProxyMouseDown() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::OutScreenProxyRoiChanged(const QRect& rect) {
-    if (DeferWhileLent(kDeferOutDrag, [this, rect] { OutScreenProxyRoiChanged(rect); })) {
+    if (DeferWhileLent(
+            kDeferOutDrag, [this, rect] { OutScreenProxyRoiChanged(rect); }, rect)) {
         UpdateOutProxy(rect.x(), rect.y(), rect.width(), rect.height());
         return;
     }
@@ -1113,21 +1121,43 @@ void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText) {
 }
 
 template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::DeferWhileLent(DeferredKind kind, std::function<void()> action) {
-    if (!ModelsLent() || !Host().IsConnected() || Host().EngineBusy())
+bool RoiPanel<Ui, Model>::DeferWhileLent(DeferredKind kind, std::function<void()> action,
+                                         std::optional<QRect> region) {
+    const auto lent = [this] {
+        return ModelsLent() && Host().IsConnected() && !Host().EngineBusy();
+    };
+    // The models came back before the waiting actions' time-out: those go first.
+    if (!lent() && !mDeferred.empty() && !mRunningDeferred)
+        RunDeferred();
+    if (!lent())
         return false;
-    mDeferred[kind] = std::move(action);
+    mDeferred.erase(std::remove_if(mDeferred.begin(), mDeferred.end(),
+                                   [kind](const DeferredAction& a) { return a.kind == kind; }),
+                    mDeferred.end());
+    mDeferred.push_back({kind, std::move(action), region});
     if (!mDeferredTimer->isActive())
         mDeferredTimer->start();
     return true;
 }
 
 template <class Ui, class Model>
+std::optional<QRect> RoiPanel<Ui, Model>::WaitingRegion(DeferredKind kind) const {
+    for (const DeferredAction& a : mDeferred)
+        if (a.kind == kind)
+            return a.region;
+    return std::nullopt;
+}
+
+template <class Ui, class Model>
 void RoiPanel<Ui, Model>::RunDeferred() {
     FlushBlockWrite();
-    auto waiting = std::exchange(mDeferred, {});
-    for (auto& [kind, action] : waiting)
-        action();
+    // An action that meets the models lent again waits anew, in the same order.
+    const bool outer = !std::exchange(mRunningDeferred, true);
+    const std::vector<DeferredAction> waiting = std::exchange(mDeferred, {});
+    for (const DeferredAction& a : waiting)
+        a.run();
+    if (outer)
+        mRunningDeferred = false;
 }
 
 template class RoiPanel<Ui_ZunUi, CZun>;

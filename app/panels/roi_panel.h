@@ -16,11 +16,11 @@
 #include <QTimer>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QColor;
 class QLabel;
@@ -308,11 +308,15 @@ protected:
     // The whole block written on the configuration-block path, queued as QueueBlockWrite is
     // and before its write; failText, when not empty, is said when the write did not go out.
     void QueueConfigBlockWrite(const QString& failText);
-    // While the models are lent to the link, keeps a region action (the latest of its kind)
-    // and runs it once they are back, in the order of the kinds; false when the models are
-    // free and the action is to run now.
+    // While the models are lent to the link, keeps a region action (the latest of its kind,
+    // after the others waiting) and runs it once they are back; false when the models are free
+    // and the action is to run now, after the actions still waiting: they are older, and none
+    // lands after it. region: what a drag step's view shows meanwhile.
     enum DeferredKind { kDeferInDrag, kDeferInRelease, kDeferOutDrag, kDeferOutRelease };
-    bool DeferWhileLent(DeferredKind kind, std::function<void()> action);
+    bool DeferWhileLent(DeferredKind kind, std::function<void()> action,
+                        std::optional<QRect> region = std::nullopt);
+    // The region of the drag step of that kind waiting for the models.
+    std::optional<QRect> WaitingRegion(DeferredKind kind) const;
     bool ModelsLent() const;
     void SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h);
     bool LeaveAuto();
@@ -347,7 +351,13 @@ protected:
     bool mConfigWritePosted = false;
     QString mConfigWriteFailText;
     bool mFlushPosted = false;
-    std::map<DeferredKind, std::function<void()>> mDeferred;
+    struct DeferredAction {
+        DeferredKind kind;
+        std::function<void()> run;
+        std::optional<QRect> region;
+    };
+    std::vector<DeferredAction> mDeferred; // in the order the user made them
+    bool mRunningDeferred = false;
     QTimer* mDeferredTimer = nullptr;
 
 private:

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // A region converter whose registers from 0 are registers, its configuration block the
 // blockLength of them from address 3, and its FPGA the shipped one.
@@ -297,10 +298,13 @@ void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
 
 // What a user or the converter does to a region panel, each a row of the checks that hold
 // whatever the action: a drag of the input view with its release, an edit in a region spin
-// box, a choice in a menu, and an input unplugged and plugged again as the status poll sees it.
+// box, a choice in a menu, and an input unplugged and plugged again as the status poll sees it;
+// and drags whose next step and release (input view) or a refresh and the release (output
+// view) come as the link gives the models back, while an earlier step still waits for them.
 inline void AddRegionActionRows() {
     QTest::addColumn<QString>("action");
-    for (const char* action : {"drag and release", "spin box", "menu", "input change"})
+    for (const char* action : {"drag and release", "spin box", "menu", "input change",
+                               "drag as the link frees", "output drag over a refresh"})
         QTest::newRow(action) << action;
 }
 
@@ -330,6 +334,42 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
         QVERIFY(rig.Drain());
         QCOMPARE(RoiOf(view), start.translated(48, 24));
         QCOMPARE(rig.RegisterRegion(), start.translated(48, 24));
+    } else if (action == "drag as the link frees" || action == "output drag over a refresh") {
+        const bool out = action == "output drag over a refresh";
+        ScreenProxy& view = out ? *rig.Panel().OutView() : *rig.Panel().InView();
+        const auto step = [&](int n) {
+            return out ? QRect(8 * n, 4 * n, 320, 240) : start.translated(8 * n, 4 * n);
+        };
+        emit view.MouseDown();
+        // The first step's write is slow: the second step waits for the models.
+        SimFault slow;
+        slow.kind = SimFaultKind::Delay;
+        slow.command = kDirectWrite;
+        slow.value = 300;
+        rig.sim.addFault(slow);
+        emit view.RoiChanged(step(1));
+        QTRY_VERIFY(engine.ModelsLent());
+        emit view.RoiChanged(step(2));
+        QVERIFY(rig.Panel().ActionsDeferred());
+        // The moment the models are back, before the waiting step's time-out: the input view
+        // takes the user's next step and the release; the output view a refresh's end, which
+        // shows the converter's older region, and then the release.
+        auto next = std::make_shared<QMetaObject::Connection>();
+        *next = QObject::connect(&engine, &CCmdEngine::ModelsReturned, &view, [&, next] {
+            QObject::disconnect(*next);
+            if (out)
+                rig.Panel().Update();
+            else
+                emit view.RoiChanged(step(3));
+            emit view.MouseUp();
+        });
+        QTRY_VERIFY(!*next);
+        QVERIFY(rig.Drain());
+        const QRect last = step(out ? 2 : 3);
+        QCOMPARE(RoiOf(view), last);
+        QCOMPARE(out ? rig.OutputRegion() : rig.InputRegion(), last);
+        if (!out)
+            QCOMPARE(rig.RegisterRegion(), last);
     } else if (action == "spin box") {
         ui.mInXOffsetSpinner->setValue(start.x() + 8);
         QVERIFY(rig.Drain());
