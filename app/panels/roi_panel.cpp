@@ -1,10 +1,11 @@
 // Region panel core: the region handlers, views, timers and live reads of every region
 // converter's panel, on each member's form and model.
 //
-// Settings go out twice: a handler stores a value with the model's send flag, which writes the
-// whole block into the FPGA's registers at once, and restarts the configuration timer; 2000 ms
-// after the last edit the block is written on the configuration-block path and the window
-// reads it back. The region maths is models/roi_region; the throttles, the set-up flag, the
+// Settings go out twice: a handler stores a value in the model and asks for the block write
+// (QueueBlockWrite), which puts the whole block into the FPGA's registers as link work once the
+// handler has returned, and restarts the configuration timer; 2000 ms after the last edit the
+// block is written on the configuration-block path and the window reads it back. Nothing here
+// waits on the link. The region maths is models/roi_region; the throttles, the set-up flag, the
 // picker and the matte dialog are the window's RoiShared.
 #include "roi_panel.h"
 
@@ -33,6 +34,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -106,6 +108,9 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
     mConfigTimer = Host().CreatePanelTimer(Type(), kConfigWaitMs, true, [this] { UpdateConfig(); });
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
+    // A panel timer comes again while the models are lent: its time-out finds them back.
+    mDeferredTimer =
+        Host().CreatePanelTimer(Type(), RoiShared::kThrottleMs, true, [this] { RunDeferred(); });
     mRoi = &RoiShared::Of(Window());
     mRoi->mRoiInitPending = true;
     ForgetImage();
@@ -337,6 +342,7 @@ void RoiPanel<Ui, Model>::TryHVDelayEnable() {
 // settings that were read.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InvalidIoRetry() {
+    FlushBlockWrite();
     if (Host().ConfigValid())
         Host().UpdateUi();
 }
@@ -385,6 +391,7 @@ void RoiPanel<Ui, Model>::QueueInputReread() {
         }
     };
     CCmdEngine* engine = Host().Engine();
+    FlushBlockWrite();
     // Without the link (a chain owns it) the model as held decides.
     if (!Host().QueueModelWork([engine](CConfigBlockIF&) { engine->GetConfigData(); }, apply))
         apply();
@@ -518,10 +525,9 @@ void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
                          if (self == nullptr || !self->Host().IsConnected() ||
                              self->Host().CurrentDeviceUi() != self->Type())
                              return Gate::kDrop;
-                         const CCmdEngine* engine = self->Host().Engine();
-                         const bool lent = engine != nullptr && engine->ModelsLent();
-                         return self->Host().PanelMayWrite(self->Type()) && !lent ? Gate::kRun
-                                                                                  : Gate::kWait;
+                         return self->Host().PanelMayWrite(self->Type()) && !self->ModelsLent()
+                                    ? Gate::kRun
+                                    : Gate::kWait;
                      });
 }
 
@@ -559,7 +565,8 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
     if (fit != kFitAuto || fromUser) {
         StoreOut(out, false);
         m->SetOutFitIndex(static_cast<unsigned char>(fit), false);
-        m->StoreCurrentFormat(true);
+        m->StoreCurrentFormat(false);
+        QueueBlockWrite();
     }
     if (fromUser && fit != kFitAuto)
         WriteRoiPreferenceIndex(Key("SelectRoiFitIndex"), fit);
@@ -619,6 +626,12 @@ void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateOutProxy() {
+    // A drag step waiting for the models is the user's region: a refresh meanwhile shows it,
+    // not the converter's older one, and the release takes it.
+    if (const std::optional<QRect> waiting = WaitingRegion(kDeferOutDrag)) {
+        UpdateOutProxy(waiting->x(), waiting->y(), waiting->width(), waiting->height());
+        return;
+    }
     const bool matches = InputMatchesStored();
     const QSize raster = OutputVideo();
     QRect r = matches ? StoredOut() : QRect(QPoint(0, 0), raster);
@@ -633,7 +646,10 @@ void RoiPanel<Ui, Model>::UpdateOutProxy() {
 // reads it back; without a link to queue on, the refresh alone.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateConfig() {
-    if (ConnectedModel() == nullptr || !setting_road::QueueFlush<Model>(*this))
+    // The direct write asked for goes first; the models are the link's from then on.
+    const bool connected = ConnectedModel() != nullptr;
+    FlushBlockWrite();
+    if (!connected || !setting_road::QueueFlush<Model>(*this))
         Host().UpdateUi();
 }
 
@@ -664,6 +680,13 @@ void RoiPanel<Ui, Model>::InScreenProxyMouseDown() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
+    // The link still writes an earlier step: the view follows at once, the step waits.
+    if (DeferWhileLent(
+            kDeferInDrag, [this, rect] { InScreenProxyRoiChanged(rect); }, rect)) {
+        mRoiEdited = true;
+        UpdateInProxy(rect.x(), rect.y(), rect.width(), rect.height());
+        return;
+    }
     if (UserModel() == nullptr)
         return;
     mRoiEdited = true;
@@ -681,10 +704,20 @@ void RoiPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
 // and the view does not jump back to it.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InScreenProxyMouseUp() {
+    const auto* view = qobject_cast<const ScreenProxy*>(sender());
+    ReleaseIn(view != nullptr ? std::optional<QRect>(RoiOf(*view)) : std::nullopt);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ReleaseIn(std::optional<QRect> shown) {
+    // The hint goes with the button; the region the view showed then is written, after the
+    // link's earlier write where it still runs (a refresh meanwhile does not change it).
+    mUi->mInScreeProxyInfo->hide();
+    if (DeferWhileLent(kDeferInRelease, [this, shown] { ReleaseIn(shown); }))
+        return;
     Model* m = UserModel();
-    auto* view = qobject_cast<ScreenProxy*>(sender());
-    if (m != nullptr && view != nullptr && RoiOf(*view) != StoredIn())
-        StoreIn(RoiOf(*view), true);
+    if (m != nullptr && shown && *shown != StoredIn())
+        StoreIn(*shown, true);
     Ui& ui = *mUi;
     if (mRoiEdited) {
         qCDebug(lcPanel) << "Save current format";
@@ -692,7 +725,6 @@ void RoiPanel<Ui, Model>::InScreenProxyMouseUp() {
         SelectRoiFit(ui.mOutFitComboBox->currentIndex(), false);
         mRoiEdited = false;
     }
-    ui.mInScreeProxyInfo->hide();
     UpdateConfig();
 }
 
@@ -704,6 +736,11 @@ void RoiPanel<Ui, Model>::OutScreenProxyMouseDown() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::OutScreenProxyRoiChanged(const QRect& rect) {
+    if (DeferWhileLent(
+            kDeferOutDrag, [this, rect] { OutScreenProxyRoiChanged(rect); }, rect)) {
+        UpdateOutProxy(rect.x(), rect.y(), rect.width(), rect.height());
+        return;
+    }
     if (UserModel() == nullptr)
         return;
     if (rect != StoredOut()) {
@@ -715,9 +752,16 @@ void RoiPanel<Ui, Model>::OutScreenProxyRoiChanged(const QRect& rect) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::OutScreenProxyMouseUp() {
-    if (UserModel() != nullptr && RoiOf(*mOutView) != StoredOut())
-        StoreOut(RoiOf(*mOutView), true);
+    ReleaseOut(RoiOf(*mOutView));
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ReleaseOut(const QRect& shown) {
     mUi->mOutScreeProxyInfo->hide();
+    if (DeferWhileLent(kDeferOutRelease, [this, shown] { ReleaseOut(shown); }))
+        return;
+    if (UserModel() != nullptr && shown != StoredOut())
+        StoreOut(shown, true);
     StartConfigTimer();
 }
 
@@ -731,7 +775,8 @@ bool RoiPanel<Ui, Model>::StoreSpun(Setter set, const ScreenProxy& view,
     if (m == nullptr)
         return false;
     mRoiEdited = true;
-    (m->*set)(static_cast<unsigned short>((view.*validate)(v)), true);
+    (m->*set)(static_cast<unsigned short>((view.*validate)(v)), false);
+    QueueBlockWrite();
     return true;
 }
 
@@ -764,13 +809,14 @@ void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
             mInView->ChangeRoiFixAspect(RoiHitRight, value - mInView->RoiW(), 0);
         else
             mInView->ChangeRoiFixAspect(RoiHitBottom, 0, value - mInView->RoiH());
-        m->SetInputActivePixels(static_cast<unsigned short>(mInView->RoiW()), true);
-        m->SetInputActiveLines(static_cast<unsigned short>(mInView->RoiH()), true);
+        m->SetInputActivePixels(static_cast<unsigned short>(mInView->RoiW()), false);
+        m->SetInputActiveLines(static_cast<unsigned short>(mInView->RoiH()), false);
     } else if (width) {
-        m->SetInputActivePixels(static_cast<unsigned short>(value), true);
+        m->SetInputActivePixels(static_cast<unsigned short>(value), false);
     } else {
-        m->SetInputActiveLines(static_cast<unsigned short>(value), true);
+        m->SetInputActiveLines(static_cast<unsigned short>(value), false);
     }
+    QueueBlockWrite();
     UpdateInProxy();
     SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
     StartConfigTimer();
@@ -834,7 +880,8 @@ void RoiPanel<Ui, Model>::CenterRoiButtonChanged() {
     const int x = CenterOffset(input.width(), r.width());
     const int y = CenterOffset(input.height(), r.height());
     m->SetInputHStartOffset(static_cast<unsigned short>(x), false);
-    m->SetInputVStartOffset(static_cast<unsigned short>(y), true);
+    m->SetInputVStartOffset(static_cast<unsigned short>(y), false);
+    QueueBlockWrite();
     UpdateInProxy(x, y, r.width(), r.height());
     StartConfigTimer();
 }
@@ -850,7 +897,8 @@ void RoiPanel<Ui, Model>::CenterOutputButtonChanged() {
     const int x = CenterOffset(raster.width(), r.width());
     const int y = CenterOffset(raster.height(), r.height());
     m->SetOutputHStartOffset(static_cast<unsigned short>(x), false);
-    m->SetOutputVStartOffset(static_cast<unsigned short>(y), true);
+    m->SetOutputVStartOffset(static_cast<unsigned short>(y), false);
+    QueueBlockWrite();
     UpdateOutProxy(x, y, r.width(), r.height());
     StartConfigTimer();
 }
@@ -914,12 +962,13 @@ void RoiPanel<Ui, Model>::StoreDelay(bool horizontal, int v) {
             hMax = vMax = -1;
         const int limited = LimitDelay(v, horizontal ? hMax : vMax);
         if (horizontal) {
-            m->SetHorizontalDelay(static_cast<unsigned short>(limited), true);
+            m->SetHorizontalDelay(static_cast<unsigned short>(limited), false);
             UpdateHDelay(limited);
         } else {
-            m->SetVerticalDelay(static_cast<unsigned short>(limited), true);
+            m->SetVerticalDelay(static_cast<unsigned short>(limited), false);
             UpdateVDelay(limited);
         }
+        QueueBlockWrite();
         StartConfigTimer();
     }
 }
@@ -954,8 +1003,10 @@ void RoiPanel<Ui, Model>::OpenColorPicker() {
     RoiShared::PickMatteColor(
         Window(), MatteColor(), [this](const QColor& c) { ColorPickerChanged(c); },
         [this, y, cb, cr] {
-            if (Model* m = TheModel())
-                m->SetBackgroundColor(y, cb, cr, true);
+            if (Model* m = TheModel()) {
+                m->SetBackgroundColor(y, cb, cr, false);
+                QueueBlockWrite();
+            }
             SetButtonIconColor(MatteColor());
         });
     StartConfigTimer();
@@ -974,7 +1025,139 @@ void RoiPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
                       static_cast<unsigned char>(color.green()),
                       static_cast<unsigned char>(color.blue()), y, cb, cr,
                       IsRec709Standard(m->GetSdiOutStandard()));
-    m->SetBackgroundColor(y, cb, cr, true);
+    m->SetBackgroundColor(y, cb, cr, false);
+    QueueBlockWrite();
+}
+
+// --- The block write and the actions that wait for the models ---
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::ModelsLent() const {
+    const CCmdEngine* engine = Host().Engine();
+    return engine != nullptr && engine->ModelsLent();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::QueueBlockWrite() {
+    mBlockWritePosted = true;
+    PostFlush();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::QueueConfigBlockWrite(const QString& failText) {
+    mConfigWritePosted = true;
+    mConfigWriteFailText = failText;
+    PostFlush();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::PostFlush() {
+    if (std::exchange(mFlushPosted, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mFlushPosted = false;
+            FlushBlockWrite();
+        },
+        Qt::QueuedConnection);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::FlushBlockWrite() {
+    if (std::exchange(mConfigWritePosted, false))
+        WriteConfigBlock(mConfigWriteFailText);
+    if (std::exchange(mBlockWritePosted, false))
+        WriteStoredBlock();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::WriteStoredBlock() {
+    CCmdEngine* engine = Host().Engine();
+    if (engine == nullptr || TheModel() == nullptr)
+        return;
+    if (!Host().PanelMayWrite(Type())) {
+        // A search holds the port for a moment while the converter's page still shows: the
+        // write follows it. Without the converter there is nothing to write to.
+        if (Host().IsConnected() && Host().CurrentDeviceUi() == Type()) {
+            mBlockWritePosted = true;
+            mDeferredTimer->start();
+        }
+        return;
+    }
+    auto failed = std::make_shared<bool>(false);
+    Host().QueueModelWork(
+        [engine, failed](CConfigBlockIF& block) {
+            if (dynamic_cast<Model*>(&block) == nullptr)
+                return; // another type's model: nothing of this panel to write
+            const unsigned int before = engine->FailedBlockWrites();
+            block.SetFPGA();
+            *failed = engine->FailedBlockWrites() != before;
+        },
+        [self = QPointer<RoiPanel>(this), failed] {
+            if (self == nullptr || !*failed)
+                return;
+            const QString reason = self->WriteRefusalReason();
+            self->Host().PostAppStatusMessage(
+                reason.isEmpty() ? Panel::tr("The setting could not be written to the converter")
+                                 : reason);
+            // The panel shows what the converter holds: the block read back on the link.
+            setting_road::QueueWrite<Model>(*self, [](Model&) {});
+        });
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText) {
+    auto written = std::make_shared<bool>(true);
+    Host().QueueModelWork(
+        [written](CConfigBlockIF& block) {
+            if (dynamic_cast<Model*>(&block) != nullptr)
+                *written = block.Set();
+        },
+        [self = QPointer<RoiPanel>(this), written, failText] {
+            if (self != nullptr && !*written && !failText.isEmpty())
+                self->Host().PostAppStatusMessage(failText);
+        });
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::DeferWhileLent(DeferredKind kind, std::function<void()> action,
+                                         std::optional<QRect> region) {
+    const auto lent = [this] {
+        return ModelsLent() && Host().IsConnected() && !Host().EngineBusy();
+    };
+    // The models came back before the waiting actions' time-out: those go first.
+    if (!lent() && !mDeferred.empty() && !mRunningDeferred)
+        RunDeferred();
+    if (!lent())
+        return false;
+    mDeferred.erase(std::remove_if(mDeferred.begin(), mDeferred.end(),
+                                   [kind](const DeferredAction& a) { return a.kind == kind; }),
+                    mDeferred.end());
+    mDeferred.push_back({kind, std::move(action), region});
+    if (!mDeferredTimer->isActive())
+        mDeferredTimer->start();
+    return true;
+}
+
+template <class Ui, class Model>
+std::optional<QRect> RoiPanel<Ui, Model>::WaitingRegion(DeferredKind kind) const {
+    for (const DeferredAction& a : mDeferred)
+        if (a.kind == kind)
+            return a.region;
+    return std::nullopt;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RunDeferred() {
+    FlushBlockWrite();
+    // An action that meets the models lent again waits anew, in the same order.
+    const bool outer = !std::exchange(mRunningDeferred, true);
+    const std::vector<DeferredAction> waiting = std::exchange(mDeferred, {});
+    for (const DeferredAction& a : waiting)
+        a.run();
+    if (outer)
+        mRunningDeferred = false;
 }
 
 template class RoiPanel<Ui_ZunUi, CZun>;

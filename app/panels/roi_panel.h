@@ -15,9 +15,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QColor;
 class QLabel;
@@ -96,6 +99,7 @@ public:
     ScreenProxy* PictureOutView() const { return mPictureOutView; }
     QTimer* ConfigTimer() const { return mConfigTimer; }
     QTimer* RetryTimer() const { return mRetryTimer; }
+    const RoiLiveRegisters& LiveRegisters() const { return mCore.live; }
 
     // Output fit and the views.
     void SelectRoiFit(int fit, bool fromUser);
@@ -119,6 +123,10 @@ public:
     void InScreenProxyMouseDown();
     void InScreenProxyRoiChanged(const QRect& rect);
     void InScreenProxyMouseUp();
+    // A block write is asked for and not queued on the link yet, or region actions wait for
+    // the models (for tests).
+    bool BlockWritePosted() const { return mBlockWritePosted || mConfigWritePosted; }
+    bool ActionsDeferred() const { return !mDeferred.empty(); }
     void OutScreenProxyMouseDown();
     void OutScreenProxyRoiChanged(const QRect& rect);
     void OutScreenProxyMouseUp();
@@ -141,7 +149,8 @@ public:
     void SelectSmpteRange(int index) {
         if constexpr (kRoiInputControls<Ui>) {
             if (Model* m = UserModel()) {
-                m->SetSmpteRange(index == 1, true);
+                m->SetSmpteRange(index == 1, false);
+                QueueBlockWrite();
                 StartConfigTimer();
             }
         }
@@ -150,14 +159,16 @@ public:
     void CheckSharpBlanking(int state) {
         if (Model* m = UserModel()) {
             mUi->mSharpBlankingCheckBox->setText(SwitchText(state != Qt::Unchecked));
-            m->SetSharpBlanking(state == Qt::Unchecked, true);
+            m->SetSharpBlanking(state == Qt::Unchecked, false);
+            QueueBlockWrite();
             StartConfigTimer();
         }
     }
     void CheckFlickerFiltering(int state) {
         if (Model* m = UserModel()) {
             mUi->mFlickerFilteringCheckBox->setText(SwitchText(state != Qt::Unchecked));
-            m->SetFlickerFiltering(state != Qt::Unchecked, true);
+            m->SetFlickerFiltering(state != Qt::Unchecked, false);
+            QueueBlockWrite();
             StartConfigTimer();
         }
     }
@@ -168,7 +179,8 @@ public:
         if (Model* m = UserModel()) {
             m->SetGenLockSelect(
                 static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()),
-                true);
+                false);
+            QueueBlockWrite();
             TryHVDelayEnable();
             StartConfigTimer();
         }
@@ -181,7 +193,8 @@ public:
     void SelectAnalogMap(int index) {
         if constexpr (kRoiInputControls<Ui>) {
             if (Model* m = UserModel()) {
-                m->SetAudioChannelMap(static_cast<unsigned char>(index), true);
+                m->SetAudioChannelMap(static_cast<unsigned char>(index), false);
+                QueueBlockWrite();
                 StartConfigTimer();
             }
         }
@@ -191,7 +204,8 @@ public:
             if (!checked)
                 return;
             if (Model* m = UserModel()) {
-                m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), true);
+                m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), false);
+                QueueBlockWrite();
                 StartConfigTimer();
             }
         }
@@ -254,10 +268,12 @@ protected:
     // the connected converter before the panel's first poll waits for it (true: RegistersRead
     // runs it then, with the image or, when that poll failed, without).
     bool RefreshWaitsForPoll(bool active);
+    // Also forgets the region actions waiting for the models: they were the last converter's.
     void ForgetImage() {
         mImageRead = false;
         mPolled = false;
         mRefreshAfterPoll = false;
+        mDeferred.clear();
     }
     bool ReadLive(unsigned char address, unsigned char& value) const;
     // The live input size; left as given while unknown.
@@ -269,9 +285,39 @@ protected:
 
     QRect StoredIn() const { return StoredInRegion(TheModel()); }
     QRect StoredOut() const { return StoredOutRegion(TheModel()); }
-    // Stores a region; with send the last setter writes the block.
-    void StoreIn(const QRect& r, bool send) { StoreInRegion(*TheModel(), r, send); }
-    void StoreOut(const QRect& r, bool send) { StoreOutRegion(*TheModel(), r, send); }
+    // Stores a region; with send the block write is queued (QueueBlockWrite).
+    void StoreIn(const QRect& r, bool send) {
+        StoreInRegion(*TheModel(), r, false);
+        if (send)
+            QueueBlockWrite();
+    }
+    void StoreOut(const QRect& r, bool send) {
+        StoreOutRegion(*TheModel(), r, false);
+        if (send)
+            QueueBlockWrite();
+    }
+    // The block as the model holds it goes to the converter on the direct path, with its
+    // register-23 follow-up, as link work queued once the window's thread is back in its event
+    // loop: every store made before then goes out with that one write, and the window waits
+    // for none of it. A write that fails is said in the status line, and the panel then shows
+    // what the converter holds.
+    void QueueBlockWrite();
+    // The write QueueBlockWrite asked for, queued now: before link work that reads the block
+    // back, which would otherwise take the stores back.
+    void FlushBlockWrite();
+    // The whole block written on the configuration-block path, queued as QueueBlockWrite is
+    // and before its write; failText, when not empty, is said when the write did not go out.
+    void QueueConfigBlockWrite(const QString& failText);
+    // While the models are lent to the link, keeps a region action (the latest of its kind,
+    // after the others waiting) and runs it once they are back; false when the models are free
+    // and the action is to run now, after the actions still waiting: they are older, and none
+    // lands after it. region: what a drag step's view shows meanwhile.
+    enum DeferredKind { kDeferInDrag, kDeferInRelease, kDeferOutDrag, kDeferOutRelease };
+    bool DeferWhileLent(DeferredKind kind, std::function<void()> action,
+                        std::optional<QRect> region = std::nullopt);
+    // The region of the drag step of that kind waiting for the models.
+    std::optional<QRect> WaitingRegion(DeferredKind kind) const;
+    bool ModelsLent() const;
     void SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h);
     bool LeaveAuto();
     QRect BeginConstraint(int mode, QSize itemSize, bool fromUser);
@@ -301,9 +347,27 @@ protected:
     bool mPolled = false;
     bool mRefreshAfterPoll = false;
     bool mInputRereadWanted = false;
+    bool mBlockWritePosted = false;
+    bool mConfigWritePosted = false;
+    QString mConfigWriteFailText;
+    bool mFlushPosted = false;
+    struct DeferredAction {
+        DeferredKind kind;
+        std::function<void()> run;
+        std::optional<QRect> region;
+    };
+    std::vector<DeferredAction> mDeferred; // in the order the user made them
+    bool mRunningDeferred = false;
+    QTimer* mDeferredTimer = nullptr;
 
 private:
     void RunFit(int fit, bool fromUser);
+    void ReleaseIn(std::optional<QRect> shown);
+    void ReleaseOut(const QRect& shown);
+    void RunDeferred();
+    void WriteStoredBlock();
+    void WriteConfigBlock(const QString& failText);
+    void PostFlush();
     template <class Setter>
     bool StoreSpun(Setter set, const ScreenProxy& view, int (ScreenProxy::*validate)(int) const,
                    int v);

@@ -323,14 +323,16 @@ void TyvPanel<Ui, Model>::Update() {
         UpdateAudioTab();
         this->UpdateGenlockTab();
         this->SetButtonIconColor(this->MatteColor());
+        if (mRow.storesFormatOnRefresh) {
+            m->StoreCurrentFormat(false);
+            this->QueueBlockWrite();
+        }
+        // Last: the link has the model from here on.
         if (firstTime && mode != 0 && fit != 0) {
-            if (!m->Set())
-                Host().PostAppStatusMessage(TrStatus("Could not write the settings."));
+            this->QueueConfigBlockWrite(TrStatus("Could not write the settings."));
             qCDebug(lcPanel).noquote()
                 << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);
         }
-        if (mRow.storesFormatOnRefresh)
-            m->StoreCurrentFormat(true);
     }
     SetEnableState(valid, valid);
     Host().SetOfflineNoticeVisible(false);
@@ -558,8 +560,9 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
         m->SetConstrainType(static_cast<unsigned char>(constraint),
                             static_cast<unsigned char>(aspect), static_cast<unsigned char>(size),
                             false);
-        StoreIn(r, true);
-        m->StoreCurrentFormat(true);
+        StoreIn(r, false);
+        m->StoreCurrentFormat(false);
+        this->QueueBlockWrite();
     }
     if (fromUser && constraint != kSelectionAuto) {
         WriteRoiPreferenceIndex(Key("SelectRoiConstraintTypeIndex"), constraint);
@@ -600,13 +603,16 @@ void TyvPanel<Ui, Model>::CheckSaveRoi(int on) {
     // Not blocked: a changed box runs its own handler, which writes the block.
     box->setText(SwitchText(on != 0));
     box->setChecked(on != 0);
-    m->SetSaveRoi(on == 0, mRow.saveRoiSends);
+    m->SetSaveRoi(on == 0, false);
+    if (mRow.saveRoiSends)
+        this->QueueBlockWrite();
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SetSaveRoi(int state) {
     if (Model* m = UserModel()) {
-        m->SetSaveRoi(state == Qt::Unchecked, true);
+        m->SetSaveRoi(state == Qt::Unchecked, false);
+        this->QueueBlockWrite();
         StartCustomTimer(mRow.saveRoiWaitMs);
     }
 }
@@ -685,7 +691,8 @@ void TyvPanel<Ui, Model>::ApplyMonitorMatrixButtonChanged() {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectRotation(int index) {
     if (Model* m = UserModel()) {
-        m->SetRotation(index, true);
+        m->SetRotation(index, false);
+        this->QueueBlockWrite();
         StartConfigTimer();
     }
 }
@@ -693,7 +700,8 @@ void TyvPanel<Ui, Model>::SelectRotation(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckFrameDelay(int state) {
     if (Model* m = UserModel()) {
-        m->SetFrameDelay(state != Qt::Unchecked, true);
+        m->SetFrameDelay(state != Qt::Unchecked, false);
+        this->QueueBlockWrite();
         StartConfigTimer();
     }
 }
@@ -702,7 +710,8 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckHorizontalFlip(int state) {
     if (Model* m = UserModel()) {
         mUi->mHorizontalFlipCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetHorizontalFlip(state != Qt::Unchecked, true);
+        m->SetHorizontalFlip(state != Qt::Unchecked, false);
+        this->QueueBlockWrite();
         StartConfigTimer();
     }
 }
@@ -711,7 +720,8 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckVerticalFlip(int state) {
     if (Model* m = UserModel()) {
         mUi->mVerticalFlipCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetVerticalFlip(state != Qt::Unchecked, true);
+        m->SetVerticalFlip(state != Qt::Unchecked, false);
+        this->QueueBlockWrite();
         StartConfigTimer();
     }
 }
@@ -722,7 +732,8 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::RoiEdgeFiltering(int state) {
     if (Model* m = UserModel()) {
         mUi->mRoiEdgeCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetRoiEdgeFiltering(state == Qt::Unchecked, true);
+        m->SetRoiEdgeFiltering(state == Qt::Unchecked, false);
+        this->QueueBlockWrite();
         StartConfigTimer();
     }
 }
@@ -742,7 +753,8 @@ void TyvPanel<Ui, Model>::SelectAudio(int index) {
                 m->SetAudioSelectAnalog(flags.analog, false);
                 m->SetAudioMuteHDMI(flags.muteHdmi, false);
             }
-            m->SetAudioMute(flags.mute, true);
+            m->SetAudioMute(flags.mute, false);
+            this->QueueBlockWrite();
             StartConfigTimer();
         }
     }
@@ -751,7 +763,8 @@ void TyvPanel<Ui, Model>::SelectAudio(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::MuteDelay(int value) {
     if (Model* m = UserModel()) {
-        m->SetAudioMuteDelay(static_cast<unsigned char>(value), true);
+        m->SetAudioMuteDelay(static_cast<unsigned char>(value), false);
+        this->QueueBlockWrite();
         UpdateAudioMuteDelay(value);
         StartConfigTimer();
     }
@@ -760,7 +773,8 @@ void TyvPanel<Ui, Model>::MuteDelay(int value) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::MuteOnBlack(int index) {
     if (Model* m = UserModel()) {
-        m->SetAudioMuteOnBlack(index != 0, true);
+        m->SetAudioMuteOnBlack(index != 0, false);
+        this->QueueBlockWrite();
         StartConfigTimer();
     }
 }
@@ -771,7 +785,8 @@ void TyvPanel<Ui, Model>::EDIDFormat(int index) {
         if (Model* m = UserModel()) {
             const int code =
                 index >= 0 && index < int(std::size(kEdidFormats)) ? kEdidFormats[index] : 0;
-            m->SetEDIDFormat(static_cast<typename Model::EDIDFormat>(code), true);
+            m->SetEDIDFormat(static_cast<typename Model::EDIDFormat>(code), false);
+            this->QueueBlockWrite();
             StartConfigTimer();
         }
     }
@@ -781,7 +796,8 @@ template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDColorSpace(int index) {
     if constexpr (kInputControls<Ui>) {
         if (Model* m = UserModel()) {
-            m->SetEDIDSampStr(static_cast<typename Model::EDIDSampStr>(index), true);
+            m->SetEDIDSampStr(static_cast<typename Model::EDIDSampStr>(index), false);
+            this->QueueBlockWrite();
             StartConfigTimer();
         }
     }
@@ -792,7 +808,8 @@ void TyvPanel<Ui, Model>::EDIDAudCh(int index) {
     if constexpr (kInputControls<Ui>) {
         if (Model* m = UserModel()) {
             m->SetEDIDMaxAudioChannel(static_cast<typename Model::EDIDMaxAudioChannel>(index),
-                                      true);
+                                      false);
+            this->QueueBlockWrite();
             StartConfigTimer();
         }
     }

@@ -126,7 +126,8 @@ void TyvSdiPanel::InitOwnControls() {
 template <class Value>
 void TyvSdiPanel::StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value) {
     if (CTyvSdi* m = UserModel()) {
-        (m->*set)(value, true);
+        (m->*set)(value, false);
+        QueueBlockWrite();
         StartCustomTimer(kQuickWaitMs);
     }
 }
@@ -158,11 +159,13 @@ void TyvSdiPanel::SelectHdmiOutMap(int index) {
         return;
     if (index == 0) {
         m->SetHdmiAudioSelect(CTyvSdi::SDIAudioSelect(1), false);
-        m->SetHdmiAudioChannelRange(CTyvSdi::kRangeAll, true);
+        m->SetHdmiAudioChannelRange(CTyvSdi::kRangeAll, false);
+        QueueBlockWrite();
         StartConfigTimer();
     } else {
         m->SetHdmiAudioSelect(CTyvSdi::SDIAudioSelect(index - 1), false);
-        m->SetHdmiAudioChannelRange(CTyvSdi::kRangePair, true);
+        m->SetHdmiAudioChannelRange(CTyvSdi::kRangePair, false);
+        QueueBlockWrite();
         StartCustomTimer(kQuickWaitMs);
     }
 }

@@ -197,7 +197,7 @@ void ZunPanel::Update() {
         UpdateGenlockTab();
         SetButtonIconColor(MatteColor());
         if (firstTime && constraint != 0 && fit != 0) {
-            m->Set();
+            QueueConfigBlockWrite(QString());
             qCDebug(lcPanel) << "UpdateZunUi for the first time";
         }
     }
@@ -322,8 +322,9 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
     m->SetRoiOutputEnable(enable, false);
     if (enable || fromUser) {
         m->SetConstrainType(static_cast<unsigned char>(index), false);
-        StoreIn(r, true);
-        m->StoreCurrentFormat(true);
+        StoreIn(r, false);
+        m->StoreCurrentFormat(false);
+        QueueBlockWrite();
     }
     if (fromUser && index != 0)
         WriteRoiPreferenceIndex(Key(kZunRow.constraintKey), index);
@@ -344,7 +345,8 @@ void ZunPanel::ApplyModelConstraint(CZun& m) {
 
 void ZunPanel::ZunSelectAudio(int index) {
     if (CZun* m = UserModel()) {
-        m->SetAudioInput(index, true);
+        m->SetAudioInput(index, false);
+        QueueBlockWrite();
         StartConfigTimer();
     }
 }

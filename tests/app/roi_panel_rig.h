@@ -5,10 +5,12 @@
 // library.
 #pragma once
 
+#include "cmd_engine.h"
 #include "panel_rig.h"
 #include "protocol_codes.h"
 #include "roi_shared.h"
 #include "screen_proxy.h"
+#include "tyv_hdmi_status.h"
 
 #include <QComboBox>
 #include <QRect>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // A region converter whose registers from 0 are registers, its configuration block the
 // blockLength of them from address 3, and its FPGA the shipped one.
@@ -73,13 +76,29 @@ public:
     P& Panel() const { return dynamic_cast<P&>(window->PanelFor(mType)); }
     const Ui& Form() const { return *Panel().Form(); }
     M& Model() const { return ModelOf<M>(); }
-    // Waits until no configuration write is pending, then forgets the requests so far.
+    // The panel's writes have all gone out: none asked for and not queued yet, no region
+    // action waiting for the models, the link idle and the models back.
+    bool LinkFree() const {
+        const CCmdEngine& engine = *window->Engine();
+        return !Panel().BlockWritePosted() && !Panel().ActionsDeferred() && !engine.ModelsLent() &&
+               engine.LinkPending() == 0;
+    }
+    // Waits until no write is pending (the configuration write and the block writes queued
+    // on the link), then forgets the requests so far.
     bool Settle() {
-        const bool idle =
-            QTest::qWaitFor([this] { return !Panel().ConfigTimer()->isActive(); }, 15000);
+        const auto quiet = [this] { return !Panel().ConfigTimer()->isActive() && LinkFree(); };
+        bool idle = QTest::qWaitFor(quiet, 15000);
         QTest::qWait(50);
+        idle = idle && QTest::qWaitFor(quiet, 15000);
         sim.clearRecord();
         return idle;
+    }
+    // Lets the link write what the panel asked for, without waiting for the configuration
+    // timer; the requests stay recorded.
+    bool Drain() {
+        const bool free = QTest::qWaitFor([this] { return LinkFree(); }, 15000);
+        QCoreApplication::processEvents();
+        return free;
     }
     int Requests(quint8 code) const { return RequestCount(sim, code); }
     int Register(int address) const {
@@ -193,6 +212,8 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
     rig.sim.clearRecord();
     second();
     QVERIFY(shown());
+    // The edit's block write is queued on the link once the window is back in its loop.
+    QVERIFY(rig.Drain());
     w.FixSlowBootDeviceVersion();
     QVERIFY(RunSeconds(rig, 0) && w.Engine()->WaitLinkIdle(5000));
     QCoreApplication::processEvents();
@@ -235,8 +256,9 @@ void CheckAutoQuestionOnThePress(Rig& rig, const char* question) {
     CheckAutoQuestion(rig.Panel(), question);
 }
 
-// Drag steps within 25 ms write the region once (one direct write of the block); the view and
-// the spin box follow every step, and the release writes the region the view shows. A member
+// Drag steps within 25 ms write the region once (one direct write of the block, queued on the
+// link); the view and the spin box follow every step at once, and the release writes the
+// region the view shows. A member
 // stored in another selection is put in "Variable" through the menu first. blockAtRelease: the
 // release writes the configuration block at once, rather than leaving it to the configuration
 // wait.
@@ -252,6 +274,8 @@ void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
     for (int step = 1; step <= 5; ++step)
         emit view.RoiChanged(start.translated(10 * step, 5 * step));
     const QRect last = start.translated(50, 25);
+    QCOMPARE(RoiOf(view), last);
+    QVERIFY(rig.Drain());
     const QVector<DirectWrite> writes = rig.DirectWrites();
     QCOMPARE(std::count_if(writes.begin(), writes.end(),
                            [](const DirectWrite& w) { return w.address == 3; }),
@@ -259,15 +283,115 @@ void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
     QCOMPARE(rig.InputRegion(), start.translated(10, 5));
     QCOMPARE(RoiOf(view), last);
     QCOMPARE(rig.Form().mInXOffsetSpinner->value(), last.x());
+    QCOMPARE(rig.RegisterRegion(), start.translated(10, 5));
     emit view.MouseUp();
     QCOMPARE(rig.InputRegion(), last);
     QCOMPARE(RoiOf(view), last);
+    QVERIFY(rig.Drain());
     QCOMPARE(rig.RegisterRegion(), last);
     if (!blockAtRelease)
         return;
     QVERIFY(rig.Requests(kWriteConfigDataCmd) >= 1);
     const QByteArray block = rig.sim.configBlock(0, 0);
     QCOMPARE(int(quint8(block[6 - 3])) + (int(quint8(block[7 - 3])) >> 4) * 256, last.x());
+}
+
+// What a user or the converter does to a region panel, each a row of the checks that hold
+// whatever the action: a drag of the input view with its release, an edit in a region spin
+// box, a choice in a menu, and an input unplugged and plugged again as the status poll sees it;
+// and drags whose next step and release (input view) or a refresh and the release (output
+// view) come as the link gives the models back, while an earlier step still waits for them.
+inline void AddRegionActionRows() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"drag and release", "spin box", "menu", "input change",
+                               "drag as the link frees", "output drag over a refresh"})
+        QTest::newRow(action) << action;
+}
+
+// The action's writes are all queued on the link: the window's thread asks the engine for no
+// exchange, and what the action stored still reaches the converter's registers.
+template <class Rig>
+void CheckActionWaitsForNoExchange(Rig& rig) {
+    QFETCH(QString, action);
+    QVERIFY(rig.Start());
+    // "Variable": the views and the region spin boxes take edits.
+    if (rig.Form().mInConstraintsComboBox->currentIndex() != 1)
+        panel_rig::Choose(rig.Form().mInConstraintsComboBox, 1);
+    QVERIFY(rig.Settle());
+    CCmdEngine& engine = *rig.window->Engine();
+    const unsigned int before = engine.GuiThreadExchanges();
+    const QRect start = rig.InputRegion();
+    const auto& ui = rig.Form();
+    if (action == "drag and release") {
+        ScreenProxy& view = *rig.Panel().InView();
+        emit view.MouseDown();
+        // Steps a throttle apart, so that later ones meet the link writing earlier ones.
+        for (int step = 1; step <= 6; ++step) {
+            emit view.RoiChanged(start.translated(8 * step, 4 * step));
+            QTest::qWait(RoiShared::kThrottleMs + 5);
+        }
+        emit view.MouseUp();
+        QVERIFY(rig.Drain());
+        QCOMPARE(RoiOf(view), start.translated(48, 24));
+        QCOMPARE(rig.RegisterRegion(), start.translated(48, 24));
+    } else if (action == "drag as the link frees" || action == "output drag over a refresh") {
+        const bool out = action == "output drag over a refresh";
+        ScreenProxy& view = out ? *rig.Panel().OutView() : *rig.Panel().InView();
+        const auto step = [&](int n) {
+            return out ? QRect(8 * n, 4 * n, 320, 240) : start.translated(8 * n, 4 * n);
+        };
+        emit view.MouseDown();
+        // The first step's write is slow: the second step waits for the models.
+        SimFault slow;
+        slow.kind = SimFaultKind::Delay;
+        slow.command = kDirectWrite;
+        slow.value = 300;
+        rig.sim.addFault(slow);
+        emit view.RoiChanged(step(1));
+        QTRY_VERIFY(engine.ModelsLent());
+        emit view.RoiChanged(step(2));
+        QVERIFY(rig.Panel().ActionsDeferred());
+        // The moment the models are back, before the waiting step's time-out: the input view
+        // takes the user's next step and the release; the output view a refresh's end, which
+        // shows the converter's older region, and then the release.
+        auto next = std::make_shared<QMetaObject::Connection>();
+        *next = QObject::connect(&engine, &CCmdEngine::ModelsReturned, &view, [&, next] {
+            QObject::disconnect(*next);
+            if (out)
+                rig.Panel().Update();
+            else
+                emit view.RoiChanged(step(3));
+            emit view.MouseUp();
+        });
+        QTRY_VERIFY(!*next);
+        QVERIFY(rig.Drain());
+        const QRect last = step(out ? 2 : 3);
+        QCOMPARE(RoiOf(view), last);
+        QCOMPARE(out ? rig.OutputRegion() : rig.InputRegion(), last);
+        if (!out)
+            QCOMPARE(rig.RegisterRegion(), last);
+    } else if (action == "spin box") {
+        ui.mInXOffsetSpinner->setValue(start.x() + 8);
+        QVERIFY(rig.Drain());
+        QCOMPARE(rig.RegisterRegion().x(), start.x() + 8);
+    } else if (action == "menu") {
+        QComboBox* genlock = ui.mOutGenlockComboBox;
+        panel_rig::Choose(genlock, genlock->findText("Ref In"));
+        QVERIFY(rig.Drain());
+        QCOMPARE(int(rig.Model().GetGenLockSelect()), int(rig.Model().kGenlockRefIn));
+        QVERIFY(!rig.DirectWrites().isEmpty());
+    } else {
+        const int connected = rig.Panel().LiveRegisters().connected;
+        const quint8 plugged = quint8(rig.Register(connected));
+        rig.SetRegister(connected, plugged & ~kTyvHdmiConnectedBit);
+        ShowStatus(*rig.window);
+        QVERIFY(rig.Drain());
+        rig.SetRegister(connected, plugged);
+        ShowStatus(*rig.window);
+        QVERIFY(rig.Drain());
+    }
+    QVERIFY(rig.Settle());
+    QCOMPARE(engine.GuiThreadExchanges(), before);
 }
 
 // The configuration timer is a panel timer: the member's edit starts it (and checks what the

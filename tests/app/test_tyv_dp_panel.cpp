@@ -65,6 +65,14 @@ class TestTyvDpPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
 
+    // A drag with its release, a spin box, a menu and an input change seen by the status poll
+    // write on the link: the window's thread waits for no exchange.
+    void actionsWaitForNoExchange_data() { AddRegionActionRows(); }
+    void actionsWaitForNoExchange() {
+        Rig rig;
+        CheckActionWaitsForNoExchange(rig);
+    }
+
     // The page shows the converter: its input, reference, genlock, the EDID name and choices.
     void connectShowsTheConverter() {
         Rig rig;

@@ -65,6 +65,14 @@ class TestTyvDviPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
 
+    // A drag with its release, a spin box, a menu and an input change seen by the status poll
+    // write on the link: the window's thread waits for no exchange.
+    void actionsWaitForNoExchange_data() { AddRegionActionRows(); }
+    void actionsWaitForNoExchange() {
+        Rig rig;
+        CheckActionWaitsForNoExchange(rig);
+    }
+
     // The form as built, before any refresh: the TYV-DP form less the DisplayPort controls,
     // with its own genlock and audio tabs.
     void formAsBuilt() {
@@ -128,11 +136,13 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.Settle());
         rig.Panel().Update();
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.Requests(kDirectWrite), 2); // the block, then address 23
         QCOMPARE(rig.Requests(kWriteBlock), 0);
         rig.sim.clearRecord();
         rig.window->Disconnect();
         rig.Panel().Update();
+        QCoreApplication::processEvents();
         QCOMPARE(rig.Requests(kDirectWrite), 0);
     }
 

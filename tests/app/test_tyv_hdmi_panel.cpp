@@ -50,6 +50,14 @@ class TestTyvHdmiPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
 
+    // A drag with its release, a spin box, a menu and an input change seen by the status poll
+    // write on the link: the window's thread waits for no exchange.
+    void actionsWaitForNoExchange_data() { AddRegionActionRows(); }
+    void actionsWaitForNoExchange() {
+        Rig rig;
+        CheckActionWaitsForNoExchange(rig);
+    }
+
     // The page shows the stored choices, the filled menus and the converter's input.
     void connectShowsTheStoredChoices() {
         Rig rig;

@@ -119,6 +119,14 @@ class TestTyvSdiPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
 
+    // A drag with its release, a spin box, a menu and an input change seen by the status poll
+    // write on the link: the window's thread waits for no exchange.
+    void actionsWaitForNoExchange_data() { AddRegionActionRows(); }
+    void actionsWaitForNoExchange() {
+        Rig rig;
+        CheckActionWaitsForNoExchange(rig);
+    }
+
     // The page shows the stored choices, its own lists and the converter's status.
     void connectShowsTheStoredChoices() {
         Rig rig;

@@ -84,6 +84,14 @@ class TestZunPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
 
+    // A drag with its release, a spin box, a menu and an input change seen by the status poll
+    // write on the link: the window's thread waits for no exchange.
+    void actionsWaitForNoExchange_data() { AddRegionActionRows(); }
+    void actionsWaitForNoExchange() {
+        Rig rig;
+        CheckActionWaitsForNoExchange(rig);
+    }
+
     // The page shows the stored choices, the filled menus and the converter's input.
     void connectShowsTheStoredRegion() {
         Rig rig;
@@ -234,6 +242,8 @@ private slots:
             QTest::qWait(10);
         }
         QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 12));
+        QVERIFY(rig.Ui().mInScreeProxyInfo->isHidden());
+        QVERIFY(rig.Drain());
         const QRect end = RoiOf(view);
         QVERIFY(end.topLeft() != start.topLeft());
         QCOMPARE(end.size(), start.size());
@@ -296,6 +306,7 @@ private slots:
         QVERIFY(spin);
         spin->setValue(typed);
         QCOMPARE(rig.InputRegion(), stored);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.RegisterRegion(), stored);
     }
 
