@@ -305,6 +305,8 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
     if (!m_link.Running())
         return false; // abandoned: nothing more is sent
     const bool gui = OnGuiThread();
+    if (gui)
+        ++m_guiThreadWaits;
     if (models && gui) {
         // Should the wait end first, the models stay the link's until the work has ended:
         // its end, on the GUI thread, gives them back before the caller hears of it.

@@ -191,6 +191,8 @@ public:
     // The engine's own exchanges asked for on the GUI thread, which waits for each while the
     // link moves; work it queues (Post, PostModelWork) is not counted.
     unsigned int GuiThreadExchanges() const { return m_guiThreadExchanges.load(); }
+    // Work the GUI thread handed to the link and waited for (RunOnLink, RunModelWork), so far.
+    unsigned int GuiThreadWaits() const { return m_guiThreadWaits.load(); }
     bool IsConfigHeaderValid() const { return m_configHeaderValid; }
     // The connected module's type; off the link, that of the published description.
     ModuleTypeID GetModuleTypeID() const;
@@ -352,6 +354,7 @@ private:
     // GUI calls whose wait ended before their work did, not ended yet.
     mutable std::atomic<int> m_lateGuiCalls{0};
     mutable std::atomic<unsigned int> m_guiThreadExchanges{0};
+    mutable std::atomic<unsigned int> m_guiThreadWaits{0};
     mutable long long m_longestGuiWaitMs = 0; // GUI thread only
     // The link thread; jobs run on it in order.
     mutable CLinkWorker m_link;
