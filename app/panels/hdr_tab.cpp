@@ -6,6 +6,7 @@
 #include "config_block_if.h"
 #include "gamut_plot_widget.h"
 #include "qyr_combo_box.h"
+#include "setting_road.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,29 +100,53 @@ std::unique_ptr<HdrModel> HdrTab::Setting() const {
     return mModelOf(mPanel.SettingModel<CConfigBlockIF>());
 }
 
-void HdrTab::RunSteps(std::vector<Step> steps) {
-    for (auto step = steps.begin(); step != steps.end(); ++step) {
-        if (std::unique_ptr<HdrModel> model = Shown()) {
-            (*step)(*model);
-            continue;
-        }
-        const CCmdEngine* engine = mPanel.Host().Engine();
-        if (engine == nullptr || !engine->ModelsLent())
-            return; // no module's model: nothing to write to
-        mPanel.Host().QueueSettingChange(
-            [engine, adapt = mModelOf,
-             rest = std::vector<Step>(step, steps.end())](CConfigBlockIF& block) {
-                const std::unique_ptr<HdrModel> model = adapt(&block);
-                if (model == nullptr)
-                    return true; // another type's model: nothing of this tab to write
-                const unsigned int failedBefore = engine->FailedBlockWrites();
-                for (const Step& s : rest)
-                    s(*model);
-                return engine->FailedBlockWrites() == failedBefore;
-            },
-            {});
+bool HdrTab::QueueWrites(std::vector<Step> steps, std::function<int(const HdrModel&)> read,
+                         std::function<void(int)> show) {
+    auto held = std::make_shared<int>(0);
+    return setting_road::QueueWrite<CConfigBlockIF>(
+        mPanel,
+        [adapt = mModelOf, steps = std::move(steps), read = std::move(read),
+         held](CConfigBlockIF& block) {
+            const std::unique_ptr<HdrModel> model = adapt(&block);
+            if (model == nullptr)
+                return; // another type's model: nothing of this tab to write
+            for (const Step& step : steps)
+                step(*model);
+            if (read)
+                *held = read(*model);
+        },
+        {{}, [show = std::move(show), held](int) {
+             if (show)
+                 show(*held);
+         }});
+}
+
+void HdrTab::Store(Step step) {
+    if (const std::unique_ptr<HdrModel> model = Shown()) {
+        step(*model);
         return;
     }
+    const CCmdEngine* engine = mPanel.Host().Engine();
+    if (engine == nullptr || !engine->ModelsLent())
+        return; // no module's model: nothing to store into
+    mPanel.Host().QueueModelWork(
+        [adapt = mModelOf, step = std::move(step)](CConfigBlockIF& block) {
+            if (const std::unique_ptr<HdrModel> model = adapt(&block))
+                step(*model);
+        },
+        {});
+}
+
+bool HdrTab::QueueValues(std::vector<Step> writes) {
+    if (mRow.sendOnApply) {
+        writes.push_back(ValuesStep());
+        writes.push_back([](HdrModel& model) { model.SendDirect(); });
+        return QueueWrites(std::move(writes));
+    }
+    if (writes.empty() ? !mPanel.SettingChangeQueueable() : !QueueWrites(std::move(writes)))
+        return false;
+    Store(ValuesStep());
+    return true;
 }
 
 std::vector<HdrTab::Step> HdrTab::MetadataChangeSteps() const {
@@ -140,16 +165,13 @@ HdrTab::HdrValues HdrTab::FieldValues() const {
 }
 
 HdrTab::Step HdrTab::ValuesStep() const {
-    return [values = FieldValues(), custom = CustomChosen(),
-            send = mRow.sendOnApply](HdrModel& model) {
+    return [values = FieldValues(), custom = CustomChosen()](HdrModel& model) {
         model.SetCustomSelected(custom);
         for (int f = 0; f < kHdrFieldCount; ++f)
             model.SetValue(HdrField(f), values[f]);
         // A preset applied leaves the saved custom gamut as it was.
         if (model.CustomSelected() && model.AllowCustom())
             SaveGamutAsCustom(model);
-        if (send)
-            model.SendDirect();
     };
 }
 
@@ -218,6 +240,7 @@ void HdrTab::ToggleCieDiagram() {
 }
 
 void HdrTab::GamutSetDisabled(bool locked) {
+    mLocked = locked;
     for (QLineEdit* field : mW.fields)
         field->setReadOnly(locked);
 }
@@ -230,51 +253,54 @@ void HdrTab::EndPendingChange(bool readBack) {
 }
 
 void HdrTab::SelectHdrOnOff(int index) {
-    if (const std::unique_ptr<HdrModel> model = Setting()) {
-        model->SetHdrMode(index != 0);
+    if (QueueWrites(
+            {[on = index != 0](HdrModel& model) { model.SetHdrMode(on); }},
+            [](const HdrModel& model) { return model.HdrMode() ? 1 : 0; },
+            [this](int shown) { mW.hdrEnable->setCurrentIndex(shown); }))
         mStartConfigTimer();
-    }
 }
 
 void HdrTab::SelectWcgOnOff(int index) {
-    if (const std::unique_ptr<HdrModel> model = Setting()) {
-        model->SetColorimetry(index);
+    if (QueueWrites(
+            {[index](HdrModel& model) { model.SetColorimetry(index); }},
+            [](const HdrModel& model) { return model.Colorimetry(); },
+            [this](int value) { mW.colorimetry->ShowValue(value, value); }))
         mStartConfigTimer();
-    }
 }
 
 void HdrTab::SelectEotfMode(int index) {
-    if (const std::unique_ptr<HdrModel> model = Setting()) {
-        model->StoreEotf(index);
-        if (mRow.hdrOffOnEotf) {
-            // The block goes out with the new EOTF and HDR off; HDR comes on again 250 ms
-            // later.
-            model->SetHdrMode(false);
-            GamutSetDisabled(true);
-            mHdrTimer->start(kHdrOnMs);
-        }
+    const Step store = [index](HdrModel& model) { model.StoreEotf(index); };
+    if (!mRow.hdrOffOnEotf) {
+        // Goes out with the configuration timer's write.
+        if (!mPanel.SettingChangeQueueable())
+            return;
+        Store(store);
         mStartConfigTimer();
+        return;
     }
+    // The block goes out with the new EOTF and HDR off; HDR comes on again 250 ms later.
+    if (!QueueWrites(
+            {store, [](HdrModel& model) { model.SetHdrMode(false); }},
+            [](const HdrModel& model) { return model.Eotf(); },
+            [this](int shown) { mW.eotf->setCurrentIndex(shown); }))
+        return;
+    GamutSetDisabled(true);
+    mHdrTimer->start(kHdrOnMs);
+    mStartConfigTimer();
 }
 
 void HdrTab::SetGamut() {
-    // While the models are lent to the link the steps are queued there.
-    if (!mPanel.SettingChangeQueueable())
+    if (!QueueValues(MetadataChangeSteps()))
         return;
-    std::vector<Step> steps = MetadataChangeSteps();
-    steps.push_back(ValuesStep());
     GamutSetDisabled(true);
     if (mRow.hdrOffOnApply)
         mHdrTimer->start(kHdrOnMs);
-    RunSteps(std::move(steps));
     mStartConfigTimer();
 }
 
 void HdrTab::CalculateGamutValues() {
-    if (!mPanel.SettingChangeQueueable())
-        return;
-    RunSteps({ValuesStep()});
-    mStartConfigTimer();
+    if (QueueValues({}))
+        mStartConfigTimer();
 }
 
 void HdrTab::SetGamutLoadPresets() {
@@ -287,16 +313,17 @@ void HdrTab::SetGamutLoadPresets() {
     }
     // Where the row switches HDR off, it stays off after a preset: the user switches it on
     // again.
-    std::vector<Step> steps = MetadataChangeSteps();
-    steps.push_back(ValuesStep());
+    if (!QueueValues(MetadataChangeSteps()))
+        return;
     GamutSetDisabled(true);
-    RunSteps(std::move(steps));
     mStartConfigTimer();
 }
 
 void HdrTab::TurnHDROnTimer() {
-    if (const std::unique_ptr<HdrModel> model = Shown())
-        model->SetHdrMode(true);
+    QueueWrites(
+        {[](HdrModel& model) { model.SetHdrMode(true); }},
+        [](const HdrModel& model) { return model.HdrMode() ? 1 : 0; },
+        [this](int shown) { mW.hdrEnable->setCurrentIndex(shown); });
 }
 
 void HdrTab::Refresh() {
@@ -320,8 +347,11 @@ void HdrTab::Refresh() {
                 mW.fields[f]->setText(ShownChromaticityText(model->SavedText(HdrField(f))));
         }
         ShowLuminance(*model);
+        // The read-back of a write before the configuration timer's leaves the fields locked.
         if (std::exchange(mUnlockOnRefresh, false))
             GamutSetDisabled(false);
+        else if (mLocked)
+            GamutSetDisabled(true);
     }
     UpdateCieDiagram();
     // Last: the model is the link's from here until the write has ended; the window then

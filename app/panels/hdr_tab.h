@@ -4,7 +4,8 @@
 //
 // Changing the metadata switches HDR off, writes, and switches it on again 250 ms later (a
 // panel timer of the host); the fields stay read-only until the panel's configuration timer
-// has written the block and read it back (the panel calls EndPendingChange then).
+// has written the block and read it back (the panel calls EndPendingChange then). Every write
+// is a setting change queued on the link; the window's thread waits for none of them.
 #pragma once
 
 #include "hdr_metadata.h"
@@ -210,14 +211,14 @@ public:
     // The configuration timer's write has been queued (readBack: the fields become writable
     // once the refresh after it has shown the model) or could not be (writable at once).
     void EndPendingChange(bool readBack);
-    // The handlers of the HDR, colorimetry and EOTF boxes; nothing while the panel may not
-    // write.
+    // The handlers of the HDR, colorimetry and EOTF boxes: the change queued on the link (also
+    // while the models are lent to it), the box showing the model's value again after a write
+    // that did not reach the module; nothing while the panel may not write.
     void SelectHdrOnOff(int index);
     void SelectWcgOnOff(int index);
     void SelectEotfMode(int index);
     // Apply: the fields locked, the values into the model (HDR off and on again 250 ms later
     // where the row says so) and the block written again when the configuration timer fires.
-    // While the models are lent to the link the change is queued there.
     void SetGamut();
     // The twelve texts into the model (the custom gamut saved when in use); restarts the
     // configuration timer.
@@ -225,7 +226,7 @@ public:
     // After a preset was loaded: its custom gamut and luminance values into effect (HDR off
     // where the row says so).
     void SetGamutLoadPresets();
-    // The HDR timer's work: HDR on.
+    // The HDR timer's work: HDR on, queued on the link.
     void TurnHDROnTimer();
 
     // The panel's refresh: with a good read, the module's gamut taken as the custom one on
@@ -256,14 +257,20 @@ private:
     std::unique_ptr<HdrModel> Shown() const;
     // The model a handler writes to; null, with a status text, while the models are lent.
     std::unique_ptr<HdrModel> Setting() const;
-    // Runs the steps in order on the shown model. A write that outlasts the window's wait
-    // lends the models to the link: the steps left are then queued there, after that write,
-    // and no step touches the model on the GUI thread any more.
-    void RunSteps(std::vector<Step> steps);
+    // Queues the steps on the link as one setting change, the block read back after them. After
+    // a write that did not reach the module, show gets what read gives of the model there.
+    // False when nothing was queued.
+    bool QueueWrites(std::vector<Step> steps, std::function<int(const HdrModel&)> read = {},
+                     std::function<void(int)> show = {});
+    // A step that only stores, for a later write: at once while the models are the window's,
+    // else queued on the link after the work there, whose read-back would undo it otherwise.
+    void Store(Step step);
+    // The writes, then the twelve values: stored, or sent by the direct path within the same
+    // change where the row says so. False when nothing was queued.
+    bool QueueValues(std::vector<Step> writes);
     // HDR off where the row says so, the allow-custom flag as chosen (each writes the block).
     std::vector<Step> MetadataChangeSteps() const;
-    // The twelve values into the model, the custom gamut saved when in use, and the direct
-    // path where the row says so.
+    // The twelve values into the model and the custom gamut saved when in use; stores only.
     Step ValuesStep() const;
     HdrValues FieldValues() const;
     bool CustomChosen() const;
@@ -279,6 +286,7 @@ private:
     GamutPlotWidget* mPlot = nullptr;
     QTimer* mHdrTimer = nullptr;
     bool mUnlockOnRefresh = false;
+    bool mLocked = false; // the twelve fields read-only while a write is pending
     // The model whose load-custom flag a write was queued to clear (at its first refresh);
     // consecutive models never share an address.
     const CConfigBlockIF* mLoadCustomAsked = nullptr;

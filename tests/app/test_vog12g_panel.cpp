@@ -150,6 +150,10 @@ protected:
 private slots:
     // The first refresh takes the converter's gamut and clears the load-custom flag once, on
     // the link; an FPGA not up refuses the write, which is not asked again.
+    // HDR on (code 2, bits 7-6) and BT.2020 CL (10, bits 3-0) share address 16.
+    void hdrBoxesQueueWhileLent() {
+        Line::CheckHdrBoxesQueueWhileLent(mPanel, Block({{16, 0x8A}}));
+    }
     void firstRefreshTakesTheGamut_data() {
         QTest::addColumn<bool>("refused");
         QTest::newRow("FPGA up") << false;
@@ -310,6 +314,7 @@ private slots:
         fields[kHdrMinLum]->setText("0.0001");
         rig.sim.clearRecord();
         Form(w).mApplyGamutButton->click();
+        ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(DirectWrites(rig.sim), 1);
         QVERIFY(!HdrTimer(w)->isActive());
@@ -357,6 +362,7 @@ private slots:
         QCOMPARE(HdrTimer(w)->interval(), 250);
         QVERIFY(ConfigTimer(w)->isActive());
         FirePanelTimer(HdrTimer(w));
+        ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 16, 17), Bytes("8003"));
         Settle(w);

@@ -116,6 +116,10 @@ protected:
 private slots:
     // The first refresh takes the converter's gamut and clears the load-custom flag once, on
     // the link.
+    void hdrBoxesQueueWhileLent() {
+        Line::CheckHdrBoxesQueueWhileLent(mPanel,
+                                          Block({{kAddresses.hdrAddress, 0x80}, {16, 0x0A}}));
+    }
     void firstRefreshTakesTheGamut() {
         Line::CheckFirstRefreshTakesTheGamut<CVog4k>(mPanel, false);
     }
@@ -158,16 +162,18 @@ private slots:
         Fields(w)[kHdrMinLum]->setText("0.0003");
         rig.sim.clearRecord();
         Form(w).mApplyGamutButton->click();
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
-        QCOMPARE(RequestCount(rig.sim, kReadBlock), 0);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
         QVERIFY(AllReadOnly(Fields(w), true));
         QVERIFY(HdrTimer(w)->isActive());
         QCOMPARE(HdrTimer(w)->interval(), 250);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
+        ::Settle(&w);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));
+        QVERIFY(AllReadOnly(Fields(w), true));
 
         FirePanelTimer(HdrTimer(w));
+        ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 3);
         const QByteArray on = rig.sim.configBlock(0, 0);
         QCOMPARE(int(quint8(on.at(7 - 3))), 0x80);
@@ -198,6 +204,7 @@ private slots:
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{17, 0x02}})));
         QVERIFY(AllReadOnly(Fields(w), true));
         FirePanelTimer(HdrTimer(w));
+        ::Settle(&w);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{7, 0x80}, {17, 0x02}})));
         Settle(w);
         QVERIFY(!Fields(w)[kHdrMaxCll]->isReadOnly());
@@ -277,10 +284,12 @@ private slots:
         QVERIFY(w.OpenPreset(path));
         QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
+        QVERIFY(AllReadOnly(Fields(w), true));
+        QVERIFY(!HdrTimer(w)->isActive());
+        ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(int(rig.sim.configBlock(0, 0).at(7 - 3)), 0);
         QVERIFY(AllReadOnly(Fields(w), true));
-        QVERIFY(!HdrTimer(w)->isActive());
         Settle(w);
         const QByteArray block = rig.sim.configBlock(0, 0);
         QCOMPARE(int(block.at(7 - 3)), 0);

@@ -77,6 +77,8 @@ protected:
         QTest::newRow("2K crop on") << "mOutput2kCenterCutComboBox" << 2 << Block({{7, 0x08}});
         QTest::newRow("Ch 9-16") << "mInputAudioChannelComboBox" << 1 << Block({{10, 0x01}});
         QTest::newRow("8 channels") << "mOutputAudioChannelsComboBox" << 2 << Block({{10, 0x80}});
+        QTest::newRow("HDR on") << "mHdrEnableComboBox" << 1 << Block({{7, 0x80}});
+        QTest::newRow("BT.2020 CL") << "mWcgSelectComboBox" << 5 << Block({{16, 0x0A}});
     }
     void StatusRows() override {
         const QString zero = Block({});
@@ -114,6 +116,9 @@ protected:
 private slots:
     // The first refresh takes the converter's gamut and clears the load-custom flag once, on
     // the link.
+    void hdrBoxesQueueWhileLent() {
+        Line::CheckHdrBoxesQueueWhileLent(mPanel, Block({{7, 0x80}, {16, 0x0A}}));
+    }
     void firstRefreshTakesTheGamut() {
         Line::CheckFirstRefreshTakesTheGamut<CVog4kPlus>(mPanel, false);
     }
@@ -167,6 +172,8 @@ private slots:
         Choose(Form(w).mGamutSelectComboBox, 2);
         rig.sim.clearRecord();
         Form(w).mApplyGamutButton->click();
+        QVERIFY(AllReadOnly(Fields(w), true));
+        ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QVERIFY(AllReadOnly(Fields(w), true));
         Settle(w);

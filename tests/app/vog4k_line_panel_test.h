@@ -51,8 +51,9 @@ struct Vog4kLineRig {
     static Form_t& Form(MainWindow& w) { return *PanelOf(w).Form(); }
     static QTimer* ConfigTimer(MainWindow& w) { return PanelOf(w).Offset()->ConfigTimer(); }
     static QTimer* HdrTimer(MainWindow& w) { return PanelOf(w).Hdr()->HdrTimer(); }
-    // The offset's settling time-out, and the write it queues.
+    // The writes under way, the offset's settling time-out, and the write it queues.
     static void Settle(MainWindow& w) {
+        ::Settle(&w);
         FirePanelTimer(ConfigTimer(w));
         ::Settle(&w);
     }
@@ -65,7 +66,8 @@ struct Vog4kLineRig {
         QTest::newRow("BT.2020 CL") << Block({{16, 0x0A}}) << "mWcgSelectComboBox" << 5;
     }
     // The control rows every panel of the line writes alike: B-DS links 1 and 2 (modes 4 and 5),
-    // input and output full range, 2K crop on, 8 channels (address 10 bit 7).
+    // input and output full range, 2K crop on, 8 channels (address 10 bit 7), and the HDR tab's
+    // boxes: HDR on, the colorimetry BT.2020 CL.
     static void AddLineControlRows(const Vog4kLineAddresses& a) {
         QTest::newRow("B-DS Link 1 is mode 4")
             << "mInput3gbModeComboBox" << a.bdsLink1Item << Block({{a.linkAddress, 0x40}});
@@ -78,6 +80,8 @@ struct Vog4kLineRig {
         QTest::newRow("2K crop on")
             << "mOutput2kCenterCutComboBox" << 2 << Block({{a.cropAddress, 0x08}});
         QTest::newRow("8 channels") << "mOutputAudioChannelsComboBox" << 2 << Block({{10, 0x80}});
+        QTest::newRow("HDR on") << "mHdrEnableComboBox" << 1 << Block({{a.hdrAddress, 0x80}});
+        QTest::newRow("BT.2020 CL") << "mWcgSelectComboBox" << 5 << Block({{16, 0x0A}});
     }
     // A preset at path whose group holds MaxCLL 500 and the custom white point x "0.300000",
     // with HDR on where hdrOn.
@@ -98,6 +102,26 @@ struct Vog4kLineRig {
     // The fields of the HDR tab in HdrField order.
     static std::array<QLineEdit*, kHdrFieldCount> Fields(MainWindow& w) {
         return HdrWidgetsOf(const_cast<std::remove_const_t<Form_t>&>(Form(w))).fields;
+    }
+
+    // HDR on, then the colorimetry BT.2020 CL chosen while the models are the link's for the
+    // first write: the second change is queued after the first, not dropped, and the block ends
+    // holding both (expected); the window's thread asks the engine for nothing.
+    static void CheckHdrBoxesQueueWhileLent(const PanelUnderTest& panel, const QString& expected) {
+        Rig rig(panel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const unsigned int guiExchanges = w.Engine()->GuiThreadExchanges();
+        rig.sim.clearRecord();
+        ChooseNow(Form(w).mHdrEnableComboBox, 1);
+        QVERIFY(w.Engine()->ModelsLent());
+        ChooseNow(Form(w).mWcgSelectComboBox, 5);
+        ::Settle(&w);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(expected));
+        QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
+        QCOMPARE(Form(w).mWcgSelectComboBox->currentIndex(), 5);
+        QCOMPARE(w.Engine()->GuiThreadExchanges(), guiExchanges);
     }
 
     // The first refresh of a connection takes the converter's gamut as the custom one (white

@@ -170,6 +170,7 @@ private slots:
         rig.Find<QPushButton>("mApplyGamutButton")->click();
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(HdrTimer(w)->isActive(), ApplyPulsesHdr());
+        Settle(&w); // the apply's own writes
         w.Disconnect();
         QVERIFY(!ConfigTimer(w)->isActive());
         QVERIFY(!HdrTimer(w)->isActive());
