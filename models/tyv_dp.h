@@ -56,4 +56,7 @@ public:
     bool SetAudioDpSelectIndex(bool on, bool send) { return PutOrFlush(kAudioDp, on, send); }
     bool GetEdidSwitch() const { return Value(kEdidSwitch) != 0; }
     bool SetEdidSwitch(bool on, bool send) { return PutOrFlush(kEdidSwitch, on, send); }
+    // Stored only: the caller writes the configuration block.
+    void StoreAudioDpSelectIndex(bool on) { Store(kAudioDp, on, false); }
+    void StoreEdidSwitch(bool on) { Store(kEdidSwitch, on, false); }
 };

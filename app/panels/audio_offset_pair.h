@@ -11,8 +11,9 @@
 #include <functional>
 #include <optional>
 
-// The pair's row: its two widgets, the model's getter, a setter that only stores, the write of
-// the whole block, and the limits of the offset in sixteenths of a frame.
+// The pair's row: its two widgets, the model's getter, its setter (which only stores, unless
+// storeWrites), the write of the whole block, and the limits of the offset in sixteenths of a
+// frame.
 template <class Form, class Model>
 struct AudioOffsetRow {
     QSlider* Form::*slider;
@@ -22,6 +23,8 @@ struct AudioOffsetRow {
     void (*write)(Model&);
     int minimum;
     int maximum;
+    // The setter writes the block itself: each edit's store runs on the link.
+    bool storeWrites = false;
 };
 
 class AudioOffsetPair {
@@ -40,11 +43,21 @@ public:
                       return get(*model);
                   return std::nullopt;
               },
-              [&panel, store = row.store](int sixteenths) {
-                  Model* model = panel.template SettingModel<Model>();
-                  if (model != nullptr)
+              [&panel, store = row.store, writes = row.storeWrites](int sixteenths) {
+                  if (!panel.SettingChangeQueueable())
+                      return false;
+                  if (Model* model = writes ? nullptr : panel.template ShownModel<Model>()) {
                       store(*model, sixteenths);
-                  return model != nullptr;
+                      return true;
+                  }
+                  // A setter that writes, or models that are the link's for a moment: on the
+                  // link, after the work queued before.
+                  return panel.Host().QueueModelWork(
+                      [store, sixteenths](CConfigBlockIF& block) {
+                          if (auto* model = dynamic_cast<Model*>(&block))
+                              store(*model, sixteenths);
+                      },
+                      {});
               },
               [&panel, write = row.write]() {
                   return setting_road::QueueWrite<Model>(panel, write);

@@ -67,12 +67,6 @@ const TyvPanelRow<Ui_TyvDpUi> kTyvDpRow = {
     false,
 };
 
-// The failed write of a setter that writes the block itself.
-void ReportWrite(PanelHost& host, bool written) {
-    if (!written)
-        host.PostAppStatusMessage(TrStatus("Could not write the settings."));
-}
-
 } // namespace
 
 TyvDpPanel::TyvDpPanel(PanelHost& host, int type, QWidget* page)
@@ -87,15 +81,20 @@ void TyvDpPanel::InitOwnControls() {
     connect(ui.mTyvDpDebugFpgaUpdate, &QPushButton::clicked, this, &TyvDpPanel::DebugFpgaUpdate);
 }
 
-// These two write the configuration block at once; the configuration timer is left alone.
+// These two write the configuration block (queued on the link, as every region write is); the
+// configuration timer is left alone.
 void TyvDpPanel::SelectEdid(int index) {
-    if (CTyvDp* m = UserModel())
-        ReportWrite(Host(), m->SetEdidSwitch(index == 1, false));
+    if (CTyvDp* m = UserModel()) {
+        m->StoreEdidSwitch(index == 1);
+        QueueConfigBlockWrite(TrStatus("Could not write the settings."));
+    }
 }
 
 void TyvDpPanel::SelectAudioDp(int index) {
-    if (CTyvDp* m = UserModel())
-        ReportWrite(Host(), m->SetAudioDpSelectIndex(index == 1, false));
+    if (CTyvDp* m = UserModel()) {
+        m->StoreAudioDpSelectIndex(index == 1);
+        QueueConfigBlockWrite(TrStatus("Could not write the settings."));
+    }
 }
 
 void TyvDpPanel::UpdateOwnControls(CTyvDp& m, bool firstTime) {

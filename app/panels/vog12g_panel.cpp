@@ -92,7 +92,8 @@ const AudioOffsetRow<U, M> kVog12GOffset = {
     [](M& m, int sixteenths) { m.SetOutputAudioDelay(sixteenths); },
     [](M& m) { m.FlushConfig(); },
     Vog12GPanel::kOffsetMinimum,
-    Vog12GPanel::kOffsetMaximum};
+    Vog12GPanel::kOffsetMaximum,
+    true};
 
 // The coloured status labels and the decoded text each shows.
 const panel_status::Coloured<U, Vog12GStatus> kVog12GStatusLabels[] = {

@@ -284,6 +284,9 @@ private slots:
         } else {
             Form(w).mOutputAudioDelaySpinBox->setValue(edit);
         }
+        // The store and its direct write run on the link; the timer keeps the block's write.
+        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        QCoreApplication::processEvents();
         QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), sliderShows);
         QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), stored / 16.0);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
