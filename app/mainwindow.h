@@ -188,6 +188,9 @@ public:
     void WhenModelsFree(std::function<void()> action);
     // The models are back: the actions waiting for them run, each after the last one's work.
     void RunAfterModels();
+    // The model a preset of group goes into once it has waited for the models; null, with a
+    // status text (otherModule when another type's module is connected now), when there is none.
+    CConfigBlockIF* PresetModel(const QString& group, const QString& otherModule);
     // Loads a preset file's group into the model and writes it (or lets the panel do so).
     void LoadPreset(QSettings& settings, const QString& group);
     // Writes the model's settings into a preset file's group.

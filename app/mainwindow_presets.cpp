@@ -138,16 +138,24 @@ bool MainWindow::OpenPreset(const QString& path) {
     return true;
 }
 
-void MainWindow::LoadPreset(QSettings& settings, const QString& group) {
+CConfigBlockIF* MainWindow::PresetModel(const QString& group, const QString& otherModule) {
     // The module or the link may have gone while the preset waited for the models.
     CConfigBlockIF* model = ConfigBlock();
     if (model == nullptr || !IsConnected()) {
         PostAppStatusMessage(tr("No converter with settings connected"));
-        return;
+        return nullptr;
     }
     if (PresetGroup(*mCmdEngine) != group) {
-        PostAppStatusMessage(tr("Another converter was connected meanwhile; the preset was not "
-                                "opened"));
+        PostAppStatusMessage(otherModule);
+        return nullptr;
+    }
+    return model;
+}
+
+void MainWindow::LoadPreset(QSettings& settings, const QString& group) {
+    CConfigBlockIF* model = PresetModel(
+        group, tr("Another converter was connected meanwhile; the preset was not opened"));
+    if (model == nullptr) {
         return;
     }
     if (EngineBusy()) {
@@ -216,14 +224,9 @@ bool MainWindow::SavePreset(const QString& path) {
 }
 
 void MainWindow::WritePreset(const QString& path, const QString& group) {
-    CConfigBlockIF* model = ConfigBlock();
-    if (model == nullptr || !IsConnected()) {
-        PostAppStatusMessage(tr("No converter with settings connected"));
-        return;
-    }
-    if (PresetGroup(*mCmdEngine) != group) {
-        PostAppStatusMessage(tr("Another converter was connected meanwhile; the preset was not "
-                                "saved"));
+    CConfigBlockIF* model = PresetModel(
+        group, tr("Another converter was connected meanwhile; the preset was not saved"));
+    if (model == nullptr) {
         return;
     }
     QSettings settings(path, QSettings::IniFormat);
