@@ -250,11 +250,10 @@ void MainWindow::UpdateStatusUi() {
 }
 
 bool MainWindow::LoadRegistersOnLink(Panel& panel, LinkRead& read) {
-    // A status read the GUI waits for may run between two reads of a queued one: the outer
-    // read goes on with its own image afterwards.
-    LinkRead* const outer = std::exchange(mLinkRead, &read);
+    // The loader's reads go to this read's own image (LoadStatusRegisters).
+    mLinkRead = &read;
     read.ok = read.readable && mCmdEngine->IsConnected() && panel.LoadRegisters();
-    mLinkRead = outer;
+    mLinkRead = nullptr;
     return read.ok;
 }
 

@@ -107,6 +107,26 @@ struct Vog4kLineRig {
     // HDR on, then the colorimetry BT.2020 CL chosen while the models are the link's for the
     // first write: the second change is queued after the first, not dropped, and the block ends
     // holding both (expected); the window's thread asks the engine for nothing.
+    // An offset edited while a refresh holds the models is neither dropped nor undone by the
+    // reads that follow: the configuration timer's write carries it (20 sixteenths, address 11).
+    static void CheckOffsetEditWhileLent(const PanelUnderTest& panel) {
+        Rig rig(panel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        {
+            LinkHold hold(w);
+            w.UpdateUi();
+            QVERIFY(w.Engine()->ModelsLent());
+            Form(w).mOutputAudioDelaySlider->setValue(20);
+            QVERIFY(ConfigTimer(w)->isActive());
+        }
+        ::Settle(&w);
+        QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), 1.25);
+        Settle(w);
+        QCOMPARE(int(qint8(rig.sim.configBlock(0, 0).at(11 - 3))), 20);
+        QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), 20);
+    }
+
     static void CheckHdrBoxesQueueWhileLent(const PanelUnderTest& panel, const QString& expected) {
         Rig rig(panel);
         QVERIFY(rig.Start());
