@@ -1,6 +1,7 @@
 // Every panel as a user works it, against the simulated converter of its shipped example: each
-// tab shown, each choice, box, number and text field changed, the status polled. The window's
-// thread asks the engine for no exchange and waits for no work on the link meanwhile.
+// tab shown, each choice, box, number and text field changed, the status polled. From the
+// window's start on (search, connection and refresh included) its thread asks the engine for no
+// exchange and waits for no work on the link.
 #include "build_paths.h"
 #include "module_type.h"
 #include "panel_registry.h"
@@ -107,8 +108,6 @@ private slots:
         answer.start(10);
 
         const CCmdEngine& engine = *w.Engine();
-        const unsigned int exchanges = engine.GuiThreadExchanges();
-        const unsigned int waits = engine.GuiThreadWaits();
         QWidget* page = w.MainUi().*(PanelRegistry::Row(settings.identity.moduleType).page);
         int acted = 0;
         for (QWidget* control : page->findChildren<QWidget*>()) {
@@ -120,8 +119,8 @@ private slots:
             ShowStatus(w);
         }
         QVERIFY(acted > 0);
-        QCOMPARE(engine.GuiThreadExchanges(), exchanges);
-        QCOMPARE(engine.GuiThreadWaits(), waits);
+        QCOMPARE(engine.GuiThreadExchanges(), 0u);
+        QCOMPARE(engine.GuiThreadWaits(), 0u);
     }
 };
 
