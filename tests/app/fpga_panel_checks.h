@@ -9,8 +9,6 @@
 
 namespace panel_rig {
 
-constexpr quint8 kPoke = 0x9D;
-
 // The one-byte register writes since the record was cleared, as "FA=1A FB=00 ...".
 inline QString RegisterPokes(const SimConverter& sim) {
     QStringList items;

@@ -33,6 +33,7 @@ constexpr quint8 kDataPacket = 0x88;
 constexpr quint8 kEndTransfer = 0x8A;
 constexpr quint8 kReadBlock = 0x8C;
 constexpr quint8 kPeek = 0x9E;
+constexpr quint8 kPoke = 0x9D;
 
 constexpr const char* kBlue = "color: rgb(0,0,220)";
 constexpr const char* kDarkRed = "color: rgb(153,0,0)";

@@ -14,7 +14,6 @@
 
 namespace panel_rig {
 
-constexpr quint8 kPoke = 0x9D;
 inline const char* const kQumFactoryBlock = "030011a30000";
 
 // Status registers 0 to 31 with the given bytes set, the others 0.

@@ -4,6 +4,8 @@
 
 using namespace panel_rig;
 
+namespace test_12g_qxa_panel {
+
 namespace {
 
 const PanelUnderTest k12gQxA{
@@ -91,5 +93,7 @@ private slots:
 int test_12g_qxa_panel_main(int argc, char* argv[]) {
     return RunPanelTest<Test12gQxAPanel>(argc, argv);
 }
+
+} // namespace test_12g_qxa_panel
 
 #include "test_12g_qxa_panel.moc"

@@ -3,6 +3,8 @@
 
 using namespace panel_rig;
 
+namespace test_3g_qx_panel {
+
 namespace {
 
 const PanelUnderTest k3gQx{
@@ -62,5 +64,7 @@ protected:
 int test_3g_qx_panel_main(int argc, char* argv[]) {
     return RunPanelTest<Test3gQxPanel>(argc, argv);
 }
+
+} // namespace test_3g_qx_panel
 
 #include "test_3g_qx_panel.moc"

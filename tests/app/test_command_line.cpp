@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace test_command_line {} // namespace test_command_line
 Q_DECLARE_METATYPE(std::vector<std::string>)
-
+namespace test_command_line {
 namespace {
 
 CommandLineResult Parse(const std::vector<std::string>& args) {
@@ -90,4 +91,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_command_line, TestCommandLine)
+} // namespace test_command_line
+
 #include "test_command_line.moc"

@@ -32,6 +32,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+namespace test_connection {
+
 namespace {
 
 // DIDARIVA, a type that always shows the generic panel, in types/didariva: release 1.0 (FPGA 0
@@ -1097,4 +1099,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_connection, TestConnection)
+} // namespace test_connection
+
 #include "test_connection.moc"

@@ -3,6 +3,8 @@
 
 using namespace panel_rig;
 
+namespace test_dovrin_panel {
+
 class TestDovrinPanel : public QumPanelTest {
     Q_OBJECT
 public:
@@ -13,5 +15,7 @@ public:
 int test_dovrin_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestDovrinPanel>(argc, argv);
 }
+
+} // namespace test_dovrin_panel
 
 #include "test_dovrin_panel.moc"

@@ -31,6 +31,8 @@
 
 using namespace panel_rig;
 
+namespace test_kavelo_panel {
+
 namespace {
 
 // The 32-byte block, configuration addresses 3 to 34, of a converter holding zeros but at the
@@ -851,5 +853,7 @@ private slots:
 int test_kavelo_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestKaveloPanel>(argc, argv);
 }
+
+} // namespace test_kavelo_panel
 
 #include "test_kavelo_panel.moc"

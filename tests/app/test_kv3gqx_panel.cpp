@@ -7,6 +7,8 @@
 
 using namespace panel_rig;
 
+namespace test_kv3gqx_panel {
+
 namespace {
 
 const PanelUnderTest kKv3gQx{
@@ -106,5 +108,7 @@ private slots:
 int test_kv3gqx_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestKv3gQxPanel>(argc, argv);
 }
+
+} // namespace test_kv3gqx_panel
 
 #include "test_kv3gqx_panel.moc"

@@ -11,6 +11,8 @@
 
 using namespace panel_rig;
 
+namespace test_link_faults {
+
 namespace {
 
 const PanelUnderTest kVog{
@@ -134,4 +136,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_link_faults, TestLinkFaults)
+} // namespace test_link_faults
+
 #include "test_link_faults.moc"

@@ -18,6 +18,8 @@
 
 using namespace panel_rig;
 
+namespace test_link_owner {
+
 namespace {
 
 const PanelUnderTest kVog{
@@ -280,4 +282,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_link_owner, TestLinkOwner)
+} // namespace test_link_owner
+
 #include "test_link_owner.moc"

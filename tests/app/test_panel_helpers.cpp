@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace test_panel_helpers {
+
 class TestPanelHelpers : public QObject {
     Q_OBJECT
 private:
@@ -35,4 +37,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_panel_helpers, TestPanelHelpers)
+} // namespace test_panel_helpers
+
 #include "test_panel_helpers.moc"

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_panel_registry {
+
 namespace {
 
 // The types with a panel of their own other than the generic one.
@@ -143,4 +145,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_panel_registry, TestPanelRegistry)
+} // namespace test_panel_registry
+
 #include "test_panel_registry.moc"

@@ -20,6 +20,8 @@
 
 using namespace panel_rig;
 
+namespace test_pavor_panel {
+
 namespace {
 
 // The 15-byte block, configuration addresses 3 to 17, of a converter holding zeros but at the
@@ -336,5 +338,7 @@ private slots:
 int test_pavor_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestPavorPanel>(argc, argv);
 }
+
+} // namespace test_pavor_panel
 
 #include "test_pavor_panel.moc"

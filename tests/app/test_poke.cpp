@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace test_poke {
+
 namespace {
 
 constexpr quint8 kPoke = 0x9D;
@@ -241,4 +243,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_poke, TestPoke)
+} // namespace test_poke
+
 #include "test_poke.moc"

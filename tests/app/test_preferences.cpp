@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace test_preferences {
+
 namespace {
 
 QSettings Store() {
@@ -135,4 +137,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_preferences, TestPreferences)
+} // namespace test_preferences
+
 #include "test_preferences.moc"

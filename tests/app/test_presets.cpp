@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+namespace test_presets {
+
 class TestPresets : public QObject {
     Q_OBJECT
 private:
@@ -357,4 +359,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_presets, TestPresets)
+} // namespace test_presets
+
 #include "test_presets.moc"

@@ -16,6 +16,8 @@
 
 using namespace panel_rig;
 
+namespace test_pyx4k_panel {
+
 namespace {
 
 // The 15-byte block with the given bytes set (byte k is configuration address k + 3).
@@ -298,5 +300,7 @@ private slots:
 int test_pyx4k_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestPyx4kPanel>(argc, argv);
 }
+
+} // namespace test_pyx4k_panel
 
 #include "test_pyx4k_panel.moc"

@@ -13,6 +13,8 @@
 
 using namespace panel_rig;
 
+namespace test_pyx_plus_panel {
+
 namespace {
 
 constexpr int kJv = kModuleJvRSdi;
@@ -448,5 +450,7 @@ int test_pyx_plus_panel_main(int argc, char* argv[]) {
     failed += QTest::qExec(&jv, argc, argv);
     return failed;
 }
+
+} // namespace test_pyx_plus_panel
 
 #include "test_pyx_plus_panel.moc"

@@ -9,6 +9,8 @@
 
 using namespace panel_rig;
 
+namespace test_q6analog_panel {
+
 namespace {
 
 // Remote control allowed (register 5 bit 0), no input, lamp off.
@@ -200,5 +202,7 @@ private slots:
 int test_q6analog_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestQ6AnalogPanel>(argc, argv);
 }
+
+} // namespace test_q6analog_panel
 
 #include "test_q6analog_panel.moc"

@@ -6,6 +6,8 @@
 
 using namespace panel_rig;
 
+namespace test_quenna_panel {
+
 namespace {
 
 // Status registers 0 to 22 of an idle converter: no input, software control.
@@ -227,5 +229,7 @@ private slots:
 int test_quenna_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestQuennaPanel>(argc, argv);
 }
+
+} // namespace test_quenna_panel
 
 #include "test_quenna_panel.moc"

@@ -3,6 +3,8 @@
 
 using namespace panel_rig;
 
+namespace test_qum_panel {
+
 class TestQumPanel : public QumPanelTest {
     Q_OBJECT
 public:
@@ -13,5 +15,7 @@ public:
 int test_qum_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestQumPanel>(argc, argv);
 }
+
+} // namespace test_qum_panel
 
 #include "test_qum_panel.moc"

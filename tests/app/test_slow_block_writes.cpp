@@ -21,6 +21,8 @@
 
 #include <map>
 
+namespace test_slow_block_writes {
+
 namespace {
 
 constexpr quint8 kWriteBlock = 0x8B;
@@ -126,4 +128,6 @@ private slots:
 int test_slow_block_writes_main(int argc, char* argv[]) {
     return panel_rig::RunPanelTest<TestSlowBlockWrites>(argc, argv);
 }
+} // namespace test_slow_block_writes
+
 #include "test_slow_block_writes.moc"

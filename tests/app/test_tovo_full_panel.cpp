@@ -17,6 +17,8 @@
 using namespace panel_rig;
 using namespace tovo_panel_rig;
 
+namespace test_tovo_full_panel {
+
 namespace {
 
 const PanelUnderTest kTovoFull = TovoFamilyPanel(kModuleTovoFull, "TOVOF");
@@ -290,6 +292,10 @@ private slots:
         // Started by the first refresh, which a slow machine may not have run yet.
         QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), 10000);
         QCOMPARE(timer->interval(), 100);
+        // The ticks below are the test's own, each after the link's earlier work: a tick of the
+        // timer's could take the failure meant for one of them.
+        timer->stop();
+        Settle(&w);
 
         // Input 2: -100 ticks; input 3: 4400 ticks, far from SDI IN 1.
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("0000009cffff301100000000"));
@@ -366,5 +372,7 @@ private slots:
 int test_tovo_full_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestTovoFullPanel>(argc, argv);
 }
+
+} // namespace test_tovo_full_panel
 
 #include "test_tovo_full_panel.moc"

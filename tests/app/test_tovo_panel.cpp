@@ -22,6 +22,8 @@
 using namespace panel_rig;
 using namespace tovo_panel_rig;
 
+namespace test_tovo_panel {
+
 namespace {
 
 const PanelUnderTest kTovo = TovoFamilyPanel(kModuleTovo, "TOVO");
@@ -466,5 +468,7 @@ private slots:
 int test_tovo_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestTovoPanel>(argc, argv);
 }
+
+} // namespace test_tovo_panel
 
 #include "test_tovo_panel.moc"

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace test_tyv_dp_panel {
+
 namespace {
 
 using panel_rig::kWriteBlock;
@@ -339,4 +341,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_tyv_dp_panel, TestTyvDpPanel)
+} // namespace test_tyv_dp_panel
+
 #include "test_tyv_dp_panel.moc"

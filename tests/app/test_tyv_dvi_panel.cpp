@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace test_tyv_dvi_panel {
+
 namespace {
 
 using panel_rig::kWriteBlock;
@@ -277,4 +279,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_tyv_dvi_panel, TestTyvDviPanel)
+} // namespace test_tyv_dvi_panel
+
 #include "test_tyv_dvi_panel.moc"

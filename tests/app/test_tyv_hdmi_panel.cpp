@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace test_tyv_hdmi_panel {
+
 namespace {
 
 using panel_rig::kWriteBlock;
@@ -279,4 +281,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_tyv_hdmi_panel, TestTyvHdmiPanel)
+} // namespace test_tyv_hdmi_panel
+
 #include "test_tyv_hdmi_panel.moc"

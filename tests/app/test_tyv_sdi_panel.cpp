@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace test_tyv_sdi_panel {
+
 namespace {
 
 using panel_rig::kBlack;
@@ -476,4 +478,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_tyv_sdi_panel, TestTyvSdiPanel)
+} // namespace test_tyv_sdi_panel
+
 #include "test_tyv_sdi_panel.moc"

@@ -37,6 +37,8 @@
 
 using namespace update_fixture;
 
+namespace test_update {
+
 namespace {
 
 // Run modes of the command line.
@@ -879,4 +881,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_update, TestUpdate)
+} // namespace test_update
+
 #include "test_update.moc"

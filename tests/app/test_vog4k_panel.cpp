@@ -20,6 +20,8 @@
 
 using namespace panel_rig;
 
+namespace test_vog4k_panel {
+
 namespace {
 
 using Line = Vog4kLineRig<Vog4kPanel, kModuleVog4k, CVog4k::kBlockLength>;
@@ -356,5 +358,7 @@ private slots:
 int test_vog4k_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVog4kPanel>(argc, argv);
 }
+
+} // namespace test_vog4k_panel
 
 #include "test_vog4k_panel.moc"

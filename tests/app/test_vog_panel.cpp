@@ -8,6 +8,8 @@
 
 using namespace panel_rig;
 
+namespace test_vog_panel {
+
 namespace {
 
 const PanelUnderTest kVog{
@@ -191,5 +193,7 @@ private slots:
 int test_vog_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVogPanel>(argc, argv);
 }
+
+} // namespace test_vog_panel
 
 #include "test_vog_panel.moc"

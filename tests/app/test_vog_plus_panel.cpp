@@ -3,6 +3,8 @@
 
 using namespace panel_rig;
 
+namespace test_vog_plus_panel {
+
 class TestVogPlusPanel : public VogPlusPanelTest {
     Q_OBJECT
 public:
@@ -19,5 +21,7 @@ protected:
 int test_vog_plus_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestVogPlusPanel>(argc, argv);
 }
+
+} // namespace test_vog_plus_panel
 
 #include "test_vog_plus_panel.moc"

@@ -4,6 +4,8 @@
 
 using namespace panel_rig;
 
+namespace test_wem2_panel {
+
 namespace {
 
 const PanelUnderTest kWem2{
@@ -127,5 +129,7 @@ protected:
 int test_wem2_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestWem2Panel>(argc, argv);
 }
+
+} // namespace test_wem2_panel
 
 #include "test_wem2_panel.moc"

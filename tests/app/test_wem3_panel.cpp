@@ -4,6 +4,8 @@
 
 using namespace panel_rig;
 
+namespace test_wem3_panel {
+
 namespace {
 
 const PanelUnderTest kWem3{
@@ -118,5 +120,7 @@ protected:
 int test_wem3_panel_main(int argc, char* argv[]) {
     return RunPanelTest<TestWem3Panel>(argc, argv);
 }
+
+} // namespace test_wem3_panel
 
 #include "test_wem3_panel.moc"

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace test_window {
+
 namespace {
 
 int VisiblePages(const MainWindow& w) {
@@ -377,4 +379,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_window, TestWindow)
+} // namespace test_window
+
 #include "test_window.moc"

@@ -22,6 +22,8 @@
 
 using namespace panel_rig;
 
+namespace test_window_thread {
+
 namespace {
 
 bool ReadExample(const QString& path, SimSettings& settings) {
@@ -125,4 +127,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_window_thread, TestWindowThread)
+} // namespace test_window_thread
+
 #include "test_window_thread.moc"

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+namespace test_zun_panel {
+
 namespace {
 
 using panel_rig::kWriteBlock;
@@ -78,8 +80,9 @@ const char* const kStillBusy =
 
 } // namespace
 
-Q_DECLARE_METATYPE(UserAction)
-
+} // namespace test_zun_panel
+Q_DECLARE_METATYPE(test_zun_panel::UserAction)
+namespace test_zun_panel {
 class TestZunPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
@@ -376,4 +379,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_zun_panel, TestZunPanel)
+} // namespace test_zun_panel
+
 #include "test_zun_panel.moc"

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace test_assemblies {
+
 using Ids = std::vector<unsigned char>;
 
 class TestAssemblies : public QObject {
@@ -449,4 +451,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_assemblies, TestAssemblies)
+} // namespace test_assemblies
+
 #include "test_assemblies.moc"

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+namespace test_assemblies_xml {
+
 namespace {
 
 const QByteArray kAssemblies = R"(
@@ -246,4 +248,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_assemblies_xml, TestAssembliesXml)
+} // namespace test_assemblies_xml
+
 #include "test_assemblies_xml.moc"

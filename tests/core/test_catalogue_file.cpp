@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_catalogue_file {
+
 class TestCatalogueFile : public QObject {
     Q_OBJECT
 private:
@@ -72,4 +74,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_catalogue_file, TestCatalogueFile)
+} // namespace test_catalogue_file
+
 #include "test_catalogue_file.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_catalogue_names {
+
 class TestCatalogueNames : public QObject {
     Q_OBJECT
 private slots:
@@ -79,4 +81,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_catalogue_names, TestCatalogueNames)
+} // namespace test_catalogue_names
+
 #include "test_catalogue_names.moc"

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace test_cmd_engine_connect {
+
 namespace {
 
 const QStringList kIdentify = {"80 00 03", "81 00 03", "9B 00 03",
@@ -824,4 +826,6 @@ void TestCmdEngineConnect::probeOfAnotherPort() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_connect, TestCmdEngineConnect)
+} // namespace test_cmd_engine_connect
+
 #include "test_cmd_engine_connect.moc"

@@ -8,6 +8,8 @@
 
 #include <thread>
 
+namespace test_cmd_engine_log {
+
 class TestCmdEngineLog : public QObject {
     Q_OBJECT
 private slots:
@@ -105,4 +107,6 @@ void TestCmdEngineLog::workerLinesFollowTheSwitchWhenMade() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_cmd_engine_log, TestCmdEngineLog)
+} // namespace test_cmd_engine_log
+
 #include "test_cmd_engine_log.moc"

@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+namespace test_cmd_engine_writes {
+
 namespace {
 
 // A connected rig whose model is attached at FPGA 0, block 0 (16 bytes).
@@ -565,4 +567,6 @@ void TestCmdEngineWrites::registerFailures() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_writes, TestCmdEngineWrites)
+} // namespace test_cmd_engine_writes
+
 #include "test_cmd_engine_writes.moc"

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace test_comm_protocol {
+
 class TestCommProtocol : public QObject {
     Q_OBJECT
 private slots:
@@ -445,4 +447,6 @@ void TestCommProtocol::progressWithoutNotDoneYet() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_comm_protocol, TestCommProtocol)
+} // namespace test_comm_protocol
+
 #include "test_comm_protocol.moc"

@@ -8,6 +8,8 @@
 
 #include <climits>
 
+namespace test_common_xml {
+
 namespace {
 
 QDomElement elementWith(QDomDocument& doc, const QString& attribute, const QString& text) {
@@ -213,4 +215,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_common_xml, TestCommonXml)
+} // namespace test_common_xml
+
 #include "test_common_xml.moc"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_link_worker {
+
 namespace {
 
 // The steps the jobs took, in the order they took them.
@@ -37,8 +39,9 @@ struct Queued {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Queued)
-
+} // namespace test_link_worker
+Q_DECLARE_METATYPE(test_link_worker::Queued)
+namespace test_link_worker {
 class TestLinkWorker : public QObject {
     Q_OBJECT
 
@@ -109,4 +112,6 @@ private slots:
 };
 
 DALVOR_TEST_GUILESS_MAIN(test_link_worker, TestLinkWorker)
+} // namespace test_link_worker
+
 #include "test_link_worker.moc"

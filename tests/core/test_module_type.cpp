@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace test_module_type {
+
 namespace {
 
 // Stand-ins for attached models: the description only keeps and hands back their addresses.
@@ -320,4 +322,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_module_type, TestModuleType)
+} // namespace test_module_type
+
 #include "test_module_type.moc"

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace test_module_type_xml {
+
 namespace {
 
 const QByteArray kFpgas = R"(
@@ -332,4 +334,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_module_type_xml, TestModuleTypeXml)
+} // namespace test_module_type_xml
+
 #include "test_module_type_xml.moc"

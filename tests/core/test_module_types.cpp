@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_module_types {
+
 class TestModuleTypes : public QObject {
     Q_OBJECT
 private:
@@ -82,4 +84,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_module_types, TestModuleTypes)
+} // namespace test_module_types
+
 #include "test_module_types.moc"

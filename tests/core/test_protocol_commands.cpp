@@ -7,9 +7,12 @@
 #include <functional>
 #include <sstream>
 
-using Call = std::function<int(CCommProtocol&)>;
-Q_DECLARE_METATYPE(Call)
+namespace test_protocol_commands {
 
+using Call = std::function<int(CCommProtocol&)>;
+} // namespace test_protocol_commands
+Q_DECLARE_METATYPE(test_protocol_commands::Call)
+namespace test_protocol_commands {
 namespace {
 
 QByteArray Text(const char* ascii, int width) {
@@ -774,4 +777,6 @@ void TestProtocolCommands::subblocksSendNothing() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_protocol_commands, TestProtocolCommands)
+} // namespace test_protocol_commands
+
 #include "test_protocol_commands.moc"

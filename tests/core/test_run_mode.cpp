@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_run_mode {
+
 class TestRunMode : public QObject {
     Q_OBJECT
 private slots:
@@ -28,4 +30,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_run_mode, TestRunMode)
+} // namespace test_run_mode
+
 #include "test_run_mode.moc"

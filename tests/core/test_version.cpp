@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_version {
+
 class TestVersion : public QObject {
     Q_OBJECT
 private slots:
@@ -100,4 +102,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_version, TestVersion)
+} // namespace test_version
+
 #include "test_version.moc"

@@ -10,6 +10,8 @@
 
 using namespace embedder_form;
 
+namespace test_embedder12g_forms {
+
 namespace {
 
 QStringList TabPages(const QString& stem) {
@@ -204,5 +206,7 @@ int test_embedder12g_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&qx, argc, argv);
     return failed;
 }
+
+} // namespace test_embedder12g_forms
 
 #include "test_embedder12g_forms.moc"

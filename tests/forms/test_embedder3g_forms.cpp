@@ -12,6 +12,8 @@
 
 using namespace embedder_form;
 
+namespace test_embedder3g_forms {
+
 namespace {
 
 // The tab pages of a form whose pages carry the stem.
@@ -344,5 +346,7 @@ int test_embedder3g_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&kv, argc, argv);
     return failed;
 }
+
+} // namespace test_embedder3g_forms
 
 #include "test_embedder3g_forms.moc"

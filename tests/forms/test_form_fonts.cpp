@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QtTest>
 
+namespace test_form_fonts {
+
 namespace {
 
 // The build's cmake, as the build folder's cache names it.
@@ -197,4 +199,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_form_fonts, TestFormFonts)
+} // namespace test_form_fonts
+
 #include "test_form_fonts.moc"

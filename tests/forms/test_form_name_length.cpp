@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+namespace test_form_name_length {
+
 namespace {
 
 // The name field's maximum length per form; 0 for the form without an Info tab.
@@ -68,4 +70,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_form_name_length, TestFormNameLength)
+} // namespace test_form_name_length
+
 #include "test_form_name_length.moc"

@@ -34,8 +34,9 @@
 #include <functional>
 #include <memory>
 
+namespace test_form_text_fit {} // namespace test_form_text_fit
 Q_DECLARE_METATYPE(const FormEntry*)
-
+namespace test_form_text_fit {
 namespace {
 
 // A button's text as drawn: the mnemonic marks are not shown.
@@ -351,4 +352,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_form_text_fit, TestFormTextFit)
+} // namespace test_form_text_fit
+
 #include "test_form_text_fit.moc"

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace test_jv_t_sdi_form {
+
 namespace {
 
 using FormOnPage = FormPageOf<Ui_JvTSdiUi>;
@@ -139,4 +141,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_jv_t_sdi_form, TestJvTSdiForm)
+} // namespace test_jv_t_sdi_form
+
 #include "test_jv_t_sdi_form.moc"

@@ -15,6 +15,8 @@
 #include <QSlider>
 #include <QtTest>
 
+namespace test_kavelo_form {
+
 namespace {
 
 using KaveloForm = FormPageOf<Ui_KaveloUi>;
@@ -236,4 +238,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_kavelo_form, TestKaveloForm)
+} // namespace test_kavelo_form
+
 #include "test_kavelo_form.moc"

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace test_main_window_form {
+
 namespace {
 
 const char* const kContainers[37] = {
@@ -385,4 +387,6 @@ void TestMainWindowForm::textsUseFormContext() {
 }
 
 DALVOR_TEST_MAIN(test_main_window_form, TestMainWindowForm)
+} // namespace test_main_window_form
+
 #include "test_main_window_form.moc"

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace test_mird_rx_sdi_form {
+
 namespace {
 
 using FormOnPage = FormPageOf<Ui_MirdRxSdiUi>;
@@ -133,4 +135,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_mird_rx_sdi_form, TestMirdRxSdiForm)
+} // namespace test_mird_rx_sdi_form
+
 #include "test_mird_rx_sdi_form.moc"

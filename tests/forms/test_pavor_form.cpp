@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QtTest>
 
+namespace test_pavor_form {
+
 namespace {
 
 using PavorForm = FormPageOf<Ui_CpavorUi>;
@@ -189,4 +191,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_pavor_form, TestPavorForm)
+} // namespace test_pavor_form
+
 #include "test_pavor_form.moc"

@@ -30,8 +30,9 @@
 #include <memory>
 #include <vector>
 
+namespace test_picture_captions {} // namespace test_picture_captions
 Q_DECLARE_METATYPE(const FormEntry*)
-
+namespace test_picture_captions {
 namespace {
 
 // The forms whose format captions the namers of full-size formats fill (the VOG-4K family's and
@@ -419,4 +420,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_picture_captions, TestPictureCaptions)
+} // namespace test_picture_captions
+
 #include "test_picture_captions.moc"

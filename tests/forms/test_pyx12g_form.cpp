@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+namespace test_pyx12g_form {
+
 namespace {
 
 using FormOnPage = FormPageOf<Ui_Pyx12GUi>;
@@ -148,4 +150,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_pyx12g_form, TestPyx12GForm)
+} // namespace test_pyx12g_form
+
 #include "test_pyx12g_form.moc"

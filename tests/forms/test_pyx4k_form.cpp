@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace test_pyx4k_form {
+
 namespace {
 
 using FormOnPage = FormPageOf<Ui_Pyx4kUi>;
@@ -155,4 +157,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_pyx4k_form, TestPyx4kForm)
+} // namespace test_pyx4k_form
+
 #include "test_pyx4k_form.moc"

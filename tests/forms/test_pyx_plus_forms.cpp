@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+namespace test_pyx_plus_forms {
+
 namespace {
 
 enum class Kind { kPlus, kFiber, kJv };
@@ -309,5 +311,7 @@ int test_pyx_plus_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&jv, argc, argv);
     return failed;
 }
+
+} // namespace test_pyx_plus_forms
 
 #include "test_pyx_plus_forms.moc"

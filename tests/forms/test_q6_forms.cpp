@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace test_q6_forms {
+
 namespace {
 
 const QString kCaption = "font: bold; color: white";
@@ -245,5 +247,7 @@ int test_q6_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&analog, argc, argv);
     return failed;
 }
+
+} // namespace test_q6_forms
 
 #include "test_q6_forms.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_quenna_form {
+
 namespace {
 
 const QString kPage = "mQuennaWidget";
@@ -253,4 +255,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_quenna_form, TestQuennaForm)
+} // namespace test_quenna_form
+
 #include "test_quenna_form.moc"

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+namespace test_qum_form {
+
 namespace {
 
 const QString kCaptionStyle = "font: bold; color: white;";
@@ -389,5 +391,7 @@ int test_qum_form_main(int argc, char* argv[]) {
     failed += QTest::qExec(&dovrin, argc, argv);
     return failed;
 }
+
+} // namespace test_qum_form
 
 #include "test_qum_form.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_qyr_combo_box {
+
 class TestQYRComboBox : public QObject {
     Q_OBJECT
 private slots:
@@ -57,4 +59,6 @@ void TestQYRComboBox::isComboBoxWithOwnMetaObject() {
 }
 
 DALVOR_TEST_MAIN(test_qyr_combo_box, TestQYRComboBox)
+} // namespace test_qyr_combo_box
+
 #include "test_qyr_combo_box.moc"

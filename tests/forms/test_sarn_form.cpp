@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+namespace test_sarn_form {
+
 namespace {
 
 // The form set up into a page named pageName (none: the form names it).
@@ -194,4 +196,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_sarn_form, TestSarnForm)
+} // namespace test_sarn_form
+
 #include "test_sarn_form.moc"

@@ -6,6 +6,8 @@
 
 #include <QTextDocument>
 
+namespace test_tovo_full_form {
+
 class TestTovoFullForm : public QObject {
     Q_OBJECT
 private slots:
@@ -45,5 +47,7 @@ int test_tovo_full_form_main(int argc, char* argv[]) {
     TestTovoFullForm own;
     return QTest::qExec(&shared, argc, argv) + QTest::qExec(&own, argc, argv);
 }
+
+} // namespace test_tovo_full_form
 
 #include "test_tovo_full_form.moc"

@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+namespace test_tyv_sdi_form {
+
 class TestTyvSdiForm : public QObject {
     Q_OBJECT
 
@@ -133,4 +135,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_tyv_sdi_form, TestTyvSdiForm)
+} // namespace test_tyv_sdi_form
+
 #include "test_tyv_sdi_form.moc"

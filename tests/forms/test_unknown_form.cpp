@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_unknown_form {
+
 namespace {
 
 const QString kPage = "mUnknownWidget";
@@ -116,4 +118,6 @@ void TestUnknownForm::textsUseFormContext() {
 }
 
 DALVOR_TEST_MAIN(test_unknown_form, TestUnknownForm)
+} // namespace test_unknown_form
+
 #include "test_unknown_form.moc"

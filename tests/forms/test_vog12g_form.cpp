@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+namespace test_vog12g_form {
+
 namespace {
 
 using FormOnPage = FormPageOf<Ui_Vog12GUi>;
@@ -138,4 +140,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_vog12g_form, TestVog12GForm)
+} // namespace test_vog12g_form
+
 #include "test_vog12g_form.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_vog3d_form {
+
 namespace {
 
 const QString kPage = "mVog3dWidget";
@@ -275,4 +277,6 @@ void TestVog3dForm::textsUseFormContext() {
 }
 
 DALVOR_TEST_MAIN(test_vog3d_form, TestVog3dForm)
+} // namespace test_vog3d_form
+
 #include "test_vog3d_form.moc"

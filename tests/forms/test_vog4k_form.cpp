@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QtTest>
 
+namespace test_vog4k_form {
+
 namespace {
 
 using FormOnPage = FormPageOf<Ui_Vog4kUi>;
@@ -130,4 +132,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_vog4k_form, TestVog4kForm)
+} // namespace test_vog4k_form
+
 #include "test_vog4k_form.moc"

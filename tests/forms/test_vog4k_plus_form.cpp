@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+namespace test_vog4k_plus_form {
+
 namespace {
 
 using FormOnPage = FormPageOf<Ui_Vog4kPlusUi>;
@@ -384,4 +386,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_vog4k_plus_form, TestVog4kPlusForm)
+} // namespace test_vog4k_plus_form
+
 #include "test_vog4k_plus_form.moc"

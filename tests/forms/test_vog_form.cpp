@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_vog_form {
+
 namespace {
 
 const QString kPage = "mVogWidget";
@@ -229,4 +231,6 @@ void TestVogForm::textsUseFormContext() {
 }
 
 DALVOR_TEST_MAIN(test_vog_form, TestVogForm)
+} // namespace test_vog_form
+
 #include "test_vog_form.moc"

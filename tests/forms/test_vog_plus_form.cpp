@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace test_vog_plus_form {
+
 namespace {
 
 const QString kCaption = "font: bold; color: white";
@@ -351,5 +353,7 @@ int test_vog_plus_form_main(int argc, char* argv[]) {
     TestVogFiberForm fiber;
     return QTest::qExec(&plus, argc, argv) + QTest::qExec(&fiber, argc, argv);
 }
+
+} // namespace test_vog_plus_form
 
 #include "test_vog_plus_form.moc"

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QtTest>
 
+namespace test_wem_forms {
+
 namespace {
 
 const QString kVideo = "mVog3dVideoTab";
@@ -294,5 +296,7 @@ int test_wem_forms_main(int argc, char* argv[]) {
     TestWem3Form wem3;
     return QTest::qExec(&wem2, argc, argv) + QTest::qExec(&wem3, argc, argv);
 }
+
+} // namespace test_wem_forms
 
 #include "test_wem_forms.moc"

@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+namespace test_zun_form {
+
 namespace {
 
 // A tooltip's lines as plain text, and whether its first line is bold.
@@ -187,4 +189,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_zun_form, TestZunForm)
+} // namespace test_zun_form
+
 #include "test_zun_form.moc"

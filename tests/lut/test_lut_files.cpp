@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_lut_files {
+
 namespace {
 
 QByteArray ReadFile(const QString& path) {
@@ -487,4 +489,6 @@ void TestLutFiles::mangledFilesFailCleanly() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_lut_files, TestLutFiles)
+} // namespace test_lut_files
+
 #include "test_lut_files.moc"

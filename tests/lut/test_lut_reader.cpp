@@ -8,8 +8,9 @@
 #include <QFileInfo>
 #include <QtTest>
 
+namespace test_lut_reader {} // namespace test_lut_reader
 Q_DECLARE_METATYPE(Rgb)
-
+namespace test_lut_reader {
 namespace {
 
 unsigned char Byte(const QByteArray& image, int at) {
@@ -455,4 +456,6 @@ void TestLutReader::keywordsChooseTheGrid() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_lut_reader, TestLutReader)
+} // namespace test_lut_reader
+
 #include "test_lut_reader.moc"

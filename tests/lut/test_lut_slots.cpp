@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+namespace test_lut_slots {
+
 namespace {
 
 constexpr quint8 kSpi = kInterfaceSPIControl;
@@ -257,4 +259,6 @@ void TestLutSlots::readDialog() {
 }
 
 DALVOR_TEST_MAIN(test_lut_slots, TestLutSlots)
+} // namespace test_lut_slots
+
 #include "test_lut_slots.moc"

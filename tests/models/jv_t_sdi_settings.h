@@ -11,8 +11,8 @@ using JvTSdi = Probe<CJvTSdi>;
 // The 24 settings in Save order: input format, bit depth, colour, RGB range, link mode; output
 // format, bit depth, RGB range, video mode; video source; 2K crop, dither; audio offset,
 // channel group, SDI source, output channels; delayed pairs 1-4; pairs 1-4.
-enum : int { kLinkMode = 4, kVideoMode = 8, kVideoSource = 9, kDither = 11, kDelay = 12 };
-enum : int { kPairs = 16 };
+enum : int { kJvLinkMode = 4, kJvVideoMode = 8, kJvVideoSource = 9, kJvDither = 11, kJvDelay = 12 };
+enum : int { kJvPairs = 16 };
 inline const Values kFactory = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
                                 0, 0, 0, 2, 0, 1, 2, 3, 0, 1, 2, 3};
 
@@ -30,11 +30,11 @@ inline Values Read(const JvTSdi& m) {
                 m.GetInputColor(),          m.GetInputRGBRange(),
                 m.GetInputLinkMode(),       m.GetOutputVideoFormat(),
                 m.GetOutputBitDepth(),      m.GetOutputRGBRange(),
-                m.Value(kVideoMode),        m.Value(kVideoSource),
+                m.Value(kJvVideoMode),      m.Value(kJvVideoSource),
                 m.GetOutputVideo2K(),       int(m.GetOutputVideoDitherMode()),
                 m.GetOutputAudioDelay(),    m.GetInputAudioChannelSource(),
                 m.GetInputAudioSDISource(), m.GetOutputAudioChannels()};
-    for (int i = kPairs; i < kPairs + 8; ++i)
+    for (int i = kJvPairs; i < kJvPairs + 8; ++i)
         v << m.Value(i);
     return v;
 }

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_color_matrix {
+
 using Triple = QVector<int>;
 
 class TestColorMatrix : public QObject {
@@ -96,4 +98,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_color_matrix, TestColorMatrix)
+} // namespace test_color_matrix
+
 #include "test_color_matrix.moc"

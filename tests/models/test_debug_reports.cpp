@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QtTest>
 
+namespace test_debug_reports {} // namespace test_debug_reports
 Q_DECLARE_METATYPE(DebugReportPanel)
-
+namespace test_debug_reports {
 namespace {
 
 // "23:40 27:a1" (hexadecimal register:value pairs) to a register image, the rest 0.
@@ -287,4 +288,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_debug_reports, TestDebugReports)
+} // namespace test_debug_reports
+
 #include "test_debug_reports.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_embedder12g {
+
 namespace {
 
 // A 13-byte 12G-QXA block from its bytes 1, 5 and 6 (addresses 4, 8, 9); the rest 0.
@@ -285,5 +287,7 @@ int test_embedder12g_main(int argc, char* argv[]) {
     failed += QTest::qExec(&gate, argc, argv);
     return failed;
 }
+
+} // namespace test_embedder12g
 
 #include "test_embedder12g.moc"

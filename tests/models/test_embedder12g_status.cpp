@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_embedder12g_status {
+
 namespace {
 
 // Settings of a row: AES (12G-QX), BNC input selected, HANC pass, disembed group, the stream
@@ -267,4 +269,6 @@ void TestEmbedder12gStatus::texts() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_embedder12g_status, TestEmbedder12gStatus)
+} // namespace test_embedder12g_status
+
 #include "test_embedder12g_status.moc"

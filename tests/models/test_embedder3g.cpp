@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_embedder3g {
+
 namespace {
 
 // A 13-byte block from its bytes 4, 5 and 6 (configuration addresses 7, 8, 9); the rest 0.
@@ -180,5 +182,7 @@ int test_embedder3g_main(int argc, char* argv[]) {
     failed += QTest::qExec(&kv, argc, argv);
     return failed;
 }
+
+} // namespace test_embedder3g
 
 #include "test_embedder3g.moc"

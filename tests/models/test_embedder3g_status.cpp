@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_embedder3g_status {
+
 namespace {
 
 // Settings of a row: kind (0 analog, 1 AES), HANC pass, disembed group, rate converters 1/2 to
@@ -259,4 +261,6 @@ void TestEmbedder3gStatus::fpgaVersion() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_embedder3g_status, TestEmbedder3gStatus)
+} // namespace test_embedder3g_status
+
 #include "test_embedder3g_status.moc"

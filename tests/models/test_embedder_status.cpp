@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_embedder_status {
+
 class TestEmbedderStatus : public QObject {
     Q_OBJECT
 private slots:
@@ -87,4 +89,6 @@ void TestEmbedderStatus::srcModes() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_embedder_status, TestEmbedderStatus)
+} // namespace test_embedder_status
+
 #include "test_embedder_status.moc"

@@ -9,9 +9,11 @@
 
 #include <QtTest>
 
+namespace test_fpga_alive_gate {} // namespace test_fpga_alive_gate
 Q_DECLARE_METATYPE(FpgaGateState)
+namespace test_fpga_alive_gate {} // namespace test_fpga_alive_gate
 Q_DECLARE_METATYPE(FpgaGateEvent)
-
+namespace test_fpga_alive_gate {
 namespace {
 
 using S = FpgaGateState;
@@ -377,4 +379,6 @@ void TestFpgaAliveGate::probeOnRequest() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_fpga_alive_gate, TestFpgaAliveGate)
+} // namespace test_fpga_alive_gate
+
 #include "test_fpga_alive_gate.moc"

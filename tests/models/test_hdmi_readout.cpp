@@ -5,8 +5,9 @@
 
 #include <QtTest>
 
+namespace test_hdmi_readout {} // namespace test_hdmi_readout
 Q_DECLARE_METATYPE(HdrField)
-
+namespace test_hdmi_readout {
 class TestHdmiReadout : public QObject {
     Q_OBJECT
 private slots:
@@ -100,4 +101,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_hdmi_readout, TestHdmiReadout)
+} // namespace test_hdmi_readout
+
 #include "test_hdmi_readout.moc"

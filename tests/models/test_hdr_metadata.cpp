@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_hdr_metadata {
+
 class TestHdrMetadata : public QObject {
     Q_OBJECT
 
@@ -127,4 +129,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_hdr_metadata, TestHdrMetadata)
+} // namespace test_hdr_metadata
+
 #include "test_hdr_metadata.moc"

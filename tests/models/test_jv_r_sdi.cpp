@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_jv_r_sdi {
+
 class TestJvRSdi : public ModelTest<CJvRSdi> {
     Q_OBJECT
 
@@ -79,4 +81,6 @@ void TestJvRSdi::analogBitsSurviveWrites() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_jv_r_sdi, TestJvRSdi)
+} // namespace test_jv_r_sdi
+
 #include "test_jv_r_sdi.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_jv_t_sdi {
+
 namespace {
 
 const Values kEveryMaximum = {3,  3, 7, 1, 7, 3, 3, 3, 3, 7, 3, 1,
@@ -25,24 +27,27 @@ private:
         QTest::newRow("factory") << kFactory << JvTSdiBlock();
         QTest::newRow("PsF 444 YCbCr 12 Bit Full")
             << With2(With2(kFactory, 0, 3, 1, 3), 2, 3, 3, 1) << JvTSdiBlock({{0, 0xEF}});
-        QTest::newRow("link 1xHD DS 1") << With(kFactory, kLinkMode, 4) << JvTSdiBlock({{1, 0x40}});
-        QTest::newRow("link 1xHD DS 2") << With(kFactory, kLinkMode, 5) << JvTSdiBlock({{1, 0x50}});
+        QTest::newRow("link 1xHD DS 1")
+            << With(kFactory, kJvLinkMode, 4) << JvTSdiBlock({{1, 0x40}});
+        QTest::newRow("link 1xHD DS 2")
+            << With(kFactory, kJvLinkMode, 5) << JvTSdiBlock({{1, 0x50}});
         QTest::newRow("link 2 (no item)")
-            << With(kFactory, kLinkMode, 2) << JvTSdiBlock({{1, 0x20}});
+            << With(kFactory, kJvLinkMode, 2) << JvTSdiBlock({{1, 0x20}});
         QTest::newRow("video source 7")
-            << With(kFactory, kVideoSource, 7) << JvTSdiBlock({{1, 0x07}});
+            << With(kFactory, kJvVideoSource, 7) << JvTSdiBlock({{1, 0x07}});
         QTest::newRow("444 RGB 10 Bit Full, mode 0")
-            << With2(With2(kFactory, kVideoMode, 0, 5, 2), 6, 2, 7, 2) << JvTSdiBlock({{3, 0xA8}});
+            << With2(With2(kFactory, kJvVideoMode, 0, 5, 2), 6, 2, 7, 2)
+            << JvTSdiBlock({{3, 0xA8}});
         QTest::newRow("2K On, dither on")
-            << With2(kFactory, 10, 2, kDither, 1) << JvTSdiBlock({{4, 0x18}});
+            << With2(kFactory, 10, 2, kJvDither, 1) << JvTSdiBlock({{4, 0x18}});
         QTest::newRow("9-16, SDI 4, 2 of 8")
             << With2(With2(kFactory, 13, 1, 14, 3), 15, 1, 13, 1) << JvTSdiBlock({{7, 0x71}});
-        QTest::newRow("offset 112") << With(kFactory, kDelay, 112) << JvTSdiBlock({{8, 0x70}});
-        QTest::newRow("offset -112") << With(kFactory, kDelay, -112) << JvTSdiBlock({{8, 0x90}});
+        QTest::newRow("offset 112") << With(kFactory, kJvDelay, 112) << JvTSdiBlock({{8, 0x70}});
+        QTest::newRow("offset -112") << With(kFactory, kJvDelay, -112) << JvTSdiBlock({{8, 0x90}});
         Values pairs = kFactory;
         for (int i = 0; i < 4; ++i) {
-            pairs[kPairs + i] = 3 - i;
-            pairs[kPairs + 4 + i] = 3 - i;
+            pairs[kJvPairs + i] = 3 - i;
+            pairs[kJvPairs + 4 + i] = 3 - i;
         }
         QTest::newRow("pairs 3 2 1 0") << pairs << JvTSdiBlock({{27, 0x1B}, {28, 0x1B}});
     }
@@ -51,9 +56,9 @@ private:
         QTest::newRow("input format 9 carries 1")
             << With(kFactory, 0, 9) << JvTSdiBlock({{0, 0x01}});
         QTest::newRow("link mode 9 carries 1")
-            << With(kFactory, kLinkMode, 9) << JvTSdiBlock({{1, 0x10}});
+            << With(kFactory, kJvLinkMode, 9) << JvTSdiBlock({{1, 0x10}});
         QTest::newRow("pair 255 carries 3")
-            << With(kFactory, kPairs + 4, 255) << JvTSdiBlock({{28, 0xE7}});
+            << With(kFactory, kJvPairs + 4, 255) << JvTSdiBlock({{28, 0xE7}});
     }
 
     // Bits no setting holds (byte 1 bit 3 and 7, byte 4 bits 0-1 and 5-7, byte 7 bits 1-3,
@@ -67,7 +72,7 @@ private:
             block[i] = char(0xFF);
         QTest::newRow("unused bits") << kFactory << Hex(block);
         QTest::newRow("offset 90 reads -112")
-            << With(kFactory, kDelay, -112) << JvTSdiBlock({{8, 0x90}});
+            << With(kFactory, kJvDelay, -112) << JvTSdiBlock({{8, 0x90}});
     }
 
     void addSaveRows() override {
@@ -78,16 +83,16 @@ private:
     void addLoadRows() override {
         QTest::newRow("empty group: factory") << QVariantMap() << kFactory << JvTSdiBlock();
         QTest::newRow("offset -112") << QVariantMap{{"_outputAudioDelay", -112}}
-                                     << With(kFactory, kDelay, -112) << JvTSdiBlock({{8, 0x90}});
+                                     << With(kFactory, kJvDelay, -112) << JvTSdiBlock({{8, 0x90}});
         // A value no setting holds is refused: the setting keeps what the model held.
         QTest::newRow("input format 9 refused: 3 kept")
             << QVariantMap{{"_inputVideoFormat", 9}} << With(kFactory, 0, 3)
             << JvTSdiBlock({{0, 0x03}});
         QTest::newRow("dither 5 refused: on kept")
-            << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kFactory, kDither, 1)
+            << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kFactory, kJvDither, 1)
             << JvTSdiBlock({{4, 0x10}});
         QTest::newRow("pair 260 refused: 3 kept")
-            << QVariantMap{{"_audIn1ChPair", 260}} << With(kFactory, kPairs + 4, 3)
+            << QVariantMap{{"_audIn1ChPair", 260}} << With(kFactory, kJvPairs + 4, 3)
             << JvTSdiBlock({{28, 0xE7}});
         QTest::newRow("not a number refused: 3 kept")
             << QVariantMap{{"_outputAudioChannels", "lots"}} << With(kFactory, 15, 3)
@@ -104,7 +109,7 @@ private:
     Values loadStart() const override { return kEveryMaximum; }
 
     FailedRead failedRead() const override {
-        return {JvTSdiBlock({{0, 0x60}, {8, 0x10}}), With2(kFactory, 1, 3, kDelay, 16),
+        return {JvTSdiBlock({{0, 0x60}, {8, 0x10}}), With2(kFactory, 1, 3, kJvDelay, 16),
                 JvTSdiBlock({{0, 0xEF}}), BlockReadFault(SimFaultKind::Status, 0x01)};
     }
 
@@ -140,4 +145,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi, TestJvTSdi)
+} // namespace test_jv_t_sdi
+
 #include "test_jv_t_sdi.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_jv_t_sdi_status {
+
 namespace {
 
 // The rows give registers as "17=0E 35=64" (decimal register, hex value).
@@ -78,7 +80,7 @@ private slots:
         AddStatusRow("depth caption set", "imageHdBaseTBitDepth", "34=40 35=40", With(f, 6, 2),
                      "10 Bit", "black");
         AddStatusRow("output range Full", "outputColorRange", "35=C0", f, "Full", "blue");
-        AddStatusRow("dither, in black", "outputColorDither", "35=40", With(f, kDither, 1), "On",
+        AddStatusRow("dither, in black", "outputColorDither", "35=40", With(f, kJvDither, 1), "On",
                      "black");
     }
     void labels() { VerifyStatusField(kLabels, Decode); }
@@ -86,7 +88,7 @@ private slots:
     void plainTexts_data() {
         AddStatusColumns(false);
         const Values f = kFactory;
-        AddStatusTextRow("dither", "imageDither", "", With(f, kDither, 1), "Dither:On");
+        AddStatusTextRow("dither", "imageDither", "", With(f, kJvDither, 1), "Dither:On");
         AddStatusTextRow("lamp amber", "ledIcon", "46=03", f, ":/media/images/ledamberright.png");
         AddStatusTextRow("lamp off", "ledIcon", "46=00", f, ":/media/images/ledoffright.png");
         AddStatusTextRow("lamp green", "ledIcon", "46=01", f, ":/media/images/ledgreenright.png");
@@ -104,4 +106,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi_status, TestJvTSdiStatus)
+} // namespace test_jv_t_sdi_status
+
 #include "test_jv_t_sdi_status.moc"

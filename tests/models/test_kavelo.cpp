@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_kavelo {
+
 class TestKavelo : public ModelTest<Kavelo> {
     Q_OBJECT
 
@@ -163,4 +165,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_kavelo, TestKavelo)
+} // namespace test_kavelo
+
 #include "test_kavelo.moc"

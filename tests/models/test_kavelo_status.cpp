@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_kavelo_status {
+
 namespace {
 
 // The rows give registers as "17=0C 27=60" (decimal register, hex value).
@@ -258,4 +260,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_kavelo_status, TestKaveloStatus)
+} // namespace test_kavelo_status
+
 #include "test_kavelo_status.moc"

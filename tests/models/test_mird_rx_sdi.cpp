@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_mird_rx_sdi {
+
 namespace {
 
 // Every setting at its largest item, the down-conversion off (the factory reset keeps it).
@@ -173,4 +175,6 @@ void TestMirdRxSdi::presetWithoutDownconvertKeepsIt() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_mird_rx_sdi, TestMirdRxSdi)
+} // namespace test_mird_rx_sdi
+
 #include "test_mird_rx_sdi.moc"

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+namespace test_mird_rx_sdi_status {
+
 namespace {
 
 MirdRxSdiStatus Describe(const QString& registers, const Values& settings) {
@@ -412,4 +414,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_mird_rx_sdi_status, TestMirdRxSdiStatus)
+} // namespace test_mird_rx_sdi_status
+
 #include "test_mird_rx_sdi_status.moc"

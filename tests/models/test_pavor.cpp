@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_pavor {
+
 namespace {
 
 // Every setting at a value of its own, but no bit run at its widest.
@@ -165,4 +167,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_pavor, TestPavor)
+} // namespace test_pavor
+
 #include "test_pavor.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_pavor_status {
+
 namespace {
 
 // The rows give registers as "17=0C 35=40" (decimal register=hex value, others 0).
@@ -273,4 +275,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_pavor_status, TestPavorStatus)
+} // namespace test_pavor_status
+
 #include "test_pavor_status.moc"

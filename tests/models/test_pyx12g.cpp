@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace test_pyx12g {
+
 namespace {
 
 using M = CPyx12G;
@@ -203,4 +205,6 @@ private slots:
 };
 
 DALVOR_TEST_GUILESS_MAIN(test_pyx12g, TestPyx12G)
+} // namespace test_pyx12g
+
 #include "test_pyx12g.moc"

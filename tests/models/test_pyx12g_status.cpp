@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_pyx12g_status {
+
 namespace {
 
 // The texts of the display for registers written "16=80 31=05", with a new model's settings.
@@ -307,4 +309,6 @@ private slots:
 };
 
 DALVOR_TEST_GUILESS_MAIN(test_pyx12g_status, TestPyx12GStatus)
+} // namespace test_pyx12g_status
+
 #include "test_pyx12g_status.moc"

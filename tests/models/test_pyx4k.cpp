@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_pyx4k {
+
 namespace {
 
 const Values kEveryMaximum = {2, 3, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 18};
@@ -153,4 +155,6 @@ void TestPyx4k::cieDiagramFlag() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_pyx4k, TestPyx4k)
+} // namespace test_pyx4k
+
 #include "test_pyx4k.moc"

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+namespace test_pyx4k_status {
+
 namespace {
 
 // The settings the display compares with, in the model's declaration order (all "Auto").
@@ -360,4 +362,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_pyx4k_status, TestPyx4kStatus)
+} // namespace test_pyx4k_status
+
 #include "test_pyx4k_status.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_pyx_plus {
+
 namespace {
 
 // Every one-bit audio flag set, channel map 3, PsF on, level B, RGB range Full.
@@ -209,4 +211,6 @@ void TestPyxPlus::selectAudio() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_pyx_plus, TestPyxPlus)
+} // namespace test_pyx_plus
+
 #include "test_pyx_plus.moc"

@@ -7,8 +7,9 @@
 
 #include <QtTest>
 
+namespace test_pyx_plus_status {} // namespace test_pyx_plus_status
 Q_DECLARE_METATYPE(PyxModel)
-
+namespace test_pyx_plus_status {
 namespace {
 
 const QString kLedOff = ":/media/images/ledoff.png";
@@ -236,4 +237,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_pyx_plus_status, TestPyxPlusStatus)
+} // namespace test_pyx_plus_status
+
 #include "test_pyx_plus_status.moc"

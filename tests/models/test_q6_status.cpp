@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_q6_status {
+
 namespace {
 
 // The rows give registers as "3=A5 7=63" (number=hex value).
@@ -584,4 +586,6 @@ void TestQ6Status::settingTexts() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_q6_status, TestQ6Status)
+} // namespace test_q6_status
+
 #include "test_q6_status.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_q6analog {
+
 namespace {
 
 const auto B = Q6AnalogBlock;
@@ -77,4 +79,6 @@ private:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_q6analog, TestQ6Analog)
+} // namespace test_q6analog
+
 #include "test_q6analog.moc"

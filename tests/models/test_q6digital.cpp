@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_q6digital {
+
 namespace {
 
 const auto B = Q6DigitalBlock;
@@ -85,4 +87,6 @@ private:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_q6digital, TestQ6Digital)
+} // namespace test_q6digital
+
 #include "test_q6digital.moc"

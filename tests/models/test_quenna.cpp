@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_quenna {
+
 class TestQuenna : public ModelTest<CQuenna> {
     Q_OBJECT
 
@@ -137,4 +139,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_quenna, TestQuenna)
+} // namespace test_quenna
+
 #include "test_quenna.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_quenna_status {
+
 namespace {
 
 // The rows give registers as "10=C0 11=01".
@@ -321,4 +323,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_quenna_status, TestQuennaStatus)
+} // namespace test_quenna_status
+
 #include "test_quenna_status.moc"

@@ -5,8 +5,9 @@
 
 #include <QtTest>
 
+namespace test_qum {} // namespace test_qum
 Q_DECLARE_METATYPE(const MenuMap*)
-
+namespace test_qum {
 namespace {
 
 // Every field at the top of its bits.
@@ -185,5 +186,7 @@ int test_qum_main(int argc, char* argv[]) {
     failed += QTest::qExec(&menus, argc, argv);
     return failed;
 }
+
+} // namespace test_qum
 
 #include "test_qum.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_qum_status {
+
 namespace {
 
 // The rows give registers as "10=C2 11=01" (number=hex value).
@@ -440,4 +442,6 @@ void TestQumStatus::memoryFigures() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_qum_status, TestQumStatus)
+} // namespace test_qum_status
+
 #include "test_qum_status.moc"

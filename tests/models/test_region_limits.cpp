@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QtTest>
 
+namespace test_region_limits {
+
 class TestRegionLimits : public QObject {
     Q_OBJECT
 private slots:
@@ -72,4 +74,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_region_limits, TestRegionLimits)
+} // namespace test_region_limits
+
 #include "test_region_limits.moc"

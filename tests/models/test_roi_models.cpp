@@ -14,6 +14,8 @@
 
 #include <type_traits>
 
+namespace test_roi_models {
+
 namespace {
 
 // What the shared checks need to know of a model.
@@ -784,4 +786,6 @@ void TestRoiModels::constraintCodes() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_roi_models, TestRoiModels)
+} // namespace test_roi_models
+
 #include "test_roi_models.moc"

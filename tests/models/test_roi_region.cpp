@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_roi_region {
+
 class TestRoiRegion : public QObject {
     Q_OBJECT
 
@@ -324,4 +326,6 @@ void TestRoiRegion::matteMatrix() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_roi_region, TestRoiRegion)
+} // namespace test_roi_region
+
 #include "test_roi_region.moc"

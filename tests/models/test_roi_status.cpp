@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+namespace test_roi_status {
+
 namespace {
 
 // What the rig reads of a model's decoded status.
@@ -472,4 +474,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_roi_status, TestRoiStatus)
+} // namespace test_roi_status
+
 #include "test_roi_status.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_sarn {
+
 class TestSarn : public ModelTest<CSARN> {
     Q_OBJECT
 
@@ -230,4 +232,6 @@ void TestSarn::gate() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_sarn, TestSarn)
+} // namespace test_sarn
+
 #include "test_sarn.moc"

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+namespace test_sarn_status {
+
 namespace {
 
 const QString kMicro = QString(QChar(0x00B5)) + "s";
@@ -299,4 +301,6 @@ void TestSarnStatus::widgetControlReadFails() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_sarn_status, TestSarnStatus)
+} // namespace test_sarn_status
+
 #include "test_sarn_status.moc"

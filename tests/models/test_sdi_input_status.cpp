@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace test_sdi_input_status {
+
 namespace {
 
 using CodeText = std::function<QString(unsigned)>;
@@ -91,4 +93,6 @@ void TestSdiInputStatus::audioCaption() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_sdi_input_status, TestSdiInputStatus)
+} // namespace test_sdi_input_status
+
 #include "test_sdi_input_status.moc"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_settings_block {
+
 namespace {
 
 // A 6-byte block (bit 7 .. bit 0; "-" written as 0, ignored when read; "c" carried as read):
@@ -826,4 +828,6 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_settings_block, TestSettingsBlock)
+} // namespace test_settings_block
+
 #include "test_settings_block.moc"

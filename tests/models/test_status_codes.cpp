@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_status_codes {
+
 namespace {
 
 const QString k2 = "  "; // the two blanks before a 3G level suffix
@@ -186,4 +188,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_status_codes, TestStatusCodes)
+} // namespace test_status_codes
+
 #include "test_status_codes.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_tovo {
+
 class TestTovo : public ModelTest<CTOVO> {
     Q_OBJECT
 
@@ -192,4 +194,6 @@ void TestTovo::gate() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_tovo, TestTovo)
+} // namespace test_tovo
+
 #include "test_tovo.moc"

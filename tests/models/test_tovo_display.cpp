@@ -8,8 +8,9 @@
 
 #include <functional>
 
+namespace test_tovo_display {} // namespace test_tovo_display
 Q_DECLARE_METATYPE(StatusText)
-
+namespace test_tovo_display {
 namespace {
 
 const QString kMicro = QString(QChar(0x00B5)) + "s";
@@ -870,4 +871,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_tovo_display, TestTovoDisplay)
+} // namespace test_tovo_display
+
 #include "test_tovo_display.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_tovo_full {
+
 class TestTovoFull : public ModelTest<CTOVOFull> {
     Q_OBJECT
 
@@ -143,4 +145,6 @@ void TestTovoFull::failedProbeKeepsWritesBack() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_tovo_full, TestTovoFull)
+} // namespace test_tovo_full
+
 #include "test_tovo_full.moc"

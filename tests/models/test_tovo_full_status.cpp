@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace test_tovo_full_status {
+
 class TestTovoFullStatus : public QObject {
     Q_OBJECT
 
@@ -22,8 +24,9 @@ private slots:
 };
 
 using Getter = std::function<int(const CTOVOFull&)>;
-Q_DECLARE_METATYPE(Getter)
-
+} // namespace test_tovo_full_status
+Q_DECLARE_METATYPE(test_tovo_full_status::Getter)
+namespace test_tovo_full_status {
 // One register's code against the getters of its fields.
 void TestTovoFullStatus::decode_data() {
     QTest::addColumn<int>("reg");
@@ -158,4 +161,6 @@ void TestTovoFullStatus::checksumWordReadFails() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_tovo_full_status, TestTovoFullStatus)
+} // namespace test_tovo_full_status
+
 #include "test_tovo_full_status.moc"

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace test_tovo_status {
+
 namespace {
 
 TovoStatus Parse(QByteArray image) {
@@ -292,4 +294,6 @@ void TestTovoStatus::widgetControlReadFails() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_tovo_status, TestTovoStatus)
+} // namespace test_tovo_status
+
 #include "test_tovo_status.moc"

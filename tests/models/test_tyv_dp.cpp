@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_tyv_dp {
+
 namespace {
 
 // The converter's block with the factory settings, addresses 3 to 44; the stored format is zero.
@@ -239,4 +241,6 @@ void TestTyvDp::presets() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_tyv_dp, TestTyvDp)
+} // namespace test_tyv_dp
+
 #include "test_tyv_dp.moc"

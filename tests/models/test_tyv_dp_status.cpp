@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_tyv_dp_status {
+
 class TestTyvDpStatus : public QObject {
     Q_OBJECT
 
@@ -82,4 +84,6 @@ void TestTyvDpStatus::edidName() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_tyv_dp_status, TestTyvDpStatus)
+} // namespace test_tyv_dp_status
+
 #include "test_tyv_dp_status.moc"

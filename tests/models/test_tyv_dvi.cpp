@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+namespace test_tyv_dvi {
+
 namespace {
 
 // Configuration addresses first .. last as the model packs them.
@@ -158,4 +160,6 @@ void TestTyvDvi::address25AsRead() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_tyv_dvi, TestTyvDvi)
+} // namespace test_tyv_dvi
+
 #include "test_tyv_dvi.moc"

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+namespace test_tyv_hdmi {
+
 namespace {
 
 // The converter's block with the factory settings, addresses 3 to 44; the stored format and
@@ -301,4 +303,6 @@ void TestTyvHdmi::presetRotated180() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_tyv_hdmi, TestTyvHdmi)
+} // namespace test_tyv_hdmi
+
 #include "test_tyv_hdmi.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_tyv_hdmi_status {
+
 class TestTyvHdmiStatus : public QObject {
     Q_OBJECT
 
@@ -82,4 +84,6 @@ void TestTyvHdmiStatus::dviRow() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_tyv_hdmi_status, TestTyvHdmiStatus)
+} // namespace test_tyv_hdmi_status
+
 #include "test_tyv_hdmi_status.moc"

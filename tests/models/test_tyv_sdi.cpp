@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_tyv_sdi {
+
 namespace {
 
 // Addresses 3 to 45 with the factory settings and a zero stored timing.
@@ -230,4 +232,6 @@ void TestTyvSdi::presetLoads() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_tyv_sdi, TestTyvSdi)
+} // namespace test_tyv_sdi
+
 #include "test_tyv_sdi.moc"

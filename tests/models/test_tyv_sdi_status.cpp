@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_tyv_sdi_status {
+
 namespace {
 
 // Settings of a row: processing limit, rotation, frame delay, H flip, V flip, frame-delay box.
@@ -198,4 +200,6 @@ void TestTyvSdiStatus::fpgaVersion() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_tyv_sdi_status, TestTyvSdiStatus)
+} // namespace test_tyv_sdi_status
+
 #include "test_tyv_sdi_status.moc"

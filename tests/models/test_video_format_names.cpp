@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QtTest>
 
+namespace test_video_format_names {
+
 namespace {
 
 const QString k2 = "  "; // the two blanks before a 3G level suffix
@@ -163,4 +165,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_video_format_names, TestVideoFormatNames)
+} // namespace test_video_format_names
+
 #include "test_video_format_names.moc"

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_vog {
+
 class TestVog : public ModelTest<CVog> {
     Q_OBJECT
 
@@ -94,4 +96,6 @@ private:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog, TestVog)
+} // namespace test_vog
+
 #include "test_vog.moc"

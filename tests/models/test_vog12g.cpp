@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+namespace test_vog12g {
+
 namespace {
 
 // Every setting at a value of its own (the switch-over priority left at 0, which the factory
@@ -239,4 +241,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog12g, TestVog12G)
+} // namespace test_vog12g
+
 #include "test_vog12g.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_vog12g_status {
+
 namespace {
 
 const StatusFields<Vog12GStatus> kLabels = {
@@ -478,4 +480,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog12g_status, TestVog12GStatus)
+} // namespace test_vog12g_status
+
 #include "test_vog12g_status.moc"

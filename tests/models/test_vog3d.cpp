@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_vog3d {
+
 class TestVog3d : public ModelTest<CVog3d> {
     Q_OBJECT
 
@@ -83,4 +85,6 @@ private:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog3d, TestVog3d)
+} // namespace test_vog3d
+
 #include "test_vog3d.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_vog3d_status {
+
 namespace {
 
 const QRect kHdmiRef(519, 94, 56, 30);
@@ -481,4 +483,6 @@ void TestVog3dStatus::flags() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_vog3d_status, TestVog3dStatus)
+} // namespace test_vog3d_status
+
 #include "test_vog3d_status.moc"

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace test_vog4k {
+
 namespace {
 
 using Setter = std::function<void(CVog4k&)>;
@@ -23,9 +25,11 @@ const Vog4kLineFacts kLine{kVog4kFactory, Vog4kBlock, 5, 5};
 
 } // namespace
 
-Q_DECLARE_METATYPE(Setter)
-Q_DECLARE_METATYPE(Getter)
-
+} // namespace test_vog4k
+Q_DECLARE_METATYPE(test_vog4k::Setter)
+namespace test_vog4k {} // namespace test_vog4k
+Q_DECLARE_METATYPE(test_vog4k::Getter)
+namespace test_vog4k {
 class TestVog4k : public ModelTest<CVog4k> {
     Q_OBJECT
 
@@ -240,4 +244,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog4k, TestVog4k)
+} // namespace test_vog4k
+
 #include "test_vog4k.moc"

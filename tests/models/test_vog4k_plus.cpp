@@ -7,12 +7,15 @@
 #include "test_main.h"
 #include "vog4k_line_settings.h"
 #include "vog4k_plus.h"
+#include "vog4k_plus_setup.h"
 
 #include <QtTest>
 
 #include <functional>
 #include <initializer_list>
 #include <utility>
+
+namespace test_vog4k_plus {
 
 namespace {
 
@@ -29,8 +32,6 @@ QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::function<void(CVog4kPlus&)>)
 
 class TestVog4kPlus : public QObject {
     Q_OBJECT
@@ -195,4 +196,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog4k_plus, TestVog4kPlus)
+} // namespace test_vog4k_plus
+
 #include "test_vog4k_plus.moc"

@@ -4,11 +4,14 @@
 #include "status_check.h"
 #include "test_main.h"
 #include "vog4k_plus.h"
+#include "vog4k_plus_setup.h"
 #include "vog4k_plus_status.h"
 
 #include <QtTest>
 
 #include <functional>
+
+namespace test_vog4k_plus_status {
 
 namespace {
 
@@ -75,8 +78,6 @@ Setup Depth12() {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestVog4kPlusStatus : public QObject {
     Q_OBJECT
@@ -247,4 +248,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog4k_plus_status, TestVog4kPlusStatus)
+} // namespace test_vog4k_plus_status
+
 #include "test_vog4k_plus_status.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_vog4k_status {
+
 namespace {
 
 // The rows give registers as "49=0C 67=40" (register=hex value, others 0).
@@ -229,4 +231,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog4k_status, TestVog4kStatus)
+} // namespace test_vog4k_status
+
 #include "test_vog4k_status.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_vog_plus {
+
 class TestVogPlus : public ModelTest<VogPlus> {
     Q_OBJECT
 
@@ -166,4 +168,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog_plus, TestVogPlus)
+} // namespace test_vog_plus
+
 #include "test_vog_plus.moc"

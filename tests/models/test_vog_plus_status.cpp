@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_vog_plus_status {
+
 namespace {
 
 // The rows give registers as "17=0E 35=64" (decimal register, hex value).
@@ -144,4 +146,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_vog_plus_status, TestVogPlusStatus)
+} // namespace test_vog_plus_status
+
 #include "test_vog_plus_status.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_vog_status {
+
 namespace {
 
 // The rows give registers 8 to 12 as hex text.
@@ -334,4 +336,6 @@ void TestVogStatus::codeEntryPastTableEnd() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_vog_status, TestVogStatus)
+} // namespace test_vog_status
+
 #include "test_vog_status.moc"

@@ -8,6 +8,8 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+namespace test_wem {
+
 namespace {
 
 // Every setting at its top value: 3 in the two-bit fields, 1 for SD, 15 for the four-bit ones.
@@ -133,5 +135,7 @@ int test_wem_main(int argc, char* argv[]) {
     failed += QTest::qExec(&line, argc, argv);
     return failed;
 }
+
+} // namespace test_wem
 
 #include "test_wem.moc"

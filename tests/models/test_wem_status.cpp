@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_wem_status {
+
 namespace {
 
 // The rows give registers as "13=06 15=80" (register=hex value, others 0).
@@ -440,4 +442,6 @@ void TestWemStatus::wem3Tables_data() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_wem_status, TestWemStatus)
+} // namespace test_wem_status
+
 #include "test_wem_status.moc"

@@ -7,6 +7,8 @@
 
 #include <map>
 
+namespace test_widget_window {
+
 namespace {
 
 // The writes as "FA=1A FB=00 ...".
@@ -152,4 +154,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_widget_window, TestWidgetWindow)
+} // namespace test_widget_window
+
 #include "test_widget_window.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_zun {
+
 namespace {
 
 // The converter's block with the factory settings, addresses 3 to 43; the stored format and
@@ -259,4 +261,6 @@ void TestZun::matteMatrix() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_zun, TestZun)
+} // namespace test_zun
+
 #include "test_zun.moc"

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace test_audio_offset_pair {
+
 namespace {
 
 constexpr int kOffsetByte = 8;
@@ -222,4 +224,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_audio_offset_pair, TestAudioOffsetPair)
+} // namespace test_audio_offset_pair
+
 #include "test_audio_offset_pair.moc"

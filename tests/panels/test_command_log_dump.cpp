@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_command_log_dump {
+
 namespace {
 
 // A host that keeps what it was asked to write and answers with a set result.
@@ -54,4 +56,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_command_log_dump, TestCommandLogDump)
+} // namespace test_command_log_dump
+
 #include "test_command_log_dump.moc"

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+namespace test_fpga_gate_panel {
+
 namespace {
 
 using Bench = PanelBench<C12gQxA, Embedder12gQxAPanel>;
@@ -134,4 +136,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_fpga_gate_panel, TestFpgaGatePanel)
+} // namespace test_fpga_gate_panel
+
 #include "test_fpga_gate_panel.moc"

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace test_panel_road {
+
 namespace {
 
 // A panel of two number controls over VOG-3G settings, on a form of its own.
@@ -309,4 +311,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_panel_road, TestPanelRoad)
+} // namespace test_panel_road
+
 #include "test_panel_road.moc"

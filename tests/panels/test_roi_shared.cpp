@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QtTest>
 
+namespace test_roi_shared {
+
 class TestRoiShared : public QObject {
     Q_OBJECT
 
@@ -150,4 +152,6 @@ void TestRoiShared::pickerWarning() {
 }
 
 DALVOR_TEST_MAIN(test_roi_shared, TestRoiShared)
+} // namespace test_roi_shared
+
 #include "test_roi_shared.moc"

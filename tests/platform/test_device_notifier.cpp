@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace test_device_notifier {
+
 namespace {
 
 // An event stream of our own: a pipe that becomes readable when events are pushed.
@@ -373,4 +375,6 @@ void TestDeviceNotifier::dispatchNullRefcon() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_device_notifier, TestDeviceNotifier)
+} // namespace test_device_notifier
+
 #include "test_device_notifier.moc"

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace test_mac_if {
+
 namespace {
 
 // Sets the process run mode for one test and puts the default back afterwards.
@@ -283,4 +285,6 @@ void TestMacIF::engineReachesSimulatorThroughExtraPorts() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_mac_if, TestMacIF)
+} // namespace test_mac_if
+
 #include "test_mac_if.moc"

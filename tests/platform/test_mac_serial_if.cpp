@@ -14,6 +14,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace test_mac_serial_if {
+
 namespace {
 
 QStringList* sMessages = nullptr;
@@ -313,4 +315,6 @@ void TestMacSerialIF::siblingKeepsTheList() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_mac_serial_if, TestMacSerialIF)
+} // namespace test_mac_serial_if
+
 #include "test_mac_serial_if.moc"

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+namespace test_resource_folder {
+
 class TestResourceFolder : public QObject {
     Q_OBJECT
 
@@ -99,4 +101,6 @@ void TestResourceFolder::version() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_resource_folder, TestResourceFolder)
+} // namespace test_resource_folder
+
 #include "test_resource_folder.moc"

@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QtTest>
 
+namespace test_serial_devices {} // namespace test_serial_devices
 Q_DECLARE_METATYPE(QVector<TtyDeviceRecord>)
-
+namespace test_serial_devices {
 class TestSerialDevices : public QObject {
     Q_OBJECT
 
@@ -104,4 +105,6 @@ void TestSerialDevices::systemEnumeration() {
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_serial_devices, TestSerialDevices)
+} // namespace test_serial_devices
+
 #include "test_serial_devices.moc"

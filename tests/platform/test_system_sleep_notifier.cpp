@@ -10,6 +10,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace test_system_sleep_notifier {
+
 namespace {
 const char* const kService = "org.freedesktop.login1";
 const char* const kPath = "/org/freedesktop/login1";
@@ -257,4 +259,6 @@ void TestSystemSleepNotifier::noBus() {
 }
 
 DALVOR_TEST_GUILESS_MAIN(test_system_sleep_notifier, TestSystemSleepNotifier)
+} // namespace test_system_sleep_notifier
+
 #include "test_system_sleep_notifier.moc"

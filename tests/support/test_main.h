@@ -1,5 +1,6 @@
 // Entry points of the test sources that share one test executable: each source defines
-// <name>_main, and the executable's generated main runs the one its first argument names.
+// <name>::<name>_main (the source's code is all in namespace <name>: several sources compile as
+// one unit), and the executable's generated main runs the one its first argument names.
 // These stand where QTEST_MAIN, QTEST_GUILESS_MAIN and QTEST_APPLESS_MAIN would, with the same
 // application object as each.
 #pragma once

@@ -14,6 +14,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace test_converter_sim {
+
 namespace {
 
 QByteArray hex(const char* text) {
@@ -689,4 +691,6 @@ private slots:
 };
 
 DALVOR_TEST_APPLESS_MAIN(test_converter_sim, TestConverterSim)
+} // namespace test_converter_sim
+
 #include "test_converter_sim.moc"

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_gamut_plot_widget {
+
 namespace {
 
 // Counts the paint events a widget receives.
@@ -143,4 +145,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_gamut_plot_widget, TestGamutPlotWidget)
+} // namespace test_gamut_plot_widget
+
 #include "test_gamut_plot_widget.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_matrix_screen_proxy {
+
 class TestMatrixScreenProxy : public QObject {
     Q_OBJECT
 private slots:
@@ -172,4 +174,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_matrix_screen_proxy, TestMatrixScreenProxy)
+} // namespace test_matrix_screen_proxy
+
 #include "test_matrix_screen_proxy.moc"

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+namespace test_number_entry {
+
 class TestNumberEntry : public QObject {
     Q_OBJECT
 private slots:
@@ -79,4 +81,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_number_entry, TestNumberEntry)
+} // namespace test_number_entry
+
 #include "test_number_entry.moc"

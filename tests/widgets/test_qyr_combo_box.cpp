@@ -7,6 +7,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+namespace test_qyr_combo_box {
+
 namespace {
 
 // "Auto", "HDMI", "DVI": a setting of three values.
@@ -101,4 +103,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_qyr_combo_box, TestQyrComboBox)
+} // namespace test_qyr_combo_box
+
 #include "test_qyr_combo_box.moc"

@@ -6,8 +6,9 @@
 
 #include <memory>
 
+namespace test_screen_proxy {} // namespace test_screen_proxy
 Q_DECLARE_METATYPE(RoiHitType)
-
+namespace test_screen_proxy {
 namespace {
 
 // A 1920 x 1200 screen in a 320 x 180 frame: 288 x 180 view pixels, both scales 0.15.
@@ -535,4 +536,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_screen_proxy, TestScreenProxy)
+} // namespace test_screen_proxy
+
 #include "test_screen_proxy.moc"

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QtTest>
 
+namespace test_status_widgets {
+
 namespace {
 
 const QString k2 = "  "; // the two blanks before a 3G level suffix
@@ -211,4 +213,6 @@ private slots:
 };
 
 DALVOR_TEST_MAIN(test_status_widgets, TestStatusWidgets)
+} // namespace test_status_widgets
+
 #include "test_status_widgets.moc"
