@@ -187,7 +187,7 @@ private slots:
     void outputFormatLimitsTheDelays() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvSdiUi& ui = rig.Ui();
         Choose(ui.mOutVideoFormatComboBox, "1920x1080i25");
         QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x05);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, wait);
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mAudioHdmiOutMapComboBox, index);
         QCOMPARE(int(rig.Model().GetHdmiAudioSelect()), select);
         QCOMPARE(int(rig.Model().GetHdmiAudioChannelRange()), range);
@@ -240,7 +240,7 @@ private slots:
     void sdiOutLargerThanTheInput() {
         Rig rig(0x11, k525i);
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         QString text;
         OnNextDialog<QMessageBox> accept([&text](QMessageBox& box) {
             text = box.text();
@@ -259,7 +259,7 @@ private slots:
     void regionControls() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         TyvSdiPanel& panel = rig.Panel();
         QComboBox* selection = rig.Ui().mInConstraintsComboBox;
         QComboBox* aspects = rig.Ui().mInFixedAspectsComboBox;
@@ -309,7 +309,7 @@ private slots:
         QFETCH(QRect, out);
         Rig rig(0x11, Input{quint8(status), input.width(), input.height()});
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mOutVideoFormatComboBox, format);
         rig.SetInputRegion(region);
         rig.OpenThrottles();
@@ -323,7 +323,7 @@ private slots:
     void dragReleaseAndDeferredFit() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         ScreenProxy& view = *rig.Panel().InView();
         const QRect start(100, 100, 800, 450);
         rig.SetInputRegion(start);
@@ -348,7 +348,7 @@ private slots:
     void matteCancelRestoresTheStoredBytes() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         CTyvSdi& m = rig.Model();
         const unsigned char y = 235, cb = 16, cr = 16;
         unsigned char r = 0, g = 0, b = 0, y2 = 0, cb2 = 0, cr2 = 0;
@@ -373,7 +373,7 @@ private slots:
     void failedStatusReadShowsUnknown() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvSdiUi& ui = rig.Ui();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ShowStatus(*rig.window);
@@ -391,7 +391,7 @@ private slots:
     void firstRefreshAfterAFailedStatusRead() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         TyvSdiPanel& panel = rig.Panel();
         rig.window->TerminateUi();
         panel.Update();
@@ -408,7 +408,7 @@ private slots:
     void inputOverTheRateIsNoInputChange() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         rig.SetRegister(63, 0x80);
         for (int i = 0; i < 3; ++i)
             ShowStatus(*rig.window);
