@@ -94,8 +94,9 @@ public:
         return idle;
     }
     // As Settle, but a pending configuration write goes as soon as the link has written what
-    // came before it, rather than at the end of the panel's wait: for the tests that do not
-    // check that wait.
+    // came before it and the status poll that the panel's wait would have let run has read
+    // the converter (the first refresh waits for it), rather than at the end of that wait: for
+    // the tests that do not check the wait.
     bool SettleNow() {
         QTimer* timer = Panel().ConfigTimer();
         const auto quiet = [this, timer] {
@@ -105,7 +106,8 @@ public:
                     return false;
                 if (!timer->isActive())
                     return true;
-                if (!TimeOutNow(timer))
+                ShowStatus(*window);
+                if (timer->isActive() && !TimeOutNow(timer))
                     return false;
             }
             return false;
