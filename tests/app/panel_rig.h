@@ -57,7 +57,7 @@ template <class Rig>
 void CheckLiveSizeFromThePoll(Rig& rig, quint32 widthHigh, quint32 heightLow) {
     QVERIFY(rig.Start());
     ShowStatus(*rig.window);
-    QVERIFY(rig.Settle());
+    QVERIFY(rig.SettleNow());
     rig.sim.setRegisters(kInterfaceSPIControl, 0, widthHigh, QByteArray::fromHex("F500"));
     rig.sim.setRegisters(kInterfaceSPIControl, 0, heightLow, QByteArray::fromHex("D02F"));
     ShowStatus(*rig.window);

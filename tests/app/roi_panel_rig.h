@@ -93,6 +93,48 @@ public:
         sim.clearRecord();
         return idle;
     }
+    // As Settle, but a pending configuration write goes as soon as the link has written what
+    // came before it and the status poll that the panel's wait would have let run has read
+    // the converter (the first refresh waits for it), rather than at the end of that wait: for
+    // the tests that do not check the wait.
+    bool SettleNow() {
+        QTimer* timer = Panel().ConfigTimer();
+        const auto quiet = [this, timer] {
+            // A write's completion may start the timer again: a few rounds at most.
+            for (int round = 0; round < 10; ++round) {
+                if (!QTest::qWaitFor([this] { return LinkFree(); }, 15000))
+                    return false;
+                if (!timer->isActive())
+                    return true;
+                ShowStatus(*window);
+                if (timer->isActive() && !TimeOutNow(timer))
+                    return false;
+            }
+            return false;
+        };
+        bool idle = quiet();
+        QTest::qWait(50);
+        idle = idle && quiet();
+        sim.clearRecord();
+        return idle;
+    }
+    // The pending time-out of a panel timer now, from the event loop as at the end of its
+    // wait; the timer keeps the interval the program gave it (where the window arms it again,
+    // while the models are the link's, that interval). False when it did not time out.
+    static bool TimeOutNow(QTimer* timer) {
+        const int interval = timer->interval();
+        bool fired = false;
+        const QMetaObject::Connection seen =
+            QObject::connect(timer, &QTimer::timeout, [&fired] { fired = true; });
+        timer->start(0);
+        const bool timedOut = QTest::qWaitFor([&fired] { return fired; }, 15000);
+        QObject::disconnect(seen);
+        if (!timer->isActive())
+            timer->setInterval(interval);
+        else if (timer->interval() == 0)
+            timer->start(interval);
+        return timedOut;
+    }
     // Lets the link write what the panel asked for, without waiting for the configuration
     // timer; the requests stay recorded.
     bool Drain() {
@@ -250,7 +292,7 @@ inline QRect RoiOf(const ScreenProxy& v) {
 template <class Rig>
 void CheckAutoQuestionOnThePress(Rig& rig, const char* question) {
     QVERIFY(rig.Start());
-    QVERIFY(rig.Settle());
+    QVERIFY(rig.SettleNow());
     if (rig.Form().mInConstraintsComboBox->currentIndex() != 0)
         panel_rig::Choose(rig.Form().mInConstraintsComboBox, 0);
     CheckAutoQuestion(rig.Panel(), question);
@@ -267,7 +309,7 @@ void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
     QVERIFY(rig.Start());
     if (rig.Form().mInConstraintsComboBox->currentIndex() != 1)
         panel_rig::Choose(rig.Form().mInConstraintsComboBox, 1);
-    QVERIFY(rig.Settle());
+    QVERIFY(rig.SettleNow());
     ScreenProxy& view = *rig.Panel().InView();
     const QRect start = rig.InputRegion();
     // No event loop between the steps, so no throttle timer fires.
@@ -317,7 +359,7 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
     // "Variable": the views and the region spin boxes take edits.
     if (rig.Form().mInConstraintsComboBox->currentIndex() != 1)
         panel_rig::Choose(rig.Form().mInConstraintsComboBox, 1);
-    QVERIFY(rig.Settle());
+    QVERIFY(rig.SettleNow());
     CCmdEngine& engine = *rig.window->Engine();
     const unsigned int before = engine.GuiThreadExchanges();
     const QRect start = rig.InputRegion();
@@ -390,7 +432,7 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
         ShowStatus(*rig.window);
         QVERIFY(rig.Drain());
     }
-    QVERIFY(rig.Settle());
+    QVERIFY(rig.SettleNow());
     QCOMPARE(engine.GuiThreadExchanges(), before);
 }
 
@@ -399,7 +441,7 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
 template <class Rig>
 void CheckConfigTimerStopsWithThePanel(Rig& rig, const std::function<void()>& edit) {
     QVERIFY(rig.Start());
-    QVERIFY(rig.Settle());
+    QVERIFY(rig.SettleNow());
     edit();
     QVERIFY(rig.Panel().ConfigTimer()->isActive());
     rig.window->TerminateUi();

@@ -112,7 +112,7 @@ private slots:
     void editRoad() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvDpUi& ui = rig.Ui();
         Choose(ui.mSmpteRangeComboBox, 1);
         Choose(ui.mMuteBlackComboBox, 1);
@@ -140,7 +140,7 @@ private slots:
         QFETCH(int, bit);
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvDpUi& ui = rig.Ui();
         Choose(edid ? ui.mEdidSelectComboBox : ui.mAudioDpInputSelectComboBox, 1);
         QCOMPARE(rig.Requests(kWriteBlock), 1);
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QString, caption);
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mAudioInputSelectComboBox, index);
         QCOMPARE(int(rig.Model().GetConfigByte(39)) & 0xC4, a39);
         QCOMPARE(rig.Register(39) & 0xC4, a39);
@@ -181,7 +181,7 @@ private slots:
     void delaysInTens() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvDpUi& ui = rig.Ui();
         QCOMPARE(ui.mOutHDelaySpinner->maximum(), 2190); // 1080i29.97
         QCOMPARE(ui.mOutHDelaySlider->maximum(), 219);
@@ -213,7 +213,7 @@ private slots:
     void secondEditSticks() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvDpUi& ui = rig.Ui();
         CheckSecondEditSticks(
             rig, [&ui] { emit ui.mOutHDelaySpinner->valueChanged(300); },
@@ -230,7 +230,7 @@ private slots:
     void leavingAutoSticks() {
         Rig rig(0x00); // Auto
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvDpUi& ui = rig.Ui();
         CheckSecondEditSticks(
             rig, [&ui] { emit ui.mOutHDelaySpinner->valueChanged(300); },

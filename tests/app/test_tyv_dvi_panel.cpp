@@ -124,7 +124,7 @@ private slots:
     void genlockToTheInput() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mOutGenlockComboBox, 3);
         QCOMPARE(int(rig.Model().GetGenLockSelect()), int(CTyvDvi::kGenlockInput));
         QCOMPARE((rig.Register(20) >> 1) & 3, 1);
@@ -136,7 +136,7 @@ private slots:
     void refreshWritesTheBlockOnce() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         rig.Panel().Update();
         QVERIFY(rig.Drain());
         QCOMPARE(rig.Requests(kDirectWrite), 2); // the block, then address 23
@@ -160,7 +160,7 @@ private slots:
         QFETCH(int, selectionByte);
         Rig rig(selectionByte);
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvDviUi& ui = rig.Ui();
         emit rig.Panel().OutView()->MouseDown();
         QVERIFY(!ui.mOutScreeProxyInfo->isHidden());
@@ -180,7 +180,7 @@ private slots:
     void fixedSizeLargerThanTheInput() {
         Rig rig(0x11, QSize(1280, 1024));
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         QString text;
         QTimer::singleShot(0, [&text] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -199,7 +199,7 @@ private slots:
     void ownNamesAndObjects() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         rig.Panel().SelectRoiConstraints(2, 1, 0, true);
         rig.Panel().SelectRoiFit(2, true); // runs once the fit throttle reopens
         QTest::qWait(100);
@@ -240,7 +240,7 @@ private slots:
     void indicesOutsideTheMenus() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         TyvDviPanel& p = rig.Panel();
         const CTyvDvi& m = rig.Model();
         Choose(rig.Ui().mOutGenlockComboBox, 2); // "Ref In"

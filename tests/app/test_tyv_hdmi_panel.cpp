@@ -121,7 +121,7 @@ private slots:
     void outputFormatAndGenlockCodes() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvHdmiUi& ui = rig.Ui();
         Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("720p50"));
         // A choice made while a status poll holds the model is stored once the poll ends.
@@ -143,7 +143,7 @@ private slots:
     void secondEditSticks() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvHdmiUi& ui = rig.Ui();
         QComboBox* genlock = ui.mOutGenlockComboBox;
         CheckSecondEditSticks(
@@ -161,7 +161,7 @@ private slots:
     void delayLimits() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvHdmiUi& ui = rig.Ui();
         Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("1080p30"));
         rig.Panel().SelectOutHDelay(3000);
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, code);
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mEDIDFormatComboBox, index);
         QCOMPARE(int(rig.Model().GetEDIDFormat()), code);
         QCOMPARE(rig.Register(42) & 0x1F, code);
@@ -208,7 +208,7 @@ private slots:
         QFETCH(int, a39);
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mAudioInputSelectComboBox, index);
         QCOMPARE(int(rig.Model().GetConfigByte(39)), a39);
         QCOMPARE(rig.Register(39), a39);
@@ -243,7 +243,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         ShowStatus(*rig.window);
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 60, width);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 65, height);
         ShowStatus(*rig.window);
@@ -262,7 +262,7 @@ private slots:
     void fitCodeOutsideTheMenu() {
         Rig rig(0x70); // Auto, fit 7
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvHdmiUi& ui = rig.Ui();
         QCOMPARE(ui.mOutFitComboBox->currentIndex(), 0);
         QCOMPARE(ui.mOutFitComboBox->toolTip(), TyvFitTooltips()[0]);

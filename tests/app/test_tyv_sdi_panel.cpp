@@ -189,7 +189,7 @@ private slots:
     void outputFormatLimitsTheDelays() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvSdiUi& ui = rig.Ui();
         Choose(ui.mOutVideoFormatComboBox, "1920x1080i25");
         QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x05);
@@ -221,7 +221,7 @@ private slots:
         QFETCH(int, wait);
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mAudioHdmiOutMapComboBox, index);
         QCOMPARE(int(rig.Model().GetHdmiAudioSelect()), select);
         QCOMPARE(int(rig.Model().GetHdmiAudioChannelRange()), range);
@@ -242,7 +242,7 @@ private slots:
     void sdiOutLargerThanTheInput() {
         Rig rig(0x11, k525i);
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         QString text;
         OnNextDialog<QMessageBox> accept([&text](QMessageBox& box) {
             text = box.text();
@@ -261,7 +261,7 @@ private slots:
     void regionControls() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         TyvSdiPanel& panel = rig.Panel();
         QComboBox* selection = rig.Ui().mInConstraintsComboBox;
         QComboBox* aspects = rig.Ui().mInFixedAspectsComboBox;
@@ -311,7 +311,7 @@ private slots:
         QFETCH(QRect, out);
         Rig rig(0x11, Input{quint8(status), input.width(), input.height()});
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mOutVideoFormatComboBox, format);
         rig.SetInputRegion(region);
         rig.OpenThrottles();
@@ -325,7 +325,7 @@ private slots:
     void dragReleaseAndDeferredFit() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         ScreenProxy& view = *rig.Panel().InView();
         const QRect start(100, 100, 800, 450);
         rig.SetInputRegion(start);
@@ -350,7 +350,7 @@ private slots:
     void matteCancelRestoresTheStoredBytes() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         CTyvSdi& m = rig.Model();
         const unsigned char y = 235, cb = 16, cr = 16;
         unsigned char r = 0, g = 0, b = 0, y2 = 0, cb2 = 0, cr2 = 0;
@@ -375,7 +375,7 @@ private slots:
     void failedStatusReadShowsUnknown() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_TyvSdiUi& ui = rig.Ui();
         rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
         ShowStatus(*rig.window);
@@ -393,7 +393,7 @@ private slots:
     void firstRefreshAfterAFailedStatusRead() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         TyvSdiPanel& panel = rig.Panel();
         rig.window->TerminateUi();
         panel.Update();
@@ -410,7 +410,7 @@ private slots:
     void inputOverTheRateIsNoInputChange() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         rig.SetRegister(63, 0x80);
         for (int i = 0; i < 3; ++i)
             ShowStatus(*rig.window);

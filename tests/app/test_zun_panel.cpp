@@ -133,7 +133,7 @@ private slots:
     void editStream() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_ZunUi& ui = rig.Ui();
         Choose(ui.mSmpteRangeComboBox, 1);
         // The configuration wait counts from the edit, which comes after the converter's last
@@ -232,7 +232,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         Choose(rig.Ui().mInConstraintsComboBox, 1); // Variable
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         ScreenProxy& view = *rig.Panel().InView();
         const QRect start = RoiOf(view);
         const QPoint from = ViewPoint(view, start.center());
@@ -263,7 +263,7 @@ private slots:
     void delayLimits() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         const Ui_ZunUi& ui = rig.Ui();
         Choose(ui.mOutVideoFormatComboBox, 0); // 525i29.97
         QCOMPARE(int(rig.Model().GetSdiOutStandard()), int(CZun::kSdi525i));
@@ -300,7 +300,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         Choose(rig.Ui().mInConstraintsComboBox, 1); // Variable
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         ZunPanel& panel = rig.Panel();
         emit panel.InView()->RoiChanged(QRect(0, 0, 720, 480));
         emit panel.InView()->MouseUp();
@@ -354,7 +354,7 @@ private slots:
     void autoTakesTheWholeInput() {
         Rig rig;
         QVERIFY(rig.Start());
-        QVERIFY(rig.Settle());
+        QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mInConstraintsComboBox, 0);
         QCOMPARE(rig.InputRegion(), QRect(0, 0, 1920, 1080));
         QVERIFY(!rig.Model().GetRoiInputEnable());
