@@ -201,7 +201,7 @@ public:
     }
     QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
     // The window's model, once work on the link that holds it has given it back (at once when
-    // nothing holds it; a busy machine may hold it past the window's wait).
+    // nothing holds it).
     template <class M>
     M& ModelOf() const {
         QTest::qWaitFor([this] { return window->ConfigBlock() != nullptr; }, 10000);
