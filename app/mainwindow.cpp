@@ -69,16 +69,6 @@ MainWindow::MainWindow(QWidget* parent)
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
     // From here every exchange with the converter runs on the engine's link thread.
     mCmdEngine->StartLink();
-    // A setting write the GUI stopped waiting for, which then failed: said as any failed
-    // write is, and the panel shows what the module holds.
-    connect(mCmdEngine, &CCmdEngine::LateBlockWriteFailed, this, [this] {
-        const QString reason = PanelFor(mCurrentDeviceUi).WriteRefusalReason();
-        PostAppStatusMessage(reason.isEmpty()
-                                 ? Panel::tr("The setting could not be written to the converter")
-                                 : reason);
-        mShowModelFirst = true;
-        UpdateUi();
-    });
     // The link has given the models back: the actions that waited for them run, then the
     // page deferred meanwhile is read and shown. Queued: the work's own completion (which
     // may show the page) goes first.

@@ -463,9 +463,6 @@ private:
     bool mRefreshDeferred = false;
     // User actions (presets) waiting for the models to come back from the link.
     std::deque<std::function<void()>> mAfterModels;
-    // A write the GUI stopped waiting for did not reach the module: the next refresh shows the
-    // model first, which holds what the module does again.
-    bool mShowModelFirst = false;
     // The window is closing: the link was abandoned.
     std::atomic<bool> mClosing{false};
     // The read of the status job running on the link (touched on the link only).

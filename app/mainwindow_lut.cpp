@@ -117,9 +117,8 @@ bool MainWindow::StartLutChain(const char* caller) {
         mLutTransfer.failed = true;
         return false;
     }
-    QString serial;
-    mCmdEngine->GetSerialID(serial);
-    mUpdateSerialNumber = serial;
+    // The serial number the connection read: the window's thread asks the link for nothing.
+    mUpdateSerialNumber = mCmdEngine->ModuleSnapshot()->GetSerial();
     mLutTransfer.engine = mCmdEngine;
     mLutTransfer.failed = false;
     mLutTransfer.error = 0;

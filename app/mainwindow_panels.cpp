@@ -113,7 +113,7 @@ void MainWindow::SelectDeviceUi(int type) {
 }
 
 CConfigBlockIF* MainWindow::ConfigBlock() const {
-    // Work the GUI stopped waiting for still uses the models on the link.
+    // Queued model work still uses the models on the link.
     if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
         return nullptr;
     }
@@ -127,10 +127,6 @@ void MainWindow::UpdateUi() {
         return;
     }
     Panel& panel = PanelFor(mCurrentDeviceUi);
-    // Shown whatever the read below brings, which a silent module fails.
-    if (std::exchange(mShowModelFirst, false)) {
-        panel.Update();
-    }
     if (!IsConnected()) {
         ShowRefresh(panel, false); // nothing read: no configuration, no status
         return;

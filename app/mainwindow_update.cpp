@@ -179,11 +179,8 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
     }
 
     mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
-    QString serial;
-    if (mCmdEngine->GetSerialID(serial) != CCmdEngine::kSuccess) {
-        serial = mCmdEngine->ModuleSnapshot()->GetSerial();
-    }
-    mUpdateSerialNumber = serial;
+    // The serial number the connection read: the window's thread asks the link for nothing.
+    mUpdateSerialNumber = mCmdEngine->ModuleSnapshot()->GetSerial();
     mUpdateInProgress = true;
     // The machine stays awake from the first write to the end of the chain.
     if (mSleepNotifier != nullptr) {

@@ -32,7 +32,6 @@ CSettingsBlockBase::CSettingsBlockBase(CCmdEngine& engine, unsigned char fpgaID,
         PutBits(m_carried.data(), run, ~0u);
     }
     m_held = m_values;
-    m_lost = m_held;
     m_block = m_values;
 }
 
@@ -63,7 +62,6 @@ unsigned int CSettingsBlockBase::StreamIn(CCommProtocol& protocol) {
     m_block = read;
     m_read = block;
     m_held = m_values;
-    m_lost = m_held;
     return m_length;
 }
 
@@ -88,11 +86,6 @@ void CSettingsBlockBase::StoreRead(std::size_t field, int value) {
     m_block[field] = stored;
 }
 
-void CSettingsBlockBase::WriteLost() {
-    if (GetEngine().IsConnected() && m_values == m_held)
-        m_values = m_held = m_lost;
-}
-
 unsigned char CSettingsBlockBase::GetConfigByte(unsigned short address) const {
     const int index = int(address) - m_firstAddress;
     return index >= 0 && index < m_length ? Packed()[std::size_t(index)] : 0;
@@ -102,13 +95,10 @@ bool CSettingsBlockBase::Store(std::size_t field, int value, bool send) {
     m_values[field] = StoredValue(m_layout[field], value);
     if (!send)
         return true;
-    // Taken as made before the write goes out: the model is the link's until a write the
-    // caller stops waiting for has ended (see WriteLost).
-    m_lost = m_held;
-    m_held = m_values;
-    if (Set())
+    if (Set()) {
+        m_held = m_values;
         return true;
-    m_held = m_lost;
+    }
     if (GetEngine().IsConnected())
         m_values = m_held;
     return false;

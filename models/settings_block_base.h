@@ -30,11 +30,6 @@ public:
     int StreamOut(CCommProtocol& protocol) const override;
 
     unsigned short GetBlockLength() const override { return m_length; }
-    // A write taken as made while the module had not answered yet. When it was a setting's
-    // (the values are still those Store took as held), what was held before is the module's;
-    // no other write came between, the model being the link's meanwhile.
-    void WriteLost() override;
-
     // The byte of a configuration address as StreamOut sends it; 0 for any address outside
     // the block.
     unsigned char GetConfigByte(unsigned short address) const;
@@ -101,8 +96,6 @@ private:
     Block m_read;    // the block as last read
     // The settings as the module holds them: last read, or last written through Store.
     Values m_held;
-    // m_held before the last write through Store, since the last read.
-    Values m_lost;
     // The settings as the configuration block holds them: last read, or last written as the
     // block (set by the write, which is const).
     mutable Values m_block;

@@ -53,7 +53,7 @@ public:
     // when the status shows as unknown.
     virtual void UpdateStatus(bool registersRead) = 0;
     // Reads the panel's share of the register image. The window runs it on the link thread,
-    // inside its status job, which may end after the GUI stopped waiting for it: it calls
+    // inside its status job, which ends after the GUI thread has gone on: it calls
     // Host().LoadStatusRegisters only and reads nothing the GUI thread changes (no widget, no
     // model, no member written elsewhere). What decides the read is settled beforehand, on the
     // GUI thread, by RegistersReadable. Every other member runs on the GUI thread only.
@@ -105,8 +105,8 @@ public:
     // connected module's settings as read; refused with a status text while a chain owns the
     // link. The models may be the link's meanwhile.
     bool SettingChangeQueueable();
-    // For a user's change that found no model: while the models are lent to the link (a block
-    // write outlasted the window's wait), says in the status line that the converter is still
+    // For a user's change that found no model: while the models are lent to the link (queued
+    // model work has not ended), says in the status line that the converter is still
     // busy and returns true; otherwise says nothing and returns false.
     bool RefusedWhileLent();
 

@@ -213,10 +213,22 @@ void TovoCorePanel::UpdateStatus(bool registersRead) {
     }
     SetEnableState(!busy, true);
     Host().SetOfflineNoticeVisible(false);
-    // The hidden colour-space and bit-depth settings go back to Auto: one block write, and
-    // only when one of them is not Auto.
-    if (mRow.forceColourDepthAuto && !developer && !busy) {
-        model->SetColourDepthAuto();
+    // The hidden colour-space and bit-depth settings go back to Auto: one block write queued
+    // on the link, only when one of them is not Auto and no model work is under way (a later
+    // status read looks again).
+    const TovoDisplaySettings held = model->DisplaySettings();
+    const bool allAuto = held.inSamp == CTovoThirteen::kInSampAuto &&
+                         held.inDepth == CTovoThirteen::kInDepthAuto &&
+                         held.outSamp == CTovoThirteen::kOutSampAuto &&
+                         held.outDepth == CTovoThirteen::kOutDepthAuto;
+    if (mRow.forceColourDepthAuto && !developer && !busy && !allAuto &&
+        !Host().Engine()->ModelsLent()) {
+        Host().QueueSettingChange(
+            [](CConfigBlockIF& block) {
+                auto* tovo = dynamic_cast<TovoFamilyModel*>(&block);
+                return tovo == nullptr || tovo->SetColourDepthAuto();
+            },
+            [](bool) {});
     }
 
     TovoDisplayRequest request;

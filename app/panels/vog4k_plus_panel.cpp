@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -69,17 +70,39 @@ void Vog4kPlusPanel::UpdateChainStarted() {
 }
 
 void Vog4kPlusPanel::PollFpgaVersion() {
-    CVog4kPlus* model = ShownModel<CVog4kPlus>();
     CCmdEngine* engine = Host().Engine();
-    if (!mFreshlyUpdated || model == nullptr || engine == nullptr) {
+    if (!mFreshlyUpdated || ShownModel<CVog4kPlus>() == nullptr || engine == nullptr) {
         return;
     }
     // A version of 0 or 255 is an FPGA still starting.
-    const unsigned char first = engine->ReadFPGAVersion();
-    if (first != 0 && engine->ReadFPGAVersion() != 255) {
+    auto started = std::make_shared<bool>(false);
+    engine->Post(
+        [engine, started] {
+            const unsigned char first = engine->ReadFPGAVersion();
+            *started = first != 0 && engine->ReadFPGAVersion() != 255;
+        },
+        this, [this, started] { FpgaVersionRead(*started); });
+}
+
+void Vog4kPlusPanel::FpgaVersionRead(bool started) {
+    if (!mFreshlyUpdated || ShownModel<CVog4kPlus>() == nullptr) {
+        return;
+    }
+    if (started) {
         mFreshlyUpdated = false;
-        model->SetFreshlyUpdated(false);
-        Host().UpdateUi();
+        // The flag's block write queued on the link; the window reads back and shows after it.
+        const bool queued = Host().QueueSettingChange(
+            [](CConfigBlockIF& block) {
+                auto* model = dynamic_cast<CVog4kPlus*>(&block);
+                if (model != nullptr) {
+                    model->SetFreshlyUpdated(false);
+                }
+                return true;
+            },
+            [](bool) {});
+        if (!queued) {
+            Host().UpdateUi();
+        }
         return;
     }
     if (--mFpgaPollsLeft > 0) {

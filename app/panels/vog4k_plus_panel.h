@@ -22,9 +22,9 @@ public:
     void Vog4kPlusSetGamutLoadPresets() { SetGamutLoadPresets(); }
     // An update the Update button started: the FPGA is polled once the module is back.
     void UpdateChainStarted() override;
-    // One poll of the FPGA version after an update (the poll timer's work): a version from 1
-    // to 254 ends the poll and refreshes the window; otherwise the poll goes on until its
-    // limit, which the status line reports.
+    // One poll of the FPGA version after an update (the poll timer's work), queued on the
+    // link: a version from 1 to 254 ends the poll and refreshes the window; otherwise the
+    // poll goes on until its limit, which the status line reports.
     void PollFpgaVersion();
     // The Debug tab: the FPGA version, and with withText the EDID and payload-ID reports.
     void UpdateDebugTabVog4kPlus(bool withText) { UpdateDebugTab(withText); }
@@ -43,6 +43,9 @@ protected:
     void RefreshOwn() override;
 
 private:
+    // The end of a poll: whether the FPGA gave a version of a started one.
+    void FpgaVersionRead(bool started);
+
     QTimer* mFpgaPollTimer = nullptr;
     // Kept by the panel, not the model, so that it outlives the reconnection of the update.
     bool mFreshlyUpdated = false;

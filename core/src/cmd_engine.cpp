@@ -11,13 +11,11 @@
 #include "serial_if.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <iterator>
@@ -85,88 +83,32 @@ private:
     const long long m_notDoneYet;
 };
 
-// How long the GUI thread waits for the link at most, and for bytes to move on it (a module
-// answers within a few ms; the margin covers a busy machine).
-constexpr int kGuiWaitLimitMs = 2000;
-constexpr long long kGuiQuietLimitMs = 100;
-
-long long MonotonicMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 bool OnGuiThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app != nullptr && QThread::currentThread() == app->thread();
 }
 
-// One call carried to the link: whether it has run, and whether its caller stopped waiting.
+// One call carried to the link: whether its job has gone, and whether it ran.
 struct LinkCall {
     std::mutex mutex;
     std::condition_variable changed;
     bool finished = false;
-    bool late = false;
+    bool ran = false;
 };
 
 // Marks the call finished when the job goes, run or dropped.
 struct LinkCallEnd {
     std::shared_ptr<LinkCall> call;
-    QPointer<QObject> context;
-    std::function<void()> lateDone;
-    // The GUI calls that went late and have not ended; this one leaves them when late.
-    std::atomic<int>& lateCalls;
     ~LinkCallEnd() {
-        bool late = false;
         {
             std::lock_guard<std::mutex> lock(call->mutex);
             call->finished = true;
-            late = call->late;
         }
-        if (late)
-            --lateCalls;
         call->changed.notify_all();
-        if (late && lateDone && context)
-            QMetaObject::invokeMethod(context.data(), std::move(lateDone), Qt::QueuedConnection);
     }
 };
 
 } // namespace
-
-// When bytes last moved on the port or a link job began (ms of a monotonic clock).
-struct CCmdEngine::Activity {
-    std::atomic<long long> lastMoved{MonotonicMs()};
-    void Moved() { lastMoved.store(MonotonicMs()); }
-};
-
-// Forwards to the port and notes how it moves.
-class CCmdEngine::WatchedPort : public CSerialIF {
-public:
-    WatchedPort(CSerialIF& port, std::shared_ptr<Activity> activity)
-        : m_port(port)
-        , m_activity(std::move(activity)) {}
-    void QuerySerialPorts() override { m_port.QuerySerialPorts(); }
-    bool OpenSerialPort(int index) override { return m_port.OpenSerialPort(index); }
-    void CloseSerialPort() override { m_port.CloseSerialPort(); }
-    bool IsOpen() override { return m_port.IsOpen(); }
-    int GetSerialPortCount() const override { return m_port.GetSerialPortCount(); }
-    int StreamIn(unsigned char* buffer, unsigned int count) override {
-        const int got = m_port.StreamIn(buffer, count);
-        if (got > 0)
-            m_activity->Moved();
-        return got;
-    }
-    bool StreamOut(const unsigned char* data, unsigned int count) override {
-        const bool sent = m_port.StreamOut(data, count);
-        m_activity->Moved();
-        return sent;
-    }
-    void FlushInput() override { m_port.FlushInput(); }
-    bool WaitForInput(int ms) override { return m_port.WaitForInput(ms); }
-
-private:
-    CSerialIF& m_port;
-    std::shared_ptr<Activity> m_activity;
-};
 
 CCmdEngine::ResultCode CCmdEngine::MapResult(int cmdResult, Mapping mapping) {
     const bool image = mapping == Mapping::kImage || mapping == Mapping::kFPGAImage;
@@ -209,9 +151,7 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     , m_port(port)
     , m_reporter(reporter)
     , m_app(app)
-    , m_activity(std::make_shared<Activity>())
-    , m_watched(std::make_unique<WatchedPort>(*port, m_activity))
-    , m_protocol(*m_watched, *this) {
+    , m_protocol(*port, *this) {
     // Direct: a line is in the log when its exchange is over, whichever thread ran it.
     connect(&m_protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
             Qt::DirectConnection);
@@ -251,10 +191,8 @@ void CCmdEngine::StartLink() {
 }
 
 void CCmdEngine::Post(std::function<void()> work, QObject* context, std::function<void()> done) {
-    auto activity = m_activity;
     m_link.Post(
-        [this, activity, work = std::move(work)] {
-            activity->Moved();
+        [this, work = std::move(work)] {
             work();
             PublishModule();
         },
@@ -265,112 +203,56 @@ bool CCmdEngine::OffLink() const {
     return m_link.Started() && !m_link.OnWorker();
 }
 
-bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
-                           std::function<void()> lateDone) const {
-    return RunOnLink(std::move(work), context, std::move(lateDone), false);
+bool CCmdEngine::RefusesGuiCall(std::atomic<unsigned int>& count) const {
+    if (!OnGuiThread())
+        return false;
+    ++count;
+    Q_ASSERT_X(!m_guiCallsFatal, "CCmdEngine",
+               "the GUI thread waits on the link: queue the work (Post, PostModelWork)");
+    return true;
 }
 
-bool CCmdEngine::RunModelWork(std::function<void()> work, QObject* context,
-                              std::function<void()> lateDone) {
-    if (RefusesModelWork())
+bool CCmdEngine::RunOnLink(std::function<void()> work) const {
+    return RunOnLink(std::move(work), true);
+}
+
+bool CCmdEngine::RunTransferOnLink(std::function<void()> work) const {
+    return RunOnLink(std::move(work), true);
+}
+
+bool CCmdEngine::RunOnLink(std::function<void()> work, bool publish) const {
+    if (!m_link.Started() || m_link.OnWorker()) {
+        work();
+        return true;
+    }
+    if (RefusesGuiCall(m_guiThreadWaits))
         return false;
-    return RunOnLink(std::move(work), context, std::move(lateDone), true);
+    if (!m_link.Running())
+        return false; // abandoned: nothing more is sent
+    auto call = std::make_shared<LinkCall>();
+    // Made in place: a copy's end would mark the call finished.
+    auto end = std::shared_ptr<LinkCallEnd>(new LinkCallEnd{call});
+    m_link.Post([this, end, publish, work = std::move(work)]() mutable {
+        work();
+        work = nullptr; // what work holds goes before the caller hears of the end
+        if (publish)
+            PublishModule();
+        std::lock_guard<std::mutex> lock(end->call->mutex);
+        end->call->ran = true;
+    });
+    end.reset();
+    std::unique_lock<std::mutex> lock(call->mutex);
+    call->changed.wait(lock, [&] { return call->finished; });
+    return call->ran;
 }
 
 bool CCmdEngine::ModelsLent() const {
     return m_modelsLent.load() > 0;
 }
 
-bool CCmdEngine::RefusesModelWork() const {
-    // The other threads' callers (the update's steps) wait for their work whole.
-    return OnGuiThread() && ModelsLent();
-}
-
 void CCmdEngine::ReturnModels() const {
     if (m_modelsLent.fetch_sub(1) == 1)
         emit const_cast<CCmdEngine*>(this)->ModelsReturned();
-}
-
-bool CCmdEngine::RunTransferOnLink(std::function<void()> work) const {
-    return RunOnLink(std::move(work), nullptr, {}, false, true, true);
-}
-
-bool CCmdEngine::RunOnLink(std::function<void()> work, QObject* context,
-                           std::function<void()> lateDone, bool models, bool publish,
-                           bool yielding) const {
-    if (!m_link.Started() || m_link.OnWorker()) {
-        work();
-        return true;
-    }
-    if (!m_link.Running())
-        return false; // abandoned: nothing more is sent
-    const bool gui = OnGuiThread();
-    if (gui)
-        ++m_guiThreadWaits;
-    if (models && gui) {
-        // Should the wait end first, the models stay the link's until the work has ended:
-        // its end, on the GUI thread, gives them back before the caller hears of it.
-        QPointer<QObject> caller(context);
-        lateDone = [this, caller, done = std::move(lateDone)] {
-            ReturnModels();
-            if (caller && done)
-                done();
-        };
-        context = const_cast<CCmdEngine*>(this);
-    }
-    auto call = std::make_shared<LinkCall>();
-    // Made in place: a copy's end would mark the call finished.
-    auto end = std::shared_ptr<LinkCallEnd>(
-        new LinkCallEnd{call, context, std::move(lateDone), m_lateGuiCalls});
-    auto activity = m_activity;
-    // The GUI thread waits for it: it goes before the status reads that let it pass.
-    m_link.Post(
-        [this, activity, end, publish, work = std::move(work)]() mutable {
-            activity->Moved();
-            work();
-            work = nullptr; // what work holds goes before the caller hears of the end
-            if (publish)
-                PublishModule();
-        },
-        nullptr, {}, gui, yielding);
-    end.reset();
-
-    std::unique_lock<std::mutex> lock(call->mutex);
-    if (!gui) {
-        call->changed.wait(lock, [&] { return call->finished; });
-        return true;
-    }
-    // Work the GUI stopped waiting for has not ended: this one is late from the start.
-    if (m_lateGuiCalls.load() > 0 && !call->finished) {
-        call->late = true;
-        ++m_lateGuiCalls;
-        if (models)
-            ++m_modelsLent;
-        return false;
-    }
-    const unsigned long long notDoneYet = m_protocol.NotDoneYetReplies();
-    QElapsedTimer waited;
-    waited.start();
-    struct NoteWait {
-        const QElapsedTimer& waited;
-        long long& longest;
-        ~NoteWait() { longest = std::max(longest, waited.elapsed()); }
-    } note{waited, m_longestGuiWaitMs};
-    while (!call->finished) {
-        call->changed.wait_for(lock, std::chrono::milliseconds(5));
-        if (call->finished)
-            break;
-        const bool quiet = MonotonicMs() - m_activity->lastMoved.load() > kGuiQuietLimitMs;
-        if (quiet || m_protocol.NotDoneYetReplies() != notDoneYet ||
-            waited.elapsed() >= kGuiWaitLimitMs) {
-            call->late = true;
-            ++m_lateGuiCalls;
-            if (models)
-                ++m_modelsLent;
-            return false;
-        }
-    }
-    return true;
 }
 
 void CCmdEngine::AbandonLink() {
@@ -379,23 +261,12 @@ void CCmdEngine::AbandonLink() {
 }
 
 template <class R, class F>
-R CCmdEngine::Routed(R late, F fn, bool models, bool publish) const {
-    // The models are lent to work that a GUI caller stopped waiting for: refused at once. So
-    // is every call of the GUI while such work has not ended: the link is slow or the module
-    // silent, and each call would cost another wait.
-    if (OnGuiThread())
-        ++m_guiThreadExchanges;
-    if ((models && RefusesModelWork()) || (OnGuiThread() && m_lateGuiCalls.load() > 0))
-        return late;
-    auto result = std::make_shared<R>(late);
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    const bool ran = RunOnLink(
-        [result, done, fn]() mutable {
-            *result = fn();
-            done->store(true);
-        },
-        nullptr, {}, models, publish);
-    return ran && done->load() ? *result : late;
+R CCmdEngine::Routed(R failed, F fn, bool publish) const {
+    if (RefusesGuiCall(m_guiThreadExchanges))
+        return failed;
+    R result = failed;
+    // The caller waits until the job has gone: what fn and result refer to outlives it.
+    return RunOnLink([&] { result = fn(); }, publish) ? result : failed;
 }
 
 void CCmdEngine::PostModelWork(std::function<void()> work, QObject* context,
@@ -412,13 +283,7 @@ void CCmdEngine::PostModelWork(std::function<void()> work, QObject* context,
 
 void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,
                                 std::function<void()> done) {
-    auto activity = m_activity;
-    m_link.Post(
-        [activity, work = std::move(work)] {
-            activity->Moved();
-            work();
-        },
-        context, std::move(done), false, true);
+    m_link.Post(std::move(work), context, std::move(done));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -455,9 +320,7 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
     };
     ModuleProbe probe;
     NoProgress progress;
-    // Bytes that move here move on the link for a GUI caller waiting for it, as the engine's do.
-    WatchedPort watched(port, m_activity);
-    CCommProtocol protocol(watched, progress);
+    CCommProtocol protocol(port, progress);
     protocol.SetWaitLimits(m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit());
     protocol.SetRefClock(m_protocol.RefClock());
     connect(&protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
@@ -710,8 +573,7 @@ void CCmdEngine::ReadFPGAAndLUTVersions() {
 
 CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
     if (OffLink())
-        return Routed(
-            kDataConfigDisabled, [this] { return GetConfigData(); }, true);
+        return Routed(kDataConfigDisabled, [this] { return GetConfigData(); });
     const ShortBusyWait bounded(m_protocol);
     const bool valid = m_module.GetConfigDataFromModule(m_protocol);
     m_configHeaderValid = valid;
@@ -769,8 +631,8 @@ void CCmdEngine::PublishModule() const {
 
 CCmdEngine::ResultCode CCmdEngine::SetModuleType(ModuleTypeID type, const CVersion& release) {
     if (OffLink())
-        return Routed(
-            kModuleTimedOut, [this, type, release] { return SetModuleType(type, release); }, true);
+        return Routed(kModuleTimedOut,
+                      [this, type, release] { return SetModuleType(type, release); });
     if (!m_module.IsCNCAppRunning())
         return kApplicationNotRunning;
 
@@ -1027,39 +889,7 @@ bool CCmdEngine::WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fp
 bool CCmdEngine::RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga) {
     if (!OffLink())
         return WriteBlock(fpgaID, blockID, fpga);
-    if (OnGuiThread())
-        ++m_guiThreadExchanges;
-    // The models are the link's until work a GUI caller stopped waiting for has ended: the
-    // write is refused, and nothing sent.
-    if (RefusesModelWork())
-        return false;
-    // The write goes out whether or not the caller waits for it; a caller that stopped
-    // waiting took it as written, and hears of a failure through LateBlockWriteFailed.
-    struct Outcome {
-        std::mutex mutex;
-        bool finished = false;
-        bool written = false;
-        bool late = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    RunOnLink(
-        [this, outcome, fpgaID, blockID, fpga] {
-            const bool written = WriteBlock(fpgaID, blockID, fpga);
-            std::lock_guard<std::mutex> lock(outcome->mutex);
-            outcome->finished = true;
-            outcome->written = written;
-            if (outcome->late && !written) {
-                m_module.WriteAttachedBlock(fpgaID, blockID,
-                                            [](CConfigBlockIF& model) { model.WriteLost(); });
-                emit LateBlockWriteFailed();
-            }
-        },
-        nullptr, {}, true);
-    std::lock_guard<std::mutex> lock(outcome->mutex);
-    if (outcome->finished)
-        return outcome->written;
-    outcome->late = true;
-    return true;
+    return Routed(false, [=] { return WriteBlock(fpgaID, blockID, fpga); });
 }
 
 bool CCmdEngine::CountWrite(bool written) {
@@ -1088,14 +918,11 @@ CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, uns
         auto read = std::make_shared<std::vector<unsigned char>>(count);
         const ResultCode result = Routed(
             kModuleTimedOut,
-            [=] { return PeekDataBuffer(iface, device, address, read->data(), count); }, false,
-            false);
+            [=] { return PeekDataBuffer(iface, device, address, read->data(), count); }, false);
         if (result == kSuccess)
             std::copy(read->begin(), read->end(), buffer);
         return result;
     }
-    // Work the GUI waits for goes first, between two reads of a status job.
-    m_link.YieldToUrgent();
     // The protocol refuses an interface outside 0 to 3 before sending (register mapping).
     const ShortBusyWait bounded(m_protocol);
     return MapResult(m_protocol.ReadDeviceDataImmediate(iface, device, address, buffer, count),
@@ -1109,8 +936,7 @@ CCmdEngine::ResultCode CCmdEngine::PokeDataBuffer(InterfaceDefinition iface, uns
         auto data = std::make_shared<std::vector<unsigned char>>(buffer, buffer + count);
         return Routed(
             kModuleTimedOut,
-            [=] { return PokeDataBuffer(iface, device, address, data->data(), count); }, false,
-            false);
+            [=] { return PokeDataBuffer(iface, device, address, data->data(), count); }, false);
     }
     return MapResult(m_protocol.WriteDeviceDataImmediate(iface, device, address, buffer, count),
                      Mapping::kRegister);

@@ -83,45 +83,37 @@ public:
 
     // --- The link: one thread runs every exchange, in the order asked ---
     // From here on every exchange runs on the engine's own link thread; a method called on
-    // another thread is carried out there. Without it (the engine alone in tests) each call
+    // another thread is carried out there, or refused on the GUI thread (see RunOnLink).
+    // Without it (the engine alone in tests) each call
     // runs on its caller's thread.
     void StartLink();
     // Queues work on the link; done runs afterwards on context's thread.
     void Post(std::function<void()> work, QObject* context = nullptr,
               std::function<void()> done = {});
-    // Runs work on the link and tells whether it has run. At once when there is no link or
-    // the caller is on it. Another thread waits until it has run, the GUI thread only while
-    // the link moves: at most 2 s, and no longer once the module answers not-done-yet or
-    // nothing has moved for 100 ms, and not at all while work it stopped waiting for has not
-    // ended. When the wait ends first, work still runs (it must own what it uses) and
-    // lateDone then runs on context's thread. Nothing runs once the link was abandoned. The
-    // engine's own calls that give a result (a register read, an identity write) are refused
-    // from the GUI thread meanwhile: their failure at once, nothing sent.
-    bool RunOnLink(std::function<void()> work, QObject* context = nullptr,
-                   std::function<void()> lateDone = {}) const;
-    // Work that uses the configuration-block models (the blocks' reads and writes), run as
-    // RunOnLink does. When a GUI caller stops waiting for it, the models are lent to the link
-    // until it has ended: ModelsLent holds, the GUI thread touches no model, the engine
-    // refuses further model work from it at once, and ModelsReturned follows the end. Refused
-    // (false, work dropped) while the models are lent.
-    bool RunModelWork(std::function<void()> work, QObject* context = nullptr,
-                      std::function<void()> lateDone = {});
+    // Runs work on the link, waits until it has ended and tells whether it has run: at once
+    // when there is no link or the caller is on it; not at all once the link was abandoned.
+    // For the update's worker threads. The GUI thread never waits on the link: it queues its
+    // work (Post, PostModelWork, PostStatusRead). A call from it while the link runs is a
+    // programming fault, which stops a debug build; otherwise it is refused (false, nothing
+    // sent) and counted in GuiThreadWaits. So is every engine call that gives a result (a
+    // register read, a block or identity write): its failure value at once, counted in
+    // GuiThreadExchanges.
+    bool RunOnLink(std::function<void()> work) const;
     // Runs the many exchanges of one transfer (a LUT slot's blocks) on the link as one job,
-    // as RunOnLink does, so that one reply and the next request cross no thread. Work the GUI
-    // thread waits for goes between two of its register reads.
+    // as RunOnLink does, so that one reply and the next request cross no thread.
     bool RunTransferOnLink(std::function<void()> work) const;
-    // Queues model work from the GUI thread, which waits for none of it: the models are lent
-    // from now until it has ended, then done runs on context's thread.
+    // Queues model work from the GUI thread: the models are lent to the link from now until
+    // it has ended (ModelsLent holds, the GUI thread touches no model), then ModelsReturned
+    // is emitted and done runs on context's thread.
     void PostModelWork(std::function<void()> work, QObject* context = nullptr,
                        std::function<void()> done = {});
     bool ModelsLent() const;
-    // Queues a read of status registers: work that the GUI thread queues meanwhile and waits
-    // for runs between two of its register reads instead of after all of them.
+    // Queues a read of status registers, which leaves the published description alone.
     void PostStatusRead(std::function<void()> work, QObject* context = nullptr,
                         std::function<void()> done = {});
-    // The longest the GUI thread has waited for the link, in ms; reset with the result taken
-    // (for benchmarks).
-    long long TakeLongestGuiWaitMs() { return std::exchange(m_longestGuiWaitMs, 0); }
+    // For tests of the refusal in a debug build: a GUI-thread call while the link runs is
+    // refused without stopping the program.
+    void SetGuiCallsFatal(bool fatal) { m_guiCallsFatal = fatal; }
     // The calling thread is the link's.
     bool OnLink() const { return m_link.OnWorker(); }
     // Queued and running link jobs; waits up to ms for none to be left.
@@ -188,10 +180,11 @@ public:
     int FailedExchangeRun() const { return m_protocol.FailedExchangeRun(); }
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
     unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
-    // The engine's own exchanges asked for on the GUI thread, which waits for each while the
-    // link moves; work it queues (Post, PostModelWork) is not counted.
+    // The engine's own exchanges asked for on the GUI thread while the link runs, each
+    // refused (see RunOnLink); work it queues (Post, PostModelWork) is not counted.
     unsigned int GuiThreadExchanges() const { return m_guiThreadExchanges.load(); }
-    // Work the GUI thread handed to the link and waited for (RunOnLink, RunModelWork), so far.
+    // RunOnLink and RunTransferOnLink calls of the GUI thread while the link runs, each
+    // refused, so far.
     unsigned int GuiThreadWaits() const { return m_guiThreadWaits.load(); }
     bool IsConfigHeaderValid() const { return m_configHeaderValid; }
     // The connected module's type; off the link, that of the published description.
@@ -262,8 +255,6 @@ public:
     QString GetDebugStringTxt() const;
 
 signals:
-    // A block write that a GUI caller stopped waiting for did not reach the module.
-    void LateBlockWriteFailed();
     // The models lent to the link are the GUI's again.
     void ModelsReturned();
 
@@ -272,25 +263,20 @@ public slots:
     void DebugCommandProtocol(const QString& html, const QString& text);
 
 private:
-    // Forwards to the port and notes when bytes last moved, for the GUI's wait on the link.
-    class WatchedPort;
     // The call must be carried to the link thread.
     bool OffLink() const;
-    // RunOnLink; models: work that uses the models (RunModelWork). publish: the work may
-    // change the description, which is published after it; a register access does not.
-    // yielding: work the GUI thread waits for may go between two of its register reads.
-    bool RunOnLink(std::function<void()> work, QObject* context, std::function<void()> lateDone,
-                   bool models, bool publish = true, bool yielding = false) const;
-    // Runs fn on the link (see RunOnLink) and gives its result; late when it has not run by
-    // the end of the caller's wait, or, for model work, while the models are lent, or, for
-    // the GUI thread, while a call it stopped waiting for has not ended.
+    // A call carried to the link from the GUI thread: a programming fault, counted in count
+    // and refused (see RunOnLink).
+    bool RefusesGuiCall(std::atomic<unsigned int>& count) const;
+    // RunOnLink; publish: the work may change the description, which is published after it;
+    // a register access does not.
+    bool RunOnLink(std::function<void()> work, bool publish) const;
+    // Runs fn on the link (see RunOnLink) and gives its result; failed when it has not run.
     template <class R, class F>
-    R Routed(R late, F fn, bool models = false, bool publish = true) const;
+    R Routed(R failed, F fn, bool publish = true) const;
     // The end of a lent model work, on the GUI thread.
     void ReturnModels() const;
-    // A GUI caller's model work while the models are lent.
-    bool RefusesModelWork() const;
-    // One block write on the link; a GUI caller that stops waiting learns of a failure later.
+    // One block write, on the link.
     bool RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga);
     bool WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga);
 
@@ -323,10 +309,6 @@ private:
     CSerialIF* m_port;
     CErrorReportIF& m_reporter;
     CAppIF& m_app;
-    // How the port moves, for the GUI's wait on the link (shared with the watched port).
-    struct Activity;
-    std::shared_ptr<Activity> m_activity;
-    std::unique_ptr<WatchedPort> m_watched;
     CCommProtocol m_protocol;
     CModuleType m_module;
     // The last description the link published (under m_publishedMutex).
@@ -349,13 +331,11 @@ private:
     QSet<QString> m_reportedFiles;
     QStringList m_catalogueProblems;
 
-    // Model works a GUI caller stopped waiting for that have not ended (GUI thread only).
+    // Model works queued by PostModelWork that have not ended.
     mutable std::atomic<int> m_modelsLent{0};
-    // GUI calls whose wait ended before their work did, not ended yet.
-    mutable std::atomic<int> m_lateGuiCalls{0};
     mutable std::atomic<unsigned int> m_guiThreadExchanges{0};
     mutable std::atomic<unsigned int> m_guiThreadWaits{0};
-    mutable long long m_longestGuiWaitMs = 0; // GUI thread only
+    bool m_guiCallsFatal = true;
     // The link thread; jobs run on it in order.
     mutable CLinkWorker m_link;
 };

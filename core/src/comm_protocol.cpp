@@ -242,7 +242,6 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             return result;
         }
         // Not done yet: drop its payload and wait for the next reply.
-        ++m_notDoneYetReplies;
         EmitReplyLine(code, kNotDoneYet);
         const unsigned short payload =
             static_cast<unsigned short>(Get16Bit(header + 1) - kHeaderLength);

@@ -97,8 +97,6 @@ public:
     // transfer under way ends at its next reply or packet with kOpAborted.
     void Abandon() { m_abandoned = true; }
     bool Abandoned() const { return m_abandoned.load(); }
-    // Not-done-yet replies received so far (read from any thread).
-    unsigned long long NotDoneYetReplies() const { return m_notDoneYetReplies.load(); }
 
     // --- identification and configuration ------------------------------------------------
 
@@ -245,7 +243,6 @@ private:
 
     std::atomic<bool> m_abortRequested{false};
     std::atomic<bool> m_abandoned{false};
-    mutable std::atomic<unsigned long long> m_notDoneYetReplies{0};
     mutable std::atomic<unsigned long long> m_exchangeCount{0};
     mutable std::atomic<int> m_failedRun{0};
     // The last exchange's reply came through so far; the next exchange ends the run.

@@ -40,9 +40,6 @@ public:
     // Writes the settings straight into the FPGA's registers; the protocol result
     // (CmdResultCode). The base sends nothing and succeeds.
     virtual int StreamOutFPGA(CCommProtocol& protocol) const;
-    // The last write, which its caller stopped waiting for and took as made, did not reach
-    // the module: the model takes back what the module holds. The base keeps its values.
-    virtual void WriteLost() {}
 
     unsigned char GetFPGAID() const { return m_fpgaID; }
     unsigned char GetBlockID() const { return m_blockID; }

@@ -474,9 +474,9 @@ inline void CheckInfoSetName(const PanelUnderTest& panel) {
     {
         // The write is queued: the window goes on while the link is held.
         LinkHold hold(w);
-        w.Engine()->TakeLongestGuiWaitMs();
+        const unsigned int guiCalls = GuiLinkCalls(w);
         rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
-        QCOMPARE(w.Engine()->TakeLongestGuiWaitMs(), 0LL);
+        QCOMPARE(GuiLinkCalls(w), guiCalls);
     }
     Settle(&w);
     QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));

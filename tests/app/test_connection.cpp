@@ -637,7 +637,11 @@ private slots:
         w->ChangeModuleType();
         QCOMPARE(w->ConfigBlock(), nullptr);
         // Reading the blocks visits every attached model: a dangling one fails under ASan.
-        QCOMPARE(w->Engine()->GetConfigData(), 0);
+        CCmdEngine& engine = *w->Engine();
+        int read = -1;
+        engine.Post([&engine, &read] { read = engine.GetConfigData(); });
+        QVERIFY(engine.WaitLinkIdle(5000));
+        QCOMPARE(read, 0);
         Refresh(*w);
         QVERIFY(w->ConfigValid());
     }

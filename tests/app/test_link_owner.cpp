@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -169,36 +170,77 @@ private slots:
         QVERIFY(rig.sim.configBlock(0, 0) != before);
     }
 
-    // A module that falls silent costs the window one short wait: a register read the window
-    // waits for fails, the next one is refused at once with nothing sent while the first still
-    // has the link, and once that has ended the module is read again.
-    void silentModuleCostsOneWait() {
+    // A call that would keep the window's thread waiting on the link is a fault: the debug
+    // build stops there, so the test lets it through as a release build does. Each is refused
+    // at once with its failure, nothing sent and nothing run, and counted.
+    void windowThreadCallsRefused() {
         Rig rig(kVog);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         CCmdEngine& engine = *w.Engine();
         Probe(w).mStatusTimer->stop();
         QVERIFY(engine.WaitLinkIdle(5000));
-        rig.sim.addFault(Fault(SimFaultKind::Silence, kPeek, 0, -1));
+        engine.SetGuiCallsFatal(false);
+        // The link held meanwhile: a call that waited for it would not come back.
+        LinkHold hold(w);
         rig.sim.clearRecord();
-        unsigned char value = 0;
-        const unsigned int guiExchanges = engine.GuiThreadExchanges();
-        QVERIFY(engine.PeekData(kInterfaceSPIControl, 0, 3, value) != 0);
-        QVERIFY(engine.PeekData(kInterfaceSPIControl, 0, 3, value) != 0);
-        // Both asked for on the window's thread, the refused one too.
-        QCOMPARE(engine.GuiThreadExchanges(), guiExchanges + 2);
-        QVERIFY(engine.LinkPending() > 0);
-        QCOMPARE(RequestCodes(rig.sim).count(kPeek), 1);
+        bool ran = false;
+        unsigned char value = 0x5A;
+        QString name = "kept";
+        struct Call {
+            const char* what;
+            std::function<bool()> refused; // the call gave its failure
+            int waits;                     // counted as a wait, else as an exchange
+        };
+        const Call calls[] = {
+            {"RunOnLink", [&] { return !engine.RunOnLink([&] { ran = true; }); }, 1},
+            {"RunTransferOnLink", [&] { return !engine.RunTransferOnLink([&] { ran = true; }); },
+             1},
+            {"PeekData",
+             [&] {
+                 return engine.PeekData(kInterfaceSPIControl, 0, 3, value) ==
+                            CCmdEngine::kModuleTimedOut &&
+                        value == 0x5A;
+             },
+             0},
+            {"PokeData",
+             [&] {
+                 return engine.PokeData(kInterfaceSPIControl, 0, 3, 0x33) ==
+                        CCmdEngine::kModuleTimedOut;
+             },
+             0},
+            {"Set", [&] { return !engine.Set(0, 0); }, 0},
+            {"GetModuleName",
+             [&] {
+                 return engine.GetModuleName(name) == CCmdEngine::kModuleTimedOut && name == "kept";
+             },
+             0},
+            {"SetModuleName",
+             [&] { return engine.SetModuleName("Other") == CCmdEngine::kModuleTimedOut; }, 0},
+            {"GetConfigData",
+             [&] { return engine.GetConfigData() == CCmdEngine::kDataConfigDisabled; }, 0},
+        };
+        for (const Call& call : calls) {
+            const unsigned int waits = engine.GuiThreadWaits();
+            const unsigned int exchanges = engine.GuiThreadExchanges();
+            QElapsedTimer took;
+            took.start();
+            QVERIFY2(call.refused(), call.what);
+            QVERIFY2(took.elapsed() < 500, call.what);
+            QCOMPARE(engine.GuiThreadWaits(), waits + unsigned(call.waits));
+            QCOMPARE(engine.GuiThreadExchanges(), exchanges + unsigned(1 - call.waits));
+        }
+        hold.Release();
         QVERIFY(engine.WaitLinkIdle(5000));
-        rig.sim.clearFaults();
-        // (A busy machine may stretch an answer past the wait: the read is asked again.)
-        QTRY_COMPARE_WITH_TIMEOUT(engine.PeekData(kInterfaceSPIControl, 0, 3, value), 0, 5000);
-        QCOMPARE(int(value), 0x21);
+        QVERIFY(!ran);
+        QVERIFY(rig.sim.requests().isEmpty());
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 3, 1), QByteArray(1, '\x21'));
+        QVERIFY(engine.IsConnected());
     }
 
-    // A transfer's register reads run on the link as one job (a LUT slot's blocks); a read the
-    // window's thread asks for meanwhile goes between two of them, not after the last.
-    void transferLetsTheWindowIn() {
+    // A transfer's register reads run on the link as one job (a LUT slot's blocks): a read the
+    // window queues meanwhile goes after the last of them, and the window's thread goes on.
+    void transferRunsWhole() {
         Rig rig(kVog);
         rig.sim.setPacing(true);
         QVERIFY(rig.Start());
@@ -220,11 +262,18 @@ private slots:
             });
         });
         QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 5000));
-        unsigned char value = 0;
-        const int read = engine.PeekData(kInterfaceSPIControl, 0, 3, value);
+        auto read = std::make_shared<int>(-1);
+        auto value = std::make_shared<unsigned char>(0);
+        bool shown = false;
+        engine.PostStatusRead(
+            [&engine, read, value] { *read = engine.PeekData(kInterfaceSPIControl, 0, 3, *value); },
+            &w, [&shown] { shown = true; });
+        // Queued, not waited for: the transfer still has the link.
+        QVERIFY(engine.LinkPending() >= 2);
+        QVERIFY(QTest::qWaitFor([&] { return shown; }, 5000));
         transfer.join();
-        QCOMPARE(read, 0);
-        QCOMPARE(int(value), 0x21);
+        QCOMPARE(*read, 0);
+        QCOMPARE(int(*value), 0x21);
         QVector<unsigned int> addresses;
         for (const QByteArray& request : rig.sim.requests()) {
             if (request.size() >= 9 && quint8(request[0]) == kPeek) {
@@ -234,8 +283,7 @@ private slots:
             }
         }
         QCOMPARE(addresses.size(), kReads + 1);
-        const int window = addresses.indexOf(3);
-        QVERIFY2(window > 0 && window < kReads, qPrintable(QString::number(window)));
+        QCOMPARE(addresses.indexOf(3), kReads);
     }
 
     // The window reads the description the link published: a copy that never changes under
@@ -259,8 +307,8 @@ private slots:
         QCOMPARE(rig.Status(), QString("Connected to module"));
     }
 
-    // Closing while the converter answers not-done-yet to everything: the window waits for
-    // the link no longer than 2 s and nothing more is sent.
+    // Closing while the converter answers not-done-yet to everything: the window closes without
+    // waiting for the busy module, and nothing more is sent.
     void closingGivesUpOnABusyModule() {
         Rig rig(kVog);
         QVERIFY(rig.Start());

@@ -115,9 +115,9 @@ private slots:
         Settle(&W());
         {
             LinkHold hold(W());
-            W().Engine()->TakeLongestGuiWaitMs();
+            const unsigned int guiCalls = GuiLinkCalls(W());
             Probe(W()).mPokeButtons[4]->click();
-            QCOMPARE(W().Engine()->TakeLongestGuiWaitMs(), 0LL);
+            QCOMPARE(GuiLinkCalls(W()), guiCalls);
             QCOMPARE(RequestCount(mSim->sim, kPoke), 0);
         }
         Settle(&W());

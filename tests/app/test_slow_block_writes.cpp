@@ -1,7 +1,8 @@
-// Every panel against a converter that is slow to acknowledge block writes: the window stops
-// waiting for the write and lends the models to the link meanwhile; no panel may touch a model
-// then. Each registry row that has a simulated converter among the examples connects, changes
-// one setting and sees two status polls through. A crash or a sanitizer report fails the test.
+// Every panel against a converter that is slow to acknowledge block writes: the window queues
+// the write and lends the models to the link meanwhile; no panel may touch a model then. Each
+// registry row that has a simulated converter among the examples connects, changes one setting
+// and sees two status polls through while the write is under way. A crash or a sanitizer report
+// fails the test.
 #include "catalogue_files.h"
 #include "module_type.h"
 #include "panel_registry.h"
@@ -26,8 +27,10 @@ namespace test_slow_block_writes {
 namespace {
 
 constexpr quint8 kWriteBlock = 0x8B;
-// How long the converter takes to acknowledge each block write: well past the window's wait.
+// How long the converter takes to acknowledge each block write: several status polls long.
 constexpr int kAcknowledgeMs = 300;
+// The window's status poll, shortened from its second so that two polls come within the write.
+constexpr int kPollMs = 40;
 
 QString ExamplesFolder() {
     return QDir(ShippedResources()).absoluteFilePath("../tools/converter_sim/examples");
@@ -114,8 +117,12 @@ private slots:
 
         QComboBox* combo = SettingCombo(w.MainUi().*(PanelRegistry::Row(type).page));
         QVERIFY(combo != nullptr);
+        Probe(w).mStatusTimer->setInterval(kPollMs);
         rig.sim.clearRecord();
         panel_rig::ChooseNow(combo, (combo->currentIndex() + 1) % combo->count());
+        // At once or after the panel's configuration wait, the write goes out; the polls come
+        // while the converter has not acknowledged it.
+        QTRY_VERIFY_WITH_TIMEOUT(RequestCount(rig.sim, kWriteBlock) > 0, 10000);
         QSignalSpy polls(Probe(w).mStatusTimer, &QTimer::timeout);
         QTRY_VERIFY_WITH_TIMEOUT(polls.count() >= 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);

@@ -387,10 +387,10 @@ private slots:
         rig.sim.clearRecord();
         {
             LinkHold hold(w);
-            w.Engine()->TakeLongestGuiWaitMs();
+            const unsigned int guiCalls = GuiLinkCalls(w);
             QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
             QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-            QCOMPARE(w.Engine()->TakeLongestGuiWaitMs(), 0LL);
+            QCOMPARE(GuiLinkCalls(w), guiCalls);
         }
         Settle(&w);
         QCOMPARE(rig.sim.requests().size(), 1);

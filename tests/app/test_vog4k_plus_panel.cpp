@@ -225,6 +225,7 @@ private slots:
         int fired = 0;
         while (poll->isActive() && fired < 100) {
             FirePanelTimer(poll);
+            Settle(w); // the poll's reads on the link, then its end
             ++fired;
         }
         QCOMPARE(fired, polls);

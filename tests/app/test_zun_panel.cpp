@@ -205,19 +205,27 @@ private slots:
         Rig rig(converter);
         QVERIFY(rig.Start());
         CCmdEngine& engine = *rig.window->Engine();
-        // The first refresh writes the block too.
+        // The first refresh writes the block too, at the end of the configuration wait.
+        QVERIFY(RunSeconds(rig, 1));
         QVERIFY(rig.Settle());
         QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
         const Ui_ZunUi& ui = rig.Ui();
 
-        // A change; its block write, the wait after it, outlasts the window's wait.
+        // A change; the configuration wait's end queues its block write, which the converter
+        // is slow to acknowledge: the models are the link's meanwhile.
         ChooseNow(ui.mSmpteRangeComboBox, 1);
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+        panel_rig::FirePanelTimer(rig.Panel().ConfigTimer());
         QTRY_VERIFY_WITH_TIMEOUT(engine.ModelsLent(), 10000);
         QVERIFY(rig.Status() != kStillBusy);
         action(ui);
         QVERIFY(engine.ModelsLent());
         QCOMPARE(rig.Status(), QString(kStillBusy));
         QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        // The user's change reached the converter and shows after a read of the block.
+        QVERIFY(rig.Drain());
+        Refresh(*rig.window);
+        QCOMPARE(ui.mSmpteRangeComboBox->currentIndex(), 1);
     }
 
     // Region steps within 25 ms write once; the views follow every step, and the release

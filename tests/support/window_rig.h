@@ -70,9 +70,14 @@ inline bool WaitForSearch(MainWindow& window) {
     return over;
 }
 
+// The window thread's calls that would wait on the link, each refused (and a fault that stops
+// a debug build): none while the window queues its link work.
+inline unsigned int GuiLinkCalls(MainWindow& window) {
+    return window.Engine()->GuiThreadWaits() + window.Engine()->GuiThreadExchanges();
+}
+
 // Holds the window's link with a job of its own until released (at the latest when it goes):
-// what a user's action queues meanwhile waits behind it, and a GUI thread that waited for the
-// link would wait the longer.
+// what a user's action queues meanwhile waits behind it.
 class LinkHold {
 public:
     explicit LinkHold(MainWindow& window) {
@@ -91,8 +96,8 @@ private:
     bool mReleased = false;
 };
 
-// Reads and shows the status as the poll does, and lets that read end: on a slow machine it
-// outlasts the window's wait and shows once it ends. A poll already on the link ends first.
+// Reads and shows the status as the poll does, and lets that read end; a poll already on the
+// link ends first.
 inline void ShowStatus(MainWindow& window) {
     Settle(&window);
     window.UpdateStatusUi();
@@ -196,7 +201,7 @@ public:
     }
     QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
     // The window's model, once work on the link that holds it has given it back (at once when
-    // nothing holds it; a busy machine may hold it past the window's wait).
+    // nothing holds it).
     template <class M>
     M& ModelOf() const {
         QTest::qWaitFor([this] { return window->ConfigBlock() != nullptr; }, 10000);
