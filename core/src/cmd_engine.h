@@ -84,8 +84,7 @@ public:
     // --- The link: one thread runs every exchange, in the order asked ---
     // From here on every exchange runs on the engine's own link thread; a method called on
     // another thread is carried out there, or refused on the GUI thread (see RunOnLink).
-    // Without it (the engine alone in tests) each call
-    // runs on its caller's thread.
+    // Without it (the engine alone in tests) each call runs on its caller's thread.
     void StartLink();
     // Queues work on the link; done runs afterwards on context's thread.
     void Post(std::function<void()> work, QObject* context = nullptr,

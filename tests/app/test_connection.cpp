@@ -500,13 +500,18 @@ private slots:
         QVERIFY(w);
         QCOMPARE(Status(), ConnectedOnItsOwn("Vog", "SN000001"));
         QThread idle;
-        Probe(*w).mUpdateThreads.append(&idle);
+        QList<QThread*>& threads = Probe(*w).mUpdateThreads;
+        threads.append(&idle);
+        // The window waits for its threads when it closes: the stand-in goes whatever happens.
+        const auto forget = qScopeGuard([&threads] { threads.clear(); });
+        // No status poll under way or to come.
+        Probe(*w).mStatusTimer->stop();
+        QVERIFY(Probe(*w).mCmdEngine->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
         w->MainWindowDeviceSelect(0);
         // The choice neither disconnected nor reconnected: nothing reached the converter.
         QVERIFY(Probe(*w).mCmdEngine->IsConnected());
         QVERIFY(mSims.front()->requests().isEmpty());
-        Probe(*w).mUpdateThreads.clear();
     }
 
     void connectionOutcome_data() {

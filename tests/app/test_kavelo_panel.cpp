@@ -33,8 +33,6 @@ using namespace panel_rig;
 
 namespace test_kavelo_panel {
 
-namespace {
-
 // The 32-byte block, configuration addresses 3 to 34, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
@@ -188,8 +186,6 @@ bool RunTransfer(Rig& rig, const std::function<void()>& start, DialogAnswers& an
     return QTest::qWaitFor([&] { return rig.window->Engine()->IsConnected(); }, 20000) &&
            answers.texts.isEmpty();
 }
-
-} // namespace
 
 class TestKaveloPanel : public PanelTest {
     Q_OBJECT

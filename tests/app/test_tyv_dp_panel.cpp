@@ -25,8 +25,6 @@
 
 namespace test_tyv_dp_panel {
 
-namespace {
-
 using panel_rig::kWriteBlock;
 
 // The shipped example: a 1920 x 1080 DP 59.94 Hz input matching the stored format, output
@@ -60,8 +58,6 @@ public:
 };
 
 using panel_rig::Choose;
-
-} // namespace
 
 class TestTyvDpPanel : public RoiPanelTest {
     Q_OBJECT

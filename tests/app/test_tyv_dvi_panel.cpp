@@ -28,8 +28,6 @@
 
 namespace test_tyv_dvi_panel {
 
-namespace {
-
 using panel_rig::kWriteBlock;
 
 // The shipped example: the TYV wall block, a 1920 x 1200 DVI input at 59.94 Hz matching the
@@ -60,8 +58,6 @@ public:
 };
 
 using panel_rig::Choose;
-
-} // namespace
 
 class TestTyvDviPanel : public RoiPanelTest {
     Q_OBJECT

@@ -21,8 +21,6 @@
 
 namespace test_tyv_hdmi_panel {
 
-namespace {
-
 using panel_rig::kWriteBlock;
 
 // The converter of the shipped example: the TYV wall block, a 1920 x 1200 HDMI 60 Hz input
@@ -45,8 +43,6 @@ public:
 
 using panel_rig::Choose;
 using panel_rig::OneByteReads;
-
-} // namespace
 
 class TestTyvHdmiPanel : public RoiPanelTest {
     Q_OBJECT

@@ -28,8 +28,6 @@
 
 namespace test_tyv_sdi_panel {
 
-namespace {
-
 using panel_rig::kBlack;
 using panel_rig::kPeek;
 using panel_rig::kReadBlock;
@@ -114,8 +112,6 @@ private:
     QTimer mTimer;
     bool mSeen = false;
 };
-
-} // namespace
 
 class TestTyvSdiPanel : public RoiPanelTest {
     Q_OBJECT

@@ -26,8 +26,6 @@
 
 namespace test_zun_panel {
 
-namespace {
-
 using panel_rig::kWriteBlock;
 constexpr quint8 kReadBlockCode = 0x8C;
 constexpr qint64 kNsPerMs = 1000000;
@@ -77,8 +75,6 @@ void Nudge(QSpinBox* box, int step) {
 
 const char* const kStillBusy =
     "The converter is still busy with the last setting; try again in a moment";
-
-} // namespace
 
 } // namespace test_zun_panel
 Q_DECLARE_METATYPE(test_zun_panel::UserAction)

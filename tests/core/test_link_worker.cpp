@@ -13,8 +13,6 @@
 
 namespace test_link_worker {
 
-namespace {
-
 // The steps the jobs took, in the order they took them.
 class Trace {
 public:
@@ -36,8 +34,6 @@ struct Queued {
     const char* name;
     bool urgent;
 };
-
-} // namespace
 
 } // namespace test_link_worker
 Q_DECLARE_METATYPE(test_link_worker::Queued)

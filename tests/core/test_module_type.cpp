@@ -11,8 +11,6 @@
 
 namespace test_module_type {
 
-namespace {
-
 // Stand-ins for attached models: the description only keeps and hands back their addresses.
 struct FakeModels {
     alignas(alignof(std::max_align_t)) unsigned char storage[4][16] = {};
@@ -34,8 +32,6 @@ const QByteArray kTwoFpgas = R"(
     <LookupTable id="1" name="Curve" deviceID="1" start="0x2000" length="4096"/>
   </FPGA>
 )";
-
-} // namespace
 
 class TestModuleType : public QObject {
     Q_OBJECT

@@ -12,8 +12,6 @@
 
 namespace test_main_window_form {
 
-namespace {
-
 const char* const kContainers[37] = {
     "mVog3dWidget",    "mVogWidget",       "mWem2Widget",     "mWem3Widget",
     "mQ6AnalogWidget", "mQ6DigitalWidget", "mPyxPlusWidget",  "mVogPlusWidget",
@@ -170,8 +168,6 @@ struct MainForm {
     Ui_MainWindowUi ui;
     MainForm() { SetUpForm(ui, &window); }
 };
-
-} // namespace
 
 class TestMainWindowForm : public QObject {
     Q_OBJECT

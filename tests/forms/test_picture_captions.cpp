@@ -33,7 +33,6 @@
 namespace test_picture_captions {} // namespace test_picture_captions
 Q_DECLARE_METATYPE(const FormEntry*)
 namespace test_picture_captions {
-namespace {
 
 // The forms whose format captions the namers of full-size formats fill (the VOG-4K family's and
 // the 12G embedders'): the longest such text, "1920x1080i59.94", stands in for the sample the
@@ -199,8 +198,6 @@ struct Caption {
     QRect ink;     // not clipped
     QRect visible; // clipped to the label
 };
-
-} // namespace
 
 class TestPictureCaptions : public QObject {
     Q_OBJECT

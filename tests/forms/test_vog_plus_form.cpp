@@ -13,8 +13,6 @@
 
 namespace test_vog_plus_form {
 
-namespace {
-
 const QString kCaption = "font: bold; color: white";
 const QString kNumber = "font: 11pt \"Lucida Grande\";\ncolor: rgb(96, 96, 96);";
 
@@ -234,8 +232,6 @@ const QStringList kTabOrder =
                 "mOutputRGBRangeComboBox",    "mOutputProtocolComboBox",
                 "mOutput2kCenterCutComboBox", "mOutputColorDitherComboBox"} +
     kVog4kLineUpdateInfoChain;
-
-} // namespace
 
 // The checks of both forms beyond those every panel form passes.
 class VogPlusFormTest : public PanelFormTest {

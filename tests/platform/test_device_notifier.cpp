@@ -13,8 +13,6 @@
 
 namespace test_device_notifier {
 
-namespace {
-
 // An event stream of our own: a pipe that becomes readable when events are pushed.
 class FakeUsbSource : public UsbEventSource {
 public:
@@ -96,8 +94,6 @@ void Record(unsigned long message, void* refcon) {
 using Messages = QList<unsigned long>;
 const unsigned long kArrived = kDeviceMessageArrived;
 const unsigned long kGone = kDeviceMessageTerminated;
-
-} // namespace
 
 class TestDeviceNotifier : public QObject {
     Q_OBJECT

@@ -16,8 +16,6 @@
 
 namespace test_converter_sim {
 
-namespace {
-
 QByteArray hex(const char* text) {
     return QByteArray::fromHex(QByteArray(text));
 }
@@ -112,8 +110,6 @@ QByteArray dataPacket(const QByteArray& data) {
     p.append(char(data.size() >> 8)).append(char(data.size() & 0xFF));
     return p + data;
 }
-
-} // namespace
 
 class TestConverterSim : public QObject {
     Q_OBJECT
