@@ -127,6 +127,8 @@ public:
     // the models (for tests).
     bool BlockWritePosted() const { return mBlockWritePosted || mConfigWritePosted; }
     bool ActionsDeferred() const { return !mDeferred.empty(); }
+    // A refresh waits for the first status poll since the panel showed.
+    bool RefreshWaitsForThePoll() const { return mRefreshAfterPoll; }
     void OutScreenProxyMouseDown();
     void OutScreenProxyRoiChanged(const QRect& rect);
     void OutScreenProxyMouseUp();

@@ -72,7 +72,14 @@ public:
         : WindowRig(settings)
         , mType(type) {}
 
-    bool Start(int runMode = 0) { return WindowRig::Start(runMode) && window->ConfigValid(); }
+    // Connected, the page shown from what was read (the first refresh waits for the first
+    // status poll) and what that refresh wrote written: until then a choice is refused as
+    // "still busy", or shown over.
+    bool Start(int runMode = 0) {
+        return WindowRig::Start(runMode) && window->ConfigValid() &&
+               QTest::qWaitFor([this] { return !Panel().RefreshWaitsForThePoll() && LinkFree(); },
+                               15000);
+    }
     P& Panel() const { return dynamic_cast<P&>(window->PanelFor(mType)); }
     const Ui& Form() const { return *Panel().Form(); }
     M& Model() const { return ModelOf<M>(); }

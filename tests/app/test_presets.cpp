@@ -271,6 +271,9 @@ private slots:
             QCOMPARE(model->gain, 0);
             QCOMPARE(RequestCount(s.sim, 0x8B), 0);
         }
+        // Each waiting action goes once the models are back from the one before: a busy
+        // machine may take a while over the hops.
+        QTRY_COMPARE_WITH_TIMEOUT(RequestCount(s.sim, 0x8B), 2, 10000);
         Settle(s.window.get());
         // The save holds what the refresh read; the preset was written, then the factory
         // settings over it.
