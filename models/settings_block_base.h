@@ -33,6 +33,13 @@ public:
     // The byte of a configuration address as StreamOut sends it; 0 for any address outside
     // the block.
     unsigned char GetConfigByte(unsigned short address) const;
+    // What the getters answer from: every setting's value, then the block as last read. Two
+    // equal snapshots answer every getter alike.
+    std::vector<int> GetterSnapshot() const {
+        std::vector<int> snapshot = m_values;
+        snapshot.insert(snapshot.end(), m_read.begin(), m_read.end());
+        return snapshot;
+    }
 
 protected:
     // Starts every setting at its factory value. layout (count rows) must outlive the model (a

@@ -6,7 +6,6 @@
 #include "status_widgets.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTabWidget>
 
 namespace {
@@ -155,6 +154,6 @@ void EmbedderPanel::ShowStatus(const EmbedderStatus& s) {
     }
     for (std::size_t i = 0; i < mPictures.size(); ++i) {
         if (mPictures[i] != nullptr)
-            mPictures[i]->setPixmap(QPixmap(kPictures[i].text(s)));
+            ShowPicture(mPictures[i], kPictures[i].text(s));
     }
 }

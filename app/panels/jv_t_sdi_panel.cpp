@@ -18,7 +18,6 @@
 #include "vog4k_line_rows.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTextEdit>
 
 namespace {
@@ -122,7 +121,7 @@ void JvTSdiPanel::UpdateStatus(bool registersRead) {
         registersRead ? DecodeJvTSdiStatus(Host().Registers(), *model) : UnknownJvTSdiStatus();
     panel_status::Show(ui, s, kJvTSdiStatusLabels, kJvTSdiPlainLabels);
     ShowChoiceEchoes(ui, kJvTSdiChoiceEchoes);
-    ui.mImageLed1IconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLed1IconLabel, s.ledIcon);
     if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
         ui.mGroupBox->currentIndex() == mDebugTabIndex) {
         UpdateDebugTabJvTSdi(false);

@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -485,7 +484,7 @@ void KaveloPanel::UpdateStatus(bool registersRead) {
         label->setText((mUi.get()->*echo.combo)->currentText());
         SetStatusColor(label, true, false);
     }
-    mUi->mImageLed1IconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(mUi->mImageLed1IconLabel, s.ledIcon);
     mDebug->StatusRefreshed();
 
     // Remote control, last. A transfer keeps the controls and the status labels away.

@@ -14,7 +14,6 @@
 #include "ui_MirdRxSdiUi.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -183,9 +182,9 @@ void MirdRxSdiPanel::UpdateStatus(bool registersRead) {
         s = UnknownMirdRxSdiStatus();
     }
     U& ui = *mUi;
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
-    ui.mImageLinkLed->setPixmap(QPixmap(s.linkLed));
-    ui.mImageLockLed->setPixmap(QPixmap(s.lockLed));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
+    ShowPicture(ui.mImageLinkLed, s.linkLed);
+    ShowPicture(ui.mImageLockLed, s.lockLed);
     panel_status::Show(ui, s, kMirdRxSdiStatusLabels, kMirdRxSdiPlainLabels);
     for (int n = 0; n < 4; ++n) {
         ShowLabel(ui.*kSdiOutputs[n].format, s.imageSdiOutFormat[n]);

@@ -9,8 +9,29 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 namespace panel_status {
+
+// The inputs of the last status display. Decoding and showing the same inputs again shows what
+// the labels show already; the status poll brings the same registers every second, so a panel
+// skips that display.
+template <typename Inputs>
+class LastShown {
+public:
+    // True when inputs are those of the last display; they are kept as the last either way.
+    bool Same(Inputs inputs) {
+        if (mLast && *mLast == inputs) {
+            return true;
+        }
+        mLast = std::move(inputs);
+        return false;
+    }
+
+private:
+    std::optional<Inputs> mLast;
+};
 
 // What a label shows while nothing is known, in black.
 inline QString UnknownText() {

@@ -19,7 +19,6 @@
 #include "widget_window_panel.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -303,7 +302,7 @@ void Pyx12GPanel::UpdateStatus(bool registersRead) {
     }
     SetEnableState(Host().ConfigValid() && !Host().EngineBusy(), true);
     Host().SetOfflineNoticeVisible(false);
-    ui.mImageLockLight->setPixmap(QPixmap(s.lockLamp));
+    ShowPicture(ui.mImageLockLight, s.lockLamp);
     panel_status::Show(ui, s, kPyx12GStatusLabels, kPyx12GPlainLabels);
     received_hdr::Show(ui, mPlot, s.hdrValues, s.gamut);
     for (int n = 0; n < kPyx12GDiagnosticCount; ++n) {

@@ -16,7 +16,6 @@
 #include "ui_Pyx4kUi.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -203,7 +202,7 @@ void Pyx4kPanel::UpdateStatus(bool registersRead) {
         s = UnknownPyx4kStatus();
     }
     U& ui = *mUi;
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
     panel_status::Show(ui, s, kPyx4kStatusLabels, kPyx4kPlainLabels);
     for (int n = 0; n < 4; ++n) {
         const SdiOutputLabels& out = kSdiOutputs[n];

@@ -7,12 +7,12 @@
 #include "pyx_plus.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
+#include "status_widgets.h"
 #include "ui_JvRSdiUi.h"
 #include "ui_PyxFiberUi.h"
 #include "ui_PyxPlusUi.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -215,7 +215,7 @@ void PyxFamilyPanel::UpdateStatus(bool registersRead) {
     }
     panel_status::Show(mW, s, kStatusLabels);
     if (!s.lamp.isEmpty()) {
-        mW.mImageLed1IconLabel->setPixmap(QPixmap(s.lamp));
+        ShowPicture(mW.mImageLed1IconLabel, s.lamp);
     }
     if (registersRead && IsDeveloperMode() && mDebugTabIndex >= 0 &&
         Widgets().tabs->currentIndex() == mDebugTabIndex) {

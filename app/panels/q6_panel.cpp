@@ -21,7 +21,6 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -329,7 +328,7 @@ void Q6AnalogPanel::UpdateStatus(bool registersRead) {
                  {ui.mImageVideoOutGroup3_Line1, ui.mImageVideoOutGroup3_Line2,
                   ui.mImageVideoOutGroup3_Line3, ui.mImageVideoOutGroup3_Line4},
                  ui.mImageVidOutFormatLabel, ui.mImageVidOutColorSpaceLabel);
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
     if (registersRead && DebugTabCurrent(ui.mGroupBox))
         UpdateDebugTabQ6Analog(false);
 }

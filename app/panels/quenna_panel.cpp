@@ -14,7 +14,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 
 #include <vector>
 
@@ -155,7 +154,7 @@ void QuennaPanel::UpdateStatus(bool registersRead) {
     }
     panel_status::Show(ui, s, kQuennaStatusLabels);
     DrawAnalogOutGroupingQuenna(s.grouping);
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
 
     if (IsDeveloperMode() && mQuennaDebugTabIndex >= 0 &&
         ui.mGroupBox->currentIndex() == mQuennaDebugTabIndex) {

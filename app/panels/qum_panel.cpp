@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -218,7 +217,7 @@ void QumFamilyPanel<Derived, Form>::UpdateStatus(bool registersRead) {
     const QumStatus s = registersRead ? DecodeQumStatus(Host().Registers(), *model)
                                       : UnknownQumStatus<Derived, Form>();
     panel_status::Show(ui, s, Rows::kStatusLabels, Rows::kPlainLabels);
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
 
     // Control permission (the converter's DIP switch 1); unknown after a failed read, when the
     // controls stay as the configuration left them.

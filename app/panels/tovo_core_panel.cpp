@@ -14,7 +14,6 @@
 #include "widget_window_panel.h"
 
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -62,7 +61,7 @@ void Show(QLabel* label, const StatusText& text) {
 }
 
 void ShowInputLink(const TovoInputLinkLabels& l, const TovoInputLinkView& v) {
-    l.lamp->setPixmap(QPixmap(v.lamp));
+    ShowPicture(l.lamp, v.lamp);
     Show(l.format, v.standard);
     Show(l.scan, v.scan);
     Show(l.fps, v.frameRate);
@@ -207,6 +206,7 @@ void TovoCorePanel::UpdateStatus(bool registersRead) {
     }
     const bool developer = IsDeveloperMode();
     const bool busy = Host().EngineBusy();
+    ++mStatusShown;
     if (registersRead) {
         RegisterImage image = Host().Registers();
         model->ParseHardwareStatusRegisters(image.data());
@@ -341,6 +341,11 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
     if (model == nullptr || Host().EngineBusy()) {
         return;
     }
+    const TimingShown shown{model, mStatusShown, timing};
+    if (read && mTimingShown == shown) {
+        return;
+    }
+    mTimingShown.reset();
     if (!read) {
         // Nothing of a failed read is used.
         timing.fill(0);
@@ -360,6 +365,7 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
     if (!read) {
         return;
     }
+    mTimingShown = shown;
     model->SetTiming(true);
     if (!TovoTimingChecked(model->StatusRegisters(), mW.inMappingImgStatus->text())) {
         return;

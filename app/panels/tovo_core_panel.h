@@ -22,6 +22,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class DebugReportTab;
@@ -349,6 +350,18 @@ private:
     std::array<QLabel*, 18> mCksmLabels{}; // developer mode only
     // A skew register read, or a checksum round, is queued on the link and has not ended.
     bool mTimingReadQueued = false;
+    // What the timing view shows was made from: the skew registers read, for which model and
+    // after which status display. The same again shows the same, so it is not decoded again.
+    struct TimingShown {
+        const TovoFamilyModel* model = nullptr;
+        unsigned statusShown = 0;
+        std::array<unsigned char, kTovoTimingLength> timing{};
+        bool operator==(const TimingShown& o) const {
+            return model == o.model && statusShown == o.statusShown && timing == o.timing;
+        }
+    };
+    std::optional<TimingShown> mTimingShown;
+    unsigned mStatusShown = 0; // counts the status displays
     bool mChecksumsQueued = false;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;

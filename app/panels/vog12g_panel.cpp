@@ -19,7 +19,6 @@
 #include "widget_window_panel.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -272,8 +271,8 @@ void Vog12GPanel::UpdateStatus(bool registersRead) {
         (ui.*label)->setVisible(s.outputCaptionsVisible);
     }
     panel_status::Show(ui, s, kVog12GStatusLabels);
-    ui.mImageLockLight1->setPixmap(QPixmap(s.sdiLamp));
-    ui.mImageLockLight2->setPixmap(QPixmap(s.sfpLamp));
+    ShowPicture(ui.mImageLockLight1, s.sdiLamp);
+    ShowPicture(ui.mImageLockLight2, s.sfpLamp);
     ui.mVog12GImageHDMILineRateLabel->setText(s.hdmiLineRate);
     if (!IsDeveloperMode()) {
         return;

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QTextEdit>
 
 namespace {
@@ -115,11 +114,11 @@ void ShowOutputPicture(const Vog3dOutputPicture& p, QLabel* select, QLabel* mode
     SetStatusColor(mode3d, p.mode3d.ok, p.mode3d.automatic);
     mode3d->setVisible(p.mode3dVisible);
     icon->setGeometry(p.geometry);
-    icon->setPixmap(QPixmap(p.icon));
+    ShowPicture(icon, p.icon);
     icon2->setVisible(p.icon2Visible);
     if (p.icon2Visible) {
         icon2->setGeometry(p.geometry2);
-        icon2->setPixmap(QPixmap(p.icon2));
+        ShowPicture(icon2, p.icon2);
     }
 }
 
@@ -207,8 +206,8 @@ void Vog3dPanel::UpdateStatus(bool registersRead) {
                       : UnknownVog3dStatus(mVog3dHdmiOutIconGeometry, mVog3dSdiOutIconGeometry);
 
     panel_status::Show(ui, s, kVog3dStatusLabels, kVog3dPlainLabels);
-    ui.mImageSdiIn1IconLabel->setPixmap(QPixmap(s.imageSdiIn1Icon));
-    ui.mImageSdiIn2IconLabel->setPixmap(QPixmap(s.imageSdiIn2Icon));
+    ShowPicture(ui.mImageSdiIn1IconLabel, s.imageSdiIn1Icon);
+    ShowPicture(ui.mImageSdiIn2IconLabel, s.imageSdiIn2Icon);
 
     // Control permission (the converter's DIP switch 1); unknown after a failed read, when the
     // controls stay as the configuration left them.
@@ -229,7 +228,7 @@ void Vog3dPanel::UpdateStatus(bool registersRead) {
     ui.mImageHdmiOutColorRangeLabel->setVisible(s.imageHdmiOutColorRangeVisible);
     PositionToRightOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
 
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
 
     if (IsDeveloperMode() && mVog3dDebugTabIndex >= 0 &&
         ui.mGroupBox->currentIndex() == mVog3dDebugTabIndex) {

@@ -2,6 +2,7 @@
 #include "vog4k_family_panel.h"
 
 #include "panel_status.h"
+#include "status_widgets.h"
 
 SdiInputBlocks UnknownSdiInputBlocks() {
     SdiInputBlocks b;
@@ -25,7 +26,7 @@ void ShowSdiInputBlocks(const std::array<SdiInputLabels, 4>& labels, const SdiIn
         show(in.format, blocks.format[n]);
         show(in.mapping, blocks.mapping[n]);
         in.mapping->setVisible(blocks.mappingVisible[n]);
-        in.lamp->setPixmap(QPixmap(blocks.lamp[n]));
+        ShowPicture(in.lamp, blocks.lamp[n]);
     }
 }
 

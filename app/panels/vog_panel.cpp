@@ -14,7 +14,6 @@
 #include "vog_status.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 
@@ -159,6 +158,9 @@ void VogPanel::UpdateStatus(bool registersRead) {
     if (vog == nullptr) {
         return;
     }
+    if (mStatusShown.Same({vog, registersRead, Host().Registers(), vog->GetterSnapshot()})) {
+        return;
+    }
     // A failed read leaves an image of nothing known; it is never decoded.
     const VogStatus s =
         registersRead ? DecodeVogStatus(Host().Registers(), *vog) : UnknownVogStatus();
@@ -169,5 +171,5 @@ void VogPanel::UpdateStatus(bool registersRead) {
     if (s.imageHdmi2kCropVisible) {
         PositionToRightOfText(ui.mImageHdmiProtocolLabel, ui.mImageHdmi2kCropLabel, 4);
     }
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
 }

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "panel.h"
+#include "panel_status.h"
 #include "setting_road.h"
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
+class CVog;
 class Ui_VogUi;
 
 class VogPanel : public Panel {
@@ -27,4 +31,8 @@ public:
 private:
     std::unique_ptr<Ui_VogUi> mUi;
     SettingControls mControls{*this};
+    // What the labels were last decoded from: the model, the read's success, the registers
+    // and the model's settings.
+    panel_status::LastShown<std::tuple<const CVog*, bool, RegisterImage, std::vector<int>>>
+        mStatusShown;
 };

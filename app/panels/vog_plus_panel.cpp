@@ -18,7 +18,6 @@
 #include "vog_plus_status.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTextEdit>
 
 namespace {
@@ -176,7 +175,7 @@ void VogPlusFamilyPanel<UiForm>::UpdateStatus(bool registersRead) {
                                           : UnknownVogPlusStatus<UiForm>();
     panel_status::Show(ui, s, kStatusLabels<UiForm>, kPlainLabels<UiForm>);
     ShowChoiceEchoes(ui, kChoiceEchoes<UiForm>);
-    ui.mImageLed1IconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLed1IconLabel, s.ledIcon);
     if (IsDeveloperMode() && mDebugTabIndex >= 0 &&
         ui.mGroupBox->currentIndex() == mDebugTabIndex) {
         ui.mFpgaVersionData->setText(s.fpgaVersion);

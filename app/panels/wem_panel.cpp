@@ -13,7 +13,6 @@
 #include "wem_status.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 #include <iterator>
 
@@ -190,7 +189,7 @@ void WemPanel<Ui, Model>::UpdateStatus(bool registersRead) {
     PositionToRightOfText(ui.mImageHdmiGeometryLabel, ui.mImageHdmiScaleLabel, 4);
     SetStatusColor(ui.mImageHdmiSdFormatLabel, true, false);
     ui.mImageHdmiSdFormatLabel->setVisible(s.imageHdmiSdFormatVisible);
-    ui.mImageLedIconLabel->setPixmap(QPixmap(s.ledIcon));
+    ShowPicture(ui.mImageLedIconLabel, s.ledIcon);
 }
 
 template class WemPanel<Ui_Wem2Ui, CWem2>;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStringList>
 #include <QTextEdit>
 
@@ -19,22 +20,36 @@ int TextAdvance(const QLabel* label) {
     return QFontMetrics(label->font()).horizontalAdvance(label->text());
 }
 
-void SetSheet(QWidget* widget, const char* sheet) {
-    SetStyleSheetWhenChanged(widget, QString::fromLatin1(sheet));
+// The sheets the status poll sets every second, made once.
+const QString& Sheet(int which) {
+    static const QString sheets[] = {
+        QStringLiteral("color: black"),
+        QStringLiteral("color: rgb(0,0,220)"),
+        QStringLiteral("color: rgb(153,0,0)"),
+        QStringLiteral("color: gray"),
+    };
+    return sheets[which];
 }
-
-void ShowPicture(QLabel* lamp, const QString& path) {
-    if (lamp == nullptr) {
-        return;
-    }
-    // Pictures come from the pixmap cache: the same picture has the same key.
-    const QPixmap picture(path);
-    if (lamp->pixmap() == nullptr || lamp->pixmap()->cacheKey() != picture.cacheKey()) {
-        lamp->setPixmap(picture);
-    }
-}
+enum SheetIndex { kBlack, kBlue, kDarkRed, kGray };
 
 } // namespace
+
+void ShowPicture(QLabel* label, const QString& path) {
+    if (label == nullptr) {
+        return;
+    }
+    // Setting a picture repaints the label even when it is the same one, and loading one by
+    // name looks its file up: the status poll sets every lamp every second. The pictures are
+    // kept by path, so the same picture has the same key.
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture.load(path);
+        QPixmapCache::insert(path, picture);
+    }
+    if (label->pixmap(Qt::ReturnByValue).cacheKey() != picture.cacheKey()) {
+        label->setPixmap(picture);
+    }
+}
 
 void SetStyleSheetWhenChanged(QWidget* widget, const QString& sheet) {
     // A sheet is parsed and the widget polished again on every set, even to the same text;
@@ -47,13 +62,7 @@ void SetStyleSheetWhenChanged(QWidget* widget, const QString& sheet) {
 // --- Status colour and placement ---
 
 void SetStatusColor(QWidget* widget, bool ok, bool automatic) {
-    if (!automatic) {
-        SetSheet(widget, "color: black");
-    } else if (ok) {
-        SetSheet(widget, "color: rgb(0,0,220)");
-    } else {
-        SetSheet(widget, "color: rgb(153,0,0)");
-    }
+    SetStyleSheetWhenChanged(widget, Sheet(!automatic ? kBlack : ok ? kBlue : kDarkRed));
 }
 
 QFont DebugTextFont() {
@@ -66,7 +75,7 @@ QFont DebugTextFont() {
 }
 
 void SetEnableColor(QWidget* widget, bool enabled) {
-    SetSheet(widget, enabled ? "color: black" : "color: gray");
+    SetStyleSheetWhenChanged(widget, Sheet(enabled ? kBlack : kGray));
 }
 
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {

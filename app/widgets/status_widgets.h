@@ -14,6 +14,9 @@ class QWidget;
 void SetStatusColor(QWidget* widget, bool ok, bool automatic);
 // Sets the widget's whole style sheet unless it already is that text.
 void SetStyleSheetWhenChanged(QWidget* widget, const QString& sheet);
+// The label shows the picture at path (a resource), set only when it shows another one; a null
+// label is skipped.
+void ShowPicture(QLabel* label, const QString& path);
 // Black when enabled, gray when not.
 void SetEnableColor(QWidget* widget, bool enabled);
 // Moves target, at its height, gap pixels right of the anchor's text (from the anchor's left

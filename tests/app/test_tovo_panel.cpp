@@ -322,7 +322,8 @@ private slots:
         timer->stop();
 
         // Input 2: -100 ticks; input 3: 4400 ticks.
-        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("0000009cffff301100000000"));
+        const QByteArray apart = Bytes("0000009cffff301100000000");
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, apart);
         rig.sim.clearRecord();
         Tick(timer);
         QCOMPARE(rig.sim.requests().size(), 1);
@@ -339,6 +340,16 @@ private slots:
         QVERIFY(!ModelOf(w)->GetTiming());
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Input Details"));
+
+        // The same counts once inputs 2 to 4 have lost their lock: unlocked inputs are not
+        // compared, so no two are apart any more (the status, not the counts, changed).
+        rig.SetRegisters(QuadLink(
+            {{69, 0x53}, {70, 0x8A}, {71, 0x02}, {74, 0x13}, {75, 0x8A}, {80, 0x8A}}));
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, apart);
+        ShowStatus(w);
+        Tick(timer);
+        QVERIFY(ModelOf(w)->GetTiming());
+        QVERIFY(ui.mSdiIn1PixAlignStatusLabel->styleSheet() != QString(kDarkRed));
 
         // Links alike again: no mark, the flag up, no warning.
         rig.SetRegisters(QuadLink());

@@ -356,7 +356,8 @@ private slots:
         QVERIFY(Probe(*w).mStatusTimer->isActive());
         QVERIFY(!Probe(*w).mUpdateTimer->isActive());
         QCOMPARE(Status(), QString("Connected to module"));
-        QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("1.0"));
+        // The page shows the restarted module once the refresh after the chain has read it.
+        QTRY_COMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("1.0"));
         QCOMPARE(UpdateMessage(), QString("Update Succeeded"));
     }
 

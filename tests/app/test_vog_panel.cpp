@@ -188,6 +188,24 @@ private slots:
         QVERIFY(crop->isHidden());
         QVERIFY(VogForm(w).mImageHdmiOutColorRangeLabel->isHidden());
     }
+
+    // The status colour follows the setting although the registers stay the same: blue while
+    // the input colour space is Auto, black once a value is chosen, blue again at Auto.
+    void colourFollowsTheSettingOverTheSameRegisters() {
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.SetRegisters(Regs({{8, 0xC0}, {9, 0x2B}, {10, 0xE2}, {11, 0x6E}, {12, 0x50}}));
+        QLabel* status = VogForm(w).mInputColorSpaceStatusLabel;
+        auto* combo = rig.Find<QComboBox>("mInputColorSpaceComboBox");
+        const QString blue = "color: rgb(0,0,220)";
+        const QString black = "color: black";
+        for (const auto& [index, sheet] : {std::pair{0, blue}, {3, black}, {0, blue}}) {
+            Choose(combo, index);
+            ShowStatus(w);
+            QCOMPARE(status->styleSheet(), sheet);
+        }
+    }
 };
 
 int test_vog_panel_main(int argc, char* argv[]) {

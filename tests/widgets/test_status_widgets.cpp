@@ -23,19 +23,25 @@ QImage PictureOf(const QLabel& label) {
 
 } // namespace
 
-// Counts the style changes a widget receives (one per style sheet set).
-class StyleChangeCounter : public QObject {
+// Counts the events of one type a widget receives: style changes (one per style sheet set),
+// paints.
+class EventCounter : public QObject {
 public:
-    explicit StyleChangeCounter(QWidget* widget) { widget->installEventFilter(this); }
+    EventCounter(QWidget* widget, QEvent::Type type) : mType(type) {
+        widget->installEventFilter(this);
+    }
     int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::StyleChange) {
+        if (event->type() == mType) {
             ++count;
         }
         return false;
     }
+
+private:
+    QEvent::Type mType;
 };
 
 class TestStatusWidgets : public QObject {
@@ -65,7 +71,7 @@ private slots:
         QCOMPARE(label.styleSheet(), style); // replaced, not merged
         // The same colour again is not applied again: the poll repeats it every second.
         label.ensurePolished(); // as shown: a polished widget is styled again on each set
-        StyleChangeCounter changes(&label);
+        EventCounter changes(&label, QEvent::StyleChange);
         SetStatusColor(&label, ok, automatic);
         QCOMPARE(changes.count, 0);
         SetEnableColor(&label, false);
@@ -174,6 +180,32 @@ private slots:
                 QCOMPARE(PictureOf(lamp), expected);
             }
         }
+    }
+
+    void lampSetOnChangeOnly() {
+        // A lamp set to the picture it shows is left alone: setting a picture repaints the
+        // label, and the status poll sets every lamp every second. Another picture is shown,
+        // and so is the same one once the lamp was cleared.
+        const QString red = LampPicture(LampRow::Embedder3G, 0, true);
+        const QString green = LampPicture(LampRow::Embedder3G, 1, true);
+        QVERIFY(red != green);
+        QLabel lamp;
+        lamp.resize(40, 40);
+        lamp.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lamp));
+        ShowPicture(&lamp, red);
+        QTRY_COMPARE(PictureOf(lamp), QPixmap(red).toImage());
+        QTest::qWait(50);
+        EventCounter paints(&lamp, QEvent::Paint);
+        ShowPicture(&lamp, red);
+        QTest::qWait(50);
+        QCOMPARE(paints.count, 0);
+        ShowPicture(&lamp, green);
+        QCOMPARE(PictureOf(lamp), QPixmap(green).toImage());
+        QTRY_VERIFY(paints.count > 0);
+        lamp.clear();
+        ShowPicture(&lamp, green);
+        QCOMPARE(PictureOf(lamp), QPixmap(green).toImage());
     }
 
     void kvLampSetter() {
