@@ -14,6 +14,7 @@
 #include "widget_window_panel.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -318,22 +319,44 @@ void TovoCorePanel::StartConfigTimer() {
 }
 
 void TovoCorePanel::UpdateTimingStatusUi() {
-    if (mTimingReadQueued || Model() == nullptr || Host().EngineBusy()) {
+    const TovoFamilyModel* model = Model();
+    if (mTimingView->readQueued || model == nullptr || Host().EngineBusy()) {
         return;
     }
     CCmdEngine* engine = Host().Engine();
+    auto view = mTimingView;
     auto timing = std::make_shared<std::array<unsigned char, kTovoTimingLength>>();
     auto read = std::make_shared<bool>(false);
-    mTimingReadQueued = Host().QueueLinkWork(
-        [engine, timing, read](const LinkRegisters&) {
+    QPointer<TovoCorePanel> panel(this);
+    const unsigned statusShown = mStatusShown;
+    // Set before the link can end the read (and clear it).
+    view->readQueued = true;
+    const bool queued = Host().QueueLinkWork(
+        [engine, view, timing, read, panel, model, statusShown](const LinkRegisters&) {
             *read =
                 engine->PeekDataBuffer(kInterfaceSPIControl, 0, kTovoTimingRegister, timing->data(),
                                        kTovoTimingLength) == CCmdEngine::kSuccess;
+            {
+                std::lock_guard<std::mutex> lock(view->mutex);
+                if (*read && view->shown == TimingShown{model, statusShown, *timing}) {
+                    view->readQueued = false;
+                    return;
+                }
+            }
+            if (QObject* context = panel.data()) {
+                QMetaObject::invokeMethod(
+                    context,
+                    [panel, view, timing, read] {
+                        view->readQueued = false;
+                        panel->ShowTiming(*read, *timing);
+                    },
+                    Qt::QueuedConnection);
+            }
         },
-        [this, timing, read] {
-            mTimingReadQueued = false;
-            ShowTiming(*read, *timing);
-        });
+        {});
+    if (!queued) {
+        view->readQueued = false;
+    }
 }
 
 void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingLength> timing) {
@@ -341,11 +364,16 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
     if (model == nullptr || Host().EngineBusy()) {
         return;
     }
+    // Only this thread changes what the view shows; the link reads it under the mutex.
+    TimingView& view = *mTimingView;
     const TimingShown shown{model, mStatusShown, timing};
-    if (read && mTimingShown == shown) {
+    if (read && view.shown == shown) {
         return;
     }
-    mTimingShown.reset();
+    {
+        std::lock_guard<std::mutex> lock(view.mutex);
+        view.shown.reset();
+    }
     if (!read) {
         // Nothing of a failed read is used.
         timing.fill(0);
@@ -365,7 +393,10 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
     if (!read) {
         return;
     }
-    mTimingShown = shown;
+    {
+        std::lock_guard<std::mutex> lock(view.mutex);
+        view.shown = shown;
+    }
     model->SetTiming(true);
     if (!TovoTimingChecked(model->StatusRegisters(), mW.inMappingImgStatus->text())) {
         return;

@@ -22,6 +22,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 
@@ -348,10 +349,10 @@ private:
     int mChksmTabIndex = -1;
     std::array<QLabel*, 20> mTimingLabels{};
     std::array<QLabel*, 18> mCksmLabels{}; // developer mode only
-    // A skew register read, or a checksum round, is queued on the link and has not ended.
-    bool mTimingReadQueued = false;
+    // A checksum round is queued on the link and has not ended.
+    bool mChecksumsQueued = false;
     // What the timing view shows was made from: the skew registers read, for which model and
-    // after which status display. The same again shows the same, so it is not decoded again.
+    // after which status display. The same again shows the same.
     struct TimingShown {
         const TovoFamilyModel* model = nullptr;
         unsigned statusShown = 0;
@@ -360,9 +361,16 @@ private:
             return model == o.model && statusShown == o.statusShown && timing == o.timing;
         }
     };
-    std::optional<TimingShown> mTimingShown;
+    // Shared by the window and the link: a skew register read is queued and has not ended,
+    // and what the view shows. A read that finds the counts it shows hands the window nothing,
+    // so the 100 ms reads wake the window only when there is something new to show.
+    struct TimingView {
+        std::atomic<bool> readQueued{false};
+        std::mutex mutex;
+        std::optional<TimingShown> shown; // under mutex
+    };
+    std::shared_ptr<TimingView> mTimingView = std::make_shared<TimingView>();
     unsigned mStatusShown = 0; // counts the status displays
-    bool mChecksumsQueued = false;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
     FpgaStatusProbe mFpgaProbe;

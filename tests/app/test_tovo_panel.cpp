@@ -41,6 +41,19 @@ CTOVO* ModelOf(MainWindow& w) {
     return dynamic_cast<CTOVO*>(w.ConfigBlock());
 }
 
+// Counts the queued calls an object receives.
+class QueuedCallCounter : public QObject {
+public:
+    explicit QueuedCallCounter(QObject* target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::MetaCall ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestTovoPanel : public PanelTest {
@@ -382,6 +395,33 @@ private slots:
         Probe(w).mUpdateThreads.clear();
         Refresh(w);
         QVERIFY(timer->isActive());
+    }
+
+    // A read that finds the counts the view shows hands the window nothing; the same counts
+    // after a status display, and new counts, are shown.
+    void sameCountsHandTheWindowNothing() {
+        Rig rig(mPanel);
+        rig.SetRegisters(QuadLink());
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        TovoPanel& panel = PanelOf(w);
+        QTimer* timer = panel.ConfigTimer();
+        timer->stop();
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
+        Tick(timer);
+        QueuedCallCounter calls(&panel);
+        rig.sim.clearRecord();
+        Tick(timer);
+        QCOMPARE(rig.sim.requests().size(), 1); // read, but nothing handed on
+        QCOMPARE(calls.count, 0);
+        ShowStatus(w);
+        Tick(timer);
+        QCOMPARE(calls.count, 1);
+        // Input 2 now 100 ticks behind.
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000006400000000"));
+        Tick(timer);
+        QCOMPARE(calls.count, 2);
+        QCOMPARE(Form(w).mSdiIn2StatusAlignStatusLabel->text(), QString("Delayed"));
     }
 
     // A tick queues its read and the window goes on while the link is held; ticks meanwhile add
