@@ -21,16 +21,16 @@ int TextAdvance(const QLabel* label) {
 }
 
 // The sheets the status poll sets every second, made once.
-const QString& Sheet(int which) {
+enum SheetColour { kBlack, kBlue, kDarkRed, kGray };
+const QString& Sheet(SheetColour colour) {
     static const QString sheets[] = {
         QStringLiteral("color: black"),
         QStringLiteral("color: rgb(0,0,220)"),
         QStringLiteral("color: rgb(153,0,0)"),
         QStringLiteral("color: gray"),
     };
-    return sheets[which];
+    return sheets[colour];
 }
-enum SheetIndex { kBlack, kBlue, kDarkRed, kGray };
 
 } // namespace
 

@@ -356,8 +356,8 @@ private slots:
 
         // The same counts once inputs 2 to 4 have lost their lock: unlocked inputs are not
         // compared, so no two are apart any more (the status, not the counts, changed).
-        rig.SetRegisters(QuadLink(
-            {{69, 0x53}, {70, 0x8A}, {71, 0x02}, {74, 0x13}, {75, 0x8A}, {80, 0x8A}}));
+        rig.SetRegisters(
+            QuadLink({{69, 0x53}, {70, 0x8A}, {71, 0x02}, {74, 0x13}, {75, 0x8A}, {80, 0x8A}}));
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, apart);
         ShowStatus(w);
         Tick(timer);

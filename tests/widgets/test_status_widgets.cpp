@@ -27,7 +27,8 @@ QImage PictureOf(const QLabel& label) {
 // paints.
 class EventCounter : public QObject {
 public:
-    EventCounter(QWidget* widget, QEvent::Type type) : mType(type) {
+    EventCounter(QWidget* widget, QEvent::Type type)
+        : mType(type) {
         widget->installEventFilter(this);
     }
     int count = 0;
