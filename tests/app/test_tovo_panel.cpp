@@ -3,6 +3,7 @@
 // hidden colour and depth settings held at Auto, the tabs by run mode, the enable state, the
 // link-timing view on its timer, the checksum cycle, the widget window, the Debug tab and the
 // dumps.
+#include "event_counter.h"
 #include "fpga_panel_checks.h"
 #include "panel_test.h"
 #include "tovo.h"
@@ -40,19 +41,6 @@ CTOVO* ModelOf(MainWindow& w) {
     QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000);
     return dynamic_cast<CTOVO*>(w.ConfigBlock());
 }
-
-// Counts the queued calls an object receives.
-class QueuedCallCounter : public QObject {
-public:
-    explicit QueuedCallCounter(QObject* target) { target->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::MetaCall ? 1 : 0;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -409,7 +397,7 @@ private slots:
         timer->stop();
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
         Tick(timer);
-        QueuedCallCounter calls(&panel);
+        EventCounter calls(&panel, QEvent::MetaCall); // queued calls
         rig.sim.clearRecord();
         Tick(timer);
         QCOMPARE(rig.sim.requests().size(), 1); // read, but nothing handed on

@@ -1,6 +1,7 @@
 // Status labels: the colour rule, placement next to a label's text, the lamp setters and the
 // SDI input label.
 #include "dalvor_forms.h"
+#include "event_counter.h"
 #include "form_font_size.h"
 #include "status_codes.h"
 #include "status_widgets.h"
@@ -22,28 +23,6 @@ QImage PictureOf(const QLabel& label) {
 }
 
 } // namespace
-
-// Counts the events of one type a widget receives: style changes (one per style sheet set),
-// paints.
-class EventCounter : public QObject {
-public:
-    EventCounter(QWidget* widget, QEvent::Type type)
-        : mType(type) {
-        widget->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == mType) {
-            ++count;
-        }
-        return false;
-    }
-
-private:
-    QEvent::Type mType;
-};
 
 class TestStatusWidgets : public QObject {
     Q_OBJECT
