@@ -4,8 +4,8 @@
 // examples, connected at line rate and polling as for a user; the VOG-3G also with its status
 // reads answered not-done-yet and with a setting changed every second. The simulator runs in a
 // process of its own (this program started again), so the window's process holds what a
-// user's does. Each row gives the median and range over 5 runs of the p99 wait, and each run's
-// p99 over the empty window's median. Run by hand:
+// user's does. Each row gives the median and range over 5 runs of the p99 wait, the median of
+// an empty window's 5 runs measured just before, and each run's p99 over that. Run by hand:
 //   bench_gui_latency [seconds per run, default 10] [model name, e.g. VOG-3G: that row alone]
 //   bench_gui_latency faults      one row per fault scenario, the longest wait in each (its
 //                                 simulator in this process, which the scenarios steer)
@@ -114,13 +114,14 @@ std::vector<double> WaitP99s(int seconds) {
     return p99s;
 }
 
-// A row: the runs' p99 waits, and each over the empty window's median.
+// A row: the runs' p99 waits, the empty window's median beside them, and each over it.
 void PrintRow(const QString& name, const std::vector<double>& p99s, double emptyMedian) {
     using namespace bench_figures;
     std::vector<double> ratios;
     for (double p99 : p99s)
         ratios.push_back(emptyMedian > 0 ? p99 / emptyMedian : 0);
-    std::printf("| %s | %s ms | %s |\n", qPrintable(name), qPrintable(Text(SpreadOf(p99s), 2)),
+    std::printf("| %s | %s ms | %.2f ms | %s |\n", qPrintable(name),
+                qPrintable(Text(SpreadOf(p99s), 2)), emptyMedian,
                 qPrintable(Text(SpreadOf(ratios), 2)));
     std::fflush(stdout);
 }
@@ -221,31 +222,36 @@ std::vector<double> ModelP99s(const QString& example, int seconds, const Load& l
     return WaitP99s(seconds);
 }
 
+// The empty window's runs, measured again before each model's so the two sit side by side
+// whatever the machine does meanwhile; the median of its p99s.
+double EmptyWindowMedian(int seconds) {
+    QMainWindow empty;
+    empty.resize(709, 537);
+    empty.show();
+    if (!QTest::qWaitForWindowExposed(&empty))
+        std::printf("the empty window was not shown\n");
+    QTest::qWait(1000);
+    return bench_figures::SpreadOf(WaitP99s(seconds)).median;
+}
+
 void Latency(int seconds, const QString& only) {
-    std::printf("event-queue wait p99 of a call posted every 10 ms; %d runs of %d s each; median "
-                "(min-max)\n| window | p99 | ratio to the empty window |\n|---|---|---|\n",
+    std::printf("event-queue wait p99 of a call posted every 10 ms; %d runs of %d s each, an empty "
+                "Qt window's runs just before each row's; median (min-max)\n| window | p99 | "
+                "empty window's p99 | ratio to the empty window |\n|---|---|---|---|\n",
                 bench_figures::kRuns, seconds);
-    double emptyMedian = 0;
-    {
-        QMainWindow empty;
-        empty.resize(709, 537);
-        empty.show();
-        if (!QTest::qWaitForWindowExposed(&empty))
-            std::printf("the empty window was not shown\n");
-        QTest::qWait(1000);
-        const std::vector<double> p99s = WaitP99s(seconds);
-        emptyMedian = bench_figures::SpreadOf(p99s).median;
-        PrintRow("empty Qt window", p99s, emptyMedian);
-    }
+    const auto row = [seconds](const QString& name, const QString& example, const Load& load) {
+        const double emptyMedian = EmptyWindowMedian(seconds);
+        const std::vector<double> p99s = ModelP99s(example, seconds, load);
+        if (p99s.empty())
+            std::printf("| %s | did not connect | | |\n", qPrintable(name));
+        else
+            PrintRow(name, p99s, emptyMedian);
+    };
     for (const auto& [type, example] : Examples()) {
         const QString name = ModelName(type);
         if (!only.isEmpty() && name != only)
             continue;
-        const std::vector<double> p99s = ModelP99s(example, seconds);
-        if (p99s.empty())
-            std::printf("| %s | did not connect | |\n", qPrintable(name));
-        else
-            PrintRow(name, p99s, emptyMedian);
+        row(name, example, {});
         if (type != kModuleVog3G)
             continue;
         // The VOG-3G under load: its status reads answered not-done-yet, and a setting the user
@@ -258,10 +264,8 @@ void Latency(int seconds, const QString& only) {
                              [combo] { ChooseNow(combo, combo->currentIndex() == 1 ? 2 : 1); });
             timer.start(1000);
         };
-        PrintRow(name + ", status reads answered not-done-yet", ModelP99s(example, seconds, storm),
-                 emptyMedian);
-        PrintRow(name + ", a setting changed every second", ModelP99s(example, seconds, changes),
-                 emptyMedian);
+        row(name + ", status reads answered not-done-yet", example, storm);
+        row(name + ", a setting changed every second", example, changes);
     }
 }
 
