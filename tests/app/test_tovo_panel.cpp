@@ -385,6 +385,25 @@ private slots:
         QVERIFY(timer->isActive());
     }
 
+    // A status display of the same registers leaves the lock lamps alone: setting a lamp
+    // repaints it, and the poll shows the status every second.
+    void sameStatusRepaintsNoLamp() {
+        Rig rig(mPanel);
+        rig.SetRegisters(QuadLink());
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ShowStatus(w);
+        QTest::qWait(50);
+        QLabel* lamp = PanelOf(w).FormWidgets().inputs[0].lamp;
+        QVERIFY(lamp->isVisible());
+        EventCounter paints(lamp, QEvent::Paint);
+        ShowStatus(w);
+        QTest::qWait(50);
+        QCOMPARE(paints.count, 0);
+    }
+
     // A read that finds the counts the view shows hands the window nothing; the same counts
     // after a status display, and new counts, are shown.
     void sameCountsHandTheWindowNothing() {
