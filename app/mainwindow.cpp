@@ -91,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     mStatusTimer = new QTimer(this);
     connect(mStatusTimer, &QTimer::timeout, this, &MainWindow::StatusTimer);
+    qApp->installEventFilter(this);
     mStatusTimer->start(1000);
     mPollingTimer = new QTimer(this);
     connect(mPollingTimer, &QTimer::timeout, this, &MainWindow::DiscoverModules_Polling);
@@ -108,6 +109,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
     // No worker may still use the engine, the model or the window.
     if (mCmdEngine != nullptr) {
         mCmdEngine->AbandonLink();
@@ -152,7 +154,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         mUpdateTimer->stop();
     }
     if (mStatusTimer != nullptr) {
-        mStatusTimer->stop();
+        StopStatusTimer();
     }
     WritePreferences();
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet

@@ -357,6 +357,7 @@ void MainWindow::StatusTimer() {
 }
 
 void MainWindow::PollStatus() {
+    EndQuietPolling(true);
     // One poll at a time: the link is still on the last one.
     if (mPollPending) {
         return;
@@ -365,36 +366,121 @@ void MainWindow::PollStatus() {
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto read = std::make_shared<LinkRead>();
     read->readable = panel.RegistersReadable();
-    CCmdEngine* engine = mCmdEngine;
-    mCmdEngine->PostStatusRead(
-        [this, engine, &panel, read] {
-            if (!engine->IsConnected()) {
-                read->skipped = true;
-                return;
-            }
-            const unsigned long long exchanges = engine->ExchangeCount();
-            LoadRegistersOnLink(panel, *read);
-            // A panel that reads no status still learns whether the module answers.
-            if (engine->ExchangeCount() == exchanges) {
-                engine->CheckModule();
-            }
-        },
-        this,
-        [this, &panel, read] {
-            mPollPending = false;
-            const bool pokeView = std::exchange(mPokeViewAfterPoll, false);
-            if (!TakeLinkRead(panel, *read) || !IsConnected()) {
-                return;
-            }
-            panel.UpdateStatus(mRegisterImageValid);
-            if (pokeView ||
-                (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
-                UpdateStatusPokeUi();
-            }
-            if (!EngineBusy() && mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
-                ConnectionLost();
-            }
-        });
+    mCmdEngine->PostStatusRead([this, &panel, read] { ReadStatusOnLink(panel, *read); }, this,
+                               [this, &panel, read] {
+                                   mPollPending = false;
+                                   ShowPolledStatus(panel, read);
+                               });
+}
+
+void MainWindow::ReadStatusOnLink(Panel& panel, LinkRead& read) {
+    if (!mCmdEngine->IsConnected()) {
+        read.skipped = true;
+        return;
+    }
+    const unsigned long long exchanges = mCmdEngine->ExchangeCount();
+    LoadRegistersOnLink(panel, read);
+    // A panel that reads no status still learns whether the module answers.
+    if (mCmdEngine->ExchangeCount() == exchanges) {
+        mCmdEngine->CheckModule();
+    }
+}
+
+void MainWindow::ShowPolledStatus(Panel& panel, std::shared_ptr<const LinkRead> read) {
+    const bool pokeView = std::exchange(mPokeViewAfterPoll, false);
+    if (!TakeLinkRead(panel, *read) || !IsConnected()) {
+        return;
+    }
+    panel.UpdateStatus(mRegisterImageValid);
+    const bool viewFollows = IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked();
+    if (pokeView || viewFollows) {
+        UpdateStatusPokeUi();
+    }
+    if (!EngineBusy() && mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
+        ConnectionLost();
+        return;
+    }
+    // The register view that follows every poll shows each read.
+    if (!viewFollows) {
+        BeginQuietPolling(panel, std::move(read));
+    }
+}
+
+bool MainWindow::LinkRead::SameAs(const LinkRead& other) const {
+    if (skipped || other.skipped || ok != other.ok || readable != other.readable ||
+        ranges != other.ranges) {
+        return false;
+    }
+    return std::all_of(ranges.begin(), ranges.end(), [&](const std::pair<int, int>& range) {
+        const auto first = image.begin() + range.first;
+        return std::equal(first, first + range.second, other.image.begin() + range.first);
+    });
+}
+
+void MainWindow::BeginQuietPolling(Panel& panel, std::shared_ptr<const LinkRead> shown) {
+    // Only after a read that answered, while the timer polls and nothing else holds the link,
+    // and for a panel whose reads need nothing of the window.
+    if (!shown->ok || mCmdEngine->FailedExchangeRun() != 0 || !mStatusTimer->isActive() ||
+        mPollPending || IsDiscovering() || EngineBusy() || mCmdEngine->ModelsLent() ||
+        &panel != &PanelFor(mCurrentDeviceUi) || !panel.StatusReadRepeatable()) {
+        return;
+    }
+    mQuietPolling = true;
+    mPollPending = true; // the link's reads stand for the timer's
+    mStatusTimer->stop();
+    const QuietRound quiet{std::move(shown), ++mQuietRound, mStatusTimer->interval()};
+    mCmdEngine->PostStatusReadAfter(quiet.intervalMs,
+                                    [this, &panel, quiet] { QuietPoll(panel, quiet); });
+}
+
+void MainWindow::QuietPoll(Panel& panel, const QuietRound& quiet) {
+    // A round the window has ended reads nothing more and hands it nothing: it polls itself.
+    if (mQuietRound != quiet.round) {
+        return;
+    }
+    auto read = std::make_shared<LinkRead>();
+    read->readable = quiet.shown->readable;
+    ReadStatusOnLink(panel, *read);
+    if (mQuietRound != quiet.round) {
+        return;
+    }
+    if (read->SameAs(*quiet.shown) && mCmdEngine->FailedExchangeRun() == 0) {
+        // Nothing new: the window is left asleep. It cannot have begun another round meanwhile
+        // (that takes a read, which waits behind this one), so this replaces no later round's
+        // delayed read.
+        mCmdEngine->PostStatusReadAfter(quiet.intervalMs,
+                                        [this, &panel, quiet] { QuietPoll(panel, quiet); });
+        return;
+    }
+    // Shown as the window's own poll would be (its arrival has ended the round).
+    QMetaObject::invokeMethod(
+        this, [this, &panel, read] { ShowPolledStatus(panel, read); }, Qt::QueuedConnection);
+}
+
+void MainWindow::EndQuietPolling(bool restartTimer) {
+    if (!mQuietPolling) {
+        return;
+    }
+    mQuietPolling = false;
+    ++mQuietRound;
+    mCmdEngine->CancelStatusReadAfter();
+    mPollPending = false;
+    if (restartTimer) {
+        mStatusTimer->start();
+    }
+}
+
+bool MainWindow::StatusPolling() const {
+    return mQuietPolling || (mStatusTimer != nullptr && mStatusTimer->isActive());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Whatever the window handles may change what it shows or what holds the link: its timer
+    // polls again. The do-nothing timer's tick changes nothing.
+    if (mQuietPolling && (event->type() != QEvent::Timer || watched != mPollingTimer)) {
+        EndQuietPolling(true);
+    }
+    return false;
 }
 
 void MainWindow::ConnectionLost() {

@@ -144,7 +144,7 @@ void MainWindow::BeginLutChain(QList<QThread*> steps) {
     SetLutCommandsEnabled(false);
     mUpdateThreads = steps;
     mUpdateThreadIndex = 0;
-    mStatusTimer->stop();
+    StopStatusTimer();
     mCmdEngine->SetCollectLog(true);
     mCmdEngine->SetRefClock(QDateTime::currentMSecsSinceEpoch());
     mCmdEngine->ResetDebugString();

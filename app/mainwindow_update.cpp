@@ -187,7 +187,7 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         mSleepNotifier->BeginBlockSleep();
     }
     mUpdateTimer->start(500);
-    mStatusTimer->stop();
+    StopStatusTimer();
 
     const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
     PanelFor(type).SetEnableState(false, false);
@@ -524,10 +524,12 @@ void MainWindow::StopUpdateTimer() {
 }
 
 void MainWindow::StartStatusTimer() {
-    mStatusTimer->start(1000);
+    EndQuietPolling(false);
+    mStatusTimer->start();
 }
 
 void MainWindow::StopStatusTimer() {
+    EndQuietPolling(false);
     mStatusTimer->stop();
 }
 

@@ -27,6 +27,7 @@ public:
     // registers.
     bool LoadRegisters() override;
     bool RegistersRead(bool readable, bool read) override;
+    bool StatusReadRepeatable() const override { return !mFpgaProbe.Probes(); }
     void Terminate() override;
     void UpdateChainStarted() override;
 

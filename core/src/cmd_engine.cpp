@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <iterator>
@@ -284,6 +285,14 @@ void CCmdEngine::PostModelWork(std::function<void()> work, QObject* context,
 void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,
                                 std::function<void()> done) {
     m_link.Post(std::move(work), context, std::move(done));
+}
+
+void CCmdEngine::PostStatusReadAfter(int ms, std::function<void()> work) {
+    m_link.PostDelayed(std::chrono::milliseconds(ms), std::move(work));
+}
+
+void CCmdEngine::CancelStatusReadAfter() {
+    m_link.CancelDelayed();
 }
 
 // ---------------------------------------------------------------------------------------------

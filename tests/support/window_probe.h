@@ -45,6 +45,7 @@ public:
         , mRegValuePref(w.mRegValuePref)
         , mUpdateThreads(w.mUpdateThreads)
         , mStatusTimer(w.mStatusTimer)
+        , mQuietPolling(w.mQuietPolling)
         , mUpdateTimer(w.mUpdateTimer)
         , mUpdateSerialNumber(w.mUpdateSerialNumber)
         , mLastConnectedSerialNumber(w.mLastConnectedSerialNumber)
@@ -101,6 +102,7 @@ public:
     std::array<int, 16>& mRegValuePref;
     QList<QThread*>& mUpdateThreads;
     QTimer*& mStatusTimer;
+    bool& mQuietPolling;
     QTimer*& mUpdateTimer;
     QString& mUpdateSerialNumber;
     QString& mLastConnectedSerialNumber;
