@@ -32,6 +32,21 @@ private:
     std::vector<std::string> mSteps;
 };
 
+// A started worker whose first job holds it until Release.
+class HeldWorker {
+public:
+    HeldWorker() {
+        link.Start();
+        link.Post([go = mGo] { go.wait(); });
+    }
+    void Release() { mRelease.set_value(); }
+    CLinkWorker link;
+
+private:
+    std::promise<void> mRelease;
+    std::shared_future<void> mGo = mRelease.get_future().share();
+};
+
 struct Queued {
     const char* name;
     bool urgent;
@@ -95,15 +110,12 @@ private slots:
     // Off the worker, or between jobs, yielding runs nothing.
     void yieldElsewhereRunsNothing() {
         Trace trace;
-        CLinkWorker link;
-        link.Start();
-        std::promise<void> release;
-        std::shared_future<void> go = release.get_future().share();
-        link.Post([go] { go.wait(); });
+        HeldWorker held;
+        CLinkWorker& link = held.link;
         link.Post([&trace] { trace.Add("write"); }, nullptr, {}, true);
         link.YieldToUrgent();
         QVERIFY(trace.Steps().empty());
-        release.set_value();
+        held.Release();
         QVERIFY(link.WaitIdle(5000));
         QCOMPARE(trace.Steps(), std::vector<std::string>{"write"});
     }
@@ -113,15 +125,12 @@ private slots:
     void delayedWork() {
         using std::chrono::milliseconds;
         Trace trace;
-        CLinkWorker link;
-        link.Start();
-        std::promise<void> release;
-        std::shared_future<void> go = release.get_future().share();
-        link.Post([go] { go.wait(); });
+        HeldWorker held;
+        CLinkWorker& link = held.link;
         link.PostDelayed(milliseconds(0), [&trace] { trace.Add("replaced"); });
         link.PostDelayed(milliseconds(0), [&trace] { trace.Add("delayed"); });
         link.Post([&trace] { trace.Add("queued"); });
-        release.set_value();
+        held.Release();
         QTRY_COMPARE(trace.Steps().size(), size_t(2));
         QCOMPARE(trace.Steps(), (std::vector<std::string>{"queued", "delayed"}));
 
