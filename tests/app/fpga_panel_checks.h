@@ -110,7 +110,7 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     QByteArray registers = SetFpgaNotUp(rig, c);
     QVERIFY(rig.Start());
     MainWindow& w = *rig.window;
-    Probe(w).mStatusTimer->stop();
+    w.StopStatusTimer();
     Settle(&w);
     auto* model = dynamic_cast<FpgaGatedModel*>(w.ConfigBlock());
     QVERIFY(model != nullptr);

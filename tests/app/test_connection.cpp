@@ -505,7 +505,7 @@ private slots:
         // The window waits for its threads when it closes: the stand-in goes whatever happens.
         const auto forget = qScopeGuard([&threads] { threads.clear(); });
         // No status poll under way or to come.
-        Probe(*w).mStatusTimer->stop();
+        w->StopStatusTimer();
         QVERIFY(Probe(*w).mCmdEngine->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
         w->MainWindowDeviceSelect(0);

@@ -770,7 +770,7 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
-        Probe(w).mStatusTimer->stop();
+        w.StopStatusTimer();
         QVERIFY(w.Engine()->WaitLinkIdle(5000));
         SimFault refusal = Fault(SimFaultKind::Status, command, 0x05);
         refusal.after = after;
@@ -819,28 +819,27 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         QCheckBox* polling = Form(w).mEnablePolling;
-        QTimer* poll = Probe(w).mStatusTimer;
         QVERIFY(polling->isChecked());
-        QVERIFY(poll->isActive());
+        QVERIFY(w.StatusPolling());
 
         polling->click();
         QCOMPARE(polling->text(), QString("Polling Off"));
-        QVERIFY(!poll->isActive());
+        QVERIFY(!w.StatusPolling());
 
         rig.sim.clearRecord();
         polling->click();
         QCOMPARE(polling->text(), QString("Polling On"));
-        QVERIFY(poll->isActive());
+        QVERIFY(w.StatusPolling());
         QVERIFY(WaitForSearch(w));
         QVERIFY(w.Engine()->IsConnected());
         QVERIFY(RequestCount(rig.sim, kReadModuleInfoCmd) >= 1);
 
         w.Disconnect();
-        const bool polled = poll->isActive();
+        const bool polled = w.StatusPolling();
         polling->click();
         QVERIFY(!polling->isChecked());
         QCOMPARE(polling->text(), QString("Polling On"));
-        QCOMPARE(poll->isActive(), polled);
+        QCOMPARE(w.StatusPolling(), polled);
         QCOMPARE(rig.Status(),
                  QString("The status poll can be switched only while a converter is connected"));
     }

@@ -189,7 +189,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         CCmdEngine& engine = *w.Engine();
-        Probe(w).mStatusTimer->stop();
+        w.StopStatusTimer();
         QVERIFY(engine.WaitLinkIdle(5000));
         engine.SetGuiCallsFatal(false);
         // The link held meanwhile: a call that waited for it would not come back.
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         CCmdEngine& engine = *w.Engine();
-        Probe(w).mStatusTimer->stop();
+        w.StopStatusTimer();
         QVERIFY(engine.WaitLinkIdle(5000));
         rig.sim.clearRecord();
         constexpr unsigned int kFirst = 0x40;

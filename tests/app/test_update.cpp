@@ -301,7 +301,7 @@ private slots:
         QVERIFY(!ChainOver());
         QVERIFY(Probe(*w).mUpdateInProgress);
         QVERIFY(!w->MainUi().mGlobalDeviceComboBox->isEnabled());
-        QVERIFY(!Probe(*w).mStatusTimer->isActive());
+        QVERIFY(!w->StatusPolling());
         QVERIFY(Probe(*w).mUpdateTimer->isActive());
         QCOMPARE(Probe(*w).mUpdateSerialNumber, QString("SN000001"));
 
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(!Probe(*w).mUpdateFailed);
         QVERIFY(!Probe(*w).mForceUpdate);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
-        QVERIFY(Probe(*w).mStatusTimer->isActive());
+        QVERIFY(w->StatusPolling());
         QVERIFY(!Probe(*w).mUpdateTimer->isActive());
         QCOMPARE(Status(), QString("Connected to module"));
         // The page shows the restarted module once the refresh after the chain has read it.
@@ -560,7 +560,8 @@ private slots:
         // answering, that connection may come first.
         const QString pane = w->PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text();
         if (kind == 2 && pane.isEmpty()) {
-            QVERIFY(w->Engine()->IsConnected());
+            // The search after the chain may still be on its way to it.
+            QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected(), 10000);
         } else {
             QCOMPARE(pane, failure);
         }
@@ -572,7 +573,7 @@ private slots:
         }
         QVERIFY(!Probe(*w).mUpdateInProgress);
         QVERIFY(!Probe(*w).mReconnecting);
-        QVERIFY(Probe(*w).mStatusTimer->isActive());
+        QVERIFY(w->StatusPolling());
         if (kind == 2) {
             // Nothing at all was written to the other module.
             const QList<int> codes = RequestCodes(*mSim);
@@ -784,7 +785,7 @@ private slots:
         s.fpgas[2].version = {2, 1};
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
-        Probe(*w).mStatusTimer->stop();
+        w->StopStatusTimer();
         Probe(*w).mUpdateInProgress = true;
         Probe(*w).mUpdateFailed = false;
         Probe(*w).mForceUpdate = fpga == "forced";
