@@ -426,7 +426,6 @@ void MainWindow::BeginQuietPolling(Panel& panel, std::shared_ptr<const LinkRead>
         return;
     }
     mQuietPolling = true;
-    mPollPending = true; // the link's reads stand for the timer's
     mStatusTimer->stop();
     const QuietRound quiet{std::move(shown), ++mQuietRound, mStatusTimer->interval()};
     mCmdEngine->PostStatusReadAfter(quiet.intervalMs,
@@ -464,7 +463,6 @@ void MainWindow::EndQuietPolling(bool restartTimer) {
     mQuietPolling = false;
     ++mQuietRound;
     mCmdEngine->CancelStatusReadAfter();
-    mPollPending = false;
     if (restartTimer) {
         mStatusTimer->start();
     }
