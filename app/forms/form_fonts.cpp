@@ -5,9 +5,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace {
 
@@ -24,20 +24,59 @@ constexpr FamilySubstitute kFamilySubstitutes[] = {
     {"Calibri", {"Carlito", "DejaVu Sans", "Sans Serif"}},
 };
 
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The length of the font size in points at `from` ("11pt", "10.5 pt" where "pt" ends the word),
+// its number in `points`; 0 where none starts there.
+int PointSizeAt(const QString& sheet, int from, double& points) {
+    const int size = sheet.size();
+    int at = from;
+    while (at < size && IsDigit(sheet[at])) {
+        ++at;
+    }
+    if (at == from) {
+        return 0;
+    }
+    if (at + 1 < size && sheet[at] == QLatin1Char('.') && IsDigit(sheet[at + 1])) {
+        at += 2;
+        while (at < size && IsDigit(sheet[at])) {
+            ++at;
+        }
+    }
+    const int numberEnd = at;
+    while (at < size && sheet[at].isSpace()) {
+        ++at;
+    }
+    if (!QStringView(sheet).mid(at).startsWith(QLatin1String("pt"))) {
+        return 0;
+    }
+    at += 2;
+    if (at < size && (sheet[at].isLetterOrNumber() || sheet[at] == QLatin1Char('_'))) {
+        return 0;
+    }
+    points = QStringView(sheet).mid(from, numberEnd - from).toDouble();
+    return at - from;
+}
+
 } // namespace
 
 QString PixelFontSheet(const QString& sheet) {
-    static const QRegularExpression kPoints(QStringLiteral("(\\d+(?:\\.\\d+)?)\\s*pt\\b"));
+    // A plain scan rather than a regular expression: this runs at start-up, before anything
+    // else would load and compile one.
     QString result;
-    int from = 0;
-    QRegularExpressionMatchIterator it = kPoints.globalMatch(sheet);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        result += sheet.mid(from, m.capturedStart() - from);
-        result += QString::number(FormPixelsOf(m.captured(1).toDouble())) + QStringLiteral("px");
-        from = m.capturedEnd();
+    result.reserve(sheet.size());
+    for (int at = 0; at < sheet.size();) {
+        double points = 0;
+        if (const int length = PointSizeAt(sheet, at, points)) {
+            result += QString::number(FormPixelsOf(points)) + QLatin1String("px");
+            at += length;
+        } else {
+            result += sheet[at++];
+        }
     }
-    return result + sheet.mid(from);
+    return result;
 }
 
 void InstallFormFontSubstitutes() {

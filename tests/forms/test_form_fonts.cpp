@@ -98,6 +98,7 @@ private slots:
     // The build's rewrite of a header as uic writes it: each font point size, and each font size
     // in points within a setStyleSheet statement, become the same number of pixels (rounded half
     // away from zero, at least 1); a size that is not a whole word, and every other text, stay.
+    // Pictures are loaded by FormPicture, whose header the rewritten header includes.
     void headerRewrite_data() {
         QTest::addColumn<QString>("uic");
         QTest::addColumn<QString>("expected");
@@ -133,6 +134,13 @@ private slots:
             << "        l->setText(QCoreApplication::translate(\"F\", \"<span "
                "style=\\\"font-size:18pt;\\\">SARN</span>\", nullptr));\n"
                "        w->setStyleSheet(QString());\n";
+        QTest::newRow("picture")
+            << "#ifndef UI_VOGUI_H\n#define UI_VOGUI_H\n\n#include <QtWidgets/QLabel>\n"
+               "        l->setPixmap(QPixmap(QString::fromUtf8(\":/media/images/Voga.png\")));\n"
+            << "#ifndef UI_VOGUI_H\n#define UI_VOGUI_H\n\n#include \"form_picture.h\"\n\n"
+               "#include <QtWidgets/QLabel>\n"
+               "        l->setPixmap(FormPicture(QString::fromUtf8(\":/media/images/Voga.png\")));"
+               "\n";
     }
     void headerRewrite() {
         QFETCH(QString, uic);
@@ -143,14 +151,44 @@ private slots:
         QVERIFY(in.open(QIODevice::WriteOnly));
         in.write(uic.toUtf8());
         in.close();
-        QProcess cmake;
-        cmake.start(CMakeCommand(), {"-DIN=" + in.fileName(), "-DOUT=" + dir.filePath("ui_out.h"),
-                                     "-P", SourcePath("app/forms/form_pixel_fonts.cmake")});
-        QVERIFY(cmake.waitForFinished(30000));
-        QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
+        // The two steps of the build, in its order.
+        QString from = in.fileName();
+        for (const char* script : {"form_pixel_fonts.cmake", "form_pictures.cmake"}) {
+            QProcess cmake;
+            cmake.start(CMakeCommand(), {"-DIN=" + from, "-DOUT=" + dir.filePath("ui_out.h"), "-P",
+                                         SourcePath("app/forms/") + script});
+            QVERIFY(cmake.waitForFinished(30000));
+            QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
+            from = dir.filePath("ui_out.h");
+        }
         QFile out(dir.filePath("ui_out.h"));
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(out.readAll()), expected);
+    }
+
+    // The same rule at run time, for the sheets made in code.
+    void sheetInPixels_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "color: white;"
+                              << "color: white;";
+        QTest::newRow("two rules") << "* { font: 13pt; } QTabBar { font: 8pt; }"
+                                   << "* { font: 13px; } QTabBar { font: 8px; }";
+        QTest::newRow("blank before pt, family after") << "font: 18 pt \"Lucida Grande\";"
+                                                       << "font: 18px \"Lucida Grande\";";
+        QTest::newRow("fractions rounded, 0 is 1") << "font: 10.5pt; a: 7.49pt; b: 0pt;"
+                                                   << "font: 11px; a: 7px; b: 1px;";
+        QTest::newRow("not a whole word") << "a: 3pts; b: 4ptx; c: 5pt_; d: 6pt"
+                                          << "a: 3pts; b: 4ptx; c: 5pt_; d: 6px";
+        QTest::newRow("digits after a letter") << "x12pt; 1.pt"
+                                               << "x12px; 1.pt";
+        QTest::newRow("a number of two dots") << "1.2.3pt"
+                                              << "1.2px";
+    }
+    void sheetInPixels() {
+        QFETCH(QString, sheet);
+        QFETCH(QString, expected);
+        QCOMPARE(PixelFontSheet(sheet), expected);
     }
 
     void everyFormInPixels_data() {
