@@ -3,7 +3,10 @@
 // Both sides prepare Qt alike and load the same OpenGL integration: on the offscreen platform,
 // and where a display is set (Xvfb) on X both without and both with the OpenGL integration.
 // Each figure is the median and range of 5 starts of each side taking turns; a ratio pairs
-// each start of the program with the empty window's start before it. Run by hand:
+// each start of the program with the empty window's start before it. On X both run in a desktop
+// session's setting: where no session bus runs, one is started for them (a window's menu bar
+// asks the session bus for a global menu, and without one the bus library tries to start a
+// bus, a cost no desktop has). Run by hand:
 //   Xvfb :91 -screen 0 1920x1080x24 &   DISPLAY=:91 bench_startup
 #include "application_setup.h"
 #include "bench_figures.h"
@@ -150,6 +153,27 @@ void Compare(const char* name, const QStringList& environment, int panels) {
     std::fflush(stdout);
 }
 
+// Whether a session bus is there for the children: named, or at the desktop's usual place.
+bool SessionBusRuns() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return true;
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFile::exists(runtime + "/bus");
+}
+
+// Starts a session bus of the bench's own; the environment that names it to the children (none
+// where it cannot be started).
+QStringList StartSessionBus(QProcess& bus) {
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    if (!bus.waitForStarted(5000) || !bus.waitForReadyRead(5000)) {
+        std::printf("no session bus: the menu bar's query for a global menu tries to start one\n");
+        return {};
+    }
+    std::printf("a session bus started for the bench, as a desktop session has one\n");
+    return {"DBUS_SESSION_BUS_ADDRESS=" + QString::fromLocal8Bit(bus.readLine().trimmed())};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -173,6 +197,10 @@ int main(int argc, char* argv[]) {
                 bench_figures::kRuns, panels);
     Compare("offscreen", common + QStringList{"QT_QPA_PLATFORM=offscreen"}, panels);
     if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QProcess bus;
+        if (!SessionBusRuns()) {
+            common << StartSessionBus(bus);
+        }
         // The OpenGL integration is named for both sides, so that neither loads what the other
         // does not: the program leaves it out by default, a user's environment may ask for it.
         const QStringList x = common + QStringList{"QT_QPA_PLATFORM=xcb"};
@@ -180,6 +208,8 @@ int main(int argc, char* argv[]) {
                 panels);
         Compare("X display, OpenGL integration (GLX)",
                 x + QStringList{"QT_XCB_GL_INTEGRATION=xcb_glx"}, panels);
+        bus.kill();
+        bus.waitForFinished();
     }
     return 0;
 }
