@@ -14,6 +14,7 @@
 #include "status_widgets.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
+#include "ui_RegisterAreaUi.h"
 
 #include <QCloseEvent>
 #include <QDir>

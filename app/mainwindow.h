@@ -43,6 +43,7 @@ class QThread;
 class QTimer;
 class SystemSleepNotifier;
 class Ui_MainWindowUi;
+class Ui_RegisterAreaUi;
 
 class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost {
     Q_OBJECT
@@ -250,6 +251,8 @@ public:
     // A search, or the connection that follows it, is under way.
     bool IsDiscovering() const { return mDiscoverThread.isRunning() || mConnecting; }
     const Ui_MainWindowUi& MainUi() const { return *mMainWindowUi; }
+    // The register area, made in developer run mode only.
+    const Ui_RegisterAreaUi* RegisterAreaUi() const { return mRegisterAreaUi.get(); }
     int SlowBootRetries() const { return mSlowBootRetries; }
     QTimer* SlowBootTimer() const { return mSlowBootTimer; }
     int ManufacturingStep() const { return mManufacturingStep; }
@@ -421,6 +424,8 @@ private:
     QMutex mStatusLabelMutex;
     QMutex mUpdateLabelMutex;
     std::unique_ptr<Ui_MainWindowUi> mMainWindowUi;
+    // Developer run mode only: the other modes never show the register area.
+    std::unique_ptr<Ui_RegisterAreaUi> mRegisterAreaUi;
     // The panels by module type; a type without its own panel has none (the generic one shows).
     std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
 

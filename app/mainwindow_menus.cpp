@@ -3,6 +3,7 @@
 
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
+#include "ui_RegisterAreaUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,11 +126,11 @@ void MainWindow::ChangeMode() {
 
 void MainWindow::UpdateUserRunModeUi(int extraHeight) {
     const bool developerView = mUserRunModeUi == 3;
-    QWidget* registerArea[] = {mMainWindowUi->mRegisterGroupBox,
-                               mMainWindowUi->mRegisterGroupBox_Enhanced,
-                               mMainWindowUi->mUpdateAllButton, mMainWindowUi->mAutoUpdateCheckBox};
-    for (QWidget* w : registerArea) {
-        w->setVisible(developerView);
+    mMainWindowUi->mUpdateAllButton->setVisible(developerView);
+    mMainWindowUi->mAutoUpdateCheckBox->setVisible(developerView);
+    if (mRegisterAreaUi != nullptr) {
+        mRegisterAreaUi->mRegisterGroupBox->setVisible(developerView);
+        mRegisterAreaUi->mRegisterGroupBox_Enhanced->setVisible(developerView);
     }
     // The sizes are those of the form; a menu bar inside the window adds its height.
     const QMenuBar* bar = menuBar();

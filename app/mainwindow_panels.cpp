@@ -8,8 +8,10 @@
 #include "mac_if.h"
 #include "panel.h"
 #include "panel_registry.h"
+#include "register_area.h"
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
+#include "ui_RegisterAreaUi.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -77,6 +79,8 @@ void MainWindow::InitUi() {
     mMainWindowUi->mGlobalOfflineStatusLabel->hide();
 
     if (IsDeveloperMode()) {
+        mRegisterAreaUi = std::make_unique<Ui_RegisterAreaUi>();
+        SetUpRegisterArea(*mRegisterAreaUi, *mMainWindowUi, form);
         InitPokeUi();
     }
     UpdateUserRunModeUi(mWindowHeightOffset);

@@ -6,6 +6,7 @@
 
 #include "cmd_engine.h"
 #include "ui_MainWindowUi.h"
+#include "ui_RegisterAreaUi.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,37 +37,38 @@ int RegisterAddress(const QString& text) {
 } // namespace
 
 void MainWindow::InitPokeUi() {
-    Ui_MainWindowUi& ui = *mMainWindowUi;
+    Ui_RegisterAreaUi& area = *mRegisterAreaUi;
     mPeekHighlightDecay.fill(0);
     for (int i = 0; i < 16; ++i) {
         mPokeButtons[i] =
-            ui.mRegisterGroupBox->findChild<QPushButton*>(QString("mPokePushButton%1").arg(i));
+            area.mRegisterGroupBox->findChild<QPushButton*>(QString("mPokePushButton%1").arg(i));
         mPokeAddressEdits[i] =
-            ui.mRegisterGroupBox->findChild<QLineEdit*>(QString("mAddressLineEdit%1").arg(i));
+            area.mRegisterGroupBox->findChild<QLineEdit*>(QString("mAddressLineEdit%1").arg(i));
         mPokeValueEdits[i] =
-            ui.mRegisterGroupBox->findChild<QLineEdit*>(QString("mPokeValueLineEdit%1").arg(i));
+            area.mRegisterGroupBox->findChild<QLineEdit*>(QString("mPokeValueLineEdit%1").arg(i));
         mPeekValueLabels[i] =
-            ui.mRegisterGroupBox->findChild<QLabel*>(QString("mPeekValueLabel%1").arg(i));
+            area.mRegisterGroupBox->findChild<QLabel*>(QString("mPeekValueLabel%1").arg(i));
     }
     for (int c = 0; c < 8; ++c) {
         for (int r = 0; r < 8; ++r) {
             const QString cell = QString("%1_%2").arg(c).arg(r);
             mExAddressEdits[8 * c + r] =
-                ui.mRegisterGroupBox_Enhanced->findChild<QLineEdit*>("mAddressLineEdit" + cell);
+                area.mRegisterGroupBox_Enhanced->findChild<QLineEdit*>("mAddressLineEdit" + cell);
             mExValueLabels[8 * c + r] =
-                ui.mRegisterGroupBox_Enhanced->findChild<QLabel*>("mPeekValueLabel" + cell);
+                area.mRegisterGroupBox_Enhanced->findChild<QLabel*>("mPeekValueLabel" + cell);
         }
     }
 
-    connect(ui.mUpdateAllButton, &QPushButton::clicked, this, &MainWindow::PokeUpdateAll);
+    connect(mMainWindowUi->mUpdateAllButton, &QPushButton::clicked, this,
+            &MainWindow::PokeUpdateAll);
     for (QPushButton* button : mPokeButtons) {
         connect(button, &QPushButton::clicked, this, &MainWindow::PokeRegister);
     }
     for (QPushButton* button :
-         {ui.mSetAddresses0, ui.mSetAddresses40, ui.mSetAddresses80, ui.mSetAddressesC0}) {
+         {area.mSetAddresses0, area.mSetAddresses40, area.mSetAddresses80, area.mSetAddressesC0}) {
         connect(button, &QPushButton::clicked, this, &MainWindow::SetExPokeRegisterAddresses);
     }
-    connect(ui.mSetExtendedDebugModeButton, &QPushButton::clicked, this,
+    connect(area.mSetExtendedDebugModeButton, &QPushButton::clicked, this,
             &MainWindow::SetExtendedDebugMode);
     mExtendedDebugMode = false;
 
@@ -81,7 +83,9 @@ void MainWindow::PeekRegisterValue(QString address, QLabel* label) {
     if (reg < 0 || label == nullptr) {
         return;
     }
-    const int base = mMainWindowUi->mDecimalViewCheckBox->isChecked() ? 10 : 16;
+    const bool decimal =
+        mRegisterAreaUi != nullptr && mRegisterAreaUi->mDecimalViewCheckBox->isChecked();
+    const int base = decimal ? 10 : 16;
     label->setText(QString::number(mRegisterImage[reg], base));
 }
 
@@ -148,10 +152,10 @@ void MainWindow::PokeUpdateAll() {
 
 void MainWindow::SetExtendedDebugMode() {
     if (mExtendedDebugMode) {
-        mMainWindowUi->mSetExtendedDebugModeButton->setText(kGridOff);
+        mRegisterAreaUi->mSetExtendedDebugModeButton->setText(kGridOff);
         mExtendedDebugMode = false;
     } else {
-        mMainWindowUi->mSetExtendedDebugModeButton->setText(kGridOn);
+        mRegisterAreaUi->mSetExtendedDebugModeButton->setText(kGridOn);
         mExtendedDebugMode = true;
     }
     UpdateUserRunModeUi(mWindowHeightOffset);
@@ -188,7 +192,7 @@ void MainWindow::UpdateStatusPokeUi() {
     if (mPokeAddressEdits[0] == nullptr) {
         return; // the area is set up in developer run mode only
     }
-    mPeekHighlightDecayMax = mMainWindowUi->mHighlightDecayValueLE->text().toInt() + 1;
+    mPeekHighlightDecayMax = mRegisterAreaUi->mHighlightDecayValueLE->text().toInt() + 1;
     for (int i = 0; i < 16; ++i) {
         PeekRegisterValue(mPokeAddressEdits[i]->text(), mPeekValueLabels[i]);
     }

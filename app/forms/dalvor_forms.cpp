@@ -30,6 +30,7 @@
 #include "ui_Q6DigitalUi.h"
 #include "ui_QuennaUi.h"
 #include "ui_QumUi.h"
+#include "ui_RegisterAreaUi.h"
 #include "ui_TyvDpUi.h"
 #include "ui_TyvDviUi.h"
 #include "ui_TyvHdmiUi.h"

@@ -30,6 +30,7 @@ private:
 
     MainWindow& W() { return *mSim->window; }
     const Ui_MainWindowUi& Ui() { return W().MainUi(); }
+    const Ui_RegisterAreaUi& Area() { return *W().RegisterAreaUi(); }
 
 private slots:
     void initTestCase() {
@@ -46,7 +47,7 @@ private slots:
         Probe(W()).mUpdateInProgress = false;
         Probe(W()).mUpdateThreads.clear();
         Probe(W()).mRegisterImage.fill(0);
-        Ui().mDecimalViewCheckBox->setChecked(false);
+        Area().mDecimalViewCheckBox->setChecked(false);
         Ui().mAutoUpdateCheckBox->setChecked(true);
         mSim->sim.clearRecord();
     }
@@ -157,7 +158,7 @@ private slots:
         QFETCH(bool, decimal);
         QFETCH(QString, shown);
         Probe(W()).mRegisterImage[0x1F] = 0x3C;
-        Ui().mDecimalViewCheckBox->setChecked(decimal);
+        Area().mDecimalViewCheckBox->setChecked(decimal);
         QLabel label("before");
         W().PeekRegisterValue(address, &label);
         QCOMPARE(label.text(), shown);
@@ -165,26 +166,26 @@ private slots:
     }
 
     void setAddressesFillsRowsAcross() {
-        Ui().mSetAddresses40->click();
+        Area().mSetAddresses40->click();
         for (int c = 0; c < 8; ++c) {
             QCOMPARE(Probe(W()).mExAddressEdits[8 * c + 0]->text(), QString::number(0x40 + c, 16));
             QCOMPARE(Probe(W()).mExAddressEdits[8 * c + 7]->text(), QString::number(0x78 + c, 16));
         }
-        Ui().mSetAddressesC0->click();
+        Area().mSetAddressesC0->click();
         QCOMPARE(Probe(W()).mExAddressEdits[8 * 7 + 7]->text(), QString("ff"));
-        Ui().mSetAddresses0->click();
+        Area().mSetAddresses0->click();
         QCOMPARE(Probe(W()).mExAddressEdits[8 * 3 + 2]->text(), QString("13"));
     }
 
     void gridSwitchWidensTheWindow() {
         QVERIFY(!Probe(W()).mExtendedDebugMode);
-        Ui().mSetExtendedDebugModeButton->click();
+        Area().mSetExtendedDebugModeButton->click();
         QVERIFY(Probe(W()).mExtendedDebugMode);
-        QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("S\nH\nR\nI\nN\nK"));
+        QCOMPARE(Area().mSetExtendedDebugModeButton->text(), QString("S\nH\nR\nI\nN\nK"));
         QCOMPARE(FormSize(W()), QSize(1170, 667));
-        Ui().mSetExtendedDebugModeButton->click();
+        Area().mSetExtendedDebugModeButton->click();
         QVERIFY(!Probe(W()).mExtendedDebugMode);
-        QCOMPARE(Ui().mSetExtendedDebugModeButton->text(), QString("E\nX\nT\nE\nN\nD"));
+        QCOMPARE(Area().mSetExtendedDebugModeButton->text(), QString("E\nX\nT\nE\nN\nD"));
         QCOMPARE(FormSize(W()), QSize(709, 667));
     }
 
@@ -206,8 +207,8 @@ private slots:
             {"pale", " QLabel { background-color : rgba(255,0,0,80)}"},
             {"grey", " QLabel { background-color : rgba(204,204,204,255)}"}};
         Probe(W()).mExtendedDebugMode = true;
-        Ui().mHighlightDecayValueLE->setText(decay);
-        Ui().mSetAddresses0->click();
+        Area().mHighlightDecayValueLE->setText(decay);
+        Area().mSetAddresses0->click();
         // Each click reads the registers on the link and shows them when the read has ended.
         const auto updateAll = [this] {
             Ui().mUpdateAllButton->click();
@@ -229,7 +230,7 @@ private slots:
         }
         QCOMPARE(still->styleSheet(), stillSheet);
         Probe(W()).mExtendedDebugMode = false;
-        Ui().mHighlightDecayValueLE->setText("3");
+        Area().mHighlightDecayValueLE->setText("3");
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x0B, QByteArray(1, '\0'));
     }
 

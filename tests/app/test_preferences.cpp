@@ -19,7 +19,8 @@ QSettings Store() {
 }
 
 QLineEdit* RegisterField(MainWindow& w, const char* stem, int row) {
-    return w.MainUi().mRegisterGroupBox->findChild<QLineEdit*>(QString("%1%2").arg(stem).arg(row));
+    return w.RegisterAreaUi()->mRegisterGroupBox->findChild<QLineEdit*>(
+        QString("%1%2").arg(stem).arg(row));
 }
 
 } // namespace

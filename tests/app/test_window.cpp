@@ -189,7 +189,11 @@ private slots:
         QCOMPARE(Probe(*w).mModeMenu != nullptr, modeMenu);
         QCOMPARE(Probe(*w).mDeveloperModeAct != nullptr, modeMenu);
         QCOMPARE(FormSize(*w), size);
-        QCOMPARE(w->MainUi().mRegisterGroupBox->isHidden(), !modeMenu);
+        // Only developer mode, where the Mode menu can show it, builds the register area.
+        QCOMPARE(w->RegisterAreaUi() != nullptr, modeMenu);
+        if (modeMenu) {
+            QVERIFY(!w->RegisterAreaUi()->mRegisterGroupBox->isHidden());
+        }
         QCOMPARE(w->MainUi().mUpdateAllButton->isHidden(), !modeMenu);
 
         // The generic panel's manufacturing controls follow the run mode.
@@ -273,7 +277,7 @@ private slots:
         Probe(*w).mManufacturingModeAct->trigger();
         QCOMPARE(w->UserRunModeUi(), 2);
         QCOMPARE(FormSize(*w), QSize(709, 537));
-        QVERIFY(w->MainUi().mRegisterGroupBox->isHidden());
+        QVERIFY(w->RegisterAreaUi()->mRegisterGroupBox->isHidden());
         QVERIFY(Probe(*w).mManufacturingModeAct->isChecked());
         QVERIFY(!Probe(*w).mDeveloperModeAct->isChecked());
         Probe(*w).mManufacturingModeAct->trigger(); // the checked entry again keeps its mark

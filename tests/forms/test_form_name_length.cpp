@@ -15,19 +15,19 @@ namespace test_form_name_length {
 
 namespace {
 
-// The name field's maximum length per form; 0 for the form without an Info tab.
+// The name field's maximum length per form; 0 for the forms without an Info tab.
 const QHash<QString, int>& NameLimits() {
     static const QHash<QString, int> kLimits = {
-        {"MainWindowUi", 0}, {"UnknownUi", 16},   {"VogUi", 16},      {"Vog3dUi", 16},
-        {"Vog4kUi", 16},     {"Vog4kPlusUi", 16}, {"Wem2Ui", 16},     {"Wem3Ui", 16},
-        {"QuennaUi", 16},    {"ZunUi", 16},       {"TyvHdmiUi", 16},  {"TyvDpUi", 16},
-        {"TyvSdiUi", 16},    {"TyvDviUi", 16},    {"PyxPlusUi", 16},  {"Pyx4kUi", 8},
-        {"MirdRxSdiUi", 16}, {"JvTSdiUi", 16},    {"PyxFiberUi", 16}, {"JvRSdiUi", 16},
-        {"VogPlusUi", 16},   {"VogFiberUi", 16},  {"KaveloUi", 16},   {"QumUi", 16},
-        {"DovrinUi", 16},    {"C3gQxAUi", 16},    {"C3gQxUi", 16},    {"CKv3gQxUi", 16},
-        {"CpavorUi", 16},    {"C12gQxAUi", 16},   {"C12gQxUi", 16},   {"Q6DigitalUi", 16},
-        {"Q6AnalogUi", 16},  {"Vog12GUi", 16},    {"Pyx12GUi", 16},   {"CTOVOUi", 8},
-        {"CTOVOFullUi", 8},  {"CSARNUi", 8},
+        {"MainWindowUi", 0}, {"RegisterAreaUi", 0}, {"UnknownUi", 16},   {"VogUi", 16},
+        {"Vog3dUi", 16},     {"Vog4kUi", 16},       {"Vog4kPlusUi", 16}, {"Wem2Ui", 16},
+        {"Wem3Ui", 16},      {"QuennaUi", 16},      {"ZunUi", 16},       {"TyvHdmiUi", 16},
+        {"TyvDpUi", 16},     {"TyvSdiUi", 16},      {"TyvDviUi", 16},    {"PyxPlusUi", 16},
+        {"Pyx4kUi", 8},      {"MirdRxSdiUi", 16},   {"JvTSdiUi", 16},    {"PyxFiberUi", 16},
+        {"JvRSdiUi", 16},    {"VogPlusUi", 16},     {"VogFiberUi", 16},  {"KaveloUi", 16},
+        {"QumUi", 16},       {"DovrinUi", 16},      {"C3gQxAUi", 16},    {"C3gQxUi", 16},
+        {"CKv3gQxUi", 16},   {"CpavorUi", 16},      {"C12gQxAUi", 16},   {"C12gQxUi", 16},
+        {"Q6DigitalUi", 16}, {"Q6AnalogUi", 16},    {"Vog12GUi", 16},    {"Pyx12GUi", 16},
+        {"CTOVOUi", 8},      {"CTOVOFullUi", 8},    {"CSARNUi", 8},
     };
     return kLimits;
 }

@@ -3,8 +3,10 @@
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
+#include "register_area.h"
 #include "test_main.h"
 #include "ui_MainWindowUi.h"
+#include "ui_RegisterAreaUi.h"
 
 #include <QtTest>
 
@@ -145,28 +147,32 @@ QList<WidgetSpec> expectedWidgets() {
     return t.rows;
 }
 
-// Bottom to top: the window's direct children after setup.
+// Bottom to top: the window's direct children after setup, the register area built last.
 QStringList expectedStacking() {
     QStringList order{"mSARNWidget", "mGlobalStatusLabel", "mGlobalDeviceComboBox"};
     for (int i = 0; i < 19; ++i)
         order << kContainers[i];
-    order << kRegisters << "mGlobalOfflineStatusLabel";
+    order << "mGlobalOfflineStatusLabel";
     for (int i = 19; i < 22; ++i)
         order << kContainers[i];
     order << "mAutoUpdateCheckBox"
           << "mUpdateAllButton";
     for (int i = 22; i < 29; ++i)
         order << kContainers[i];
-    order << kExtended;
     for (int i = 30; i < 37; ++i)
         order << kContainers[i];
-    return order;
+    return order << kRegisters << kExtended;
 }
 
+// The main form as the developer view shows it, with its register area.
 struct MainForm {
     QWidget window;
     Ui_MainWindowUi ui;
-    MainForm() { SetUpForm(ui, &window); }
+    Ui_RegisterAreaUi area;
+    MainForm() {
+        SetUpForm(ui, &window);
+        SetUpRegisterArea(area, ui, &window);
+    }
 };
 
 class TestMainWindowForm : public QObject {
@@ -181,6 +187,8 @@ private slots:
     void window();
     void pageContainers();
     void stackingOrder();
+    void registerAreaOverlapsNothing();
+    void mainFormAloneHasNoRegisterArea();
     void topmostWidgetAt_data();
     void topmostWidgetAt();
     void focusChain();
@@ -227,10 +235,11 @@ void TestMainWindowForm::everyWidgetIsNamedAndListed() {
     for (const QWidget* w : built)
         names.insert(w->objectName());
     QCOMPARE(names, listed);
-    QCOMPARE(mForm->ui.mRegisterGroupBox->children().size(), 69);
-    QCOMPARE(mForm->ui.mRegisterGroupBox_Enhanced->children().size(), 151);
+    QCOMPARE(mForm->area.mRegisterGroupBox->children().size(), 69);
+    QCOMPARE(mForm->area.mRegisterGroupBox_Enhanced->children().size(), 151);
     // The EXTEND button is the register group's last child.
-    QCOMPARE(mForm->ui.mRegisterGroupBox->children().last(), mForm->ui.mSetExtendedDebugModeButton);
+    QCOMPARE(mForm->area.mRegisterGroupBox->children().last(),
+             mForm->area.mSetExtendedDebugModeButton);
 }
 
 void TestMainWindowForm::window_data() {
@@ -281,6 +290,31 @@ void TestMainWindowForm::stackingOrder() {
     QCOMPARE(actual, expectedStacking());
 }
 
+// Built after the rest of the form, the register area is stacked over all of it: it covers
+// none of it, so the form looks as its design stacks it.
+void TestMainWindowForm::registerAreaOverlapsNothing() {
+    for (const QWidget* box : {static_cast<QWidget*>(mForm->area.mRegisterGroupBox),
+                               static_cast<QWidget*>(mForm->area.mRegisterGroupBox_Enhanced)}) {
+        for (const QWidget* other :
+             mForm->window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != box) {
+                QVERIFY2(!box->geometry().intersects(other->geometry()),
+                         qPrintable(box->objectName() + " over " + other->objectName()));
+            }
+        }
+    }
+}
+
+void TestMainWindowForm::mainFormAloneHasNoRegisterArea() {
+    QWidget window;
+    Ui_MainWindowUi ui;
+    SetUpForm(ui, &window);
+    QCOMPARE(window.findChildren<QWidget*>().size(), 264 - 222);
+    QVERIFY(window.findChild<QWidget*>(kRegisters) == nullptr);
+    QVERIFY(window.findChild<QWidget*>(kExtended) == nullptr);
+    QVERIFY(window.findChild<QWidget*>("mAddressLineEdit0") == nullptr);
+}
+
 void TestMainWindowForm::topmostWidgetAt_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QPoint>("at");
@@ -328,9 +362,10 @@ void TestMainWindowForm::focusChain() {
 
 void TestMainWindowForm::initialStates() {
     const Ui_MainWindowUi& ui = mForm->ui;
+    const Ui_RegisterAreaUi& area = mForm->area;
     QVERIFY(ui.mAutoUpdateCheckBox->isChecked());
-    QVERIFY(!ui.mDecimalViewCheckBox->isChecked());
-    for (QCheckBox* box : {ui.mAutoUpdateCheckBox, ui.mDecimalViewCheckBox}) {
+    QVERIFY(!area.mDecimalViewCheckBox->isChecked());
+    for (QCheckBox* box : {ui.mAutoUpdateCheckBox, area.mDecimalViewCheckBox}) {
         QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
         QVERIFY(!box->hasMouseTracking());
     }
@@ -338,9 +373,9 @@ void TestMainWindowForm::initialStates() {
     QCOMPARE(ui.mGlobalDeviceComboBox->sizeHint(), QSize(175, 20));
     QCOMPARE(ui.mGlobalStatusLabel->textFormat(), Qt::AutoText);
     QCOMPARE(ui.mGlobalOfflineStatusLabel->textFormat(), Qt::AutoText);
-    QCOMPARE(ui.mSetExtendedDebugModeButton->minimumSize(), QSize(21, 111));
-    QCOMPARE(ui.mSetExtendedDebugModeButton->iconSize(), QSize(21, 111));
-    QVERIFY(ui.mSetExtendedDebugModeButton->icon().isNull());
+    QCOMPARE(area.mSetExtendedDebugModeButton->minimumSize(), QSize(21, 111));
+    QCOMPARE(area.mSetExtendedDebugModeButton->iconSize(), QSize(21, 111));
+    QVERIFY(area.mSetExtendedDebugModeButton->icon().isNull());
 }
 
 void TestMainWindowForm::typedInputIsLimited_data() {
@@ -370,16 +405,18 @@ void TestMainWindowForm::typedInputIsLimited() {
 void TestMainWindowForm::textsUseFormContext() {
     MainForm form;
     QVERIFY(retranslateMarked(form.ui, &form.window));
+    QVERIFY(retranslateMarked(form.area, &form.window));
 
     QCOMPARE(form.window.windowTitle(), QString("[MainWindowUi]QYR Dalvor"));
     QCOMPARE(form.ui.mGlobalStatusLabel->text(),
              QString("[MainWindowUi]Global status information goes here."));
-    QCOMPARE(form.ui.mPokePushButton12->text(), QString("[MainWindowUi]>"));
-    QCOMPARE(form.ui.mPeekValueLabel7_3->text(), QString("[MainWindowUi]00"));
-    QCOMPARE(form.ui.mSetAddressesC0->text(), QString("[MainWindowUi]Set Addresses C0-FF"));
+    // The register area is a form of its own, and retranslating it leaves the window's title.
+    QCOMPARE(form.area.mPokePushButton12->text(), QString("[RegisterAreaUi]>"));
+    QCOMPARE(form.area.mPeekValueLabel7_3->text(), QString("[RegisterAreaUi]00"));
+    QCOMPARE(form.area.mSetAddressesC0->text(), QString("[RegisterAreaUi]Set Addresses C0-FF"));
     // Group titles are set empty directly, not through the translator.
-    QCOMPARE(form.ui.mRegisterGroupBox->title(), QString());
-    QCOMPARE(form.ui.mRegisterGroupBox_Enhanced->title(), QString());
+    QCOMPARE(form.area.mRegisterGroupBox->title(), QString());
+    QCOMPARE(form.area.mRegisterGroupBox_Enhanced->title(), QString());
 }
 
 DALVOR_TEST_MAIN(test_main_window_form, TestMainWindowForm)

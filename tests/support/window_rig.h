@@ -8,6 +8,7 @@
 #include "run_mode.h"
 #include "sim_helpers.h"
 #include "ui_MainWindowUi.h"
+#include "ui_RegisterAreaUi.h"
 #include "ui_UnknownUi.h"
 #include "window_probe.h"
 
