@@ -426,8 +426,9 @@ private:
     std::unique_ptr<Ui_MainWindowUi> mMainWindowUi;
     // Developer run mode only: the other modes never show the register area.
     std::unique_ptr<Ui_RegisterAreaUi> mRegisterAreaUi;
-    // The panels by module type; a type without its own panel has none (the generic one shows).
-    std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
+    // The panels by module type, each made when first shown (PanelFor); a type without its own
+    // panel has none (the generic one shows).
+    mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
 
     int mCurrentDeviceUi = kNoModuleType;
     DiscoverThread mDiscoverThread;

@@ -23,11 +23,16 @@
 
 Panel& MainWindow::PanelFor(int type) const {
     const PanelRow& row = PanelRegistry::Row(type);
-    Panel* panel = row.HasPanel() ? mPanels[row.type].get() : nullptr;
-    Panel& found = panel != nullptr ? *panel : *mPanels[kModuleUnknown];
-    // A panel's form is built when the window first needs it.
-    found.BuildForm();
-    return found;
+    const PanelRow& shown = row.HasPanel() ? row : PanelRegistry::Row(kModuleUnknown);
+    std::unique_ptr<Panel>& panel = mPanels[shown.type];
+    // A panel is made, and its form built, when the window first needs it (the window itself
+    // is never a constant object; the callers that only read a panel hold a const one).
+    if (panel == nullptr) {
+        auto& window = const_cast<MainWindow&>(*this);
+        panel = shown.create(window, shown.type, window.mMainWindowUi.get()->*(shown.page));
+    }
+    panel->BuildForm();
+    return *panel;
 }
 
 bool MainWindow::FormBuilt(int type) const {
@@ -59,21 +64,6 @@ void MainWindow::InitUi() {
     connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
             &MainWindow::PostDeviceAddedList);
     connect(&mDiscoverThread, &DiscoverThread::finished, this, &MainWindow::DiscoverModuleComplete);
-
-    // Each panel object on its page, in the order of the type table; a panel builds its form
-    // when its page is first shown (PanelFor).
-    std::vector<const PanelRow*> rows;
-    for (int type = 0; type < PanelRegistry::RowCount(); ++type) {
-        const PanelRow& row = PanelRegistry::Rows()[type];
-        if (row.HasPanel()) {
-            rows.push_back(&row);
-        }
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const PanelRow* a, const PanelRow* b) { return a->initOrder < b->initOrder; });
-    for (const PanelRow* row : rows) {
-        mPanels[row->type] = row->create(*this, row->type, mMainWindowUi.get()->*(row->page));
-    }
 
     mMainWindowUi->mGlobalOfflineStatusLabel->setStyleSheet("color: rgb(153,0,0)");
     mMainWindowUi->mGlobalOfflineStatusLabel->hide();

@@ -15,9 +15,6 @@ struct PanelRow {
     int type;
     // The page container on the main form; null for the types that always use the generic one.
     QWidget* Ui_MainWindowUi::*page;
-    // Position of the panel object's construction at start-up (1 first); 0 for the
-    // always-generic types. Its form is built later, when its page is first shown.
-    int initOrder;
     // The type's panel on its page; null while the type has no panel of its own.
     std::unique_ptr<Panel> (*create)(PanelHost& host, int type, QWidget* page);
     // The configuration-block model of the type (FPGA 0, block 0); null for none.
