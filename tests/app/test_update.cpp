@@ -601,6 +601,9 @@ private slots:
         QFETCH(bool, succeeded);
         MainWindow* w = Start(Vog(), kRunManufacturing);
         QVERIFY(w);
+        // The restarted module is connected by the search a round's end starts: rounds of 1 s,
+        // so that a loaded machine still connects it before the last round ends.
+        Probe(*w).mReconnectThread.SetWait(100, 10);
         // The model the window would make for the type, reading its block at each connection.
         bool deletedDuringStep = false;
         connect(Probe(*w).mMacIF, &CAppIF::ChangeModuleTypeSignal, w, [&] {
@@ -637,7 +640,10 @@ private slots:
         Finish();
 
         const QList<int> codes = RequestCodes(*mSim);
-        QCOMPARE(codes.count(0x9F), typeWrites);
+        QVERIFY2(
+            codes.count(0x9F) == typeWrites,
+            qPrintable(
+                QString("%1 type writes: %2").arg(codes.count(0x9F)).arg(mMessages.join(" | "))));
         const int configuring = mMessages.indexOf("Configuring the module...");
         QVERIFY2(configuring > 0, qPrintable(mMessages.join(" | ")));
         const int fpga = mMessages.indexOf("Updating FPGA 1...");
