@@ -214,6 +214,8 @@ private:
                     (before.join(':') + ':' + qEnvironmentVariable("DALVOR_EXTRA_PORTS")).toUtf8());
         }
         mWindow = OpenWindow(runMode);
+        // The connection's refresh shows once its reads have ended.
+        ::Settle(mWindow.get());
         return mWindow.get();
     }
     // Waits for the running search and the automatic choice that follows it.
