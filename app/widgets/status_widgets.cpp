@@ -2,6 +2,7 @@
 #include "status_widgets.h"
 
 #include "form_font_size.h"
+#include "form_picture.h"
 #include "status_codes.h"
 
 #include <QFont>
@@ -40,10 +41,10 @@ void ShowPicture(QLabel* label, const QString& path) {
     }
     // Setting a picture repaints the label even when it is the same one, and loading one by
     // name looks its file up: the status poll sets every lamp every second. The pictures are
-    // kept by path, so the same picture has the same key.
+    // kept by path, so the same picture has the same key, and read as the forms read theirs.
     QPixmap picture;
     if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
+        picture = FormPicture(path);
         QPixmapCache::insert(path, picture);
     }
     if (label->pixmap(Qt::ReturnByValue).cacheKey() != picture.cacheKey()) {

@@ -207,9 +207,16 @@ private:
     int mType;
 };
 
-// The picture a label shows, as an image (null when none).
+// The picture a label shows, as an image in the format it is drawn in (null when none): a
+// drawing stored with a palette is kept so.
 inline QImage Picture(const QLabel* label) {
-    return label->pixmap(Qt::ReturnByValue).toImage();
+    return label->pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+// The picture in a file, as Picture gives a label's.
+inline QImage PictureFile(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Chooses an item as the user does: the combo's index changes, then activated(int); the
@@ -380,14 +387,14 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     const unsigned int guiExchanges = rig.window->Engine()->GuiThreadExchanges();
     // A poll that held the link on a slow machine leaves the status as it was: the next shows it.
     const auto shown = [&] {
-        return text.startsWith(":/") ? Picture(widget) == QPixmap(text).toImage()
+        return text.startsWith(":/") ? Picture(widget) == PictureFile(text)
                                      : widget->text() == text;
     };
     for (int poll = 0; poll < 10 && (poll == 0 || !shown()); ++poll) {
         ShowStatus(*rig.window);
     }
     if (text.startsWith(":/")) {
-        QCOMPARE(Picture(widget), QPixmap(text).toImage());
+        QCOMPARE(Picture(widget), PictureFile(text));
     } else {
         QCOMPARE(widget->text(), text);
         QVERIFY(!widget->isHidden());
@@ -408,7 +415,7 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     ShowStatus(w);
     auto* lamp = panel.lampLabel ? rig.Find<QLabel>(panel.lampLabel) : nullptr;
     const auto lampShows = [lamp](const char* picture) {
-        return lamp == nullptr || Picture(lamp) == QPixmap(picture).toImage();
+        return lamp == nullptr || Picture(lamp) == PictureFile(picture);
     };
     QVERIFY(lampShows(panel.lampLit));
 

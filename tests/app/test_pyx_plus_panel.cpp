@@ -215,14 +215,14 @@ private slots:
         auto* lamp = rig.Find<QLabel>(mPanel.lampLabel);
         rig.SetRegisters(kLive);
         ShowStatus(*rig.window);
-        QCOMPARE(Picture(lamp), QPixmap(mPanel.lampLit).toImage());
+        QCOMPARE(Picture(lamp), PictureFile(mPanel.lampLit));
         rig.SetRegisters(Regs({{5, 0x30}, {9, 0xC2}, {12, 0xC2}}));
         ShowStatus(*rig.window);
-        QCOMPARE(Picture(lamp), QPixmap(mPanel.lampLit).toImage());
+        QCOMPARE(Picture(lamp), PictureFile(mPanel.lampLit));
         rig.SetRegisters(Regs({{5, 0x01}}));
         ShowStatus(*rig.window);
         const char* hdcp = IsJv() ? mPanel.lampLit : ":/media/images/ledred.png";
-        QCOMPARE(Picture(lamp), QPixmap(hdcp).toImage());
+        QCOMPARE(Picture(lamp), PictureFile(hdcp));
     }
 
     // The status reads registers 0 to 63 in two reads of 32.

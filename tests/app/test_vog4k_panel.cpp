@@ -316,7 +316,7 @@ private slots:
         QVERIFY(!plot->isHidden() && !ui.mGamutPlotWidget->isHidden());
         // The diagram under the plot is the widgets library's picture.
         QVERIFY(!Picture(ui.mGamutImage).isNull());
-        QCOMPARE(Picture(ui.mGamutImage), QImage(":/media/images/gamut.png"));
+        QCOMPARE(Picture(ui.mGamutImage), PictureFile(":/media/images/gamut.png"));
         Choose(ui.mGamutSelectComboBox, 0);
         QCOMPARE(plot->Whitepoint(), QPoint(45, 92));
         Fields(w)[kHdrWhiteX]->setText("0.5");

@@ -156,7 +156,7 @@ private slots:
         }
         for (int lamp = 1; lamp <= 4; ++lamp) {
             QCOMPARE(Picture(rig.Find<QLabel>(QString("mImageLed%1IconLabel").arg(lamp))),
-                     QPixmap(":/media/images/ledoffright.png").toImage());
+                     PictureFile(":/media/images/ledoffright.png"));
         }
     }
 

@@ -103,7 +103,7 @@ private slots:
         rig.SetRegisters(registers);
         ShowStatus(*rig.window);
         QCOMPARE(Picture(rig.Find<QLabel>("mImageLedIconLabel")),
-                 QPixmap(":/media/images/" + lamp + ".png").toImage());
+                 PictureFile(":/media/images/" + lamp + ".png"));
         const auto rightOf = [](const QLabel* anchor) {
             return anchor->x() + QFontMetrics(anchor->font()).horizontalAdvance(anchor->text()) + 4;
         };

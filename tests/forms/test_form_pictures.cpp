@@ -1,6 +1,6 @@
 // The forms' pictures as the forms load them: every embedded picture reads as PNG, with the
-// pixels Qt's own loading gives, already in the format a pixmap draws, and without leaving
-// threads behind.
+// pixels Qt's own loading gives, already in the format a pixmap draws (a drawing at one byte a
+// pixel), and without leaving threads behind.
 #include "dalvor_forms.h"
 #include "form_picture.h"
 #include "test_main.h"
@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
+#include <QSet>
 #include <QtTest>
 
 namespace test_form_pictures {
@@ -16,6 +18,21 @@ namespace {
 
 int ThreadCount() {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+int Colours(const QImage& image) {
+    QSet<QRgb> colours;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            colours.insert(argb.pixel(x, y));
+        }
+    }
+    return colours.size();
+}
+
+QImage AsDrawn(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -38,15 +55,26 @@ private slots:
         QVERIFY(paths.size() > 10);
         // Before Qt's own loading below, whose conversion of a large picture starts a pool.
         QCOMPARE(ThreadCount(), threads);
+        int palettes = 0;
         for (int i = 0; i < paths.size(); ++i) {
-            QVERIFY2(!shown[i].isNull(), qPrintable(paths[i]));
+            const QByteArray name = paths[i].toUtf8();
+            const char* path = name.constData();
+            QVERIFY2(!shown[i].isNull(), path);
             const QImage loaded(paths[i]);
-            const QImage::Format drawn = loaded.hasAlphaChannel()
+            // A drawing of few colours is stored with a palette and kept at one byte a pixel;
+            // any other picture is in the screen's format, premultiplied where it has alpha.
+            const bool few = Colours(loaded) <= 256;
+            QVERIFY2(few == (QImageReader(paths[i]).imageFormat() == QImage::Format_Indexed8),
+                     path);
+            const QImage::Format drawn = few ? QImage::Format_Indexed8
+                                         : loaded.hasAlphaChannel()
                                              ? QImage::Format_ARGB32_Premultiplied
                                              : QImage::Format_RGB32;
-            QVERIFY2(shown[i].format() == drawn, qPrintable(paths[i]));
-            QVERIFY2(shown[i] == loaded.convertToFormat(drawn), qPrintable(paths[i]));
+            QVERIFY2(shown[i].format() == drawn, path);
+            QVERIFY2(AsDrawn(shown[i]) == AsDrawn(loaded), path);
+            palettes += few ? 1 : 0;
         }
+        QVERIFY(palettes > 10);
     }
 
     void unreadablePictureIsNull() { QVERIFY(FormPicture(":/media/images/none.png").isNull()); }

@@ -211,7 +211,7 @@ private:
         if (pixmap.isNull()) {
             return nullptr;
         }
-        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         for (const PictureMarks& picture : mPictures) {
             if (picture.image.size() == shown.size() && picture.image == shown) {
                 return &picture;
@@ -253,10 +253,9 @@ private slots:
             const QJsonObject entry = it.value().toObject();
             PictureMarks picture;
             picture.name = it.key();
-            // Through a pixmap, as the labels hold it, so that the two compare alike.
-            picture.image = QPixmap(":/media/images/" + it.key())
-                                .toImage()
-                                .convertToFormat(QImage::Format_ARGB32);
+            // In the format it is drawn in, as the labels' pictures are compared.
+            picture.image = QImage(":/media/images/" + it.key())
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QVERIFY2(!picture.image.isNull(), qPrintable(it.key()));
             const QJsonArray size = entry["size"].toArray();
             QCOMPARE(picture.image.size(), QSize(size[0].toInt(), size[1].toInt()));

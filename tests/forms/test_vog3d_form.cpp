@@ -250,7 +250,7 @@ void TestVog3dForm::orientationIcons() {
             for (const QString flip : {"", "FlipHorizontal", "FlipVertical", "FlipHorzVert"})
                 for (const QString none : {"", "None"}) {
                     const QString path = ":/media/images/" + anaglyph + eye + flip + none + ".png";
-                    const QImage image(path);
+                    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
                     QVERIFY2(!image.isNull(), qPrintable(path));
                     QCOMPARE(image.size(), QSize(46, 26));
                     const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()),

@@ -8,8 +8,8 @@
 #include "test_main.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QtTest>
 
 namespace test_status_widgets {
@@ -18,8 +18,15 @@ namespace {
 
 const QString k2 = "  "; // the two blanks before a 3G level suffix
 
+// A label's picture and a picture file, each in the format it is drawn in: a drawing stored
+// with a palette is kept so.
 QImage PictureOf(const QLabel& label) {
-    return label.pixmap(Qt::ReturnByValue).toImage();
+    return label.pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+QImage FilePicture(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -155,7 +162,7 @@ private slots:
                     break;
                 }
                 const QString path = LampPicture(LampRow(row), code, flag);
-                const QImage expected = QPixmap(path).toImage();
+                const QImage expected = FilePicture(path);
                 QVERIFY2(!expected.isNull(), qPrintable(path + " is not embedded"));
                 QCOMPARE(PictureOf(lamp), expected);
             }
@@ -174,18 +181,18 @@ private slots:
         lamp.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lamp));
         ShowPicture(&lamp, red);
-        QTRY_COMPARE(PictureOf(lamp), QPixmap(red).toImage());
+        QTRY_COMPARE(PictureOf(lamp), FilePicture(red));
         QTest::qWait(50);
         EventCounter paints(&lamp, QEvent::Paint);
         ShowPicture(&lamp, red);
         QTest::qWait(50);
         QCOMPARE(paints.count, 0);
         ShowPicture(&lamp, green);
-        QCOMPARE(PictureOf(lamp), QPixmap(green).toImage());
+        QCOMPARE(PictureOf(lamp), FilePicture(green));
         QTRY_VERIFY(paints.count > 0);
         lamp.clear();
         ShowPicture(&lamp, green);
-        QCOMPARE(PictureOf(lamp), QPixmap(green).toImage());
+        QCOMPARE(PictureOf(lamp), FilePicture(green));
     }
 
     void kvLampSetter() {
@@ -194,8 +201,8 @@ private slots:
             QLabel sd;
             QLabel hd;
             SetLEDStatusIcon_KV(&sd, &hd, code);
-            QCOMPARE(PictureOf(sd), QPixmap(pictures[0]).toImage());
-            QCOMPARE(PictureOf(hd), QPixmap(pictures[1]).toImage());
+            QCOMPARE(PictureOf(sd), FilePicture(pictures[0]));
+            QCOMPARE(PictureOf(hd), FilePicture(pictures[1]));
         }
     }
 

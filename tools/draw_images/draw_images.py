@@ -125,20 +125,41 @@ class Canvas:
         return out
 
     def save_png(self, path):
-        raw = bytearray()
-        for row in self.px:
-            raw.append(0)  # filter type 0 for every scan line
-            for r, g, b, a in row:
-                raw += bytes((round(r), round(g), round(b), round(a * 255)))
+        """Writes the canvas as an 8-bit PNG: with a palette when it has at most 256 colours (a
+        reader then keeps it at one byte a pixel), as RGBA otherwise."""
+        rows = [[(round(r), round(g), round(b), round(a * 255)) for r, g, b, a in row]
+                for row in self.px]
+        # Translucent colours first, so the transparency table ends at the last of them.
+        colours = sorted({px for row in rows for px in row}, key=lambda px: (px[3] == 255, px))
 
         def chunk(tag, data):
             body = tag + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)  # 8-bit RGBA
+        chunks = []
+        raw = bytearray()
+        if len(colours) <= 256:
+            index = {px: i for i, px in enumerate(colours)}
+            for row in rows:
+                raw.append(0)  # filter type 0 for every scan line
+                raw += bytes(index[px] for px in row)
+            colour_type = 3
+            chunks.append((b"PLTE", b"".join(bytes(px[:3]) for px in colours)))
+            alphas = bytes(px[3] for px in colours if px[3] != 255)
+            if alphas:
+                chunks.append((b"tRNS", alphas))
+        else:
+            for row in rows:
+                raw.append(0)
+                for px in row:
+                    raw += bytes(px)
+            colour_type = 6
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, colour_type, 0, 0, 0)
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n")
             f.write(chunk(b"IHDR", header))
+            for tag, data in chunks:
+                f.write(chunk(tag, data))
             f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 9)))
             f.write(chunk(b"IEND", b""))
 

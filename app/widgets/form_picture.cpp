@@ -14,6 +14,13 @@ QPixmap FormPicture(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
+    // A drawing stored with a palette is read and kept at one byte a pixel, a quarter of the
+    // memory of the screen's format. It draws the same pixels, converted as they are drawn: a
+    // whole panel picture takes about a third of a millisecond more (a label's repaint over it,
+    // a few microseconds).
+    if (image.format() == QImage::Format_Indexed8) {
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
     // A picture with an alpha channel is drawn premultiplied. Converted here, in place and row
     // by row: Qt's own conversion of a picture this size starts a thread pool, whose threads
     // outlive it.
