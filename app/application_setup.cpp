@@ -2,8 +2,63 @@
 #include "application_setup.h"
 
 #include "form_fonts.h"
+#include "form_picture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMap>
+#include <QProxyStyle>
+#include <QStringList>
+
+namespace {
+
+// The desktop's style, whose tool bar extension arrows (a menu bar has one, shown when the bar
+// is too narrow for its menus) are read as PNG. The style reads them by file name, which asks
+// every installed image plugin about each file: all of them would load at start-up.
+class ExtensionArrowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const bool rtl =
+            (option != nullptr ? option->direction : QGuiApplication::layoutDirection()) ==
+            Qt::RightToLeft;
+        QString stem;
+        if (which == SP_ToolBarHorizontalExtensionButton) {
+            stem = rtl ? "toolbar-ext-h-rtl-" : "toolbar-ext-h-";
+        } else if (which == SP_ToolBarVerticalExtensionButton) {
+            stem = "toolbar-ext-v-";
+        }
+        const QIcon arrows = stem.isEmpty() ? QIcon() : Arrows(stem);
+        return arrows.isNull() ? QProxyStyle::standardIcon(which, option, widget) : arrows;
+    }
+
+private:
+    // The style's own pictures named stem<size>.png, smallest first as the style adds them.
+    static QIcon Arrows(const QString& stem) {
+        const QDir images(":/qt-project.org/styles/commonstyle/images");
+        QMap<int, QString> bySize;
+        // Listed without a name filter, which would compile a regular expression.
+        for (const QString& name : images.entryList(QDir::Files)) {
+            bool isSize = false;
+            const int size = name.startsWith(stem) && name.endsWith(".png")
+                                 ? name.mid(stem.size()).chopped(4).toInt(&isSize)
+                                 : 0;
+            if (isSize) {
+                bySize.insert(size, images.filePath(name));
+            }
+        }
+        QIcon icon;
+        for (const QString& path : bySize) {
+            icon.addPixmap(FormPicture(path));
+        }
+        return icon;
+    }
+};
+
+} // namespace
 
 void PrepareApplication() {
     // No widget draws with OpenGL: the X integration that would load it (and a software
@@ -22,5 +77,6 @@ void ConfigureApplication() {
     QApplication::setOrganizationName("QYR");
     QApplication::setOrganizationDomain("qyr-video.com");
     QApplication::setApplicationName("QYR Dalvor");
+    QApplication::setStyle(new ExtensionArrowStyle(QApplication::style()));
     InstallFormFontSubstitutes();
 }
