@@ -182,6 +182,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&lamp));
         ShowPicture(&lamp, red);
         QTRY_COMPARE(PictureOf(lamp), FilePicture(red));
+        // Read as the forms read their pictures: a drawing stays at one byte a pixel.
+        QCOMPARE(lamp.pixmap(Qt::ReturnByValue).toImage().format(), QImage::Format_Indexed8);
         QTest::qWait(50);
         EventCounter paints(&lamp, QEvent::Paint);
         ShowPicture(&lamp, red);
