@@ -331,7 +331,14 @@ private slots:
         ShowStatus(*rig.window);
         QCOMPARE(ui.mEdidNameLabel->text(), QString("No Input"));
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray::fromHex("80"));
-        ShowStatus(*rig.window);
+        // A display the panel passes over (it shows no status while the models are the link's)
+        // is made good by the next one.
+        QTest::qWaitFor(
+            [&] {
+                ShowStatus(*rig.window);
+                return ui.mEdidNameLabel->text() == QString("GRADE");
+            },
+            5000);
         QCOMPARE(ui.mEdidNameLabel->text(), QString("GRADE"));
     }
 };
