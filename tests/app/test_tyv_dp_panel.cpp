@@ -331,8 +331,8 @@ private slots:
         ShowStatus(*rig.window);
         QCOMPARE(ui.mEdidNameLabel->text(), QString("No Input"));
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray::fromHex("80"));
-        // A display the panel passes over (it shows no status while the models are the link's)
-        // is made good by the next one.
+        // A status display the panel passes over (while the models are the link's, or after a
+        // read that failed) is made good by the next one.
         QTest::qWaitFor(
             [&] {
                 ShowStatus(*rig.window);
