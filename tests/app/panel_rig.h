@@ -6,6 +6,7 @@
 
 #include "catalogue_files.h"
 #include "config_block_if.h"
+#include "drawn_picture.h"
 #include "panel_registry.h"
 #include "qyr_combo_box.h"
 #include "window_rig.h"
@@ -206,18 +207,6 @@ public:
 private:
     int mType;
 };
-
-// The picture a label shows, as an image in the format it is drawn in (null when none): a
-// drawing stored with a palette is kept so.
-inline QImage Picture(const QLabel* label) {
-    return label->pixmap(Qt::ReturnByValue)
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-// The picture in a file, as Picture gives a label's.
-inline QImage PictureFile(const QString& path) {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
 
 // Chooses an item as the user does: the combo's index changes, then activated(int); the
 // window has not finished with it yet.

@@ -1,6 +1,7 @@
 // The process set-up after the application object: the desktop's style keeps its look, and the
 // window's menu bar loads no image plugin (its extension arrows are read as PNG).
 #include "application_setup.h"
+#include "drawn_picture.h"
 #include "test_main.h"
 
 #include <QApplication>
@@ -17,10 +18,6 @@ namespace {
 bool ImagePluginLoaded() {
     QFile maps("/proc/self/maps");
     return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/imageformats/");
-}
-
-QImage AsDrawn(const QIcon& icon, const QSize& size) {
-    return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -49,7 +46,7 @@ private slots:
         QVERIFY(!own.availableSizes().isEmpty());
         QCOMPARE(arrows->icon().availableSizes(), own.availableSizes());
         for (const QSize& size : own.availableSizes()) {
-            QCOMPARE(AsDrawn(arrows->icon(), size), AsDrawn(own, size));
+            QCOMPARE(AsDrawn(arrows->icon().pixmap(size)), AsDrawn(own.pixmap(size)));
         }
         const QIcon vertical = style->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
         const QIcon ownVertical =
@@ -59,11 +56,11 @@ private slots:
         rightToLeft.direction = Qt::RightToLeft;
         const QSize size = own.availableSizes().constFirst();
         QCOMPARE(
-            AsDrawn(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft),
-                    size),
-            AsDrawn(style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton,
-                                                     &rightToLeft),
-                    size));
+            AsDrawn(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft)
+                        .pixmap(size)),
+            AsDrawn(style->baseStyle()
+                        ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft)
+                        .pixmap(size)));
     }
 };
 

@@ -1,6 +1,7 @@
 // Table-driven check of the widgets that a Designer form builds.
 #pragma once
 
+#include "drawn_picture.h"
 #include "form_font_size.h"
 #include "form_fonts.h"
 #include "form_setup.h"
@@ -146,11 +147,8 @@ inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
     if (!expected.pixmap.isNull()) {
         const auto* label = qobject_cast<const QLabel*>(w);
         QVERIFY(label);
-        const QImage shown = label->pixmap(Qt::ReturnByValue)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage file =
-            QImage(expected.pixmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = Picture(label);
+        const QImage file = PictureFile(expected.pixmap);
         QVERIFY2(!file.isNull(), qPrintable(expected.pixmap));
         QVERIFY2(shown == file, qPrintable(expected.name + " " + expected.pixmap));
         QCOMPARE(label->hasScaledContents(), expected.scaledContents);

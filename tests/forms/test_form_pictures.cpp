@@ -2,6 +2,7 @@
 // pixels Qt's own loading gives, already in the format a pixmap draws (a drawing at one byte a
 // pixel), and without leaving threads behind.
 #include "dalvor_forms.h"
+#include "drawn_picture.h"
 #include "form_picture.h"
 #include "test_main.h"
 
@@ -29,10 +30,6 @@ int Colours(const QImage& image) {
         }
     }
     return colours.size();
-}
-
-QImage AsDrawn(const QImage& image) {
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace

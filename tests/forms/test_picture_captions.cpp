@@ -7,6 +7,7 @@
 // 96 dpi and at a device pixel ratio of 2.
 #include "build_paths.h"
 #include "dalvor_forms.h"
+#include "drawn_picture.h"
 #include "form_fonts.h"
 #include "form_list.h"
 #include "mac_if.h"
@@ -211,7 +212,7 @@ private:
         if (pixmap.isNull()) {
             return nullptr;
         }
-        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = AsDrawn(pixmap);
         for (const PictureMarks& picture : mPictures) {
             if (picture.image.size() == shown.size() && picture.image == shown) {
                 return &picture;
@@ -254,8 +255,7 @@ private slots:
             PictureMarks picture;
             picture.name = it.key();
             // In the format it is drawn in, as the labels' pictures are compared.
-            picture.image = QImage(":/media/images/" + it.key())
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            picture.image = PictureFile(":/media/images/" + it.key());
             QVERIFY2(!picture.image.isNull(), qPrintable(it.key()));
             const QJsonArray size = entry["size"].toArray();
             QCOMPARE(picture.image.size(), QSize(size[0].toInt(), size[1].toInt()));

@@ -1,6 +1,7 @@
 // Status labels: the colour rule, placement next to a label's text, the lamp setters and the
 // SDI input label.
 #include "dalvor_forms.h"
+#include "drawn_picture.h"
 #include "event_counter.h"
 #include "form_font_size.h"
 #include "status_codes.h"
@@ -17,17 +18,6 @@ namespace test_status_widgets {
 namespace {
 
 const QString k2 = "  "; // the two blanks before a 3G level suffix
-
-// A label's picture and a picture file, each in the format it is drawn in: a drawing stored
-// with a palette is kept so.
-QImage PictureOf(const QLabel& label) {
-    return label.pixmap(Qt::ReturnByValue)
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-QImage FilePicture(const QString& path) {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
 
 } // namespace
 
@@ -162,9 +152,9 @@ private slots:
                     break;
                 }
                 const QString path = LampPicture(LampRow(row), code, flag);
-                const QImage expected = FilePicture(path);
+                const QImage expected = PictureFile(path);
                 QVERIFY2(!expected.isNull(), qPrintable(path + " is not embedded"));
-                QCOMPARE(PictureOf(lamp), expected);
+                QCOMPARE(Picture(&lamp), expected);
             }
         }
     }
@@ -181,7 +171,7 @@ private slots:
         lamp.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lamp));
         ShowPicture(&lamp, red);
-        QTRY_COMPARE(PictureOf(lamp), FilePicture(red));
+        QTRY_COMPARE(Picture(&lamp), PictureFile(red));
         // Read as the forms read their pictures: a drawing stays at one byte a pixel.
         QCOMPARE(lamp.pixmap(Qt::ReturnByValue).toImage().format(), QImage::Format_Indexed8);
         QTest::qWait(50);
@@ -190,11 +180,11 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(paints.count, 0);
         ShowPicture(&lamp, green);
-        QCOMPARE(PictureOf(lamp), FilePicture(green));
+        QCOMPARE(Picture(&lamp), PictureFile(green));
         QTRY_VERIFY(paints.count > 0);
         lamp.clear();
         ShowPicture(&lamp, green);
-        QCOMPARE(PictureOf(lamp), FilePicture(green));
+        QCOMPARE(Picture(&lamp), PictureFile(green));
     }
 
     void kvLampSetter() {
@@ -203,8 +193,8 @@ private slots:
             QLabel sd;
             QLabel hd;
             SetLEDStatusIcon_KV(&sd, &hd, code);
-            QCOMPARE(PictureOf(sd), FilePicture(pictures[0]));
-            QCOMPARE(PictureOf(hd), FilePicture(pictures[1]));
+            QCOMPARE(Picture(&sd), PictureFile(pictures[0]));
+            QCOMPARE(Picture(&hd), PictureFile(pictures[1]));
         }
     }
 
