@@ -2,6 +2,8 @@
 // that none of its items stands for.
 #include "qyr_combo_box.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
@@ -23,6 +25,35 @@ QYRComboBox::QYRComboBox(QWidget* parent)
 }
 
 QYRComboBox::~QYRComboBox() = default;
+
+bool QYRComboBox::PopupBuilt() const {
+    return findChild<QAbstractItemView*>() != nullptr;
+}
+
+void QYRComboBox::changeEvent(QEvent* event) {
+    // The base class builds the whole popup (list view, frame, delegate) to hand it a font or
+    // style change. A form styles every box as it is set up, and most popups are never opened:
+    // until one is built, the popup takes the box's font and style when it is shown. The box's
+    // own size does not depend on them (both hints are its size); an editable box's line edit
+    // needs them at once.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FontChange || type == QEvent::StyleChange) && !isEditable() &&
+        !PopupBuilt()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void QYRComboBox::showPopup() {
+    // What the base class does on a style and a font change, with the popup built: it then
+    // looks as it would had it been built with the box.
+    for (const QEvent::Type type : {QEvent::StyleChange, QEvent::FontChange}) {
+        QEvent change(type);
+        QComboBox::changeEvent(&change);
+    }
+    QComboBox::showPopup();
+}
 
 QSize QYRComboBox::sizeHint() const {
     return minimumSizeHint();

@@ -5,7 +5,8 @@
 #include <QComboBox>
 
 /// A QComboBox whose size hint and minimum size hint are its current size, so a box placed at
-/// a fixed geometry never asks to grow with its longest item.
+/// a fixed geometry never asks to grow with its longest item. Its popup is built when it is
+/// first shown: a form's font and style changes reach a box before then without building it.
 class QYRComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void showPopup() override;
 
     /// Shows the item at index, which stands for a setting's value. When no item is there
     /// (index -1 or past the last item) the converter holds a value the box does not know: an
@@ -25,6 +27,10 @@ public:
     /// The extra item's text for value.
     static QString UnknownText(int value);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void RemoveUnknown();
+    bool PopupBuilt() const;
 };

@@ -1,7 +1,9 @@
-// Tests of the combo box class: both size hints are the box's current size.
+// Tests of the combo box class: both size hints are the box's current size, and its popup, built
+// when first shown, looks as a plain combo box's does.
 #include "qyr_combo_box.h"
 #include "test_main.h"
 
+#include <QAbstractItemView>
 #include <QtTest>
 
 namespace test_qyr_combo_box {
@@ -12,6 +14,8 @@ private slots:
     void hintsFollowSize_data();
     void hintsFollowSize();
     void isComboBoxWithOwnMetaObject();
+    void popupBuiltWhenShown_data();
+    void popupBuiltWhenShown();
 };
 
 void TestQYRComboBox::hintsFollowSize_data() {
@@ -56,6 +60,75 @@ void TestQYRComboBox::isComboBoxWithOwnMetaObject() {
     QCOMPARE(box.metaObject()->className(), "QYRComboBox");
     QCOMPARE(box.metaObject()->superClass(), &QComboBox::staticMetaObject);
     QCOMPARE(box.metaObject()->methodCount(), QComboBox::staticMetaObject.methodCount());
+}
+
+void TestQYRComboBox::popupBuiltWhenShown_data() {
+    QTest::addColumn<QString>("formSheet");
+    QTest::addColumn<QString>("boxSheet");
+    QTest::addColumn<int>("boxPixels"); // 0: no font of the box's own
+    QTest::addColumn<bool>("shownBeforeChange");
+
+    QTest::newRow("box font, no sheets") << QString() << QString() << 11 << false;
+    QTest::newRow("form sheet") << "font: 13px;" << QString() << 0 << false;
+    QTest::newRow("form and box sheets") << "font: 13px;"
+                                         << "font: 9px; color: darkred;" << 11 << false;
+    QTest::newRow("font changed after the popup was shown") << QString() << QString() << 15 << true;
+}
+
+// A box set up and styled as a form does, beside a plain combo box set up alike: the box builds
+// no popup until it shows one, and its popup then has the plain box's font and delegate.
+void TestQYRComboBox::popupBuiltWhenShown() {
+    QFETCH(QString, formSheet);
+    QFETCH(QString, boxSheet);
+    QFETCH(int, boxPixels);
+    QFETCH(bool, shownBeforeChange);
+
+    QWidget form;
+    form.setStyleSheet(formSheet);
+    auto* box = new QYRComboBox(&form);
+    auto* plain = new QComboBox(&form);
+    const auto showPopup = [](QComboBox* combo) {
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        combo->hidePopup();
+    };
+    const auto change = [&](QComboBox* combo) {
+        combo->setStyleSheet(boxSheet);
+        if (boxPixels > 0) {
+            QFont font;
+            font.setPixelSize(boxPixels);
+            font.setBold(true);
+            combo->setFont(font);
+        }
+    };
+    for (QComboBox* combo : {static_cast<QComboBox*>(box), plain}) {
+        combo->setGeometry(10, 10, 175, 20);
+        combo->insertItems(0, {"Auto", "1080p 59.94 Hz", "720p 50 Hz"});
+        if (!shownBeforeChange) {
+            change(combo);
+        }
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(box->findChild<QAbstractItemView*>(), nullptr);
+    // Not a case the plain box passes by itself: its styling built its popup.
+    QCOMPARE(plain->findChild<QAbstractItemView*>() != nullptr, !shownBeforeChange);
+
+    if (shownBeforeChange) {
+        showPopup(box);
+        showPopup(plain);
+        change(box);
+        change(plain);
+    }
+    showPopup(box);
+    showPopup(plain);
+    QCOMPARE(box->view()->font(), plain->view()->font());
+    QCOMPARE(box->view()->window()->font(), plain->view()->window()->font());
+    QCOMPARE(box->itemDelegate()->metaObject()->className(),
+             plain->itemDelegate()->metaObject()->className());
+    if (boxPixels > 0 && boxSheet.isEmpty() && formSheet.isEmpty()) {
+        QCOMPARE(box->view()->font().pixelSize(), boxPixels);
+    }
 }
 
 DALVOR_TEST_MAIN(test_qyr_combo_box, TestQYRComboBox)
