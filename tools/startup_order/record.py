@@ -26,8 +26,8 @@ OUT = os.path.join(ROOT, "app", "startup_sections.txt")
 PREFIXES = (".text.", ".text.startup.", ".text.hot.")
 
 HEADER = """\
-# The code sections of the functions the program runs from its start to the window shown, in
-# the order the window's program links them first. Written by tools/startup_order/record.py.
+# The code sections of the functions the program runs from its start to the window shown: the
+# window's program links them first, together. Written by tools/startup_order/record.py.
 """
 
 
