@@ -4,7 +4,8 @@ list of code sections the window's program links first (app/startup_sections.txt
 
 Spread over the whole program, those functions touched a page here and there across most of its
 code, and the system reads a file's pages into a process in blocks around each page touched: the
-start held nearly three times the code it ran. Linked together, they fill a few blocks.
+0.15 MB of functions the start runs had it hold about 1.1 MB of code. Linked together, they fill
+a few blocks.
 
 Run by hand after changes to what the start-up does, from anywhere, with valgrind installed:
     python3 tools/startup_order/record.py [build folder, default build/release]
