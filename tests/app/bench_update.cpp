@@ -74,8 +74,14 @@ int main(int argc, char** argv) {
     MainWindow window;
     // The module's arrival is not seen on a pseudo-terminal: look for it after 1 s.
     Probe(window).mReconnectThread.SetWait(100, 10);
-    if (!WaitFor([&] { return !window.IsDiscovering() && window.Engine()->IsConnected(); },
-                 30000)) {
+    // Connected, and the page has offered the update: the button is enabled by the page's
+    // refresh after the connection, and a click before it would do nothing.
+    if (!WaitFor(
+            [&] {
+                return !window.IsDiscovering() && window.Engine()->IsConnected() &&
+                       UnknownUi(window).mUpdatePushButton->isEnabled();
+            },
+            30000)) {
         std::fprintf(stderr, "no connection to the simulated converter\n");
         return 1;
     }
