@@ -6,6 +6,7 @@
 #include "assemblies_xml_if.h"
 #include "catalogue_file.h"
 #include "config_block_if.h"
+#include "log_categories.h"
 #include "module_type_xml_if.h"
 #include "module_types.h"
 #include "serial_if.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <iterator>
 #include <mutex>
 #include <vector>
@@ -308,7 +308,7 @@ CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol) {
     unsigned char version = 0;
     const CmdResultCode result = protocol.ReadProtocolVersion(version);
     if (result != kOK) {
-        std::fprintf(stderr, "ReadProtocolVersion failed %d\n", static_cast<int>(result));
+        qCWarning(lcSerial, "ReadProtocolVersion failed %d", static_cast<int>(result));
         return kUnknownDevice;
     }
     return version == 1 ? kSuccess : kProtocolMismatch;
@@ -505,7 +505,7 @@ void CCmdEngine::ReportCatalogueProblem(const QString& path, const QString& prob
         return;
     m_reportedFiles.insert(file);
     const QString text = QString("%1: %2").arg(file, problem);
-    std::fprintf(stderr, "Catalogue: %s\n", qPrintable(text));
+    qCWarning(lcCatalogue).noquote() << "Catalogue:" << text;
     m_catalogueProblems.append(text);
 }
 

@@ -2,6 +2,7 @@
 #include "comm_protocol.h"
 
 #include "command_log.h"
+#include "log_categories.h"
 #include "progress_if.h"
 #include "serial_if.h"
 
@@ -10,7 +11,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -213,9 +213,9 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             m_port.FlushInput();
             const CommandLogLine line = MakeReplyLogLine(
                 QDateTime::currentMSecsSinceEpoch() - m_refClock, header[0], kTimedOut);
-            qWarning("%s", qPrintable(line.text));
-            std::fprintf(stderr, "Wanted %d bytes, got %d.\n", static_cast<int>(kHeaderLength),
-                         static_cast<int>(got));
+            qCWarning(lcSerial).noquote() << line.text;
+            qCWarning(lcSerial, "Wanted %d bytes, got %d.", static_cast<int>(kHeaderLength),
+                      static_cast<int>(got));
             emit CommandProtocol(line.html, line.text);
             return kTimedOut;
         }
@@ -256,7 +256,7 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
         }
         if (busy.elapsed() >= m_notDoneYetLimitMs) {
             m_port.FlushInput();
-            qWarning("Module still busy after %lld ms; giving up", busy.elapsed());
+            qCWarning(lcSerial, "Module still busy after %lld ms; giving up", busy.elapsed());
             return kTimedOut;
         }
     }

@@ -6,9 +6,6 @@
 #include <QDir>
 #include <QtTest>
 
-#include <cstdio>
-#include <unistd.h>
-
 namespace test_cmd_engine_connect {
 
 namespace {
@@ -34,26 +31,6 @@ QString VersionText(const CVersion* version) {
     return version
                ? QString("%1.%2").arg(version->GetMajorVersion()).arg(version->GetMinorVersion())
                : QString("none");
-}
-
-// Runs call with the standard error stream sent to a file, and returns what was written.
-template <class Call>
-QByteArray CaptureStderr(Call call) {
-    std::fflush(stderr);
-    char name[] = "/tmp/engine_stderr_XXXXXX";
-    const int fd = mkstemp(name);
-    const int saved = dup(2);
-    dup2(fd, 2);
-    call();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    QFile file(name);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    close(fd);
-    unlink(name);
-    return text;
 }
 
 } // namespace
@@ -412,10 +389,8 @@ void TestCmdEngineConnect::noAnswerWritesLine() {
     EngineRig rig;
     rig.sim.addFault(SimFault{SimFaultKind::Silence, -1, -1, 0, {}, 0});
     QVERIFY(rig.open());
-    CCmdEngine::ResultCode result = CCmdEngine::kSuccess;
-    const QByteArray text = CaptureStderr([&] { result = rig.engine->Connect(QString()); });
-    QCOMPARE(result, CCmdEngine::kUnknownDevice);
-    QVERIFY2(text.contains("ReadProtocolVersion failed -4\n"), text.constData());
+    QTest::ignoreMessage(QtWarningMsg, "ReadProtocolVersion failed -4");
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kUnknownDevice);
     QVERIFY(!rig.engine->IsModule());
 }
 
@@ -586,14 +561,13 @@ void TestCmdEngineConnect::scanProblems() {
     QVERIFY(QDir(rig.catalogue.path("types")).removeRecursively());
     if (!file.isEmpty())
         QVERIFY(rig.catalogue.write(file, contents));
-    bool opened = false;
-    const QByteArray err = CaptureStderr([&] { opened = rig.open(); });
-    QVERIFY(opened);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Catalogue: " + QRegularExpression::escape(problem)));
+    QVERIFY(rig.open());
     QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kTypeSupportNotInstalled);
     const QStringList problems = rig.engine->TakeCatalogueProblems();
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
-    QVERIFY2(err.contains(("Catalogue: " + problems.first()).toUtf8()), err.constData());
 }
 
 void TestCmdEngineConnect::failedExchangeRun_data() {

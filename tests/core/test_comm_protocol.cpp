@@ -202,6 +202,7 @@ void TestCommProtocol::shortHeaderIsReported() {
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^\\d+ms\\s*\t0xc0\\s*\tkReadProtocolVersionResponse"
                                             "\\s*\t-4\\s*\tkTimedOut"));
+    QTest::ignoreMessage(QtWarningMsg, "Wanted 4 bytes, got 3.");
     unsigned char version = 0x77;
     QCOMPARE(f.protocol.ReadProtocolVersion(version), kTimedOut);
     QCOMPARE(f.LineSummaries().last(), QString("0xc0 kReadProtocolVersionResponse -4 kTimedOut"));
