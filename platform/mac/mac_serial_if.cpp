@@ -1,4 +1,4 @@
-// Serial port over POSIX termios: exclusive, raw, 38400 baud, 8 data bits, odd parity.
+// Serial port over POSIX termios: exclusive while open, raw, 38400 baud, 8 data bits, odd parity.
 #include "mac_serial_if.h"
 
 #include "log_categories.h"
@@ -116,6 +116,7 @@ bool MacSerialIF::OpenSerialPort(int index) {
     };
     if (::ioctl(m_fd, TIOCEXCL) == -1)
         return fail("Error setting TIOCEXCL on");
+    m_exclusive = true;
     // Back to blocking reads and writes.
     if (::fcntl(m_fd, F_SETFL, 0) == -1)
         return fail("Error clearing O_NONBLOCK");
@@ -156,9 +157,17 @@ void MacSerialIF::CloseSerialPort() {
         const int error = errno;
         qCDebug(lcSerial, "Error resetting tty attributes - %s(%d).", strerror(error), error);
     }
+    // The lock belongs to the terminal, not to our descriptor: while another process holds the
+    // device open (a simulator, a terminal program) it would outlive the close and refuse every
+    // later open but root's, our own next connection among them.
+    if (m_exclusive && ::ioctl(m_fd, TIOCNXCL) == -1) {
+        const int error = errno;
+        qCDebug(lcSerial, "Error clearing TIOCEXCL - %s(%d).", strerror(error), error);
+    }
     ::close(m_fd);
     m_fd = -1;
     m_haveSavedSettings = false;
+    m_exclusive = false;
 }
 
 int MacSerialIF::StreamIn(unsigned char* buffer, unsigned int count) {

@@ -42,6 +42,8 @@ private:
     // Whether m_savedSettings came from the open device; a close after a failed read of the
     // settings then writes nothing back.
     bool m_haveSavedSettings = false;
+    // Whether the open set the terminal's exclusive lock, which the close then clears.
+    bool m_exclusive = false;
     QStringList m_ports;
     SerialOpenFailure m_lastFailure;
 };

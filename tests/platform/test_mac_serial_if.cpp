@@ -11,6 +11,7 @@
 #include <grp.h>
 #include <memory>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,6 +48,8 @@ private slots:
     void openAndCloseTwice();
     void lineSettingsAndRestore();
     void openAfterUnrestoredUse();
+    void exclusiveWhileOpen_data();
+    void exclusiveWhileOpen();
     void streamInOnClosedPort();
     void streamInTimesOut();
     void partialRead();
@@ -187,6 +190,35 @@ void TestMacSerialIF::openAfterUnrestoredUse() {
     QVERIFY(OpenPty(port));
     QVERIFY(port.IsOpen());
     port.CloseSerialPort();
+}
+
+// The port is the terminal's only user while open, and the lock goes with the close: it is the
+// terminal's, so while another process holds the device open (a simulator does) a lock left
+// behind would refuse every later open but root's. The tests run as root, whom the lock never
+// refuses, so it is read back with TIOCGEXCL.
+void TestMacSerialIF::exclusiveWhileOpen_data() {
+    QTest::addColumn<bool>("destroyed"); // ended by the destructor rather than a close
+    QTest::newRow("closed") << false;
+    QTest::newRow("destroyed") << true;
+}
+
+void TestMacSerialIF::exclusiveWhileOpen() {
+    QFETCH(bool, destroyed);
+    const auto exclusive = [](int fd) {
+        int locked = -1;
+        return ::ioctl(fd, TIOCGEXCL, &locked) == 0 ? locked : -1;
+    };
+    const int other = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(other >= 0);
+    auto port = std::make_unique<MacSerialIF>();
+    QVERIFY(OpenPty(*port));
+    QCOMPARE(exclusive(other), 1);
+    if (destroyed)
+        port.reset();
+    else
+        port->CloseSerialPort();
+    QCOMPARE(exclusive(other), 0);
+    ::close(other);
 }
 
 void TestMacSerialIF::streamInOnClosedPort() {
