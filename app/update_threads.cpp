@@ -212,7 +212,7 @@ void UpdateFPGAThread::run() {
                                                0);
                 Fail(r);
             } else {
-                emit PostAppStatusMessage(QString("Update of FPGA %1!").arg(fpgaCount));
+                emit PostAppStatusMessage(QString("Update of FPGA %1 succeeded!").arg(fpgaCount));
             }
         }
 

@@ -319,9 +319,10 @@ private slots:
                               "Reconnecting...", "Connected to the module.", "Updating FPGA 1...",
                               "Updating Lookup Table 1...", "Updating Lookup Table 2...",
                               "Updating FPGA 2...", "Update Succeeded"}));
-        QCOMPARE(mStatusTexts,
-                 QStringList({"Update of FPGA 1!", "Update of Lookup Table 1 succeeded!",
-                              "Update of Lookup Table 2 succeeded!", "Update of FPGA 2!"}));
+        QCOMPARE(
+            mStatusTexts,
+            QStringList({"Update of FPGA 1 succeeded!", "Update of Lookup Table 1 succeeded!",
+                         "Update of Lookup Table 2 succeeded!", "Update of FPGA 2 succeeded!"}));
 
         // Each image reached its place whole, in the order of the release.
         const QMap<QString, QByteArray> images = Images(sizes);
