@@ -5,7 +5,6 @@
 #include "lut_if.h"
 #include "lut_image.h"
 #include "lut_slots.h"
-#include "mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +37,40 @@ int OnLink(CCmdEngine& engine, const std::function<int()>& operation) {
 }
 
 } // namespace
+
+QString LutSlotFailureText(int slot, bool write, int code) {
+    QString cause;
+    switch (code) {
+    case CCmdEngine::kModuleTimedOut:
+        cause = Tr("The converter stopped answering");
+        break;
+    case CCmdEngine::kCommandFailed:
+        cause = Tr("The converter refused the transfer");
+        break;
+    case CCmdEngine::kBadModuleResponse:
+        cause = Tr("The converter gave an unexpected reply");
+        break;
+    case CCmdEngine::kPortWriteFailed:
+        cause = Tr("The serial port could not send to the converter");
+        break;
+    case CCmdEngine::kTransferAborted:
+        cause = Tr("The connection to the converter ended");
+        break;
+    default:
+        cause = Tr("The transfer failed");
+        break;
+    }
+    // A write has erased the slot and written some of its blocks; a read only reads.
+    const QString left =
+        write ? Tr("The slot may hold part of the new table; write the LUT file to it again.")
+              : Tr("Nothing on the converter changed; read the slot again.");
+    const QString heading =
+        write ? Tr("Failed to write to %1-LUT slot %2") : Tr("Failed to read from %1-LUT slot %2");
+    return QString("%1\n\n%2 (error %3). %4")
+        .arg(heading.arg(Kind(slot), Bank(slot)), cause)
+        .arg(code)
+        .arg(left);
+}
 
 QString LutWriteDialogCaption(int slot) {
     return Tr("Write %1-LUT file to Slot %2").arg(Kind(slot), Bank(slot));
@@ -100,7 +133,7 @@ void UploadLutThread::run() {
                             [this](double fraction) { emit WriteLutProgress(fraction); });
     });
     if (result != 0) {
-        Fail(result, MainWindow::UpdateFailureText(result, Tr("the LUT write")));
+        Fail(result, LutSlotFailureText(t.slot, true, result));
     }
 }
 
@@ -116,7 +149,7 @@ void SaveLutThread::run() {
                            [this](double fraction) { emit ReadLutProgress(fraction); });
     });
     if (result != 0) {
-        Fail(result, MainWindow::UpdateFailureText(result, Tr("the LUT read")));
+        Fail(result, LutSlotFailureText(t.slot, false, result));
         return;
     }
     QDir().mkpath(t.lut->WorkFolder());

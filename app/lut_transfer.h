@@ -81,6 +81,10 @@ protected:
     void run() override;
 };
 
+// The message of a slot transfer the converter did not complete (an engine result): what
+// happened, and what it left in the slot.
+QString LutSlotFailureText(int slot, bool write, int code);
+
 // The captions of a slot's dialogs.
 QString LutWriteDialogCaption(int slot);
 QString LutWriteProgressLabel(int slot);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -652,6 +653,64 @@ private slots:
         QVERIFY(!answers.texts[0].isEmpty());
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), 4),
                  QByteArray(4, '\0'));
+    }
+
+    // A slot transfer the converter breaks off says what it left: a write may have left part of
+    // the new table in the slot, a read changed nothing on the converter. The converter refuses
+    // the 101st block; on a busy machine an earlier reply may come too late instead, which ends
+    // the transfer as early and leaves the same.
+    void failedTransferSaysWhatItLeft_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("write")
+            << true << 2 << int(kPoke) << "Failed to write to 3D-LUT slot B"
+            << "The slot may hold part of the new table; write the LUT file to it again.";
+        QTest::newRow("read") << false << 1 << int(kPeek) << "Failed to read from 1D-LUT slot A"
+                              << "Nothing on the converter changed; read the slot again.";
+    }
+    void failedTransferSaysWhatItLeft() {
+        QFETCH(bool, write);
+        QFETCH(int, slot);
+        QFETCH(int, command);
+        QFETCH(QString, heading);
+        QFETCH(QString, left);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(write ? "grade.cube" : "ramp.txt");
+        if (write) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(IdentityCube());
+        }
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        DialogAnswers answers(path);
+        SimFault refusal = Fault(SimFaultKind::Status, command, 0x01);
+        refusal.after = 100;
+        rig.sim.addFault(refusal);
+        if (write) {
+            QStringList files{QString(), QString(), QString(), QString()};
+            files[slot] = path;
+            w.UploadLutTable(files, slot);
+        } else {
+            w.SaveLutTable(path, slot);
+        }
+        QVERIFY(
+            QTest::qWaitFor([&] { return !w.EngineBusy() && !answers.texts.isEmpty(); }, 120000));
+        QCOMPARE(answers.texts.size(), 1);
+        const QString& text = answers.texts[0];
+        // The heading, then the cause with the engine's result, then what was left.
+        const QRegularExpression form(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(heading + "\n\n") + "The [a-z ]+ \\(error -[0-9]+\\)\\. " +
+            QRegularExpression::escape(left)));
+        QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
+        QVERIFY(!QFile::exists(path) || write);
     }
 
     // Outside developer mode the Debug tab is gone; in it, the report covers the two inputs
