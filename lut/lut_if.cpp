@@ -31,14 +31,14 @@ QString CLutIF::SectorPath(int slot) const {
 
 void CLutIF::ResetToDefaults() {
     mErrorCode = kLutOK;
-    mLineIndex = 0;
+    mLineNumber = 0;
     mMaxValue = 4095;
     mErrorDetail.clear();
 }
 
 bool CLutIF::Fail(const LutResult& result) {
     mErrorCode = result.code;
-    mLineIndex = result.lineIndex;
+    mLineNumber = result.line;
     mMaxValue = result.maxValue;
     mErrorDetail = result.detail;
     return false;
@@ -49,7 +49,7 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
     mErrorHeading = Heading("write to", slot);
     QFile image(mImagePath);
     if (!image.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}, {}});
+        return Fail({kLutFileWriteError, 0, mMaxValue, {}, {}});
     image.close();
 
     const bool is3D = LutSlotIs3D(slot);
@@ -73,11 +73,10 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
         const LutResult result = ConvertLutText(text, info.baseName(), format, is3D);
         if (result.code != kLutOK)
             return Fail(result);
-        mLineIndex = result.lineIndex;
         mMaxValue = result.maxValue;
         if (!image.open(QIODevice::WriteOnly | QIODevice::Append) ||
             image.write(result.bytes) != result.bytes.size() || !image.flush())
-            return Fail({kLutFileWriteError, mLineIndex, mMaxValue, {}, {}});
+            return Fail({kLutFileWriteError, 0, mMaxValue, {}, {}});
         image.close();
     }
     return true;
@@ -87,7 +86,7 @@ bool CLutIF::SaveLutFile(int slot, const QString& path) {
     mErrorCode = kLutOK;
     mErrorHeading = Heading("read from", slot);
     if (path.isEmpty())
-        return Fail({kLutNoFileSelected, mLineIndex, mMaxValue, {}, {}});
+        return Fail({kLutNoFileSelected, 0, mMaxValue, {}, {}});
     ResetToDefaults();
 
     const bool is3D = LutSlotIs3D(slot);
@@ -169,9 +168,14 @@ int CLutIF::GetError(QString& text) const {
         message = "Error at line number %2 - Unknown Error";
         break;
     }
+    // Lines are numbered from 1: a failure at no line (opening, reading or writing a file)
+    // names none.
+    const QString linePrefix = "Error at line number %2 - ";
+    if (mLineNumber == 0 && message.startsWith(linePrefix))
+        message.remove(0, linePrefix.size());
     text = QString("%1\n\n") + message;
     text.replace("%1", mErrorHeading)
-        .replace("%2", QString::number(mLineIndex))
+        .replace("%2", QString::number(mLineNumber))
         .replace("%3", QString::number(mMaxValue));
     if (!mErrorDetail.isEmpty())
         text += ": " + mErrorDetail;

@@ -27,12 +27,13 @@ enum LutError {
     kLutNot1DSize = -66,
 };
 
-// What a conversion gives: its code, the line it stopped at (counted from 0), the table's full
-// scale and what was wrong there ("value 1.7 outside 0..1"; may be empty), for the message; and
-// the bytes made (an image, or a LUT file's text).
+// What a conversion gives: its code, the line it stopped at as a text editor numbers it (from 1,
+// a CR LF pair ending one line; 0 when the failure is at no line), the table's full scale and
+// what was wrong there ("value 1.7 outside 0..1"; may be empty), for the message; and the bytes
+// made (an image, or a LUT file's text).
 struct LutResult {
     int code = kLutOK;
-    int lineIndex = 0;
+    int line = 0;
     int maxValue = 4095;
     QString detail;
     QByteArray bytes;
@@ -75,7 +76,7 @@ private:
 
     int mErrorCode = kLutOK;
     QString mErrorHeading;
-    int mLineIndex = 0;
+    int mLineNumber = 0; // as an editor numbers lines; 0: the message names no line
     int mMaxValue = 4095;
     QString mErrorDetail;
     const QString mWorkFolder;

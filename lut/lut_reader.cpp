@@ -1,12 +1,12 @@
 // The LUT file reader: a LUT file's text into the device image of one slot.
 //
-// Lines are cut at every CR and LF (a CR LF pair counts as two breaks, as the messages' line
-// numbers do). Empty lines and lines starting with "#" are skipped; a line over 512 bytes is
-// refused. Header lines of the form's keywords come first, each at most once; the first data
-// row (three numbers) starts the table. A line among the table's rows that is no data row is
-// refused at its line; lines after the last data row (trailers such as "LUT8") are ignored.
-// Every error names the line it was found at; the first error in the file is the one
-// reported.
+// Lines end at a CR LF pair, a lone LF or a lone CR, so lines are counted as a text editor
+// counts them, and every error names its line as the editor shows it (from 1). Empty lines and
+// lines starting with "#" are skipped; a line over 512 bytes is refused. Header lines of the
+// form's keywords come first, each at most once; the first data row (three numbers) starts the
+// table. A line among the table's rows that is no data row is refused at its line; lines after
+// the last data row (trailers such as "LUT8") are ignored. The first error in the file is the
+// one reported.
 #include "log_categories.h"
 #include "lut_if.h"
 #include "lut_image.h"
@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -181,10 +182,13 @@ private:
     void PackFillers(int count);
     QByteArray Image(const QString& name) const;
 
+    // The line mLineIndex as an editor numbers it; past the last line, the last line.
+    int LineNumber() const { return std::min(mLineIndex, mLastLine) + 1; }
+
     LutResult Fail(int code) {
         LutResult result;
         result.code = code;
-        result.lineIndex = mLineIndex;
+        result.line = LineNumber();
         result.maxValue = mMaxValue;
         result.detail = mDetail;
         return result;
@@ -195,7 +199,8 @@ private:
     const KeywordRange mKeywords;
 
     QVector<QByteArray> mLines;
-    int mLineIndex = 0;
+    int mLineIndex = 0;         // the current line, from 0
+    int mLastLine = 0;          // the file's last line: a final line break starts none
     int mLastDataLine = -1;     // the line of the file's last data row
     int mLastRowLine = -1;      // the line of the last table row taken
     QString mDetail;            // what was wrong at mLineIndex
@@ -217,9 +222,10 @@ private:
 
 LutResult LutReader::Read(const QByteArray& text, const QString& name) {
     QByteArray unified = text;
-    unified.replace('\r', '\n');
+    unified.replace("\r\n", "\n").replace('\r', '\n');
     for (const QByteArray& line : unified.split('\n'))
         mLines.append(line);
+    mLastLine = std::max(0, unified.endsWith('\n') ? mLines.size() - 2 : mLines.size() - 1);
     for (int i = mLines.size() - 1; i >= 0 && mLastDataLine < 0; --i)
         if (mLines[i].size() <= kMaxLineBytes && IsDataRow(LineText(mLines[i])))
             mLastDataLine = i;
@@ -264,7 +270,7 @@ LutResult LutReader::Read(const QByteArray& text, const QString& name) {
             return Fail(code);
     }
 
-    // Errors found at the end name the number of pieces the text was cut into.
+    // Errors found at the end name the file's last line.
     if (mIs3D) {
         if (mCubeSize == 0)
             return Fail(kLutNotCubeSize);
@@ -293,7 +299,6 @@ LutResult LutReader::Read(const QByteArray& text, const QString& name) {
     }
 
     LutResult result;
-    result.lineIndex = mLineIndex;
     result.maxValue = mMaxValue;
     result.bytes = Image(name);
     return result;

@@ -255,8 +255,10 @@ void TestLutFiles::loadIntoTheImageFile() {
         QCOMPARE(text, QString("Failed to write to 1D-LUT slot A\n\nFile extension not supported"));
     }
 
+    // A failure at no line names none.
     QVERIFY(!lut.LoadLutFile(OneFile(0, work.filePath("missing.cube")), 0));
     QCOMPARE(lut.GetError(text), int(kLutFileOpenError));
+    QCOMPARE(text, QString("Failed to write to 3D-LUT slot A\n\nFile Open Error"));
     QCOMPARE(ReadFile(lut.ImagePath()).size(), 0);
 }
 
@@ -304,7 +306,8 @@ void TestLutFiles::saveRefusalsLeaveTheFileAlone() {
     }
 }
 
-// Messages: heading, an empty line, the text with the line index and the full scale.
+// Messages: heading, an empty line, the text with the line as a text editor numbers it (from 1,
+// a CR LF pair ending one line) and the full scale.
 void TestLutFiles::messages_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("name");
@@ -319,22 +322,25 @@ void TestLutFiles::messages_data() {
                },
                "Mesh 4 10\n")
         << "a.3dl" << 0
-        << "Failed to write to 3D-LUT slot A\n\nError at line number 1 - Out of Range value "
+        << "Failed to write to 3D-LUT slot A\n\nError at line number 2 - Out of Range value "
            "(0-1023): value 2047 outside 0..1023";
     QTest::newRow(".cube out of range at its row")
         << WithLine(Cube3D(17, Ramp, kHeader17), 6, "1.7 0 0") << "a.cube" << 0
-        << "Failed to write to 3D-LUT slot A\n\nError at line number 6 - Out of Range value "
+        << "Failed to write to 3D-LUT slot A\n\nError at line number 7 - Out of Range value "
            "(0-4095): value 1.7 outside 0..1";
-    QTest::newRow("malformed row at its line")
-        << WithLine(Cube3D(17, Ramp, kHeader17), 10, "0.5 0.5") << "a.cube" << 2
-        << "Failed to write to 3D-LUT slot B\n\nError at line number 10 - Lut File missing "
-           "entries: expected three numbers, found 2";
+    // The tenth line of the file, with LF or CR LF line ends.
+    const QByteArray tenthLineBad = WithLine(Cube3D(17, Ramp, kHeader17), 9, "0.5 0.5");
+    const QString tenthLineMessage = "Failed to write to 3D-LUT slot B\n\nError at line number 10 "
+                                     "- Lut File missing entries: expected three numbers, found 2";
+    QTest::newRow("malformed row at its line") << tenthLineBad << "a.cube" << 2 << tenthLineMessage;
+    QTest::newRow("malformed row at its line, CR LF")
+        << QByteArray(tenthLineBad).replace("\n", "\r\n") << "a.cube" << 2 << tenthLineMessage;
     QTest::newRow("line size")
         << QByteArray(600, '#') << "a.txt" << 3
-        << "Failed to write to 1D-LUT slot B\n\nError at line number 0 - Line Size Error";
+        << "Failed to write to 1D-LUT slot B\n\nError at line number 1 - Line Size Error";
     QTest::newRow("missing entries")
         << Cube3D(16, Ramp, kHeader17) << "a.cube" << 2
-        << "Failed to write to 3D-LUT slot B\n\nError at line number 4096 - Lut File missing "
+        << "Failed to write to 3D-LUT slot B\n\nError at line number 4097 - Lut File missing "
            "entries: the table ends after 4096 of 4913 rows";
     QTest::newRow("domain")
         << Cube3D(17, Ramp, "DOMAIN_MIN 0 2 0\n") << "a.cube" << 0
@@ -342,11 +348,11 @@ void TestLutFiles::messages_data() {
            "DOMAIN_MAX) for one of the three channels";
     QTest::newRow("1D size")
         << QByteArray("0 0 0\n") << "a.lut" << 1
-        << "Failed to write to 1D-LUT slot A\n\nError at line number 0 - Not a 10-bit/12-bit "
+        << "Failed to write to 1D-LUT slot A\n\nError at line number 1 - Not a 10-bit/12-bit "
            "1D-LUT file: 1 table row; 1024 or 4096 expected";
     QTest::newRow("depth")
         << QByteArray("<LUT3D name='x' N='17' BitDepth='16'>\n") << "a.txt" << 0
-        << "Failed to write to 3D-LUT slot A\n\nError at line number 0 - Output bit depth "
+        << "Failed to write to 3D-LUT slot A\n\nError at line number 1 - Output bit depth "
            "cannot exceed 12. (0-4095) is the maximum permissible range on the output";
 }
 

@@ -64,6 +64,8 @@ private slots:
     void values1D();
     void errors_data();
     void errors();
+    void lineEnds_data();
+    void lineEnds();
     void errorsAtTheirLine_data();
     void errorsAtTheirLine();
     void keywordsChooseTheGrid_data();
@@ -276,7 +278,16 @@ void TestLutReader::values1D() {
         QCOMPARE(Word(result.bytes, start, entry), word);
 }
 
-// Each refusal with the line it names (lines counted from 0).
+// Each row of an error table as a file of LF line ends and as the same file of CR LF line
+// ends: a text editor numbers its lines alike, and so do the messages.
+template <typename... Values>
+void RowWithBothLineEnds(const QString& name, const QByteArray& text, Values... values) {
+    ((QTest::newRow(qPrintable(name + " (LF)")) << text) << ... << values);
+    const QByteArray crLf = QByteArray(text).replace("\n", "\r\n");
+    ((QTest::newRow(qPrintable(name + " (CR LF)")) << crLf) << ... << values);
+}
+
+// Each refusal with the line it names, as a text editor numbers it (from 1).
 void TestLutReader::errors_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("format");
@@ -284,46 +295,44 @@ void TestLutReader::errors_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("line");
 
-    QTest::newRow("line over 512 bytes") << "# a\n" + QByteArray(513, 'x') + "\n"
-                                         << int(kLutCube) << true << int(kLutLineSizeError) << 1;
-    QTest::newRow("repeated title, lower case accepted")
-        << QByteArray("title \"a\"\nTITLE \"b\"\n") << int(kLutCube) << true
-        << int(kLutKeywordRepeated) << 1;
-    QTest::newRow("CR LF counts two breaks")
-        << QByteArray("title \"a\"\r\n# b\r\nTITLE \"c\"\r\n") << int(kLutCube) << true
-        << int(kLutKeywordRepeated) << 4;
-    QTest::newRow("size out of range")
-        << QByteArray("LUT_3D_SIZE 33\n") << int(kLutCube) << true << int(kLutNotCubeSize) << 0;
-    QTest::newRow("4900 rows without a size") << Table1D(4900, [](int) { return Same("0"); })
-                                              << int(kLutCube) << true << int(kLutNotCubeSize) << 0;
-    QTest::newRow("17-point size, 4096 rows")
-        << Cube3D(16, Ramp, kHeader17) << int(kLutCube) << true << int(kLutMissingEntries) << 4096;
-    QTest::newRow("more rows than the grid")
-        << Zero3dlWith(kMesh17) + "0 0 0\n"
-        << int(kLut3dl) << true << int(kLutNotCubeSize) << 4914;
-    QTest::newRow("domain reversed at the first row")
-        << Cube3D(17, Ramp, "DOMAIN_MIN 1 1 1\nDOMAIN_MAX 0 0 0\n") << int(kLutCube) << true
-        << int(kLutDomainReversed) << 2;
-    QTest::newRow("Mesh 4 10 with 12-bit values")
-        << Grid3D(
-               17,
-               [](int, int, int) {
-                   return Rgb{1023, 2047, 4095};
-               },
-               "Mesh 4 10\n")
-        << int(kLut3dl) << true << int(kLutOutOfRange) << 1;
-    QTest::newRow("depth 13") << QByteArray("Mesh 4 13\n") << int(kLut3dl) << true
-                              << int(kLutDepthTooLarge) << 0;
-    QTest::newRow("max value 4096")
-        << QByteArray("max value 4096\n") << int(kLutTxt) << true << int(kLutDepthTooLarge) << 0;
-    QTest::newRow("negative value") << Table1D(1024, [](int) { return Same("-1"); }) << int(kLutTxt)
-                                    << false << int(kLutOutOfRange) << 0;
-    QTest::newRow("1D without rows")
-        << QByteArray("# nothing\n") << int(kLutTxt) << false << int(kLutNot1DSize) << 2;
-    QTest::newRow("1D of 1000 rows") << Table1D(1000, [](int) { return Same("1"); }) << int(kLutTxt)
-                                     << false << int(kLutNot1DSize) << 0;
-    QTest::newRow("3D without a size or rows")
-        << QByteArray("TITLE \"empty\"\n") << int(kLutCube) << true << int(kLutNotCubeSize) << 2;
+    const auto row = [](const char* name, const QByteArray& text, int format, bool is3D, int code,
+                        int line) { RowWithBothLineEnds(name, text, format, is3D, code, line); };
+    row("line over 512 bytes", "# a\n" + QByteArray(513, 'x') + "\n", kLutCube, true,
+        kLutLineSizeError, 2);
+    row("repeated title, lower case accepted", "title \"a\"\nTITLE \"b\"\n", kLutCube, true,
+        kLutKeywordRepeated, 2);
+    row("repeated title after a comment", "title \"a\"\n# b\nTITLE \"c\"\n", kLutCube, true,
+        kLutKeywordRepeated, 3);
+    row("size out of range", "LUT_3D_SIZE 33\n", kLutCube, true, kLutNotCubeSize, 1);
+    row("4900 rows without a size", Table1D(4900, [](int) { return Same("0"); }), kLutCube, true,
+        kLutNotCubeSize, 1);
+    // The size line is line 1, the rows lines 2 to 4097.
+    row("17-point size, 4096 rows", Cube3D(16, Ramp, kHeader17), kLutCube, true, kLutMissingEntries,
+        4097);
+    row("more rows than the grid", Zero3dlWith(kMesh17) + "0 0 0\n", kLut3dl, true, kLutNotCubeSize,
+        4915);
+    row("domain reversed at the first row",
+        Cube3D(17, Ramp, "DOMAIN_MIN 1 1 1\nDOMAIN_MAX 0 0 0\n"), kLutCube, true,
+        kLutDomainReversed, 3);
+    row("Mesh 4 10 with 12-bit values",
+        Grid3D(
+            17,
+            [](int, int, int) {
+                return Rgb{1023, 2047, 4095};
+            },
+            "Mesh 4 10\n"),
+        kLut3dl, true, kLutOutOfRange, 2);
+    row("depth 13", "Mesh 4 13\n", kLut3dl, true, kLutDepthTooLarge, 1);
+    row("max value 4096", "max value 4096\n", kLutTxt, true, kLutDepthTooLarge, 1);
+    row("negative value", Table1D(1024, [](int) { return Same("-1"); }), kLutTxt, false,
+        kLutOutOfRange, 1);
+    // Found at the end of the file: its last line, which a final line break does not add to.
+    row("1D without rows", "# nothing\n", kLutTxt, false, kLutNot1DSize, 1);
+    row("1D without rows, no final line break", "# nothing\n# at all", kLutTxt, false,
+        kLutNot1DSize, 2);
+    row("1D of 1000 rows", Table1D(1000, [](int) { return Same("1"); }), kLutTxt, false,
+        kLutNot1DSize, 1);
+    row("3D without a size or rows", "TITLE \"empty\"\n\n", kLutCube, true, kLutNotCubeSize, 2);
 }
 
 void TestLutReader::errors() {
@@ -335,8 +344,28 @@ void TestLutReader::errors() {
 
     const LutResult result = ConvertLutText(text, "bad", format, is3D);
     QCOMPARE(result.code, code);
-    QCOMPARE(result.lineIndex, line);
+    QCOMPARE(result.line, line);
     QVERIFY(result.bytes.isEmpty());
+}
+
+// Lines end at a lone CR too, and CR and CR LF after each other end two lines.
+void TestLutReader::lineEnds_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("CR") << QByteArray("title \"a\"\r# b\rTITLE \"c\"\r") << 3;
+    QTest::newRow("CR, then CR LF") << QByteArray("title \"a\"\r\r\nTITLE \"c\"\r\n") << 3;
+    QTest::newRow("LF, then CR") << QByteArray("title \"a\"\n\rTITLE \"c\"\n") << 3;
+    QTest::newRow("mixed") << QByteArray("# a\r\n# b\n# c\rtitle \"a\"\r\nTITLE \"c\"") << 5;
+}
+
+void TestLutReader::lineEnds() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+
+    const LutResult result = ConvertLutText(text, "bad", kLutCube, true);
+    QCOMPARE(result.code, int(kLutKeywordRepeated));
+    QCOMPARE(result.line, line);
 }
 
 // Each problem is reported at the line that holds it, with what was wrong there; the first in
@@ -350,58 +379,51 @@ void TestLutReader::errorsAtTheirLine_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("detail");
 
-    // Line 0 is the size line, the rows are lines 1 to 4913.
+    // WithLine counts from 0: the line it replaces is the editor's line index + 1. In cube17
+    // line 1 is the size line and lines 2 to 4914 the rows.
     const QByteArray cube17 = Cube3D(17, Ramp, kHeader17);
     const QByteArray grid17 = Grid3D(17, Ramp);
     const QByteArray ramp1D = Table1D(1024, [](int row) { return Same(QByteArray::number(row)); });
+    const auto row = [](const char* name, const QByteArray& text, int format, bool is3D, int code,
+                        int line, const QString& detail) {
+        RowWithBothLineEnds(name, text, format, is3D, code, line, detail);
+    };
 
-    QTest::newRow(".cube value above the domain")
-        << WithLine(cube17, 6, "1.7 0 0") << int(kLutCube) << true << int(kLutOutOfRange) << 6
-        << "value 1.7 outside 0..1";
-    QTest::newRow(".cube value below a set domain")
-        << WithLine("DOMAIN_MIN 0 0 -1\nDOMAIN_MAX 1 1 2\n" + cube17, 3000, "0 0 -1.5")
-        << int(kLutCube) << true << int(kLutOutOfRange) << 3000 << "value -1.5 outside -1..2";
-    QTest::newRow(".cube row of two numbers")
-        << WithLine(cube17, 10, "0.5 0.5") << int(kLutCube) << true << int(kLutMissingEntries) << 10
-        << "expected three numbers, found 2";
-    QTest::newRow(".cube row with a word")
-        << WithLine(cube17, 11, "0.5 red 0.5") << int(kLutCube) << true << int(kLutMissingEntries)
-        << 11 << "expected three numbers, found \"red\"";
-    QTest::newRow(".cube number without a digit before its point")
-        << WithLine(cube17, 4913, ".5 .5 .5\n0 0 0") << int(kLutCube) << true
-        << int(kLutMissingEntries) << 4913
-        << "expected three numbers; \".5\" needs a digit on both sides of its point";
-    QTest::newRow(".3dl without a size, a bad row counted by the scan")
-        << WithLine(grid17, 100, "0 0") << int(kLut3dl) << true << int(kLutMissingEntries) << 100
-        << "expected three numbers, found 2";
-    QTest::newRow(".3dl four numbers in a row")
-        << WithLine(kMesh17 + grid17, 2, "1 2 3 4") << int(kLut3dl) << true
-        << int(kLutMissingEntries) << 2 << "expected three numbers, found 4";
-    QTest::newRow("1D .txt word row")
-        << WithLine(ramp1D, 3, "gain") << int(kLutTxt) << false << int(kLutMissingEntries) << 3
-        << "expected three numbers, found \"gain\"";
-    QTest::newRow("1D value out of range before a bad row")
-        << WithLine(WithLine(ramp1D, 5, "0 0"), 2, "-1 0 0") << int(kLutTxt) << false
-        << int(kLutOutOfRange) << 2 << "value -1 outside 0..1023";
-    QTest::newRow("1D .cube value out of range at its row")
-        << WithLine(Table1D(1024, [](int) { return Same("0.5"); }), 700, "0.5 0.5 2")
-        << int(kLutCube) << false << int(kLutOutOfRange) << 700 << "value 2 outside 0..1";
-    QTest::newRow("rows missing: at the table's last row")
-        << "Mesh 4 12\n" + Table1D(4900, [](int) { return Same("0"); }) + "\n\n"
-        << int(kLut3dl) << true << int(kLutMissingEntries) << 4900
-        << "the table ends after 4900 of 4913 rows";
-    QTest::newRow("more rows than the grid")
-        << kMesh17 + grid17 + "0 0 0\n"
-        << int(kLut3dl) << true << int(kLutNotCubeSize) << 4914 << "more than 4913 table rows";
-    QTest::newRow("row count of no grid")
-        << Table1D(4900, [](int) { return Same("0"); }) << int(kLutCube) << true
-        << int(kLutNotCubeSize) << 0 << "4900 table rows; 4096 or 4913 expected";
-    QTest::newRow("size keyword of no grid")
-        << QByteArray("LUT_3D_SIZE 33\n") << int(kLutCube) << true << int(kLutNotCubeSize) << 0
-        << "size 33; 16 or 17 expected";
-    QTest::newRow("1D row count") << Table1D(1000, [](int) { return Same("1"); }) << int(kLutTxt)
-                                  << false << int(kLutNot1DSize) << 0
-                                  << "1000 table rows; 1024 or 4096 expected";
+    row(".cube value above the domain", WithLine(cube17, 6, "1.7 0 0"), kLutCube, true,
+        kLutOutOfRange, 7, "value 1.7 outside 0..1");
+    row(".cube value below a set domain",
+        WithLine("DOMAIN_MIN 0 0 -1\nDOMAIN_MAX 1 1 2\n" + cube17, 3000, "0 0 -1.5"), kLutCube,
+        true, kLutOutOfRange, 3001, "value -1.5 outside -1..2");
+    row(".cube row of two numbers", WithLine(cube17, 9, "0.5 0.5"), kLutCube, true,
+        kLutMissingEntries, 10, "expected three numbers, found 2");
+    row(".cube row with a word", WithLine(cube17, 11, "0.5 red 0.5"), kLutCube, true,
+        kLutMissingEntries, 12, "expected three numbers, found \"red\"");
+    row(".cube number without a digit before its point", WithLine(cube17, 4913, ".5 .5 .5\n0 0 0"),
+        kLutCube, true, kLutMissingEntries, 4914,
+        "expected three numbers; \".5\" needs a digit on both sides of its point");
+    row(".3dl without a size, a bad row counted by the scan", WithLine(grid17, 100, "0 0"), kLut3dl,
+        true, kLutMissingEntries, 101, "expected three numbers, found 2");
+    row(".3dl four numbers in a row", WithLine(kMesh17 + grid17, 2, "1 2 3 4"), kLut3dl, true,
+        kLutMissingEntries, 3, "expected three numbers, found 4");
+    row("1D .txt word row", WithLine(ramp1D, 3, "gain"), kLutTxt, false, kLutMissingEntries, 4,
+        "expected three numbers, found \"gain\"");
+    row("1D value out of range before a bad row", WithLine(WithLine(ramp1D, 5, "0 0"), 2, "-1 0 0"),
+        kLutTxt, false, kLutOutOfRange, 3, "value -1 outside 0..1023");
+    row("1D .cube value out of range at its row",
+        WithLine(Table1D(1024, [](int) { return Same("0.5"); }), 700, "0.5 0.5 2"), kLutCube, false,
+        kLutOutOfRange, 701, "value 2 outside 0..1");
+    // Mesh line 1, rows on lines 2 to 4901, then two empty lines.
+    row("rows missing: at the table's last row",
+        "Mesh 4 12\n" + Table1D(4900, [](int) { return Same("0"); }) + "\n\n", kLut3dl, true,
+        kLutMissingEntries, 4901, "the table ends after 4900 of 4913 rows");
+    row("more rows than the grid", kMesh17 + grid17 + "0 0 0\n", kLut3dl, true, kLutNotCubeSize,
+        4915, "more than 4913 table rows");
+    row("row count of no grid", Table1D(4900, [](int) { return Same("0"); }), kLutCube, true,
+        kLutNotCubeSize, 1, "4900 table rows; 4096 or 4913 expected");
+    row("size keyword of no grid", "LUT_3D_SIZE 33\n", kLutCube, true, kLutNotCubeSize, 1,
+        "size 33; 16 or 17 expected");
+    row("1D row count", Table1D(1000, [](int) { return Same("1"); }), kLutTxt, false, kLutNot1DSize,
+        1, "1000 table rows; 1024 or 4096 expected");
 }
 
 void TestLutReader::errorsAtTheirLine() {
@@ -414,7 +436,7 @@ void TestLutReader::errorsAtTheirLine() {
 
     const LutResult result = ConvertLutText(text, "bad", format, is3D);
     QCOMPARE(result.code, code);
-    QCOMPARE(result.lineIndex, line);
+    QCOMPARE(result.line, line);
     QCOMPARE(result.detail, detail);
     QVERIFY(result.bytes.isEmpty());
 }
