@@ -65,8 +65,23 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}});
-        const qint64 size = info.size();
-        const QByteArray text = file.readAll();
+        // A file larger than any of its form is refused unread: reading a huge one would take
+        // many seconds and gigabytes only to refuse it. One byte more than the size is asked
+        // for, so a file that grows, or a device that reads on for ever, ends as a short read.
+        const LutFileBound bound = LutFileBoundOf(format, is3D);
+        const qint64 size = file.size();
+        if (size > bound.bytes) {
+            const QString detail =
+                QString("%1 bytes, where a %2-LUT .%3 file holds at most %4 bytes (%5 table rows "
+                        "and %6 header lines of up to 512 characters, and room for comments)")
+                    .arg(size)
+                    .arg(is3D ? "3D" : "1D", info.suffix())
+                    .arg(bound.bytes)
+                    .arg(bound.rows)
+                    .arg(bound.headerLines);
+            return Fail({kLutFileTooLarge, 0, mMaxValue, detail, {}});
+        }
+        const QByteArray text = file.read(size + 1);
         if (text.size() != size)
             return Fail({kLutFileReadError, 0, mMaxValue, {}, {}});
 
@@ -163,6 +178,9 @@ int CLutIF::GetError(QString& text) const {
         break;
     case kLutNot1DSize:
         message = "Error at line number %2 - Not a 10-bit/12-bit 1D-LUT file";
+        break;
+    case kLutFileTooLarge:
+        message = "File too large";
         break;
     default:
         message = "Error at line number %2 - Unknown Error";

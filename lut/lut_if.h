@@ -25,6 +25,7 @@ enum LutError {
     kLutNotAKeyword = -64, // a header line that is neither keyword nor data row: ignored
     kLutOutOfRange = -65,
     kLutNot1DSize = -66,
+    kLutFileTooLarge = -70, // larger than any LUT file of its form: refused unread
 };
 
 // What a conversion gives: its code, the line it stopped at as a text editor numbers it (from 1,
@@ -38,6 +39,18 @@ struct LutResult {
     QString detail;
     QByteArray bytes;
 };
+
+// The largest LUT file of a form: its most table rows (4913 for 3D, 4096 for 1D) and each of its
+// header keywords on a line of its own at the longest a line may be (512 bytes and a CR LF),
+// and room for comments, blank lines and the lines the form ignores. A larger file cannot be a
+// LUT of the form and is refused before it is read.
+constexpr qint64 kLutCommentRoom = 1 << 20;
+struct LutFileBound {
+    int rows = 0;
+    int headerLines = 0;
+    qint64 bytes = 0;
+};
+LutFileBound LutFileBoundOf(int format, bool is3D);
 
 // The device image of one LUT file's text: format is the form of its suffix, name the base
 // name stored in the image. On success bytes holds exactly 32768 bytes.

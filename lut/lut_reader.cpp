@@ -644,6 +644,16 @@ QByteArray LutReader::Image(const QString& name) const {
 
 } // namespace
 
+LutFileBound LutFileBoundOf(int format, bool is3D) {
+    const KeywordRange keywords = KeywordsOf(format, is3D);
+    LutFileBound bound;
+    bound.rows = is3D ? 17 * 17 * 17 : 4096;
+    bound.headerLines = keywords.end - keywords.first;
+    // Each line at its longest, ended by CR LF.
+    bound.bytes = qint64(bound.rows + bound.headerLines) * (kMaxLineBytes + 2) + kLutCommentRoom;
+    return bound;
+}
+
 LutResult ConvertLutText(const QByteArray& text, const QString& name, int format, bool is3D) {
     return LutReader(format, is3D).Read(text, name);
 }

@@ -5,6 +5,7 @@
 #include "lut_image.h"
 #include "test_main.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +70,8 @@ private slots:
     void saveRefusalsLeaveTheFileAlone();
     void messages_data();
     void messages();
+    void sizeBound_data();
+    void sizeBound();
     void suffixInAnyCase_data();
     void suffixInAnyCase();
     void mangledFilesFailCleanly();
@@ -375,6 +378,86 @@ void TestLutFiles::messages() {
     lut.GetError(got);
     QVERIFY(got.endsWith("No file selected for reading LUT from flash"));
     QVERIFY(got.startsWith("Failed to read from"));
+}
+
+// A file larger than the largest of its form is refused before it is read, saying why: the
+// largest holds the form's most table rows (4913 for 3D, 4096 for 1D) and each of its header
+// keywords on a line of 512 bytes and a CR LF, and 1 MiB of comments. A valid file padded with
+// comments to the bound converts; one byte more is refused.
+void TestLutFiles::sizeBound_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("headerLines");
+
+    const QByteArray ramp1D = Table1D(1024, [](int row) { return Same(QByteArray::number(row)); });
+    const qint64 room = 1 << 20;
+    // TITLE, DOMAIN_MIN, DOMAIN_MAX, LUT_3D_SIZE
+    QTest::newRow("3D .cube") << "a.cube" << 0 << WorkedCube() << (4913 + 4) * 514 + room << 4913
+                              << 4;
+    // grid line, Mesh
+    QTest::newRow("3D .3dl") << "a.3dl" << 2 << Grid3D(17, Ramp) << (4913 + 2) * 514 + room << 4913
+                             << 2;
+    QTest::newRow("3D .lut") << "a.lut" << 0 << Grid3D(17, Ramp, "Mesh 4 12\n")
+                             << (4913 + 2) * 514 + room << 4913 << 2;
+    // max value, vertices, Lut3D:, the LUT3D tag
+    QTest::newRow("3D .txt") << "a.txt" << 2 << Grid3D(17, Ramp, "max value 4095\nvertices 17\n")
+                             << (4913 + 4) * 514 + room << 4913 << 4;
+    // TITLE, DOMAIN_MIN, DOMAIN_MAX
+    QTest::newRow("1D .cube") << "a.cube" << 1
+                              << Table1D(1024,
+                                         [](int row) {
+                                             return Same(QByteArray::number(row / 1023.0, 'f', 6));
+                                         })
+                              << (4096 + 3) * 514 + room << 4096 << 3;
+    QTest::newRow("1D .lut") << "a.lut" << 3 << ramp1D << 4096 * 514 + room << 4096 << 0;
+    QTest::newRow("1D .txt") << "a.txt" << 1 << ramp1D << 4096 * 514 + room << 4096 << 0;
+}
+
+void TestLutFiles::sizeBound() {
+    QFETCH(QString, name);
+    QFETCH(int, slot);
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, bound);
+    QFETCH(int, rows);
+    QFETCH(int, headerLines);
+
+    // Comment lines of 511 characters and a line break in front of the table, up to the bound.
+    QByteArray padded;
+    while (padded.size() + text.size() < bound) {
+        const int left = int(bound - padded.size() - text.size());
+        padded += left == 1 ? QByteArray("\n") : '#' + QByteArray(qMin(left, 512) - 2, 'c') + '\n';
+    }
+    padded += text;
+    QCOMPARE(qint64(padded.size()), bound);
+
+    QTemporaryDir work;
+    CLutIF lut(work.path());
+    const QString path = work.filePath(name);
+    QVERIFY(WriteFile(path, padded));
+    const bool loaded = lut.LoadLutFile(OneFile(slot, path), slot);
+    QString message;
+    lut.GetError(message);
+    QVERIFY2(loaded, qPrintable(message));
+    QCOMPARE(ReadFile(lut.ImagePath()).size(), kLutImageSize);
+
+    QVERIFY(WriteFile(path, padded + '\n'));
+    QVERIFY(!lut.LoadLutFile(OneFile(slot, path), slot));
+    QCOMPARE(lut.GetError(message), int(kLutFileTooLarge));
+    const bool is3D = slot % 2 == 0;
+    QCOMPARE(message,
+             QString("Failed to write to %1-LUT slot %2\n\nFile too large: %3 bytes, where a "
+                     "%1-LUT .%4 file holds at most %5 bytes (%6 table rows and %7 header lines "
+                     "of up to 512 characters, and room for comments)")
+                 .arg(is3D ? "3D" : "1D", slot < 2 ? "A" : "B")
+                 .arg(bound + 1)
+                 .arg(QFileInfo(name).suffix())
+                 .arg(bound)
+                 .arg(rows)
+                 .arg(headerLines));
+    QCOMPARE(ReadFile(lut.ImagePath()).size(), 0);
 }
 
 // A suffix names its form in any case: ".CUBE" is ".cube", for a file read into a slot and for
