@@ -1,37 +1,42 @@
-// Fuzz target: Assembly elements (one released build each) through their reader into a build's
-// description, without the file's version gate in front: the document element when it is one,
-// and every Assembly element below it.
+// Fuzz target: a module type's assembly file read as the program reads it (the catalogue's
+// reader, with its nesting limit, version gate and content checks), then every released build it
+// describes asked what a connection and an update ask of one: its label, its images and their
+// versions, and each file name resolved in the resource folder.
 #include "fuzz_support.h"
 
+#include "assemblies.h"
+#include "assemblies_xml.h"
 #include "assembly.h"
-#include "assembly_xml.h"
-
-#include <QDomDocument>
+#include "catalogue_file.h"
 
 #include <map>
 #include <vector>
 
 namespace {
 
-void ReadAssembly(const QDomElement& element) {
-    const CAssemblyXML reader(element);
-    CAssembly assembly;
-    assembly.LoadDefinitions(reader);
+void Resolve(const QString& name) {
+    QString refused;
+    ResolveCatalogueFile(fuzz::ScratchFolder(), name, &refused);
+}
+
+void ReadAssembly(const CAssembly& assembly) {
+    assembly.GetLabel(true);
+    Resolve(assembly.GetModuleTypeFilename());
+    Resolve(assembly.GetCNCAppFilename());
     QStringList files;
     assembly.GetListOfCandidateFiles(files);
     std::map<int, std::map<int, QString>> lutFiles;
     assembly.GetListsOfLUTFilenames(lutFiles);
-    assembly.GetLabel(true);
     std::vector<unsigned char> fpgaIds;
     assembly.GetFPGAIDList(fpgaIds);
     for (unsigned char fpgaId : fpgaIds) {
         assembly.GetFPGAVersion(fpgaId);
-        assembly.GetFPGAFilename(fpgaId);
+        Resolve(assembly.GetFPGAFilename(fpgaId));
         for (const auto& lut : lutFiles[fpgaId]) {
             const auto lutId = static_cast<unsigned char>(lut.first);
             assembly.IsValidLUT(fpgaId, lutId);
             assembly.GetLUTVersion(fpgaId, lutId);
-            assembly.GetLUTFilename(fpgaId, lutId);
+            Resolve(assembly.GetLUTFilename(fpgaId, lutId));
         }
     }
 }
@@ -39,15 +44,17 @@ void ReadAssembly(const QDomElement& element) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::ScratchFolder(); // quiets the log
-    QDomDocument document;
-    if (!document.setContent(fuzz::Bytes(data, size), true))
-        return 0;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() == QLatin1String("Assembly"))
-        ReadAssembly(root);
-    const QDomNodeList nodes = root.elementsByTagName(QStringLiteral("Assembly"));
-    for (int i = 0; i < nodes.count(); ++i)
-        ReadAssembly(nodes.item(i).toElement());
+    const QString path = fuzz::InputFile(data, size, QStringLiteral("assembly.xml"));
+    CAssembliesXML reader;
+    // A refused file is named with what is wrong with it; its builds are still asked for, as
+    // the engine asks, and there are none.
+    if (!reader.load(QString(), path))
+        CatalogueFileProblem(path, reader.TakeError());
+    CAssemblies assemblies;
+    assemblies.LoadDefinitions(reader);
+    std::vector<unsigned char> ids;
+    assemblies.GetNumericallySortedList(QString(), ids);
+    for (unsigned char id : ids)
+        ReadAssembly(*assemblies.GetAssembly(id));
     return 0;
 }

@@ -1,7 +1,9 @@
-// Fuzz target: a module type file through its reader into the module description, and the
-// configuration header the description then sends.
+// Fuzz target: a module type file through its reader into the module description (with the
+// problem named when the file is refused, as the engine names it), and the configuration header
+// the description then sends.
 #include "fuzz_support.h"
 
+#include "catalogue_file.h"
 #include "fpga_info.h"
 #include "module_type.h"
 #include "module_type_xml.h"
@@ -12,8 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const QString path = fuzz::InputFile(data, size, QStringLiteral("type.xml"));
     CModuleTypeXML reader;
     CModuleType module;
-    if (!module.LoadModuleTypeDefinition(reader, path).isEmpty())
+    const QString error = module.LoadModuleTypeDefinition(reader, path);
+    if (!error.isEmpty()) {
+        CatalogueFileProblem(path, error);
         return 0;
+    }
     QByteArray header;
     module.StreamOut(header);
     std::vector<unsigned char> fpgaIds;
