@@ -17,13 +17,9 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -108,37 +104,6 @@ void LutReady(SimSettings& s) {
     s.identity.release = {2, 0};
 }
 
-// Answers the program's modal dialogs while a test waits: a file dialog chooses the file, a
-// message box is read and closed.
-class DialogAnswers : public QObject {
-public:
-    explicit DialogAnswers(const QString& file)
-        : mFile(file) {
-        connect(&mTimer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                // The file is chosen once per dialog: choosing it again restarts the dialog's
-                // reading of the folder, which a busy machine may then never finish.
-                if (files != mChosenIn) {
-                    files->selectFile(mFile);
-                    mChosenIn = files;
-                }
-                QMetaObject::invokeMethod(files, "accept");
-            }
-        });
-        mTimer.start(20);
-    }
-    QStringList texts;
-
-private:
-    QString mFile;
-    QTimer mTimer;
-    QPointer<QFileDialog> mChosenIn;
-};
-
 // A 17-point identity .cube: every entry (r, g, b) / 16, red fastest.
 QByteArray IdentityCube() {
     QByteArray text = "TITLE \"Identity\"\nLUT_3D_SIZE 17\n";
@@ -176,15 +141,15 @@ QVector<double> CubeEntries(const QByteArray& text) {
     return values;
 }
 
-// Starts a transfer while the dialogs are answered, until its chain and the
-// rediscovery after it have ended.
-bool RunTransfer(Rig& rig, const std::function<void()>& start, DialogAnswers& answers) {
+// Starts a transfer and waits until its chain and the rediscovery after it have ended; true
+// when it ended so without a message.
+bool RunTransfer(Rig& rig, const std::function<void()>& start) {
     start();
     if (!QTest::qWaitFor([&] { return !rig.window->EngineBusy(); }, 180000)) {
         return false;
     }
     return QTest::qWaitFor([&] { return rig.window->Engine()->IsConnected(); }, 20000) &&
-           answers.texts.isEmpty();
+           rig.Dialogs().requests.isEmpty();
 }
 
 class TestKaveloPanel : public PanelTest {
@@ -472,16 +437,11 @@ private slots:
         MainWindow& w = *rig.window;
         // The shipped catalogue names no firmware, so its release check refuses every
         // converter: the transfer is started as the menu command does after the check.
-        {
-            DialogAnswers answers(cube);
-            QVERIFY2(RunTransfer(
-                         rig,
-                         [&] {
-                             w.UploadLutTable({cube, {}, {}, {}}, 0);
-                         },
-                         answers),
-                     qPrintable(answers.texts.join('\n')));
-        }
+        QVERIFY2(RunTransfer(rig,
+                             [&] {
+                                 w.UploadLutTable({cube, {}, {}, {}}, 0);
+                             }),
+                 qPrintable(rig.Dialogs().Texts().join('\n')));
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), kLutImageSize),
                  expected);
         // The work files are gone; the name is read again.
@@ -491,12 +451,8 @@ private slots:
         QCOMPARE(PanelOf(w).SlotName(0), QString("Identity.cube"));
 
         const QString back = folder.path() + "/back.cube";
-        {
-            DialogAnswers answers(back);
-            QVERIFY2(RunTransfer(
-                         rig, [&] { w.SaveLutTable(back, 0); }, answers),
-                     qPrintable(answers.texts.join('\n')));
-        }
+        QVERIFY2(RunTransfer(rig, [&] { w.SaveLutTable(back, 0); }),
+                 qPrintable(rig.Dialogs().Texts().join('\n')));
         QFile readBack(back);
         QVERIFY(readBack.open(QIODevice::ReadOnly));
         const QVector<double> got = CubeEntries(readBack.readAll());
@@ -514,10 +470,13 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         QVERIFY(!w.IsFirmwareCompatible());
-        DialogAnswers answers("/nonexistent.cube");
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.AnswerFile("/nonexistent.cube");
         w.Write3DLutSlotB();
-        QCOMPARE(answers.texts.size(), 1);
-        QVERIFY(answers.texts[0].contains("Firmware update is required"));
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+        QCOMPARE(dialogs.requests[0].title, QString("QYR Dalvor"));
+        QVERIFY(dialogs.requests[0].text.contains("Firmware update is required"));
         QVERIFY(!w.EngineBusy());
         QCOMPARE(PanelOf(w).SlotFile(2), QString());
     }
@@ -588,7 +547,8 @@ private slots:
                  catalogueNamed);
 
         rig.sim.clearRecord();
-        DialogAnswers answers(ramp);
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
         // Whether the converter received a poke at the address.
         const auto poked = [&rig](quint32 wanted) {
             for (const QByteArray& request : rig.sim.requests()) {
@@ -605,26 +565,33 @@ private slots:
         };
         if (offered) {
             // The command asks for the file and writes the slot: its erase goes out first.
+            dialogs.AnswerFile(ramp);
             w.Write1DLutSlotA();
+            QCOMPARE(dialogs.requests.size(), 1);
+            QCOMPARE(dialogs.requests[0].kind, DialogRequest::kOpenFile);
             QCOMPARE(PanelOf(w).SlotFile(1), ramp);
             QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy(); }, 180000));
             QVERIFY(poked(LutSlotEraseRegister(1)));
             QVERIFY(QTest::qWaitFor([&] { return w.Engine()->IsConnected(); }, 20000));
-            if (answers.texts.isEmpty()) {
+            const QList<DialogRequest> boxes = dialogs.Of(DialogRequest::kCritical);
+            if (boxes.isEmpty()) {
                 QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(1), kLutImageSize),
                          SlotImage(folder.path() + "/expected", "ramp.txt", Ramp1D(), 1));
             } else {
                 // A busy machine may cut the transfer short; it was not refused.
-                QVERIFY2(!answers.texts[0].contains("Firmware update is required"),
-                         qPrintable(answers.texts[0]));
+                QVERIFY2(!boxes[0].text.contains("Firmware update is required"),
+                         qPrintable(boxes[0].text));
             }
         } else {
+            dialogs.AnswerFile(ramp);
             w.Write1DLutSlotA();
-            QCOMPARE(answers.texts.size(), 1);
+            QCOMPARE(dialogs.requests.size(), 1);
+            QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+            const QString text = dialogs.requests[0].text;
             for (const QString& part : refusal) {
-                QVERIFY2(answers.texts[0].contains(part), qPrintable(answers.texts[0]));
+                QVERIFY2(text.contains(part), qPrintable(text));
             }
-            QVERIFY(answers.texts[0].contains(catalogue));
+            QVERIFY(text.contains(catalogue));
             QVERIFY(!w.EngineBusy());
             QCOMPARE(PanelOf(w).SlotFile(1), QString());
         }
@@ -645,11 +612,12 @@ private slots:
         rig.sim.modify(LutReady);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        DialogAnswers answers(bad);
+        ScriptedDialogs& dialogs = rig.Dialogs();
         w.UploadLutTable({bad, {}, {}, {}}, 0);
         QVERIFY(
-            QTest::qWaitFor([&] { return !w.EngineBusy() && !answers.texts.isEmpty(); }, 60000));
-        QVERIFY(!answers.texts[0].isEmpty());
+            QTest::qWaitFor([&] { return !w.EngineBusy() && !dialogs.requests.isEmpty(); }, 60000));
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+        QVERIFY(!dialogs.requests[0].text.isEmpty());
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), 4),
                  QByteArray(4, '\0'));
     }
