@@ -481,6 +481,75 @@ private slots:
         QCOMPARE(PanelOf(w).SlotFile(2), QString());
     }
 
+    // Each slot command asks for its file: a write for a LUT file to read, offering the kinds
+    // its slot takes in either case and then every file; a read for the file to write, with
+    // the slot kind's filters. Both start in the home folder. Cancelled, nothing is sent.
+    void lutSlotDialogs_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("dimensions");
+        QTest::addColumn<char>("bank");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QString>("selected");
+        const QString write3D =
+            "LUT Files (*.cube *.CUBE *.3dl *.3DL *.lut *.LUT *.txt *.TXT);;All Files (*)";
+        const QString write1D = "LUT Files (*.cube *.CUBE *.lut *.LUT *.txt *.TXT);;All Files (*)";
+        const QString read3D = "Any (*.*);;CUBE (*.cube);;3DL (*.3dl);;LUT (*.lut)";
+        const QString read1D = "Any (*.*);;TXT (*.txt);;CUBE (*.cube);;LUT (*.lut)";
+        const int open = DialogRequest::kOpenFile;
+        const int save = DialogRequest::kSaveFile;
+        QTest::newRow("write 3D A")
+            << true << 3 << 'A' << open << "Write 3D-LUT file to Slot A" << write3D << QString();
+        QTest::newRow("write 1D A")
+            << true << 1 << 'A' << open << "Write 1D-LUT file to Slot A" << write1D << QString();
+        QTest::newRow("write 3D B")
+            << true << 3 << 'B' << open << "Write 3D-LUT file to Slot B" << write3D << QString();
+        QTest::newRow("write 1D B")
+            << true << 1 << 'B' << open << "Write 1D-LUT file to Slot B" << write1D << QString();
+        QTest::newRow("read 3D A")
+            << false << 3 << 'A' << save << "Save File" << read3D << "Any (*.*)";
+        QTest::newRow("read 1D A")
+            << false << 1 << 'A' << save << "Save File" << read1D << "Any (*.*)";
+        QTest::newRow("read 3D B")
+            << false << 3 << 'B' << save << "Save File" << read3D << "Any (*.*)";
+        QTest::newRow("read 1D B")
+            << false << 1 << 'B' << save << "Save File" << read1D << "Any (*.*)";
+    }
+    void lutSlotDialogs() {
+        QFETCH(bool, write);
+        QFETCH(int, dimensions);
+        QFETCH(char, bank);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, filters);
+        QFETCH(QString, selected);
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        // Every slot erased: no name proposes a file or chooses a filter.
+        for (int slot = 0; slot < kLutSlots; ++slot) {
+            rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(slot),
+                                 QByteArray(2, char(0xFF)));
+        }
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QVERIFY(w.IsFirmwareCompatible());
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        rig.sim.clearRecord();
+        PanelOf(w).TransferLutSlot({write, dimensions, bank});
+        QCOMPARE(dialogs.requests.size(), 1);
+        const DialogRequest& asked = dialogs.requests[0];
+        QCOMPARE(int(asked.kind), kind);
+        QCOMPARE(asked.title, caption);
+        QCOMPARE(asked.folder, QDir::homePath());
+        QCOMPARE(asked.filters, filters);
+        QCOMPARE(asked.selectedFilter, selected);
+        QVERIFY(!w.EngineBusy());
+        QCOMPARE(PanelOf(w).SlotFile(KaveloPanel::SlotNumber(dimensions, bank)), QString());
+        QCOMPARE(RequestCount(rig.sim, kPoke), 0);
+    }
+
     // With the shipped catalogue, which names no firmware versions, the release the converter
     // reports decides: 2.0 takes the LUT commands, 1.0 is refused with the firmware text, and a
     // converter that reports none is told what is unknown. The caption says why the version is

@@ -89,16 +89,38 @@ private slots:
         QCOMPARE(int(s.sim.configBlock(0, 0)[1]), 1);
     }
 
+    // Open asks for a file from no folder in particular, Save proposes "<type> Setup" in the
+    // home folder; neither filters the files. Cancelled, nothing happens; a file chosen is
+    // written or read.
     void menuEntriesAskForAFile() {
         SimWindow s;
         QVERIFY(s.Start(0));
-        s.AttachModel();
+        TwoSettingModel* model = s.AttachModel();
         ScriptedDialogs& dialogs = s.Dialogs();
         s.window->Open();
-        QVERIFY(!s.window->Save()); // cancelled
+        QVERIFY(!s.window->Save());
         QCOMPARE(dialogs.Titles(),
                  (QStringList{"Select Setup File", "Save Device Settings to File"}));
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kOpenFile);
+        QCOMPARE(dialogs.requests[0].folder, QString());
+        QCOMPARE(dialogs.requests[0].filters, QString());
+        QCOMPARE(dialogs.requests[1].kind, DialogRequest::kSaveFile);
         QCOMPARE(dialogs.requests[1].folder, QDir::homePath() + "/VOG-3G Setup");
+        QCOMPARE(dialogs.requests[1].filters, QString());
+
+        model->gain = 42;
+        const QString path = FilePath("chosen");
+        dialogs.AnswerFile(path);
+        QVERIFY(s.window->Save());
+        Settle(s.window.get());
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("VOG-3G/_gain").toInt(), 42);
+        WriteFile(path, "[VOG-3G]\n_gain=9\n");
+        dialogs.AnswerFile(path);
+        s.window->Open();
+        Settle(s.window.get());
+        QCOMPARE(model->gain, 9);
+        QCOMPARE(int(s.sim.configBlock(0, 0)[0]), 9);
+        QCOMPARE(dialogs.requests.size(), 4); // the two files, and no box
     }
 
     void openOfAnotherTypeChangesNothing() {
