@@ -12,13 +12,13 @@
 #include "panel.h"
 #include "run_mode.h"
 #include "status_widgets.h"
+#include "system_dialogs.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -34,6 +34,7 @@ constexpr int kCloseWaitMs = 2000;
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
+    , mDialogs(std::make_unique<SystemDialogs>(this))
     , mMainWindowUi(std::make_unique<Ui_MainWindowUi>()) {
     // The forms' pictures live in a static library: register them once per process.
     static const bool imagesRegistered = (InitDalvorImages(), true);
@@ -255,5 +256,9 @@ void MainWindow::SetErrorMessage(const QString& text) {
 }
 
 void MainWindow::ShowErrorDialog(const QString& text) {
-    QMessageBox::critical(this, "QYR Dalvor", text, QMessageBox::Ok);
+    mDialogs->ShowMessage(MessageKind::kCritical, "QYR Dalvor", text);
+}
+
+void MainWindow::UseDialogs(std::unique_ptr<UserDialogs> dialogs) {
+    mDialogs = std::move(dialogs);
 }

@@ -44,6 +44,7 @@ class QTimer;
 class SystemSleepNotifier;
 class Ui_MainWindowUi;
 class Ui_RegisterAreaUi;
+class UserDialogs;
 
 class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost {
     Q_OBJECT
@@ -97,6 +98,10 @@ public:
     // log and the debug dumps. A file that cannot be written is named in the status line.
     bool WriteWorkFile(const QString& name, const QString& text) override;
     QString WorkFilePath(const QString& name) const override;
+    // The dialogs every file request, message box and question goes through: Qt's own until
+    // others are given (a test gives ones that answer at once).
+    UserDialogs& Dialogs() override { return *mDialogs; }
+    void UseDialogs(std::unique_ptr<UserDialogs> dialogs);
 
     // --- LUT slot transfers (mainwindow_lut.cpp) ---
     // The connected module's catalogued release is known and at least 2.0.
@@ -423,6 +428,7 @@ private:
 
     QMutex mStatusLabelMutex;
     QMutex mUpdateLabelMutex;
+    std::unique_ptr<UserDialogs> mDialogs;
     std::unique_ptr<Ui_MainWindowUi> mMainWindowUi;
     // Developer run mode only: the other modes never show the register area.
     std::unique_ptr<Ui_RegisterAreaUi> mRegisterAreaUi;

@@ -14,12 +14,12 @@
 #include "module_type.h"
 #include "release_facts.h"
 #include "run_mode.h"
+#include "user_dialogs.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
@@ -83,8 +83,8 @@ QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slot
     const int folder = HistoryIndex(slot);
     QString path;
     if (write) {
-        path = QFileDialog::getOpenFileName(this, LutWriteDialogCaption(slot),
-                                            mLutWriteHistory[folder]);
+        path = mDialogs->OpenFileName(LutWriteDialogCaption(slot), mLutWriteHistory[folder],
+                                      LutWriteDialogFilters(slot));
         if (path.isEmpty()) {
             return path;
         }
@@ -94,9 +94,8 @@ QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slot
         UploadLutTable(files, slot);
     } else {
         const LutReadDialog dialog = LutReadDialogFor(slot, mLutReadHistory[folder], slotName);
-        QString selected = dialog.selectedFilter;
-        path = QFileDialog::getSaveFileName(this, tr("Save File"), dialog.proposal, dialog.filters,
-                                            &selected);
+        path = mDialogs->SaveFileName(tr("Save File"), dialog.proposal, dialog.filters,
+                                      dialog.selectedFilter);
         if (path.isEmpty()) {
             return path;
         }

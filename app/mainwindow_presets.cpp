@@ -8,14 +8,13 @@
 #include "panel.h"
 #include "panel_registry.h"
 #include "run_mode.h"
+#include "user_dialogs.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSettings>
 #include <QUrl>
 
@@ -96,7 +95,7 @@ void MainWindow::Open() {
         PostAppStatusMessage(tr("Presets cannot be opened while a transfer runs"));
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(this, "Select Setup File");
+    const QString path = mDialogs->OpenFileName("Select Setup File", QString(), QString());
     if (!path.isEmpty()) {
         OpenPreset(path);
     }
@@ -114,9 +113,8 @@ bool MainWindow::OpenPreset(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, tr("QYR Dalvor"),
-                             tr("Cannot open file %1:\n%2.").arg(path, file.errorString()),
-                             QMessageBox::Ok);
+        mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                              tr("Cannot open file %1:\n%2.").arg(path, file.errorString()));
         return false;
     }
     file.close();
@@ -126,11 +124,10 @@ bool MainWindow::OpenPreset(const QString& path) {
     auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
     // A file for another module type would load nothing but the factory defaults.
     if (settings->status() != QSettings::NoError || !settings->childGroups().contains(group)) {
-        QMessageBox::warning(this, tr("QYR Dalvor"),
-                             tr("The file %1 holds no settings for a %2 converter; nothing was "
-                                "changed.")
-                                 .arg(path, group),
-                             QMessageBox::Ok);
+        mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                              tr("The file %1 holds no settings for a %2 converter; nothing was "
+                                 "changed.")
+                                  .arg(path, group));
         return false;
     }
     // The models may be the link's just now (a refresh or a change under way).
@@ -196,7 +193,7 @@ bool MainWindow::Save() {
     const QString suggested =
         QString("%1/%2 Setup").arg(QDir::homePath(), PresetGroup(*mCmdEngine));
     const QString path =
-        QFileDialog::getSaveFileName(this, "Save Device Settings to File", suggested);
+        mDialogs->SaveFileName("Save Device Settings to File", suggested, QString(), QString());
     if (path.isEmpty()) {
         return false;
     }
@@ -211,9 +208,8 @@ bool MainWindow::SavePreset(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, tr("QYR Dalvor"),
-                             tr("Cannot open file %1:\n%2.").arg(path, file.errorString()),
-                             QMessageBox::Ok);
+        mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                              tr("Cannot open file %1:\n%2.").arg(path, file.errorString()));
         return false;
     }
     file.close();
@@ -235,8 +231,8 @@ void MainWindow::WritePreset(const QString& path, const QString& group) {
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        QMessageBox::warning(this, tr("QYR Dalvor"), tr("Cannot write file %1.").arg(path),
-                             QMessageBox::Ok);
+        mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                              tr("Cannot write file %1.").arg(path));
     }
 }
 
@@ -282,7 +278,7 @@ bool MainWindow::About() {
     if (IsDeveloperMode()) {
         mAppVersion += " Build #4";
     }
-    QMessageBox::information(this, tr("About Dalvor"), AboutText(), QMessageBox::Ok);
+    mDialogs->ShowMessage(MessageKind::kInformation, tr("About Dalvor"), AboutText());
     return true;
 }
 
@@ -307,33 +303,30 @@ QString MainWindow::ManualPath(int type) const {
 bool MainWindow::Manual() {
     // Nothing to open is said, not left silent.
     if (!IsConnected()) {
-        QMessageBox::information(this, tr("QYR Dalvor"),
-                                 tr("No converter is connected: connect one to open its manual."),
-                                 QMessageBox::Ok);
+        mDialogs->ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
+                              tr("No converter is connected: connect one to open its manual."));
         return true;
     }
     const QString path = ManualPath(mCmdEngine->GetModuleTypeID());
     if (path.isEmpty()) {
-        QMessageBox::information(this, tr("QYR Dalvor"),
-                                 tr("There is no manual for the connected converter."),
-                                 QMessageBox::Ok);
+        mDialogs->ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
+                              tr("There is no manual for the connected converter."));
         return true;
     }
     // The file is named with its folder in the resource folder: the full path is where the
     // program was built or installed, which tells the user nothing.
     const QString file = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile()) {
-        QMessageBox::warning(
-            this, tr("QYR Dalvor"),
+        mDialogs->ShowMessage(
+            MessageKind::kWarning, tr("QYR Dalvor"),
             tr("The manual of this converter is not installed: %1 was looked for in the "
                "folder \"%2\" of the resource folder.")
-                .arg(file, QLatin1String(kManualFolder)),
-            QMessageBox::Ok);
+                .arg(file, QLatin1String(kManualFolder)));
         return true;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        QMessageBox::warning(this, tr("QYR Dalvor"), tr("Cannot open the manual %1.").arg(file),
-                             QMessageBox::Ok);
+        mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                              tr("Cannot open the manual %1.").arg(file));
     }
     return true;
 }

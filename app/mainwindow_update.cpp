@@ -15,6 +15,7 @@
 #include "run_mode.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
+#include "user_dialogs.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -139,10 +139,10 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
                            "may take up to %1 minutes to complete. Do not unplug Converter "
                            "during this operation.");
         }
-        const auto answer =
-            QMessageBox::question(this, title, text.arg(minutes),
-                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
-        if (answer == QMessageBox::Cancel) {
+        Question question;
+        question.title = title;
+        question.text = text.arg(minutes);
+        if (!mDialogs->Ask(question)) {
             return;
         }
         // A chain may have been queued while the question was open.

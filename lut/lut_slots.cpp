@@ -7,6 +7,14 @@
 #include "module_ids.h"
 
 #include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// The suffixes by format number (LutFormat).
+const char* const kSuffixes[] = {"cube", "3dl", "lut", "txt"};
+
+} // namespace
 
 int EngineLutFlash::Peek(unsigned int address, unsigned char& value) {
     return mEngine.PeekData(kInterfaceSPIControl, 0, address, value);
@@ -88,7 +96,6 @@ int ReadLutSlot(LutFlashIO& flash, int slot, QByteArray& image, const LutProgres
 }
 
 QString ReadLutName(LutFlashIO& flash, int slot) {
-    static const char* const kSuffixes[] = {"cube", "3dl", "lut", "txt"};
     const unsigned int base = LutSlotBase(slot);
     unsigned char flags = 0;
     unsigned char length = 0;
@@ -122,6 +129,17 @@ QString LutNameToolTip(const QString& name) {
                    "margin-right:0px; -qt-block-indent:0; text-indent:0px;\">%1</p>\n"
                    "</body></html>")
         .arg(name.toHtmlEscaped());
+}
+
+QString LutWriteDialogFilters(int slot) {
+    // Both cases of each suffix: a file dialog may compare them case-sensitively.
+    QStringList patterns;
+    for (const char* suffix : kSuffixes) {
+        const QString lower = QString::fromLatin1(suffix);
+        if (LutReadFormat(lower, LutSlotIs3D(slot)) >= 0)
+            patterns << "*." + lower << "*." + lower.toUpper();
+    }
+    return QString("LUT Files (%1);;All Files (*)").arg(patterns.join(' '));
 }
 
 LutReadDialog LutReadDialogFor(int slot, const QString& folder, const QString& name) {

@@ -83,6 +83,9 @@ QString ReadLutName(LutFlashIO& flash, int slot);
 // The name as a rich-text tool tip; the name is escaped, so it shows as the text it is.
 QString LutNameToolTip(const QString& name);
 
+// The filters of a slot's write dialog: the LUT files the slot is read from, in lower and
+// upper case, then every file.
+QString LutWriteDialogFilters(int slot);
 // The read dialog of a slot: its filters, the one chosen at first for a name's suffix, and the
 // file name proposed in folder for that name (its complete base name, with no folder part).
 struct LutReadDialog {

@@ -13,6 +13,7 @@ class CConfigBlockIF;
 class QLabel;
 class QLineEdit;
 class QTimer;
+class UserDialogs;
 
 // The four fields of a panel's Info tab.
 enum class InfoField { kName, kType, kAssembly, kSerial };
@@ -57,6 +58,8 @@ public:
     // --- Messages and refresh ---
     virtual void PostAppStatusMessage(QString text) = 0;
     virtual void PostUpdateProgressMessage(QString text, int unused) = 0;
+    // The window's dialogs: every message box, question and colour dialog a panel shows.
+    virtual UserDialogs& Dialogs() = 0;
     // Re-reads the module's configuration and name, refreshes the shown panel and its status.
     virtual void UpdateUi() = 0;
     // Queues a setting change on the link: write runs there with the connected module's model

@@ -29,11 +29,11 @@
 #include "ui_TyvHdmiUi.h"
 #include "ui_TyvSdiUi.h"
 #include "ui_ZunUi.h"
+#include "user_dialogs.h"
 #include "zun.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRadioButton>
@@ -491,16 +491,13 @@ void RoiPanel<Ui, Model>::FollowConstraint(const Model& m, bool on, bool wasOn, 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSize size,
                                             int variableIndex) {
-    QMessageBox box(QMessageBox::Warning, QString(),
-                    TrStatus(text)
-                        .arg(screen.width())
-                        .arg(screen.height())
-                        .arg(size.width())
-                        .arg(size.height()),
-                    QMessageBox::Ok, Window());
-    box.setInformativeText(TrStatus("Your region of interest will be clipped."));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    Host().Dialogs().ShowMessage(MessageKind::kWarning, QString(),
+                                 TrStatus(text)
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(size.width())
+                                     .arg(size.height()),
+                                 TrStatus("Your region of interest will be clipped."));
     {
         const QSignalBlocker block(mUi->mInConstraintsComboBox);
         mUi->mInConstraintsComboBox->setCurrentIndex(variableIndex);
@@ -657,7 +654,7 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::LeaveAuto() {
-    if (!RoiShared::AskLeaveAuto(Window(), TrStatus(mCore.leaveAutoMode)))
+    if (!RoiShared::AskLeaveAuto(Host().Dialogs(), TrStatus(mCore.leaveAutoMode)))
         return false;
     if (mConstraintsMutex.tryLock()) {
         const QSignalBlocker block(mUi->mInConstraintsComboBox);
@@ -907,7 +904,8 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::PickScreenButtonChanged() {
     if (mUi->mInConstraintsComboBox->currentData().toRect().x() == kRoiAuto && !LeaveAuto())
         return;
-    ScreenProxy* view = mRoi->OpenScreenPicker(Window(), *mInView, kRoiInViewColors);
+    ScreenProxy* view =
+        mRoi->OpenScreenPicker(Window(), Host().Dialogs(), *mInView, kRoiInViewColors);
     if (view == nullptr)
         return;
     using Self = RoiPanel<Ui, Model>;
@@ -1001,7 +999,7 @@ void RoiPanel<Ui, Model>::OpenColorPicker() {
     if (const Model* m = TheModel())
         m->GetBackgroundColor(y, cb, cr);
     RoiShared::PickMatteColor(
-        Window(), MatteColor(), [this](const QColor& c) { ColorPickerChanged(c); },
+        Host().Dialogs(), MatteColor(), [this](const QColor& c) { ColorPickerChanged(c); },
         [this, y, cb, cr] {
             if (Model* m = TheModel()) {
                 m->SetBackgroundColor(y, cb, cr, false);

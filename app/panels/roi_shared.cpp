@@ -4,15 +4,14 @@
 #include "roi_region.h"
 #include "screen_proxy.h"
 #include "status_text.h"
+#include "user_dialogs.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -295,24 +294,21 @@ void RoiShared::allowResize() {
         fit();
 }
 
-bool RoiShared::AskLeaveAuto(QWidget* parent, const QString& enteredMode) {
-    QMessageBox box(QMessageBox::Question, tr("QYR Dalvor"),
-                    tr("You must leave Auto mode in order to manually resize the screen "
-                       "selection. Do you wish to continue?"),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setInformativeText(tr("ROI will enter '%1' mode on clicking Continue.").arg(enteredMode));
-    box.setButtonText(QMessageBox::Yes, tr("Continue"));
-    box.setButtonText(QMessageBox::No, tr("Cancel"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+bool RoiShared::AskLeaveAuto(UserDialogs& dialogs, const QString& enteredMode) {
+    Question question;
+    question.title = tr("QYR Dalvor");
+    question.text = tr("You must leave Auto mode in order to manually resize the screen "
+                       "selection. Do you wish to continue?");
+    question.informative = tr("ROI will enter '%1' mode on clicking Continue.").arg(enteredMode);
+    question.acceptLabel = tr("Continue");
+    question.rejectLabel = tr("Cancel");
+    return dialogs.Ask(question);
 }
 
-bool RoiShared::PickMatteColor(QWidget* parent, const QColor& start,
+bool RoiShared::PickMatteColor(UserDialogs& dialogs, const QColor& start,
                                const std::function<void(const QColor&)>& apply,
                                const std::function<void()>& restore) {
-    QColorDialog dialog(start, parent);
-    connect(&dialog, &QColorDialog::currentColorChanged, &dialog, apply);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialogs.PickColor(start, apply);
     if (!accepted)
         restore();
     return accepted;
@@ -344,8 +340,8 @@ QString RoiShared::PickerMismatchText(const QVector<QSize>& screens, QSize input
         .arg(input.height());
 }
 
-ScreenProxy* RoiShared::OpenScreenPicker(QWidget* window, const ScreenProxy& source,
-                                         const RoiViewColors& colors) {
+ScreenProxy* RoiShared::OpenScreenPicker(QWidget* window, UserDialogs& dialogs,
+                                         const ScreenProxy& source, const RoiViewColors& colors) {
     if (mPicker != nullptr)
         return nullptr;
     const QSize input(source.ScreenW(), source.ScreenH());
@@ -355,13 +351,10 @@ ScreenProxy* RoiShared::OpenScreenPicker(QWidget* window, const ScreenProxy& sou
         sizes << s->geometry().size();
     const int chosen = PickerScreen(sizes, screens.indexOf(window->screen()), input);
     if (chosen < 0) {
-        QMessageBox box(QMessageBox::Warning, QString(), PickerMismatchText(sizes, input),
-                        QMessageBox::Ok);
-        box.setInformativeText(
+        dialogs.ShowMessage(
+            MessageKind::kWarning, QString(), PickerMismatchText(sizes, input),
             tr("To use the Screen Picker feature, make sure at least one of your computer "
                "monitors is connected so it passes through your TYV QYR device. Try Again."));
-        box.setDefaultButton(QMessageBox::Ok);
-        box.exec();
         return nullptr;
     }
 

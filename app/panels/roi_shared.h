@@ -25,6 +25,7 @@ class QSpinBox;
 class QTimer;
 class QWidget;
 class ScreenProxy;
+class UserDialogs;
 struct StatusText;
 
 // The five colours of a region view.
@@ -189,12 +190,12 @@ public:
 
     // Asks to leave Auto so the region can be edited by hand, naming the mode the selection
     // enters on Continue: true on Continue.
-    static bool AskLeaveAuto(QWidget* parent, const QString& enteredMode);
+    static bool AskLeaveAuto(UserDialogs& dialogs, const QString& enteredMode);
     // The matte colour dialog: every colour the user moves over is applied at once; a
     // cancelled dialog calls restore, which puts back the stored colour as it was (not start,
     // the stored colour's RGB form, which its round trip may change). True when a colour was
     // accepted.
-    static bool PickMatteColor(QWidget* parent, const QColor& start,
+    static bool PickMatteColor(UserDialogs& dialogs, const QColor& start,
                                const std::function<void(const QColor&)>& apply,
                                const std::function<void()>& restore);
     // Sets a button's icon to a swatch of the colour (also when disabled).
@@ -204,7 +205,7 @@ public:
     // view copied from source at three quarters of its region. Returns the overlay's view,
     // or null after the warning that no monitor matches the input raster. The overlay closes
     // on the view's Done(), with window shown again.
-    ScreenProxy* OpenScreenPicker(QWidget* window, const ScreenProxy& source,
+    ScreenProxy* OpenScreenPicker(QWidget* window, UserDialogs& dialogs, const ScreenProxy& source,
                                   const RoiViewColors& colors);
     bool PickerOpen() const { return mPicker != nullptr; }
     // The warning text naming the monitors and the input raster.

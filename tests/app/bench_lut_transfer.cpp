@@ -17,9 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -115,20 +113,13 @@ Figure BareSlot(SimConverter& sim, CSerialIF& port, const QByteArray& image, boo
 }
 
 // Runs start and waits until the transfer's chain has ended and the window is connected again;
-// a message box on the way is closed and its text kept.
-bool RunTransfer(MainWindow& window, const std::function<void()>& start, QStringList& messages) {
-    QTimer boxes;
-    QObject::connect(&boxes, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    boxes.start(50);
+// true when it ended so without a message (the window's scripted dialogs keep them).
+bool RunTransfer(MainWindow& window, const std::function<void()>& start) {
+    const int shown = DialogsOf(window).requests.size();
     start();
     const bool ended = QTest::qWaitFor([&] { return !window.EngineBusy(); }, 300000) &&
                        QTest::qWaitFor([&] { return window.Engine()->IsConnected(); }, 30000);
-    return ended && messages.isEmpty();
+    return ended && DialogsOf(window).requests.size() == shown;
 }
 
 } // namespace
@@ -174,12 +165,10 @@ int main(int argc, char** argv) {
     std::printf("Paced at 38400 baud, 11 bits a byte; slot %d\n", kSlot);
     bool ok = true;
 
-    QStringList messages;
     rig.sim.clearRecord();
     QStringList list{QString(), QString(), QString(), QString()};
     list[kSlot] = source;
-    ok &= RunTransfer(
-        window, [&] { window.UploadLutTable(list, kSlot); }, messages);
+    ok &= RunTransfer(window, [&] { window.UploadLutTable(list, kSlot); });
     const QVector<SimEvent> written = rig.sim.takeRecord();
     const Figure write = Span(
         written,
@@ -206,8 +195,7 @@ int main(int argc, char** argv) {
 
     const QString target = files.path() + "/back.txt";
     rig.sim.clearRecord();
-    ok &= RunTransfer(
-        window, [&] { window.SaveLutTable(target, kSlot); }, messages);
+    ok &= RunTransfer(window, [&] { window.SaveLutTable(target, kSlot); });
     const QVector<SimEvent> readBack = rig.sim.takeRecord();
     const Figure read = Span(
         readBack,
@@ -241,7 +229,7 @@ int main(int argc, char** argv) {
         std::printf("window / bare loop: block writes %.3f, block reads %.3f\n",
                     blocks.elapsedMs / bareWrite.elapsedMs, read.elapsedMs / bareRead.elapsedMs);
     ok &= bareWrite.exchanges > 0 && bareRead.exchanges > 0;
-    for (const QString& message : messages)
+    for (const QString& message : DialogsOf(window).Texts())
         std::printf("message: %s\n", qPrintable(message));
     if (!ok || write.exchanges == 0 || read.exchanges == 0) {
         std::printf("FAILED\n");

@@ -302,7 +302,7 @@ void CheckAutoQuestionOnThePress(Rig& rig, const char* question) {
     QVERIFY(rig.SettleNow());
     if (rig.Form().mInConstraintsComboBox->currentIndex() != 0)
         panel_rig::Choose(rig.Form().mInConstraintsComboBox, 0);
-    CheckAutoQuestion(rig.Panel(), question);
+    CheckAutoQuestion(rig.Panel(), rig.Dialogs(), question);
 }
 
 // Drag steps within 25 ms write the region once (one direct write of the block, queued on the

@@ -1,5 +1,4 @@
-// A window connected to a simulated VOG-3G over a pseudo-terminal, with a small settings model,
-// and a catcher that answers the window's message boxes.
+// A window connected to a simulated VOG-3G over a pseudo-terminal, with a small settings model.
 #pragma once
 
 #include "catalogue_files.h"
@@ -7,12 +6,8 @@
 #include "config_block_if.h"
 #include "window_rig.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QSettings>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -55,34 +50,6 @@ public:
         block[1] = static_cast<unsigned char>(mode);
         return protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block, kLength);
     }
-};
-
-// Closes every message box the window opens with Ok, cancels its file dialogs, and keeps
-// their titles and texts.
-class BoxCatcher : public QObject {
-public:
-    QStringList titles;
-    QStringList texts;
-
-    BoxCatcher() {
-        QObject::connect(&mTimer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                titles << box->windowTitle();
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                // A file dialog is cancelled; its text is the file it suggested.
-                titles << files->windowTitle();
-                texts << files->selectedFiles().value(0);
-                files->reject();
-            }
-        });
-        mTimer.start(10);
-    }
-
-private:
-    QTimer mTimer;
 };
 
 namespace shell_fixture {

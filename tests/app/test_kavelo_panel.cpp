@@ -17,14 +17,10 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -109,37 +105,6 @@ void LutReady(SimSettings& s) {
     s.identity.release = {2, 0};
 }
 
-// Answers the program's modal dialogs while a test waits: a file dialog chooses the file, a
-// message box is read and closed.
-class DialogAnswers : public QObject {
-public:
-    explicit DialogAnswers(const QString& file)
-        : mFile(file) {
-        connect(&mTimer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                // The file is chosen once per dialog: choosing it again restarts the dialog's
-                // reading of the folder, which a busy machine may then never finish.
-                if (files != mChosenIn) {
-                    files->selectFile(mFile);
-                    mChosenIn = files;
-                }
-                QMetaObject::invokeMethod(files, "accept");
-            }
-        });
-        mTimer.start(20);
-    }
-    QStringList texts;
-
-private:
-    QString mFile;
-    QTimer mTimer;
-    QPointer<QFileDialog> mChosenIn;
-};
-
 // A 17-point identity .cube: every entry (r, g, b) / 16, red fastest.
 QByteArray IdentityCube() {
     QByteArray text = "TITLE \"Identity\"\nLUT_3D_SIZE 17\n";
@@ -177,15 +142,15 @@ QVector<double> CubeEntries(const QByteArray& text) {
     return values;
 }
 
-// Starts a transfer while the dialogs are answered, until its chain and the
-// rediscovery after it have ended.
-bool RunTransfer(Rig& rig, const std::function<void()>& start, DialogAnswers& answers) {
+// Starts a transfer and waits until its chain and the rediscovery after it have ended; true
+// when it ended so without a message.
+bool RunTransfer(Rig& rig, const std::function<void()>& start) {
     start();
     if (!QTest::qWaitFor([&] { return !rig.window->EngineBusy(); }, 180000)) {
         return false;
     }
     return QTest::qWaitFor([&] { return rig.window->Engine()->IsConnected(); }, 20000) &&
-           answers.texts.isEmpty();
+           rig.Dialogs().requests.isEmpty();
 }
 
 class TestKaveloPanel : public PanelTest {
@@ -473,16 +438,11 @@ private slots:
         MainWindow& w = *rig.window;
         // The shipped catalogue names no firmware, so its release check refuses every
         // converter: the transfer is started as the menu command does after the check.
-        {
-            DialogAnswers answers(cube);
-            QVERIFY2(RunTransfer(
-                         rig,
-                         [&] {
-                             w.UploadLutTable({cube, {}, {}, {}}, 0);
-                         },
-                         answers),
-                     qPrintable(answers.texts.join('\n')));
-        }
+        QVERIFY2(RunTransfer(rig,
+                             [&] {
+                                 w.UploadLutTable({cube, {}, {}, {}}, 0);
+                             }),
+                 qPrintable(rig.Dialogs().Texts().join('\n')));
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), kLutImageSize),
                  expected);
         // The work files are gone; the name is read again.
@@ -492,12 +452,8 @@ private slots:
         QCOMPARE(PanelOf(w).SlotName(0), QString("Identity.cube"));
 
         const QString back = folder.path() + "/back.cube";
-        {
-            DialogAnswers answers(back);
-            QVERIFY2(RunTransfer(
-                         rig, [&] { w.SaveLutTable(back, 0); }, answers),
-                     qPrintable(answers.texts.join('\n')));
-        }
+        QVERIFY2(RunTransfer(rig, [&] { w.SaveLutTable(back, 0); }),
+                 qPrintable(rig.Dialogs().Texts().join('\n')));
         QFile readBack(back);
         QVERIFY(readBack.open(QIODevice::ReadOnly));
         const QVector<double> got = CubeEntries(readBack.readAll());
@@ -515,12 +471,84 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         QVERIFY(!w.IsFirmwareCompatible());
-        DialogAnswers answers("/nonexistent.cube");
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.AnswerFile("/nonexistent.cube");
         w.Write3DLutSlotB();
-        QCOMPARE(answers.texts.size(), 1);
-        QVERIFY(answers.texts[0].contains("Firmware update is required"));
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+        QCOMPARE(dialogs.requests[0].title, QString("QYR Dalvor"));
+        QVERIFY(dialogs.requests[0].text.contains("Firmware update is required"));
         QVERIFY(!w.EngineBusy());
         QCOMPARE(PanelOf(w).SlotFile(2), QString());
+    }
+
+    // Each slot command asks for its file: a write for a LUT file to read, offering the kinds
+    // its slot takes in either case and then every file; a read for the file to write, with
+    // the slot kind's filters. Both start in the home folder. Cancelled, nothing is sent.
+    void lutSlotDialogs_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("dimensions");
+        QTest::addColumn<char>("bank");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QString>("selected");
+        const QString write3D =
+            "LUT Files (*.cube *.CUBE *.3dl *.3DL *.lut *.LUT *.txt *.TXT);;All Files (*)";
+        const QString write1D = "LUT Files (*.cube *.CUBE *.lut *.LUT *.txt *.TXT);;All Files (*)";
+        const QString read3D = "Any (*.*);;CUBE (*.cube);;3DL (*.3dl);;LUT (*.lut)";
+        const QString read1D = "Any (*.*);;TXT (*.txt);;CUBE (*.cube);;LUT (*.lut)";
+        const int open = DialogRequest::kOpenFile;
+        const int save = DialogRequest::kSaveFile;
+        QTest::newRow("write 3D A")
+            << true << 3 << 'A' << open << "Write 3D-LUT file to Slot A" << write3D << QString();
+        QTest::newRow("write 1D A")
+            << true << 1 << 'A' << open << "Write 1D-LUT file to Slot A" << write1D << QString();
+        QTest::newRow("write 3D B")
+            << true << 3 << 'B' << open << "Write 3D-LUT file to Slot B" << write3D << QString();
+        QTest::newRow("write 1D B")
+            << true << 1 << 'B' << open << "Write 1D-LUT file to Slot B" << write1D << QString();
+        QTest::newRow("read 3D A")
+            << false << 3 << 'A' << save << "Save File" << read3D << "Any (*.*)";
+        QTest::newRow("read 1D A")
+            << false << 1 << 'A' << save << "Save File" << read1D << "Any (*.*)";
+        QTest::newRow("read 3D B")
+            << false << 3 << 'B' << save << "Save File" << read3D << "Any (*.*)";
+        QTest::newRow("read 1D B")
+            << false << 1 << 'B' << save << "Save File" << read1D << "Any (*.*)";
+    }
+    void lutSlotDialogs() {
+        QFETCH(bool, write);
+        QFETCH(int, dimensions);
+        QFETCH(char, bank);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, filters);
+        QFETCH(QString, selected);
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        // Every slot erased: no name proposes a file or chooses a filter.
+        for (int slot = 0; slot < kLutSlots; ++slot) {
+            rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(slot),
+                                 QByteArray(2, char(0xFF)));
+        }
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QVERIFY(w.IsFirmwareCompatible());
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        rig.sim.clearRecord();
+        PanelOf(w).TransferLutSlot({write, dimensions, bank});
+        QCOMPARE(dialogs.requests.size(), 1);
+        const DialogRequest& asked = dialogs.requests[0];
+        QCOMPARE(int(asked.kind), kind);
+        QCOMPARE(asked.title, caption);
+        QCOMPARE(asked.folder, QDir::homePath());
+        QCOMPARE(asked.filters, filters);
+        QCOMPARE(asked.selectedFilter, selected);
+        QVERIFY(!w.EngineBusy());
+        QCOMPARE(PanelOf(w).SlotFile(KaveloPanel::SlotNumber(dimensions, bank)), QString());
+        QCOMPARE(RequestCount(rig.sim, kPoke), 0);
     }
 
     // With the shipped catalogue, which names no firmware versions, the release the converter
@@ -589,7 +617,8 @@ private slots:
                  catalogueNamed);
 
         rig.sim.clearRecord();
-        DialogAnswers answers(ramp);
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
         // Whether the converter received a poke at the address.
         const auto poked = [&rig](quint32 wanted) {
             for (const QByteArray& request : rig.sim.requests()) {
@@ -606,26 +635,33 @@ private slots:
         };
         if (offered) {
             // The command asks for the file and writes the slot: its erase goes out first.
+            dialogs.AnswerFile(ramp);
             w.Write1DLutSlotA();
+            QCOMPARE(dialogs.requests.size(), 1);
+            QCOMPARE(dialogs.requests[0].kind, DialogRequest::kOpenFile);
             QCOMPARE(PanelOf(w).SlotFile(1), ramp);
             QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy(); }, 180000));
             QVERIFY(poked(LutSlotEraseRegister(1)));
             QVERIFY(QTest::qWaitFor([&] { return w.Engine()->IsConnected(); }, 20000));
-            if (answers.texts.isEmpty()) {
+            const QList<DialogRequest> boxes = dialogs.Of(DialogRequest::kCritical);
+            if (boxes.isEmpty()) {
                 QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(1), kLutImageSize),
                          SlotImage(folder.path() + "/expected", "ramp.txt", Ramp1D(), 1));
             } else {
                 // A busy machine may cut the transfer short; it was not refused.
-                QVERIFY2(!answers.texts[0].contains("Firmware update is required"),
-                         qPrintable(answers.texts[0]));
+                QVERIFY2(!boxes[0].text.contains("Firmware update is required"),
+                         qPrintable(boxes[0].text));
             }
         } else {
+            dialogs.AnswerFile(ramp);
             w.Write1DLutSlotA();
-            QCOMPARE(answers.texts.size(), 1);
+            QCOMPARE(dialogs.requests.size(), 1);
+            QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+            const QString text = dialogs.requests[0].text;
             for (const QString& part : refusal) {
-                QVERIFY2(answers.texts[0].contains(part), qPrintable(answers.texts[0]));
+                QVERIFY2(text.contains(part), qPrintable(text));
             }
-            QVERIFY(answers.texts[0].contains(catalogue));
+            QVERIFY(text.contains(catalogue));
             QVERIFY(!w.EngineBusy());
             QCOMPARE(PanelOf(w).SlotFile(1), QString());
         }
@@ -646,11 +682,12 @@ private slots:
         rig.sim.modify(LutReady);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        DialogAnswers answers(bad);
+        ScriptedDialogs& dialogs = rig.Dialogs();
         w.UploadLutTable({bad, {}, {}, {}}, 0);
         QVERIFY(
-            QTest::qWaitFor([&] { return !w.EngineBusy() && !answers.texts.isEmpty(); }, 60000));
-        QVERIFY(!answers.texts[0].isEmpty());
+            QTest::qWaitFor([&] { return !w.EngineBusy() && !dialogs.requests.isEmpty(); }, 60000));
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+        QVERIFY(!dialogs.requests[0].text.isEmpty());
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), 4),
                  QByteArray(4, '\0'));
     }
@@ -690,7 +727,8 @@ private slots:
         rig.sim.modify(LutReady);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        DialogAnswers answers(path);
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
         SimFault refusal = Fault(SimFaultKind::Status, command, 0x01);
         refusal.after = 100;
         rig.sim.addFault(refusal);
@@ -701,10 +739,11 @@ private slots:
         } else {
             w.SaveLutTable(path, slot);
         }
-        QVERIFY(
-            QTest::qWaitFor([&] { return !w.EngineBusy() && !answers.texts.isEmpty(); }, 120000));
-        QCOMPARE(answers.texts.size(), 1);
-        const QString& text = answers.texts[0];
+        QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy() && !dialogs.requests.isEmpty(); },
+                                120000));
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+        const QString text = dialogs.requests[0].text;
         // The heading, then the cause with the engine's result, then what was left.
         const QRegularExpression form(QRegularExpression::anchoredPattern(
             QRegularExpression::escape(heading + "\n\n") + "The [a-z ]+ \\(error -[0-9]+\\)\\. " +

@@ -89,16 +89,38 @@ private slots:
         QCOMPARE(int(s.sim.configBlock(0, 0)[1]), 1);
     }
 
+    // Open asks for a file from no folder in particular, Save proposes "<type> Setup" in the
+    // home folder; neither filters the files. Cancelled, nothing happens; a file chosen is
+    // written or read.
     void menuEntriesAskForAFile() {
         SimWindow s;
         QVERIFY(s.Start(0));
-        s.AttachModel();
-        BoxCatcher dialogs;
+        TwoSettingModel* model = s.AttachModel();
+        ScriptedDialogs& dialogs = s.Dialogs();
         s.window->Open();
-        QVERIFY(!s.window->Save()); // cancelled
-        QCOMPARE(dialogs.titles,
+        QVERIFY(!s.window->Save());
+        QCOMPARE(dialogs.Titles(),
                  (QStringList{"Select Setup File", "Save Device Settings to File"}));
-        QCOMPARE(dialogs.texts[1], QDir::homePath() + "/VOG-3G Setup");
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kOpenFile);
+        QCOMPARE(dialogs.requests[0].folder, QString());
+        QCOMPARE(dialogs.requests[0].filters, QString());
+        QCOMPARE(dialogs.requests[1].kind, DialogRequest::kSaveFile);
+        QCOMPARE(dialogs.requests[1].folder, QDir::homePath() + "/VOG-3G Setup");
+        QCOMPARE(dialogs.requests[1].filters, QString());
+
+        model->gain = 42;
+        const QString path = FilePath("chosen");
+        dialogs.AnswerFile(path);
+        QVERIFY(s.window->Save());
+        Settle(s.window.get());
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("VOG-3G/_gain").toInt(), 42);
+        WriteFile(path, "[VOG-3G]\n_gain=9\n");
+        dialogs.AnswerFile(path);
+        s.window->Open();
+        Settle(s.window.get());
+        QCOMPARE(model->gain, 9);
+        QCOMPARE(int(s.sim.configBlock(0, 0)[0]), 9);
+        QCOMPARE(dialogs.requests.size(), 4); // the two files, and no box
     }
 
     void openOfAnotherTypeChangesNothing() {
@@ -111,11 +133,15 @@ private slots:
         const QString path = FilePath("WEM2 Setup");
         WriteFile(path, "[WEM2]\n_gain=9\n_mode=2\n");
         s.sim.clearRecord();
-        BoxCatcher boxes;
+        ScriptedDialogs& boxes = s.Dialogs();
         QVERIFY(!s.window->OpenPreset(path));
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains("no settings for a VOG-3G"), qPrintable(boxes.texts[0]));
-        QCOMPARE(boxes.titles[0], QString("QYR Dalvor"));
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
+        QCOMPARE(boxes.requests[0].title, QString("QYR Dalvor"));
+        QCOMPARE(boxes.requests[0].text,
+                 QString("The file %1 holds no settings for a VOG-3G converter; nothing was "
+                         "changed.")
+                     .arg(path));
         QCOMPARE(model->gain, 5);
         QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\x05'));
         QCOMPARE(RequestCount(s.sim, 0x8B), 0);
@@ -124,7 +150,7 @@ private slots:
         const QString other = FilePath("notes.txt");
         WriteFile(other, "gain 9\n");
         QVERIFY(!s.window->OpenPreset(other));
-        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.requests.size(), 2);
         QCOMPARE(RequestCount(s.sim, 0x8B), 0);
     }
 
@@ -132,14 +158,16 @@ private slots:
         SimWindow s;
         QVERIFY(s.Start(0));
         s.AttachModel();
-        BoxCatcher boxes;
+        ScriptedDialogs& boxes = s.Dialogs();
         const QString missing = FilePath("nowhere/none");
         QVERIFY(!s.window->OpenPreset(missing));
         QVERIFY(!s.window->SavePreset(missing));
-        QCOMPARE(boxes.texts.size(), 2);
-        for (const QString& text : boxes.texts) {
-            QVERIFY2(text.startsWith(QString("Cannot open file %1:\n").arg(missing)),
-                     qPrintable(text));
+        QCOMPARE(boxes.requests.size(), 2);
+        for (const DialogRequest& box : boxes.requests) {
+            QCOMPARE(box.kind, DialogRequest::kWarning);
+            QCOMPARE(box.title, QString("QYR Dalvor"));
+            QVERIFY2(box.text.startsWith(QString("Cannot open file %1:\n").arg(missing)),
+                     qPrintable(box.text));
         }
     }
 
@@ -161,10 +189,9 @@ private slots:
         QVERIFY(s.window->Revert());
         QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
         // The menu entries refuse before asking for a file.
-        BoxCatcher dialogs;
         s.window->Open();
         QVERIFY(!s.window->Save());
-        QCOMPARE(dialogs.titles, QStringList{});
+        QCOMPARE(s.Dialogs().requests.size(), 0);
         QCOMPARE(s.window->MainUi().mGlobalStatusLabel->text(),
                  QString("No converter with settings connected"));
 
@@ -296,12 +323,14 @@ private slots:
         QFETCH(QString, version);
         SimWindow s;
         QVERIFY(s.Start(runMode));
-        BoxCatcher boxes;
+        ScriptedDialogs& boxes = s.Dialogs();
         QVERIFY(s.window->About());
         QCOMPARE(Probe(*s.window).mAppVersion, version);
-        QCOMPARE(boxes.titles, QStringList{"About Dalvor"});
-        QVERIFY(boxes.texts[0].contains(QString(" %1</b><p>This application").arg(version)));
-        QVERIFY(boxes.texts[0].contains(QString("<p>Using Qt Version: %1</p>").arg(qVersion())));
+        QCOMPARE(boxes.Titles(), QStringList{"About Dalvor"});
+        QCOMPARE(boxes.requests[0].kind, DialogRequest::kInformation);
+        const QString text = boxes.requests[0].text;
+        QVERIFY(text.contains(QString(" %1</b><p>This application").arg(version)));
+        QVERIFY(text.contains(QString("<p>Using Qt Version: %1</p>").arg(qVersion())));
     }
 
     void manualPaths_data() {
@@ -331,15 +360,16 @@ private slots:
         SimWindow s;
         QVERIFY(s.Start(0));
         const QString manual = mResources.root() + "/documentation/QYR_Vog-3G_Manual_v2.2r2.pdf";
-        BoxCatcher boxes;
+        ScriptedDialogs& boxes = s.Dialogs();
 
         // Not installed: a warning naming the file and its folder in the resource folder, not
         // where the program happens to be; nothing opened.
         mOpened.clear();
         QVERIFY(s.window->Manual());
         QVERIFY(mOpened.isEmpty());
-        QCOMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.texts[0],
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
+        QCOMPARE(boxes.requests[0].text,
                  QString("The manual of this converter is not installed: "
                          "QYR_Vog-3G_Manual_v2.2r2.pdf was looked for in the folder "
                          "\"documentation\" of the resource folder."));
@@ -348,7 +378,7 @@ private slots:
         WriteFile(manual, "%PDF-1.4\n");
         QVERIFY(s.window->Manual());
         QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(manual)});
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.requests.size(), 1);
         QFile::remove(manual);
 
         // Without a module nothing opens, and the box says why.
@@ -356,8 +386,10 @@ private slots:
         mOpened.clear();
         QVERIFY(s.window->Manual());
         QVERIFY(mOpened.isEmpty());
-        QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY2(boxes.texts[1].contains("No converter is connected"), qPrintable(boxes.texts[1]));
+        QCOMPARE(boxes.requests.size(), 2);
+        QCOMPARE(boxes.requests[1].kind, DialogRequest::kInformation);
+        QCOMPARE(boxes.requests[1].text,
+                 QString("No converter is connected: connect one to open its manual."));
     }
 };
 

@@ -10,9 +10,7 @@
 #include "sim_settings_json.h"
 #include "test_main.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -98,16 +96,9 @@ private slots:
         SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
         slow.intervalMs = kAcknowledgeMs;
         converter.faults.push_back(slow);
+        // A dialog that a choice opens is cancelled, as a user in a hurry would: the window's
+        // scripted dialogs have no answer ready.
         WindowRig rig(converter);
-        // A dialog that a choice opens is cancelled, as a user in a hurry would.
-        QTimer dismiss;
-        connect(&dismiss, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->reject();
-            }
-        });
-        dismiss.start(50);
-
         QVERIFY(rig.Start(0));
         MainWindow& w = *rig.window;
         CCmdEngine& engine = *w.Engine();

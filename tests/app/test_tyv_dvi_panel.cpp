@@ -16,10 +16,8 @@
 #include "ui_TyvDviUi.h"
 #include "ui_TyvHdmiUi.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -177,17 +175,15 @@ private slots:
         Rig rig(0x11, QSize(1280, 1024));
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
-        QString text;
-        QTimer::singleShot(0, [&text] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->accept();
-            }
-        });
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
         rig.Panel().SelectRoiConstraints(3, 0, 4, true); // Fixed Size 1080HD
-        QCOMPARE(text, QString("Your DVI input device (size: 1280x1024) is not large enough to "
-                               "contain the full size of the SDI output raster (size: "
-                               "1920x1080)."));
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kWarning);
+        QCOMPARE(dialogs.requests[0].text,
+                 QString("Your DVI input device (size: 1280x1024) is not large enough to "
+                         "contain the full size of the SDI output raster (size: "
+                         "1920x1080)."));
         QCOMPARE(rig.Ui().mInConstraintsComboBox->currentIndex(), 1);
     }
 

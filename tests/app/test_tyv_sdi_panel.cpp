@@ -17,11 +17,8 @@
 #include "ui_TyvSdiUi.h"
 #include "window_rig.h"
 
-#include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -91,27 +88,6 @@ void Choose(QComboBox* combo, const QString& text) {
     QVERIFY2(index >= 0, qPrintable(text));
     Choose(combo, index);
 }
-
-// Acts on the next modal dialog of a type as soon as it shows.
-template <class Dialog>
-class OnNextDialog {
-public:
-    explicit OnNextDialog(std::function<void(Dialog&)> act) {
-        QObject::connect(&mTimer, &QTimer::timeout, [this, act] {
-            if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                mTimer.stop();
-                mSeen = true;
-                act(*d);
-            }
-        });
-        mTimer.start(10);
-    }
-    bool Seen() const { return mSeen; }
-
-private:
-    QTimer mTimer;
-    bool mSeen = false;
-};
 
 class TestTyvSdiPanel : public RoiPanelTest {
     Q_OBJECT
@@ -239,15 +215,17 @@ private slots:
         Rig rig(0x11, k525i);
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
-        QString text;
-        OnNextDialog<QMessageBox> accept([&text](QMessageBox& box) {
-            text = box.text();
-            box.accept();
-        });
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
         Choose(rig.Ui().mInConstraintsComboBox, 4);
-        QVERIFY(accept.Seen());
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kWarning);
+        QCOMPARE(dialogs.requests[0].title, QString());
+        const QString text = dialogs.requests[0].text;
         QVERIFY2(text.contains("(size: 720x486)") && text.contains("(size: 1920x1080)"),
                  qPrintable(text));
+        QCOMPARE(dialogs.requests[0].informative,
+                 QString("Your region of interest will be clipped."));
         QCOMPARE(rig.Ui().mInConstraintsComboBox->currentText(), QString("Variable"));
         QCOMPARE(rig.InputRegion(), QRect(0, 0, 720, 486));
         QCOMPARE(rig.Model().GetConfigByte(24) & 0x0F, 1);
@@ -354,12 +332,11 @@ private slots:
         ConvertRGBToYCbCr(r, g, b, y2, cb2, cr2, true);
         QVERIFY(y2 != y || cb2 != cb || cr2 != cr);
         m.SetBackgroundColor(y, cb, cr, false);
-        OnNextDialog<QColorDialog> cancel([](QColorDialog& d) {
-            d.setCurrentColor(Qt::blue);
-            d.reject();
-        });
+        // Blue is shown on the way, then the dialog is cancelled.
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.AnswerColor(Qt::blue, false);
         rig.Panel().OpenColorPicker();
-        QVERIFY(cancel.Seen());
+        QCOMPARE(dialogs.Of(DialogRequest::kColor).size(), 1);
         unsigned char y3 = 0, cb3 = 0, cr3 = 0;
         m.GetBackgroundColor(y3, cb3, cr3);
         QCOMPARE(QList<int>({y3, cb3, cr3}), QList<int>({y, cb, cr}));

@@ -15,13 +15,11 @@
 #include "update_threads.h"
 #include "window_rig.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -156,10 +154,6 @@ private:
     // Every update message and status text the update threads emitted, in order.
     QStringList mMessages;
     QStringList mStatusTexts;
-    // Question box seen by the automatic answer: title, text.
-    QString mQuestionTitle;
-    QString mQuestionText;
-
     MainWindow* Start(const SimSettings& settings, int runMode, bool shortWaits = true) {
         mSim = std::make_unique<SimConverter>(settings);
         if (!StartSimulator(*mSim)) {
@@ -195,25 +189,13 @@ private:
         return UnknownUi(*mWindow).mUpdateProgressMessageLabel->text();
     }
     void ClickUpdate() { UnknownUi(*mWindow).mUpdatePushButton->click(); }
-    // Answers the next question box with the given button, noting its title and text.
-    void AnswerQuestion(QMessageBox::StandardButton answer,
-                        std::function<void()> meanwhile = nullptr) {
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll, answer, meanwhile] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            poll->deleteLater();
-            poll->stop();
-            mQuestionTitle = box->windowTitle();
-            mQuestionText = box->text();
-            if (meanwhile) {
-                meanwhile();
-            }
-            box->button(answer)->click();
-        });
-        poll->start(10);
+    // The window's next question is answered so (after meanwhile has run while it was open).
+    void AnswerQuestion(bool accept, std::function<void()> meanwhile = nullptr) {
+        DialogsOf(*mWindow).AnswerQuestion(accept, std::move(meanwhile));
+    }
+    // The questions the window asked.
+    QList<DialogRequest> Questions() const {
+        return DialogsOf(*mWindow).Of(DialogRequest::kQuestion);
     }
     QList<quint8> WritesSince(int requestIndex) const {
         QList<quint8> writes;
@@ -243,8 +225,6 @@ private slots:
         qputenv("DALVOR_RESOURCES", mResources->path().toUtf8());
         mMessages.clear();
         mStatusTexts.clear();
-        mQuestionTitle.clear();
-        mQuestionText.clear();
     }
     void cleanup() {
         mWindow.reset();
@@ -292,12 +272,14 @@ private slots:
         });
         usb.start(20);
 
-        AnswerQuestion(QMessageBox::Ok);
+        AnswerQuestion(true);
         ClickUpdate();
-        QCOMPARE(mQuestionTitle, QString("Update Converter"));
+        QCOMPARE(Questions().size(), 1);
+        QCOMPARE(Questions()[0].title, QString("Update Converter"));
+        QCOMPARE(Questions()[0].buttons, QStringList()); // Ok and Cancel
         // The type table's estimate for the stand-in type.
-        QVERIFY2(mQuestionText.contains("This may take up to 1 minutes to complete."),
-                 qPrintable(mQuestionText));
+        const QString text = Questions()[0].text;
+        QVERIFY2(text.contains("This may take up to 1 minutes to complete."), qPrintable(text));
         QVERIFY(!ChainOver());
         QVERIFY(Probe(*w).mUpdateInProgress);
         QVERIFY(!w->MainUi().mGlobalDeviceComboBox->isEnabled());
@@ -383,9 +365,10 @@ private slots:
         MainWindow* w = Start(s, kRunEndUser);
         QVERIFY(w);
         const int before = mSim->requests().size();
-        AnswerQuestion(QMessageBox::Cancel);
+        AnswerQuestion(false);
         ClickUpdate();
-        QCOMPARE(mQuestionTitle, title);
+        QCOMPARE(Questions().size(), 1);
+        QCOMPARE(Questions()[0].title, title);
         QVERIFY(ChainOver());
         QVERIFY(!Probe(*w).mUpdateInProgress);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
@@ -404,7 +387,7 @@ private slots:
         ClickUpdate();
         QCOMPARE(Status(), QString("Not Connected"));
         QCOMPARE(Probe(*w).mLastUpdateError, -7);
-        QVERIFY(mQuestionTitle.isEmpty());
+        QVERIFY(Questions().isEmpty());
         QVERIFY(ChainOver());
 
         // The module goes away while the question is open: nothing to send, and it says so.
@@ -412,9 +395,9 @@ private slots:
         Settle();
         QVERIFY(w->Engine()->IsConnected());
         const int before = mSim->requests().size();
-        AnswerQuestion(QMessageBox::Ok, [w] { w->Disconnect(); });
+        AnswerQuestion(true, [w] { w->Disconnect(); });
         ClickUpdate();
-        QVERIFY(!mQuestionTitle.isEmpty());
+        QCOMPARE(Questions().size(), 1);
         QCOMPARE(Status(), QString("Not Connected"));
         QCOMPARE(Probe(*w).mLastUpdateError, -7);
         QVERIFY(Probe(*w).mUpdateFailed);

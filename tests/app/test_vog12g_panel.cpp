@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -242,16 +241,10 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                answer.stop();
-                box->button(QMessageBox::Cancel)->click();
-            }
-        });
-        answer.start(10);
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.AnswerQuestion(false);
         Form(w).mUpdatePushButton->click();
-        QVERIFY(!answer.isActive());
+        QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), 1);
         QVERIFY(model->getFpgaAlive());
         QVERIFY(!model->getSuspendFpgaCheck());
         QVERIFY(!model->GetFreshlyUpdated());

@@ -10,7 +10,6 @@
 #include "test_main.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace panel_rig;
 
@@ -101,13 +99,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&w] { return w.ConfigValid(); }, 10000));
         w.show();
         Settle(&w);
-        // A question a control asks is answered by closing it (its cancel).
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        answer.start(10);
+        // A question a control asks is cancelled: the window's scripted dialogs have no answer
+        // ready.
 
         const CCmdEngine& engine = *w.Engine();
         QWidget* page = w.MainUi().*(PanelRegistry::Row(settings.identity.moduleType).page);

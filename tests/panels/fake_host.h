@@ -6,6 +6,7 @@
 #include "model_rig.h"
 #include "panel.h"
 #include "protocol_codes.h"
+#include "scripted_dialogs.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -27,6 +28,8 @@ public:
     // What the panel did.
     QStringList messages;
     int refreshes = 0;
+    // The dialogs it showed, answered at once.
+    ScriptedDialogs dialogs;
 
     CCmdEngine* Engine() const override { return mRig.engine.get(); }
     bool IsConnected() const override {
@@ -44,6 +47,7 @@ public:
     }
     void PostAppStatusMessage(QString text) override { messages << text; }
     void PostUpdateProgressMessage(QString, int) override {}
+    UserDialogs& Dialogs() override { return dialogs; }
     // As the window: the configuration read back, the panel refreshed.
     void UpdateUi() override {
         ++refreshes;

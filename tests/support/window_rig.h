@@ -6,18 +6,17 @@
 #include "cmd_engine.h"
 #include "mainwindow.h"
 #include "run_mode.h"
+#include "scripted_dialogs.h"
 #include "sim_helpers.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "ui_UnknownUi.h"
 #include "window_probe.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSemaphore>
 #include <QSettings>
 #include <QStringList>
@@ -113,37 +112,29 @@ inline void Refresh(MainWindow& window) {
     Settle(&window);
 }
 
-// Runs act and answers the first message box it shows with button: the box's title, text and
-// informative text, or an empty list when act showed none.
-inline QStringList AnswerMessageBox(const std::function<void()>& act,
-                                    QMessageBox::StandardButton button) {
-    QStringList seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        poll.stop();
-        seen << box->windowTitle() << box->text() << box->informativeText();
-        box->button(button)->click();
-    });
-    poll.start(10);
-    act();
-    poll.stop();
-    return seen;
+// The dialogs NewWindow gave a window: they answer at once and keep what was asked.
+inline ScriptedDialogs& DialogsOf(MainWindow& window) {
+    return dynamic_cast<ScriptedDialogs&>(window.Dialogs());
 }
 
 // A press on a region panel's input view while its region selection is Auto asks first, naming
-// the mode that Continue enters in the informative text; Cancel leaves the selection as it was.
+// the mode that Continue enters in the informative text, in the window's dialogs; Cancel leaves
+// the selection as it was.
 template <class P>
-void CheckAutoQuestion(P& panel, const QString& informative) {
+void CheckAutoQuestion(P& panel, ScriptedDialogs& dialogs, const QString& informative) {
     const int selection = panel.Form()->mInConstraintsComboBox->currentIndex();
-    const QStringList asked =
-        AnswerMessageBox([&panel] { emit panel.InView()->MouseDown(); }, QMessageBox::No);
-    QCOMPARE(asked, QStringList({"QYR Dalvor",
-                                 "You must leave Auto mode in order to manually resize the "
-                                 "screen selection. Do you wish to continue?",
-                                 informative}));
+    dialogs.requests.clear();
+    dialogs.AnswerQuestion(false);
+    emit panel.InView()->MouseDown();
+    QCOMPARE(dialogs.requests.size(), 1);
+    const DialogRequest& asked = dialogs.requests[0];
+    QCOMPARE(asked.kind, DialogRequest::kQuestion);
+    QCOMPARE(QStringList({asked.title, asked.text, asked.informative}),
+             QStringList({"QYR Dalvor",
+                          "You must leave Auto mode in order to manually resize the "
+                          "screen selection. Do you wish to continue?",
+                          informative}));
+    QCOMPARE(asked.buttons, QStringList({"Continue", "Cancel"}));
     QCOMPARE(panel.Form()->mInConstraintsComboBox->currentIndex(), selection);
 }
 
@@ -162,10 +153,13 @@ auto& PanelForm(const MainWindow& window, int type) {
 // Out of line, so that a test of the window alone does not include the panels' base.
 const Ui_UnknownUi& UnknownUi(const MainWindow& window);
 
-// A new window in the given run mode; its first search is running.
+// A new window in the given run mode, its dialogs scripted (DialogsOf); its first search is
+// running.
 inline std::unique_ptr<MainWindow> NewWindow(int runMode) {
     sUserRunMode = runMode;
-    return std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>();
+    window->UseDialogs(std::make_unique<ScriptedDialogs>());
+    return window;
 }
 
 // A window in the given run mode, with its first search over.
@@ -201,6 +195,8 @@ public:
         return true;
     }
     QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
+    // The window's dialogs, which answer at once.
+    ScriptedDialogs& Dialogs() const { return DialogsOf(*window); }
     // The window's model, once work on the link that holds it has given it back (at once when
     // nothing holds it).
     template <class M>
