@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -29,6 +28,19 @@ constexpr quint8 kWriteBlock = 0x8B;
 constexpr int kAcknowledgeMs = 300;
 // The window's status poll, shortened from its second so that two polls come within the write.
 constexpr int kPollMs = 40;
+
+// The requests that are no part of a block write: the status polls.
+int StatusReads(const SimConverter& sim) {
+    int count = 0;
+    for (const QByteArray& request : sim.requests()) {
+        const quint8 code = quint8(request.at(0));
+        if (code != panel_rig::kWriteBlock && code != panel_rig::kDataPacket &&
+            code != panel_rig::kEndTransfer) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 QString ExamplesFolder() {
     return QDir(ShippedResources()).absoluteFilePath("../tools/converter_sim/examples");
@@ -114,8 +126,10 @@ private slots:
         // At once or after the panel's configuration wait, the write goes out; the polls come
         // while the converter has not acknowledged it.
         QTRY_VERIFY_WITH_TIMEOUT(RequestCount(rig.sim, kWriteBlock) > 0, 10000);
-        QSignalSpy polls(Probe(w).mStatusTimer, &QTimer::timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(polls.count() >= 2, 10000);
+        // Two status reads reach the wire after the write: the link polls whether the status
+        // timer or the link itself asked for them.
+        const int readsBefore = StatusReads(rig.sim);
+        QTRY_VERIFY_WITH_TIMEOUT(StatusReads(rig.sim) >= readsBefore + 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
         Settle(combo);
         QVERIFY(engine.IsConnected());
