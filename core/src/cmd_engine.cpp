@@ -308,7 +308,7 @@ CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol) {
     unsigned char version = 0;
     const CmdResultCode result = protocol.ReadProtocolVersion(version);
     if (result != kOK) {
-        qCWarning(lcSerial, "ReadProtocolVersion failed %d", static_cast<int>(result));
+        qCWarning(lcProtocol, "ReadProtocolVersion failed %d", static_cast<int>(result));
         return kUnknownDevice;
     }
     return version == 1 ? kSuccess : kProtocolMismatch;

@@ -213,8 +213,8 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             m_port.FlushInput();
             const CommandLogLine line = MakeReplyLogLine(
                 QDateTime::currentMSecsSinceEpoch() - m_refClock, header[0], kTimedOut);
-            qCWarning(lcSerial).noquote() << line.text;
-            qCWarning(lcSerial, "Wanted %d bytes, got %d.", static_cast<int>(kHeaderLength),
+            qCWarning(lcProtocol).noquote() << line.text;
+            qCWarning(lcProtocol, "Wanted %d bytes, got %d.", static_cast<int>(kHeaderLength),
                       static_cast<int>(got));
             emit CommandProtocol(line.html, line.text);
             return kTimedOut;
@@ -256,7 +256,7 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
         }
         if (busy.elapsed() >= m_notDoneYetLimitMs) {
             m_port.FlushInput();
-            qCWarning(lcSerial, "Module still busy after %lld ms; giving up", busy.elapsed());
+            qCWarning(lcProtocol, "Module still busy after %lld ms; giving up", busy.elapsed());
             return kTimedOut;
         }
     }

@@ -3,6 +3,7 @@
 
 Q_LOGGING_CATEGORY(lcCatalogue, "dalvor.catalogue", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcSerial, "dalvor.serial", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcProtocol, "dalvor.protocol", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcUsb, "dalvor.usb", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcWindow, "dalvor.window", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcUpdate, "dalvor.update", QtWarningMsg)

@@ -7,6 +7,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcCatalogue) // "dalvor.catalogue": the catalogue's files
 Q_DECLARE_LOGGING_CATEGORY(lcSerial)    // "dalvor.serial": serial devices and their opening
+Q_DECLARE_LOGGING_CATEGORY(lcProtocol)  // "dalvor.protocol": the exchanges with a converter
 Q_DECLARE_LOGGING_CATEGORY(lcUsb)       // "dalvor.usb": USB arrivals and removals
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)    // "dalvor.window": connection and the window's actions
 Q_DECLARE_LOGGING_CATEGORY(lcUpdate)    // "dalvor.update": firmware update steps
