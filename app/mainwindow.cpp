@@ -93,7 +93,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     mStatusTimer = new QTimer(this);
     connect(mStatusTimer, &QTimer::timeout, this, &MainWindow::StatusTimer);
-    qApp->installEventFilter(this);
     mStatusTimer->start(1000);
     mPollingTimer = new QTimer(this);
     connect(mPollingTimer, &QTimer::timeout, this, &MainWindow::DiscoverModules_Polling);
@@ -111,7 +110,6 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
     // No worker may still use the engine, the model or the window.
     if (mCmdEngine != nullptr) {
         mCmdEngine->AbandonLink();

@@ -329,13 +329,11 @@ public slots:
     void SetExtendedDebugMode();
     void SetExPokeRegisterAddresses();
 
-    // The status is polled: by the status timer, or by the link alone while nothing changes.
+    // The status timer runs.
     bool StatusPolling() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // An event the window's thread handles ends quiet polling (BeginQuietPolling).
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Builds the main form and every panel, wires the device selector and the worker threads.
@@ -369,27 +367,15 @@ private:
     bool LoadRegistersOnLink(Panel& panel, LinkRead& read);
     // On the GUI: the ranges read go to the image panels decode, when panel is still shown.
     bool TakeLinkRead(Panel& panel, const LinkRead& read);
-    // The timer's status poll: queued on the link, shown when it has run; never waited for.
-    void PollStatus();
+    // The status poll: queued on the link, shown when it has run; never waited for. A read
+    // alike the one the panel shows is decoded again only when showAlike (the status timer's
+    // poll shows changes alone; anyone else's may follow a change of what the panel shows).
+    void PollStatus(bool showAlike = true);
     // The poll's work on the link: the panel's loader into read, or the module's answer alone.
     void ReadStatusOnLink(Panel& panel, LinkRead& read);
-    // The poll's read has ended: shown by panel when it is still shown.
+    // The poll's read has ended: shown by panel when it is still shown and the read differs
+    // from the one it shows (mShownRead).
     void ShowPolledStatus(Panel& panel, std::shared_ptr<const LinkRead> read);
-    // Quiet polling. While the window handles no event, the link reads the status again at
-    // the status timer's interval on its own, and hands the window only a read that differs
-    // from the one shown (or failed); the status timer rests meanwhile. Any event the window
-    // handles ends it, and the timer polls again. Begins after shown was shown, when nothing
-    // else holds the link.
-    void BeginQuietPolling(Panel& panel, std::shared_ptr<const LinkRead> shown);
-    struct QuietRound {
-        std::shared_ptr<const LinkRead> shown; // the read the window shows
-        unsigned int round = 0;
-        int intervalMs = 0; // the status timer's
-    };
-    // On the link: a read of the quiet round.
-    void QuietPoll(Panel& panel, const QuietRound& quiet);
-    // Ends quiet polling when it runs; the status timer runs again when restartTimer.
-    void EndQuietPolling(bool restartTimer);
     // The refresh's reads on the link (the blocks and the name); valid tells whether the
     // blocks were read.
     std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
@@ -495,10 +481,10 @@ private:
     // A connection queued on the link has not ended yet; a status poll is queued there.
     bool mConnecting = false;
     bool mPollPending = false;
-    // The link polls quietly (BeginQuietPolling); its round, which ending it moves on, so
-    // that the link's read of an ended round hands the window nothing.
-    bool mQuietPolling = false;
-    std::atomic<unsigned int> mQuietRound{0};
+    // The read the panel's status was last decoded from, when registers were read while
+    // nothing else held the link; null when the status was shown otherwise since, or is to be
+    // decoded again.
+    std::shared_ptr<const LinkRead> mShownRead;
     // The register view's "Update All" asked for the poll under way: it shows its registers.
     bool mPokeViewAfterPoll = false;
     // A refresh was asked for while the models were lent: it runs when they are back.

@@ -350,14 +350,17 @@ void MainWindow::StatusTimer() {
     }
     // A chain owns the link and judges its own failures; the status shows as last read.
     if (EngineBusy()) {
+        mShownRead.reset();
         PanelFor(mCurrentDeviceUi).UpdateStatus(mRegisterImageValid);
         return;
     }
-    PollStatus();
+    PollStatus(false);
 }
 
-void MainWindow::PollStatus() {
-    EndQuietPolling(true);
+void MainWindow::PollStatus(bool showAlike) {
+    if (showAlike) {
+        mShownRead.reset();
+    }
     // One poll at a time: the link is still on the last one.
     if (mPollPending) {
         return;
@@ -389,20 +392,22 @@ void MainWindow::ReadStatusOnLink(Panel& panel, LinkRead& read) {
 void MainWindow::ShowPolledStatus(Panel& panel, std::shared_ptr<const LinkRead> read) {
     const bool pokeView = std::exchange(mPokeViewAfterPoll, false);
     if (!TakeLinkRead(panel, *read) || !IsConnected()) {
+        mShownRead.reset();
         return;
     }
-    panel.UpdateStatus(mRegisterImageValid);
-    const bool viewFollows = IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked();
-    if (pokeView || viewFollows) {
+    // Registers read while nothing else holds the link or the models: what the panel shows
+    // follows from them alone, so a read alike the one it shows is not decoded again.
+    const bool plain = read->ok && mRegisterImageValid && mCmdEngine->FailedExchangeRun() == 0 &&
+                       !EngineBusy() && !mCmdEngine->ModelsLent() && !IsDiscovering();
+    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead)) {
+        panel.UpdateStatus(mRegisterImageValid);
+    }
+    mShownRead = plain ? std::move(read) : nullptr;
+    if (pokeView || (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
         UpdateStatusPokeUi();
     }
     if (!EngineBusy() && mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
         ConnectionLost();
-        return;
-    }
-    // The register view that follows every poll shows each read.
-    if (!viewFollows) {
-        BeginQuietPolling(panel, std::move(read));
     }
 }
 
@@ -417,68 +422,8 @@ bool MainWindow::LinkRead::SameAs(const LinkRead& other) const {
     });
 }
 
-void MainWindow::BeginQuietPolling(Panel& panel, std::shared_ptr<const LinkRead> shown) {
-    // Only after a read that answered, while the timer polls and nothing else holds the link,
-    // and for a panel whose reads need nothing of the window.
-    if (!shown->ok || mCmdEngine->FailedExchangeRun() != 0 || !mStatusTimer->isActive() ||
-        mPollPending || IsDiscovering() || EngineBusy() || mCmdEngine->ModelsLent() ||
-        &panel != &PanelFor(mCurrentDeviceUi) || !panel.StatusReadRepeatable()) {
-        return;
-    }
-    mQuietPolling = true;
-    mStatusTimer->stop();
-    const QuietRound quiet{std::move(shown), ++mQuietRound, mStatusTimer->interval()};
-    mCmdEngine->PostStatusReadAfter(quiet.intervalMs,
-                                    [this, &panel, quiet] { QuietPoll(panel, quiet); });
-}
-
-void MainWindow::QuietPoll(Panel& panel, const QuietRound& quiet) {
-    // A round the window has ended reads nothing more and hands it nothing: it polls itself.
-    if (mQuietRound != quiet.round) {
-        return;
-    }
-    auto read = std::make_shared<LinkRead>();
-    read->readable = quiet.shown->readable;
-    ReadStatusOnLink(panel, *read);
-    if (mQuietRound != quiet.round) {
-        return;
-    }
-    if (read->SameAs(*quiet.shown) && mCmdEngine->FailedExchangeRun() == 0) {
-        // Nothing new: the window is left asleep. It cannot have begun another round meanwhile
-        // (that takes a read, which waits behind this one), so this replaces no later round's
-        // delayed read.
-        mCmdEngine->PostStatusReadAfter(quiet.intervalMs,
-                                        [this, &panel, quiet] { QuietPoll(panel, quiet); });
-        return;
-    }
-    // Shown as the window's own poll would be (its arrival has ended the round).
-    QMetaObject::invokeMethod(
-        this, [this, &panel, read] { ShowPolledStatus(panel, read); }, Qt::QueuedConnection);
-}
-
-void MainWindow::EndQuietPolling(bool restartTimer) {
-    if (!mQuietPolling) {
-        return;
-    }
-    mQuietPolling = false;
-    ++mQuietRound;
-    mCmdEngine->CancelStatusReadAfter();
-    if (restartTimer) {
-        mStatusTimer->start();
-    }
-}
-
 bool MainWindow::StatusPolling() const {
-    return mQuietPolling || (mStatusTimer != nullptr && mStatusTimer->isActive());
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Whatever the window handles may change what it shows or what holds the link: its timer
-    // polls again. The do-nothing timer's tick changes nothing.
-    if (mQuietPolling && (event->type() != QEvent::Timer || watched != mPollingTimer)) {
-        EndQuietPolling(true);
-    }
-    return false;
+    return mStatusTimer != nullptr && mStatusTimer->isActive();
 }
 
 void MainWindow::ConnectionLost() {

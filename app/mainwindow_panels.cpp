@@ -99,6 +99,7 @@ void MainWindow::SelectDeviceUi(int type) {
     // The previous panel's timers and register image belong to the type that is leaving.
     StopPanelTimers();
     mRegisterImageValid = false;
+    mShownRead.reset();
     mCurrentDeviceUi = type;
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
@@ -232,6 +233,7 @@ void MainWindow::UpdateStatusUi() {
     if (!held) {
         mRegisterImageValid = false; // no module: nothing read
     }
+    mShownRead.reset();
     PanelFor(mCurrentDeviceUi).UpdateStatus(mRegisterImageValid);
     if (std::exchange(mPokeViewAfterPoll, false) ||
         (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {

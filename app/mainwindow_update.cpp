@@ -524,12 +524,10 @@ void MainWindow::StopUpdateTimer() {
 }
 
 void MainWindow::StartStatusTimer() {
-    EndQuietPolling(false);
-    mStatusTimer->start();
+    mStatusTimer->start(1000);
 }
 
 void MainWindow::StopStatusTimer() {
-    EndQuietPolling(false);
     mStatusTimer->stop();
 }
 

@@ -27,7 +27,6 @@ public:
     // registers.
     bool LoadRegisters() override;
     bool RegistersRead(bool readable, bool read) override;
-    bool StatusReadRepeatable() const override { return !mFpgaProbe.Probes(); }
     void Terminate() override;
     void UpdateChainStarted() override;
 

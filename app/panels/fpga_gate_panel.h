@@ -36,8 +36,6 @@ public:
     // On the window's thread when the read has ended: hands a probe's answer to the gate;
     // false when the read probed and the FPGA did not answer (nothing was read).
     bool TakeAnswer(PanelHost& host);
-    // The last read probed: the next needs the window's thread before and after it.
-    bool Probes() const { return mProbeEngine.load() != nullptr; }
 
 private:
     static constexpr int kNoAnswer = -1;

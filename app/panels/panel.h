@@ -65,10 +65,6 @@ public:
     // On the GUI thread when the status read has ended: whether the image holds registers
     // read, from LoadRegisters' result (false when RegistersReadable refused the read).
     virtual bool RegistersRead(bool readable, bool read);
-    // A read of the same registers shows the same status, and a read needs nothing of the
-    // window before or after it: the link may read again on its own while nothing changes.
-    // False for a panel whose reads go with exchanges of its own (an FPGA's start probe).
-    virtual bool StatusReadRepeatable() const { return true; }
     // Forgets per-connection state.
     virtual void Terminate() {}
     virtual void SetEnableState(bool enable, bool showStatus) = 0;

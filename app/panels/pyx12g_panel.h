@@ -34,7 +34,6 @@ public:
     bool RegistersReadable() override;
     bool LoadRegisters() override;
     bool RegistersRead(bool readable, bool read) override;
-    bool StatusReadRepeatable() const override { return !mFpgaProbe.Probes(); }
     void Terminate() override;
     // The setting controls follow enable; showStatus has no effect.
     void SetEnableState(bool enable, bool showStatus) override;

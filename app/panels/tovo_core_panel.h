@@ -286,7 +286,6 @@ public:
     bool RegistersReadable() override;
     bool LoadRegisters() override;
     bool RegistersRead(bool readable, bool read) override;
-    bool StatusReadRepeatable() const override { return !mFpgaProbe.Probes(); }
     void Terminate() override;
     // The setting controls and Set Name follow enable; their status labels showStatus and
     // enable. Each group only when its first widget is not as asked.

@@ -32,7 +32,6 @@ public:
     bool RegistersReadable() override;
     bool LoadRegisters() override;
     bool RegistersRead(bool readable, bool read) override;
-    bool StatusReadRepeatable() const override { return !mFpgaProbe.Probes(); }
     // The controls follow enable, the status labels showStatus and enable, each only when not
     // already as asked.
     void SetEnableState(bool enable, bool showStatus) override;

@@ -17,7 +17,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <iterator>
 #include <mutex>
@@ -285,14 +284,6 @@ void CCmdEngine::PostModelWork(std::function<void()> work, QObject* context,
 void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,
                                 std::function<void()> done) {
     m_link.Post(std::move(work), context, std::move(done));
-}
-
-void CCmdEngine::PostStatusReadAfter(int ms, std::function<void()> work) {
-    m_link.PostDelayed(std::chrono::milliseconds(ms), std::move(work));
-}
-
-void CCmdEngine::CancelStatusReadAfter() {
-    m_link.CancelDelayed();
 }
 
 // ---------------------------------------------------------------------------------------------

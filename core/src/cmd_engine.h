@@ -110,10 +110,6 @@ public:
     // Queues a read of status registers, which leaves the published description alone.
     void PostStatusRead(std::function<void()> work, QObject* context = nullptr,
                         std::function<void()> done = {});
-    // Queues such a read once ms have passed and the link has nothing else to do; it replaces
-    // the delayed read queued before that has not started.
-    void PostStatusReadAfter(int ms, std::function<void()> work);
-    void CancelStatusReadAfter();
     // For tests of the refusal in a debug build: a GUI-thread call while the link runs is
     // refused without stopping the program.
     void SetGuiCallsFatal(bool fatal) { m_guiCallsFatal = fatal; }

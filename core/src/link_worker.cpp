@@ -4,7 +4,6 @@
 #include <QMetaObject>
 
 #include <chrono>
-#include <utility>
 
 CLinkWorker::~CLinkWorker() {
     Stop();
@@ -50,22 +49,6 @@ void CLinkWorker::Post(std::function<void()> work, QObject* context, std::functi
             Job{std::move(work), QPointer<QObject>(context), std::move(done), urgent, yielding});
     }
     m_changed.notify_all();
-}
-
-void CLinkWorker::PostDelayed(std::chrono::milliseconds delay, std::function<void()> work) {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopping)
-            return;
-        m_delayed = std::move(work);
-        m_delayedAt = std::chrono::steady_clock::now() + delay;
-    }
-    m_changed.notify_all();
-}
-
-void CLinkWorker::CancelDelayed() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_delayed = nullptr;
 }
 
 void CLinkWorker::RunJob(Job& job) {
@@ -115,7 +98,6 @@ void CLinkWorker::Stop() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_jobs.clear();
-        m_delayed = nullptr;
     }
     m_changed.notify_all();
 }
@@ -125,15 +107,7 @@ void CLinkWorker::Run() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            const auto ready = [this] { return m_stopping || !m_jobs.empty(); };
-            while (!ready()) {
-                if (!m_delayed) {
-                    m_changed.wait(lock);
-                } else if (m_changed.wait_until(lock, m_delayedAt) == std::cv_status::timeout &&
-                           m_delayed && std::chrono::steady_clock::now() >= m_delayedAt) {
-                    m_jobs.push_back(Job{std::exchange(m_delayed, nullptr), {}, {}});
-                }
-            }
+            m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
             if (m_jobs.empty())
                 return; // stopping
             job = std::move(m_jobs.front());

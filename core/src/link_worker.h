@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -38,11 +37,6 @@ public:
     // exchanges, when nothing but urgent jobs was queued before it.
     void Post(std::function<void()> work, QObject* context = nullptr,
               std::function<void()> done = {}, bool urgent = false, bool yielding = false);
-    // Runs work once delay has passed and no queued job is left; it replaces delayed work that
-    // has not started. Neither pending nor waited for (WaitIdle) until it runs.
-    void PostDelayed(std::chrono::milliseconds delay, std::function<void()> work);
-    // Drops the delayed work that has not started.
-    void CancelDelayed();
     // On the worker, inside a yielding job: runs the urgent jobs at the head of the queue.
     void YieldToUrgent();
     // Queued and running jobs.
@@ -67,8 +61,6 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::deque<Job> m_jobs;
-    std::function<void()> m_delayed; // PostDelayed's work, due at m_delayedAt
-    std::chrono::steady_clock::time_point m_delayedAt;
     int m_running = 0;            // 1 while a job runs
     bool m_runningYields = false; // the running job lets urgent jobs in
     bool m_stopping = false;

@@ -137,19 +137,6 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     QCOMPARE(OneByteReads(rig.sim), 0);
     QVERIFY(StatusBlockReads(rig.sim) > 0);
 
-    // A poll that probed is not repeated by the link on its own, even when it shows nothing
-    // new: the polls after it go without the probe.
-    model->setSuspendFpgaCheck(true);
-    QVERIFY(ReleaseFpgaCheckWhenIdle(w));
-    w.StartStatusTimer();
-    PollOnce(w);
-    rig.sim.clearRecord();
-    QTest::qWait(2500);
-    QVERIFY(StatusBlockReads(rig.sim) > 0);
-    QCOMPARE(OneByteReads(rig.sim), 0);
-    w.StopStatusTimer();
-    Settle(&w);
-
     model->setSuspendFpgaCheck(true);
     rig.sim.clearRecord();
     QVERIFY(ReleaseFpgaCheckWhenIdle(w));

@@ -1,9 +1,9 @@
 // One owner of the port, against the simulated converter at line rate: status polls, a setting
 // change, a search (F5) and a disconnection asked for together reach the converter one exchange
-// after another, each reply read by the one who asked; the GUI thread goes on meanwhile. While
-// nothing happens the link polls on its own and the window sleeps.
-#include "event_counter.h"
+// after another, each reply read by the one who asked; the GUI thread goes on meanwhile. The
+// status timer's read shows only what changed.
 #include "panel_rig.h"
+#include "pavor.h"
 #include "protocol_codes.h"
 #include "test_main.h"
 #include "vog.h"
@@ -30,6 +30,11 @@ const PanelUnderTest kVog{
     kModuleVog3G, "VOG-3G", CVog::kBlockLength, Regs({{3, 0x21}}), "", {}, "", "", "", "", "",
 };
 
+// A PAVOR, whose panel decodes every status it is handed (the VOG-3G's skips one it showed).
+const PanelUnderTest kPavor{
+    kModulePavor, "PAVOR", Cpavor::kBlockLength, Regs({{51, 0}}), "", {}, "", "", "", "", "",
+};
+
 constexpr const char* kColourCombo = "mInputColorSpaceComboBox";
 
 // The command log's text lines as (command code, result): a request has no result (-1000).
@@ -44,14 +49,6 @@ QVector<QPair<int, int>> LogLines(const QString& text) {
         lines.append({code, fields.size() >= 5 ? fields[3].trimmed().toInt() : -1000});
     }
     return lines;
-}
-
-// Connected, then left alone until the link polls on its own (again after the first show's
-// late layout and paint, which end the first quiet round).
-bool StartQuiet(Rig& rig) {
-    const auto quiet = [&rig] { return Probe(*rig.window).mQuietPolling; };
-    return rig.Start() && QTest::qWaitFor(quiet, 10000) && (QTest::qWait(1500), true) &&
-           QTest::qWaitFor(quiet, 10000);
 }
 
 } // namespace
@@ -339,73 +336,27 @@ private slots:
         QCOMPARE(rig.sim.requests().size(), sent);
     }
 
-    // Nothing happens: the link reads the status again once a second and hands the window
-    // nothing; the window's status timer rests.
-    void quietWhileNothingChanges() {
-        Rig rig(kVog);
-        QVERIFY(StartQuiet(rig));
+    // Each tick of the status timer reads the status. A read alike the one shown is not
+    // decoded again (a caption marked meanwhile keeps the mark); the tick after the registers
+    // changed shows them.
+    void timerShowsChangedStatusOnly() {
+        Rig rig(kPavor);
+        QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        EventCounter completions(&w, QEvent::MetaCall);
+        auto* format = rig.Find<QLabel>("mImageSdiIn1FormatLabel");
+        ShowStatus(w);
+        QCOMPARE(format->text(), QString("No Video"));
+        format->setText("marked");
+        QSignalSpy ticks(Probe(w).mStatusTimer, &QTimer::timeout);
         rig.sim.clearRecord();
-        QTest::qWait(2500);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
+        Settle(&w);
         QVERIFY(RequestCount(rig.sim, kPeek) >= 2);
-        QCOMPARE(completions.count, 0);
-        QVERIFY(!Probe(w).mStatusTimer->isActive());
-        QVERIFY(w.StatusPolling());
-    }
+        QCOMPARE(format->text(), QString("marked"));
 
-    // New registers read quietly are shown, and the quiet polling goes on from them.
-    void quietReadOfNewRegistersShown() {
-        Rig rig(kVog);
-        QVERIFY(StartQuiet(rig));
-        auto* protocol = rig.Find<QLabel>("mImageHdmiProtocolLabel");
-        QCOMPARE(protocol->text(), QString("DVI"));
-        rig.sim.setRegisters(kInterfaceSPIControl, 0, 11, Bytes("08"));
-        QTRY_COMPARE_WITH_TIMEOUT(protocol->text(), QString("HDMI"), 3000);
-        QCOMPARE(int(Probe(*rig.window).mRegisterImage[11]), 0x08);
-        QTRY_VERIFY_WITH_TIMEOUT(Probe(*rig.window).mQuietPolling, 5000);
-    }
-
-    // Anything the window handles ends the quiet polling: its timer polls again, and after a
-    // read that brought nothing new the link polls on its own again.
-    void windowEventEndsQuietPolling() {
-        Rig rig(kVog);
-        QVERIFY(StartQuiet(rig));
-        MainWindow& w = *rig.window;
-        QEvent nudge(QEvent::User);
-        QCoreApplication::sendEvent(&w, &nudge);
-        QVERIFY(!Probe(w).mQuietPolling);
-        QVERIFY(Probe(w).mStatusTimer->isActive());
-        EventCounter completions(&w, QEvent::MetaCall);
-        QTRY_VERIFY_WITH_TIMEOUT(completions.count >= 1, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(Probe(w).mQuietPolling, 5000);
-    }
-
-    // A converter that stops answering while the link polls on its own is said to be lost.
-    void lossSaidWhilePollingQuietly() {
-        Rig rig(kVog);
-        QVERIFY(StartQuiet(rig));
-        UnplugSimulator(rig.sim);
-        QVERIFY2(QTest::qWaitFor([&rig] { return rig.window->ConnectionIsLost(); }, 8000),
-                 qPrintable(rig.Status()));
-        QCOMPARE(rig.Status(), QString("Connection to the converter lost"));
-    }
-
-    // Stopping the poll (a transfer, the KAVELO's polling switch) stops the link's own reads,
-    // and starting it starts them again.
-    void stoppedPollStopsQuietReads() {
-        Rig rig(kVog);
-        QVERIFY(StartQuiet(rig));
-        MainWindow& w = *rig.window;
-        w.StopStatusTimer();
-        QVERIFY(!w.StatusPolling());
-        QVERIFY(w.Engine()->WaitLinkIdle(2000));
-        rig.sim.clearRecord();
-        QTest::qWait(2500);
-        QCOMPARE(RequestCount(rig.sim, kPeek), 0);
-        w.StartStatusTimer();
-        QVERIFY(w.StatusPolling());
-        QTRY_VERIFY_WITH_TIMEOUT(RequestCount(rig.sim, kPeek) > 0, 3000);
+        // Input 1 locked, 3G level A, 1080p50.
+        rig.SetRegisters(Regs({{16, 0x48}, {17, 0x0E}, {51, 0}}));
+        QTRY_COMPARE_WITH_TIMEOUT(format->text(), QString("1920x1080p50  3G-A"), 5000);
     }
 };
 

@@ -1,13 +1,11 @@
 // The link thread's queue: jobs run one at a time in the order queued, and a job the GUI waits
 // for runs inside a status read, between two of its steps, only when nothing else was queued
-// before it; delayed work waits for its time and an empty queue.
+// before it.
 #include "link_worker.h"
 #include "test_main.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
-#include <chrono>
 #include <future>
 #include <mutex>
 #include <string>
@@ -118,38 +116,6 @@ private slots:
         held.Release();
         QVERIFY(link.WaitIdle(5000));
         QCOMPARE(trace.Steps(), std::vector<std::string>{"write"});
-    }
-
-    // Delayed work runs once its time has come and the queue is empty; a later one replaces
-    // it; it is neither pending nor waited for before it runs; a cancel or a stop drops it.
-    void delayedWork() {
-        using std::chrono::milliseconds;
-        Trace trace;
-        HeldWorker held;
-        CLinkWorker& link = held.link;
-        link.PostDelayed(milliseconds(0), [&trace] { trace.Add("replaced"); });
-        link.PostDelayed(milliseconds(0), [&trace] { trace.Add("delayed"); });
-        link.Post([&trace] { trace.Add("queued"); });
-        held.Release();
-        QTRY_COMPARE(trace.Steps().size(), size_t(2));
-        QCOMPARE(trace.Steps(), (std::vector<std::string>{"queued", "delayed"}));
-
-        QElapsedTimer clock;
-        clock.start();
-        std::promise<qint64> ranAfter;
-        link.PostDelayed(milliseconds(100), [&] { ranAfter.set_value(clock.elapsed()); });
-        QCOMPARE(link.Pending(), 0);
-        QVERIFY(link.WaitIdle(0));
-        QVERIFY(ranAfter.get_future().get() >= 100);
-
-        link.PostDelayed(milliseconds(50), [&trace] { trace.Add("cancelled"); });
-        link.CancelDelayed();
-        link.Post([&trace] { trace.Add("after cancel"); });
-        QTest::qWait(150);
-        link.PostDelayed(milliseconds(50), [&trace] { trace.Add("stopped"); });
-        link.Stop();
-        QTest::qWait(150);
-        QCOMPARE(trace.Steps(), (std::vector<std::string>{"queued", "delayed", "after cancel"}));
     }
 };
 

@@ -45,7 +45,6 @@ public:
         , mRegValuePref(w.mRegValuePref)
         , mUpdateThreads(w.mUpdateThreads)
         , mStatusTimer(w.mStatusTimer)
-        , mQuietPolling(w.mQuietPolling)
         , mUpdateTimer(w.mUpdateTimer)
         , mUpdateSerialNumber(w.mUpdateSerialNumber)
         , mLastConnectedSerialNumber(w.mLastConnectedSerialNumber)
@@ -102,7 +101,6 @@ public:
     std::array<int, 16>& mRegValuePref;
     QList<QThread*>& mUpdateThreads;
     QTimer*& mStatusTimer;
-    bool& mQuietPolling;
     QTimer*& mUpdateTimer;
     QString& mUpdateSerialNumber;
     QString& mLastConnectedSerialNumber;
