@@ -96,8 +96,9 @@ public:
             dialout != nullptr && ::chown(mPath.constData(), uid_t(-1), dialout->gr_gid) == 0;
     }
     ~Pty() {
+        // A window may still name the path: the number stays this program's.
         if (mSlave >= 0)
-            ::close(mSlave);
+            KeepTerminalNumber(mSlave);
         if (mMaster >= 0)
             ::close(mMaster);
     }

@@ -38,8 +38,8 @@ SimFault Fault(SimFaultKind kind, int command, int value = 0, int count = 1);
 // DALVOR_EXTRA_PORTS, in order; false (with the reason logged) when one does not start.
 bool StartSimulators(const std::vector<SimConverter*>& sims);
 // Stops the simulator and takes its device node out of the ports the window probes, as an
-// unplugged converter leaves the system: a stopped simulator's terminal number may be handed to
-// another test's simulator at once, which the window would then probe.
+// unplugged converter leaves the system's list of devices. (The node itself is gone once the
+// simulator stops, and its number goes to no other program while this one runs.)
 void UnplugSimulator(SimConverter& sim);
 inline bool StartSimulator(SimConverter& sim) {
     return StartSimulators({&sim});

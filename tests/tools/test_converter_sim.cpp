@@ -601,6 +601,24 @@ private slots:
         QCOMPARE(sim.exitCode(), 0);
     }
 
+    // A stopped simulator's terminal stays this program's: its device node is gone, and a
+    // simulator another program starts then gets another number. So a path a test gave its
+    // window reaches that test's simulator or nothing, however the system numbers terminals.
+    void stoppedTerminalGoesToNoOtherProgram() {
+        const QString path = m_sim->slavePath();
+        cleanup();
+        QVERIFY(!QFile::exists(path));
+        QProcess other;
+        other.start(BuildPath("tools/converter_sim/qyrsim"), {"--type", "7"});
+        QVERIFY(other.waitForReadyRead(5000));
+        const QString otherPath = QString::fromLocal8Bit(other.readLine()).trimmed();
+        QVERIFY2(otherPath.startsWith("/dev/"), qPrintable(otherPath));
+        QVERIFY2(otherPath != path, qPrintable(path));
+        QVERIFY(!Port(path).isOpen());
+        other.terminate();
+        QVERIFY(other.waitForFinished(5000));
+    }
+
     // Numbers of the settings file: whole numbers within the field, as numbers or texts.
     void settingsNumbers_data() {
         QTest::addColumn<QByteArray>("json");

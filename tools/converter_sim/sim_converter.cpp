@@ -12,6 +12,8 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,14 @@ SimReply payload(const QByteArray& p) {
 }
 
 } // namespace
+
+void KeepTerminalNumber(int slaveFd) {
+    // Closed when the program ends.
+    static std::mutex mutex;
+    static std::vector<int> kept;
+    std::lock_guard<std::mutex> lock(mutex);
+    kept.push_back(slaveFd);
+}
 
 void SimContext::receiveBulk(quint32 size, std::function<quint8(const QByteArray&)> done) {
     m_sim.m_transfer = SimConverter::Transfer();
@@ -147,7 +157,11 @@ void SimConverter::stop() {
         (void)!write(m_wake[1], &c, 1);
         m_thread.join();
     }
-    for (int* fd : {&m_wake[0], &m_wake[1], &m_slave, &m_master}) {
+    // Tests name the path to the program they try: it must not come to mean a terminal
+    // another test (another process) opens after this one.
+    if (m_slave >= 0)
+        KeepTerminalNumber(std::exchange(m_slave, -1));
+    for (int* fd : {&m_wake[0], &m_wake[1], &m_master}) {
         if (*fd >= 0)
             close(*fd);
         *fd = -1;

@@ -62,6 +62,12 @@ private:
     SimConverter& m_sim;
 };
 
+/// Keeps a pseudo-terminal's slave descriptor open until the program ends. The system hands
+/// the terminal's number to no other program meanwhile, and once its master is closed its
+/// device node is gone: a path that named the terminal reaches it or nothing, never another
+/// program's terminal that was given the same number.
+void KeepTerminalNumber(int slaveFd);
+
 class SimConverter {
 public:
     /// 11 bits (start, 8 data, parity, stop) at 38400 baud.
@@ -74,6 +80,8 @@ public:
 
     /// Opens the pseudo-terminal and starts serving. False (with errorString()) on failure.
     bool start();
+    /// Stops serving and closes the terminal; its number stays this program's
+    /// (KeepTerminalNumber), so a start after it gets another path.
     void stop();
     bool isRunning() const { return m_thread.joinable(); }
     QString errorString() const { return m_error; }
