@@ -126,8 +126,7 @@ private slots:
         // At once or after the panel's configuration wait, the write goes out; the polls come
         // while the converter has not acknowledged it.
         QTRY_VERIFY_WITH_TIMEOUT(RequestCount(rig.sim, kWriteBlock) > 0, 10000);
-        // Two status reads reach the wire after the write: the link polls whether the status
-        // timer or the link itself asked for them.
+        // Two status reads reach the wire after the write.
         const int readsBefore = StatusReads(rig.sim);
         QTRY_VERIFY_WITH_TIMEOUT(StatusReads(rig.sim) >= readsBefore + 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
