@@ -157,8 +157,10 @@ public:
     // After failed exchanges in a row: disconnected, the generic panel with no device, the
     // loss said, and a quiet search every few seconds until the module answers again.
     void ConnectionLost();
-    // The quiet search's timer slot, after a loss or a failed identification.
+    // The quiet search's timer slot: every few seconds while no converter is connected.
     void SearchLostModule();
+    // Starts the quiet searches unless they run.
+    void KeepSearching();
     // Ends the quiet searches: a module is connected, or the user chose a device.
     void EndConnectionLoss();
     bool ConnectionIsLost() const { return mConnectionLost; }
@@ -260,6 +262,7 @@ public:
     const Ui_RegisterAreaUi* RegisterAreaUi() const { return mRegisterAreaUi.get(); }
     int SlowBootRetries() const { return mSlowBootRetries; }
     QTimer* SlowBootTimer() const { return mSlowBootTimer; }
+    QTimer* LostSearchTimer() const { return mLostSearchTimer; }
     int ManufacturingStep() const { return mManufacturingStep; }
 
 signals:
@@ -498,7 +501,11 @@ private:
     // Models replaced while the description may still point to them, by swap number.
     std::vector<std::pair<unsigned long long, std::unique_ptr<CConfigBlockIF>>> mRetiredModels;
     unsigned long long mModelSwaps = 0;
-    bool mQuietSearch = false; // the next search is the lost module's
+    bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)
+    bool mQuietSearchRunning = false;
+    // A search was asked for while a quiet one ran: it starts when that one has ended.
+    bool mSearchAfterQuiet = false;
+    bool mOwnSearchAfterQuiet = false;
     // The next search, and the running one, were started by the program itself (at start, on
     // a USB notice, the quiet searches), not asked for by the user.
     bool mOwnSearch = false;

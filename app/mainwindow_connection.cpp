@@ -43,7 +43,15 @@ void MainWindow::DiscoverModules() {
     }
     // A search refused here leaves its origin to no later one.
     const bool own = std::exchange(mOwnSearch, false);
+    const bool quiet = std::exchange(mQuietSearch, false);
     if (mDiscoverThread.isRunning()) {
+        // A search asked for while a quiet one runs follows it: the quiet searches run every
+        // few seconds while no converter is connected, and would otherwise refuse most asks.
+        if (mQuietSearchRunning && !quiet) {
+            mSearchAfterQuiet = true;
+            mOwnSearchAfterQuiet = mOwnSearchAfterQuiet || own;
+            return;
+        }
         PostAppStatusMessage(tr("Cannot discover while currently connected!"));
         return;
     }
@@ -56,18 +64,28 @@ void MainWindow::DiscoverModules() {
         return;
     }
     Disconnect();
-    mDiscoverThread.SetQuiet(mQuietSearch);
-    mQuietSearch = false;
+    mDiscoverThread.SetQuiet(quiet);
+    mQuietSearchRunning = quiet;
     mOwnSearchRunning = own;
     mDiscoverThread.start();
 }
 
 void MainWindow::DiscoverModuleComplete() {
+    mQuietSearchRunning = false;
     show();
+    // The search asked for while a quiet one ran.
+    if (std::exchange(mSearchAfterQuiet, false)) {
+        mOwnSearch = std::exchange(mOwnSearchAfterQuiet, false);
+        DiscoverModules();
+    }
 }
 
 void MainWindow::PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials) {
     auto* selector = mMainWindowUi->mGlobalDeviceComboBox;
+    // A search follows this quiet one at once: its list connects.
+    if (mSearchAfterQuiet) {
+        return;
+    }
     const int rememberedPort =
         selector->currentIndex() >= 0 ? selector->currentData().toInt() : mLostPort;
     selector->clear();
@@ -113,6 +131,8 @@ void MainWindow::SelectDevice(int index) {
     Disconnect();
     if (index < 0) {
         SelectDeviceUi(kNoModuleType);
+        // Nothing answered: looked for again quietly until a converter is connected.
+        KeepSearching();
     } else {
         Connect(mMainWindowUi->mGlobalDeviceComboBox->itemData(index).toInt());
     }
@@ -157,10 +177,8 @@ void MainWindow::ConnectionDone(const QString& result, bool named) {
         // failure stays in the status line until a module is connected or the user chooses.
         if (!mUpdateInProgress && !mClosing) {
             mIdentificationFailed = true;
-            if (mLostSearchTimer != nullptr) {
-                mLostSearchTimer->start();
-            }
         }
+        KeepSearching();
     } else if (named && !mUpdateInProgress) {
         // The program chose the device itself: the user is told which module it is.
         const QString connected = QStringLiteral("Connected to module");
@@ -438,18 +456,24 @@ void MainWindow::ConnectionLost() {
     UpdateUi();
     PostAppStatusMessage(tr("Connection to the converter lost"));
     mConnectionLost = true;
-    if (mLostSearchTimer != nullptr) {
+    KeepSearching();
+}
+
+void MainWindow::KeepSearching() {
+    if (mLostSearchTimer != nullptr && !mClosing && !mLostSearchTimer->isActive()) {
         mLostSearchTimer->start();
     }
 }
 
 void MainWindow::SearchLostModule() {
-    if ((!mConnectionLost && !mIdentificationFailed) || mCmdEngine == nullptr ||
-        mCmdEngine->IsConnected() || IsDiscovering() || EngineBusy()) {
+    // Whatever ended the last connection (nothing found, a loss, a failed identification, a
+    // failed update or LUT transfer): while none is connected and no chain owns the link.
+    if (mCmdEngine == nullptr || mClosing || mCmdEngine->IsConnected() || IsDiscovering() ||
+        EngineBusy()) {
         return;
     }
-    // A quiet search: the status line keeps saying the connection was lost, or how the last
-    // attempt failed, until a module answers again; its list connects it as any search's does.
+    // A quiet search: the status line keeps what it says (nothing found, the loss, how the last
+    // attempt failed) until a module answers; its list connects it as any search's does.
     mQuietSearch = true;
     mOwnSearch = true;
     DiscoverModules();

@@ -1061,6 +1061,68 @@ private slots:
         QVERIFY(RequestCount(*mSims.front(), 0x81) >= 2);
     }
 
+    // Nothing answers the first two searches, as a converter whose USB serial bridge is there
+    // before its firmware answers: while none is connected the window looks again every 3 s,
+    // saying nothing new, connects the converter once it answers, and then stops looking.
+    void searchGoesOnUntilConnected() {
+        SimSettings s = StandIn();
+        s.faults.push_back(Fault(SimFaultKind::Silence, 0x80, 0, 2));
+        MainWindow* w = Start({s});
+        QVERIFY(w);
+        const QString nothing = "No QYR Converter Devices found";
+        QCOMPARE(Status(), nothing);
+        QVERIFY(!w->Engine()->IsConnected());
+        QTimer* timer = w->LostSearchTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 3000);
+        QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy searches(&Probe(*w).mDiscoverThread, &DiscoverThread::finished);
+
+        QStringList shown{Status()};
+        const bool connected = QTest::qWaitFor(
+            [&] {
+                if (shown.last() != Status()) {
+                    shown << Status();
+                }
+                return w->Engine()->IsConnected() && !w->IsDiscovering();
+            },
+            30000);
+        QVERIFY2(connected, qPrintable(shown.join(" | ")));
+        QCoreApplication::processEvents();
+        if (shown.last() != Status()) {
+            shown << Status();
+        }
+        QCOMPARE(shown, QStringList({nothing, ConnectedOnItsOwn("Vog", "SN000001")}));
+        QCOMPARE(searches.count(), 2); // one more unanswered, then the one that connected
+        QCOMPARE(Texts(said), QStringList());
+        QCOMPARE(RequestCount(*mSims.front(), 0x80) >= 3, true);
+        QVERIFY(!timer->isActive());
+    }
+
+    // A search asked for while a quiet one runs follows it, and says what it finds.
+    void searchAskedDuringAQuietOne() {
+        MainWindow* w = Start({StandIn()});
+        QVERIFY(w);
+        UnplugSimulator(*mSims.front());
+        w->Refresh();
+        Settle();
+        QCOMPARE(Status(), QString("No QYR Converter Devices found"));
+        QVERIFY(w->LostSearchTimer()->isActive());
+        w->LostSearchTimer()->stop(); // the quiet search below is started by hand
+        QVERIFY(StartSimulator(*mSims.front()));
+        QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+        DelayNextSearch(*mSims.front());
+        w->SearchLostModule();
+        QVERIFY(w->IsDiscovering());
+        w->Refresh();
+        QVERIFY(w->IsDiscovering());
+        Settle();
+        QCOMPARE(Texts(said),
+                 QStringList({"Looking for devices", "Found 1 QYR converter devices"}));
+        QVERIFY(w->Engine()->IsConnected());
+        QCOMPARE(Status(), QString("Connected to module"));
+    }
+
     // A converter that takes 450 ms to answer the protocol version query is found and
     // connected, search after search; a search the user asks for keeps the plain text.
     void slowFirstAnswerFound() {
