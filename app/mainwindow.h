@@ -391,9 +391,12 @@ private:
     // QueueSettingChange with failed as the message of a failed write.
     void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                          std::function<void(bool written)> ended, const QString& failed);
-    // A connection attempt on the link has ended with its status text; named when the
-    // program chose the device itself (the text then names the module connected).
+    // A connection attempt on the link has ended with its status text (empty: nothing to say);
+    // named when the program chose the device itself (the text then names the module).
     void ConnectionDone(const QString& outcome, bool named);
+    // The second half of a connection, once its identification has ended: the configuration
+    // read with the announced type's model attached, and the connection's announcement.
+    void ReadConnectionConfiguration(bool named);
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
     // Models the module description has let go of since a swap, by swap number.

@@ -148,23 +148,55 @@ void MainWindow::Connect(int port) {
     mConnecting = true;
     const bool named = mOwnChoice;
     CCmdEngine* engine = mCmdEngine;
-    auto outcome = std::make_shared<QString>();
-    // The connection reads the attached blocks: the models are the link's until it ends.
+    auto identified = std::make_shared<int>(CCmdEngine::kNotConnected);
+    auto opened = std::make_shared<bool>(false);
+    // The identification announces the type, whose model replaces the old one: the models
+    // are the link's until it ends.
     mCmdEngine->PostModelWork(
-        [engine, port, outcome] {
+        [engine, port, identified, opened] {
             CSerialIF* serial = engine->GetSerialIF();
             serial->OpenSerialPort(port);
-            if (!serial->IsOpen()) {
-                *outcome = "No Device";
+            *opened = serial->IsOpen();
+            if (!*opened) {
                 return;
             }
+            *identified = engine->Identify(QString());
             bool closePort = false;
-            *outcome = ConnectionOutcome(engine->Connect(QString()), closePort);
+            ConnectionOutcome(*identified, closePort);
             if (closePort) {
                 serial->CloseSerialPort();
             }
         },
-        this, [this, outcome, named] { ConnectionDone(*outcome, named); });
+        this,
+        [this, identified, opened, named] {
+            if (!*opened) {
+                ConnectionDone("No Device", named);
+            } else if (*identified != CCmdEngine::kSuccess) {
+                bool closePort = false;
+                ConnectionDone(ConnectionOutcome(*identified, closePort), named);
+            } else {
+                ReadConnectionConfiguration(named);
+            }
+        });
+}
+
+void MainWindow::ReadConnectionConfiguration(bool named) {
+    // The type's announcement reached the window before the identification's end, and the
+    // attach of its model went to the link then: the blocks are read with it attached, as a
+    // connection on one thread reads them after the announcement's handler.
+    CCmdEngine* engine = mCmdEngine;
+    auto result = std::make_shared<int>(CCmdEngine::kNotConnected);
+    mCmdEngine->PostModelWork([engine, result] { *result = engine->CompleteConnection(); }, this,
+                              [this, result, named] {
+                                  // Ended meanwhile by a search or a choice, whose own
+                                  // connection follows: nothing to say.
+                                  if (*result == CCmdEngine::kNotConnected) {
+                                      ConnectionDone(QString(), named);
+                                      return;
+                                  }
+                                  bool closePort = false;
+                                  ConnectionDone(ConnectionOutcome(*result, closePort), named);
+                              });
 }
 
 void MainWindow::ConnectionDone(const QString& result, bool named) {
@@ -186,8 +218,16 @@ void MainWindow::ConnectionDone(const QString& result, bool named) {
             outcome.insert(connected.size(), QLatin1Char(' ') + ConnectedModuleText());
         }
     }
-    // The connection is over once the refresh it asked for, queued behind it, has shown.
+    // The connection is over once its refresh has shown: queued here, before the mark, unless
+    // other work holds the models (the refresh then follows that work).
+    if (mCmdEngine->IsConnected() && !mCmdEngine->ModelsLent()) {
+        mRefreshDeferred = false;
+        UpdateUi();
+    }
     mCmdEngine->Post([] {}, this, [this] { mConnecting = false; });
+    if (outcome.isEmpty()) {
+        return;
+    }
     // Catalogue files that did not load are named once, with the outcome they may explain.
     const QStringList problems = mCmdEngine->TakeCatalogueProblems();
     if (!problems.isEmpty()) {

@@ -128,7 +128,9 @@ void ReconnectThread::run() {
 
 void SetConfigHeaderThread::run() {
     MainWindow& w = *mMainWindow;
-    if (w.mUpdateFailed || w.mCmdEngine->IsConfigHeaderValid()) {
+    // Decided by the connection's own read of the blocks, which the refreshes after it leave
+    // as it found it: no later read of the window's decides it by its timing.
+    if (w.mUpdateFailed || w.mCmdEngine->ConfigReadAtConnection()) {
         return;
     }
     SetStep(tr("the configuration"));

@@ -344,6 +344,14 @@ bool CCmdEngine::IsUnset(const QString& serial) {
 CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
     if (OffLink())
         return Routed(kNotConnected, [this, expectedSerial] { return Connect(expectedSerial); });
+    const ResultCode identified = Identify(expectedSerial);
+    return identified == kSuccess ? CompleteConnection() : identified;
+}
+
+CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
+    if (OffLink())
+        return Routed(kNotConnected, [this, expectedSerial] { return Identify(expectedSerial); });
+    m_configReadAtConnection = false;
     const ResultCode check = CheckModule();
     if (check != kSuccess)
         return FailIdentification(check);
@@ -355,7 +363,6 @@ CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
 
     m_configHeaderValid = false;
 
-    ResultCode result = kSuccess;
     if (m_module.IsCNCAppRunning()) {
         // Every identification read must succeed: a module known only in part would be shown,
         // and written, as the one connected before it. The attempt ends with the failed
@@ -404,12 +411,26 @@ CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
         // The FPGAs of a module still booting may not answer yet; the window reads the
         // versions again later, so a failed read here does not end the connection.
         ReadFPGAAndLUTVersions();
-        result = GetConfigData();
     } else {
         m_connected = true;
         ForgetModule();
     }
+    PublishModule();
+    return kSuccess;
+}
 
+CCmdEngine::ResultCode CCmdEngine::CompleteConnection() {
+    if (OffLink())
+        return Routed(kNotConnected, [this] { return CompleteConnection(); });
+    // The search before it, or the window, may have ended the connection meanwhile.
+    if (!m_connected)
+        return kNotConnected;
+    // A module in its boot loader has nothing more to read.
+    ResultCode result = kSuccess;
+    if (m_module.IsCNCAppRunning()) {
+        result = GetConfigData();
+        m_configReadAtConnection = result == kSuccess;
+    }
     PublishModule();
     m_app.NewConnection();
     return result;

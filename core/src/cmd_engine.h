@@ -145,12 +145,23 @@ public:
     // link, which the link waits for: several threads may each probe their own port at once.
     // The exchanges go to the command log; nothing is asked once the link was abandoned.
     ModuleProbe ProbeModule(CSerialIF& port) const;
-    // Identifies the module on the open port. A non-empty expectedSerial must match unless
-    // the module's serial number was never written. Any failed identification step closes
-    // the port and leaves no module described: no type, no FPGAs, no attached model. A failed
-    // serial number, release, board-assembly or type read gives that exchange's own result
-    // (kModuleTimedOut, kBadModuleResponse, kCommandFailed or kPortWriteFailed).
+    // Identifies the module on the open port and reads its configuration: Identify, then,
+    // when it succeeded, CompleteConnection.
     ResultCode Connect(QString expectedSerial);
+    // The identification of a connection: the module's information, identity, type (which is
+    // announced) and versions; kSuccess when identified. A non-empty expectedSerial must match
+    // unless the module's serial number was never written. Any failed identification step
+    // closes the port and leaves no module described: no type, no FPGAs, no attached model. A
+    // failed serial number, release, board-assembly or type read gives that exchange's own
+    // result (kModuleTimedOut, kBadModuleResponse, kCommandFailed or kPortWriteFailed).
+    ResultCode Identify(QString expectedSerial);
+    // The end of a connection Identify began, once the application has attached the model of
+    // the announced type (the window does so on the link, after the announcement has reached
+    // it): reads the attached configuration blocks of a module running its application
+    // (kSuccess or kDataConfigDisabled; one in its boot loader reads nothing) and announces the
+    // connection. kNotConnected, with nothing read or announced, when the connection was ended
+    // meanwhile.
+    ResultCode CompleteConnection();
     // Whether serial is what eight 0xFF bytes (a never written serial number) decode to.
     static bool IsUnset(const QString& serial);
     // Loads type's module type file for release into the description and announces type;
@@ -186,6 +197,9 @@ public:
     // refused, so far.
     unsigned int GuiThreadWaits() const { return m_guiThreadWaits.load(); }
     bool IsConfigHeaderValid() const { return m_configHeaderValid; }
+    // The last connection read the configuration blocks; unlike IsConfigHeaderValid, later
+    // reads leave it as the connection found it.
+    bool ConfigReadAtConnection() const { return m_configReadAtConnection; }
     // The connected module's type; off the link, that of the published description.
     ModuleTypeID GetModuleTypeID() const;
     // The engine's own description of the connected module, which the link alone writes: for
@@ -318,6 +332,7 @@ private:
     // configuration header threads of an update) and read by the window's timers meanwhile.
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_configHeaderValid{false};
+    std::atomic<bool> m_configReadAtConnection{false};
     std::atomic<float> m_progress{0.0f};
     std::atomic<unsigned int> m_failedBlockWrites{0};
 

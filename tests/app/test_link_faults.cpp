@@ -108,6 +108,27 @@ private slots:
         QCOMPARE(selector->count(), 1);
     }
 
+    // A converter that refuses its configuration-block read: each connection reads the block
+    // with the VOG-3G's model attached, and says that the settings could not be read.
+    void unreadableBlockSaid() {
+        Rig rig(kVog);
+        rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x01, -1));
+        QVERIFY(rig.WindowRig::Start(0));
+        MainWindow& w = *rig.window;
+        for (int connection = 1; connection <= 8; ++connection) {
+            if (connection > 1) {
+                w.Refresh();
+                QVERIFY(WaitForSearch(w));
+            }
+            QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
+            QVERIFY2(rig.Status().contains("(Data config disabled)"),
+                     qPrintable(QString("connection %1: %2").arg(connection).arg(rig.Status())));
+            QVERIFY(!w.Engine()->ConfigReadAtConnection());
+            Settle(&w);
+            QVERIFY(!w.ConfigValid());
+        }
+    }
+
     // A setting the module does not take is reported and the control shows the module's
     // value again: read back when the module answers, the last one read when it is silent.
     void failedWriteReported_data() {

@@ -13,6 +13,7 @@
 #include "test_main.h"
 #include "update_fixture.h"
 #include "update_threads.h"
+#include "vog.h"
 #include "window_rig.h"
 
 #include <QComboBox>
@@ -162,7 +163,9 @@ private:
         mWindow = NewWindow(runMode);
         MainWindow* w = mWindow.get();
         if (shortWaits) {
-            Probe(*w).mReconnectThread.SetWait(100, 5); // rounds of 0.5 s instead of 15 s
+            // Rounds of 2 s instead of 15 s: the module connects well within one, also on a
+            // loaded machine.
+            Probe(*w).mReconnectThread.SetWait(100, 20);
         }
         UpdateStepThread* steps[] = {&Probe(*w).mCNCAppThread, &Probe(*w).mReconnectThread,
                                      &Probe(*w).mSetConfigHeaderThread, &Probe(*w).mFPGAThread,
@@ -585,9 +588,6 @@ private slots:
         QFETCH(bool, succeeded);
         MainWindow* w = Start(Vog(), kRunManufacturing);
         QVERIFY(w);
-        // The restarted module is connected by the search a round's end starts: rounds of 1 s,
-        // so that a loaded machine still connects it before the last round ends.
-        Probe(*w).mReconnectThread.SetWait(100, 10);
         // The model the window would make for the type, reading its block at each connection.
         bool deletedDuringStep = false;
         connect(Probe(*w).mMacIF, &CAppIF::ChangeModuleTypeSignal, w, [&] {
@@ -642,6 +642,51 @@ private slots:
             QVERIFY(!codes.contains(0x87));
         }
         QVERIFY(!deletedDuringStep);
+    }
+
+    // A VOG-3G that refuses its configuration-block read: its connection reads the block with
+    // the VOG-3G's model attached and says it could not, and every update rewrites its
+    // configuration header after the restart, whatever the threads' timing: also when each
+    // refusal comes after 0.6 s of not-done-yet replies, so that the reads the window asks for
+    // after the reconnection are still under way when the configuration-header step decides.
+    void unreadableBlockGetsItsHeader_data() {
+        QTest::addColumn<int>("busyReplies"); // 200 ms apart, before each refusal
+        QTest::newRow("refused at once") << 0;
+        QTest::newRow("refused after a wait") << 3;
+    }
+    void unreadableBlockGetsItsHeader() {
+        QFETCH(int, busyReplies);
+        CatalogueType vog;
+        vog.name = "VOG-3G";
+        vog.folder = "vog3g";
+        vog.blockLength = CVog::kBlockLength;
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), vog));
+        SimSettings s = Vog("SN000001", kModuleVog3G, CVog::kBlockLength);
+        s.faults.push_back(Fault(SimFaultKind::Status, 0x8C, 0x01, -1));
+        if (busyReplies > 0) {
+            SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x8C, busyReplies, -1);
+            busy.intervalMs = 200;
+            s.faults.push_back(busy);
+        }
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), int(kModuleVog3G));
+        QVERIFY2(Status().contains("(Data config disabled)"), qPrintable(Status()));
+        QVERIFY(!w->Engine()->ConfigReadAtConnection());
+        for (int run = 1; run <= 4; ++run) {
+            mMessages.clear();
+            mSim->clearRecord();
+            QPushButton* update = w->PanelFor(kModuleVog3G).Widgets().update;
+            QVERIFY(update->isEnabled());
+            update->click();
+            QVERIFY(!ChainOver());
+            Finish();
+            const QString messages = QString("run %1: %2").arg(run).arg(mMessages.join(" | "));
+            QVERIFY2(mMessages.contains("Configuring the module..."), qPrintable(messages));
+            QVERIFY2(mMessages.contains("Module configure succeeded"), qPrintable(messages));
+            QVERIFY2(RequestCodes(*mSim).contains(0x82), qPrintable(messages));
+            QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        }
     }
 
     // A module in its boot loader gets the control application only; the manufacturing

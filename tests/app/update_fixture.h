@@ -41,11 +41,21 @@ struct ImageNames {
     QString fpga2 = "images/vog/f2.bit";
 };
 
+// The module type the catalogue's release is for: its name, its folder below "types", the
+// length of its configuration block and the release version.
+struct CatalogueType {
+    QByteArray name = "DIDARIVA";
+    QString folder = "didariva";
+    int blockLength = 16;
+    QByteArray release = "1.0";
+};
+
 // DIDARIVA, a type that always shows the generic panel, in types/didariva, release 1.0:
 // control application 1.1, FPGA 0 at 3.5 with lookup tables 0 (5.7) and 1 (7.9), FPGA 2 at
-// 2.1. A module in its boot loader (type 0) finds its release 1.0 in types/unknown: control
-// application 1.1 from images/boot/app.bin.
-inline bool WriteCatalogue(const QString& root, const ImageNames& names = ImageNames()) {
+// 2.1; or the same release for another type. A module in its boot loader (type 0) finds its
+// release 1.0 in types/unknown: control application 1.1 from images/boot/app.bin.
+inline bool WriteCatalogue(const QString& root, const ImageNames& names = ImageNames(),
+                           const CatalogueType& type = CatalogueType()) {
     const QString lut0 =
         names.lut0.isNull()
             ? QString()
@@ -64,12 +74,13 @@ inline bool WriteCatalogue(const QString& root, const ImageNames& names = ImageN
 )";
     const QByteArray bootImages = R"(<ZevaZada version="1.0" filename="zz.bin"/>)"
                                   R"(<CNCApp version="1.1" filename="images/boot/app.bin"/>)";
-    return WriteTestFile(
-               root + "/types/didariva/assembly.xml",
-               AssemblyFileXml("DIDARIVA", AssemblyXml(1, "1.0", "types/didariva/didariva.xml",
-                                                       images.toUtf8()))) &&
-           WriteTestFile(root + "/types/didariva/didariva.xml",
-                         ModuleTypeFileXml("DIDARIVA", MainFpgaXml() + audioFpga)) &&
+    const QString folder = "types/" + type.folder;
+    const QByteArray typeFile = (folder + "/" + type.folder + ".xml").toUtf8();
+    return WriteTestFile(root + "/" + folder + "/assembly.xml",
+                         AssemblyFileXml(
+                             type.name, AssemblyXml(1, type.release, typeFile, images.toUtf8()))) &&
+           WriteTestFile(root + "/" + typeFile,
+                         ModuleTypeFileXml(type.name, MainFpgaXml(type.blockLength) + audioFpga)) &&
            WriteTestFile(
                root + "/types/unknown/assembly.xml",
                AssemblyFileXml("Unknown",
@@ -99,10 +110,12 @@ inline bool WriteImages(const QString& root, const ImageSizes& sizes = ImageSize
     return true;
 }
 
-// A DIDARIVA at release 1.0 whose firmware is one step older than the catalogue's; each image
-// written installs the catalogue's version. It restarts at the reset, silent for 200 ms.
-inline SimSettings Vog(const QByteArray& serial = "SN000001") {
-    SimSettings s = SimModule(kModuleDidariva, serial);
+// A DIDARIVA (or a converter of another type with a block of blockLength bytes) at release
+// 1.0 whose firmware is one step older than the catalogue's; each image written installs the
+// catalogue's version. It restarts at the reset, silent for 200 ms.
+inline SimSettings Vog(const QByteArray& serial = "SN000001", quint8 type = kModuleDidariva,
+                       int blockLength = 16) {
+    SimSettings s = SimModule(type, serial);
     s.appVersionAfterWrite = SimVersion{1, 1};
     s.rebootSilenceMs = 200;
     SimFpga f0 = SimMainFpga();
@@ -113,7 +126,7 @@ inline SimSettings Vog(const QByteArray& serial = "SN000001") {
     SimFpga f2 = SimFpgaAt(kInterfaceSPIControl, 2, 0x30, kInterfaceSPIConfig, 2, 0x2000, {2, 0});
     f2.versionAfterWrite = SimVersion{2, 1};
     s.fpgas[2] = f2;
-    s.configBlocks[{0, 0}] = QByteArray(16, '\x11');
+    s.configBlocks[{0, 0}] = QByteArray(blockLength, '\x11');
     return s;
 }
 
