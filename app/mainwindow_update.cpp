@@ -8,6 +8,7 @@
 #include "catalogue_file.h"
 #include "cmd_engine.h"
 #include "fpga_info.h"
+#include "lut_slots.h"
 #include "module_type.h"
 #include "panel.h"
 #include "panel_registry.h"
@@ -31,9 +32,6 @@
 #include <vector>
 
 namespace {
-
-constexpr unsigned int kKaveloEraseAddress = 0x80100;
-constexpr unsigned char kKaveloEraseValue = 0x81;
 
 struct ImageToSend {
     QString what; // for a message when the release names no file
@@ -195,8 +193,13 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         release_facts::KnownBeforeLutFlashRelease(*mAssemblies, *mCmdEngine->ModuleSnapshot())) {
         // Older KAVELO firmware needs its LUT flash erased in bulk before an update. The erase
         // destroys every slot, so it goes only to a module whose release is known to be older,
-        // never to one whose release nothing tells.
-        mCmdEngine->PokeData(kInterfaceSPIControl, 0, kKaveloEraseAddress, kKaveloEraseValue);
+        // never to one whose release nothing tells. Queued on the link before the chain's
+        // first exchange; its result is not waited for. The panel reads the slot names again.
+        CCmdEngine* engine = mCmdEngine;
+        mCmdEngine->Post([engine] {
+            engine->PokeData(kInterfaceSPIControl, 0, kLutBulkEraseRegister, kLutEraseCommand);
+        });
+        PanelFor(type).LutFlashErased();
     }
 
     mUpdateThreadIndex = 0;

@@ -54,6 +54,8 @@ public:
     static QString SlotFieldText(const QString& name);
     // Reads every slot name again at the next refreshes.
     void ArmSlotNames();
+    // The names read before the erase are gone: read again.
+    void LutFlashErased() override { ArmSlotNames(); }
     // Reads the slot's name again at the next refresh (after a write into it).
     void MarkSlotNameStale(int slot) { mNameStale[std::size_t(slot)] = true; }
 

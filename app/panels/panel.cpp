@@ -62,6 +62,8 @@ QString Panel::WriteRefusalReason() const {
 
 void Panel::UpdateChainStarted() {}
 
+void Panel::LutFlashErased() {}
+
 bool Panel::ShowsModule() const {
     return mHost.IsConnected() && mHost.ConfigValid() && mHost.CurrentDeviceUi() == mType;
 }

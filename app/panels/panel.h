@@ -88,6 +88,8 @@ public:
     virtual QString WriteRefusalReason() const;
     // The Update button started the firmware update chain.
     virtual void UpdateChainStarted();
+    // The update erased the converter's LUT flash in bulk before its chain.
+    virtual void LutFlashErased();
 
     // The connected module's model when it is a Model of this panel's type and its settings
     // were read; else null.

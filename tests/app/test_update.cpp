@@ -5,6 +5,9 @@
 #include "cmd_engine.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
+#include "kavelo.h"
+#include "kavelo_panel.h"
+#include "lut_slots.h"
 #include "mainwindow.h"
 #include "panel.h"
 #include "run_mode.h"
@@ -686,6 +689,70 @@ private slots:
             QVERIFY2(mMessages.contains("Module configure succeeded"), qPrintable(messages));
             QVERIFY2(RequestCodes(*mSim).contains(0x82), qPrintable(messages));
             QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        }
+    }
+
+    // A KAVELO whose release, as the catalogue knows it, is older than 2.0 has its LUT flash
+    // erased in bulk once the update is asked for, before the control application's first
+    // exchange, and its panel reads every slot name again on its next refreshes; one at 2.0
+    // gets no erase. The window's thread exchanges nothing meanwhile.
+    void kaveloBulkErase_data() {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("release 1.0") << 1 << true;
+        QTest::newRow("release 2.0") << 2 << false;
+    }
+    void kaveloBulkErase() {
+        QFETCH(int, major);
+        QFETCH(bool, erased);
+        CatalogueType kavelo;
+        kavelo.name = "KAVELO";
+        kavelo.folder = "kavelo";
+        kavelo.blockLength = CKavelo::kBlockLength;
+        kavelo.release = QByteArray::number(major) + ".0";
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), kavelo));
+        // Up to date with the catalogue's build, which so vouches for the release it reports.
+        SimSettings s = Vog("SN000001", kModuleKavelo, CKavelo::kBlockLength);
+        s.identity.release = {quint8(major), 0};
+        s.identity.appVersion = {1, 1};
+        s.fpgas[0].version = {3, 5};
+        s.fpgas[0].luts[0].version = {5, 7};
+        s.fpgas[0].luts[1].version = {7, 9};
+        s.fpgas[2].version = {2, 1};
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), int(kModuleKavelo));
+        QCOMPARE(w->IsFirmwareCompatible(), !erased);
+        auto& panel = dynamic_cast<KaveloPanel&>(w->PanelFor(kModuleKavelo));
+        for (int i = 0; i <= KaveloPanel::kNameRereads; ++i) {
+            ::Refresh(*w);
+        }
+        QCOMPARE(panel.NameRereadCount(), 0);
+        mSim->clearRecord();
+        panel.Widgets().update->click();
+        QVERIFY(!ChainOver());
+        QCOMPARE(panel.NameRereadCount(), erased ? KaveloPanel::kNameRereads : 0);
+        for (int slot = 0; slot < KaveloPanel::kSlots; ++slot) {
+            QCOMPARE(panel.SlotNameStale(slot), erased);
+        }
+        Finish();
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        QCOMPARE(w->Engine()->GuiThreadExchanges(), 0u);
+
+        // The erase: a register write (code, length, interface, device, address, count, data)
+        // of 0x81 to register 0x80100 of SPI Control, device 0, before the image.
+        const QByteArray target = QByteArray::fromHex("010000080100");
+        QList<int> erases;
+        const QVector<QByteArray> requests = mSim->requests();
+        for (int i = 0; i < requests.size(); ++i) {
+            if (quint8(requests[i].at(0)) == 0x9D && requests[i].mid(3, 6) == target) {
+                erases << i;
+            }
+        }
+        QCOMPARE(erases.size(), erased ? 1 : 0);
+        if (erased) {
+            QCOMPARE(requests[erases[0]].right(1), QByteArray(1, char(kLutEraseCommand)));
+            QVERIFY(erases[0] < RequestCodes(*mSim).indexOf(0x86));
         }
     }
 
