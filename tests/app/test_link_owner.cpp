@@ -183,6 +183,7 @@ private slots:
     // at once with its failure, nothing sent and nothing run, and counted.
     void windowThreadCallsRefused() {
         Rig rig(kVog);
+        rig.allowGuiLinkCalls = true;
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         CCmdEngine& engine = *w.Engine();

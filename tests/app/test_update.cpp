@@ -233,10 +233,13 @@ private slots:
         mStatusTexts.clear();
     }
     void cleanup() {
+        // The window's thread asked the engine for no exchange and waited for no link work.
+        const unsigned int guiLinkCalls = mWindow != nullptr ? GuiLinkCalls(*mWindow) : 0;
         mWindow.reset();
         mSim.reset();
         mResources.reset();
         qunsetenv("DALVOR_EXTRA_PORTS");
+        QCOMPARE(guiLinkCalls, 0u);
     }
 
     // The whole chain as the user starts it: question, control application, restart and
@@ -695,7 +698,7 @@ private slots:
     // A KAVELO whose release, as the catalogue knows it, is older than 2.0 has its LUT flash
     // erased in bulk once the update is asked for, before the control application's first
     // exchange, and its panel reads every slot name again on its next refreshes; one at 2.0
-    // gets no erase. The window's thread exchanges nothing meanwhile.
+    // gets no erase.
     void kaveloBulkErase_data() {
         QTest::addColumn<int>("major");
         QTest::addColumn<bool>("erased");
@@ -737,7 +740,6 @@ private slots:
         }
         Finish();
         QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
-        QCOMPARE(w->Engine()->GuiThreadExchanges(), 0u);
 
         // The erase: a register write (code, length, interface, device, address, count, data)
         // of 0x81 to register 0x80100 of SPI Control, device 0, before the image.

@@ -175,12 +175,21 @@ public:
     SimConverter sim;
     std::unique_ptr<MainWindow> window;
 
+    // A test of the engine's refusal of such calls makes them on purpose.
+    bool allowGuiLinkCalls = false;
+
     explicit WindowRig(const SimSettings& settings)
         : sim(settings) {}
+    // Also checks that the window's thread asked the engine for no exchange and waited for no
+    // work on the link, whatever the test did with the window.
     ~WindowRig() {
+        const unsigned int guiLinkCalls = window != nullptr ? GuiLinkCalls(*window) : 0;
         window.reset();
         sim.stop();
         qunsetenv("DALVOR_EXTRA_PORTS");
+        if (!allowGuiLinkCalls) {
+            QCOMPARE(guiLinkCalls, 0u);
+        }
     }
 
     // True when the window's search ended connected to the simulator.
