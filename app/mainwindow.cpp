@@ -87,8 +87,6 @@ MainWindow::MainWindow(QWidget* parent)
     mDiscoverThread.SetCmdEngine(mCmdEngine);
     InitUpdateChain();
     InitLutChain();
-    // The first search is the program's own: the module it connects is named.
-    mOwnSearch = true;
     DiscoverModules();
 
     mStatusTimer = new QTimer(this);

@@ -232,6 +232,11 @@ public:
     QString UpdateImagePath(const QString& name) const;
     // The final text of a failed update: the code, what it means and what to do.
     static QString UpdateFailureText(int code, const QString& step);
+    // The final text of a failed update chain: the last failure's code and every image or
+    // step that failed, the first first; a restart the converter did not answer after its
+    // control application was written, and another converter answering after the restart (both
+    // serial numbers), are told as such.
+    QString UpdateChainFailureText() const;
     int GetProgressValue();
     int GetProgressMaxValue();
     void PostProgressValue(int value);
@@ -242,13 +247,13 @@ public:
     // connect (mReconnecting), once the step is done with the engine; WaitForReconnection
     // waits up to ms for the window to have connected to the module being updated;
     // RequestReconnectDiscovery has the window look for it again; EndReconnect takes the
-    // engine back and gives 0, -23 (only a module with another serial number came back) or -7
-    // (none came back).
+    // engine back and gives 0, -23 (only a module with another serial number came back, whose
+    // serial number goes to *seen) or -7 (none came back).
     bool BeginReconnect();
     void LendEngineForReconnection();
     bool WaitForReconnection(int ms);
     void RequestReconnectDiscovery();
-    int EndReconnect();
+    int EndReconnect(QString* seen = nullptr);
     // Clean-up step: clears the update's flags on the GUI thread (in order with its messages)
     // and has the window look for modules again once the chain has ended.
     void EndUpdateState();
@@ -392,11 +397,11 @@ private:
     void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                          std::function<void(bool written)> ended, const QString& failed);
     // A connection attempt on the link has ended with its status text (empty: nothing to say);
-    // named when the program chose the device itself (the text then names the module).
-    void ConnectionDone(const QString& outcome, bool named);
+    // a connection's text names the module it reached.
+    void ConnectionDone(const QString& outcome);
     // The second half of a connection, once its identification has ended: the configuration
     // read with the announced type's model attached, and the connection's announcement.
-    void ReadConnectionConfiguration(bool named);
+    void ReadConnectionConfiguration();
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
     // Models the module description has let go of since a swap, by swap number.
@@ -508,13 +513,6 @@ private:
     bool mQuietSearchRunning = false;
     // A search was asked for while a quiet one ran: it starts when that one has ended.
     bool mSearchAfterQuiet = false;
-    bool mOwnSearchAfterQuiet = false;
-    // The next search, and the running one, were started by the program itself (at start, on
-    // a USB notice, the quiet searches), not asked for by the user.
-    bool mOwnSearch = false;
-    bool mOwnSearchRunning = false;
-    // The device being connected was chosen by such a search's automatic choice.
-    bool mOwnChoice = false;
     int mSlowBootRetries = 0;
     QString mUpdateSerialNumber;
     QString mLastConnectedSerialNumber;
@@ -528,9 +526,19 @@ private:
     int mUpdateThreadIndex = 0;
     int mUpdateCandidates = 0;
     int mLastUpdateError = 0;
-    // What the chain is doing, and what it was doing at its last failure ("the FPGA image").
+    // What the chain is doing ("the FPGA 1 image"), and its failures in order: result code
+    // and what it was doing.
     QString mUpdateStep;
-    QString mFailedUpdateStep;
+    QList<QPair<int, QString>> mUpdateFailures;
+    // The converter did not answer the restart after its control application was written.
+    bool mRestartUnanswered = false;
+    // The serial number of the converter whose control application the last update wrote
+    // before its restart went unanswered; the next update of it skips that image (mSkipCncApp)
+    // when it runs the release's application.
+    QString mAppWrittenTo;
+    bool mSkipCncApp = false;
+    // Another converter's serial number, which answered after the restart.
+    QString mOtherSerialNumber;
     // The update pane's text; it stays when another panel is shown.
     QString mUpdateMessage;
     // LUT slot folders, in the order 3D A, 3D B, 1D A, 1D B.

@@ -41,15 +41,12 @@ void MainWindow::DiscoverModules() {
         RunOnGuiThread([this] { DiscoverModules(); });
         return;
     }
-    // A search refused here leaves its origin to no later one.
-    const bool own = std::exchange(mOwnSearch, false);
     const bool quiet = std::exchange(mQuietSearch, false);
     if (mDiscoverThread.isRunning()) {
         // A search asked for while a quiet one runs follows it: the quiet searches run every
         // few seconds while no converter is connected, and would otherwise refuse most asks.
         if (mQuietSearchRunning && !quiet) {
             mSearchAfterQuiet = true;
-            mOwnSearchAfterQuiet = mOwnSearchAfterQuiet || own;
             return;
         }
         PostAppStatusMessage(tr("Cannot discover while currently connected!"));
@@ -66,7 +63,6 @@ void MainWindow::DiscoverModules() {
     Disconnect();
     mDiscoverThread.SetQuiet(quiet);
     mQuietSearchRunning = quiet;
-    mOwnSearchRunning = own;
     mDiscoverThread.start();
 }
 
@@ -75,7 +71,6 @@ void MainWindow::DiscoverModuleComplete() {
     show();
     // The search asked for while a quiet one ran.
     if (std::exchange(mSearchAfterQuiet, false)) {
-        mOwnSearch = std::exchange(mOwnSearchAfterQuiet, false);
         DiscoverModules();
     }
 }
@@ -105,10 +100,7 @@ void MainWindow::PostDeviceAddedList(QStringList names, QIntList ports, QStringL
         }
     }
     selector->setCurrentIndex(choice);
-    // A search the program started itself names the module it connects.
-    mOwnChoice = mOwnSearchRunning;
     SelectDevice(choice);
-    mOwnChoice = false;
 }
 
 void MainWindow::MainWindowDeviceSelect(int index) {
@@ -146,7 +138,6 @@ void MainWindow::Connect(int port) {
     // On the link, after a search queued before it; the engine's announcements reach the
     // window queued, before the attempt's end.
     mConnecting = true;
-    const bool named = mOwnChoice;
     CCmdEngine* engine = mCmdEngine;
     auto identified = std::make_shared<int>(CCmdEngine::kNotConnected);
     auto opened = std::make_shared<bool>(false);
@@ -168,38 +159,38 @@ void MainWindow::Connect(int port) {
             }
         },
         this,
-        [this, identified, opened, named] {
+        [this, identified, opened] {
             if (!*opened) {
-                ConnectionDone("No Device", named);
+                ConnectionDone("No Device");
             } else if (*identified != CCmdEngine::kSuccess) {
                 bool closePort = false;
-                ConnectionDone(ConnectionOutcome(*identified, closePort), named);
+                ConnectionDone(ConnectionOutcome(*identified, closePort));
             } else {
-                ReadConnectionConfiguration(named);
+                ReadConnectionConfiguration();
             }
         });
 }
 
-void MainWindow::ReadConnectionConfiguration(bool named) {
+void MainWindow::ReadConnectionConfiguration() {
     // The type's announcement reached the window before the identification's end, and the
     // attach of its model went to the link then: the blocks are read with it attached, as a
     // connection on one thread reads them after the announcement's handler.
     CCmdEngine* engine = mCmdEngine;
     auto result = std::make_shared<int>(CCmdEngine::kNotConnected);
     mCmdEngine->PostModelWork([engine, result] { *result = engine->CompleteConnection(); }, this,
-                              [this, result, named] {
+                              [this, result] {
                                   // Ended meanwhile by a search or a choice, whose own
                                   // connection follows: nothing to say.
                                   if (*result == CCmdEngine::kNotConnected) {
-                                      ConnectionDone(QString(), named);
+                                      ConnectionDone(QString());
                                       return;
                                   }
                                   bool closePort = false;
-                                  ConnectionDone(ConnectionOutcome(*result, closePort), named);
+                                  ConnectionDone(ConnectionOutcome(*result, closePort));
                               });
 }
 
-void MainWindow::ConnectionDone(const QString& result, bool named) {
+void MainWindow::ConnectionDone(const QString& result) {
     QString outcome = result;
     if (!mCmdEngine->IsConnected()) {
         // A failed attempt leaves no module behind: the generic panel with no device.
@@ -211,8 +202,9 @@ void MainWindow::ConnectionDone(const QString& result, bool named) {
             mIdentificationFailed = true;
         }
         KeepSearching();
-    } else if (named && !mUpdateInProgress) {
-        // The program chose the device itself: the user is told which module it is.
+    } else {
+        // Every connection says whom it reached: the update's reconnection, a search the user
+        // asked for and the program's own alike.
         const QString connected = QStringLiteral("Connected to module");
         if (outcome.startsWith(connected)) {
             outcome.insert(connected.size(), QLatin1Char(' ') + ConnectedModuleText());
@@ -381,7 +373,6 @@ void MainWindow::DeviceAdded() {
     // Give the new device's serial interface time to appear; the window stays live meanwhile.
     QTimer::singleShot(kUsbSettleMs, this, [this] {
         if (!mUpdateInProgress || mReconnecting) {
-            mOwnSearch = true;
             DiscoverModules();
         }
     });
@@ -392,7 +383,6 @@ void MainWindow::DeviceRemoved() {
         return;
     }
     TerminateUi();
-    mOwnSearch = true;
     DiscoverModules();
 }
 
@@ -515,7 +505,6 @@ void MainWindow::SearchLostModule() {
     // A quiet search: the status line keeps what it says (nothing found, the loss, how the last
     // attempt failed) until a module answers; its list connects it as any search's does.
     mQuietSearch = true;
-    mOwnSearch = true;
     DiscoverModules();
 }
 

@@ -24,6 +24,8 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // The slot's place in the remembered folders (3D A, 3D B, 1D A, 1D B).
@@ -204,11 +206,10 @@ void MainWindow::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inPro
         dialog->cancel();
         dialog->close();
     }
-    if (mLutTransfer.failed) {
+    const bool failed = std::exchange(mLutTransfer.failed, false);
+    if (failed) {
         mLastUpdateError = mLutTransfer.error;
-        ShowErrorDialog(mLutTransfer.errorText);
     }
-    mLutTransfer.failed = false;
     inProgress = false;
     SetLutCommandsEnabled(true);
     mCmdEngine->SetCollectLog(false);
@@ -217,8 +218,12 @@ void MainWindow::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inPro
         DumpLutReadWriteDebug();
     }
     StartStatusTimer();
-    // Once the chain has ended the window looks for the converter again.
+    // Once the chain has ended the window looks for the converter again: asked for before the
+    // failure's box, while which the chain ends.
     mRefreshAfterChain = true;
+    if (failed) {
+        ShowErrorDialog(mLutTransfer.errorText);
+    }
 }
 
 void MainWindow::DumpLutReadWriteDebug() {

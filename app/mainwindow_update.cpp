@@ -113,7 +113,9 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
 
     mUpdateFailed = false;
     mUpdateStep.clear();
-    mFailedUpdateStep.clear();
+    mUpdateFailures.clear();
+    mRestartUnanswered = false;
+    mOtherSerialNumber.clear();
     unsigned int count = 0;
     GetNumberOfCandidates(&count);
     mUpdateCandidates = static_cast<int>(count);
@@ -178,7 +180,15 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
 
     mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
     // The serial number the connection read: the window's thread asks the link for nothing.
-    mUpdateSerialNumber = mCmdEngine->ModuleSnapshot()->GetSerial();
+    const auto module = mCmdEngine->ModuleSnapshot();
+    mUpdateSerialNumber = module->GetSerial();
+    // The last update wrote this converter's control application and then lost it at the
+    // restart: when it runs that application, this one goes on with the other images (sent
+    // again, the application would restart it unanswered again).
+    mSkipCncApp = mCmdEngine->GetModuleTypeID() != kModuleUnknown && !mAppWrittenTo.isEmpty() &&
+                  mAppWrittenTo == mUpdateSerialNumber &&
+                  *module->GetCNCAppVersion() == *mAssembly->GetCNCAppVersion();
+    mAppWrittenTo.clear();
     mUpdateInProgress = true;
     // The machine stays awake from the first write to the end of the chain.
     if (mSleepNotifier != nullptr) {
@@ -398,6 +408,7 @@ void MainWindow::EndUpdateState() {
         mUpdateFailed = false;
         mForceUpdate = false;
         mCncAppUpdated = false;
+        mSkipCncApp = false;
         mUpdateCandidates = 0;
         mRefreshAfterChain = true;
     });
@@ -447,20 +458,23 @@ void MainWindow::RequestReconnectDiscovery() {
     });
 }
 
-int MainWindow::EndReconnect() {
+int MainWindow::EndReconnect(QString* seen) {
     bool accepted = false;
-    QString seen;
+    QString serial;
     {
         QMutexLocker lock(&mReconnectMutex);
         accepted = mReconnectState == ReconnectState::Accepted;
-        seen = mReconnectSerial;
+        serial = mReconnectSerial;
         mReconnectState = ReconnectState::Idle;
     }
     RunOnGuiThread([this] { mReconnecting = false; });
     if (accepted) {
         return 0;
     }
-    return seen.isEmpty() ? CCmdEngine::kNotConnected : CCmdEngine::kWrongModule;
+    if (seen != nullptr) {
+        *seen = serial;
+    }
+    return serial.isEmpty() ? CCmdEngine::kNotConnected : CCmdEngine::kWrongModule;
 }
 
 void MainWindow::ReconnectionSettled() {
@@ -542,6 +556,36 @@ void MainWindow::DumpDebugTxt() {
     const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
                                 .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
     WriteWorkFile("UpdateFpgaLog.txt", content);
+}
+
+QString MainWindow::UpdateChainFailureText() const {
+    const int code = mLastUpdateError;
+    if (mRestartUnanswered) {
+        return QString("Update Failed: Error=%1. %2")
+            .arg(code)
+            .arg(tr("The converter did not answer the restart; the control application was "
+                    "written. Once the converter is connected again, run the update again: it "
+                    "goes on with the images still missing."));
+    }
+    if (code == CCmdEngine::kWrongModule && !mOtherSerialNumber.isEmpty()) {
+        return QString("Update Failed: Error=%1. %2")
+            .arg(code)
+            .arg(tr("After the restart the converter %1 answered instead of %2, the converter "
+                    "being updated; nothing was written to it. Connect %2 and run the update "
+                    "again.")
+                     .arg(mOtherSerialNumber, mUpdateSerialNumber));
+    }
+    // Every image or step that failed, the first first; with their codes when several did.
+    QStringList failed;
+    for (const auto& [result, step] : mUpdateFailures) {
+        const QString what = step.isEmpty() ? tr("the update") : step;
+        failed << (mUpdateFailures.size() > 1 ? tr("%1 (error %2)").arg(what).arg(result) : what);
+    }
+    QString steps = failed.value(0);
+    if (failed.size() > 1) {
+        steps = tr("%1 and %2").arg(failed.mid(0, failed.size() - 1).join(", "), failed.last());
+    }
+    return UpdateFailureText(code, steps);
 }
 
 QString MainWindow::UpdateFailureText(int code, const QString& step) {

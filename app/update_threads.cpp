@@ -45,9 +45,14 @@ void UpdateStepThread::SetStep(const QString& step) {
 }
 
 void UpdateStepThread::Fail(int code) {
-    mMainWindow->mLastUpdateError = code != 0 ? code : CCmdEngine::kCommandFailed;
-    mMainWindow->mFailedUpdateStep = mMainWindow->mUpdateStep;
+    const int result = code != 0 ? code : CCmdEngine::kCommandFailed;
+    mMainWindow->mLastUpdateError = result;
+    mMainWindow->mUpdateFailures.append({result, mMainWindow->mUpdateStep});
     mMainWindow->mUpdateFailed = true;
+}
+
+bool UpdateStepThread::StoppedAnswering(int code) {
+    return code == CCmdEngine::kModuleTimedOut || code == CCmdEngine::kPortWriteFailed;
 }
 
 void UpdateCNCAppThread::run() {
@@ -55,6 +60,14 @@ void UpdateCNCAppThread::run() {
     emit ResetUpdateProgress(2);
     w.mCncAppUpdated = false;
     SetStep(tr("the control application"));
+    // The last update wrote it, and the converter restarted without answering the restart
+    // command: this one goes on with the images still missing.
+    if (w.mSkipCncApp) {
+        emit PostUpdateProgressMessage(tr("The control application was written by the last "
+                                          "update; going on with the other images."),
+                                       0);
+        return;
+    }
 
     std::ifstream stream;
     qint64 size = 0;
@@ -95,6 +108,13 @@ void ReconnectThread::run() {
     if (r != 0) {
         w.EndReconnect();
         emit PostUpdateProgressMessage(tr("Module update FAILED!"), 0);
+        // A converter that restarts by itself once its control application is complete does
+        // not answer the restart command: the application was written all the same. The
+        // quiet search finds it again, and the next update goes on from here.
+        if (StoppedAnswering(r)) {
+            w.mRestartUnanswered = true;
+            w.mAppWrittenTo = w.mUpdateSerialNumber;
+        }
         Fail(r);
         return;
     }
@@ -113,10 +133,14 @@ void ReconnectThread::run() {
         }
     }
 
-    const int result = w.EndReconnect();
+    QString other;
+    const int result = w.EndReconnect(&other);
     if (result == CCmdEngine::kWrongModule) {
-        emit PostUpdateProgressMessage(
-            tr("Module reconnect FAILED! A module with another serial number answered."), 0);
+        // Nothing is written into another converter: its FPGA images may not fit it.
+        w.mOtherSerialNumber = other;
+        emit PostUpdateProgressMessage(tr("Module reconnect FAILED! %1 answered instead of %2.")
+                                           .arg(other, w.mUpdateSerialNumber),
+                                       0);
     }
     if (result != 0) {
         Fail(result);
@@ -195,8 +219,8 @@ void UpdateFPGAThread::run() {
         }
         const bool send = w.mForceUpdate || *fpga->GetVersion() != release.GetFPGAVersion(fpgaId);
         if (send) {
-            SetStep(tr("the FPGA image"));
             ++fpgaCount;
+            SetStep(tr("the FPGA %1 image").arg(fpgaCount));
             emit ResetUpdateProgress(2);
             std::ifstream stream;
             qint64 size = 0;
@@ -213,6 +237,11 @@ void UpdateFPGAThread::run() {
                 emit PostUpdateProgressMessage(QString("Update of FPGA %1 FAILED!").arg(fpgaCount),
                                                0);
                 Fail(r);
+                // A converter that stopped answering is sent nothing more: the chain ends at
+                // the image it stopped in. After a refusal it goes on with the next image.
+                if (StoppedAnswering(r)) {
+                    return;
+                }
             } else {
                 emit PostAppStatusMessage(QString("Update of FPGA %1 succeeded!").arg(fpgaCount));
             }
@@ -231,7 +260,7 @@ void UpdateFPGAThread::run() {
                 continue;
             }
             ++lutCount;
-            SetStep(tr("the lookup table image"));
+            SetStep(tr("the lookup table %1 image").arg(lutCount));
             emit ResetUpdateProgress(2);
             std::ifstream stream;
             qint64 size = 0;
@@ -272,7 +301,7 @@ void UpdateCleanupThread::run() {
         if (w.mLastUpdateError >= 0) {
             w.mLastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
         }
-        message = MainWindow::UpdateFailureText(w.mLastUpdateError, w.mFailedUpdateStep);
+        message = w.UpdateChainFailureText();
         emit PostAppStatusMessage(message);
     } else if (IsManufactureMode() && w.mManufacturingStep == 1) {
         message = tr("Manufacturing - Power Cycle");

@@ -30,6 +30,8 @@ protected:
     // Records a failure of the update: its result code (never 0), the step it happened in and
     // the failed flag.
     void Fail(int code);
+    // The result says the converter stopped answering (a time-out, a port that went).
+    static bool StoppedAnswering(int code);
 
     MainWindow* mMainWindow = nullptr;
 };

@@ -68,8 +68,8 @@ void DelayNextSearch(SimConverter& sim) {
     sim.addFault(fault);
 }
 
-// The status line after the program connected a DIDARIVA by itself: model, name, serial number.
-QString ConnectedOnItsOwn(const char* name, const char* serial) {
+// The status line after a connection to a DIDARIVA: model, name, serial number.
+QString ConnectedTo(const char* name, const char* serial) {
     return QString("Connected to module DIDARIVA \"%1\" (serial number %2)").arg(name, serial);
 }
 
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (Vog)").arg(PortOf(0)));
         QCOMPARE(Selector()->itemData(0).toInt(), PortOf(0));
         // The first search is the program's own: the module is named.
-        QCOMPARE(Status(), ConnectedOnItsOwn("Vog", "SN000001"));
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QVERIFY(w->Engine()->IsConnected());
         QCOMPARE(w->CurrentDeviceUi(), 27);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
@@ -296,13 +296,13 @@ private slots:
         MainWindow* w = Start({StandIn()});
         QDir(mResources.path("types/zz_broken")).removeRecursively();
         QVERIFY(w);
-        QVERIFY2(Status().startsWith(ConnectedOnItsOwn("Vog", "SN000001") +
+        QVERIFY2(Status().startsWith(ConnectedTo("Vog", "SN000001") +
                                      QString(" \u2014 types/zz_broken/assembly.xml: XML error "
                                              "at line 1")),
                  qPrintable(Status()));
         w->Refresh();
         Settle();
-        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
     }
 
     void discoveryTexts() {
@@ -363,7 +363,7 @@ private slots:
         w->MainWindowDeviceSelect(0);
         QCOMPARE(Status(), QString("Searching for devices; choose again when the search is over"));
         Settle();
-        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QCOMPARE(Selector()->count(), 1);
     }
 
@@ -501,7 +501,7 @@ private slots:
     void selectorIgnoredWhileChainQueued() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        QCOMPARE(Status(), ConnectedOnItsOwn("Vog", "SN000001"));
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QThread idle;
         QList<QThread*>& threads = Probe(*w).mUpdateThreads;
         threads.append(&idle);
@@ -563,7 +563,7 @@ private slots:
         QTest::addColumn<int>("shownType");
         const int silence = int(SimFaultKind::Silence);
         QTest::newRow("connected")
-            << 0 << 1 << 27 << -1 << silence << ConnectedOnItsOwn("Vog", "SN000001") << true << 27;
+            << 0 << 1 << 27 << -1 << silence << ConnectedTo("Vog", "SN000001") << true << 27;
         QTest::newRow("protocol mismatch")
             << 0 << 2 << 27 << -1 << silence << "Connection to module failed: (Protocol mismatch)"
             << false << 42;
@@ -839,7 +839,7 @@ private slots:
         Settle();
         QCOMPARE(sim.identity().moduleType, quint8(27));
         QCOMPARE(sim.identity().release, (SimVersion{1, 1}));
-        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(Status(), ConnectedTo("Studio 4", "B20002"));
         QCOMPARE(Probe(*w).mDeviceTypePref, QString("didariva"));
 
         // Set is refused while a firmware update runs, and while a chain still owns the link
@@ -906,7 +906,7 @@ private slots:
         QCOMPARE(SerialWarnings(), QStringList{text});
         QCOMPARE(Selector()->count(), 1);
         QCOMPARE(Selector()->itemData(0).toInt(), PortOf(0));
-        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
 
         // The next search says it no more.
         messages.clear();
@@ -1055,7 +1055,7 @@ private slots:
             shown << Status();
         }
         // Nothing but the failure until the module is connected, then the module named.
-        QCOMPARE(shown, QStringList({failure, ConnectedOnItsOwn("Vog", "SN000001")}));
+        QCOMPARE(shown, QStringList({failure, ConnectedTo("Vog", "SN000001")}));
         QVERIFY(!w->IdentificationFailed());
         QCOMPARE(w->CurrentDeviceUi(), 27);
         QVERIFY(RequestCount(*mSims.front(), 0x81) >= 2);
@@ -1092,7 +1092,7 @@ private slots:
         if (shown.last() != Status()) {
             shown << Status();
         }
-        QCOMPARE(shown, QStringList({nothing, ConnectedOnItsOwn("Vog", "SN000001")}));
+        QCOMPARE(shown, QStringList({nothing, ConnectedTo("Vog", "SN000001")}));
         QCOMPARE(searches.count(), 2); // one more unanswered, then the one that connected
         QCOMPARE(Texts(said), QStringList());
         QCOMPARE(RequestCount(*mSims.front(), 0x80) >= 3, true);
@@ -1120,23 +1120,23 @@ private slots:
         QCOMPARE(Texts(said),
                  QStringList({"Looking for devices", "Found 1 QYR converter devices"}));
         QVERIFY(w->Engine()->IsConnected());
-        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
     }
 
     // A converter that takes 450 ms to answer the protocol version query is found and
-    // connected, search after search; a search the user asks for keeps the plain text.
+    // connected, search after search; a search the user asks for names it too.
     void slowFirstAnswerFound() {
         SimSettings s = StandIn();
         s.faults.push_back(Fault(SimFaultKind::Delay, 0x80, 450, -1));
         MainWindow* w = Start({s});
         QVERIFY(w);
-        QCOMPARE(Status(), ConnectedOnItsOwn("Vog", "SN000001"));
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         for (int search = 0; search < 4; ++search) {
             w->Refresh();
             Settle();
             QCOMPARE(Selector()->count(), 1);
             QVERIFY(w->Engine()->IsConnected());
-            QCOMPARE(Status(), QString("Connected to module"));
+            QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         }
     }
 
@@ -1145,7 +1145,7 @@ private slots:
     void otherConverterNamed() {
         MainWindow* w = Start({StandIn("SN000001", "One"), StandIn("SN000002", "Two")});
         QVERIFY(w);
-        QCOMPARE(Status(), ConnectedOnItsOwn("One", "SN000001"));
+        QCOMPARE(Status(), ConnectedTo("One", "SN000001"));
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
         UnplugSimulator(*mSims.front());
         const bool other = QTest::qWaitFor(
@@ -1156,7 +1156,7 @@ private slots:
             30000);
         QVERIFY2(other, qPrintable(Status()));
         QCoreApplication::processEvents();
-        QCOMPARE(Status(), ConnectedOnItsOwn("Two", "SN000002"));
+        QCOMPARE(Status(), ConnectedTo("Two", "SN000002"));
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("Two"));
     }
 

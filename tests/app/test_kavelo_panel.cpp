@@ -752,6 +752,43 @@ private slots:
         QVERIFY(!QFile::exists(path) || write);
     }
 
+    // A LUT write the converter refuses, with a search asked for while it runs: the search is
+    // refused and says why, the failure is shown, and once the chain has ended the window looks
+    // for the converter again and says whom it reached, also when the chain ends while the
+    // failure's box is still open.
+    void failedWriteThenSearch() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString cube = folder.path() + "/Identity.cube";
+        QFile source(cube);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(IdentityCube());
+        source.close();
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        dialogs.whileMessageOpen = [&w] {
+            QTest::qWaitFor([&w] { return Probe(w).mUpdateThreads.isEmpty(); }, 10000);
+        };
+        rig.sim.addFault(Fault(SimFaultKind::Status, kPoke, 0x01));
+        w.UploadLutTable({cube, {}, {}, {}}, 0);
+        QVERIFY(w.EngineBusy());
+        w.Refresh();
+        QCOMPARE(rig.Status(), QString("Cannot look for devices while a transfer is in progress"));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !w.EngineBusy() && !dialogs.requests.isEmpty(); }, 60000));
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.Status(), QString("Connected to module KAVELO \"Desk\" (serial number SN000042)"),
+            20000);
+        QTRY_VERIFY(!w.IsDiscovering());
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), 4),
+                 QByteArray(4, '\0'));
+    }
+
     // Outside developer mode the Debug tab is gone; in it, the report covers the two inputs
     // and the flash tools act on the converter's LUT flash.
     void debugTab() {

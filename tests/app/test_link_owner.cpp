@@ -134,7 +134,8 @@ private slots:
         QVERIFY(codes.contains(kWriteBlock));
         QVERIFY(codes.contains(kPeek));
         QCOMPARE(codes.count(0x80) >= 2, true); // the search's probe and the connection's check
-        QCOMPARE(rig.Status(), QString("Connected to module"));
+        QCOMPARE(rig.Status(),
+                 QString("Connected to module VOG-3G \"Desk\" (serial number SN000042)"));
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
         QCOMPARE(combo->currentIndex(), chosen);
         QCOMPARE(rig.sim.configBlock(0, 0), rig.LastDataPacket());
@@ -313,7 +314,8 @@ private slots:
         QCOMPARE(before->GetSerial(), serial);
         QCOMPARE(engine.ModuleSnapshot()->GetSerial(), QString("SN000077"));
         QCOMPARE(engine.GetModuleTypeID(), kModuleVog3G);
-        QCOMPARE(rig.Status(), QString("Connected to module"));
+        QCOMPARE(rig.Status(),
+                 QString("Connected to module VOG-3G \"Desk\" (serial number SN000077)"));
     }
 
     // Closing while the converter answers not-done-yet to everything: the window closes without

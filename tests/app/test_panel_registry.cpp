@@ -134,7 +134,7 @@ private slots:
         QLabel* label = window->PanelFor(type).Widgets().updateMessage;
         for (const QString& text :
              {QString("Connection in progress - Module reconnect FAILED!!"),
-              QString("Module reconnect FAILED! A module with another serial number answered."),
+              QString("Module reconnect FAILED! SN000002 answered instead of SN000001."),
               QString("The release names no image file for Lookup Table id=0 of FPGA id=0."),
               QString("The image file \"images/vog3d/vog3d_fpga0.bit\" is too large (65536 "
                       "bytes, at most 65535).")}) {

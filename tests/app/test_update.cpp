@@ -347,7 +347,8 @@ private slots:
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
         QVERIFY(w->StatusPolling());
         QVERIFY(!Probe(*w).mUpdateTimer->isActive());
-        QCOMPARE(Status(), QString("Connected to module"));
+        QCOMPARE(Status(),
+                 QString("Connected to module DIDARIVA \"Vog\" (serial number SN000001)"));
         // The page shows the restarted module once the refresh after the chain has read it.
         QTRY_COMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("1.0"));
         QCOMPARE(UpdateMessage(), QString("Update Succeeded"));
@@ -507,16 +508,21 @@ private slots:
         QTest::newRow("reconnect times out")
             << -1 << 0 << 1 << "Rebooting the module..." << -7
             << "did not come back after its restart" << QList<quint8>({0x86});
+        // Refused, against the update's rule of accepting another converter after 15 s: its
+        // FPGA images may not fit it.
         QTest::newRow("module returns with another serial number")
-            << -1 << 0 << 2
-            << "Module reconnect FAILED! A module with another serial number answered." << -23
-            << "connect the converter being updated" << QList<quint8>({0x86});
+            << -1 << 0 << 2 << "Module reconnect FAILED! OTHER001 answered instead of SN000001."
+            << -23
+            << "After the restart the converter OTHER001 answered instead of SN000001, the "
+               "converter being updated; nothing was written to it. Connect SN000001 and run "
+               "the update again."
+            << QList<quint8>({0x86});
         QTest::newRow("FPGA transfer fails: the step goes on")
-            << 0x87 << status << 0 << "Update of FPGA 1 FAILED!" << -11 << "refused the FPGA image"
-            << QList<quint8>({0x86, 0xA1, 0xA1, 0x87});
+            << 0x87 << status << 0 << "Update of FPGA 1 FAILED!" << -11
+            << "refused the FPGA 1 image;" << QList<quint8>({0x86, 0xA1, 0xA1, 0x87});
         QTest::newRow("lookup-table transfer fails: the step ends")
             << 0xA1 << wrong << 0 << "Update of Lookup Table 1 FAILED!" << -13
-            << "unexpected reply during the lookup table image" << QList<quint8>({0x86, 0x87});
+            << "unexpected reply during the lookup table 1 image;" << QList<quint8>({0x86, 0x87});
     }
     void failures() {
         QFETCH(int, faultCommand);
@@ -574,6 +580,94 @@ private slots:
             QVERIFY(reset >= 0);
             QCOMPARE(WritesSince(reset + 1), QList<quint8>());
         }
+    }
+
+    // Failures told as they happened. A converter that stops answering in an image is sent
+    // nothing more, and the text names that image; after refusals the chain goes on, and the
+    // text names every image that failed, the first first.
+    void failuresToldAsTheyHappened_data() {
+        QTest::addColumn<int>("faultKind");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("after"); // matching requests served first
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QList<quint8>>("images");
+        // The control application's 300 bytes go in five data packets of 64.
+        QTest::newRow("silent from the FPGA image on")
+            << int(SimFaultKind::Silence) << 0x88 << -1 << 8
+            << QStringList({"Update of FPGA 1 FAILED!"})
+            << "Update Failed: Error=-10. The converter stopped answering during the FPGA 1 "
+               "image; its firmware may be incomplete. Reconnect it and run the update again."
+            << QList<quint8>({0x86});
+        QTest::newRow("both FPGA images refused")
+            << int(SimFaultKind::Status) << 0x87 << 2 << 0
+            << QStringList({"Update of FPGA 1 FAILED!", "Update of FPGA 2 FAILED!"})
+            << "Update Failed: Error=-11. The converter refused the FPGA 1 image (error -11) and "
+               "the FPGA 2 image (error -11); its firmware may be incomplete. Run the update "
+               "again, and restart the converter first if it fails again."
+            << QList<quint8>({0x86, 0xA1, 0xA1});
+    }
+    void failuresToldAsTheyHappened() {
+        QFETCH(int, faultKind);
+        QFETCH(int, command);
+        QFETCH(int, count);
+        QFETCH(int, after);
+        QFETCH(QStringList, failed);
+        QFETCH(QString, failure);
+        QFETCH(QList<quint8>, images);
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        SimFault fault = Fault(SimFaultKind(faultKind), command, 0x01, count);
+        fault.after = after;
+        mSim->addFault(fault);
+        ClickUpdate();
+        Finish();
+        QStringList seen;
+        for (const QString& message : mMessages) {
+            if (message.contains("FAILED")) {
+                seen << message;
+            }
+        }
+        QCOMPARE(seen, failed);
+        QCOMPARE(mMessages.last(), failure);
+        QCOMPARE(ImageCommands(mSim->takeImages()), images);
+        if (faultKind == int(SimFaultKind::Silence)) {
+            QVERIFY(!mMessages.contains("Updating Lookup Table 1..."));
+        }
+    }
+
+    // A converter that restarts by itself once its control application is complete does not
+    // answer the restart command: the update says so, the quiet search connects the converter
+    // once it answers again, and the next update goes on with the images still missing.
+    void restartNotAnswered() {
+        SimSettings s = Vog();
+        s.rebootAfterAppWrite = true;
+        s.rebootSilenceMs = 2500;
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        ClickUpdate();
+        Finish();
+        const QString failure = "Update Failed: Error=-10. The converter did not answer the "
+                                "restart; the control application was written. Once the "
+                                "converter is connected again, run the update again: it goes on "
+                                "with the images still missing.";
+        QCOMPARE(mMessages.last(), failure);
+        QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x86}));
+        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->IsDiscovering(), 20000);
+        QCOMPARE(Status(),
+                 QString("Connected to module DIDARIVA \"Vog\" (serial number SN000001)"));
+        QCOMPARE(UpdateMessage(), failure);
+
+        mMessages.clear();
+        mSim->clearRecord();
+        ClickUpdate();
+        Finish();
+        QCOMPARE(mMessages.first(), QString("The control application was written by the last "
+                                            "update; going on with the other images."));
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x87, 0xA1, 0xA1, 0x87}));
+        QVERIFY(!RequestCodes(*mSim).contains(0xA0));
     }
 
     // A module whose blocks could not be read after the restart gets its configuration header

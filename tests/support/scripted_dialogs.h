@@ -39,6 +39,9 @@ public:
     void AnswerQuestion(bool accept, std::function<void()> meanwhile = nullptr) {
         mQuestions.push_back({accept, std::move(meanwhile)});
     }
+    // Runs while each message box is open, before it is closed: the program's events that
+    // arrive meanwhile, as a user reading the box lets them.
+    std::function<void()> whileMessageOpen;
     // The dialog shows color (the panel previews it), then is accepted or cancelled.
     void AnswerColor(const QColor& color, bool accept) { mColors.push_back({color, accept}); }
 
@@ -89,6 +92,8 @@ public:
                                               : DialogRequest::kInformation;
         DialogRequest request{shown, title, text, informative};
         requests << request;
+        if (whileMessageOpen)
+            whileMessageOpen();
     }
     bool Ask(const Question& question) override {
         DialogRequest request{DialogRequest::kQuestion, question.title, question.text,
