@@ -140,8 +140,10 @@ public:
     }
     int StreamOut(CCommProtocol& protocol) const override {
         ProbeBeforeWrite(protocol);
-        if (!m_gate.MayWrite())
+        if (!m_gate.MayWrite()) {
+            this->WriteFailed(); // nothing went out: the module holds none of the changes
             return kFpgaNotUpResult;
+        }
         return Block::StreamOut(protocol);
     }
 

@@ -20,9 +20,11 @@ CSettingsBlockBase::CSettingsBlockBase(CCmdEngine& engine, unsigned char fpgaID,
     , m_firstAddress(firstAddress)
     , m_values(count)
     , m_carried(length)
-    , m_read(length) {
+    , m_read(length)
+    , m_inModule(count) {
     for (std::size_t i = 0; i < m_count; ++i) {
         m_values[i] = m_layout[i].factory;
+        m_inModule[i] = InBlock(m_layout[i]);
         Q_ASSERT(m_layout[i].coding != BitCoding::kPattern || m_layout[i].patterns);
         for (const BitField& run : m_layout[i].runs)
             Q_ASSERT(Fits(run));
@@ -31,8 +33,8 @@ CSettingsBlockBase::CSettingsBlockBase(CCmdEngine& engine, unsigned char fpgaID,
         Q_ASSERT(Fits(run));
         PutBits(m_carried.data(), run, ~0u);
     }
-    m_held = m_values;
     m_block = m_values;
+    m_held = m_values;
 }
 
 void CSettingsBlockBase::ClearToFactoryDefaults() {
@@ -74,9 +76,20 @@ int CSettingsBlockBase::WriteConfigBlock(CCommProtocol& protocol,
                                          const unsigned char* block) const {
     const Values sent = m_values;
     const int result = protocol.WriteConfigData(GetFPGAID(), GetBlockID(), block, m_length);
-    if (result == kOK)
+    if (result == kOK) {
         m_block = sent;
+        m_held = sent;
+    } else {
+        WriteFailed();
+    }
     return result;
+}
+
+void CSettingsBlockBase::WriteFailed() const {
+    if (!GetEngine().IsConnected())
+        return;
+    for (std::size_t i = 0; i < m_count; ++i)
+        m_values[i] = m_inModule[i] ? m_block[i] : m_held[i];
 }
 
 void CSettingsBlockBase::StoreRead(std::size_t field, int value) {
@@ -84,6 +97,7 @@ void CSettingsBlockBase::StoreRead(std::size_t field, int value) {
     if (!Unwritten(field))
         m_values[field] = stored;
     m_block[field] = stored;
+    m_inModule[field] = true;
 }
 
 unsigned char CSettingsBlockBase::GetConfigByte(unsigned short address) const {
@@ -95,12 +109,10 @@ bool CSettingsBlockBase::Store(std::size_t field, int value, bool send) {
     m_values[field] = StoredValue(m_layout[field], value);
     if (!send)
         return true;
-    if (Set()) {
-        m_held = m_values;
+    if (Set())
         return true;
-    }
-    if (GetEngine().IsConnected())
-        m_values = m_held;
+    // Also when no write went out at all (the block is not in the module's description).
+    WriteFailed();
     return false;
 }
 

@@ -25,7 +25,8 @@ public:
     // and carried bit kept when the read fails. A setting changed since the block was last
     // read or written keeps its value: the block still holds the older one (a direct write
     // reaches the registers alone, a stored value waits for the next write), and taking it
-    // would undo the change and send the old value with the next write.
+    // would undo the change and send the old value with the next write. A block write that
+    // failed took every such change back (WriteConfigBlock), so the read then gives them all.
     unsigned int StreamIn(CCommProtocol& protocol) override;
     int StreamOut(CCommProtocol& protocol) const override;
 
@@ -80,9 +81,17 @@ protected:
     void TakeRefusedKey(const QString& key) { m_loadKeys.refused.removeAll(key); }
     // Writes block (m_length bytes, packed from the settings as they are now) as the
     // configuration block; the protocol result. Once it is written the block holds every
-    // setting as it is, and a later read replaces them again. A model with its own StreamOut
-    // writes its configuration block through this.
+    // setting as it is, and a later read replaces them again. When the write to a connected
+    // module fails, the settings go back to what the module holds (WriteFailed). A model with
+    // its own StreamOut writes its configuration block through this.
     int WriteConfigBlock(CCommProtocol& protocol, const unsigned char* block) const;
+    // A block write that did not reach a connected module (refused, unanswered, or not sent at
+    // all): the module holds none of the changes it carried, so every setting the module holds
+    // takes the value the block holds, the panel shows that, and a later write carries only
+    // what is changed after it. A setting the model keeps for itself (no bits in the block,
+    // never read) goes back to its value at the last read or write. Without a connection the
+    // model is a copy of its own and keeps its values.
+    void WriteFailed() const;
 
 private:
     using Block = std::vector<unsigned char>;
@@ -98,14 +107,17 @@ private:
     const std::size_t m_count;
     const unsigned short m_length;
     const unsigned short m_firstAddress;
-    Values m_values;
+    // The settings; a failed block write (which is const) sets them back (WriteFailed).
+    mutable Values m_values;
     Block m_carried; // mask of the carried bits
     Block m_read;    // the block as last read
-    // The settings as the module holds them: last read, or last written through Store.
-    Values m_held;
     // The settings as the configuration block holds them: last read, or last written as the
     // block (set by the write, which is const).
     mutable Values m_block;
+    // The settings as they were at the last read or block write.
+    mutable Values m_held;
+    // The settings the module holds: with bits in the block, or taken from a read (StoreRead).
+    std::vector<bool> m_inModule;
     PresetKeys m_loadKeys; // of the last Load
 };
 

@@ -1113,8 +1113,12 @@ void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText) {
                 *written = block.Set();
         },
         [self = QPointer<RoiPanel>(this), written, failText] {
-            if (self != nullptr && !*written && !failText.isEmpty())
+            if (self == nullptr || *written)
+                return;
+            if (!failText.isEmpty())
                 self->Host().PostAppStatusMessage(failText);
+            // The model took what the converter holds: the block read back shows it.
+            setting_road::QueueWrite<Model>(*self, [](Model&) {});
         });
 }
 

@@ -457,6 +457,34 @@ void CheckConfigTimerStopsWithThePanel(Rig& rig, const std::function<void()>& ed
     QCOMPARE(rig.Panel().RetryCount(), 2);
 }
 
+// The configuration block written once the edits have settled, refused by the converter: the
+// failure is said, the model takes what the converter's block holds and the panel shows it, and
+// the next save carries the later edit alone. first is the edit whose save is refused, second a
+// later one, of the started rig's page; each chooses the item its combo does not show.
+template <class Rig>
+void CheckRefusedSaveShowsTheConverter(Rig& rig, QComboBox* first, QComboBox* second) {
+    QVERIFY(rig.SettleNow());
+    const QByteArray held = rig.sim.configBlock(0, 0);
+    const int firstShown = first->currentIndex();
+    const int secondShown = second->currentIndex();
+    rig.sim.addFault(Fault(SimFaultKind::Status, panel_rig::kWriteBlock, 0x05));
+    panel_rig::Choose(first, firstShown == 0 ? 1 : 0);
+    QVERIFY(rig.Panel().ConfigTimer()->isActive());
+    QVERIFY(rig.SettleNow());
+    QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
+    QCOMPARE(rig.sim.configBlock(0, 0), held);
+    QCOMPARE(first->currentIndex(), firstShown);
+
+    panel_rig::Choose(second, secondShown == 0 ? 1 : 0);
+    QVERIFY(rig.SettleNow());
+    QVERIFY(rig.sim.configBlock(0, 0) != held);
+    QCOMPARE(second->currentIndex(), secondShown == 0 ? 1 : 0);
+    QCOMPARE(first->currentIndex(), firstShown);
+    // The converter's block read afresh shows the same: the first edit never reached it.
+    Refresh(*rig.window);
+    QCOMPARE(first->currentIndex(), firstShown);
+}
+
 // After the panel's work has ended, the configuration timer's time-out writes nothing once the
 // module has gone.
 template <class Rig>

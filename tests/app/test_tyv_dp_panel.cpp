@@ -306,6 +306,15 @@ private slots:
         CheckConfigTimeOutWritesNothingOnceGone(rig);
     }
 
+    // The region panels' save of the configuration block, refused: the panel shows the
+    // converter's block, and the next save carries only the later edit.
+    void refusedSaveShowsTheConverter() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        CheckRefusedSaveShowsTheConverter(rig, rig.Ui().mSmpteRangeComboBox,
+                                          rig.Ui().mMuteBlackComboBox);
+    }
+
     // The live input size is the status poll's registers 60 and 61 (width), 65 and 66 (height): no
     // byte is read on its own.
     void liveInputSizeFromThePoll() {

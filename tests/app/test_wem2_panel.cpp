@@ -124,6 +124,73 @@ protected:
     SettingControls& Controls(const MainWindow& window) const override {
         return dynamic_cast<Wem2Panel&>(window.PanelFor(kModuleWem2)).Controls();
     }
+
+private slots:
+    // A whole block the converter refuses (a preset, the factory settings) leaves the panel
+    // showing what the converter holds, and the next choice writes that with the choice alone.
+    // The converter holds analog pair 3-4 (00000400), or that with RGB range SMPTE for the
+    // factory reset; the preset holds every key, the converter's values but Standard 1080p and
+    // RGB Range SMPTE.
+    void refusedBlockWriteShowsTheConverter_data() {
+        QTest::addColumn<bool>("preset");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("range");    // the RGB Range item shown throughout
+        QTest::addColumn<QString>("next"); // the block Deep Color Off then writes
+        QTest::newRow("preset") << true << "00000400" << 0 << "00100400";
+        QTest::newRow("factory settings") << false << "00400400" << 1 << "00500400";
+    }
+    void refusedBlockWriteShowsTheConverter() {
+        QFETCH(bool, preset);
+        QFETCH(QString, held);
+        QFETCH(int, range);
+        QFETCH(QString, next);
+        Rig rig(kWem2);
+        rig.sim.setConfigBlock(0, 0, Bytes(held));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        auto* standard = rig.Find<QComboBox>("mVideoStandardComboBox");
+        auto* rgbRange = rig.Find<QComboBox>("mVideoColorRangeComboBox");
+        auto* analog = rig.Find<QComboBox>("mAudioAnalogChannelComboBox");
+        QCOMPARE(analog->currentIndex(), 1);
+        QCOMPARE(rgbRange->currentIndex(), range);
+
+        const QString path = mFiles.filePath("WEM2 refused");
+        {
+            QSettings file(path, QSettings::IniFormat);
+            file.beginGroup("WEM2");
+            const std::pair<const char*, int> keys[] = {
+                {"_outputVideoFormat", 0},       {"_outputVideoDeepColor", 0},
+                {"_outputVideoColorRange", 1},   {"_outputFormat", 3},
+                {"_outputVideoMode", 0},         {"_outputFrameRate", 0},
+                {"_outputScaling", 0},           {"_outputSDFormat", 0},
+                {"_outputHDMIAudioChannels", 0}, {"_outputAnalogAudio", 1}};
+            for (const auto& [key, value] : keys) {
+                file.setValue(key, value);
+            }
+        }
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
+        rig.sim.clearRecord();
+        if (preset) {
+            QVERIFY(w.OpenPreset(path));
+        } else {
+            QVERIFY(w.Revert());
+        }
+        Settle(&w);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.Status(), QString("The settings could not be written to the converter"));
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(held));
+        QCOMPARE(standard->currentIndex(), 0);
+        QCOMPARE(rgbRange->currentIndex(), range);
+        QCOMPARE(analog->currentIndex(), 1);
+        // Later reads show the converter too.
+        Refresh(w);
+        QCOMPARE(standard->currentIndex(), 0);
+        QCOMPARE(rgbRange->currentIndex(), range);
+
+        Choose(rig.Find<QComboBox>("mVideoDeepColorComboBox"), 1);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(next));
+        QCOMPARE(standard->currentIndex(), 0);
+    }
 };
 
 int test_wem2_panel_main(int argc, char* argv[]) {

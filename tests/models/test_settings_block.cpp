@@ -373,9 +373,11 @@ namespace {
 
 // How mode 6 is set before the converter's block changes and is read again.
 enum ChangeStep {
-    kStoredStep,  // stored without send
-    kDirectStep,  // stored, then written straight into the registers, not the block
-    kWrittenStep, // stored with send: the block written
+    kStoredStep,       // stored without send
+    kDirectStep,       // stored, then written straight into the registers, not the block
+    kWrittenStep,      // stored with send: the block written
+    kRefusedSetStep,   // offset stored without send, then mode stored with send: the write refused
+    kRefusedFlushStep, // stored without send, then the whole block written: the write refused
 };
 
 } // namespace
@@ -392,11 +394,18 @@ void TestSettingsBlock::readKeepsUnwrittenChanges_data() {
     QTest::newRow("direct write only: kept") << int(kDirectStep) << kept << "06 10 05 20 00 00";
     QTest::newRow("block written: the read replaces it")
         << int(kWrittenStep) << converter << "04 10 05 20 00 00";
+    // The converter holds none of the changes a refused write carried: they are dropped, and
+    // the next write carries none of them.
+    QTest::newRow("setter's write refused: the read replaces both")
+        << int(kRefusedSetStep) << converter << "04 10 05 20 00 00";
+    QTest::newRow("block write refused: the read replaces it")
+        << int(kRefusedFlushStep) << converter << "04 10 05 20 00 00";
 }
 
 // A read of the block never takes back a setting changed since the block was last read or
 // written: the block still holds the older value, and the next write would send it. The other
-// settings are read as usual; once the block is written, a read replaces the setting again.
+// settings are read as usual; once the block is written, a read replaces the setting again. A
+// write the converter refuses leaves every setting at the value the block holds, at once.
 void TestSettingsBlock::readKeepsUnwrittenChanges() {
     QFETCH(int, step);
     QFETCH(Values, read);
@@ -418,6 +427,20 @@ void TestSettingsBlock::readKeepsUnwrittenChanges() {
         QVERIFY(model->Store(Fixture::kMode, 6));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), QString("06 00 05 00 00 00"));
         break;
+    case kRefusedSetStep:
+        model->Store(Fixture::kOffset, 0x30, false);
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteConfigDataCmd, 0x01));
+        QVERIFY(!model->Store(Fixture::kMode, 6));
+        break;
+    case kRefusedFlushStep:
+        model->Store(Fixture::kMode, 6, false);
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteConfigDataCmd, 0x01));
+        QVERIFY(!model->Flush());
+        break;
+    }
+    if (step == kRefusedSetStep || step == kRefusedFlushStep) {
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), kFactoryBytes);
+        QCOMPARE(Read(*model), kFactory);
     }
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex("04 10 05 20 00 00"));
     QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kSuccess));
