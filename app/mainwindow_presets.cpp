@@ -35,7 +35,8 @@ QString KeyList(const QStringList& keys) {
         .arg(keys.size() - kShown);
 }
 
-// What a preset load did not take, for the status line; empty when it took every key.
+// What a preset load did not take, for the status line; empty when it took every key. A file
+// of which no key would be taken is not loaded, and says so.
 QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
     QStringList parts;
     if (keys.refused.size() == 1)
@@ -48,6 +49,9 @@ QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
         parts << MainWindow::tr("%1 missing (%2)")
                      .arg(keys.missing.size())
                      .arg(KeyList(keys.missing));
+    if (keys.tookNoKey)
+        return MainWindow::tr("Preset not loaded, no key could be used: %1")
+            .arg(parts.join(QLatin1String(", ")));
     return parts.isEmpty() ? QString()
                            : MainWindow::tr("Preset: %1").arg(parts.join(QLatin1String(", ")));
 }
@@ -160,6 +164,14 @@ void MainWindow::LoadPreset(QSettings& settings, const QString& group) {
         return;
     }
     settings.beginGroup(group);
+    // A file that gives nothing the model takes is not loaded: it would bring factory values
+    // the user did not choose, and writing the block would clear the bits no setting covers.
+    const CConfigBlockIF::PresetKeys preview = model->PreviewLoad(settings);
+    if (preview.tookNoKey) {
+        settings.endGroup();
+        PostAppStatusMessage(LoadReport(preview));
+        return;
+    }
     model->Load(settings);
     settings.endGroup();
     // Values a setting cannot hold were refused (the setting kept its value), missing keys

@@ -109,6 +109,13 @@ public:
 protected:
     using Block::Block;
 
+    bool HoldsOwnKey(const QSettings& settings) const override {
+        for (int i = 0; i < kChromaticityCount; ++i)
+            if (settings.contains(SavedChromaticityKey(HdrField(i))))
+                return true;
+        return Block::HoldsOwnKey(settings);
+    }
+
 private:
     static std::size_t HdrRow(HdrField field) {
         return IsChromaticity(field) ? std::size_t(Model::kX0) + field

@@ -245,8 +245,9 @@ inline std::optional<int> PresetValue(const SettingField& f, const QVariant& sto
 // it had before the load). Names the keys refused and missing, in table order.
 inline CConfigBlockIF::PresetKeys LoadSettings(const SettingField* table, int* values,
                                                const int* kept, std::size_t count,
-                                               QSettings& settings) {
+                                               const QSettings& settings) {
     CConfigBlockIF::PresetKeys keys;
+    keys.tookNoKey = true;
     for (std::size_t i = 0; i < count; ++i) {
         if (!table[i].key)
             continue;
@@ -257,6 +258,7 @@ inline CConfigBlockIF::PresetKeys LoadSettings(const SettingField* table, int* v
         }
         if (const std::optional<int> value = PresetValue(table[i], settings.value(key))) {
             values[i] = *value;
+            keys.tookNoKey = false;
         } else {
             values[i] = kept[i];
             keys.refused << key;

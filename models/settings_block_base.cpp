@@ -49,6 +49,18 @@ void CSettingsBlockBase::Load(QSettings& settings) {
     const Values before = m_values;
     ClearToFactoryDefaults();
     m_loadKeys = LoadSettings(m_layout, m_values.data(), before.data(), m_count, settings);
+    m_loadKeys.tookNoKey = m_loadKeys.tookNoKey && !HoldsOwnKey(settings);
+}
+
+CConfigBlockIF::PresetKeys CSettingsBlockBase::PreviewLoad(const QSettings& settings) const {
+    Values loaded = m_values;
+    PresetKeys keys = LoadSettings(m_layout, loaded.data(), m_values.data(), m_count, settings);
+    keys.tookNoKey = keys.tookNoKey && !HoldsOwnKey(settings);
+    return keys;
+}
+
+bool CSettingsBlockBase::HoldsOwnKey(const QSettings&) const {
+    return false;
 }
 
 unsigned int CSettingsBlockBase::StreamIn(CCommProtocol& protocol) {

@@ -21,6 +21,9 @@ public:
     // a setting cannot hold is refused: the setting keeps the value it had before the load.
     void Load(QSettings& settings) override;
     PresetKeys LastLoadKeys() const override { return m_loadKeys; }
+    // The keys Load would refuse and miss, and whether it would take none of the table's nor
+    // of the model's own (HoldsOwnKey); the model is left as it is.
+    PresetKeys PreviewLoad(const QSettings& settings) const override;
     // Reads the block and keeps it for the carried bits; its length, or 0 with every setting
     // and carried bit kept when the read fails. A setting changed since the block was last
     // read or written keeps its value: the block still holds the older one (a direct write
@@ -71,6 +74,9 @@ protected:
     // module holds, so none shows as set; without a connection the model is a copy of its own
     // and keeps the value. False when a write was due and did not reach the module.
     bool Store(std::size_t field, int value, bool send = true);
+    // Whether the file holds a key the model reads beside its table: a load of such a file
+    // changes the model even when the table takes none of its keys (PreviewLoad).
+    virtual bool HoldsOwnKey(const QSettings& settings) const;
     // A value the model takes from what it read (out of the block's bytes, or beside the
     // block): the module's, as a read setting is, so a change not yet written keeps its value
     // over it as over the block's (see StreamIn).

@@ -66,6 +66,12 @@ void CVog4kPlus::Save(QSettings& settings) const {
     CVog4kQuadModel::Save(settings);
 }
 
+bool CVog4kPlus::HoldsOwnKey(const QSettings& settings) const {
+    return (settings.value(QLatin1String(kVersionKey), 0).toInt() < kPresetVersion &&
+            settings.contains(QLatin1String(kHdrKey))) ||
+           CVog4kQuadModel::HoldsOwnKey(settings);
+}
+
 void CVog4kPlus::Load(QSettings& settings) {
     const int version = settings.value(QLatin1String(kVersionKey), 0).toInt();
     // Version 2 on holds HDR as a number, which the table reads.

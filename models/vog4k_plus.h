@@ -56,6 +56,10 @@ public:
     void SetFreshlyUpdated(bool on) { Store(kFresh, on ? 1 : 0); }
     bool GetFreshlyUpdated() { return Value(kFresh) != 0; }
 
+protected:
+    // The HDR text of a preset before version 2.
+    bool HoldsOwnKey(const QSettings& settings) const override;
+
 private:
     // Its settings in Save order before the line's (Vog4kLineFields); the index of each in the
     // table.

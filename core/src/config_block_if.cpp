@@ -13,6 +13,10 @@ int CConfigBlockIF::StreamOutFPGA(CCommProtocol&) const {
     return kOK;
 }
 
+CConfigBlockIF::PresetKeys CConfigBlockIF::PreviewLoad(const QSettings&) const {
+    return {};
+}
+
 bool CConfigBlockIF::Set() {
     return m_engine.Set(m_fpgaID, m_blockID);
 }

@@ -24,13 +24,18 @@ public:
     // missing key.
     virtual void Load(QSettings& settings) = 0;
     // What the last Load did not take: the keys whose value the setting cannot hold (the
-    // setting kept the value it had before the load) and the keys the preset lacked.
+    // setting kept the value it had before the load) and the keys the preset lacked; and
+    // whether it took no key at all (the file gave the model nothing but factory values).
     struct PresetKeys {
         QStringList refused;
         QStringList missing;
+        bool tookNoKey = false;
     };
     // The base took every key.
     virtual PresetKeys LastLoadKeys() const { return {}; }
+    // What Load would not take of settings (the group entered), without loading: a file of
+    // which it would take no key is not loaded at all. The base would take every key.
+    virtual PresetKeys PreviewLoad(const QSettings& settings) const;
     // Reads the block from the module and unpacks it; the bytes read, 0 on any failure.
     virtual unsigned int StreamIn(CCommProtocol& protocol) = 0;
     // Packs the settings and writes the block; the protocol result (CmdResultCode).

@@ -39,7 +39,7 @@ private slots:
     // full, centre cut off, analog pair 5+6) opens a preset.
     void presetValuesOutOfRange_data() {
         QTest::addColumn<QByteArray>("preset");
-        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("block"); // what the converter holds then; "" for no write
         QTest::addColumn<QString>("status");
         const QByteArray keys[] = {
             "_inputVideoFormat",        "_inputVideoBitDepth",  "_inputVideoColor",
@@ -54,13 +54,13 @@ private slots:
             return file;
         };
         const QString allRefused =
-            "Preset: 14 keys out of range (_inputVideoFormat, _inputVideoBitDepth, "
-            "_inputVideoColor, _inputVideoColorRange and 10 more)";
-        // Every key refused: the converter keeps every setting it had.
-        QTest::newRow("-1 everywhere") << everyKey("-1") << "30068028" << allRefused;
-        QTest::newRow("99999999999 everywhere")
-            << everyKey("99999999999") << "30068028" << allRefused;
-        QTest::newRow("abc everywhere") << everyKey("abc") << "30068028" << allRefused;
+            "Preset not loaded, no key could be used: 14 keys out of range (_inputVideoFormat, "
+            "_inputVideoBitDepth, _inputVideoColor, _inputVideoColorRange and 10 more)";
+        // Every key refused: the preset is not loaded, nothing is written, and the converter
+        // keeps every setting it had.
+        QTest::newRow("-1 everywhere") << everyKey("-1") << "" << allRefused;
+        QTest::newRow("99999999999 everywhere") << everyKey("99999999999") << "" << allRefused;
+        QTest::newRow("abc everywhere") << everyKey("abc") << "" << allRefused;
         // Five refused, each keeping its value; the rest written.
         QTest::newRow("mixed")
             << QByteArray("[VOG-3G]\n_inputVideoFormat=1\n_inputVideoBitDepth=3\n"
@@ -109,8 +109,13 @@ private slots:
         QVERIFY(w.OpenPreset(path));
         Refresh(w);
         // What the converter was sent and holds: nothing but values its fields hold.
-        QCOMPARE(rig.LastDataPacket(), Bytes(block));
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
+        if (block.isEmpty()) {
+            QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+            QCOMPARE(rig.sim.configBlock(0, 0), Bytes("30068028"));
+        } else {
+            QCOMPARE(rig.LastDataPacket(), Bytes(block));
+            QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
+        }
         QCOMPARE(rig.Status(), status);
     }
 

@@ -2,6 +2,8 @@
 #include "ui_Wem2Ui.h"
 #include "wem_panel_test.h"
 
+#include <QFile>
+
 using namespace panel_rig;
 
 namespace test_wem2_panel {
@@ -190,6 +192,49 @@ private slots:
         Choose(rig.Find<QComboBox>("mVideoDeepColorComboBox"), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(next));
         QCOMPARE(standard->currentIndex(), 0);
+    }
+
+    // A preset of which no key can be used is not loaded: nothing is written, so the bits no
+    // setting covers stay as the converter holds them (FFFFFFFF), and the status line says why.
+    void presetOfNoUsableKeyWritesNothing_data() {
+        QTest::addColumn<QByteArray>("group"); // the keys of the file's WEM2 group
+        QTest::addColumn<QString>("status");
+        QByteArray refused;
+        for (const char* key :
+             {"_outputVideoFormat", "_outputVideoDeepColor", "_outputVideoColorRange",
+              "_outputFormat", "_outputVideoMode", "_outputFrameRate", "_outputScaling",
+              "_outputSDFormat", "_outputHDMIAudioChannels", "_outputAnalogAudio"}) {
+            refused += QByteArray(key) + "=99\n";
+        }
+        const QString first = "_outputVideoFormat, _outputVideoDeepColor, "
+                              "_outputVideoColorRange, _outputFormat and 6 more";
+        QTest::newRow("every key out of range")
+            << refused
+            << "Preset not loaded, no key could be used: 10 keys out of range (" + first + ")";
+        QTest::newRow("no key of the model")
+            << QByteArray("_gain=9\n")
+            << "Preset not loaded, no key could be used: 10 missing (" + first + ")";
+    }
+    void presetOfNoUsableKeyWritesNothing() {
+        QFETCH(QByteArray, group);
+        QFETCH(QString, status);
+        Rig rig(kWem2);
+        rig.sim.setConfigBlock(0, 0, Bytes("FFFFFFFF"));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const QString path = mFiles.filePath("WEM2 unusable");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[WEM2]\n" + group);
+        file.close();
+        const int shown = rig.Find<QComboBox>("mVideoColorRangeComboBox")->currentIndex();
+        rig.sim.clearRecord();
+        QVERIFY(w.OpenPreset(path));
+        Settle(&w);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(rig.sim.configBlock(0, 0), Bytes("FFFFFFFF"));
+        QCOMPARE(rig.Status(), status);
+        QCOMPARE(rig.Find<QComboBox>("mVideoColorRangeComboBox")->currentIndex(), shown);
     }
 };
 

@@ -794,44 +794,58 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds_data() {
     QTest::addColumn<Values>("values");
     QTest::addColumn<QStringList>("refused");
     QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<bool>("tookNoKey");
     const QByteArray all = "_mode=5\n_cut=0\n_sync=1\n_delay=4095\n_offset=-128\n_trim=-8\n"
                            "_level=127\n_memo=-3\n";
     QTest::newRow("every key held")
         << "[FIXTURE]\n" + all << Values{5, 0, 1, 4095, -128, -8, 127, 0, -3} << QStringList()
-        << QStringList();
+        << QStringList() << false;
     QTest::newRow("-1 everywhere")
         << QByteArray("[FIXTURE]\n_mode=-1\n_cut=-1\n_sync=-1\n_delay=-1\n_offset=-1\n"
                       "_trim=-1\n_level=-1\n_memo=-1\n")
         // The signed rows and the row without bits hold -1; the others keep their values.
         << Values{6, 0, 1, 0x5A5, -1, -1, 0x33, 0, -1}
-        << QStringList{"_mode", "_cut", "_sync", "_delay", "_level"} << QStringList();
+        << QStringList{"_mode", "_cut", "_sync", "_delay", "_level"} << QStringList() << false;
+    // Every key refused: no key taken.
     QTest::newRow("eleven digits everywhere")
         << QByteArray("[FIXTURE]\n_mode=99999999999\n_cut=99999999999\n_sync=99999999999\n"
                       "_delay=99999999999\n_offset=99999999999\n_trim=99999999999\n"
                       "_level=99999999999\n_memo=99999999999\n")
         << Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 0, 42}
         << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
-        << QStringList();
+        << QStringList() << true;
     QTest::newRow("one past each width")
         << QByteArray("[FIXTURE]\n_mode=8\n_cut=2\n_sync=2\n_delay=4096\n_offset=128\n"
                       "_trim=8\n_level=128\n_memo=2147483648\n")
         << Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 0, 42}
         << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
-        << QStringList();
+        << QStringList() << true;
+    QTest::newRow("refused and missing only")
+        << QByteArray("[FIXTURE]\n_mode=abc\n_delay=-1\n")
+        << Values{6, 1, 0, 0x5A5, 0, 0, 0x33, 0, 7} << QStringList{"_mode", "_delay"}
+        << QStringList{"_cut", "_sync", "_offset", "_trim", "_level", "_memo"} << true;
+    QTest::newRow("empty group") << QByteArray("[FIXTURE]\n")
+                                 << With(kFactory, Fixture::kLevel, 0x33) << QStringList()
+                                 << QStringList{"_mode",   "_cut",  "_sync",  "_delay",
+                                                "_offset", "_trim", "_level", "_memo"}
+                                 << true;
     // Cut inside the fourth line: the keys after it are missing and take their factory values
     // (the level, which the factory reset keeps, its current one).
     QTest::newRow("truncated") << QByteArray("[FIXTURE]\n_mode=abc\n_cut=0\n_sync=1\n_del")
                                << Values{6, 0, 1, 0, 0, 0, 0x33, 0, 7} << QStringList{"_mode"}
-                               << QStringList{"_delay", "_offset", "_trim", "_level", "_memo"};
+                               << QStringList{"_delay", "_offset", "_trim", "_level", "_memo"}
+                               << false;
 }
 
 // A preset value a setting cannot hold is refused: the setting keeps the value it had before
-// the load. A missing key takes the factory value. Both are named, in table order.
+// the load. A missing key takes the factory value. Both are named, in table order, and whether
+// no key was taken at all; the preview names the same and leaves the model as it is.
 void TestSettingsBlock::loadRefusesWhatNoSettingHolds() {
     QFETCH(QByteArray, file);
     QFETCH(Values, values);
     QFETCH(QStringList, refused);
     QFETCH(QStringList, missing);
+    QFETCH(bool, tookNoKey);
     QTemporaryDir dir;
     const QString path = dir.filePath("preset.ini");
     {
@@ -844,10 +858,16 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds() {
     OfflineRig rig;
     Fixture model(*rig.engine, 0, 0);
     Apply(model, kBusy);
+    const CConfigBlockIF::PresetKeys preview = model.PreviewLoad(settings);
+    QCOMPARE(Read(model), kBusy);
+    QCOMPARE(preview.refused, refused);
+    QCOMPARE(preview.missing, missing);
+    QCOMPARE(preview.tookNoKey, tookNoKey);
     model.Load(settings);
     QCOMPARE(Read(model), values);
     QCOMPARE(model.LastLoadKeys().refused, refused);
     QCOMPARE(model.LastLoadKeys().missing, missing);
+    QCOMPARE(model.LastLoadKeys().tookNoKey, tookNoKey);
 }
 
 DALVOR_TEST_APPLESS_MAIN(test_settings_block, TestSettingsBlock)
