@@ -18,6 +18,19 @@ using Timings = std::array<qint64, kLutBlocks>;
 // Each block's engine result (0: done).
 using Results = std::array<int, kLutBlocks>;
 
+// A register poke of a sector write (the erase, the commit pulse and its end) that failed;
+// null when it went through.
+QString FailedPoke(const char* step, unsigned int address, unsigned char value, int result) {
+    if (result == 0) {
+        return QString();
+    }
+    return QStringLiteral("%1 (0x%2 to 0x%3) failed with result %4")
+        .arg(QLatin1String(step))
+        .arg(value, 2, 16, QLatin1Char('0'))
+        .arg(address, 0, 16)
+        .arg(result);
+}
+
 // One timing line per block, a refused block marked with its result; then the closing line:
 // finished when every block went through, else what failed.
 QString TimingText(const Timings& timings, const Results& results, const char* what,
@@ -106,7 +119,16 @@ QString ReadSector(LutFlashIO& flash, int sector, const QString& path) {
 }
 
 QString WriteSector(LutFlashIO& flash, int sector) {
-    EraseSector(flash, sector);
+    // Writing over a sector that was not erased leaves neither its old bytes nor the test
+    // pattern: nothing is written then.
+    const unsigned int erase = LutSlotEraseRegister(sector);
+    const QString erased =
+        FailedPoke("the erase", erase, kLutEraseCommand, flash.Poke(erase, kLutEraseCommand));
+    if (!erased.isNull()) {
+        return QStringLiteral("Write Failed: %1; nothing was written to sector %2\n")
+            .arg(erased)
+            .arg(sector);
+    }
     Timings timings{};
     Results results{};
     std::array<unsigned char, kLutBlockSize> block;
@@ -118,9 +140,23 @@ QString WriteSector(LutFlashIO& flash, int sector) {
                                                   block.data(), kLutBlockSize);
         timings[std::size_t(i)] = clock.elapsed();
     }
-    flash.Poke(kLutCommitRegister, kLutCommitPulse);
-    flash.Poke(kLutCommitRegister, 0x00);
-    return TimingText(timings, results, "Write", "Write Finished", sector);
+    // The pulse's end goes out whatever the pulse gave: it leaves the register at rest.
+    const QString pulse = FailedPoke("the commit pulse", kLutCommitRegister, kLutCommitPulse,
+                                     flash.Poke(kLutCommitRegister, kLutCommitPulse));
+    const QString rest = FailedPoke("the end of the commit pulse", kLutCommitRegister, 0x00,
+                                    flash.Poke(kLutCommitRegister, 0x00));
+    QString text = TimingText(timings, results, "Write", "Write Finished", sector);
+    for (const QString& failed : {pulse, rest}) {
+        if (failed.isNull()) {
+            continue;
+        }
+        // The batches all went through: their line is no success any more.
+        if (text.endsWith(QLatin1String("Write Finished\n"))) {
+            text.chop(int(qstrlen("Write Finished\n")));
+        }
+        text += QStringLiteral("Write Failed: %1\n").arg(failed);
+    }
+    return text;
 }
 
 QString ReadByte(LutFlashIO& flash, const QString& addressText) {

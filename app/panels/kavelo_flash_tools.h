@@ -32,7 +32,9 @@ QString SectorFileName(int sector);
 QString ReadSector(LutFlashIO& flash, int sector, const QString& path);
 // Erases the sector, fills it with the test byte and pulses the commit register; one timing
 // line per block, then "Write Finished", or, when the converter refused a block, "Write Failed:
-// ..." naming the count, the first block and its result (each refused block marked on its line).
+// ..." naming the count, the first block and its result (each refused block marked on its line),
+// and a "Write Failed: ..." line for each of the two commit pokes that failed. A failed erase
+// ends it at once: one "Write Failed: ..." line naming the erase, and nothing written.
 QString WriteSector(LutFlashIO& flash, int sector);
 // One byte at the hexadecimal address text: read, or the test byte written. A null text when
 // the address does not convert (nothing is done then).

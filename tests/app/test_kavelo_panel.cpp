@@ -945,6 +945,59 @@ private slots:
         }
     }
 
+    // Every register write of a sector write is checked, not only the batches: the sector
+    // erase before them (refused, nothing is written and the erase is named) and the two
+    // commit pokes after them (0x80, then 0x00 to register 0x25; each one refused is named on
+    // a line of its own, which replaces "Write Finished"). The converter refuses the poke
+    // after the given number of others: the erase is the first, the batches the next 1024.
+    void sectorWriteChecksEveryPoke_data() {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("failed"); // the last line up to the result
+        QTest::addColumn<int>("pokes");      // register writes the tool sent
+        QTest::newRow("erase refused")
+            << 0 << "Write Failed: the erase (0x81 to 0xa8100) failed with result " << 1;
+        QTest::newRow("commit pulse refused")
+            << 1025 << "Write Failed: the commit pulse (0x80 to 0x25) failed with result " << 1027;
+        QTest::newRow("end of the pulse refused")
+            << 1026
+            << "Write Failed: the end of the commit pulse (0x00 to 0x25) failed with result "
+            << 1027;
+    }
+    void sectorWriteChecksEveryPoke() {
+        QFETCH(int, after);
+        QFETCH(QString, failed);
+        QFETCH(int, pokes);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        w.StopStatusTimer();
+        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        rig.sim.clearRecord();
+        SimFault refusal = Fault(SimFaultKind::Status, kPoke, 0x05);
+        refusal.after = after;
+        rig.sim.addFault(refusal);
+
+        Form(w).mKaveloDebugFlashSW1Button->click();
+        ::Settle(&w);
+        const QString text = Form(w).mKaveloDebugTextEdit->toPlainText();
+        const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.last().startsWith(failed), qPrintable(lines.last()));
+        QVERIFY(!text.contains("Write Finished"));
+        QCOMPARE(RequestCount(rig.sim, kPoke), pokes);
+        if (after == 0) {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].endsWith("; nothing was written to sector 1"), qPrintable(lines[0]));
+            QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(1), kLutImageSize),
+                     QByteArray(kLutImageSize, '\0'));
+        } else {
+            // Every batch went through; only the failed poke is named.
+            QCOMPARE(lines.size(), 1025);
+            QCOMPARE(lines.mid(0, 1024).filter(" - failed (result ").size(), 0);
+            QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(1), kLutImageSize),
+                     QByteArray(kLutImageSize, char(0x33)));
+        }
+    }
+
     // The Debug tab's poll switch, with the converter connected: cleared, it says "Polling Off"
     // and stops the status poll; ticked, it says "Polling On", restarts the poll and looks for
     // the converter again. Without a converter the text and the poll stay as they were and the
