@@ -345,13 +345,20 @@ private slots:
         QCOMPARE(Selector()->currentIndex(), 1);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000002"));
 
-        // The module connected last wins wherever it is.
+        // The module connected last wins wherever it is, over the previously selected port.
         Probe(*w).mLastConnectedSerialNumber = "SN000003";
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 2);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000003"));
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("Three"));
+        // The first entry too, with the previous selection further down the list.
+        Probe(*w).mLastConnectedSerialNumber = "SN000001";
+        w->Refresh();
+        Settle();
+        QCOMPARE(Selector()->currentIndex(), 0);
+        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
+        QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("One"));
     }
 
     void selectorIgnoredWhileSearching() {

@@ -356,18 +356,23 @@ private slots:
 
     // The question: its title, and Cancel writes nothing.
     void question_data() {
-        QTest::addColumn<bool>("upToDate");
+        QTest::addColumn<QString>("firmware"); // "older", "current", or "newer FPGA"
         QTest::addColumn<QString>("title");
-        QTest::newRow("older firmware") << false << "Update Converter";
-        QTest::newRow("up to date") << true << "Replace Software";
+        QTest::newRow("older firmware") << "older"
+                                        << "Update Converter";
+        QTest::newRow("up to date") << "current"
+                                    << "Replace Software";
+        // An FPGA newer than the release's differs from it: its image is one to send.
+        QTest::newRow("newer FPGA") << "newer FPGA"
+                                    << "Update Converter";
     }
     void question() {
-        QFETCH(bool, upToDate);
+        QFETCH(QString, firmware);
         QFETCH(QString, title);
         SimSettings s = Vog();
-        if (upToDate) {
+        if (firmware != "older") {
             s.identity.appVersion = {1, 1};
-            s.fpgas[0].version = {3, 5};
+            s.fpgas[0].version = firmware == "newer FPGA" ? SimVersion{3, 6} : SimVersion{3, 5};
             s.fpgas[0].luts[0].version = {5, 7};
             s.fpgas[0].luts[1].version = {7, 9};
             s.fpgas[2].version = {2, 1};
@@ -947,9 +952,11 @@ private slots:
 
     // A lookup table goes with its FPGA image: it is sent when the FPGA image is sent (its
     // version differs, or the update is forced) and otherwise only when its own version
-    // differs from the release's. The FPGA step runs alone, so nothing else decides.
+    // differs from the release's. Differs either way: a module newer than the chosen release
+    // gets the release's image too. The FPGA step runs alone, so nothing else decides.
     void lookupTablesFollowTheirFpga_data() {
-        QTest::addColumn<QString>("fpga"); // "differs", "forced" or "current"
+        // "differs" (older than the release), "newer", "forced" or "current"
+        QTest::addColumn<QString>("fpga");
         QTest::addColumn<bool>("lut0Current");
         QTest::addColumn<bool>("lut1Current");
         QTest::addColumn<QStringList>("sent"); // image files, in order
@@ -961,6 +968,8 @@ private slots:
             << "differs" << false << false << QStringList{f0, l0, l1};
         QTest::newRow("FPGA differs, tables current")
             << "differs" << true << true << QStringList{f0, l0, l1};
+        QTest::newRow("FPGA newer than the release, tables current")
+            << "newer" << true << true << QStringList{f0, l0, l1};
         QTest::newRow("forced, tables differ")
             << "forced" << false << false << QStringList{f0, l0, l1, f2};
         QTest::newRow("forced, tables current")
@@ -977,7 +986,9 @@ private slots:
         QFETCH(bool, lut1Current);
         QFETCH(QStringList, sent);
         SimSettings s = Vog();
-        s.fpgas[0].version = fpga == "differs" ? SimVersion{3, 4} : SimVersion{3, 5};
+        s.fpgas[0].version = fpga == "differs" ? SimVersion{3, 4}
+                             : fpga == "newer" ? SimVersion{3, 6}
+                                               : SimVersion{3, 5};
         s.fpgas[0].luts[0].version = lut0Current ? SimVersion{5, 7} : SimVersion{5, 6};
         s.fpgas[0].luts[1].version = lut1Current ? SimVersion{7, 9} : SimVersion{7, 8};
         s.fpgas[2].version = {2, 1};

@@ -588,16 +588,29 @@ void TestRoiModels::directWriteOutlivesRead() {
     QFETCH(QString, model);
     const RoiFacts& f = FactsOf(model);
     Connected(f, f.factory, {}, [&](auto& rig, auto* m) {
+        using M = std::remove_pointer_t<decltype(m)>;
+        // The TYV models' frame delay is read beside the table (address 23 bit 2, the rotation
+        // code's), and is kept over the read as a table setting is.
+        constexpr bool frameDelay = !std::is_same_v<M, CZun>;
         m->SetInputActivePixels(1000, true);
+        if constexpr (frameDelay)
+            m->SetFrameDelay(true, true);
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(int(m->GetInputActivePixels()), 1000);
+        if constexpr (frameDelay)
+            QVERIFY(m->GetFrameDelay());
 
         QVERIFY(m->FlushConfig());
         QByteArray block = rig.sim.configBlock(0, 0);
-        block[0] = char(0x80); // width 0x280 = 640, changed on the converter
+        if constexpr (frameDelay)
+            QCOMPARE(int(quint8(block[23 - 3])) & 0x04, 0x04);
+        block[0] = char(0x80);      // width 0x280 = 640, changed on the converter
+        block[23 - 3] = char(0x00); // and the frame delay off
         rig.sim.setConfigBlock(0, 0, block);
         QCOMPARE(int(rig.engine->GetConfigData()), 0);
         QCOMPARE(int(m->GetInputActivePixels()), 0x380);
+        if constexpr (frameDelay)
+            QVERIFY(!m->GetFrameDelay());
     });
 }
 

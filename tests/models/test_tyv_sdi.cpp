@@ -41,6 +41,7 @@ private slots:
     void presetKeys();
     void presetLoads_data();
     void presetLoads();
+    void audioControlKeptUntilWritten();
 };
 
 // A new model: region control 0x57, output 1080i 29.97, studio black matte.
@@ -182,6 +183,41 @@ void TestTyvSdi::presetKeys() {
     QCOMPARE(Addresses(*m, 16, 25), Addresses(factory, 16, 25));
     QCOMPARE(Addresses(*m, 26, 34), QString("C0 07 80 98 80 29 38 44 65"));
     QCOMPARE(Addresses(*m, 39, 45), QString("00 00 00 00 00 00 00"));
+}
+
+// The audio control byte is read beside the table (address 39 as read; the block sends the
+// HDMI channel range there) and is the converter's as a read setting is: a preset's value not
+// yet written outlives a read of the block, and once written a read gives the converter's
+// byte again.
+void TestTyvSdi::audioControlKeptUntilWritten() {
+    ModelSimRig<CTyvSdi> rig(kModuleTyvSdi, FactoryBlock());
+    QCOMPARE(rig.connect(), 0);
+    CTyvSdi* m = rig.model();
+    QVERIFY(m);
+    const auto audioControl = [m] {
+        PresetFile file;
+        m->Save(*file.open("TYV-SDI"));
+        return file.open("TYV-SDI")->value("_audioControl").toInt();
+    };
+    PresetFile preset;
+    m->Save(*preset.open("TYV-SDI"));
+    preset.open("TYV-SDI")->setValue("_audioControl", 0x5A);
+    m->Load(*preset.open("TYV-SDI"));
+    QCOMPARE(audioControl(), 0x5A);
+
+    // The converter's byte changes; the block read keeps the value not yet written.
+    QByteArray block = rig.sim.configBlock(0, 0);
+    block[39 - 3] = char(0x80);
+    rig.sim.setConfigBlock(0, 0, block);
+    QCOMPARE(int(rig.engine->GetConfigData()), 0);
+    QCOMPARE(audioControl(), 0x5A);
+
+    QVERIFY(m->FlushConfig());
+    block = rig.sim.configBlock(0, 0);
+    block[39 - 3] = char(0xC0);
+    rig.sim.setConfigBlock(0, 0, block);
+    QCOMPARE(int(rig.engine->GetConfigData()), 0);
+    QCOMPARE(audioControl(), 0xC0);
 }
 
 // Single keys loaded into a new model: what the user sees and the bytes that go out.
