@@ -4,8 +4,6 @@
 
 using namespace panel_rig;
 
-namespace test_12g_qx_panel {
-
 namespace {
 
 const PanelUnderTest k12gQx{
@@ -121,10 +119,8 @@ private slots:
     }
 };
 
-int test_12g_qx_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<Test12gQxPanel>(argc, argv);
 }
-
-} // namespace test_12g_qx_panel
 
 #include "test_12g_qx_panel.moc"

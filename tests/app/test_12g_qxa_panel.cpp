@@ -4,8 +4,6 @@
 
 using namespace panel_rig;
 
-namespace test_12g_qxa_panel {
-
 namespace {
 
 const PanelUnderTest k12gQxA{
@@ -90,10 +88,8 @@ private slots:
     }
 };
 
-int test_12g_qxa_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<Test12gQxAPanel>(argc, argv);
 }
-
-} // namespace test_12g_qxa_panel
 
 #include "test_12g_qxa_panel.moc"

@@ -3,8 +3,6 @@
 
 using namespace panel_rig;
 
-namespace test_3g_qx_panel {
-
 namespace {
 
 const PanelUnderTest k3gQx{
@@ -61,10 +59,8 @@ protected:
     }
 };
 
-int test_3g_qx_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<Test3gQxPanel>(argc, argv);
 }
-
-} // namespace test_3g_qx_panel
 
 #include "test_3g_qx_panel.moc"

@@ -3,8 +3,6 @@
 
 using namespace panel_rig;
 
-namespace test_3g_qxa_panel {
-
 namespace {
 
 const PanelUnderTest k3gQxA{
@@ -102,10 +100,8 @@ protected:
     }
 };
 
-int test_3g_qxa_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<Test3gQxAPanel>(argc, argv);
 }
-
-} // namespace test_3g_qxa_panel
 
 #include "test_3g_qxa_panel.moc"

@@ -2,7 +2,6 @@
 // window's menu bar loads no image plugin (its extension arrows are read as PNG).
 #include "application_setup.h"
 #include "drawn_picture.h"
-#include "test_main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,7 +11,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace test_application_setup {
 namespace {
 
 bool ImagePluginLoaded() {
@@ -64,7 +62,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_application_setup, TestApplicationSetup)
-} // namespace test_application_setup
+QTEST_MAIN(TestApplicationSetup)
 
 #include "test_application_setup.moc"

@@ -1,15 +1,13 @@
 // The command line as a table: arguments in, run mode, exit and printed text out.
 #include "command_line.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <string>
 #include <vector>
 
-namespace test_command_line {} // namespace test_command_line
 Q_DECLARE_METATYPE(std::vector<std::string>)
-namespace test_command_line {
+
 namespace {
 
 CommandLineResult Parse(const std::vector<std::string>& args) {
@@ -90,7 +88,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_command_line, TestCommandLine)
-} // namespace test_command_line
+QTEST_APPLESS_MAIN(TestCommandLine)
 
 #include "test_command_line.moc"

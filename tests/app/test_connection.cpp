@@ -7,7 +7,6 @@
 #include "mac_serial_if.h"
 #include "module_type.h"
 #include "serial_if.h"
-#include "test_main.h"
 #include "window_rig.h"
 
 #include <QComboBox>
@@ -31,8 +30,6 @@
 #include <memory>
 #include <stdlib.h>
 #include <unistd.h>
-
-namespace test_connection {
 
 namespace {
 
@@ -1179,7 +1176,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_connection, TestConnection)
-} // namespace test_connection
+QTEST_MAIN(TestConnection)
 
 #include "test_connection.moc"

@@ -3,8 +3,6 @@
 
 using namespace panel_rig;
 
-namespace test_dovrin_panel {
-
 class TestDovrinPanel : public QumPanelTest {
     Q_OBJECT
 public:
@@ -12,10 +10,8 @@ public:
         : QumPanelTest(QumPanelFacts(kModuleDovrin, "DOVRIN")) {}
 };
 
-int test_dovrin_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestDovrinPanel>(argc, argv);
 }
-
-} // namespace test_dovrin_panel
 
 #include "test_dovrin_panel.moc"

@@ -9,8 +9,6 @@
 
 using namespace panel_rig;
 
-namespace test_jv_t_sdi_panel {
-
 namespace {
 
 // 1080i59.94 3G-B in; HDBaseT link up with the protocol, 8 channels; green lamp.
@@ -136,10 +134,8 @@ private slots:
     }
 };
 
-int test_jv_t_sdi_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestJvTSdiPanel>(argc, argv);
 }
-
-} // namespace test_jv_t_sdi_panel
 
 #include "test_jv_t_sdi_panel.moc"

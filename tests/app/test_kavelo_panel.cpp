@@ -28,8 +28,6 @@
 
 using namespace panel_rig;
 
-namespace test_kavelo_panel {
-
 // The 32-byte block, configuration addresses 3 to 34, of a converter holding zeros but at the
 // given addresses.
 QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
@@ -48,9 +46,6 @@ void Settle(MainWindow& w) {
     FirePanelTimer(PanelOf(w).Offset()->ConfigTimer());
     ::Settle(&w);
 }
-
-// One register write of up to 32 bytes.
-constexpr quint8 kPoke = 0x9D;
 
 // Register 24 bit 0: the converter lets the software control it.
 constexpr int kRemote = 24;
@@ -1033,10 +1028,8 @@ private slots:
     }
 };
 
-int test_kavelo_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestKaveloPanel>(argc, argv);
 }
-
-} // namespace test_kavelo_panel
 
 #include "test_kavelo_panel.moc"

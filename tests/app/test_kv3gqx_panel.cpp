@@ -7,8 +7,6 @@
 
 using namespace panel_rig;
 
-namespace test_kv3gqx_panel {
-
 namespace {
 
 const PanelUnderTest kKv3gQx{
@@ -105,10 +103,8 @@ private slots:
     }
 };
 
-int test_kv3gqx_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestKv3gQxPanel>(argc, argv);
 }
-
-} // namespace test_kv3gqx_panel
 
 #include "test_kv3gqx_panel.moc"

@@ -2,7 +2,6 @@
 // identification, a module that goes away and comes back, a setting the module did not take.
 #include "panel_rig.h"
 #include "serial_if.h"
-#include "test_main.h"
 #include "vog.h"
 
 #include <QComboBox>
@@ -10,8 +9,6 @@
 #include <QtTest>
 
 using namespace panel_rig;
-
-namespace test_link_faults {
 
 namespace {
 
@@ -156,7 +153,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_link_faults, TestLinkFaults)
-} // namespace test_link_faults
+QTEST_MAIN(TestLinkFaults)
 
 #include "test_link_faults.moc"

@@ -5,7 +5,6 @@
 #include "panel_rig.h"
 #include "pavor.h"
 #include "protocol_codes.h"
-#include "test_main.h"
 #include "vog.h"
 
 #include <QComboBox>
@@ -21,8 +20,6 @@
 #include <thread>
 
 using namespace panel_rig;
-
-namespace test_link_owner {
 
 namespace {
 
@@ -363,7 +360,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_link_owner, TestLinkOwner)
-} // namespace test_link_owner
+QTEST_MAIN(TestLinkOwner)
 
 #include "test_link_owner.moc"

@@ -14,8 +14,6 @@
 
 using namespace panel_rig;
 
-namespace test_mird_rx_sdi_panel {
-
 namespace {
 
 // The 15-byte block with the given bytes set (byte k is configuration address k + 3).
@@ -225,10 +223,8 @@ private slots:
     }
 };
 
-int test_mird_rx_sdi_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestMirdRxSdiPanel>(argc, argv);
 }
-
-} // namespace test_mird_rx_sdi_panel
 
 #include "test_mird_rx_sdi_panel.moc"

@@ -1,13 +1,10 @@
 // The panel helpers that ask the window: the output delay limit of the shown panel.
-#include "test_main.h"
 #include "window_rig.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
-namespace test_panel_helpers {
 
 class TestPanelHelpers : public QObject {
     Q_OBJECT
@@ -36,7 +33,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_panel_helpers, TestPanelHelpers)
-} // namespace test_panel_helpers
+QTEST_MAIN(TestPanelHelpers)
 
 #include "test_panel_helpers.moc"

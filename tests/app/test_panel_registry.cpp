@@ -3,7 +3,6 @@
 #include "catalogue_files.h"
 #include "panel.h"
 #include "panel_registry.h"
-#include "test_main.h"
 #include "window_rig.h"
 
 #include "assemblies.h"
@@ -22,8 +21,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace test_panel_registry {
 
 namespace {
 
@@ -144,7 +141,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_panel_registry, TestPanelRegistry)
-} // namespace test_panel_registry
+QTEST_MAIN(TestPanelRegistry)
 
 #include "test_panel_registry.moc"

@@ -20,8 +20,6 @@
 
 using namespace panel_rig;
 
-namespace test_pavor_panel {
-
 namespace {
 
 // The 15-byte block, configuration addresses 3 to 17, of a converter holding zeros but at the
@@ -335,10 +333,8 @@ private slots:
     }
 };
 
-int test_pavor_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestPavorPanel>(argc, argv);
 }
-
-} // namespace test_pavor_panel
 
 #include "test_pavor_panel.moc"

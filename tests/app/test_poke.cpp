@@ -1,14 +1,12 @@
 // Register peek and poke of the developer view against the simulated converter's registers.
 #include "shell_services_fixture.h"
-#include "test_main.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-namespace test_poke {
+#include <QtTest>
 
 namespace {
 
@@ -243,7 +241,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_poke, TestPoke)
-} // namespace test_poke
+QTEST_MAIN(TestPoke)
 
 #include "test_poke.moc"

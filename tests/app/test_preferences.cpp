@@ -1,5 +1,4 @@
 // Preferences read at construction and written at close, per run mode, in a private store.
-#include "test_main.h"
 #include "window_rig.h"
 
 #include <QDir>
@@ -9,8 +8,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace test_preferences {
 
 namespace {
 
@@ -137,7 +134,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_preferences, TestPreferences)
-} // namespace test_preferences
+QTEST_MAIN(TestPreferences)
 
 #include "test_preferences.moc"

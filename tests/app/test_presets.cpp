@@ -1,14 +1,12 @@
 // Preset files against the simulated converter: round trip, file format, refusals; Revert,
 // About and Manual.
 #include "shell_services_fixture.h"
-#include "test_main.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QUrl>
-
-namespace test_presets {
+#include <QtTest>
 
 class TestPresets : public QObject {
     Q_OBJECT
@@ -393,7 +391,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_presets, TestPresets)
-} // namespace test_presets
+QTEST_MAIN(TestPresets)
 
 #include "test_presets.moc"

@@ -22,8 +22,6 @@
 
 using namespace panel_rig;
 
-namespace test_pyx12g_panel {
-
 namespace {
 
 // The 11-byte block, configuration addresses 4 to 14, holding zeros but at the given addresses.
@@ -451,10 +449,8 @@ private slots:
     }
 };
 
-int test_pyx12g_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestPyx12GPanel>(argc, argv);
 }
-
-} // namespace test_pyx12g_panel
 
 #include "test_pyx12g_panel.moc"

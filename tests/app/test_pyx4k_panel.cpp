@@ -16,8 +16,6 @@
 
 using namespace panel_rig;
 
-namespace test_pyx4k_panel {
-
 namespace {
 
 // The 15-byte block with the given bytes set (byte k is configuration address k + 3).
@@ -297,10 +295,8 @@ private slots:
     }
 };
 
-int test_pyx4k_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestPyx4kPanel>(argc, argv);
 }
-
-} // namespace test_pyx4k_panel
 
 #include "test_pyx4k_panel.moc"

@@ -13,8 +13,6 @@
 
 using namespace panel_rig;
 
-namespace test_pyx_plus_panel {
-
 namespace {
 
 constexpr int kJv = kModuleJvRSdi;
@@ -435,7 +433,7 @@ protected:
 };
 
 // The three tests in one program, on one application set up as RunPanelTest does.
-int test_pyx_plus_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) {
         qputenv("QT_FONT_DPI", "72");
     }
@@ -450,7 +448,5 @@ int test_pyx_plus_panel_main(int argc, char* argv[]) {
     failed += QTest::qExec(&jv, argc, argv);
     return failed;
 }
-
-} // namespace test_pyx_plus_panel
 
 #include "test_pyx_plus_panel.moc"

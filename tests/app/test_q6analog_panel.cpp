@@ -9,8 +9,6 @@
 
 using namespace panel_rig;
 
-namespace test_q6analog_panel {
-
 namespace {
 
 // Remote control allowed (register 5 bit 0), no input, lamp off.
@@ -199,10 +197,8 @@ private slots:
     void editMenu() { CheckEditMenuOnFocusedField(mPanel); }
 };
 
-int test_q6analog_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestQ6AnalogPanel>(argc, argv);
 }
-
-} // namespace test_q6analog_panel
 
 #include "test_q6analog_panel.moc"

@@ -6,8 +6,6 @@
 
 using namespace panel_rig;
 
-namespace test_q6digital_panel {
-
 namespace {
 
 // Remote control allowed (register 5 bit 0), no valid input.
@@ -172,10 +170,8 @@ private slots:
     void editMenu() { CheckEditMenuOnFocusedField(mPanel); }
 };
 
-int test_q6digital_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestQ6DigitalPanel>(argc, argv);
 }
-
-} // namespace test_q6digital_panel
 
 #include "test_q6digital_panel.moc"

@@ -6,8 +6,6 @@
 
 using namespace panel_rig;
 
-namespace test_quenna_panel {
-
 namespace {
 
 // Status registers 0 to 22 of an idle converter: no input, software control.
@@ -226,10 +224,8 @@ private slots:
     }
 };
 
-int test_quenna_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestQuennaPanel>(argc, argv);
 }
-
-} // namespace test_quenna_panel
 
 #include "test_quenna_panel.moc"

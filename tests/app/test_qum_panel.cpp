@@ -3,8 +3,6 @@
 
 using namespace panel_rig;
 
-namespace test_qum_panel {
-
 class TestQumPanel : public QumPanelTest {
     Q_OBJECT
 public:
@@ -12,10 +10,8 @@ public:
         : QumPanelTest(QumPanelFacts(kModuleQum, "QUM")) {}
 };
 
-int test_qum_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestQumPanel>(argc, argv);
 }
-
-} // namespace test_qum_panel
 
 #include "test_qum_panel.moc"

@@ -20,8 +20,6 @@
 
 using namespace panel_rig;
 
-namespace test_sarn_panel {
-
 namespace {
 
 // The ten-byte block from its bytes of configuration addresses 4, 5, 8 and 9.
@@ -402,9 +400,8 @@ private slots:
     }
 };
 
-int test_sarn_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestSarnPanel>(argc, argv);
 }
-} // namespace test_sarn_panel
 
 #include "test_sarn_panel.moc"

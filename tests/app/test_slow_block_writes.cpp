@@ -8,7 +8,6 @@
 #include "panel_registry.h"
 #include "panel_rig.h"
 #include "sim_settings_json.h"
-#include "test_main.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,8 +17,6 @@
 #include <QtTest>
 
 #include <map>
-
-namespace test_slow_block_writes {
 
 namespace {
 
@@ -136,9 +133,8 @@ private slots:
     }
 };
 
-int test_slow_block_writes_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return panel_rig::RunPanelTest<TestSlowBlockWrites>(argc, argv);
 }
-} // namespace test_slow_block_writes
 
 #include "test_slow_block_writes.moc"

@@ -17,8 +17,6 @@
 using namespace panel_rig;
 using namespace tovo_panel_rig;
 
-namespace test_tovo_full_panel {
-
 namespace {
 
 const PanelUnderTest kTovoFull = TovoFamilyPanel(kModuleTovoFull, "TOVOF");
@@ -369,10 +367,8 @@ private slots:
     }
 };
 
-int test_tovo_full_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestTovoFullPanel>(argc, argv);
 }
-
-} // namespace test_tovo_full_panel
 
 #include "test_tovo_full_panel.moc"

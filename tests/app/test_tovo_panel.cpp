@@ -23,8 +23,6 @@
 using namespace panel_rig;
 using namespace tovo_panel_rig;
 
-namespace test_tovo_panel {
-
 namespace {
 
 const PanelUnderTest kTovo = TovoFamilyPanel(kModuleTovo, "TOVO");
@@ -523,10 +521,8 @@ private slots:
     }
 };
 
-int test_tovo_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestTovoPanel>(argc, argv);
 }
-
-} // namespace test_tovo_panel
 
 #include "test_tovo_panel.moc"

@@ -9,7 +9,6 @@
 #include "panel_registry.h"
 #include "roi_panel_rig.h"
 #include "screen_proxy.h"
-#include "test_main.h"
 #include "tyv_dp.h"
 #include "tyv_dp_panel.h"
 #include "ui_TyvDpUi.h"
@@ -22,8 +21,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
-
-namespace test_tyv_dp_panel {
 
 using panel_rig::kWriteBlock;
 
@@ -352,7 +349,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_tyv_dp_panel, TestTyvDpPanel)
-} // namespace test_tyv_dp_panel
+QTEST_MAIN(TestTyvDpPanel)
 
 #include "test_tyv_dp_panel.moc"

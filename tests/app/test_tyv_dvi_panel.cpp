@@ -9,7 +9,6 @@
 #include "panel_registry.h"
 #include "roi_panel_rig.h"
 #include "screen_proxy.h"
-#include "test_main.h"
 #include "tyv_dvi.h"
 #include "tyv_dvi_panel.h"
 #include "tyv_hdmi_panel.h"
@@ -23,8 +22,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
-
-namespace test_tyv_dvi_panel {
 
 using panel_rig::kWriteBlock;
 
@@ -270,7 +267,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_tyv_dvi_panel, TestTyvDviPanel)
-} // namespace test_tyv_dvi_panel
+QTEST_MAIN(TestTyvDviPanel)
 
 #include "test_tyv_dvi_panel.moc"

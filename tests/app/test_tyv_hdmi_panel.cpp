@@ -7,7 +7,6 @@
 #include "panel_registry.h"
 #include "roi_panel_rig.h"
 #include "screen_proxy.h"
-#include "test_main.h"
 #include "tyv_hdmi.h"
 #include "tyv_hdmi_panel.h"
 #include "tyv_tooltips.h"
@@ -18,8 +17,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
-
-namespace test_tyv_hdmi_panel {
 
 using panel_rig::kWriteBlock;
 
@@ -276,7 +273,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_tyv_hdmi_panel, TestTyvHdmiPanel)
-} // namespace test_tyv_hdmi_panel
+QTEST_MAIN(TestTyvHdmiPanel)
 
 #include "test_tyv_hdmi_panel.moc"

@@ -10,7 +10,6 @@
 #include "roi_region.h"
 #include "roi_shared.h"
 #include "screen_proxy.h"
-#include "test_main.h"
 #include "tyv_sdi.h"
 #include "tyv_sdi_panel.h"
 #include "tyv_tooltips.h"
@@ -22,8 +21,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
-
-namespace test_tyv_sdi_panel {
 
 using panel_rig::kBlack;
 using panel_rig::kPeek;
@@ -450,7 +447,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_tyv_sdi_panel, TestTyvSdiPanel)
-} // namespace test_tyv_sdi_panel
+QTEST_MAIN(TestTyvSdiPanel)
 
 #include "test_tyv_sdi_panel.moc"

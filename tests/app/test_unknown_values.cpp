@@ -10,8 +10,6 @@
 
 using namespace panel_rig;
 
-namespace test_unknown_values {
-
 namespace {
 
 // The two converters; an idle VOG-3D allows control (register 11 bit 1).
@@ -186,10 +184,8 @@ private slots:
     }
 };
 
-int test_unknown_values_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestUnknownValues>(argc, argv);
 }
-
-} // namespace test_unknown_values
 
 #include "test_unknown_values.moc"

@@ -13,7 +13,6 @@
 #include "run_mode.h"
 #include "serial_if.h"
 #include "system_sleep_notifier.h"
-#include "test_main.h"
 #include "update_fixture.h"
 #include "update_threads.h"
 #include "vog.h"
@@ -38,8 +37,6 @@
 #include <unistd.h>
 
 using namespace update_fixture;
-
-namespace test_update {
 
 namespace {
 
@@ -1091,7 +1088,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_update, TestUpdate)
-} // namespace test_update
+QTEST_MAIN(TestUpdate)
 
 #include "test_update.moc"

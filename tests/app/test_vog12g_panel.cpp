@@ -23,8 +23,6 @@
 
 using namespace panel_rig;
 
-namespace test_vog12g_panel {
-
 namespace {
 
 using Line = Vog4kLineRig<Vog12GPanel, kModuleVog12G, CVog12G::kBlockLength>;
@@ -555,10 +553,8 @@ private slots:
     }
 };
 
-int test_vog12g_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestVog12GPanel>(argc, argv);
 }
-
-} // namespace test_vog12g_panel
 
 #include "test_vog12g_panel.moc"

@@ -10,8 +10,6 @@
 
 using namespace panel_rig;
 
-namespace test_vog3d_panel {
-
 namespace {
 
 // An idle VOG-3D allows control (register 11 bit 1).
@@ -338,10 +336,8 @@ private slots:
     }
 };
 
-int test_vog3d_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestVog3dPanel>(argc, argv);
 }
-
-} // namespace test_vog3d_panel
 
 #include "test_vog3d_panel.moc"

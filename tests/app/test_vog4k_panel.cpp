@@ -20,8 +20,6 @@
 
 using namespace panel_rig;
 
-namespace test_vog4k_panel {
-
 namespace {
 
 using Line = Vog4kLineRig<Vog4kPanel, kModuleVog4k, CVog4k::kBlockLength>;
@@ -355,10 +353,8 @@ private slots:
     }
 };
 
-int test_vog4k_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestVog4kPanel>(argc, argv);
 }
-
-} // namespace test_vog4k_panel
 
 #include "test_vog4k_panel.moc"

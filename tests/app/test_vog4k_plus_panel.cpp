@@ -22,8 +22,6 @@
 
 using namespace panel_rig;
 
-namespace test_vog4k_plus_panel {
-
 namespace {
 
 using Line = Vog4kLineRig<Vog4kPlusPanel, kModuleVog4kPlus, CVog4kPlus::kBlockLength>;
@@ -287,10 +285,8 @@ private slots:
     }
 };
 
-int test_vog4k_plus_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestVog4kPlusPanel>(argc, argv);
 }
-
-} // namespace test_vog4k_plus_panel
 
 #include "test_vog4k_plus_panel.moc"

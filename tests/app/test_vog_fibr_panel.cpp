@@ -3,8 +3,6 @@
 
 using namespace panel_rig;
 
-namespace test_vog_fibr_panel {
-
 class TestVogFiberPanel : public VogPlusPanelTest {
     Q_OBJECT
 public:
@@ -18,10 +16,8 @@ protected:
     }
 };
 
-int test_vog_fibr_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestVogFiberPanel>(argc, argv);
 }
-
-} // namespace test_vog_fibr_panel
 
 #include "test_vog_fibr_panel.moc"

@@ -8,8 +8,6 @@
 
 using namespace panel_rig;
 
-namespace test_vog_panel {
-
 namespace {
 
 const PanelUnderTest kVog{
@@ -208,10 +206,8 @@ private slots:
     }
 };
 
-int test_vog_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestVogPanel>(argc, argv);
 }
-
-} // namespace test_vog_panel
 
 #include "test_vog_panel.moc"

@@ -3,8 +3,6 @@
 
 using namespace panel_rig;
 
-namespace test_vog_plus_panel {
-
 class TestVogPlusPanel : public VogPlusPanelTest {
     Q_OBJECT
 public:
@@ -18,10 +16,8 @@ protected:
     }
 };
 
-int test_vog_plus_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestVogPlusPanel>(argc, argv);
 }
-
-} // namespace test_vog_plus_panel
 
 #include "test_vog_plus_panel.moc"

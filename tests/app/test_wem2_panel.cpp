@@ -6,8 +6,6 @@
 
 using namespace panel_rig;
 
-namespace test_wem2_panel {
-
 namespace {
 
 const PanelUnderTest kWem2{
@@ -238,10 +236,8 @@ private slots:
     }
 };
 
-int test_wem2_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestWem2Panel>(argc, argv);
 }
-
-} // namespace test_wem2_panel
 
 #include "test_wem2_panel.moc"

@@ -4,8 +4,6 @@
 
 using namespace panel_rig;
 
-namespace test_wem3_panel {
-
 namespace {
 
 const PanelUnderTest kWem3{
@@ -117,10 +115,8 @@ protected:
     }
 };
 
-int test_wem3_panel_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return RunPanelTest<TestWem3Panel>(argc, argv);
 }
-
-} // namespace test_wem3_panel
 
 #include "test_wem3_panel.moc"

@@ -2,7 +2,6 @@
 // and views per run mode, the generic panel, the Edit actions, panel timers.
 #include "panel.h"
 #include "panel_registry.h"
-#include "test_main.h"
 #include "window_rig.h"
 
 #include <QAction>
@@ -20,8 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace test_window {
 
 namespace {
 
@@ -382,7 +379,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_window, TestWindow)
-} // namespace test_window
+QTEST_MAIN(TestWindow)
 
 #include "test_window.moc"

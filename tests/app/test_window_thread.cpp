@@ -7,7 +7,6 @@
 #include "panel_registry.h"
 #include "panel_rig.h"
 #include "sim_settings_json.h"
-#include "test_main.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -17,10 +16,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtTest>
 
 using namespace panel_rig;
-
-namespace test_window_thread {
 
 namespace {
 
@@ -119,7 +117,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_window_thread, TestWindowThread)
-} // namespace test_window_thread
+QTEST_MAIN(TestWindowThread)
 
 #include "test_window_thread.moc"

@@ -6,7 +6,6 @@
 #include "panel_registry.h"
 #include "roi_panel_rig.h"
 #include "screen_proxy.h"
-#include "test_main.h"
 #include "ui_ZunUi.h"
 #include "window_rig.h"
 #include "zun.h"
@@ -23,8 +22,6 @@
 #include <QtTest>
 
 #include <functional>
-
-namespace test_zun_panel {
 
 using panel_rig::kWriteBlock;
 constexpr quint8 kReadBlockCode = 0x8C;
@@ -76,9 +73,8 @@ void Nudge(QSpinBox* box, int step) {
 const char* const kStillBusy =
     "The converter is still busy with the last setting; try again in a moment";
 
-} // namespace test_zun_panel
-Q_DECLARE_METATYPE(test_zun_panel::UserAction)
-namespace test_zun_panel {
+Q_DECLARE_METATYPE(UserAction)
+
 class TestZunPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
@@ -382,7 +378,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_zun_panel, TestZunPanel)
-} // namespace test_zun_panel
+QTEST_MAIN(TestZunPanel)
 
 #include "test_zun_panel.moc"

@@ -5,14 +5,11 @@
 #include "catalogue_files.h"
 #include "module_type.h"
 #include "module_type_xml.h"
-#include "test_main.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
-
-namespace test_assemblies {
 
 using Ids = std::vector<unsigned char>;
 
@@ -450,7 +447,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_assemblies, TestAssemblies)
-} // namespace test_assemblies
+QTEST_APPLESS_MAIN(TestAssemblies)
 
 #include "test_assemblies.moc"

@@ -4,11 +4,8 @@
 #include "assembly_lookup_table_xml_if.h"
 #include "assembly_xml_if.h"
 #include "catalogue_files.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_assemblies_xml {
 
 namespace {
 
@@ -247,7 +244,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_assemblies_xml, TestAssembliesXml)
-} // namespace test_assemblies_xml
+QTEST_APPLESS_MAIN(TestAssembliesXml)
 
 #include "test_assemblies_xml.moc"

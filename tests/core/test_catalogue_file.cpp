@@ -1,12 +1,9 @@
 // Catalogue file names stay inside the resource folder.
 #include "catalogue_file.h"
 #include "catalogue_files.h"
-#include "test_main.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace test_catalogue_file {
 
 class TestCatalogueFile : public QObject {
     Q_OBJECT
@@ -73,7 +70,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_catalogue_file, TestCatalogueFile)
-} // namespace test_catalogue_file
+QTEST_APPLESS_MAIN(TestCatalogueFile)
 
 #include "test_catalogue_file.moc"

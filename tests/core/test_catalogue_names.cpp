@@ -1,10 +1,7 @@
 // The catalogue's module type and interface name tables and their lookups.
 #include "module_type.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_catalogue_names {
 
 class TestCatalogueNames : public QObject {
     Q_OBJECT
@@ -80,7 +77,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_catalogue_names, TestCatalogueNames)
-} // namespace test_catalogue_names
+QTEST_APPLESS_MAIN(TestCatalogueNames)
 
 #include "test_catalogue_names.moc"

@@ -1,12 +1,9 @@
 // Command engine against the simulated converter: construction, module check, connection,
 // module type loading and the mapping of protocol results.
 #include "engine_rig.h"
-#include "test_main.h"
 
 #include <QDir>
 #include <QtTest>
-
-namespace test_cmd_engine_connect {
 
 namespace {
 
@@ -799,7 +796,6 @@ void TestCmdEngineConnect::probeOfAnotherPort() {
     QVERIFY(port->IsOpen());
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_connect, TestCmdEngineConnect)
-} // namespace test_cmd_engine_connect
+QTEST_APPLESS_MAIN(TestCmdEngineConnect)
 
 #include "test_cmd_engine_connect.moc"

@@ -1,14 +1,11 @@
 // Command engine: collection of the command log, in both forms, from the engine's own
 // thread and from a worker thread.
 #include "engine_rig.h"
-#include "test_main.h"
 
 #include <QDateTime>
 #include <QtTest>
 
 #include <thread>
-
-namespace test_cmd_engine_log {
 
 class TestCmdEngineLog : public QObject {
     Q_OBJECT
@@ -106,7 +103,6 @@ void TestCmdEngineLog::workerLinesFollowTheSwitchWhenMade() {
     QVERIFY(engine.GetDebugStringTxt().isEmpty());
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_cmd_engine_log, TestCmdEngineLog)
-} // namespace test_cmd_engine_log
+QTEST_GUILESS_MAIN(TestCmdEngineLog)
 
 #include "test_cmd_engine_log.moc"

@@ -1,13 +1,10 @@
 // Command engine against the simulated converter: identity writes, module type change,
 // image transfers with progress, block writes through a model and register access.
 #include "engine_rig.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <sstream>
-
-namespace test_cmd_engine_writes {
 
 namespace {
 
@@ -566,7 +563,6 @@ void TestCmdEngineWrites::registerFailures() {
     QCOMPARE(c.rig.sim.requests().size(), sent ? 2 : 0);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_cmd_engine_writes, TestCmdEngineWrites)
-} // namespace test_cmd_engine_writes
+QTEST_APPLESS_MAIN(TestCmdEngineWrites)
 
 #include "test_cmd_engine_writes.moc"

@@ -1,13 +1,10 @@
 // Reply headers, result codes, not-done-yet waits, split replies, log lines and progress.
 #include "command_log.h"
 #include "scripted_serial.h"
-#include "test_main.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QtTest>
-
-namespace test_comm_protocol {
 
 class TestCommProtocol : public QObject {
     Q_OBJECT
@@ -447,7 +444,6 @@ void TestCommProtocol::progressWithoutNotDoneYet() {
     QCOMPARE(f.progress.values.last(), 0.02f);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_comm_protocol, TestCommProtocol)
-} // namespace test_comm_protocol
+QTEST_APPLESS_MAIN(TestCommProtocol)
 
 #include "test_comm_protocol.moc"

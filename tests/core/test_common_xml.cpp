@@ -1,14 +1,11 @@
 // The catalogue's number rule, the shared attribute and element access, the checks of what a
 // catalogue file may give and the refusal of texts the document parser must not see.
 #include "common_xml.h"
-#include "test_main.h"
 
 #include <QDomDocument>
 #include <QtTest>
 
 #include <climits>
-
-namespace test_common_xml {
 
 namespace {
 
@@ -214,7 +211,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_common_xml, TestCommonXml)
-} // namespace test_common_xml
+QTEST_APPLESS_MAIN(TestCommonXml)
 
 #include "test_common_xml.moc"

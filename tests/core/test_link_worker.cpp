@@ -2,7 +2,6 @@
 // for runs inside a status read, between two of its steps, only when nothing else was queued
 // before it.
 #include "link_worker.h"
-#include "test_main.h"
 
 #include <QtTest>
 
@@ -10,8 +9,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-namespace test_link_worker {
 
 // The steps the jobs took, in the order they took them.
 class Trace {
@@ -50,9 +47,8 @@ struct Queued {
     bool urgent;
 };
 
-} // namespace test_link_worker
-Q_DECLARE_METATYPE(test_link_worker::Queued)
-namespace test_link_worker {
+Q_DECLARE_METATYPE(Queued)
+
 class TestLinkWorker : public QObject {
     Q_OBJECT
 
@@ -119,7 +115,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_GUILESS_MAIN(test_link_worker, TestLinkWorker)
-} // namespace test_link_worker
+QTEST_GUILESS_MAIN(TestLinkWorker)
 
 #include "test_link_worker.moc"

@@ -3,13 +3,10 @@
 #include "catalogue_files.h"
 #include "module_type.h"
 #include "module_type_xml.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <vector>
-
-namespace test_module_type {
 
 // Stand-ins for attached models: the description only keeps and hands back their addresses.
 struct FakeModels {
@@ -317,7 +314,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_module_type, TestModuleType)
-} // namespace test_module_type
+QTEST_APPLESS_MAIN(TestModuleType)
 
 #include "test_module_type.moc"

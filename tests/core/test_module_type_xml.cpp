@@ -4,13 +4,10 @@
 #include "module_type_fpga_xml_if.h"
 #include "module_type_lookup_table_xml_if.h"
 #include "module_type_xml.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
-
-namespace test_module_type_xml {
 
 namespace {
 
@@ -333,7 +330,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_module_type_xml, TestModuleTypeXml)
-} // namespace test_module_type_xml
+QTEST_APPLESS_MAIN(TestModuleTypeXml)
 
 #include "test_module_type_xml.moc"

@@ -1,13 +1,10 @@
 // Module type directory: the scan of the catalogue's type folders.
 #include "catalogue_files.h"
 #include "module_types.h"
-#include "test_main.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace test_module_types {
 
 class TestModuleTypes : public QObject {
     Q_OBJECT
@@ -83,7 +80,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_module_types, TestModuleTypes)
-} // namespace test_module_types
+QTEST_APPLESS_MAIN(TestModuleTypes)
 
 #include "test_module_types.moc"

@@ -1,18 +1,14 @@
 // The command set: exact request bytes, reply rules per command, texts, bulk phases, images.
 #include "scripted_serial.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <functional>
 #include <sstream>
 
-namespace test_protocol_commands {
-
 using Call = std::function<int(CCommProtocol&)>;
-} // namespace test_protocol_commands
-Q_DECLARE_METATYPE(test_protocol_commands::Call)
-namespace test_protocol_commands {
+Q_DECLARE_METATYPE(Call)
+
 namespace {
 
 QByteArray Text(const char* ascii, int width) {
@@ -776,7 +772,6 @@ void TestProtocolCommands::subblocksSendNothing() {
     QVERIFY(f.lines.isEmpty());
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_protocol_commands, TestProtocolCommands)
-} // namespace test_protocol_commands
+QTEST_APPLESS_MAIN(TestProtocolCommands)
 
 #include "test_protocol_commands.moc"

@@ -1,10 +1,7 @@
 // Run mode thresholds: modes 0 and 1 are user modes, 2 opens manufacturing, 3 development.
 #include "run_mode.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_run_mode {
 
 class TestRunMode : public QObject {
     Q_OBJECT
@@ -29,7 +26,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_run_mode, TestRunMode)
-} // namespace test_run_mode
+QTEST_APPLESS_MAIN(TestRunMode)
 
 #include "test_run_mode.moc"

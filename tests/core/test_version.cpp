@@ -1,11 +1,8 @@
 // Two-byte versions: text parsing and the texts a catalogue may write, text form, set/null
 // rules, order and byte intake.
-#include "test_main.h"
 #include "version.h"
 
 #include <QtTest>
-
-namespace test_version {
 
 class TestVersion : public QObject {
     Q_OBJECT
@@ -101,7 +98,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_version, TestVersion)
-} // namespace test_version
+QTEST_APPLESS_MAIN(TestVersion)
 
 #include "test_version.moc"

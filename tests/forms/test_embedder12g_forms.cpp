@@ -10,8 +10,6 @@
 
 using namespace embedder_form;
 
-namespace test_embedder12g_forms {
-
 namespace {
 
 QStringList TabPages(const QString& stem) {
@@ -198,7 +196,7 @@ private slots:
     }
 };
 
-int test_embedder12g_forms_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Test12gQxAForm qxa;
     Test12gQxForm qx;
@@ -206,7 +204,5 @@ int test_embedder12g_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&qx, argc, argv);
     return failed;
 }
-
-} // namespace test_embedder12g_forms
 
 #include "test_embedder12g_forms.moc"

@@ -12,8 +12,6 @@
 
 using namespace embedder_form;
 
-namespace test_embedder3g_forms {
-
 namespace {
 
 // The tab pages of a form whose pages carry the stem.
@@ -336,7 +334,7 @@ private slots:
     }
 };
 
-int test_embedder3g_forms_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Test3gQxAForm qxa;
     Test3gQxForm qx;
@@ -346,7 +344,5 @@ int test_embedder3g_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&kv, argc, argv);
     return failed;
 }
-
-} // namespace test_embedder3g_forms
 
 #include "test_embedder3g_forms.moc"

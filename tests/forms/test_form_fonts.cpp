@@ -6,7 +6,6 @@
 #include "form_fonts.h"
 #include "form_list.h"
 #include "mac_if.h"
-#include "test_main.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -14,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
-
-namespace test_form_fonts {
 
 namespace {
 
@@ -237,7 +234,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_form_fonts, TestFormFonts)
-} // namespace test_form_fonts
+QTEST_MAIN(TestFormFonts)
 
 #include "test_form_fonts.moc"

@@ -4,14 +4,11 @@
 // must state its limit.
 #include "dalvor_forms.h"
 #include "form_list.h"
-#include "test_main.h"
 
 #include <QHash>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
-
-namespace test_form_name_length {
 
 namespace {
 
@@ -69,7 +66,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_form_name_length, TestFormNameLength)
-} // namespace test_form_name_length
+QTEST_MAIN(TestFormNameLength)
 
 #include "test_form_name_length.moc"

@@ -4,7 +4,6 @@
 #include "dalvor_forms.h"
 #include "drawn_picture.h"
 #include "form_picture.h"
-#include "test_main.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,8 +11,6 @@
 #include <QImageReader>
 #include <QSet>
 #include <QtTest>
-
-namespace test_form_pictures {
 
 namespace {
 
@@ -77,7 +74,6 @@ private slots:
     void unreadablePictureIsNull() { QVERIFY(FormPicture(":/media/images/none.png").isNull()); }
 };
 
-DALVOR_TEST_MAIN(test_form_pictures, TestFormPictures)
-} // namespace test_form_pictures
+QTEST_MAIN(TestFormPictures)
 
 #include "test_form_pictures.moc"

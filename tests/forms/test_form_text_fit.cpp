@@ -8,7 +8,6 @@
 #include "form_list.h"
 #include "mac_if.h"
 #include "screen_proxy.h"
-#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -34,9 +33,8 @@
 #include <functional>
 #include <memory>
 
-namespace test_form_text_fit {} // namespace test_form_text_fit
 Q_DECLARE_METATYPE(const FormEntry*)
-namespace test_form_text_fit {
+
 namespace {
 
 // A button's text as drawn: the mnemonic marks are not shown.
@@ -353,7 +351,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_form_text_fit, TestFormTextFit)
-} // namespace test_form_text_fit
+QTEST_MAIN(TestFormTextFit)
 
 #include "test_form_text_fit.moc"

@@ -2,7 +2,6 @@
 // slider, spin box and scale, the Debug and Info tabs, and the captions over the picture.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_JvTSdiUi.h"
 
 #include <QDoubleSpinBox>
@@ -10,8 +9,6 @@
 #include <QSlider>
 #include <QTextEdit>
 #include <QtTest>
-
-namespace test_jv_t_sdi_form {
 
 namespace {
 
@@ -140,7 +137,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_jv_t_sdi_form, TestJvTSdiForm)
-} // namespace test_jv_t_sdi_form
+QTEST_MAIN(TestJvTSdiForm)
 
 #include "test_jv_t_sdi_form.moc"

@@ -4,7 +4,6 @@
 #include "dalvor_forms.h"
 #include "form_setup.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_KaveloUi.h"
 
 #include <QCheckBox>
@@ -14,8 +13,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
-
-namespace test_kavelo_form {
 
 namespace {
 
@@ -237,7 +234,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_kavelo_form, TestKaveloForm)
-} // namespace test_kavelo_form
+QTEST_MAIN(TestKaveloForm)
 
 #include "test_kavelo_form.moc"

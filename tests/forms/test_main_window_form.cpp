@@ -4,15 +4,12 @@
 #include "form_check.h"
 #include "form_setup.h"
 #include "register_area.h"
-#include "test_main.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 
 #include <QtTest>
 
 #include <memory>
-
-namespace test_main_window_form {
 
 const char* const kContainers[37] = {
     "mVog3dWidget",    "mVogWidget",       "mWem2Widget",     "mWem3Widget",
@@ -419,7 +416,6 @@ void TestMainWindowForm::textsUseFormContext() {
     QCOMPARE(form.area.mRegisterGroupBox_Enhanced->title(), QString());
 }
 
-DALVOR_TEST_MAIN(test_main_window_form, TestMainWindowForm)
-} // namespace test_main_window_form
+QTEST_MAIN(TestMainWindowForm)
 
 #include "test_main_window_form.moc"

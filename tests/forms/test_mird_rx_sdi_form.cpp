@@ -2,7 +2,6 @@
 // tabs, and the overlay over the picture with its stacking.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_MirdRxSdiUi.h"
 
 #include <QCheckBox>
@@ -10,8 +9,6 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QtTest>
-
-namespace test_mird_rx_sdi_form {
 
 namespace {
 
@@ -134,7 +131,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_mird_rx_sdi_form, TestMirdRxSdiForm)
-} // namespace test_mird_rx_sdi_form
+QTEST_MAIN(TestMirdRxSdiForm)
 
 #include "test_mird_rx_sdi_form.moc"

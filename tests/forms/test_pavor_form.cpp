@@ -4,15 +4,12 @@
 #include "dalvor_forms.h"
 #include "form_setup.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_CpavorUi.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QtTest>
-
-namespace test_pavor_form {
 
 namespace {
 
@@ -190,7 +187,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_pavor_form, TestPavorForm)
-} // namespace test_pavor_form
+QTEST_MAIN(TestPavorForm)
 
 #include "test_pavor_form.moc"

@@ -11,7 +11,6 @@
 #include "form_fonts.h"
 #include "form_list.h"
 #include "mac_if.h"
-#include "test_main.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -31,9 +30,7 @@
 #include <memory>
 #include <vector>
 
-namespace test_picture_captions {} // namespace test_picture_captions
 Q_DECLARE_METATYPE(const FormEntry*)
-namespace test_picture_captions {
 
 // The forms whose format captions the namers of full-size formats fill (the VOG-4K family's and
 // the 12G embedders'): the longest such text, "1920x1080i59.94", stands in for the sample the
@@ -415,7 +412,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_picture_captions, TestPictureCaptions)
-} // namespace test_picture_captions
+QTEST_MAIN(TestPictureCaptions)
 
 #include "test_picture_captions.moc"

@@ -4,15 +4,12 @@
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_Pyx12GUi.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
-
-namespace test_pyx12g_form {
 
 namespace {
 
@@ -149,7 +146,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_pyx12g_form, TestPyx12GForm)
-} // namespace test_pyx12g_form
+QTEST_MAIN(TestPyx12GForm)
 
 #include "test_pyx12g_form.moc"

@@ -4,7 +4,6 @@
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_Pyx4kUi.h"
 
 #include <QCheckBox>
@@ -12,8 +11,6 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QtTest>
-
-namespace test_pyx4k_form {
 
 namespace {
 
@@ -156,7 +153,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_pyx4k_form, TestPyx4kForm)
-} // namespace test_pyx4k_form
+QTEST_MAIN(TestPyx4kForm)
 
 #include "test_pyx4k_form.moc"

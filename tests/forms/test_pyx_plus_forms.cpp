@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-namespace test_pyx_plus_forms {
-
 namespace {
 
 enum class Kind { kPlus, kFiber, kJv };
@@ -301,7 +299,7 @@ private slots:
     }
 };
 
-int test_pyx_plus_forms_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestPyxPlusForm plus;
     TestPyxFiberForm fiber;
@@ -311,7 +309,5 @@ int test_pyx_plus_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&jv, argc, argv);
     return failed;
 }
-
-} // namespace test_pyx_plus_forms
 
 #include "test_pyx_plus_forms.moc"

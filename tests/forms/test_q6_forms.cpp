@@ -9,8 +9,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace test_q6_forms {
-
 namespace {
 
 const QString kCaption = "font: bold; color: white";
@@ -239,7 +237,7 @@ private slots:
     }
 };
 
-int test_q6_forms_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestQ6DigitalForm digital;
     TestQ6AnalogForm analog;
@@ -247,7 +245,5 @@ int test_q6_forms_main(int argc, char* argv[]) {
     failed += QTest::qExec(&analog, argc, argv);
     return failed;
 }
-
-} // namespace test_q6_forms
 
 #include "test_q6_forms.moc"

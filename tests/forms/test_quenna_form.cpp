@@ -1,12 +1,9 @@
 // Tests of the QUENNA panel form: every widget against its table, tabs, focus chain, picture and
 // overlay stacking, translation context.
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_QuennaUi.h"
 
 #include <QtTest>
-
-namespace test_quenna_form {
 
 namespace {
 
@@ -254,7 +251,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_quenna_form, TestQuennaForm)
-} // namespace test_quenna_form
+QTEST_MAIN(TestQuennaForm)
 
 #include "test_quenna_form.moc"

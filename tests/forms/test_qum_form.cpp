@@ -9,8 +9,6 @@
 #include <QSpinBox>
 #include <QtTest>
 
-namespace test_qum_form {
-
 namespace {
 
 const QString kCaptionStyle = "font: bold; color: white;";
@@ -383,7 +381,7 @@ private slots:
     }
 };
 
-int test_qum_form_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestQumForm qum;
     TestDovrinForm dovrin;
@@ -391,7 +389,5 @@ int test_qum_form_main(int argc, char* argv[]) {
     failed += QTest::qExec(&dovrin, argc, argv);
     return failed;
 }
-
-} // namespace test_qum_form
 
 #include "test_qum_form.moc"

@@ -3,14 +3,11 @@
 // over the picture with the badge.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_CSARNUi.h"
 
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QtTest>
-
-namespace test_sarn_form {
 
 namespace {
 
@@ -195,7 +192,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_sarn_form, TestSarnForm)
-} // namespace test_sarn_form
+QTEST_MAIN(TestSarnForm)
 
 #include "test_sarn_form.moc"

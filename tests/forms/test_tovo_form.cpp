@@ -3,12 +3,8 @@
 #include "tovo_form_test.h"
 #include "ui_CTOVOUi.h"
 
-namespace test_tovo_form {
-
-int test_tovo_form_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TovoFormTest test({"CTOVOUi", "mTOVOWidget", "TOVO", false, setUpForm<Ui_CTOVOUi>});
     return QTest::qExec(&test, argc, argv);
 }
-
-} // namespace test_tovo_form

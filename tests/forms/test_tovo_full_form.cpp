@@ -6,8 +6,6 @@
 
 #include <QTextDocument>
 
-namespace test_tovo_full_form {
-
 class TestTovoFullForm : public QObject {
     Q_OBJECT
 private slots:
@@ -40,14 +38,12 @@ private slots:
     }
 };
 
-int test_tovo_full_form_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TovoFormTest shared(
         {"CTOVOFullUi", "mTOVOFullWidget", "TOVOFull", true, setUpForm<Ui_CTOVOFullUi>});
     TestTovoFullForm own;
     return QTest::qExec(&shared, argc, argv) + QTest::qExec(&own, argc, argv);
 }
-
-} // namespace test_tovo_full_form
 
 #include "test_tovo_full_form.moc"

@@ -4,7 +4,6 @@
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
-#include "test_main.h"
 #include "ui_TyvSdiUi.h"
 
 #include <QCheckBox>
@@ -12,8 +11,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
-
-namespace test_tyv_sdi_form {
 
 class TestTyvSdiForm : public QObject {
     Q_OBJECT
@@ -134,7 +131,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_tyv_sdi_form, TestTyvSdiForm)
-} // namespace test_tyv_sdi_form
+QTEST_MAIN(TestTyvSdiForm)
 
 #include "test_tyv_sdi_form.moc"

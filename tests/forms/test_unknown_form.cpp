@@ -1,11 +1,8 @@
 // Tests of the generic panel form: every widget against its table, tabs, picture and overlays.
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_UnknownUi.h"
 
 #include <QtTest>
-
-namespace test_unknown_form {
 
 namespace {
 
@@ -117,7 +114,6 @@ void TestUnknownForm::textsUseFormContext() {
     QVERIFY(!panel.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).isNull());
 }
 
-DALVOR_TEST_MAIN(test_unknown_form, TestUnknownForm)
-} // namespace test_unknown_form
+QTEST_MAIN(TestUnknownForm)
 
 #include "test_unknown_form.moc"

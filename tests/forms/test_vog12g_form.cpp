@@ -3,7 +3,6 @@
 // stacking of the HDR tab, the offset widgets (the slider from 0) and the focus chain.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "test_vog4k_line_form.h"
 #include "ui_Vog12GUi.h"
 
@@ -11,8 +10,6 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QtTest>
-
-namespace test_vog12g_form {
 
 namespace {
 
@@ -139,7 +136,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_vog12g_form, TestVog12GForm)
-} // namespace test_vog12g_form
+QTEST_MAIN(TestVog12GForm)
 
 #include "test_vog12g_form.moc"

@@ -1,12 +1,9 @@
 // Tests of the VOG-3D panel form: every widget against its table, tabs, focus chain, combo
 // refills, pictures and overlay stacking, translation context.
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_Vog3dUi.h"
 
 #include <QtTest>
-
-namespace test_vog3d_form {
 
 namespace {
 
@@ -276,7 +273,6 @@ void TestVog3dForm::textsUseFormContext() {
     QVERIFY(panel.ui.mImageSdiOutIcon2Label->text().isEmpty());
 }
 
-DALVOR_TEST_MAIN(test_vog3d_form, TestVog3dForm)
-} // namespace test_vog3d_form
+QTEST_MAIN(TestVog3dForm)
 
 #include "test_vog3d_form.moc"

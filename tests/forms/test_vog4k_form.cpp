@@ -4,14 +4,11 @@
 #include "dalvor_forms.h"
 #include "form_setup.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "test_vog4k_line_form.h"
 #include "ui_Vog4kUi.h"
 
 #include <QApplication>
 #include <QtTest>
-
-namespace test_vog4k_form {
 
 namespace {
 
@@ -131,7 +128,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_vog4k_form, TestVog4kForm)
-} // namespace test_vog4k_form
+QTEST_MAIN(TestVog4kForm)
 
 #include "test_vog4k_form.moc"

@@ -4,7 +4,6 @@
 // and its HDR tab: widgets, stacking, focus order and tooltips.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "test_vog4k_line_form.h"
 #include "ui_Vog4kPlusUi.h"
 
@@ -14,8 +13,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
-
-namespace test_vog4k_plus_form {
 
 namespace {
 
@@ -385,7 +382,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_vog4k_plus_form, TestVog4kPlusForm)
-} // namespace test_vog4k_plus_form
+QTEST_MAIN(TestVog4kPlusForm)
 
 #include "test_vog4k_plus_form.moc"

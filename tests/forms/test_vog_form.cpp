@@ -2,12 +2,9 @@
 // refills, picture and overlay stacking, translation context.
 #include "form_setup.h"
 #include "panel_form_test.h"
-#include "test_main.h"
 #include "ui_VogUi.h"
 
 #include <QtTest>
-
-namespace test_vog_form {
 
 namespace {
 
@@ -230,7 +227,6 @@ void TestVogForm::textsUseFormContext() {
     QVERIFY(panel.ui.mImageLedIconLabel->text().isEmpty());
 }
 
-DALVOR_TEST_MAIN(test_vog_form, TestVogForm)
-} // namespace test_vog_form
+QTEST_MAIN(TestVogForm)
 
 #include "test_vog_form.moc"

@@ -11,8 +11,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace test_vog_plus_form {
-
 const QString kCaption = "font: bold; color: white";
 const QString kNumber = "font: 11pt \"Lucida Grande\";\ncolor: rgb(96, 96, 96);";
 
@@ -343,13 +341,11 @@ protected:
     PanelFormFacts facts() const override { return FactsOf(kFiber, setUpForm<Ui_VogFiberUi>); }
 };
 
-int test_vog_plus_form_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestVogPlusForm plus;
     TestVogFiberForm fiber;
     return QTest::qExec(&plus, argc, argv) + QTest::qExec(&fiber, argc, argv);
 }
-
-} // namespace test_vog_plus_form
 
 #include "test_vog_plus_form.moc"

@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QtTest>
 
-namespace test_wem_forms {
-
 namespace {
 
 const QString kVideo = "mVog3dVideoTab";
@@ -290,13 +288,11 @@ private slots:
     }
 };
 
-int test_wem_forms_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TestWem2Form wem2;
     TestWem3Form wem3;
     return QTest::qExec(&wem2, argc, argv) + QTest::qExec(&wem3, argc, argv);
 }
-
-} // namespace test_wem_forms
 
 #include "test_wem_forms.moc"

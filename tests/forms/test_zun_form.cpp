@@ -3,7 +3,6 @@
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
-#include "test_main.h"
 #include "ui_ZunUi.h"
 #include "zun_tooltips.h"
 
@@ -16,8 +15,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
-
-namespace test_zun_form {
 
 namespace {
 
@@ -188,7 +185,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_zun_form, TestZunForm)
-} // namespace test_zun_form
+QTEST_MAIN(TestZunForm)
 
 #include "test_zun_form.moc"

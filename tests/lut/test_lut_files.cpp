@@ -3,14 +3,11 @@
 #include "lut_fixtures.h"
 #include "lut_if.h"
 #include "lut_image.h"
-#include "test_main.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace test_lut_files {
 
 namespace {
 
@@ -577,7 +574,6 @@ void TestLutFiles::mangledFilesFailCleanly() {
     }
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_lut_files, TestLutFiles)
-} // namespace test_lut_files
+QTEST_APPLESS_MAIN(TestLutFiles)
 
 #include "test_lut_files.moc"

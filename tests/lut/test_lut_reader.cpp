@@ -3,14 +3,12 @@
 #include "lut_fixtures.h"
 #include "lut_if.h"
 #include "lut_image.h"
-#include "test_main.h"
 
 #include <QFileInfo>
 #include <QtTest>
 
-namespace test_lut_reader {} // namespace test_lut_reader
 Q_DECLARE_METATYPE(Rgb)
-namespace test_lut_reader {
+
 namespace {
 
 unsigned char Byte(const QByteArray& image, int at) {
@@ -477,7 +475,6 @@ void TestLutReader::keywordsChooseTheGrid() {
     QCOMPARE(int(Byte(result.bytes, 0)), flags);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_lut_reader, TestLutReader)
-} // namespace test_lut_reader
+QTEST_APPLESS_MAIN(TestLutReader)
 
 #include "test_lut_reader.moc"

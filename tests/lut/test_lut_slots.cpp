@@ -9,11 +9,8 @@
 #include "model_rig.h"
 #include "module_ids.h"
 #include "protocol_codes.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_lut_slots {
 
 namespace {
 
@@ -258,7 +255,6 @@ void TestLutSlots::readDialog() {
     QVERIFY(dialog.filters.contains(selected));
 }
 
-DALVOR_TEST_MAIN(test_lut_slots, TestLutSlots)
-} // namespace test_lut_slots
+QTEST_MAIN(TestLutSlots)
 
 #include "test_lut_slots.moc"

@@ -1,10 +1,7 @@
 // 8-bit Y, Cb, Cr <-> R, G, B conversions with the Rec. 601 and Rec. 709 matrices.
 #include "color_matrix.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_color_matrix {
 
 using Triple = QVector<int>;
 
@@ -97,7 +94,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_color_matrix, TestColorMatrix)
-} // namespace test_color_matrix
+QTEST_APPLESS_MAIN(TestColorMatrix)
 
 #include "test_color_matrix.moc"

@@ -1,14 +1,12 @@
 // The Debug tabs' EDID and SDI payload-ID reports over every row of the family table, and the
 // read-outs beside them: register images in, exact texts out.
 #include "debug_reports.h"
-#include "test_main.h"
 
 #include <QStringList>
 #include <QtTest>
 
-namespace test_debug_reports {} // namespace test_debug_reports
 Q_DECLARE_METATYPE(DebugReportPanel)
-namespace test_debug_reports {
+
 namespace {
 
 // "23:40 27:a1" (hexadecimal register:value pairs) to a register image, the rest 0.
@@ -287,7 +285,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_debug_reports, TestDebugReports)
-} // namespace test_debug_reports
+QTEST_APPLESS_MAIN(TestDebugReports)
 
 #include "test_debug_reports.moc"

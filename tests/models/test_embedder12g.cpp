@@ -6,8 +6,6 @@
 
 #include <QtTest>
 
-namespace test_embedder12g {
-
 namespace {
 
 // A 13-byte 12G-QXA block from its bytes 1, 5 and 6 (addresses 4, 8, 9); the rest 0.
@@ -278,7 +276,7 @@ void Test12gGate::gate() {
         CheckGate<C12gQxA>(kModule12gQxA, QxABlock("01", "03", "01"), QxABlock("03", "03", "01"));
 }
 
-int test_embedder12g_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     Test12gQxA qxa;
     Test12gQx qx;
     Test12gGate gate;
@@ -287,7 +285,5 @@ int test_embedder12g_main(int argc, char* argv[]) {
     failed += QTest::qExec(&gate, argc, argv);
     return failed;
 }
-
-} // namespace test_embedder12g
 
 #include "test_embedder12g.moc"

@@ -2,11 +2,8 @@
 // settings in, label texts, colours and lamps out.
 #include "embedder12g_settings.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_embedder12g_status {
 
 namespace {
 
@@ -268,7 +265,6 @@ void TestEmbedder12gStatus::texts() {
     VerifyStatusField(kTexts, Describe);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_embedder12g_status, TestEmbedder12gStatus)
-} // namespace test_embedder12g_status
+QTEST_APPLESS_MAIN(TestEmbedder12gStatus)
 
 #include "test_embedder12g_status.moc"

@@ -5,8 +5,6 @@
 
 #include <QtTest>
 
-namespace test_embedder3g {
-
 namespace {
 
 // A 13-byte block from its bytes 4, 5 and 6 (configuration addresses 7, 8, 9); the rest 0.
@@ -173,7 +171,7 @@ private:
     }
 };
 
-int test_embedder3g_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     Test3gQxA qxa;
     TestAes3g<C3gQx> qx(k3gQx);
     TestAes3g<CKv3gQx> kv(kKv3gQx);
@@ -182,7 +180,5 @@ int test_embedder3g_main(int argc, char* argv[]) {
     failed += QTest::qExec(&kv, argc, argv);
     return failed;
 }
-
-} // namespace test_embedder3g
 
 #include "test_embedder3g.moc"

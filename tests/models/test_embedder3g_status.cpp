@@ -2,11 +2,8 @@
 // label texts, colours and lamps out.
 #include "embedder3g_settings.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_embedder3g_status {
 
 namespace {
 
@@ -260,7 +257,6 @@ void TestEmbedder3gStatus::fpgaVersion() {
     QTEST(EmbedderFpgaVersion(ImageOf(registers)), "version");
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_embedder3g_status, TestEmbedder3gStatus)
-} // namespace test_embedder3g_status
+QTEST_APPLESS_MAIN(TestEmbedder3gStatus)
 
 #include "test_embedder3g_status.moc"

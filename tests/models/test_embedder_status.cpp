@@ -2,11 +2,8 @@
 // disembedded groups and the rate converter modes, one row per code.
 #include "embedder_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_embedder_status {
 
 class TestEmbedderStatus : public QObject {
     Q_OBJECT
@@ -88,7 +85,6 @@ void TestEmbedderStatus::srcModes() {
     QTEST(EmbedderSrcText(mode), "text");
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_embedder_status, TestEmbedderStatus)
-} // namespace test_embedder_status
+QTEST_APPLESS_MAIN(TestEmbedderStatus)
 
 #include "test_embedder_status.moc"

@@ -5,15 +5,12 @@
 #include "model_rig.h"
 #include "module_ids.h"
 #include "settings_block_base.h"
-#include "test_main.h"
 
 #include <QtTest>
 
-namespace test_fpga_alive_gate {} // namespace test_fpga_alive_gate
 Q_DECLARE_METATYPE(FpgaGateState)
-namespace test_fpga_alive_gate {} // namespace test_fpga_alive_gate
 Q_DECLARE_METATYPE(FpgaGateEvent)
-namespace test_fpga_alive_gate {
+
 namespace {
 
 using S = FpgaGateState;
@@ -378,7 +375,6 @@ void TestFpgaAliveGate::probeOnRequest() {
     QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 2);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_fpga_alive_gate, TestFpgaAliveGate)
-} // namespace test_fpga_alive_gate
+QTEST_APPLESS_MAIN(TestFpgaAliveGate)
 
 #include "test_fpga_alive_gate.moc"

@@ -1,13 +1,11 @@
 // The HDMI read-outs: EDID menu positions and codes both ways, received HDR values as texts,
 // the EOTF and colorimetry names and the input's colour space, bits per pixel and audio.
 #include "hdmi_readout.h"
-#include "test_main.h"
 
 #include <QtTest>
 
-namespace test_hdmi_readout {} // namespace test_hdmi_readout
 Q_DECLARE_METATYPE(HdrField)
-namespace test_hdmi_readout {
+
 class TestHdmiReadout : public QObject {
     Q_OBJECT
 private slots:
@@ -100,7 +98,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_hdmi_readout, TestHdmiReadout)
-} // namespace test_hdmi_readout
+QTEST_APPLESS_MAIN(TestHdmiReadout)
 
 #include "test_hdmi_readout.moc"

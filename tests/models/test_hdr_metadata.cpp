@@ -1,11 +1,8 @@
 // HDR mastering metadata: typed texts to stored values and back, the setter limits, the
 // gamut presets and the points the plot draws.
 #include "hdr_metadata.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_hdr_metadata {
 
 class TestHdrMetadata : public QObject {
     Q_OBJECT
@@ -128,7 +125,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_hdr_metadata, TestHdrMetadata)
-} // namespace test_hdr_metadata
+QTEST_APPLESS_MAIN(TestHdrMetadata)
 
 #include "test_hdr_metadata.moc"

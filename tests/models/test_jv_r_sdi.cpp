@@ -2,11 +2,8 @@
 // which no control sets, go back as read.
 #include "model_test.h"
 #include "pyx_plus_settings.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_jv_r_sdi {
 
 class TestJvRSdi : public ModelTest<CJvRSdi> {
     Q_OBJECT
@@ -80,7 +77,6 @@ void TestJvRSdi::analogBitsSurviveWrites() {
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), PyxBlock(0x71, 0x00));
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_jv_r_sdi, TestJvRSdi)
-} // namespace test_jv_r_sdi
+QTEST_APPLESS_MAIN(TestJvRSdi)
 
 #include "test_jv_r_sdi.moc"

@@ -2,11 +2,8 @@
 // audio offset goes out with the next block write.
 #include "jv_t_sdi_settings.h"
 #include "model_test.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_jv_t_sdi {
 
 namespace {
 
@@ -144,7 +141,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi, TestJvTSdi)
-} // namespace test_jv_t_sdi
+QTEST_APPLESS_MAIN(TestJvTSdi)
 
 #include "test_jv_t_sdi.moc"

@@ -3,11 +3,8 @@
 #include "jv_t_sdi_settings.h"
 #include "jv_t_sdi_status.h"
 #include "single_sdi_status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_jv_t_sdi_status {
 
 namespace {
 
@@ -105,7 +102,6 @@ private slots:
     void codeTables() { VerifyCodeRow(kLabels, Decode, kFactory); }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_jv_t_sdi_status, TestJvTSdiStatus)
-} // namespace test_jv_t_sdi_status
+QTEST_APPLESS_MAIN(TestJvTSdiStatus)
 
 #include "test_jv_t_sdi_status.moc"

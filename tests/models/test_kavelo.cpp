@@ -2,11 +2,8 @@
 // and the block written into the FPGA's registers as well as the configuration block.
 #include "kavelo_settings.h"
 #include "model_test.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_kavelo {
 
 class TestKavelo : public ModelTest<Kavelo> {
     Q_OBJECT
@@ -164,7 +161,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_kavelo, TestKavelo)
-} // namespace test_kavelo
+QTEST_MAIN(TestKavelo)
 
 #include "test_kavelo.moc"

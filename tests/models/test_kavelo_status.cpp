@@ -3,11 +3,8 @@
 #include "kavelo_settings.h"
 #include "kavelo_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_kavelo_status {
 
 namespace {
 
@@ -259,7 +256,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_kavelo_status, TestKaveloStatus)
-} // namespace test_kavelo_status
+QTEST_APPLESS_MAIN(TestKaveloStatus)
 
 #include "test_kavelo_status.moc"

@@ -3,11 +3,8 @@
 #include "mird_rx_sdi_settings.h"
 #include "model_test.h"
 #include "module_ids.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_mird_rx_sdi {
 
 namespace {
 
@@ -174,7 +171,6 @@ void TestMirdRxSdi::presetWithoutDownconvertKeepsIt() {
     QCOMPARE(Read(m), With(With(kMirdRxSdiFactory, 8, 1), 5, 1));
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_mird_rx_sdi, TestMirdRxSdi)
-} // namespace test_mird_rx_sdi
+QTEST_APPLESS_MAIN(TestMirdRxSdi)
 
 #include "test_mird_rx_sdi.moc"

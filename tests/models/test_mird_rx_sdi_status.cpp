@@ -5,11 +5,8 @@
 #include "mird_rx_sdi_status.h"
 #include "model_rig.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_mird_rx_sdi_status {
 
 namespace {
 
@@ -413,7 +410,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_mird_rx_sdi_status, TestMirdRxSdiStatus)
-} // namespace test_mird_rx_sdi_status
+QTEST_APPLESS_MAIN(TestMirdRxSdiStatus)
 
 #include "test_mird_rx_sdi_status.moc"

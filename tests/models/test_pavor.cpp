@@ -3,11 +3,8 @@
 #include "model_test.h"
 #include "pavor_settings.h"
 #include "protocol_codes.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_pavor {
 
 namespace {
 
@@ -166,7 +163,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_pavor, TestPavor)
-} // namespace test_pavor
+QTEST_APPLESS_MAIN(TestPavor)
 
 #include "test_pavor.moc"

@@ -3,11 +3,8 @@
 #include "pavor_settings.h"
 #include "pavor_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_pavor_status {
 
 namespace {
 
@@ -274,7 +271,6 @@ private slots:
     void pictures() { VerifyStatusField(kPictures, Decode); }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_pavor_status, TestPavorStatus)
-} // namespace test_pavor_status
+QTEST_APPLESS_MAIN(TestPavorStatus)
 
 #include "test_pavor_status.moc"

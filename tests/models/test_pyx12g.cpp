@@ -6,13 +6,10 @@
 #include "protocol_codes.h"
 #include "pyx12g.h"
 #include "sim_helpers.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <functional>
-
-namespace test_pyx12g {
 
 namespace {
 
@@ -204,7 +201,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_GUILESS_MAIN(test_pyx12g, TestPyx12G)
-} // namespace test_pyx12g
+QTEST_GUILESS_MAIN(TestPyx12G)
 
 #include "test_pyx12g.moc"

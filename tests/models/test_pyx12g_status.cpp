@@ -3,11 +3,8 @@
 #include "pyx12g.h"
 #include "status_check.h"
 #include "status_text.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_pyx12g_status {
 
 namespace {
 
@@ -308,7 +305,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_GUILESS_MAIN(test_pyx12g_status, TestPyx12GStatus)
-} // namespace test_pyx12g_status
+QTEST_GUILESS_MAIN(TestPyx12GStatus)
 
 #include "test_pyx12g_status.moc"

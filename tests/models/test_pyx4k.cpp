@@ -2,11 +2,8 @@
 #include "model_test.h"
 #include "module_ids.h"
 #include "pyx4k_settings.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_pyx4k {
 
 namespace {
 
@@ -154,7 +151,6 @@ void TestPyx4k::cieDiagramFlag() {
     QCOMPARE(settings.allKeys().size(), 16);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_pyx4k, TestPyx4k)
-} // namespace test_pyx4k
+QTEST_APPLESS_MAIN(TestPyx4k)
 
 #include "test_pyx4k.moc"

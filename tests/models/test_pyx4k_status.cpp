@@ -4,11 +4,8 @@
 #include "pyx4k_settings.h"
 #include "pyx4k_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_pyx4k_status {
 
 namespace {
 
@@ -361,7 +358,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_pyx4k_status, TestPyx4kStatus)
-} // namespace test_pyx4k_status
+QTEST_APPLESS_MAIN(TestPyx4kStatus)
 
 #include "test_pyx4k_status.moc"

@@ -2,11 +2,8 @@
 // presets, the send flag, and the block on the wire.
 #include "model_test.h"
 #include "pyx_plus_settings.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_pyx_plus {
 
 namespace {
 
@@ -210,7 +207,6 @@ void TestPyxPlus::selectAudio() {
     QCOMPARE(int(m->GetConfigByte(6)), byte3);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_pyx_plus, TestPyxPlus)
-} // namespace test_pyx_plus
+QTEST_APPLESS_MAIN(TestPyxPlus)
 
 #include "test_pyx_plus.moc"

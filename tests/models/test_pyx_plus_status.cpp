@@ -3,13 +3,11 @@
 #include "model_rig.h"
 #include "pyx_plus_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
 
-namespace test_pyx_plus_status {} // namespace test_pyx_plus_status
 Q_DECLARE_METATYPE(PyxModel)
-namespace test_pyx_plus_status {
+
 namespace {
 
 const QString kLedOff = ":/media/images/ledoff.png";
@@ -236,7 +234,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_pyx_plus_status, TestPyxPlusStatus)
-} // namespace test_pyx_plus_status
+QTEST_APPLESS_MAIN(TestPyxPlusStatus)
 
 #include "test_pyx_plus_status.moc"

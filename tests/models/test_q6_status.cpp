@@ -3,11 +3,8 @@
 #include "q6_settings.h"
 #include "q6_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_q6_status {
 
 namespace {
 
@@ -585,7 +582,6 @@ void TestQ6Status::settingTexts() {
           "analog");
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_q6_status, TestQ6Status)
-} // namespace test_q6_status
+QTEST_APPLESS_MAIN(TestQ6Status)
 
 #include "test_q6_status.moc"

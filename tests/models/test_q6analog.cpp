@@ -2,11 +2,8 @@
 // the block on the wire.
 #include "model_test.h"
 #include "q6_settings.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_q6analog {
 
 namespace {
 
@@ -78,7 +75,6 @@ private:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_q6analog, TestQ6Analog)
-} // namespace test_q6analog
+QTEST_APPLESS_MAIN(TestQ6Analog)
 
 #include "test_q6analog.moc"

@@ -2,11 +2,8 @@
 // only for the formats that carry one, presets, and the block on the wire.
 #include "model_test.h"
 #include "q6_settings.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_q6digital {
 
 namespace {
 
@@ -86,7 +83,6 @@ private:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_q6digital, TestQ6Digital)
-} // namespace test_q6digital
+QTEST_APPLESS_MAIN(TestQ6Digital)
 
 #include "test_q6digital.moc"

@@ -2,11 +2,8 @@
 // settings carried from the module, presets, and the block on the wire.
 #include "model_test.h"
 #include "quenna_settings.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_quenna {
 
 class TestQuenna : public ModelTest<CQuenna> {
     Q_OBJECT
@@ -138,7 +135,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_quenna, TestQuenna)
-} // namespace test_quenna
+QTEST_APPLESS_MAIN(TestQuenna)
 
 #include "test_quenna.moc"

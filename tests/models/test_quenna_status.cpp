@@ -3,11 +3,8 @@
 #include "quenna_settings.h"
 #include "quenna_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_quenna_status {
 
 namespace {
 
@@ -322,7 +319,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_quenna_status, TestQuennaStatus)
-} // namespace test_quenna_status
+QTEST_APPLESS_MAIN(TestQuennaStatus)
 
 #include "test_quenna_status.moc"

@@ -5,9 +5,8 @@
 
 #include <QtTest>
 
-namespace test_qum {} // namespace test_qum
 Q_DECLARE_METATYPE(const MenuMap*)
-namespace test_qum {
+
 namespace {
 
 // Every field at the top of its bits.
@@ -177,7 +176,7 @@ private slots:
     }
 };
 
-int test_qum_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QumModelTest<CQUM> qum(kQum);
     QumModelTest<CDovrin> dovrin(kDovrin);
     TestQumMenus menus;
@@ -186,7 +185,5 @@ int test_qum_main(int argc, char* argv[]) {
     failed += QTest::qExec(&menus, argc, argv);
     return failed;
 }
-
-} // namespace test_qum
 
 #include "test_qum.moc"

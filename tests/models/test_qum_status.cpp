@@ -3,11 +3,8 @@
 #include "qum_settings.h"
 #include "qum_status.h"
 #include "status_check.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_qum_status {
 
 namespace {
 
@@ -441,7 +438,6 @@ void TestQumStatus::memoryFigures() {
     QTEST((QStringList{m.totalBandwidth, m.totalCapacity, m.fpgaVersion}), "totals");
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_qum_status, TestQumStatus)
-} // namespace test_qum_status
+QTEST_APPLESS_MAIN(TestQumStatus)
 
 #include "test_qum_status.moc"

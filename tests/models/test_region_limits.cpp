@@ -1,12 +1,9 @@
 // Output delay and region-of-interest limits, and rounding.
 #include "region_limits.h"
-#include "test_main.h"
 
 #include <QRect>
 #include <QSize>
 #include <QtTest>
-
-namespace test_region_limits {
 
 class TestRegionLimits : public QObject {
     Q_OBJECT
@@ -73,7 +70,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_region_limits, TestRegionLimits)
-} // namespace test_region_limits
+QTEST_APPLESS_MAIN(TestRegionLimits)
 
 #include "test_region_limits.moc"

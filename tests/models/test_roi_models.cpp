@@ -4,7 +4,6 @@
 // model from the table of its facts. What only one model does stays in its own test.
 #include "model_check.h"
 #include "module_ids.h"
-#include "test_main.h"
 #include "tyv_dvi.h"
 #include "tyv_hdmi.h"
 #include "tyv_sdi.h"
@@ -13,8 +12,6 @@
 #include <QtTest>
 
 #include <type_traits>
-
-namespace test_roi_models {
 
 namespace {
 
@@ -798,7 +795,6 @@ void TestRoiModels::constraintCodes() {
     });
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_roi_models, TestRoiModels)
-} // namespace test_roi_models
+QTEST_APPLESS_MAIN(TestRoiModels)
 
 #include "test_roi_models.moc"

@@ -1,11 +1,8 @@
 // Region-of-interest maths: output mapping by fit, pixel aspect, remembered regions, constraint
 // sizes, delay limits, centring and the screen picker's start.
 #include "roi_region.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_roi_region {
 
 class TestRoiRegion : public QObject {
     Q_OBJECT
@@ -325,7 +322,6 @@ void TestRoiRegion::matteMatrix() {
         QCOMPARE(IsRec709Standard(standard), rec709[standard]);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_roi_region, TestRoiRegion)
-} // namespace test_roi_region
+QTEST_APPLESS_MAIN(TestRoiRegion)
 
 #include "test_roi_region.moc"

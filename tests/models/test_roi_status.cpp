@@ -4,7 +4,6 @@
 // out.
 #include "roi_status.h"
 #include "status_check.h"
-#include "test_main.h"
 #include "tyv_dp_status.h"
 #include "tyv_hdmi_status.h"
 #include "zun_status.h"
@@ -13,8 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace test_roi_status {
 
 namespace {
 
@@ -473,7 +470,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_roi_status, TestRoiStatus)
-} // namespace test_roi_status
+QTEST_APPLESS_MAIN(TestRoiStatus)
 
 #include "test_roi_status.moc"

@@ -3,11 +3,8 @@
 // written once, and the FPGA-alive gate.
 #include "model_test.h"
 #include "sarn_settings.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_sarn {
 
 class TestSarn : public ModelTest<CSARN> {
     Q_OBJECT
@@ -231,7 +228,6 @@ void TestSarn::gate() {
     QCOMPARE(RequestCount(rig.sim, kReadDeviceDataImmediateCmd), 3);
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_sarn, TestSarn)
-} // namespace test_sarn
+QTEST_GUILESS_MAIN(TestSarn)
 
 #include "test_sarn.moc"

@@ -3,13 +3,10 @@
 // checksum cycle and the FPGA widget window.
 #include "sarn.h"
 #include "sarn_settings.h"
-#include "test_main.h"
 #include "tovo_display.h"
 #include "tovo_family_rig.h"
 
 #include <QtTest>
-
-namespace test_sarn_status {
 
 namespace {
 
@@ -300,7 +297,6 @@ void TestSarnStatus::widgetControlReadFails() {
     QVERIFY(Writes(rig.sim).isEmpty());
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_sarn_status, TestSarnStatus)
-} // namespace test_sarn_status
+QTEST_GUILESS_MAIN(TestSarnStatus)
 
 #include "test_sarn_status.moc"

@@ -2,13 +2,10 @@
 // colour, depth, scan and 3G-B link mode and of the output's range, and the embedded audio
 // caption.
 #include "sdi_input_status.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <functional>
-
-namespace test_sdi_input_status {
 
 namespace {
 
@@ -92,7 +89,6 @@ void TestSdiInputStatus::audioCaption() {
     QTEST(EmbeddedAudioCaption(sdiSource, channelSource, eightChannels), "caption");
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_sdi_input_status, TestSdiInputStatus)
-} // namespace test_sdi_input_status
+QTEST_APPLESS_MAIN(TestSdiInputStatus)
 
 #include "test_sdi_input_status.moc"

@@ -4,12 +4,9 @@
 #include "module_ids.h"
 #include "settings_block.h"
 #include "settings_block_base.h"
-#include "test_main.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace test_settings_block {
 
 namespace {
 
@@ -870,7 +867,6 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds() {
     QCOMPARE(model.LastLoadKeys().tookNoKey, tookNoKey);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_settings_block, TestSettingsBlock)
-} // namespace test_settings_block
+QTEST_APPLESS_MAIN(TestSettingsBlock)
 
 #include "test_settings_block.moc"

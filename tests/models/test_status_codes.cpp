@@ -1,10 +1,7 @@
 // Status codes to lamp pictures, audio source selections and SDI input status texts.
 #include "status_codes.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_status_codes {
 
 namespace {
 
@@ -187,7 +184,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_status_codes, TestStatusCodes)
-} // namespace test_status_codes
+QTEST_APPLESS_MAIN(TestStatusCodes)
 
 #include "test_status_codes.moc"

@@ -1,12 +1,9 @@
 // TOVO model: settings to block bytes and back, the six settings presets do not hold, the
 // forced write of several settings at once, and the FPGA-alive gate.
 #include "model_test.h"
-#include "test_main.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
-
-namespace test_tovo {
 
 class TestTovo : public ModelTest<CTOVO> {
     Q_OBJECT
@@ -193,7 +190,6 @@ void TestTovo::gate() {
     QVERIFY(m->getFpgaAlive());
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_tovo, TestTovo)
-} // namespace test_tovo
+QTEST_GUILESS_MAIN(TestTovo)
 
 #include "test_tovo.moc"

@@ -1,16 +1,14 @@
 // What the TOVO-family panels show: the combo items of the mapped settings, the code texts, the
 // per-link detail columns, the picture captions and conditions, and the link-timing figures
 // with the pair check.
-#include "test_main.h"
 #include "tovo_display.h"
 
 #include <QtTest>
 
 #include <functional>
 
-namespace test_tovo_display {} // namespace test_tovo_display
 Q_DECLARE_METATYPE(StatusText)
-namespace test_tovo_display {
+
 namespace {
 
 const QString kMicro = QString(QChar(0x00B5)) + "s";
@@ -870,7 +868,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_tovo_display, TestTovoDisplay)
-} // namespace test_tovo_display
+QTEST_APPLESS_MAIN(TestTovoDisplay)
 
 #include "test_tovo_display.moc"

@@ -2,12 +2,9 @@
 // values wider than their bits, presets, every setting defined from the start and cleared by
 // the factory reset, and the FPGA-alive gate.
 #include "model_test.h"
-#include "test_main.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
-
-namespace test_tovo_full {
 
 class TestTovoFull : public ModelTest<CTOVOFull> {
     Q_OBJECT
@@ -144,7 +141,6 @@ void TestTovoFull::failedProbeKeepsWritesBack() {
     QCOMPARE(Hex(rig.sim.configBlock(0, 0)), TovoBlock("00", "00", "00", "C0"));
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_tovo_full, TestTovoFull)
-} // namespace test_tovo_full
+QTEST_GUILESS_MAIN(TestTovoFull)
 
 #include "test_tovo_full.moc"

@@ -1,14 +1,11 @@
 // TOVOFull status through its model: register codes decoded into the getters the panel reads,
 // and against the simulated converter the FPGA widget window and the checksum words.
-#include "test_main.h"
 #include "tovo_family_rig.h"
 #include "tovo_settings.h"
 
 #include <QtTest>
 
 #include <functional>
-
-namespace test_tovo_full_status {
 
 class TestTovoFullStatus : public QObject {
     Q_OBJECT
@@ -24,9 +21,8 @@ private slots:
 };
 
 using Getter = std::function<int(const CTOVOFull&)>;
-} // namespace test_tovo_full_status
-Q_DECLARE_METATYPE(test_tovo_full_status::Getter)
-namespace test_tovo_full_status {
+Q_DECLARE_METATYPE(Getter)
+
 // One register's code against the getters of its fields.
 void TestTovoFullStatus::decode_data() {
     QTest::addColumn<int>("reg");
@@ -160,7 +156,6 @@ void TestTovoFullStatus::checksumWordReadFails() {
     QCOMPARE(Writes(rig.sim), (QVector<QPair<int, int>>{{15, 0}}));
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_tovo_full_status, TestTovoFullStatus)
-} // namespace test_tovo_full_status
+QTEST_GUILESS_MAIN(TestTovoFullStatus)
 
 #include "test_tovo_full_status.moc"

@@ -1,6 +1,5 @@
 // TOVO-family status: the register image and the link-timing bytes decoded, the skew count,
 // and against the simulated converter the checksum cycle and the FPGA widget window.
-#include "test_main.h"
 #include "tovo.h"
 #include "tovo_family_rig.h"
 #include "tovo_settings.h"
@@ -8,8 +7,6 @@
 #include <QtTest>
 
 #include <vector>
-
-namespace test_tovo_status {
 
 namespace {
 
@@ -293,7 +290,6 @@ void TestTovoStatus::widgetControlReadFails() {
     QVERIFY(Writes(rig.sim).isEmpty());
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_tovo_status, TestTovoStatus)
-} // namespace test_tovo_status
+QTEST_GUILESS_MAIN(TestTovoStatus)
 
 #include "test_tovo_status.moc"

@@ -2,12 +2,9 @@
 // codes, the two write paths with their register 23 follow-up, the live status and presets.
 #include "model_check.h"
 #include "module_ids.h"
-#include "test_main.h"
 #include "tyv_dp.h"
 
 #include <QtTest>
-
-namespace test_tyv_dp {
 
 namespace {
 
@@ -240,7 +237,6 @@ void TestTyvDp::presets() {
     QCOMPARE(m->GetConfigByte(25) & 0x08, factory.GetConfigByte(25) & 0x08);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_tyv_dp, TestTyvDp)
-} // namespace test_tyv_dp
+QTEST_APPLESS_MAIN(TestTyvDp)
 
 #include "test_tyv_dp.moc"

@@ -1,12 +1,9 @@
 // TYV-DP status display, what only it decodes: the live flags, the receiver read-out and the
 // EDID name. The signal labels it shares with the ZUN and TYV-HDMI are test_roi_status's.
 #include "status_check.h"
-#include "test_main.h"
 #include "tyv_dp_status.h"
 
 #include <QtTest>
-
-namespace test_tyv_dp_status {
 
 class TestTyvDpStatus : public QObject {
     Q_OBJECT
@@ -83,7 +80,6 @@ void TestTyvDpStatus::edidName() {
     QCOMPARE(TyvDpEdidName(bytes), name);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_tyv_dp_status, TestTyvDpStatus)
-} // namespace test_tyv_dp_status
+QTEST_APPLESS_MAIN(TestTyvDpStatus)
 
 #include "test_tyv_dp_status.moc"

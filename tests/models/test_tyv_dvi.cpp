@@ -4,12 +4,9 @@
 #include "module_ids.h"
 #include "protocol_codes.h"
 #include "sim_helpers.h"
-#include "test_main.h"
 #include "tyv_dvi.h"
 
 #include <QtTest>
-
-namespace test_tyv_dvi {
 
 namespace {
 
@@ -159,7 +156,6 @@ void TestTyvDvi::address25AsRead() {
     QVERIFY(m->GetAudioMuteOnBlack() == false);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_tyv_dvi, TestTyvDvi)
-} // namespace test_tyv_dvi
+QTEST_APPLESS_MAIN(TestTyvDvi)
 
 #include "test_tyv_dvi.moc"

@@ -3,12 +3,9 @@
 // follow-up, the live status and presets.
 #include "model_check.h"
 #include "module_ids.h"
-#include "test_main.h"
 #include "tyv_hdmi.h"
 
 #include <QtTest>
-
-namespace test_tyv_hdmi {
 
 namespace {
 
@@ -302,7 +299,6 @@ void TestTyvHdmi::presetRotated180() {
     QVERIFY(!loaded.GetVerticalFlip());
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_tyv_hdmi, TestTyvHdmi)
-} // namespace test_tyv_hdmi
+QTEST_APPLESS_MAIN(TestTyvHdmi)
 
 #include "test_tyv_hdmi.moc"

@@ -1,12 +1,9 @@
 // TYV-HDMI status display, what only it decodes: the live flags, the input size and the
 // TYV-DVI's row. The signal labels it shares with the ZUN and TYV-DP are test_roi_status's.
 #include "status_check.h"
-#include "test_main.h"
 #include "tyv_hdmi_status.h"
 
 #include <QtTest>
-
-namespace test_tyv_hdmi_status {
 
 class TestTyvHdmiStatus : public QObject {
     Q_OBJECT
@@ -83,7 +80,6 @@ void TestTyvHdmiStatus::dviRow() {
     QCOMPARE(dvi.lockState, hdmi.lockState);
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_tyv_hdmi_status, TestTyvHdmiStatus)
-} // namespace test_tyv_hdmi_status
+QTEST_APPLESS_MAIN(TestTyvHdmiStatus)
 
 #include "test_tyv_hdmi_status.moc"

@@ -2,12 +2,9 @@
 // register 23 follow-up, the rotation rules, the live status bytes and presets.
 #include "model_check.h"
 #include "module_ids.h"
-#include "test_main.h"
 #include "tyv_sdi.h"
 
 #include <QtTest>
-
-namespace test_tyv_sdi {
 
 namespace {
 
@@ -267,7 +264,6 @@ void TestTyvSdi::presetLoads() {
     }
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_tyv_sdi, TestTyvSdi)
-} // namespace test_tyv_sdi
+QTEST_APPLESS_MAIN(TestTyvSdi)
 
 #include "test_tyv_sdi.moc"

@@ -1,12 +1,9 @@
 // TYV-SDI status display: register bytes and the model's orientation in, label texts and
 // colours out.
 #include "status_check.h"
-#include "test_main.h"
 #include "tyv_sdi_status.h"
 
 #include <QtTest>
-
-namespace test_tyv_sdi_status {
 
 namespace {
 
@@ -199,7 +196,6 @@ void TestTyvSdiStatus::fpgaVersion() {
     QCOMPARE(DecodeTyvSdiStatus(ImageOf("1=02 2=05"), {}).fpgaVersion, QString("2.5"));
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_tyv_sdi_status, TestTyvSdiStatus)
-} // namespace test_tyv_sdi_status
+QTEST_APPLESS_MAIN(TestTyvSdiStatus)
 
 #include "test_tyv_sdi_status.moc"

@@ -1,13 +1,10 @@
 // Video-format texts of the status codes: the embedder namers and the VOG-4K family's
 // register reads.
-#include "test_main.h"
 #include "video_format_names.h"
 
 #include <QList>
 #include <QPair>
 #include <QtTest>
-
-namespace test_video_format_names {
 
 namespace {
 
@@ -164,7 +161,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_video_format_names, TestVideoFormatNames)
-} // namespace test_video_format_names
+QTEST_APPLESS_MAIN(TestVideoFormatNames)
 
 #include "test_video_format_names.moc"

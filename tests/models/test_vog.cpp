@@ -1,11 +1,8 @@
 // VOG-3G model: settings to block bytes and back, presets, and the block on the wire.
 #include "model_test.h"
-#include "test_main.h"
 #include "vog_settings.h"
 
 #include <QtTest>
-
-namespace test_vog {
 
 class TestVog : public ModelTest<CVog> {
     Q_OBJECT
@@ -95,7 +92,6 @@ private:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog, TestVog)
-} // namespace test_vog
+QTEST_APPLESS_MAIN(TestVog)
 
 #include "test_vog.moc"

@@ -2,13 +2,10 @@
 // priority the factory reset keeps, the audio offset and HDR values on the direct path, the
 // custom gamut texts, presets, and the block on the wire.
 #include "protocol_codes.h"
-#include "test_main.h"
 #include "vog12g_settings.h"
 #include "vog4k_line_checks.h"
 
 #include <QtTest>
-
-namespace test_vog12g {
 
 namespace {
 
@@ -240,7 +237,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog12g, TestVog12G)
-} // namespace test_vog12g
+QTEST_APPLESS_MAIN(TestVog12G)
 
 #include "test_vog12g.moc"

@@ -2,12 +2,9 @@
 // captions shown only with a sink and a locked input out; the line-rate table.
 #include "line_rate.h"
 #include "status_check.h"
-#include "test_main.h"
 #include "vog12g_status.h"
 
 #include <QtTest>
-
-namespace test_vog12g_status {
 
 namespace {
 
@@ -479,7 +476,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog12g_status, TestVog12GStatus)
-} // namespace test_vog12g_status
+QTEST_APPLESS_MAIN(TestVog12GStatus)
 
 #include "test_vog12g_status.moc"

@@ -1,11 +1,8 @@
 // VOG-3D model: settings to block bytes and back, presets, and the block on the wire.
 #include "model_test.h"
-#include "test_main.h"
 #include "vog_settings.h"
 
 #include <QtTest>
-
-namespace test_vog3d {
 
 class TestVog3d : public ModelTest<CVog3d> {
     Q_OBJECT
@@ -84,7 +81,6 @@ private:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog3d, TestVog3d)
-} // namespace test_vog3d
+QTEST_APPLESS_MAIN(TestVog3d)
 
 #include "test_vog3d.moc"

@@ -1,13 +1,10 @@
 // VOG-3D status display: register bytes and settings in, texts, colours, pictures, icon
 // geometry and lamp out.
 #include "status_check.h"
-#include "test_main.h"
 #include "vog3d_status.h"
 #include "vog_settings.h"
 
 #include <QtTest>
-
-namespace test_vog3d_status {
 
 namespace {
 
@@ -482,7 +479,6 @@ void TestVog3dStatus::flags() {
     QTEST(s.imageHdmiOutColorRangeVisible, "rangeVisible");
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_vog3d_status, TestVog3dStatus)
-} // namespace test_vog3d_status
+QTEST_APPLESS_MAIN(TestVog3dStatus)
 
 #include "test_vog3d_status.moc"

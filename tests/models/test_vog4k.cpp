@@ -1,15 +1,12 @@
 // VOG-4K model: settings to block bytes and back, the HDR metadata and its limits, the bit the
 // module owns, the custom gamut texts, presets, and the block on the wire.
 #include "protocol_codes.h"
-#include "test_main.h"
 #include "vog4k_line_checks.h"
 #include "vog4k_settings.h"
 
 #include <QtTest>
 
 #include <functional>
-
-namespace test_vog4k {
 
 namespace {
 
@@ -25,11 +22,9 @@ const Vog4kLineFacts kLine{kVog4kFactory, Vog4kBlock, 5, 5};
 
 } // namespace
 
-} // namespace test_vog4k
-Q_DECLARE_METATYPE(test_vog4k::Setter)
-namespace test_vog4k {} // namespace test_vog4k
-Q_DECLARE_METATYPE(test_vog4k::Getter)
-namespace test_vog4k {
+Q_DECLARE_METATYPE(Setter)
+Q_DECLARE_METATYPE(Getter)
+
 class TestVog4k : public ModelTest<CVog4k> {
     Q_OBJECT
 
@@ -243,7 +238,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog4k, TestVog4k)
-} // namespace test_vog4k
+QTEST_APPLESS_MAIN(TestVog4k)
 
 #include "test_vog4k.moc"

@@ -4,7 +4,6 @@
 #include "model_check.h"
 #include "model_rig.h"
 #include "module_ids.h"
-#include "test_main.h"
 #include "vog4k_line_settings.h"
 #include "vog4k_plus.h"
 #include "vog4k_plus_setup.h"
@@ -14,8 +13,6 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
-
-namespace test_vog4k_plus {
 
 namespace {
 
@@ -195,7 +192,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog4k_plus, TestVog4kPlus)
-} // namespace test_vog4k_plus
+QTEST_APPLESS_MAIN(TestVog4kPlus)
 
 #include "test_vog4k_plus.moc"

@@ -2,7 +2,6 @@
 // notes, the dropped-feature note and the line rate out.
 #include "model_rig.h"
 #include "status_check.h"
-#include "test_main.h"
 #include "vog4k_plus.h"
 #include "vog4k_plus_setup.h"
 #include "vog4k_plus_status.h"
@@ -10,8 +9,6 @@
 #include <QtTest>
 
 #include <functional>
-
-namespace test_vog4k_plus_status {
 
 namespace {
 
@@ -247,7 +244,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog4k_plus_status, TestVog4kPlusStatus)
-} // namespace test_vog4k_plus_status
+QTEST_APPLESS_MAIN(TestVog4kPlusStatus)
 
 #include "test_vog4k_plus_status.moc"

@@ -1,13 +1,10 @@
 // VOG-4K status display: register bytes and settings in, label texts, colours, lamps and the
 // captions shown only under a condition out.
 #include "status_check.h"
-#include "test_main.h"
 #include "vog4k_settings.h"
 #include "vog4k_status.h"
 
 #include <QtTest>
-
-namespace test_vog4k_status {
 
 namespace {
 
@@ -230,7 +227,6 @@ private slots:
     void fpgaVersion() { QCOMPARE(Vog4kFpgaVersion(ImageOf("1=01 2=0C")), QString("1.12")); }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog4k_status, TestVog4kStatus)
-} // namespace test_vog4k_status
+QTEST_APPLESS_MAIN(TestVog4kStatus)
 
 #include "test_vog4k_status.moc"

@@ -1,12 +1,9 @@
 // VOG-PLUS and VOG-FIBR model: settings to block bytes and back, presets, and the block on the
 // wire; the VOG-FIBR is the same model on module type 25.
 #include "model_test.h"
-#include "test_main.h"
 #include "vog_plus_settings.h"
 
 #include <QtTest>
-
-namespace test_vog_plus {
 
 class TestVogPlus : public ModelTest<VogPlus> {
     Q_OBJECT
@@ -167,7 +164,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog_plus, TestVogPlus)
-} // namespace test_vog_plus
+QTEST_APPLESS_MAIN(TestVogPlus)
 
 #include "test_vog_plus.moc"

@@ -1,13 +1,10 @@
 // VOG-PLUS and VOG-FIBR status display: register bytes and settings in, label texts, colours,
 // the lamp and the FPGA version out.
 #include "single_sdi_status_check.h"
-#include "test_main.h"
 #include "vog_plus_settings.h"
 #include "vog_plus_status.h"
 
 #include <QtTest>
-
-namespace test_vog_plus_status {
 
 namespace {
 
@@ -145,7 +142,6 @@ private slots:
     void codeTables() { VerifyCodeRow(kLabels, Decode, kVogPlusFactory); }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_vog_plus_status, TestVogPlusStatus)
-} // namespace test_vog_plus_status
+QTEST_APPLESS_MAIN(TestVogPlusStatus)
 
 #include "test_vog_plus_status.moc"

@@ -1,12 +1,9 @@
 // VOG-3G status display: register bytes and settings in, label texts, colours and lamp out.
 #include "status_check.h"
-#include "test_main.h"
 #include "vog_settings.h"
 #include "vog_status.h"
 
 #include <QtTest>
-
-namespace test_vog_status {
 
 namespace {
 
@@ -335,7 +332,6 @@ void TestVogStatus::codeEntryPastTableEnd() {
     QCOMPARE(QString(CodeEntry(table, 255, unknown)), QString("??"));
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_vog_status, TestVogStatus)
-} // namespace test_vog_status
+QTEST_APPLESS_MAIN(TestVogStatus)
 
 #include "test_vog_status.moc"

@@ -8,8 +8,6 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
-namespace test_wem {
-
 namespace {
 
 // Every setting at its top value: 3 in the two-bit fields, 1 for SD, 15 for the four-bit ones.
@@ -125,7 +123,7 @@ private slots:
     }
 };
 
-int test_wem_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     TestWemModel<CWem2> wem2(kWem2);
     TestWemModel<CWem3> wem3(kWem3);
@@ -135,7 +133,5 @@ int test_wem_main(int argc, char* argv[]) {
     failed += QTest::qExec(&line, argc, argv);
     return failed;
 }
-
-} // namespace test_wem
 
 #include "test_wem.moc"

@@ -1,13 +1,10 @@
 // WEM2 and WEM3 status display: register bytes and settings in, label texts, colours, the
 // lamp and the conditional captions out. Rows that hold for both twins run on both decoders.
 #include "status_check.h"
-#include "test_main.h"
 #include "wem_settings.h"
 #include "wem_status.h"
 
 #include <QtTest>
-
-namespace test_wem_status {
 
 namespace {
 
@@ -441,7 +438,6 @@ void TestWemStatus::wem3Tables_data() {
             << kWemFactory << sizes[code] << "blue";
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_wem_status, TestWemStatus)
-} // namespace test_wem_status
+QTEST_APPLESS_MAIN(TestWemStatus)
 
 #include "test_wem_status.moc"

@@ -1,13 +1,10 @@
 // The FPGA widget window: texts to register bytes and back, the order of the writes of a write
 // and of a read request, and an exchange cut short by a failed register access.
-#include "test_main.h"
 #include "widget_window.h"
 
 #include <QtTest>
 
 #include <map>
-
-namespace test_widget_window {
 
 namespace {
 
@@ -153,7 +150,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_widget_window, TestWidgetWindow)
-} // namespace test_widget_window
+QTEST_APPLESS_MAIN(TestWidgetWindow)
 
 #include "test_widget_window.moc"

@@ -2,12 +2,9 @@
 // with their register 23 follow-up, the live input timing and presets.
 #include "model_check.h"
 #include "module_ids.h"
-#include "test_main.h"
 #include "zun.h"
 
 #include <QtTest>
-
-namespace test_zun {
 
 namespace {
 
@@ -260,7 +257,6 @@ void TestZun::matteMatrix() {
     }
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_zun, TestZun)
-} // namespace test_zun
+QTEST_APPLESS_MAIN(TestZun)
 
 #include "test_zun.moc"

@@ -3,7 +3,6 @@
 // none once the panel may not write.
 #include "audio_offset_pair.h"
 #include "fake_host.h"
-#include "test_main.h"
 #include "vog_plus.h"
 
 #include <QDoubleSpinBox>
@@ -12,8 +11,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace test_audio_offset_pair {
 
 namespace {
 
@@ -223,7 +220,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_audio_offset_pair, TestAudioOffsetPair)
-} // namespace test_audio_offset_pair
+QTEST_MAIN(TestAudioOffsetPair)
 
 #include "test_audio_offset_pair.moc"

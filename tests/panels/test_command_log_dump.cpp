@@ -2,12 +2,9 @@
 // and each page is handed to the host's work-folder writer under the name given.
 #include "command_log_dump.h"
 #include "fake_host.h"
-#include "test_main.h"
 #include "vog3d.h"
 
 #include <QtTest>
-
-namespace test_command_log_dump {
 
 namespace {
 
@@ -55,7 +52,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_command_log_dump, TestCommandLogDump)
-} // namespace test_command_log_dump
+QTEST_MAIN(TestCommandLogDump)
 
 #include "test_command_log_dump.moc"

@@ -6,11 +6,8 @@
 #include "embedder12g_panel.h"
 #include "fake_host.h"
 #include "module_ids.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_fpga_gate_panel {
 
 namespace {
 
@@ -135,7 +132,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_fpga_gate_panel, TestFpgaGatePanel)
-} // namespace test_fpga_gate_panel
+QTEST_MAIN(TestFpgaGatePanel)
 
 #include "test_fpga_gate_panel.moc"

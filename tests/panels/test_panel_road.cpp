@@ -3,7 +3,6 @@
 // never write.
 #include "dalvor_forms.h"
 #include "fake_host.h"
-#include "test_main.h"
 #include "ui_VogUi.h"
 #include "vog.h"
 #include "vog_panel.h"
@@ -15,8 +14,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace test_panel_road {
 
 namespace {
 
@@ -310,7 +307,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_panel_road, TestPanelRoad)
-} // namespace test_panel_road
+QTEST_MAIN(TestPanelRoad)
 
 #include "test_panel_road.moc"

@@ -3,14 +3,11 @@
 #include "fake_host.h"
 #include "module_ids.h"
 #include "roi_shared.h"
-#include "test_main.h"
 #include "zun.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
-
-namespace test_roi_shared {
 
 class TestRoiShared : public QObject {
     Q_OBJECT
@@ -151,7 +148,6 @@ void TestRoiShared::pickerWarning() {
                 "QYR TYV device:\n\n\tTYV Monitor: size 1920x1080"));
 }
 
-DALVOR_TEST_MAIN(test_roi_shared, TestRoiShared)
-} // namespace test_roi_shared
+QTEST_MAIN(TestRoiShared)
 
 #include "test_roi_shared.moc"

@@ -3,15 +3,12 @@
 #include "device_message.h"
 #include "device_message_rows.h"
 #include "mirova_notifier.h"
-#include "test_main.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace test_device_notifier {
 
 // An event stream of our own: a pipe that becomes readable when events are pushed.
 class FakeUsbSource : public UsbEventSource {
@@ -370,7 +367,6 @@ void TestDeviceNotifier::dispatchNullRefcon() {
     DeviceMessageCallback(kDeviceMessageArrived, nullptr);
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_device_notifier, TestDeviceNotifier)
-} // namespace test_device_notifier
+QTEST_GUILESS_MAIN(TestDeviceNotifier)
 
 #include "test_device_notifier.moc"

@@ -14,15 +14,12 @@
 #include "serial_devices.h"
 #include "sim_helpers.h"
 #include "test_app_if.h"
-#include "test_main.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
-
-namespace test_mac_if {
 
 namespace {
 
@@ -284,7 +281,6 @@ void TestMacIF::engineReachesSimulatorThroughExtraPorts() {
     sim.stop();
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_mac_if, TestMacIF)
-} // namespace test_mac_if
+QTEST_GUILESS_MAIN(TestMacIF)
 
 #include "test_mac_if.moc"

@@ -1,6 +1,5 @@
 // The POSIX serial port against a pseudo-terminal the test opens itself.
 #include "mac_serial_if.h"
-#include "test_main.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -14,8 +13,6 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
-
-namespace test_mac_serial_if {
 
 namespace {
 
@@ -346,7 +343,6 @@ void TestMacSerialIF::siblingKeepsTheList() {
     QCOMPARE(QByteArray(received, 3), QByteArray("\x80\x00\x03", 3));
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_mac_serial_if, TestMacSerialIF)
-} // namespace test_mac_serial_if
+QTEST_APPLESS_MAIN(TestMacSerialIF)
 
 #include "test_mac_serial_if.moc"

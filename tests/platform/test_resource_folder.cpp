@@ -3,11 +3,8 @@
 #include "build_paths.h"
 #include "catalogue_file.h"
 #include "resource_folder.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_resource_folder {
 
 class TestResourceFolder : public QObject {
     Q_OBJECT
@@ -100,7 +97,6 @@ void TestResourceFolder::version() {
              qPrintable(version));
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_resource_folder, TestResourceFolder)
-} // namespace test_resource_folder
+QTEST_GUILESS_MAIN(TestResourceFolder)
 
 #include "test_resource_folder.moc"

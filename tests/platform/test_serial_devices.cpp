@@ -1,14 +1,12 @@
 // Serial device list: filtering and order of terminal records, extra ports, real enumeration.
 #include "serial_devices.h"
-#include "test_main.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
-namespace test_serial_devices {} // namespace test_serial_devices
 Q_DECLARE_METATYPE(QVector<TtyDeviceRecord>)
-namespace test_serial_devices {
+
 class TestSerialDevices : public QObject {
     Q_OBJECT
 
@@ -104,7 +102,6 @@ void TestSerialDevices::systemEnumeration() {
     qInfo() << "USB serial devices here:" << paths;
 }
 
-DALVOR_TEST_APPLESS_MAIN(test_serial_devices, TestSerialDevices)
-} // namespace test_serial_devices
+QTEST_APPLESS_MAIN(TestSerialDevices)
 
 #include "test_serial_devices.moc"

@@ -1,7 +1,6 @@
 // Sleep and wake through a fake login manager on a private bus: inhibitor locks taken and
 // released, signals in their order.
 #include "system_sleep_notifier.h"
-#include "test_main.h"
 
 #include <QDBusConnectionInterface>
 #include <QtTest>
@@ -9,8 +8,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
-
-namespace test_system_sleep_notifier {
 
 namespace {
 const char* const kService = "org.freedesktop.login1";
@@ -258,7 +255,6 @@ void TestSystemSleepNotifier::noBus() {
     QDBusConnection::disconnectFromBus(name);
 }
 
-DALVOR_TEST_GUILESS_MAIN(test_system_sleep_notifier, TestSystemSleepNotifier)
-} // namespace test_system_sleep_notifier
+QTEST_GUILESS_MAIN(TestSystemSleepNotifier)
 
 #include "test_system_sleep_notifier.moc"

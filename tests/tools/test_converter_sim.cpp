@@ -2,7 +2,6 @@
 #include "build_paths.h"
 #include "sim_converter.h"
 #include "sim_settings_json.h"
-#include "test_main.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,8 +12,6 @@
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
-
-namespace test_converter_sim {
 
 QByteArray hex(const char* text) {
     return QByteArray::fromHex(QByteArray(text));
@@ -704,7 +701,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_APPLESS_MAIN(test_converter_sim, TestConverterSim)
-} // namespace test_converter_sim
+QTEST_APPLESS_MAIN(TestConverterSim)
 
 #include "test_converter_sim.moc"

@@ -1,11 +1,8 @@
 // Gamut plot: chromaticity to pixel mapping, axes, repaint only on change, diagram picture.
 #include "gamut_plot_widget.h"
-#include "test_main.h"
 #include "widgets_resources.h"
 
 #include <QtTest>
-
-namespace test_gamut_plot_widget {
 
 namespace {
 
@@ -144,7 +141,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_gamut_plot_widget, TestGamutPlotWidget)
-} // namespace test_gamut_plot_widget
+QTEST_MAIN(TestGamutPlotWidget)
 
 #include "test_gamut_plot_widget.moc"

@@ -1,10 +1,7 @@
 // Monitor-matrix screen view: cell division, selection by click, bezel values, painting.
 #include "matrix_screen_proxy.h"
-#include "test_main.h"
 
 #include <QtTest>
-
-namespace test_matrix_screen_proxy {
 
 class TestMatrixScreenProxy : public QObject {
     Q_OBJECT
@@ -173,7 +170,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_matrix_screen_proxy, TestMatrixScreenProxy)
-} // namespace test_matrix_screen_proxy
+QTEST_MAIN(TestMatrixScreenProxy)
 
 #include "test_matrix_screen_proxy.moc"

@@ -1,11 +1,8 @@
 // Number entry fields: what can be typed, and how their text reads as a number.
 #include "number_entry.h"
-#include "test_main.h"
 
 #include <QLineEdit>
 #include <QtTest>
-
-namespace test_number_entry {
 
 class TestNumberEntry : public QObject {
     Q_OBJECT
@@ -80,7 +77,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_number_entry, TestNumberEntry)
-} // namespace test_number_entry
+QTEST_MAIN(TestNumberEntry)
 
 #include "test_number_entry.moc"

@@ -2,14 +2,11 @@
 // shown, looks as a plain combo box's does; a value no item stands for shows on an item of its own,
 // which cannot be chosen and goes when a real item is shown or chosen.
 #include "qyr_combo_box.h"
-#include "test_main.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
-
-namespace test_qyr_combo_box {
 
 namespace {
 
@@ -223,7 +220,6 @@ void TestQyrComboBox::popupBuiltWhenShown() {
     }
 }
 
-DALVOR_TEST_MAIN(test_qyr_combo_box, TestQyrComboBox)
-} // namespace test_qyr_combo_box
+QTEST_MAIN(TestQyrComboBox)
 
 #include "test_qyr_combo_box.moc"

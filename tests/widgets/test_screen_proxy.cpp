@@ -1,14 +1,12 @@
 // Region-of-interest screen view: letterboxing, hit bands, drags, keys and the signals.
 #include "screen_proxy.h"
-#include "test_main.h"
 
 #include <QtTest>
 
 #include <memory>
 
-namespace test_screen_proxy {} // namespace test_screen_proxy
 Q_DECLARE_METATYPE(RoiHitType)
-namespace test_screen_proxy {
+
 namespace {
 
 // A 1920 x 1200 screen in a 320 x 180 frame: 288 x 180 view pixels, both scales 0.15.
@@ -535,7 +533,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_screen_proxy, TestScreenProxy)
-} // namespace test_screen_proxy
+QTEST_MAIN(TestScreenProxy)
 
 #include "test_screen_proxy.moc"

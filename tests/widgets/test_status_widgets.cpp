@@ -6,14 +6,11 @@
 #include "form_font_size.h"
 #include "status_codes.h"
 #include "status_widgets.h"
-#include "test_main.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
-
-namespace test_status_widgets {
 
 namespace {
 
@@ -223,7 +220,6 @@ private slots:
     }
 };
 
-DALVOR_TEST_MAIN(test_status_widgets, TestStatusWidgets)
-} // namespace test_status_widgets
+QTEST_MAIN(TestStatusWidgets)
 
 #include "test_status_widgets.moc"
