@@ -127,8 +127,8 @@ private:
         kPassAnc,
         kFieldCount
     };
-    static_assert(kLinkB == kLinkBField && kInput == kInputField && kCh12 == kCh12Field &&
-                      kCh34 == kCh34Field,
+    static_assert(std::size_t(kLinkB) == kLinkBField && std::size_t(kInput) == kInputField &&
+                      std::size_t(kCh12) == kCh12Field && std::size_t(kCh34) == kCh34Field,
                   "the shared rows sit where the base reads them");
     static const SettingTable<kFieldCount> kLayout;
 };
@@ -197,8 +197,8 @@ private:
         kSrc78,
         kFieldCount
     };
-    static_assert(kLinkB == kLinkBField && kInput == kInputField && kCh12 == kCh12Field &&
-                      kCh34 == kCh34Field,
+    static_assert(std::size_t(kLinkB) == kLinkBField && std::size_t(kInput) == kInputField &&
+                      std::size_t(kCh12) == kCh12Field && std::size_t(kCh34) == kCh34Field,
                   "the shared rows sit where the base reads them");
     static const SettingTable<kFieldCount> kLayout;
 };

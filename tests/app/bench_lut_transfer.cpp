@@ -150,7 +150,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     MainWindow& window = *rig.window;
-    QTest::qWaitFor([&] { return window.ConfigValid(); }, 10000);
+    if (!QTest::qWaitFor([&] { return window.ConfigValid(); }, 10000)) {
+        std::fprintf(stderr, "the converter's configuration block was not read\n");
+        return 1;
+    }
     Settle(&window);
 
     const QString source = files.path() + "/ramp.txt";

@@ -119,17 +119,17 @@ bool AllReadOnly(const Fields& fields, bool readOnly) {
 // The panel a test file is about, and what its checks use of it.
 struct PanelUnderTest {
     int type;
-    const char* name;                   // as the Info tab shows it; also the preset group
-    int blockLength;                    // of the model's configuration block
-    QByteArray idleRegisters;           // status registers of an idle converter, from 0 on
-    const char* quietCombo;             // a combo to try where nothing may be written
-    QByteArray liveRegisters;           // registers that light the lamp ...
-    const char* liveLabel;              // ... and fill this label
-    const char* presetCombo;            // item 1 of this combo gives ...
-    const char* presetBlock;            // ... this block, saved in a preset
-    const char* nonFactoryBlock;        // a block the factory reset replaces ...
-    const char* nonFactoryCombo;        // ... showing this combo off its first item
-    const char* factoryBlock = nullptr; // the factory block; null: all zero
+    const char* name;                      // as the Info tab shows it; also the preset group
+    int blockLength;                       // of the model's configuration block
+    QByteArray idleRegisters;              // status registers of an idle converter, from 0 on
+    const char* quietCombo = nullptr;      // a combo to try where nothing may be written
+    QByteArray liveRegisters = {};         // registers that light the lamp ...
+    const char* liveLabel = nullptr;       // ... and fill this label
+    const char* presetCombo = nullptr;     // item 1 of this combo gives ...
+    const char* presetBlock = nullptr;     // ... this block, saved in a preset
+    const char* nonFactoryBlock = nullptr; // a block the factory reset replaces ...
+    const char* nonFactoryCombo = nullptr; // ... showing this combo off its first item
+    const char* factoryBlock = nullptr;    // the factory block; null: all zero
     // The status lamp: its label (null for a form without one), its picture under the live
     // registers and unlit.
     const char* lampLabel = "mImageLedIconLabel";

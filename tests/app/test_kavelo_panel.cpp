@@ -766,7 +766,7 @@ private slots:
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.requests.clear();
         dialogs.whileMessageOpen = [&w] {
-            QTest::qWaitFor([&w] { return Probe(w).mUpdateThreads.isEmpty(); }, 10000);
+            QVERIFY(QTest::qWaitFor([&w] { return Probe(w).mUpdateThreads.isEmpty(); }, 10000));
         };
         rig.sim.addFault(Fault(SimFaultKind::Status, kPoke, 0x01));
         w.UploadLutTable({cube, {}, {}, {}}, 0);

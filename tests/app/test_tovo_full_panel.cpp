@@ -30,7 +30,8 @@ const Ui_CTOVOFullUi& Form(MainWindow& w) {
 // The model, once work on the link that holds it (a checksum round of a developer poll) has
 // given it back.
 CTOVOFull* ModelOf(MainWindow& w) {
-    QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000);
+    if (!QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000))
+        qFatal("The link did not give the model back within 10 s");
     return dynamic_cast<CTOVOFull*>(w.ConfigBlock());
 }
 

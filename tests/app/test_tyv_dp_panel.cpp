@@ -339,13 +339,13 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray::fromHex("80"));
         // A status display the panel passes over (while the models are the link's, or after a
         // read that failed) is made good by the next one.
-        QTest::qWaitFor(
-            [&] {
-                ShowStatus(*rig.window);
-                return ui.mEdidNameLabel->text() == QString("GRADE");
-            },
-            5000);
-        QCOMPARE(ui.mEdidNameLabel->text(), QString("GRADE"));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         ShowStatus(*rig.window);
+                         return ui.mEdidNameLabel->text() == QString("GRADE");
+                     },
+                     5000),
+                 qPrintable("The EDID name shows " + ui.mEdidNameLabel->text()));
     }
 };
 

@@ -16,7 +16,7 @@
 // One request of the program: what kind of dialog, and everything it was given.
 struct DialogRequest {
     enum Kind { kOpenFile, kSaveFile, kInformation, kWarning, kCritical, kQuestion, kColor };
-    Kind kind;
+    Kind kind = kOpenFile;
     QString title; // a file dialog's caption, a box's title
     QString text;
     QString informative;
@@ -25,6 +25,16 @@ struct DialogRequest {
     QString selectedFilter;
     QStringList buttons; // a question's button labels, empty for Ok and Cancel
     QColor color;        // the colour a colour dialog started at
+
+    static DialogRequest Make(Kind kind, const QString& title = {}, const QString& text = {},
+                              const QString& informative = {}) {
+        DialogRequest request;
+        request.kind = kind;
+        request.title = title;
+        request.text = text;
+        request.informative = informative;
+        return request;
+    }
 };
 
 class ScriptedDialogs : public UserDialogs {
@@ -69,7 +79,7 @@ public:
 
     QString OpenFileName(const QString& caption, const QString& folder,
                          const QString& filters) override {
-        DialogRequest request{DialogRequest::kOpenFile, caption};
+        DialogRequest request = DialogRequest::Make(DialogRequest::kOpenFile, caption);
         request.folder = folder;
         request.filters = filters;
         requests << request;
@@ -77,7 +87,7 @@ public:
     }
     QString SaveFileName(const QString& caption, const QString& proposal, const QString& filters,
                          const QString& selectedFilter) override {
-        DialogRequest request{DialogRequest::kSaveFile, caption};
+        DialogRequest request = DialogRequest::Make(DialogRequest::kSaveFile, caption);
         request.folder = proposal;
         request.filters = filters;
         request.selectedFilter = selectedFilter;
@@ -90,14 +100,14 @@ public:
                                           : kind == MessageKind::kWarning
                                               ? DialogRequest::kWarning
                                               : DialogRequest::kInformation;
-        DialogRequest request{shown, title, text, informative};
+        DialogRequest request = DialogRequest::Make(shown, title, text, informative);
         requests << request;
         if (whileMessageOpen)
             whileMessageOpen();
     }
     bool Ask(const Question& question) override {
-        DialogRequest request{DialogRequest::kQuestion, question.title, question.text,
-                              question.informative};
+        DialogRequest request = DialogRequest::Make(DialogRequest::kQuestion, question.title,
+                                                    question.text, question.informative);
         if (!question.acceptLabel.isEmpty())
             request.buttons = QStringList{question.acceptLabel, question.rejectLabel};
         requests << request;
@@ -111,7 +121,7 @@ public:
     }
     bool PickColor(const QColor& start,
                    const std::function<void(const QColor&)>& preview) override {
-        DialogRequest request{DialogRequest::kColor};
+        DialogRequest request = DialogRequest::Make(DialogRequest::kColor);
         request.color = start;
         requests << request;
         if (mColors.empty())

@@ -210,7 +210,8 @@ public:
     // nothing holds it).
     template <class M>
     M& ModelOf() const {
-        QTest::qWaitFor([this] { return window->ConfigBlock() != nullptr; }, 10000);
+        if (!QTest::qWaitFor([this] { return window->ConfigBlock() != nullptr; }, 10000))
+            qFatal("The link did not give the model back within 10 s");
         return *dynamic_cast<M*>(window->ConfigBlock());
     }
 };
