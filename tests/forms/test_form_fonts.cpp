@@ -31,12 +31,8 @@ QString CMakeCommand() {
     return QStringLiteral("cmake");
 }
 
-// The .ui file a form is built from: written by the build (from another form, or split from
-// one), else in the sources.
 QString FormFile(const char* name) {
-    const QString file = QString::fromLatin1(name) + ".ui";
-    const QString built = BuildPath("app/forms/" + file);
-    return QFile::exists(built) ? built : SourcePath("app/forms/" + file);
+    return SourcePath("app/forms/" + QString::fromLatin1(name) + ".ui");
 }
 
 // What a form's .ui file gives one widget: whether it sets a font size, and its sheet (null for

@@ -262,10 +262,6 @@ private slots:
         QStringList files =
             QDir(SourcePath("app/forms")).entryList({"*.ui"}, QDir::Files, QDir::Name);
         QVERIFY(!files.isEmpty());
-        // And the forms the build writes from another (the DOVRIN form from the QUM form, the
-        // register area split from the main window form, which it writes again).
-        files << QDir(BuildPath("app/forms")).entryList({"*.ui"}, QDir::Files);
-        files.removeDuplicates();
         files.sort();
         listed.sort();
         QCOMPARE(listed, files);

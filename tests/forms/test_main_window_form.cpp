@@ -186,6 +186,7 @@ private slots:
     void stackingOrder();
     void registerAreaOverlapsNothing();
     void mainFormAloneHasNoRegisterArea();
+    void registerAreaSetsNothingOnTheWindow();
     void topmostWidgetAt_data();
     void topmostWidgetAt();
     void focusChain();
@@ -310,6 +311,29 @@ void TestMainWindowForm::mainFormAloneHasNoRegisterArea() {
     QVERIFY(window.findChild<QWidget*>(kRegisters) == nullptr);
     QVERIFY(window.findChild<QWidget*>(kExtended) == nullptr);
     QVERIFY(window.findChild<QWidget*>("mAddressLineEdit0") == nullptr);
+}
+
+// The register area is a form of its own (RegisterAreaUi.ui) whose top widget stands for the
+// main form: built into it, it sets none of the window's properties.
+void TestMainWindowForm::registerAreaSetsNothingOnTheWindow() {
+    QWidget window;
+    Ui_MainWindowUi ui;
+    SetUpForm(ui, &window);
+    const QSize size = window.size();
+    const QSize maximum = window.maximumSize();
+    const QSizePolicy policy = window.sizePolicy();
+    const QFont font = window.font();
+    Ui_RegisterAreaUi area;
+    SetUpRegisterArea(area, ui, &window);
+    QCOMPARE(window.objectName(), QString("MainWindowUi"));
+    QCOMPARE(window.windowTitle(), QString("QYR Dalvor"));
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.maximumSize(), maximum);
+    QCOMPARE(window.sizePolicy(), policy);
+    QCOMPARE(window.font(), font);
+    QVERIFY(window.styleSheet().isEmpty());
+    QCOMPARE(area.mRegisterGroupBox->parentWidget(), &window);
+    QCOMPARE(area.mRegisterGroupBox_Enhanced->parentWidget(), &window);
 }
 
 void TestMainWindowForm::topmostWidgetAt_data() {
