@@ -92,7 +92,6 @@ private slots:
     // The build's rewrite of a header as uic writes it: each font point size, and each font size
     // in points within a setStyleSheet statement, become the same number of pixels (rounded half
     // away from zero, at least 1); a size that is not a whole word, and every other text, stay.
-    // Pictures are loaded by FormPicture, whose header the rewritten header includes.
     void headerRewrite_data() {
         QTest::addColumn<QString>("uic");
         QTest::addColumn<QString>("expected");
@@ -128,13 +127,6 @@ private slots:
             << "        l->setText(QCoreApplication::translate(\"F\", \"<span "
                "style=\\\"font-size:18pt;\\\">SARN</span>\", nullptr));\n"
                "        w->setStyleSheet(QString());\n";
-        QTest::newRow("picture")
-            << "#ifndef UI_VOGUI_H\n#define UI_VOGUI_H\n\n#include <QtWidgets/QLabel>\n"
-               "        l->setPixmap(QPixmap(QString::fromUtf8(\":/media/images/Voga.png\")));\n"
-            << "#ifndef UI_VOGUI_H\n#define UI_VOGUI_H\n\n#include \"form_picture.h\"\n\n"
-               "#include <QtWidgets/QLabel>\n"
-               "        l->setPixmap(FormPicture(QString::fromUtf8(\":/media/images/Voga.png\")));"
-               "\n";
     }
     void headerRewrite() {
         QFETCH(QString, uic);
@@ -145,16 +137,11 @@ private slots:
         QVERIFY(in.open(QIODevice::WriteOnly));
         in.write(uic.toUtf8());
         in.close();
-        // The two steps of the build, in its order.
-        QString from = in.fileName();
-        for (const char* script : {"form_pixel_fonts.cmake", "form_pictures.cmake"}) {
-            QProcess cmake;
-            cmake.start(CMakeCommand(), {"-DIN=" + from, "-DOUT=" + dir.filePath("ui_out.h"), "-P",
-                                         SourcePath("app/forms/") + script});
-            QVERIFY(cmake.waitForFinished(30000));
-            QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
-            from = dir.filePath("ui_out.h");
-        }
+        QProcess cmake;
+        cmake.start(CMakeCommand(), {"-DIN=" + in.fileName(), "-DOUT=" + dir.filePath("ui_out.h"),
+                                     "-P", SourcePath("app/forms/form_pixel_fonts.cmake")});
+        QVERIFY(cmake.waitForFinished(30000));
+        QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
         QFile out(dir.filePath("ui_out.h"));
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(out.readAll()), expected);

@@ -1,14 +1,20 @@
 // The forms' pictures as the forms load them: every embedded picture reads as PNG, with the
 // pixels Qt's own loading gives, already in the format a pixmap draws (a drawing at one byte a
-// pixel), and without leaving threads behind.
+// pixel), and without leaving threads behind; every form loads its pictures so (FormPicture is
+// each form's pixmap function).
+#include "build_paths.h"
 #include "dalvor_forms.h"
 #include "drawn_picture.h"
+#include "form_list.h"
 #include "form_picture.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QSet>
 #include <QtTest>
 
@@ -69,6 +75,44 @@ private slots:
             palettes += few ? 1 : 0;
         }
         QVERIFY(palettes > 10);
+    }
+
+    void everyFormLoadsItsPicturesSo_data() {
+        QTest::addColumn<int>("form");
+        for (int i = 0; i < int(DalvorForms().size()); ++i) {
+            QTest::newRow(DalvorForms()[i].name) << i;
+        }
+    }
+    // Each label the form's .ui gives a picture shows it as FormPicture reads it: a drawing
+    // stored with a palette stays at one byte a pixel, which Qt's own loading would convert.
+    void everyFormLoadsItsPicturesSo() {
+        QFETCH(int, form);
+        const FormEntry& entry = DalvorForms()[form];
+        QFile file(SourcePath("app/forms/" + QString(entry.name) + ".ui"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument ui;
+        QVERIFY(ui.setContent(&file));
+        QWidget page;
+        entry.build(&page);
+        const QDomNodeList properties = ui.elementsByTagName("property");
+        int pictures = 0;
+        for (int i = 0; i < properties.count(); ++i) {
+            const QDomElement property = properties.item(i).toElement();
+            if (property.attribute("name") != "pixmap") {
+                continue;
+            }
+            const QString widget = property.parentNode().toElement().attribute("name");
+            const QString path = property.firstChildElement("pixmap").text();
+            const auto* label = page.findChild<QLabel*>(widget);
+            QVERIFY2(label != nullptr && !label->pixmap(Qt::ReturnByValue).isNull(),
+                     qPrintable(widget));
+            QVERIFY2(label->pixmap(Qt::ReturnByValue).toImage() == FormPicture(path).toImage(),
+                     qPrintable(widget));
+            ++pictures;
+        }
+        if (pictures == 0) {
+            QSKIP("the form shows no picture");
+        }
     }
 
     void unreadablePictureIsNull() { QVERIFY(FormPicture(":/media/images/none.png").isNull()); }
