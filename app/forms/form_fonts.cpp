@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QWidget>
 
 namespace {
 
@@ -60,6 +61,26 @@ int PointSizeAt(const QString& sheet, int from, double& points) {
     return at - from;
 }
 
+// Whether the widget's font has a point size set on the widget itself. The font's resolve mask
+// tells what was set on the widget or on a widget it inherits from; an inherited size is its
+// parent's, which is already in pixels where the form set it (parents are converted first), so a
+// point size other than the parent's is the widget's own. A point size the same as one the
+// parent has from outside the form is taken as inherited: the window's fonts are in pixels.
+bool HasOwnPointSize(const QWidget& w) {
+    const QFont font = w.font();
+    if (!w.testAttribute(Qt::WA_SetFont) || (font.resolve() & QFont::SizeResolved) == 0 ||
+        font.pointSizeF() <= 0) {
+        return false;
+    }
+    const QWidget* parent = w.isWindow() ? nullptr : w.parentWidget();
+    if (parent == nullptr) {
+        return true;
+    }
+    const QFont inherited = parent->font();
+    return (inherited.resolve() & QFont::SizeResolved) == 0 ||
+           inherited.pointSizeF() != font.pointSizeF();
+}
+
 } // namespace
 
 QString PixelFontSheet(const QString& sheet) {
@@ -77,6 +98,31 @@ QString PixelFontSheet(const QString& sheet) {
         }
     }
     return result;
+}
+
+void PixelFormFonts(QWidget* form) {
+    // Parents before their children (findChildren lists a child before its own children), so
+    // a font that inherits its size from a converted font is already in pixels.
+    QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    widgets.prepend(form);
+    for (QWidget* w : widgets) {
+        const QString sheet = w->styleSheet();
+        if (!sheet.isEmpty()) {
+            const QString pixels = PixelFontSheet(sheet);
+            if (pixels != sheet) {
+                // setupUi has polished some widgets already (a tab widget polishes its pages),
+                // with the sheets in points; a new sheet restyles a widget and those below it
+                // only once the widget is polished.
+                w->ensurePolished();
+                w->setStyleSheet(pixels);
+            }
+        }
+        if (HasOwnPointSize(*w)) {
+            QFont font = w->font();
+            font.setPixelSize(FormPixelsOf(font.pointSizeF()));
+            w->setFont(font);
+        }
+    }
 }
 
 void InstallFormFontSubstitutes() {

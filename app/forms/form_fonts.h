@@ -3,12 +3,17 @@
 #pragma once
 
 class QString;
-
-// The forms' own fonts and style sheets are in pixels as uic's headers are written by the build
-// (form_pixel_fonts.cmake), by the same rule as PixelFontSheet and FormPixelsOf.
+class QWidget;
 
 /// The style sheet with every font size in points given as the same number of pixels.
 QString PixelFontSheet(const QString& sheet);
+
+/// Gives the fonts a form's setupUi set on `form` and its widgets in pixels, by the forms' rule
+/// (FormPixelsOf): each widget's style sheet as PixelFontSheet gives it, and each font the form
+/// sets a point size for the same number of pixels. A font the form sets without a size keeps
+/// inheriting its size; a font in pixels stays. SetUpForm calls it after setupUi, so a form is
+/// built with the fonts it shows while its .ui keeps the points Designer writes.
+void PixelFormFonts(QWidget* form);
 
 /// Maps the font families the forms name and the system may lack onto installed families of
 /// matching metrics (a family that is installed stays itself). Call once at start-up, after

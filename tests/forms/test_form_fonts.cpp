@@ -1,6 +1,6 @@
-// The forms' fonts in pixels as the build writes each form's header: a form's point is one
-// pixel, for the fonts the forms set and for the font sizes of their style sheets, while other
-// texts (rich text in labels) keep theirs.
+// The forms' fonts in pixels as SetUpForm gives them after setupUi: a form's point is one pixel,
+// for the fonts the forms set and for the font sizes of their style sheets, while other texts
+// (rich text in labels) keep theirs.
 #include "build_paths.h"
 #include "dalvor_forms.h"
 #include "form_fonts.h"
@@ -9,27 +9,11 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QLabel>
 #include <QWidget>
 #include <QtTest>
 
 namespace {
-
-// The build's cmake, as the build folder's cache names it.
-QString CMakeCommand() {
-    QFile cache(BuildPath("CMakeCache.txt"));
-    if (cache.open(QIODevice::ReadOnly)) {
-        const QByteArray key = "CMAKE_COMMAND:INTERNAL=";
-        while (!cache.atEnd()) {
-            const QByteArray line = cache.readLine().trimmed();
-            if (line.startsWith(key)) {
-                return QString::fromLocal8Bit(line.mid(key.size()));
-            }
-        }
-    }
-    return QStringLiteral("cmake");
-}
 
 QString FormFile(const char* name) {
     return SourcePath("app/forms/" + QString::fromLatin1(name) + ".ui");
@@ -89,65 +73,96 @@ private slots:
         InstallFormFontSubstitutes();
     }
 
-    // The build's rewrite of a header as uic writes it: each font point size, and each font size
-    // in points within a setStyleSheet statement, become the same number of pixels (rounded half
-    // away from zero, at least 1); a size that is not a whole word, and every other text, stay.
-    void headerRewrite_data() {
-        QTest::addColumn<QString>("uic");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("font point size") << "        font1.setPointSize(13);\n"
-                                         << "        font1.setPixelSize(13);\n";
-        QTest::newRow("font point size 0 is 1 px") << "        font.setPointSize(0);\n"
-                                                   << "        font.setPixelSize(1);\n";
-        QTest::newRow("sheet") << "        w->setStyleSheet(QString::fromUtf8(\"font: 11pt;\"));\n"
-                               << "        w->setStyleSheet(QString::fromUtf8(\"font: 11px;\"));\n";
-        QTest::newRow("sheet of two rules")
-            << "        w->setStyleSheet(QString::fromUtf8(\"* { font: 13pt; } QTabBar { font: "
-               "8pt; }\"));\n"
-            << "        w->setStyleSheet(QString::fromUtf8(\"* { font: 13px; } QTabBar { font: "
-               "8px; }\"));\n";
-        QTest::newRow("sheet over two lines, family quoted")
-            << "        w->setStyleSheet(QString::fromUtf8(\"font: 11pt \\\"Lucida "
-               "Grande\\\";\\n\"\n"
-               "\"color: rgb(96, 96, 96); font: 18 pt;\"));\n"
-            << "        w->setStyleSheet(QString::fromUtf8(\"font: 11px \\\"Lucida "
-               "Grande\\\";\\n\"\n"
-               "\"color: rgb(96, 96, 96); font: 18px;\"));\n";
-        QTest::newRow("sheet, fractions rounded")
-            << "        w->setStyleSheet(QString::fromUtf8(\"font: 10.5pt; a: 7.49pt; b: "
-               "0pt;\"));\n"
-            << "        w->setStyleSheet(QString::fromUtf8(\"font: 11px; a: 7px; b: 1px;\"));\n";
-        QTest::newRow("not a point size: pts, ptx")
-            << "        w->setStyleSheet(QString::fromUtf8(\"a: 3pts; b: 4ptx; c: 5pt\"));\n"
-            << "        w->setStyleSheet(QString::fromUtf8(\"a: 3pts; b: 4ptx; c: 5px\"));\n";
-        QTest::newRow("rich text keeps its points")
-            << "        l->setText(QCoreApplication::translate(\"F\", \"<span "
-               "style=\\\"font-size:18pt;\\\">SARN</span>\", nullptr));\n"
-               "        w->setStyleSheet(QString());\n"
-            << "        l->setText(QCoreApplication::translate(\"F\", \"<span "
-               "style=\\\"font-size:18pt;\\\">SARN</span>\", nullptr));\n"
-               "        w->setStyleSheet(QString());\n";
-    }
-    void headerRewrite() {
-        QFETCH(QString, uic);
-        QFETCH(QString, expected);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QFile in(dir.filePath("ui_in.h"));
-        QVERIFY(in.open(QIODevice::WriteOnly));
-        in.write(uic.toUtf8());
-        in.close();
-        QProcess cmake;
-        cmake.start(CMakeCommand(), {"-DIN=" + in.fileName(), "-DOUT=" + dir.filePath("ui_out.h"),
-                                     "-P", SourcePath("app/forms/form_pixel_fonts.cmake")});
-        QVERIFY(cmake.waitForFinished(30000));
-        QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
-        QFile out(dir.filePath("ui_out.h"));
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(out.readAll()), expected);
+    // A form's fonts as PixelFormFonts leaves them: a widget given a point size has that many
+    // pixels, rounded half away from zero; a widget whose font sets no size keeps inheriting it
+    // (from a converted parent: in pixels; from outside the form: as it is); a font already in
+    // pixels, and rich text, stay.
+    void formFontsInPixels() {
+        QWidget outside;
+        QFont outsideFont;
+        outsideFont.setPointSize(9);
+        outside.setFont(outsideFont);
+        auto* form = new QWidget(&outside);
+        auto* sized = new QWidget(form);
+        QFont thirteen;
+        thirteen.setPointSize(13);
+        thirteen.setBold(true);
+        sized->setFont(thirteen);
+        auto* italicChild = new QWidget(sized);
+        QFont italic;
+        italic.setItalic(true);
+        italicChild->setFont(italic);
+        auto* plainChild = new QWidget(sized);
+        auto* sameSizeChild = new QWidget(sized);
+        QFont alsoThirteen;
+        alsoThirteen.setPointSize(13);
+        sameSizeChild->setFont(alsoThirteen);
+        auto* unsized = new QWidget(form);
+        unsized->setFont(italic);
+        auto* fraction = new QWidget(form);
+        QFont tenAndAHalf;
+        tenAndAHalf.setPointSizeF(10.5);
+        fraction->setFont(tenAndAHalf);
+        auto* pixels = new QWidget(form);
+        QFont sevenPixels;
+        sevenPixels.setPixelSize(7);
+        pixels->setFont(sevenPixels);
+        auto* rich = new QLabel("<span style=\"font-size:18pt;\">SARN</span>", form);
+        rich->setStyleSheet("font: 11pt \"Lucida Grande\";\ncolor: rgb(96, 96, 96);");
+
+        PixelFormFonts(form);
+
+        QCOMPARE(sized->font().pixelSize(), 13);
+        QVERIFY(sized->font().bold());
+        QCOMPARE(plainChild->font().pixelSize(), 13);
+        QCOMPARE(sameSizeChild->font().pixelSize(), 13);
+        QCOMPARE(italicChild->font().pixelSize(), 13);
+        QVERIFY(italicChild->font().italic());
+        QVERIFY(italicChild->font().bold());
+        QCOMPARE(unsized->font().pointSize(), 9);
+        QVERIFY(unsized->font().italic());
+        QCOMPARE(form->font().pointSize(), 9);
+        QCOMPARE(fraction->font().pixelSize(), 11);
+        QCOMPARE(pixels->font().pixelSize(), 7);
+        QCOMPARE(rich->text(), QString("<span style=\"font-size:18pt;\">SARN</span>"));
+        QCOMPARE(rich->styleSheet(),
+                 QString("font: 11px \"Lucida Grande\";\ncolor: rgb(96, 96, 96);"));
+
+        // The sizes inherited stay inherited.
+        QFont twenty;
+        twenty.setPixelSize(20);
+        sized->setFont(twenty);
+        QCOMPARE(italicChild->font().pixelSize(), 20);
+        QCOMPARE(plainChild->font().pixelSize(), 20);
+        QCOMPARE(sameSizeChild->font().pixelSize(), 13);
+        QFont eleven;
+        eleven.setPointSize(11);
+        outside.setFont(eleven);
+        QCOMPARE(unsized->font().pointSize(), 11);
     }
 
-    // The same rule at run time, for the sheets made in code.
+    // A widget setupUi has polished already (a tab widget polishes its pages) under a sheet in
+    // points takes the sheet in pixels too.
+    void sheetInPixelsOverWidgetsPolished() {
+        QWidget form;
+        form.setStyleSheet("font: 11pt;");
+        auto* group = new QWidget(&form);
+        group->setStyleSheet("QLabel { font: 13pt; }");
+        auto* label = new QLabel("Input", group);
+        auto* page = new QWidget(&form);
+        page->ensurePolished();
+        label->ensurePolished();
+        QCOMPARE(page->font().pointSize(), 11);
+        QCOMPARE(label->font().pointSize(), 13);
+
+        PixelFormFonts(&form);
+
+        QCOMPARE(page->font().pixelSize(), 11);
+        QCOMPARE(label->font().pixelSize(), 13);
+        QCOMPARE(group->font().pixelSize(), 11);
+    }
+
+    // The sheets' rule, for the sheets made in code and for each sheet of a form.
     void sheetInPixels_data() {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("expected");
@@ -155,6 +170,8 @@ private slots:
                               << "color: white;";
         QTest::newRow("two rules") << "* { font: 13pt; } QTabBar { font: 8pt; }"
                                    << "* { font: 13px; } QTabBar { font: 8px; }";
+        QTest::newRow("two lines") << "font: 11pt \"MS Shell Dlg 2\";\ncolor: rgb(96, 96, 96);"
+                                   << "font: 11px \"MS Shell Dlg 2\";\ncolor: rgb(96, 96, 96);";
         QTest::newRow("blank before pt, family after") << "font: 18 pt \"Lucida Grande\";"
                                                        << "font: 18px \"Lucida Grande\";";
         QTest::newRow("fractions rounded, 0 is 1") << "font: 10.5pt; a: 7.49pt; b: 0pt;"
@@ -170,6 +187,13 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(QString, expected);
         QCOMPARE(PixelFontSheet(sheet), expected);
+        QWidget form;
+        form.setStyleSheet(sheet);
+        auto* child = new QWidget(&form);
+        child->setStyleSheet(sheet);
+        PixelFormFonts(&form);
+        QCOMPARE(form.styleSheet(), expected);
+        QCOMPARE(child->styleSheet(), expected);
     }
 
     void everyFormInPixels_data() {
