@@ -16,7 +16,7 @@ namespace {
 // What one port gave: why it did not open, or what answered on it.
 struct PortProbe {
     bool opened = false;
-    SerialOpenFailure failure;
+    SerialOpenFailure failure; // when opened, the device's path and no error
     CCmdEngine::ModuleProbe module;
 };
 
@@ -30,8 +30,8 @@ std::vector<PortProbe> ProbePorts(CCmdEngine& engine) {
     // open is skipped.
     const auto probe = [&engine](CSerialIF& port, int i, PortProbe& result) {
         port.OpenSerialPort(i);
+        result.failure = port.LastOpenFailure();
         if (!port.IsOpen()) {
-            result.failure = port.LastOpenFailure();
             return;
         }
         result.opened = true;
@@ -107,9 +107,15 @@ void DiscoverThread::run(bool quiet) {
                     qCWarning(lcSerial).noquote() << text;
                     emit PostAppStatusMessage(text);
                 }
+                if ((failure.error == EACCES || failure.error == EPERM) &&
+                    !mAccessTold.contains(failure.path)) {
+                    mAccessTold.insert(failure.path);
+                    emit AccessRefused(text);
+                }
             }
             continue;
         }
+        mAccessTold.remove(probe.failure.path);
         const CCmdEngine::ModuleProbe& module = probe.module;
         if (module.isModule) {
             names.append(QString("Port:%1 (%2)")

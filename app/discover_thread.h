@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 class CCmdEngine;
@@ -30,6 +31,8 @@ public:
 
 signals:
     void PostAppStatusMessage(QString text);
+    // A device the program may not open, with the remedy: once for each device until it opens.
+    void AccessRefused(QString text);
     // Selector texts "Port:%1 (%2)", port numbers, serial numbers (the port number as text
     // when the serial number cannot be read); one element per module found.
     void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
@@ -45,6 +48,9 @@ private:
     // The devices the last search could not open, with the error it named: a device is named
     // again only when its cause changes or after it opened or left the list. On the link only.
     QHash<QString, int> mOpenFailures;
+    // The devices refused for lack of permission whose remedy was told and that have not opened
+    // since. On the link only.
+    QSet<QString> mAccessTold;
     bool mQuiet = false;
     bool mRunning = false;
 };

@@ -230,7 +230,7 @@ void MainWindow::PostAppStatusMessage(QString text) {
         return;
     }
     QMutexLocker lock(&mStatusLabelMutex);
-    mMainWindowUi->mGlobalStatusLabel->setText(text);
+    SetTextWhole(mMainWindowUi->mGlobalStatusLabel, text);
 }
 
 void MainWindow::PostUpdateProgressMessage(QString text, int) {

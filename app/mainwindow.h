@@ -228,6 +228,9 @@ public:
     // lookup-table images only when fpgaStepOnly. 0, or a negative code with a text that
     // names the file.
     int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const;
+    // Ends an update request that cannot be made: its code and why, in the status line and
+    // the update message.
+    void RefuseUpdate(int code, const QString& problem);
     // The path of a release image below the resource folder; empty when the name is refused.
     QString UpdateImagePath(const QString& name) const;
     // The final text of a failed update: the code, what it means and what to do.

@@ -12,6 +12,7 @@
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
+#include "user_dialogs.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -64,6 +65,10 @@ void MainWindow::InitUi() {
     connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
             &MainWindow::PostDeviceAddedList);
     connect(&mDiscoverThread, &DiscoverThread::finished, this, &MainWindow::DiscoverModuleComplete);
+    // The remedy is longer than the status line: it is told whole in a box, once per device.
+    connect(&mDiscoverThread, &DiscoverThread::AccessRefused, this, [this](const QString& text) {
+        mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", text);
+    });
 
     mMainWindowUi->mGlobalOfflineStatusLabel->setStyleSheet("color: rgb(153,0,0)");
     mMainWindowUi->mGlobalOfflineStatusLabel->hide();

@@ -123,6 +123,14 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         installed != nullptr && desired != nullptr && installed->text() != desired->text();
     const int minutes = PanelRegistry::Row(mCmdEngine->GetModuleTypeID()).updateMinutes;
 
+    // An update that cannot be made is refused before the user is asked to confirm it.
+    QString problem;
+    int checked = CheckUpdateImages(false, &problem);
+    if (checked != 0) {
+        RefuseUpdate(checked, problem);
+        return;
+    }
+
     if (!mMacIF->IsManufacturingMode()) {
         QString title;
         QString text;
@@ -167,14 +175,11 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         return;
     }
 
-    // Nothing is written before every image the chain will send has been found good.
-    QString problem;
-    const int checked = CheckUpdateImages(false, &problem);
+    // Nothing is written before every image the chain will send has been found good, also
+    // when they changed or another module came while the question was open.
+    checked = CheckUpdateImages(false, &problem);
     if (checked != 0) {
-        mLastUpdateError = checked;
-        mUpdateFailed = true;
-        PostAppStatusMessage(problem);
-        PostUpdateProgressMessage(problem, 0);
+        RefuseUpdate(checked, problem);
         return;
     }
 
@@ -230,6 +235,13 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         mUpdateThreads << &mFPGAThread << &mUpdateCleanupThread;
     }
     mUpdateThreads.first()->start(QThread::InheritPriority);
+}
+
+void MainWindow::RefuseUpdate(int code, const QString& problem) {
+    mLastUpdateError = code;
+    mUpdateFailed = true;
+    PostAppStatusMessage(problem);
+    PostUpdateProgressMessage(problem, 0);
 }
 
 int MainWindow::GetNumberOfCandidates(unsigned int* count) {

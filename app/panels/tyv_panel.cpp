@@ -165,6 +165,9 @@ void TyvPanel<Ui, Model>::Init() {
     FillRegionMenu(*ui.mInConstraintsComboBox, TyvSelectionItems(), TyvSelectionTooltips());
     FillRegionMenu(*ui.mInFixedAspectsComboBox, TyvFixedAspectItems(), TyvFixedAspectTooltips());
     FillRegionMenu(*ui.mInFixedSizesComboBox, TyvFixedSizeItems(), TyvFixedSizeTooltips());
+    // The fixed aspect and size choices share one place: at most one shows, also before the
+    // first read of the settings.
+    ShowFixedChoices(ui.mInConstraintsComboBox->currentIndex());
     ui.mRotationComboBox->clear();
     for (int i = 0; i < 4; ++i)
         ui.mRotationComboBox->addItem(QStringLiteral("%1%2").arg(i * 90).arg(QChar(0x00B0)), i);

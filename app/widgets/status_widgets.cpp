@@ -11,7 +11,11 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +81,34 @@ QFont DebugTextFont() {
 
 void SetEnableColor(QWidget* widget, bool enabled) {
     SetStyleSheetWhenChanged(widget, Sheet(enabled ? kBlack : kGray));
+}
+
+int LabelTextWidth(QLabel* label) {
+    label->ensurePolished(); // its style sheet's font
+    const QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        return qCeil(doc.idealWidth());
+    }
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split('\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+void SetTextWhole(QLabel* label, const QString& text) {
+    label->setText(text);
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const QString tip = !label->wordWrap() && LabelTextWidth(label) > room ? text : QString();
+    if (label->toolTip() != tip) {
+        label->setToolTip(tip);
+    }
 }
 
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {

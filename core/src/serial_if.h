@@ -36,8 +36,8 @@ public:
     virtual bool StreamOut(const unsigned char* data, unsigned int count) = 0;
     // Discards received, unread input.
     virtual void FlushInput() = 0;
-    // Why the last OpenSerialPort left its device closed; error 0 after a port opened or an
-    // index was refused.
+    // Why the last OpenSerialPort left its device closed; error 0 after a port opened (path then
+    // names the device that opened) or an index was refused (path empty).
     virtual SerialOpenFailure LastOpenFailure() const { return {}; }
     // A new, closed port of the same kind that holds this one's list of devices, so that a port
     // number names the same device on both; null when this port cannot make one.

@@ -95,6 +95,7 @@ bool MacSerialIF::OpenSerialPort(int index) {
     }
     if (IsOpen())
         CloseSerialPort();
+    m_lastFailure.path = m_ports.at(index);
 
     char path[256];
     qstrncpy(path, m_ports.at(index).toUtf8().constData(), sizeof path);

@@ -928,6 +928,9 @@ private slots:
         Settle();
         QCOMPARE(Texts(messages), QStringList({"Looking for devices", text}));
         QCOMPARE(Status(), text);
+        // The remedy is longer than the line: whole in its tooltip.
+        QCOMPARE(mWindow->MainUi().mGlobalStatusLabel->toolTip(),
+                 error == EACCES ? text : QString());
         QCOMPARE(Selector()->count(), 0);
         QCOMPARE(SerialWarnings(), QStringList{text});
     }
@@ -970,6 +973,45 @@ private slots:
                                                "Found 1 QYR converter devices"}));
         QCOMPARE(SerialWarnings(),
                  QStringList({AccessText(pty.path()), BusyText(pty.path()), BusyText(pty.path())}));
+    }
+
+    // The remedy for a device the program may not open is told whole in a box, once for each
+    // device: not again at the searches that follow, quiet or not, nor when the cause changes
+    // and comes back; again after the device opened. A device another program holds gets none.
+    void accessRemedyBoxedOnce() {
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        if (!pty.inDialout()) {
+            QSKIP("the pseudo-terminal cannot be given the group dialout here");
+        }
+        sRefusedPath = pty.path().toLocal8Bit();
+        sRefusal = EACCES;
+        MacSerialIF::SetOpenFunction(RefusingOpen);
+        MainWindow* w = Start({StandIn()}, 0, {pty.path()});
+        QVERIFY(w);
+        const auto boxes = [w] { return DialogsOf(*w).Of(DialogRequest::kWarning); };
+        QCOMPARE(boxes().size(), 1);
+        QCOMPARE(boxes()[0].text, AccessText(pty.path()));
+
+        w->Refresh();
+        Settle();
+        for (const int refusal : {EACCES, EBUSY, EACCES}) {
+            sRefusal = refusal;
+            Probe(*w).mQuietSearch = true;
+            w->Refresh();
+            Settle();
+        }
+        QCOMPARE(boxes().size(), 1);
+
+        sRefusal = 0; // it opens (and does not answer)
+        w->Refresh();
+        Settle();
+        sRefusal = EACCES;
+        w->Refresh();
+        Settle();
+        QCOMPARE(boxes().size(), 2);
+        QCOMPARE(boxes()[1].text, AccessText(pty.path()));
+        QCOMPARE(DialogsOf(*w).requests.size(), 2);
     }
 
     // The program started from a terminal writes nothing to standard output while it finds and

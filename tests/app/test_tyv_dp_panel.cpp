@@ -93,6 +93,18 @@ private slots:
         QVERIFY(ui.mAudioDpInputSelectComboBox->isEnabled());
     }
 
+    // Before the first read of the settings the disabled page shows at most one of the fixed
+    // aspect and fixed size choices, which share one place.
+    void fixedChoicesApartBeforeTheRead() {
+        const std::unique_ptr<MainWindow> window = NewWindow(0);
+        const Ui_TyvDpUi& ui = PanelForm<TyvDpPanel>(*window, kModuleTyvDp);
+        QVERIFY(ui.mInFixedAspectsLabel->geometry().intersects(ui.mInFixedSizesLabel->geometry()));
+        QVERIFY(ui.mInFixedAspectsLabel->isHidden() || ui.mInFixedSizesLabel->isHidden());
+        QCOMPARE(ui.mInFixedAspectsComboBox->isHidden(), ui.mInFixedAspectsLabel->isHidden());
+        QCOMPARE(ui.mInFixedSizesComboBox->isHidden(), ui.mInFixedSizesLabel->isHidden());
+        QVERIFY(WaitForSearch(*window));
+    }
+
     // A press on the input view in Auto asks before leaving Auto for "Fixed Aspect".
     void autoQuestion() {
         Rig rig(0x00);

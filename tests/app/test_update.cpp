@@ -417,8 +417,9 @@ private slots:
         QCOMPARE(WritesSince(before), QList<quint8>());
     }
 
-    // Every image the chain would send is checked before the first write; the message names
-    // the file and nothing reaches the module.
+    // Every image the chain would send is checked before the user is asked to confirm the
+    // update; the message names the file, no question is asked and nothing reaches the
+    // module.
     void imageChecks_data() {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("name"); // replaces the release's file name (null: keep)
@@ -442,6 +443,9 @@ private slots:
         QTest::newRow("no file named for a lookup table")
             << "lut0" << QString("") << 10 << -12
             << "The release names no image file for Lookup Table id=0 of FPGA id=0.";
+        QTest::newRow("no file named for the control application")
+            << "app" << QString("") << 10 << -12
+            << "The release names no image file for the CNC Application.";
     }
     void imageChecks() {
         QFETCH(QString, role);
@@ -468,10 +472,12 @@ private slots:
         }
         QVERIFY(WriteCatalogue(mResources->path(), names));
 
-        MainWindow* w = Start(Vog(), kRunManufacturing);
+        MainWindow* w = Start(Vog(), kRunEndUser);
         QVERIFY(w);
         const int before = mSim->requests().size();
+        AnswerQuestion(true); // were it asked, the user would confirm
         ClickUpdate();
+        QCOMPARE(Questions().size(), 0);
         QCOMPARE(Probe(*w).mLastUpdateError, code);
         if (message.endsWith('*')) {
             QVERIFY2(UpdateMessage().startsWith(message.chopped(1)), qPrintable(UpdateMessage()));

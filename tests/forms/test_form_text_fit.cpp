@@ -1,13 +1,15 @@
 // Every text of every form fits its widget with the form's fonts, at the font resolution and
 // device pixel ratio the test runs under (CTest runs it at 72 and 96 dpi and at ratio 2); every
 // widget lies inside the part of its parent that shows; the region views' size captions fit the
-// room they are drawn in.
+// room they are drawn in; the longest texts of the window's status line show whole there or in
+// its tooltip.
 #include "build_paths.h"
 #include "dalvor_forms.h"
 #include "form_fonts.h"
 #include "form_list.h"
 #include "mac_if.h"
 #include "screen_proxy.h"
+#include "status_widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -49,7 +51,7 @@ int Advance(const QFont& font, const QString& line) {
 }
 
 // The widest line of a label's text as the label draws it.
-int LabelTextWidth(const QLabel* label) {
+int DrawnTextWidth(const QLabel* label) {
     const QString text = label->text();
     if (label->textFormat() == Qt::RichText ||
         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
@@ -87,7 +89,7 @@ QStringList Misfits(QWidget* root) {
                 report(label, label->text(), label->heightForWidth(label->width()),
                        label->height());
             } else {
-                report(label, label->text(), LabelTextWidth(label), room);
+                report(label, label->text(), DrawnTextWidth(label), room);
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             const QString text = Shown(button->text());
@@ -290,6 +292,74 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
         const QStringList outsiders = Outsiders(shown.page);
         QVERIFY2(outsiders.isEmpty(), qPrintable(outsiders.join("\n")));
+    }
+
+    // The longest texts the window writes to its status line: the fixed ones fit it whole; one
+    // that does not fit (a device's access remedy, names read from a module or a file) is
+    // whole in the line's tooltip, and a text that fits leaves no tooltip behind.
+    void statusTextsWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fixed");
+        const QString access = "Cannot open /dev/ttyUSB0: permission denied. Join its group "
+                               "\"dialout\" with \"sudo usermod -aG dialout $USER\", then log "
+                               "out and log in again.";
+        const QString busy = "Cannot open /dev/ttyACM1: another program has it open.";
+        QTest::newRow("access remedy") << access << false;
+        QTest::newRow("two devices unopened") << access + " " + busy << false;
+        QTest::newRow("busy device") << busy << false;
+        QTest::newRow("connected, longest type and name")
+            << "Connected to module VOG-4K-P \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\" (serial number "
+               "WWWWWWWWWWWW)"
+            << false;
+        QTest::newRow("connected, a catalogue file not loaded")
+            << "Connected to module TYV-DP \"Studio 2\" (serial number SN000001) \u2014 "
+               "types/tyvdp/assembly.xml: line 12: unexpected end of file"
+            << false;
+        QTest::newRow("other converter after the restart")
+            << "Module reconnect FAILED! OTHER0000001 answered instead of SN0000000001." << false;
+        QTest::newRow("image too large")
+            << "The image file \"images/vog4kp/vog4kp_main_fpga_v3_12.bit\" is too large "
+               "(4194305 bytes, at most 4194304)."
+            << false;
+        QTest::newRow("no release for the type")
+            << "No release assembly is available for the selected module type." << true;
+        QTest::newRow("search running") << "Searching for devices; choose again when the search "
+                                           "is over"
+                                        << true;
+        QTest::newRow("factory settings during a transfer")
+            << "Factory settings cannot be restored while a transfer runs" << true;
+        QTest::newRow("FPGA without version")
+            << "The FPGA reported no version after the firmware update" << true;
+        QTest::newRow("nothing to update")
+            << "Nothing to update: the release has no image to send." << true;
+        QTest::newRow("short, after a long one") << "Connection to the converter lost" << true;
+    }
+    void statusTextsWhole() {
+        QFETCH(QString, text);
+        QFETCH(bool, fixed);
+        const FormEntry* window = nullptr;
+        for (const FormEntry& form : DalvorForms()) {
+            if (qstrcmp(form.name, "MainWindowUi") == 0) {
+                window = &form;
+            }
+        }
+        QVERIFY(window != nullptr);
+        ShownForm shown(*window, mFormSheet);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        auto* line = shown.page->findChild<QLabel*>("mGlobalStatusLabel");
+        QVERIFY(line != nullptr);
+        // What the line showed before.
+        SetTextWhole(line, QString(200, 'W'));
+        SetTextWhole(line, text);
+        QCOMPARE(line->text(), text);
+        const int room = line->contentsRect().width() - 2 * line->margin();
+        const int need = DrawnTextWidth(line);
+        const QString where =
+            QStringLiteral("\"%1\" needs %2 px, has %3 px").arg(text).arg(need).arg(room);
+        if (fixed) {
+            QVERIFY2(need <= room, qPrintable(where));
+        }
+        QCOMPARE(line->toolTip(), need <= room ? QString() : text);
     }
 
     // The size captions of every region view are drawn in the font they were measured with,

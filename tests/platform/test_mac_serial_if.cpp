@@ -306,7 +306,7 @@ void TestMacSerialIF::openFailure() {
     MacSerialIF::SetOpenFunction(nullptr);
     QVERIFY(OpenPty(port));
     QCOMPARE(port.LastOpenFailure().error, 0);
-    QVERIFY(port.LastOpenFailure().path.isEmpty());
+    QCOMPARE(port.LastOpenFailure().path, QString(m_slavePath));
 }
 
 // A device gone between listing and opening is named with the system's own error.
