@@ -86,7 +86,7 @@ private slots:
         QVERIFY(rig.Find<QPushButton>("mInfoSetNamePushButton")->isEnabled());
         // A full refresh and a failed read keep the lock-out.
         Refresh(w);
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         ShowStatus(w);
         QVERIFY(!notice->isHidden());
         QVERIFY(!rig.Find<QComboBox>(mCombos.first())->isEnabled());

@@ -71,8 +71,7 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
     rig.SetRegisters(registers);
     if (probeFails) {
         // The probes of the block read and of the status read fail: not up, nothing read.
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads(2);
         Refresh(w);
         QVERIFY(!model->Gate().getFpgaAlive());
         QCOMPARE(label->text(), QString("??"));

@@ -408,7 +408,7 @@ inline void CheckFailedStatusReadShowsUnknown(const PanelUnderTest& panel) {
     };
     QVERIFY(lampShows(panel.lampLit));
 
-    rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+    rig.RefuseNextReads();
     ShowStatus(w);
     auto* widget = rig.Find<QLabel>(panel.liveLabel);
     QCOMPARE(widget->text(), QString("??"));

@@ -359,7 +359,7 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         rig.sim.clearRecord();
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         Form(w).mWriteWidDataButton->click();
         Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString());

@@ -354,7 +354,7 @@ private slots:
         MainWindow& w = *rig.window;
         // The connection's status read (and its probe) ended first: the fault is the timing's.
         Settle(&w);
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         PanelOf(w).UpdateTimingStatusUi();
         Settle(&w);
         QCOMPARE(Form(w).mSdiIn2IRTAlignStatusLabel->text(), QString("------"));

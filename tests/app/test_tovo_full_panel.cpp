@@ -306,7 +306,7 @@ private slots:
         QVERIFY(ui.mSdiIn2IRTAlignStatusLabel->styleSheet() != QString(kDarkRed));
         QVERIFY(!ModelOf(w)->GetTiming());
 
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         Tick(timer);
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->text(), QString("------"));
         QCOMPARE(int(ModelOf(w)->GetSDIIn3AlignLSB()), 0);
@@ -320,7 +320,7 @@ private slots:
         MainWindow& w = *rig.window;
         const Ui_CTOVOFullUi& ui = Form(w);
         rig.sim.clearRecord();
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         ui.mWriteWidDataButton->click();
         Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString());
@@ -341,7 +341,10 @@ private slots:
         QCOMPARE(ui.mDieTempVal->text(), QString("47 C"));
 
         // Block 1 again, its third word (registers 24 to 27) unreadable: the label keeps its
-        // value.
+        // value. The window's timed reads stop, so that the reads counted are this display's.
+        w.StopStatusTimer();
+        w.StopPanelTimers();
+        Settle(&w);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
         rig.sim.clearRecord();
         ShowStatus(w);

@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString());
 
         // A failed read: the counts are zeros and the view shows dashes.
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         Tick(timer);
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->text(), QString("------"));
         QCOMPARE(ui.mSdiIn2StatusAlignStatusLabel->text(), QString());
@@ -489,7 +489,7 @@ private slots:
                            "0a00ff12", "12ff000a"});
 
         rig.sim.clearRecord();
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         ui.mWriteWidDataButton->click();
         QCOMPARE(RegisterPokes(rig.sim), QString());
     }

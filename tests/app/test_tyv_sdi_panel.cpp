@@ -347,7 +347,7 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
         const Ui_TyvSdiUi& ui = rig.Ui();
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         ShowStatus(*rig.window);
         for (QLabel* label :
              {ui.mImageHdmiInEnabledLabel, ui.mImageGenlockFormatLabel, ui.mImageSdiOutGenLock}) {
@@ -368,7 +368,7 @@ private slots:
         rig.window->TerminateUi();
         panel.Update();
         QCOMPARE(panel.UpdateCount(), 0);
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         ShowStatus(*rig.window);
         QCOMPARE(panel.UpdateCount(), 1);
         QCOMPARE(rig.Ui().mImageHdmiInEnabledLabel->text(), QString("??"));

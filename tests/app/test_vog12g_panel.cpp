@@ -213,8 +213,7 @@ private slots:
         rig.SetRegisters(registers);
         if (probeFails) {
             // The block read succeeds, its probe and the status read's do not.
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
-            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+            rig.RefuseNextReads(2);
             Refresh(w);
             QVERIFY(!model->getFpgaAlive());
         }
@@ -422,7 +421,7 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         rig.sim.clearRecord();
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         Form(w).mWriteWidDataButton->click();
         ::Settle(&w);
         QCOMPARE(RegisterPokes(rig.sim), QString());

@@ -145,7 +145,7 @@ private slots:
         MainWindow& w = *rig.window;
         rig.SetRegisters(kQuadLive);
         ShowStatus(w);
-        rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+        rig.RefuseNextReads();
         ShowStatus(w);
         auto* shown = rig.Find<QLabel>(label);
         if (hidden) {

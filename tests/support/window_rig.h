@@ -204,6 +204,18 @@ public:
         return true;
     }
     QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
+    // The converter refuses the next `count` register reads. The window's own timed reads (the
+    // status timer, a panel's timers) stop first: a tick's read would take a refusal meant for
+    // the read the test makes, or a good read after it show the status again before the test
+    // looks. A test drives the timers it needs itself.
+    void RefuseNextReads(int count = 1) {
+        window->StopStatusTimer();
+        window->StopPanelTimers();
+        Settle(window.get());
+        constexpr int kPeekCode = 0x9E;
+        for (int i = 0; i < count; ++i)
+            sim.addFault(Fault(SimFaultKind::Status, kPeekCode, 0x05));
+    }
     // The window's dialogs, which answer at once.
     ScriptedDialogs& Dialogs() const { return DialogsOf(*window); }
     // The window's model, once work on the link that holds it has given it back (at once when

@@ -256,6 +256,11 @@ private slots:
         QCOMPARE(m_sim->registers(3, 0x12, 0x345678FF, 4), hex("11223344")); // crosses 0x...FF
         QCOMPARE(m_port->exchange(hex("9E000A03123456790002"), 7).toHex(),
                  QByteArray("de000700022233"));
+        // Bytes a test stores across 0x1000, where the stored registers change page, are peeked
+        // as stored; the registers either side read 0.
+        m_sim->setRegisters(3, 0x12, 0xFFE, hex("A1B2C3D4"));
+        QCOMPARE(m_port->exchange(hex("9E000A031200000FFD06"), 11).toHex(),
+                 QByteArray("de000b000600a1b2c3d400"));
     }
 
     // A banked window serves the bank its selector register chooses: registers 28 to 30 after
@@ -292,14 +297,15 @@ private slots:
         QCOMPARE(m_sim->registers(1, 1, 28, 3), hex("000000"));
     }
 
-    // Write reactions from the settings file: an erase command fills its range; a handshake
-    // register takes a bit once its ready bits are on and keeps its value.
+    // Write reactions from the settings file: an erase command fills its range (here across
+    // 0x60000, where the stored registers change page); a handshake register takes a bit once
+    // its ready bits are on and keeps its value.
     void writeReactions() {
         SimSettings settings;
         QString error;
         QVERIFY2(simSettingsFromJson(R"({"writeReactions": [
             {"interface": 1, "address": "0xA0100", "value": "0x81",
-             "fillStart": "0x60000", "fillLength": 4},
+             "fillStart": "0x5FFFE", "fillLength": 4},
             {"interface": 1, "address": "0x25", "value": "0x80", "requireBits": "0x05",
              "setBits": "0x10", "store": false},
             {"interface": 1, "address": "0x25", "value": 0, "store": false}]})",
@@ -307,15 +313,16 @@ private slots:
                  qPrintable(error));
         QCOMPARE(int(settings.writeReactions.size()), 3);
         QCOMPARE(int(settings.writeReactions[0].fillByte), 0xFF);
-        settings.registers[SimRegKey(1, 0, 0x60004)] = 0x12;
+        settings.registers[SimRegKey(1, 0, 0x5FFFD)] = 0x34;
+        settings.registers[SimRegKey(1, 0, 0x60002)] = 0x12;
         m_sim->modify([&](SimSettings& s) {
             s.writeReactions = settings.writeReactions;
             s.registers = settings.registers;
         });
-        // The erase: 60000 to 60003 read FF, 60004 stays.
+        // The erase: 5FFFE to 60001 read FF, the registers either side stay.
         QCOMPARE(m_port->exchange(hex("9D000B0100000A01000181"), 4).toHex(),
                  QByteArray("dd000400"));
-        QCOMPARE(m_sim->registers(1, 0, 0x60000, 5), hex("FFFFFFFF12"));
+        QCOMPARE(m_sim->registers(1, 0, 0x5FFFD, 6), hex("34FFFFFFFF12"));
         // The pulse before the ready bits: nothing comes on and nothing is stored.
         QCOMPARE(m_port
                      ->exchange(hex("9D000B01000000002501"

@@ -245,25 +245,20 @@ QByteArray SimConverter::configBlock(quint8 fpgaId, quint8 blockId) const {
 }
 void SimConverter::setRegisters(quint8 iface, quint8 deviceId, quint32 address,
                                 const QByteArray& bytes) {
-    modify([&](SimSettings& s) {
-        for (int i = 0; i < bytes.size(); ++i)
-            s.registers[SimRegKey(iface, deviceId, address + quint32(i))] = at(bytes, i);
-    });
+    modify([&](SimSettings& s) { s.registers.write(iface, deviceId, address, bytes); });
 }
 // One register as read: from the bank its window's selector chooses, else as stored.
 static quint8 readRegister(const SimSettings& s, quint8 iface, quint8 dev, quint32 address) {
     for (const SimBankedWindow& w : s.bankedWindows) {
         if (w.iface != iface || w.deviceId != dev || address - w.window >= w.width)
             continue;
-        auto sel = s.registers.find(SimRegKey(iface, dev, w.selector));
-        auto bank = w.banks.find(sel == s.registers.end() ? 0 : sel->second);
+        auto bank = w.banks.find(s.registers.value(SimRegKey(iface, dev, w.selector)));
         const quint32 offset = address - w.window;
         if (bank == w.banks.end() || offset >= quint32(bank->second.size()))
             return 0;
         return quint8(bank->second.at(int(offset)));
     }
-    auto it = s.registers.find(SimRegKey(iface, dev, address));
-    return it == s.registers.end() ? 0 : it->second;
+    return s.registers.value(SimRegKey(iface, dev, address));
 }
 // One register written: the byte stored, unless a reaction to it says otherwise.
 static void writeRegister(SimSettings& s, quint8 iface, quint8 dev, quint32 address, quint8 value) {
@@ -272,8 +267,7 @@ static void writeRegister(SimSettings& s, quint8 iface, quint8 dev, quint32 addr
         if (r.iface != iface || r.deviceId != dev || address - r.address >= r.span ||
             (!r.anyValue && r.value != value))
             continue;
-        for (quint32 i = 0; i < r.fillLength; ++i)
-            s.registers[SimRegKey(iface, dev, r.fillStart + i)] = r.fillByte;
+        s.registers.fill(iface, dev, r.fillStart, r.fillLength, r.fillByte);
         quint8& held = s.registers[key];
         if ((held & r.requireBits) == r.requireBits)
             held |= r.setBits;

@@ -1,6 +1,8 @@
 // Plain settings of the simulated converter: identity, FPGAs, blocks, registers and faults.
 #pragma once
 
+#include "sim_registers.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -83,8 +85,6 @@ struct SimFault {
     int after = 0;      // matching requests served as usual before it applies
 };
 
-/// Register key: interface, device id, 32-bit address.
-using SimRegKey = std::tuple<quint8, quint8, quint32>;
 /// A banked register window: the value last written to the selector register chooses the bank
 /// that registers window to window + width - 1 serve, one bank byte each (the bank's bytes from
 /// 0, zeros past its end; an unknown selector value serves zeros).
@@ -130,7 +130,7 @@ struct SimSettings {
 
     std::map<quint8, SimFpga> fpgas;                // by FPGA id (ids are the test's labels)
     std::map<SimBlockKey, QByteArray> configBlocks; // contents; a block's length is its size
-    std::map<SimRegKey, quint8> registers;          // unset registers read as 0
+    SimRegisters registers;                         // unset registers read as 0
     std::vector<SimBankedWindow> bankedWindows;     // served over the registers they cover
     std::vector<SimWriteReaction> writeReactions;   // what register writes set off
     QByteArray configHeader;                        // last header written with 0x82

@@ -182,8 +182,7 @@ bool simSettingsFromJson(const QByteArray& json, SimSettings& settings, QString*
         if (!r.num(g, "interface", iface) || !r.num(g, "deviceId", dev) ||
             !r.num(g, "address", address) || !r.hex(g, QStringLiteral("hex"), bytes))
             return done(false);
-        for (int i = 0; i < bytes.size(); ++i)
-            s.registers[SimRegKey(iface, dev, address + quint32(i))] = quint8(bytes.at(i));
+        s.registers.write(iface, dev, address, bytes);
     }
     for (const QJsonValue& wv : o.value(QLatin1String("bankedWindows")).toArray()) {
         const QJsonObject w = wv.toObject();
