@@ -175,6 +175,9 @@ private slots:
         Rig rig(mPanel);
         rig.SetRegisters(Regs({{0, 0xFF}, {5, 0x82}, {6, 0x01}}));
         QVERIFY(rig.Start());
+        // The reads counted are the test's own displays': the window's timer polls no more.
+        rig.window->StopStatusTimer();
+        Settle(rig.window.get());
         const QByteArray block = rig.sim.configBlock(0, 0);
         rig.sim.clearRecord();
         ShowStatus(*rig.window);
@@ -207,6 +210,8 @@ private slots:
         const auto* model = dynamic_cast<const FpgaGatedModel*>(rig.window->ConfigBlock());
         QVERIFY(model);
         QVERIFY(model->Gate().getFpgaAlive());
+        rig.window->StopStatusTimer();
+        Settle(rig.window.get());
         rig.sim.clearRecord();
         ShowStatus(*rig.window);
         QCOMPARE(StatusReads(rig), 2);

@@ -54,6 +54,10 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
     QByteArray registers = SetFpgaNotUp(rig, c);
     QVERIFY(rig.Start());
     MainWindow& w = *rig.window;
+    // The probes are the test's own: a status poll's probe meanwhile would take a refusal
+    // meant for a refresh, or find the FPGA up before the refresh that is to find it.
+    w.StopStatusTimer();
+    Settle(&w);
     auto* model = dynamic_cast<FpgaGatedModel*>(w.ConfigBlock());
     QVERIFY(model != nullptr);
     auto* label = rig.Find<QLabel>(c.label);

@@ -412,7 +412,11 @@ private slots:
         MainWindow& w = *rig.window;
         TovoPanel& panel = PanelOf(w);
         QTimer* timer = panel.ConfigTimer();
-        timer->stop();
+        // The calls counted are the timing reads' the test makes: a status poll of the
+        // window's timer would hand the panel its read too.
+        w.StopStatusTimer();
+        w.StopPanelTimers();
+        Settle(&w);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
         Tick(timer);
         EventCounter calls(&panel, QEvent::MetaCall); // queued calls

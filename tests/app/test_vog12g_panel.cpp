@@ -451,10 +451,12 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
-        Form(w).mOutputAudioDelaySlider->setValue(20);
-        Choose(Form(w).mEotfSelectComboBox, 1);
         Form(w).mReadWidDataButton->click();
         ::Settle(&w);
+        // The edits start their waits, and the module goes before the window is back in its
+        // loop: a slow machine's loop could otherwise let the 250 ms HDR wait run out first.
+        Form(w).mOutputAudioDelaySlider->setValue(20);
+        ChooseNow(Form(w).mEotfSelectComboBox, 1);
         QVERIFY(ConfigTimer(w)->isActive() && HdrTimer(w)->isActive());
         w.Disconnect();
         QVERIFY(!ConfigTimer(w)->isActive());
