@@ -158,8 +158,11 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     m_protocol.SetWaitLimits(kReadBusyLimitMs, m_protocol.EmptyDataLimit());
     m_types = std::make_unique<CModuleTypes>(m_app.GetResourcePath());
     m_types->FindTypes();
-    for (const auto& problem : m_types->Problems())
+    for (const auto& problem : m_types->Problems()) {
         ReportCatalogueProblem(problem.first, problem.second);
+        m_scanProblems.append(QString("%1: %2").arg(
+            CatalogueDisplayName(m_app.GetResourcePath(), problem.first), problem.second));
+    }
     ChangeModuleType(type, CVersion::GetNullVersion());
     PublishModule();
 }
@@ -453,6 +456,14 @@ void CCmdEngine::ForgetModule() {
 }
 
 CCmdEngine::ResultCode CCmdEngine::FailIdentification(ResultCode result) {
+    if (result == kTypeSupportNotInstalled) {
+        // A folder the scan left out may be the module's type: named with every such outcome.
+        QMutexLocker lock(&m_logMutex);
+        for (const QString& problem : m_scanProblems) {
+            if (!m_catalogueProblems.contains(problem))
+                m_catalogueProblems.append(problem);
+        }
+    }
     m_connected = false;
     m_configHeaderValid = false;
     ForgetModule();

@@ -174,7 +174,9 @@ public:
     bool AddConfigBlock(CConfigBlockIF& model);
     bool AddConfigBlock(CConfigBlockIF* model);
     // Problems of the catalogue met since the last call, each file's once: "<file below the
-    // resource folder>: <problem>" (also written to standard error when met).
+    // resource folder>: <problem>" (also written to standard error when met). The folders the
+    // scan left out are named again with every identification that finds the module's type
+    // unsupported, which they may explain, for as long as the scan stands.
     QStringList TakeCatalogueProblems();
     // Reads every FPGA and LUT version into the description; a failed FPGA read ends it.
     void ReadFPGAAndLUTVersions();
@@ -344,6 +346,8 @@ private:
     // Catalogue files already reported, and the reports not yet taken (under m_logMutex).
     QSet<QString> m_reportedFiles;
     QStringList m_catalogueProblems;
+    // What the scan of the types folder left out, for as long as the scan stands.
+    QStringList m_scanProblems;
 
     // Model works queued by PostModelWork that have not ended.
     mutable std::atomic<int> m_modelsLent{0};

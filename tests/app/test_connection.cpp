@@ -302,6 +302,28 @@ private slots:
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
     }
 
+    // A type whose catalogue folder the scan left out: the file is named with every attempt's
+    // outcome, the quiet searches' too, while it is left out.
+    void catalogueProblemNamedWhileItLasts() {
+        QVERIFY(mResources.write("types/vog/assembly.xml", "<Module"));
+        const auto remove =
+            qScopeGuard([this] { QDir(mResources.path("types/vog")).removeRecursively(); });
+        SimSettings s = StandIn();
+        s.identity.moduleType = kModuleVog3G;
+        MainWindow* w = Start({s});
+        QVERIFY(w);
+        const QString named = "Connection to module failed: (Type Support Not Installed) "
+                              "\u2014 types/vog/assembly.xml: XML error at line 1";
+        QVERIFY2(Status().startsWith(named), qPrintable(Status()));
+        const QString first = Status();
+        // The next quiet search reaches the type read again and says the same.
+        SimConverter& sim = *mSims.front();
+        sim.clearRecord();
+        QTRY_VERIFY_WITH_TIMEOUT(RequestCount(sim, 0x83) >= 1, 10000);
+        QTRY_VERIFY(!w->IsDiscovering());
+        QCOMPARE(Status(), first);
+    }
+
     void discoveryTexts() {
         MainWindow* w = Start({StandIn("SN000001", "")});
         QVERIFY(w);
