@@ -407,6 +407,8 @@ private:
     void ReadConnectionConfiguration();
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
+    // A failed identification's text with the read that failed, when the text names none.
+    static QString WithFailedRead(const QString& outcome, int failedRead);
     // Models the module description has let go of since a swap, by swap number.
     void DropRetiredModels(unsigned long long upTo);
     bool OnGuiThread() const;

@@ -141,10 +141,11 @@ void MainWindow::Connect(int port) {
     CCmdEngine* engine = mCmdEngine;
     auto identified = std::make_shared<int>(CCmdEngine::kNotConnected);
     auto opened = std::make_shared<bool>(false);
+    auto failedRead = std::make_shared<int>(CCmdEngine::kNoFailedRead);
     // The identification announces the type, whose model replaces the old one: the models
     // are the link's until it ends.
     mCmdEngine->PostModelWork(
-        [engine, port, identified, opened] {
+        [engine, port, identified, opened, failedRead] {
             CSerialIF* serial = engine->GetSerialIF();
             serial->OpenSerialPort(port);
             *opened = serial->IsOpen();
@@ -152,6 +153,7 @@ void MainWindow::Connect(int port) {
                 return;
             }
             *identified = engine->Identify(QString());
+            *failedRead = engine->FailedIdentificationRead();
             bool closePort = false;
             ConnectionOutcome(*identified, closePort);
             if (closePort) {
@@ -159,12 +161,13 @@ void MainWindow::Connect(int port) {
             }
         },
         this,
-        [this, identified, opened] {
+        [this, identified, opened, failedRead] {
             if (!*opened) {
                 ConnectionDone("No Device");
             } else if (*identified != CCmdEngine::kSuccess) {
                 bool closePort = false;
-                ConnectionDone(ConnectionOutcome(*identified, closePort));
+                ConnectionDone(
+                    WithFailedRead(ConnectionOutcome(*identified, closePort), *failedRead));
             } else {
                 ReadConnectionConfiguration();
             }
@@ -236,6 +239,24 @@ QString MainWindow::ConnectedModuleText() const {
     return tr("%1 \"%2\" (serial number %3)")
         .arg(CModuleType::GetModuleTypeIDName(module.GetModuleTypeID()),
              name.isEmpty() ? tr("untitled") : name, serial.isEmpty() ? tr("unknown") : serial);
+}
+
+QString MainWindow::WithFailedRead(const QString& outcome, int failedRead) {
+    if (outcome != QStringLiteral("Unknown connection error")) {
+        return outcome;
+    }
+    switch (failedRead) {
+    case CCmdEngine::kSerialNumberRead:
+        return outcome + " (" + tr("reading the serial number failed") + ")";
+    case CCmdEngine::kReleaseVersionRead:
+        return outcome + " (" + tr("reading the release version failed") + ")";
+    case CCmdEngine::kBoardAssemblyRead:
+        return outcome + " (" + tr("reading the board assembly failed") + ")";
+    case CCmdEngine::kModuleTypeRead:
+        return outcome + " (" + tr("reading the module type failed") + ")";
+    default:
+        return outcome;
+    }
 }
 
 QString MainWindow::ConnectionOutcome(int result, bool& closePort) {

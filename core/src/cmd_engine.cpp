@@ -355,6 +355,7 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
     if (OffLink())
         return Routed(kNotConnected, [this, expectedSerial] { return Identify(expectedSerial); });
     m_configReadAtConnection = false;
+    m_failedRead = kNoFailedRead;
     const ResultCode check = CheckModule();
     if (check != kSuccess)
         return FailIdentification(check);
@@ -370,27 +371,28 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
         // Every identification read must succeed: a module known only in part would be shown,
         // and written, as the one connected before it. The attempt ends with the failed
         // exchange's own result (time-out, refused or wrong reply, port write failure).
-        const auto failedRead = [this](CmdResultCode read) {
+        const auto failedRead = [this](IdentificationRead which, CmdResultCode read) {
+            m_failedRead = which;
             return FailIdentification(read == kCannotAllocateMemory ? kNoMemory : MapResult(read));
         };
         QString serial;
         if (const CmdResultCode read = m_protocol.ReadSerialID(serial); read != kOK)
-            return failedRead(read);
+            return failedRead(kSerialNumberRead, read);
         if (!expectedSerial.isEmpty() && expectedSerial != serial && !IsUnset(serial))
             return FailIdentification(kWrongModule);
 
         unsigned char major = 255;
         unsigned char minor = 255;
         if (const CmdResultCode read = m_protocol.ReadReleaseVersion(major, minor); read != kOK)
-            return failedRead(read);
+            return failedRead(kReleaseVersionRead, read);
 
         QString assembly;
         if (const CmdResultCode read = m_protocol.ReadBoardAssemblyID(assembly); read != kOK)
-            return failedRead(read);
+            return failedRead(kBoardAssemblyRead, read);
 
         ModuleTypeID type = kModuleUnknown;
         if (const CmdResultCode read = m_protocol.ReadModuleTypeID(type); read != kOK)
-            return failedRead(read);
+            return failedRead(kModuleTypeRead, read);
 
         if (type != kModuleUnknown && !m_types->IsModuleTypeIDInList(type)) {
             if (!m_app.IsManufacturingMode() && !m_app.IsDevelopmentMode())

@@ -153,8 +153,18 @@ public:
     // unless the module's serial number was never written. Any failed identification step
     // closes the port and leaves no module described: no type, no FPGAs, no attached model. A
     // failed serial number, release, board-assembly or type read gives that exchange's own
-    // result (kModuleTimedOut, kBadModuleResponse, kCommandFailed or kPortWriteFailed).
+    // result (kModuleTimedOut, kBadModuleResponse, kCommandFailed or kPortWriteFailed), and
+    // FailedIdentificationRead says which read it was.
     ResultCode Identify(QString expectedSerial);
+    // The identity read that ended the last identification, kNoFailedRead when none did.
+    enum IdentificationRead {
+        kNoFailedRead,
+        kSerialNumberRead,
+        kReleaseVersionRead,
+        kBoardAssemblyRead,
+        kModuleTypeRead
+    };
+    IdentificationRead FailedIdentificationRead() const { return m_failedRead; }
     // The end of a connection Identify began, once the application has attached the model of
     // the announced type (the window does so on the link, after the announcement has reached
     // it): reads the attached configuration blocks of a module running its application
@@ -337,6 +347,7 @@ private:
     std::atomic<bool> m_configReadAtConnection{false};
     std::atomic<float> m_progress{0.0f};
     std::atomic<unsigned int> m_failedBlockWrites{0};
+    std::atomic<IdentificationRead> m_failedRead{kNoFailedRead};
 
     // Command log: appended on the engine's thread, switched, reset and read from any.
     mutable QMutex m_logMutex;

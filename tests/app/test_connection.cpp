@@ -602,13 +602,27 @@ private slots:
         QTest::newRow("no module information")
             << 0 << 1 << 27 << 0x81 << silence
             << "Connection to module failed: (No module information)" << false << 42;
-        // A failed identification read gives its exchange's own code, which has no text.
+        // A failed identification read gives its exchange's own code, which has no text: the
+        // read that failed is named.
+        const int refused = int(SimFaultKind::Status);
+        const QString unknown = "Unknown connection error (reading the %1 failed)";
         QTest::newRow("serial read times out")
-            << 0 << 1 << 27 << 0x9B << silence << "Unknown connection error" << false << 42;
+            << 0 << 1 << 27 << 0x9B << silence << unknown.arg("serial number") << false << 42;
+        QTest::newRow("serial read refused")
+            << 0 << 1 << 27 << 0x9B << refused << unknown.arg("serial number") << false << 42;
+        QTest::newRow("release read refused")
+            << 0 << 1 << 27 << 0x95 << refused << unknown.arg("release version") << false << 42;
+        QTest::newRow("board assembly read refused")
+            << 0 << 1 << 27 << 0x99 << refused << unknown.arg("board assembly") << false << 42;
+        QTest::newRow("type read refused")
+            << 0 << 1 << 27 << 0x83 << refused << unknown.arg("module type") << false << 42;
+        QTest::newRow("module information refused")
+            << 0 << 1 << 27 << 0x81 << refused
+            << "Connection to module failed: (No module information)" << false << 42;
         QTest::newRow("type read times out")
-            << 0 << 1 << 27 << 0x83 << silence << "Unknown connection error" << false << 42;
+            << 0 << 1 << 27 << 0x83 << silence << unknown.arg("module type") << false << 42;
         QTest::newRow("type request not written")
-            << 0 << 1 << 27 << 0x99 << int(SimFaultKind::Hangup) << "Unknown connection error"
+            << 0 << 1 << 27 << 0x99 << int(SimFaultKind::Hangup) << unknown.arg("module type")
             << false << 42;
         QTest::newRow("manufacturing takes an unknown type as 0")
             << 2 << 1 << 2 << -1 << silence << "Connected to module*" << true << 0;
@@ -628,7 +642,9 @@ private slots:
         if (faultCommand >= 0) {
             // The line goes once: the search before the connection does not read the board.
             const auto kind = SimFaultKind(faultKind);
-            s.faults.push_back(Fault(kind, faultCommand, 0, kind == SimFaultKind::Hangup ? 1 : -1));
+            const int value = kind == SimFaultKind::Status ? 0x01 : 0;
+            s.faults.push_back(
+                Fault(kind, faultCommand, value, kind == SimFaultKind::Hangup ? 1 : -1));
         }
         MainWindow* w = Start({s}, runMode);
         QVERIFY(w);

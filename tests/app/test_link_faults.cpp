@@ -54,7 +54,8 @@ private slots:
         QVERIFY(!w.Engine()->IsConnected());
         QCOMPARE(w.CurrentDeviceUi(), kNoModuleType);
         QCOMPARE(w.ConfigBlock(), nullptr);
-        QCOMPARE(rig.Status(), QString("Unknown connection error"));
+        QCOMPARE(rig.Status(),
+                 QString("Unknown connection error (reading the module type failed)"));
         QCOMPARE(UnknownUi(w).mImageUnknownNameLabel->text(), QString("No Device"));
 
         // The hidden VOG-3G panel's control, reached anyway, writes nothing.
