@@ -98,6 +98,10 @@ MainWindow::MainWindow(QWidget* parent)
     mSlowBootTimer = new QTimer(this);
     mSlowBootTimer->setSingleShot(true);
     connect(mSlowBootTimer, &QTimer::timeout, this, &MainWindow::FixSlowBootDeviceVersion);
+    mConfigRereadTimer = new QTimer(this);
+    mConfigRereadTimer->setSingleShot(true);
+    mConfigRereadTimer->setInterval(1000);
+    connect(mConfigRereadTimer, &QTimer::timeout, this, &MainWindow::RereadConfiguration);
     mLostSearchTimer = new QTimer(this);
     mLostSearchTimer->setInterval(3000);
     connect(mLostSearchTimer, &QTimer::timeout, this, &MainWindow::SearchLostModule);
@@ -181,10 +185,12 @@ void MainWindow::Disconnect() {
         mCmdEngine->Disconnect();
     }
     mRegisterImageValid = false;
+    mRereadingConfig = false;
     // Panel timers live on the GUI thread; the update chain also disconnects from its own.
     // The slow-boot re-reads start counting again with the next connection.
     RunOnGuiThread([this] {
         StopPanelTimers();
+        StopConfigRereads();
         if (mSlowBootTimer != nullptr) {
             mSlowBootTimer->stop();
         }

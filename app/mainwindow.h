@@ -270,6 +270,9 @@ public:
     const Ui_RegisterAreaUi* RegisterAreaUi() const { return mRegisterAreaUi.get(); }
     int SlowBootRetries() const { return mSlowBootRetries; }
     QTimer* SlowBootTimer() const { return mSlowBootTimer; }
+    QTimer* ConfigRereadTimer() const { return mConfigRereadTimer; }
+    // Re-reads of the configuration that the connection could not read, so far.
+    int ConfigRereads() const { return mConfigRereads; }
     QTimer* LostSearchTimer() const { return mLostSearchTimer; }
     int ManufacturingStep() const { return mManufacturingStep; }
 
@@ -297,6 +300,9 @@ public slots:
     void StatusTimer();
     void DiscoverModules_Polling();
     void FixSlowBootDeviceVersion();
+    // Reads the configuration the connection could not read once more (a converter still
+    // booting answers later), on the link.
+    void RereadConfiguration();
     void ChangeMode();
     // Cut, Copy and Paste of the Edit menu, forwarded to the focused text field.
     void ForwardEditAction();
@@ -409,6 +415,13 @@ private:
     QString ConnectedModuleText() const;
     // A failed identification's text with the read that failed, when the text names none.
     static QString WithFailedRead(const QString& outcome, int failedRead);
+    // The connection could not read the configuration: read again once a second, up to
+    // kConfigRereads times, while the connection lasts.
+    void StartConfigRereads();
+    void StopConfigRereads();
+    // A re-read has ended: shown when it read the blocks, else the next one armed or the
+    // failure said.
+    void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);
     // Models the module description has let go of since a swap, by swap number.
     void DropRetiredModels(unsigned long long upTo);
     bool OnGuiThread() const;
@@ -489,6 +502,7 @@ private:
     QTimer* mPollingTimer = nullptr;
     QTimer* mUpdateTimer = nullptr;
     QTimer* mSlowBootTimer = nullptr;
+    QTimer* mConfigRereadTimer = nullptr;
     QTimer* mLostSearchTimer = nullptr;
     bool mConnectionLost = false;
     // The port of the lost module, which the searches after the loss choose first.
@@ -519,6 +533,12 @@ private:
     // A search was asked for while a quiet one ran: it starts when that one has ended.
     bool mSearchAfterQuiet = false;
     int mSlowBootRetries = 0;
+    // The configuration the connection could not read is being read again: a refresh reads
+    // nothing meanwhile and shows what the last read found (set and read on the link too).
+    std::atomic<bool> mRereadingConfig{false};
+    int mConfigRereads = 0;
+    // Counts the runs of re-reads: a re-read's end belongs to the run it was asked for in.
+    unsigned long long mConfigRereadRun = 0;
     QString mUpdateSerialNumber;
     QString mLastConnectedSerialNumber;
     bool mUpdateInProgress = false;

@@ -27,6 +27,8 @@ namespace {
 constexpr int kUsbSettleMs = 1000;
 // Failed exchanges in a row after which the connection counts as lost.
 constexpr int kLostAfterFailures = 3;
+// Re-reads of a configuration the connection could not read, one a second.
+constexpr int kConfigRereads = 14;
 
 } // namespace
 
@@ -180,17 +182,102 @@ void MainWindow::ReadConnectionConfiguration() {
     // connection on one thread reads them after the announcement's handler.
     CCmdEngine* engine = mCmdEngine;
     auto result = std::make_shared<int>(CCmdEngine::kNotConnected);
-    mCmdEngine->PostModelWork([engine, result] { *result = engine->CompleteConnection(); }, this,
-                              [this, result] {
-                                  // Ended meanwhile by a search or a choice, whose own
-                                  // connection follows: nothing to say.
-                                  if (*result == CCmdEngine::kNotConnected) {
-                                      ConnectionDone(QString());
-                                      return;
-                                  }
-                                  bool closePort = false;
-                                  ConnectionDone(ConnectionOutcome(*result, closePort));
-                              });
+    std::atomic<bool>* rereading = &mRereadingConfig;
+    mCmdEngine->PostModelWork(
+        [engine, result, rereading] {
+            *result = engine->CompleteConnection();
+            // Before the refreshes the connection queues after it: they read nothing while
+            // the blocks are read again.
+            if (*result == CCmdEngine::kDataConfigDisabled) {
+                *rereading = true;
+            }
+        },
+        this,
+        [this, result] {
+            // Ended meanwhile by a search or a choice, whose own connection follows: nothing
+            // to say.
+            if (*result == CCmdEngine::kNotConnected) {
+                ConnectionDone(QString());
+                return;
+            }
+            if (*result == CCmdEngine::kDataConfigDisabled && mCmdEngine->IsConnected() &&
+                mRereadingConfig) {
+                StartConfigRereads();
+                ConnectionDone(QStringLiteral("Connected to module: ") +
+                               tr("reading its settings"));
+                return;
+            }
+            mRereadingConfig = false;
+            bool closePort = false;
+            ConnectionDone(ConnectionOutcome(*result, closePort));
+        });
+}
+
+void MainWindow::StartConfigRereads() {
+    ++mConfigRereadRun;
+    mConfigRereads = 0;
+    mConfigRereadTimer->start();
+}
+
+void MainWindow::StopConfigRereads() {
+    ++mConfigRereadRun;
+    mRereadingConfig = false;
+    if (mConfigRereadTimer != nullptr) {
+        mConfigRereadTimer->stop();
+    }
+}
+
+void MainWindow::RereadConfiguration() {
+    if (mCmdEngine == nullptr || mClosing || !mRereadingConfig || !IsConnected()) {
+        return;
+    }
+    // A chain owns the link and reads the blocks itself: asked again a second later.
+    if (EngineBusy()) {
+        mConfigRereadTimer->start();
+        return;
+    }
+    ++mConfigRereads;
+    Panel& panel = PanelFor(mCurrentDeviceUi);
+    CCmdEngine* engine = mCmdEngine;
+    auto read = std::make_shared<bool>(false);
+    std::atomic<bool>* rereading = &mRereadingConfig;
+    mCmdEngine->PostModelWork(
+        [engine, read, rereading] {
+            // The connection ended meanwhile: nothing more is read.
+            if (!engine->IsConnected() || !*rereading) {
+                return;
+            }
+            *read = engine->GetConfigData() == CCmdEngine::kSuccess;
+            if (*read) {
+                *rereading = false;
+                engine->UpdateModuleName();
+            }
+        },
+        this,
+        [this, &panel, run = mConfigRereadRun, read] { ConfigRereadEnded(panel, run, *read); });
+}
+
+void MainWindow::ConfigRereadEnded(Panel& panel, unsigned long long run, bool read) {
+    if (run != mConfigRereadRun || !IsConnected()) {
+        return;
+    }
+    if (read) {
+        PostAppStatusMessage(QStringLiteral("Connected to module ") + ConnectedModuleText());
+        ShowRefresh(panel, true);
+        return;
+    }
+    if (!mRereadingConfig) {
+        return;
+    }
+    if (mConfigRereads < kConfigRereads) {
+        mConfigRereadTimer->start();
+        return;
+    }
+    mRereadingConfig = false;
+    PostAppStatusMessage(
+        QStringLiteral("Connected to module ") + ConnectedModuleText() + QStringLiteral(": (") +
+        GetEngineErrorString(CCmdEngine::kDataConfigDisabled) + QStringLiteral(") \u2014 ") +
+        tr("its settings could not be read; choose Refresh to try again"));
 }
 
 void MainWindow::ConnectionDone(const QString& result) {

@@ -196,11 +196,14 @@ void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
 std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const {
     // The configuration and the name, on the link.
     CCmdEngine* engine = mCmdEngine;
-    return [engine, valid] {
+    const std::atomic<bool>* rereading = &mRereadingConfig;
+    return [engine, valid, rereading] {
         if (!engine->IsConnected()) {
             return;
         }
-        *valid = engine->GetConfigData() == 0;
+        // The blocks the connection could not read are read again once a second meanwhile:
+        // what the last read found stands.
+        *valid = rereading->load() ? engine->IsConfigHeaderValid() : engine->GetConfigData() == 0;
         engine->UpdateModuleName();
     };
 }

@@ -779,6 +779,63 @@ private slots:
         QCOMPARE(mSims.front()->requests().size(), 0);
     }
 
+    // The connection cannot read the settings (a converter still booting): they are read
+    // again once a second, the status line saying so, until read or 14 re-reads have failed.
+    void configurationReread_data() {
+        QTest::addColumn<int>("refusals"); // block reads refused, the connection's first
+        QTest::addColumn<bool>("read");
+        QTest::newRow("answered on the third re-read") << 3 << true;
+        QTest::newRow("never answered") << -1 << false;
+    }
+    void configurationReread() {
+        QFETCH(int, refusals);
+        QFETCH(bool, read);
+        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
+        SimSettings s = SimModule(kModuleWem2, "SN000042", "Desk");
+        s.fpgas[0] = SimShippedFpga();
+        s.configBlocks[{0, 0}] = QByteArray::fromHex("00040000"); // colour space item 1
+        s.faults.push_back(Fault(SimFaultKind::Status, 0x8C, 0x01, refusals));
+        mSims.push_back(std::make_unique<SimConverter>(s));
+        QVERIFY(StartSimulators({mSims.back().get()}));
+        mWindow = NewWindow(0);
+        MainWindow* w = mWindow.get();
+        SimConverter& sim = *mSims.back();
+        const QString connected = "Connected to module WEM2 \"Desk\" (serial number SN000042)";
+        // While a re-read is to come, the status line says the settings are being read.
+        QTRY_VERIFY_WITH_TIMEOUT(w->ConfigRereadTimer()->isActive(), 10000);
+        QCOMPARE(Status(), connected + ": reading its settings");
+        QVERIFY(!w->ConfigValid());
+        auto* colourSpace = w->findChild<QComboBox*>("mVideoColorSpaceComboBox");
+        QVERIFY(colourSpace);
+        // The connection's refresh shows the panel disabled.
+        QTRY_VERIFY(!colourSpace->isEnabled());
+
+        if (read) {
+            QTRY_VERIFY_WITH_TIMEOUT(w->ConfigValid(), 10000);
+            QCOMPARE(w->ConfigRereads(), refusals);
+            QCOMPARE(RequestCount(sim, 0x8C), refusals + 1);
+            QCOMPARE(Status(), connected);
+            QVERIFY(colourSpace->isEnabled());
+            QCOMPARE(colourSpace->currentIndex(), 1);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(Status(),
+                                      connected +
+                                          ": (Data config disabled) \u2014 its settings could "
+                                          "not be read; choose Refresh to try again",
+                                      25000);
+            QCOMPARE(w->ConfigRereads(), 14);
+            QCOMPARE(RequestCount(sim, 0x8C), 15);
+            QVERIFY(!w->ConfigRereadTimer()->isActive());
+            QVERIFY(!w->ConfigValid());
+            QVERIFY(!colourSpace->isEnabled());
+            // Two status polls later no block read has followed.
+            const int requests = sim.requests().size();
+            QTRY_VERIFY_WITH_TIMEOUT(sim.requests().size() >= requests + 2, 10000);
+            QCOMPARE(RequestCount(sim, 0x8C), 15);
+        }
+        QCOMPARE(GuiLinkCalls(*w), 0u);
+    }
+
     void slowBootNeverWithPendingApplication() {
         SimSettings s = StandIn();
         s.identity.appVersion = {1, 255}; // "Pending": no release matches, yet no re-read

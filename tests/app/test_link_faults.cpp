@@ -107,7 +107,7 @@ private slots:
     }
 
     // A converter that refuses its configuration-block read: each connection reads the block
-    // with the VOG-3G's model attached, and says that the settings could not be read.
+    // with the VOG-3G's model attached, and says that the settings are being read again.
     void unreadableBlockSaid() {
         Rig rig(kVog);
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x01, -1));
@@ -119,7 +119,7 @@ private slots:
                 QVERIFY(WaitForSearch(w));
             }
             QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
-            QVERIFY2(rig.Status().contains("(Data config disabled)"),
+            QVERIFY2(rig.Status().endsWith(": reading its settings"),
                      qPrintable(QString("connection %1: %2").arg(connection).arg(rig.Status())));
             QVERIFY(!w.Engine()->ConfigReadAtConnection());
             Settle(&w);

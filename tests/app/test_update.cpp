@@ -753,7 +753,7 @@ private slots:
     }
 
     // A VOG-3G that refuses its configuration-block read: its connection reads the block with
-    // the VOG-3G's model attached and says it could not, and every update rewrites its
+    // the VOG-3G's model attached and says it is reading it again, and every update rewrites its
     // configuration header after the restart, whatever the threads' timing: also when each
     // refusal comes after 0.6 s of not-done-yet replies, so that the reads the window asks for
     // after the reconnection are still under way when the configuration-header step decides.
@@ -779,7 +779,8 @@ private slots:
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
         QCOMPARE(w->CurrentDeviceUi(), int(kModuleVog3G));
-        QVERIFY2(Status().contains("(Data config disabled)"), qPrintable(Status()));
+        // The connection could not read the block: it is being read again.
+        QVERIFY2(Status().endsWith(": reading its settings"), qPrintable(Status()));
         QVERIFY(!w->Engine()->ConfigReadAtConnection());
         for (int run = 1; run <= 4; ++run) {
             mMessages.clear();
