@@ -87,6 +87,11 @@ public:
         TwoSettingModel* model = owned.get();
         window->ReplaceConfigBlock(std::move(owned));
         Refresh(*window);
+        // The connection found no model to read the block with, which counts as a block it
+        // could not read: the window reads it again a second later, the model now attached.
+        if (!QTest::qWaitFor([this] { return window->ConfigValid(); }, 15000))
+            qFatal("The block was not read again with the model attached");
+        Settle(window.get());
         return model;
     }
 };

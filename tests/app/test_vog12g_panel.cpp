@@ -231,9 +231,10 @@ private slots:
                                          "mInputBitDepthComboBox", 2, Block({{4, 0x40}})});
     }
 
-    // An update the user cancels leaves the FPGA check as it was: writes still pass only
-    // while the FPGA is up, and the status is still read.
-    void cancelledUpdateKeepsTheCheck() {
+    // An update that does not start leaves the FPGA check as it was: writes still pass only
+    // while the FPGA is up, and the status is still read. The shipped release names no image,
+    // so the update is refused before its question.
+    void updateNotStartedKeepsTheCheck() {
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
@@ -241,7 +242,8 @@ private slots:
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.AnswerQuestion(false);
         Form(w).mUpdatePushButton->click();
-        QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), 1);
+        QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), 0);
+        QVERIFY(!w.EngineBusy());
         QVERIFY(model->getFpgaAlive());
         QVERIFY(!model->getSuspendFpgaCheck());
         QVERIFY(!model->GetFreshlyUpdated());
@@ -462,6 +464,8 @@ private slots:
         QVERIFY(!ConfigTimer(w)->isActive());
         QVERIFY(!HdrTimer(w)->isActive());
         QVERIFY(!PanelOf(w).ReadWidgetTimer()->isActive());
+        // What the choice queued before the module went has ended; the timers send nothing.
+        ::Settle(&w);
         rig.sim.clearRecord();
         FirePanelTimer(HdrTimer(w));
         Settle(w);
