@@ -174,6 +174,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mDiscoverThread.Abandon();
     mConnecting = false;
     mPollPending = false;
+    mPollAgain = false;
     Disconnect();
     QMainWindow::closeEvent(event);
     event->accept();

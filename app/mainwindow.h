@@ -511,6 +511,8 @@ private:
     // A connection queued on the link has not ended yet; a status poll is queued there.
     bool mConnecting = false;
     bool mPollPending = false;
+    // A poll was asked for while one was on the link: it follows that one.
+    bool mPollAgain = false;
     // The read the panel's status was last decoded from, when registers were read while
     // nothing else held the link; null when the status was shown otherwise since, or is to be
     // decoded again.

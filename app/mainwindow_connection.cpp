@@ -517,8 +517,10 @@ void MainWindow::PollStatus(bool showAlike) {
     if (showAlike) {
         mShownRead.reset();
     }
-    // One poll at a time: the link is still on the last one.
+    // One poll at a time: the link is still on the last one. That read may have been queued
+    // before what asks now (a write and its refresh), so one more follows it.
     if (mPollPending) {
+        mPollAgain = true;
         return;
     }
     mPollPending = true;
@@ -528,7 +530,13 @@ void MainWindow::PollStatus(bool showAlike) {
     mCmdEngine->PostStatusRead([this, &panel, read] { ReadStatusOnLink(panel, *read); }, this,
                                [this, &panel, read] {
                                    mPollPending = false;
+                                   const bool again = std::exchange(mPollAgain, false);
+                                   const bool pokeView = mPokeViewAfterPoll;
                                    ShowPolledStatus(panel, read);
+                                   if (again && IsConnected()) {
+                                       mPokeViewAfterPoll = pokeView;
+                                       PollStatus(true);
+                                   }
                                });
 }
 
