@@ -236,7 +236,7 @@ void HdrTab::ToggleCieDiagram() {
     const bool visible =
         mPanel.Host().CurrentTabIndex() == mRow.tabIndex && mW.showPlot->isChecked();
     mW.plotPlace->setVisible(visible);
-    mPlot->setVisible(visible);
+    mPlot->SetShown(visible);
 }
 
 void HdrTab::GamutSetDisabled(bool locked) {

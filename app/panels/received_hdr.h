@@ -27,13 +27,14 @@ GamutPlotWidget* CreatePlot(Form& ui) {
     return plot;
 }
 
-// Plot and placeholder show while the HDR tab is current and its box ticked.
+// Plot and placeholder show (the captions under them hidden) while the HDR tab is current and its
+// box ticked.
 template <class Form>
 void ShowPlot(Form& ui, GamutPlotWidget* plot, int hdrTab) {
     const bool visible =
         ui.mGroupBox->currentIndex() == hdrTab && ui.mShowGamutGraphCheckbox->isChecked();
     ui.mGamutPlotWidget->setVisible(visible);
-    plot->setVisible(visible);
+    plot->SetShown(visible);
 }
 
 // The values on their labels in their status colours, and the points on the plot.

@@ -1,6 +1,7 @@
 // CIE 1931 xy gamut plot: fixed axes, points placed from chromaticities.
 #include "gamut_plot_widget.h"
 
+#include <QLabel>
 #include <QPainter>
 
 #include <climits>
@@ -65,6 +66,28 @@ void GamutPlotWidget::SetWhitepoint(double x, double y) {
         return;
     mWhitepoint = p;
     update();
+}
+
+void GamutPlotWidget::SetShown(bool shown) {
+    if (shown) {
+        // Captions the chart would hide; a picture (a label with a pixmap) stays under it.
+        for (QLabel* label :
+             parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isHidden() || !label->geometry().intersects(geometry()) ||
+                !label->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+            label->hide();
+            mCovered.emplace_back(label);
+        }
+    }
+    setVisible(shown);
+    if (!shown) {
+        for (const QPointer<QLabel>& label : mCovered) {
+            if (label)
+                label->show();
+        }
+        mCovered.clear();
+    }
 }
 
 void GamutPlotWidget::paintEvent(QPaintEvent*) {

@@ -4,9 +4,13 @@
 
 #include <QPen>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
+#include <vector>
+
+class QLabel;
 class QPaintEvent;
 
 namespace gamut {
@@ -30,6 +34,11 @@ public:
     // Places the white point; repaints only when it moved.
     void SetWhitepoint(double x, double y);
 
+    // Shows or hides the chart. The chart lies over the picture's captions: while it shows,
+    // the text labels of its parent that it overlaps are hidden, and they show again with it
+    // hidden (those that were showing before).
+    void SetShown(bool shown);
+
     QPoint Primary(int index) const { return mPrimaries[index]; }
     QPoint Whitepoint() const { return mWhitepoint; }
 
@@ -44,4 +53,5 @@ private:
     QPoint mPrimaries[3];
     QPoint mWhitepoint;
     QPen mPen;
+    std::vector<QPointer<QLabel>> mCovered;
 };

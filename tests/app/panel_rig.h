@@ -221,6 +221,36 @@ inline void Choose(QComboBox* combo, int index) {
     Settle(combo);
 }
 
+// The names of the shown text labels beside a widget (its parent's children) that its
+// rectangle meets.
+inline QStringList CaptionsUnder(const QWidget* widget) {
+    QStringList names;
+    QWidget* parent = widget->parentWidget();
+    for (const QLabel* label :
+         parent->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isVisibleTo(parent) && !label->text().isEmpty() &&
+            label->geometry().intersects(widget->geometry()))
+            names << label->objectName();
+    }
+    return names;
+}
+
+// The CIE chart, shown on the HDR tab with its box ticked, lies over no caption; on another
+// tab it hides and the captions it hid (the version caption among them) show again.
+inline void CheckChartCoversNoCaption(QTabWidget* tabs, int hdrTab, QCheckBox* box, QWidget* chart,
+                                      QLabel* version) {
+    const QStringList shownBefore = CaptionsUnder(chart);
+    QVERIFY(shownBefore.contains(version->objectName()));
+    tabs->setCurrentIndex(hdrTab);
+    QVERIFY(!box->isChecked());
+    box->click();
+    QTRY_VERIFY(!chart->isHidden());
+    QCOMPARE(CaptionsUnder(chart), QStringList());
+    tabs->setCurrentIndex(hdrTab == 0 ? 1 : 0);
+    QTRY_VERIFY(chart->isHidden());
+    QCOMPARE(CaptionsUnder(chart), shownBefore);
+}
+
 // Private home, settings store and the shipped catalogue, once per test program.
 inline bool UsePrivateHome(const QTemporaryDir& home, const QTemporaryDir& config) {
     if (!home.isValid() || !UsePrivateConfig(config))

@@ -447,6 +447,18 @@ private slots:
         ui.mGroupBox->setCurrentIndex(4);
         QVERIFY(plot->isHidden());
     }
+
+    // The chart on the HDR tab lies over none of the picture's captions.
+    void chartCoversNoCaption() {
+        Rig rig(mPanel);
+        rig.SetRegisters(HdrRegisters());
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_Pyx12GUi& ui = Form(w);
+        CheckChartCoversNoCaption(ui.mGroupBox, Pyx12GPanel::kHdrTabIndex,
+                                  ui.mShowGamutGraphCheckbox, PanelOf(w).Plot(),
+                                  ui.mImageSerialNumberLabel);
+    }
 };
 
 int main(int argc, char* argv[]) {

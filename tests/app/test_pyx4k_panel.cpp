@@ -293,6 +293,18 @@ private slots:
         Probe(w).mPasteAct->trigger();
         QCOMPARE(name->text(), QString("Desk"));
     }
+
+    // The chart on the HDR tab lies over none of the picture's captions.
+    void chartCoversNoCaption() {
+        Rig rig(mPanel);
+        rig.SetRegisters(HdrRegisters());
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_Pyx4kUi& ui = *Pyx4k(w).Form();
+        CheckChartCoversNoCaption(ui.mGroupBox, Pyx4kPanel::kHdrTabIndex,
+                                  ui.mShowGamutGraphCheckbox, Pyx4k(w).Plot(),
+                                  ui.mImageSerialNumberLabel);
+    }
 };
 
 int main(int argc, char* argv[]) {

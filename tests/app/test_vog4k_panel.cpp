@@ -116,6 +116,7 @@ protected:
 private slots:
     // The first refresh takes the converter's gamut and clears the load-custom flag once, on
     // the link.
+    void chartCoversNoCaption() { Line::CheckChartCoversNoCaption(mPanel); }
     void offsetEditWhileLent() { Line::CheckOffsetEditWhileLent(mPanel); }
     void hdrBoxesQueueWhileLent() {
         Line::CheckHdrBoxesQueueWhileLent(mPanel,

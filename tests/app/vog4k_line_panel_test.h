@@ -6,6 +6,7 @@
 #pragma once
 
 #include "audio_offset_pair.h"
+#include "gamut_plot_widget.h"
 #include "hdr_tab.h"
 #include "panel_rig.h"
 
@@ -142,6 +143,16 @@ struct Vog4kLineRig {
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
         QCOMPARE(Form(w).mWcgSelectComboBox->currentIndex(), 5);
         QCOMPARE(w.Engine()->GuiThreadExchanges(), guiExchanges);
+    }
+
+    // The CIE chart on the HDR tab (tab 2) lies over none of the picture's captions.
+    static void CheckChartCoversNoCaption(const PanelUnderTest& panel) {
+        Rig rig(panel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Form_t& ui = Form(w);
+        panel_rig::CheckChartCoversNoCaption(ui.mGroupBox, 2, ui.mShowGamutGraphCheckbox,
+                                             PanelOf(w).Hdr()->Plot(), ui.mImageSerialNumberLabel);
     }
 
     // The first refresh of a connection takes the converter's gamut as the custom one (white

@@ -2,7 +2,7 @@
 // device pixel ratio the test runs under (CTest runs it at 72 and 96 dpi and at ratio 2); every
 // widget lies inside the part of its parent that shows; the region views' size captions fit the
 // room they are drawn in; the longest texts of the window's status line show whole there or in
-// its tooltip.
+// its tooltip; the developer's Debug tab shows its widest figures whole, clear of its captions.
 #include "build_paths.h"
 #include "dalvor_forms.h"
 #include "form_fonts.h"
@@ -141,6 +141,47 @@ QStringList Misfits(QWidget* root) {
         }
     }
     return misfits;
+}
+
+// Where a label draws its text: the text's extent placed in the label by its alignment, cut to
+// the label, in its parent's coordinates.
+QRect DrawnTextRect(const QLabel* label) {
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    const QSize text(DrawnTextWidth(label), QFontMetrics(label->font()).height());
+    const QRect drawn = QStyle::alignedRect(
+        label->layoutDirection(),
+        QStyle::visualAlignment(label->layoutDirection(), label->alignment()), text, room);
+    return drawn.intersected(label->rect()).translated(label->pos());
+}
+
+// Texts drawn over one another: "<label>: <text> runs into <label>: <text>", one line per pair
+// of the labels placed on the widget.
+QStringList Overlaps(const QWidget* parent) {
+    QStringList overlaps;
+    const QList<QLabel*> labels =
+        parent->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QLabel* a = labels[i];
+            const QLabel* b = labels[j];
+            if (!a->text().isEmpty() && !b->text().isEmpty() &&
+                DrawnTextRect(a).intersects(DrawnTextRect(b))) {
+                overlaps << QStringLiteral("%1: \"%2\" runs into %3: \"%4\"")
+                                .arg(a->objectName(), a->text(), b->objectName(), b->text());
+            }
+        }
+    }
+    return overlaps;
+}
+
+const FormEntry* FormNamed(const char* name) {
+    for (const FormEntry& form : DalvorForms()) {
+        if (qstrcmp(form.name, name) == 0) {
+            return &form;
+        }
+    }
+    return nullptr;
 }
 
 // The window's width with the developer's extended register grid shown.
@@ -337,12 +378,7 @@ private slots:
     void statusTextsWhole() {
         QFETCH(QString, text);
         QFETCH(bool, fixed);
-        const FormEntry* window = nullptr;
-        for (const FormEntry& form : DalvorForms()) {
-            if (qstrcmp(form.name, "MainWindowUi") == 0) {
-                window = &form;
-            }
-        }
+        const FormEntry* window = FormNamed("MainWindowUi");
         QVERIFY(window != nullptr);
         ShownForm shown(*window, mFormSheet);
         QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
@@ -360,6 +396,59 @@ private slots:
             QVERIFY2(need <= room, qPrintable(where));
         }
         QCOMPARE(line->toolTip(), need <= room ? QString() : text);
+    }
+
+    // The Debug tab of the DOVRIN and the QUM, which the panels keep in developer mode only,
+    // with the widest figures they write there: a whole frame's memory cycles at 23.976 fps
+    // (83.25 MHz / 23.976 = 3472222), every request a data transfer (100.0%), 16 bytes every
+    // cycle (1270.3 MB/s), both sides together (2540.6 MB/s, 200.0%), FPGA version 255.255.
+    // Every figure fits its label and runs into no caption.
+    void debugTabFiguresFit_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("DOVRIN") << "DovrinUi"
+                                << "mDovrinDebugTab";
+        QTest::newRow("QUM") << "QumUi"
+                             << "mQumDebugTab";
+    }
+    void debugTabFiguresFit() {
+        QFETCH(QString, form);
+        QFETCH(QString, tab);
+        const FormEntry* entry = FormNamed(qPrintable(form));
+        QVERIFY(entry != nullptr);
+        ShownForm shown(*entry, mFormSheet);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        auto* page = shown.page->findChild<QWidget*>(tab);
+        QVERIFY(page != nullptr);
+        const struct {
+            const char* suffix;
+            const char* figure;
+        } kWidest[] = {
+            {"CyclesData", "3472222"},
+            {"EfficiencyData", "100.0%"},
+            {"mDebugWriteBandwidthData", "1270.3 MB/s"},
+            {"mDebugReadBandwidthData", "1270.3 MB/s"},
+            {"PeakBandwidthData", "1270.3 MB/s"},
+            {"mDebugWriteCapacityData", "100.0%"},
+            {"mDebugReadCapacityData", "100.0%"},
+            {"mDebugTotalBandwidthData", "2540.6 MB/s"},
+            {"mDebugTotalCapacityData", "200.0%"},
+            {"mFpgaVersionData", "255.255"},
+        };
+        int figures = 0;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            for (const auto& widest : kWidest) {
+                if (label->objectName().endsWith(QLatin1String(widest.suffix))) {
+                    label->setText(QString::fromLatin1(widest.figure));
+                    ++figures;
+                    break;
+                }
+            }
+        }
+        // Seven figures a side, the two totals and the version.
+        QCOMPARE(figures, 17);
+        const QStringList misfits = Misfits(page) + Overlaps(page);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
     }
 
     // The size captions of every region view are drawn in the font they were measured with,

@@ -133,43 +133,38 @@ QList<WidgetSpec> expectedWidgets(const Variant& v) {
     }
     t.rows << shared;
 
-    // Debug tab: per row, the caption and value of writes and reads (and of the totals).
+    // Debug tab: three columns (writes at x 4, reads at 212, totals at 420), each row a caption
+    // 110 wide and its value 84 wide 2 px right of it, so that a frame's cycle count and a
+    // bandwidth in MB/s show whole beside their captions; the FPGA version heads the totals'
+    // column, whose title stands above its two rows.
     struct DebugRow {
         QString key;
         int y;
         QString caption;
-        int width; // of the write and read values: 51 at x 274 and 450, 71 at 254 and 430
     };
     const QList<DebugRow> debugRows = {
-        {"REQCycles", 22, "REQ Cycles:", 51},      {"DataCycles", 42, "Data Xfr Cycles:", 51},
-        {"Efficiency", 62, "Xfr Efficiency:", 51}, {"PeakBandwidth", 82, "Peak BW:", 71},
-        {"Bandwidth", 102, "Used BW:", 71},        {"TotalCycles", 122, "Total Cycles:", 51},
-        {"Capacity", 142, "% Capacity:", 71}};
+        {"REQCycles", 22, "REQ Cycles:"},      {"DataCycles", 42, "Data Xfr Cycles:"},
+        {"Efficiency", 62, "Xfr Efficiency:"}, {"PeakBandwidth", 82, "Peak BW:"},
+        {"Bandwidth", 102, "Used BW:"},        {"TotalCycles", 122, "Total Cycles:"},
+        {"Capacity", 142, "% Capacity:"}};
     auto debugWidget = [&](const QString& name) {
         if (name == "label")
-            return t.label(name, debug, QRect(200, 4, 111, 16), "Memory Writes", kAlignCenter);
+            return t.label(name, debug, QRect(4, 4, 196, 16), "Memory Writes", kAlignCenter);
         if (name == "label_2")
-            return t.label(name, debug, QRect(366, 4, 131, 16), "Memory Reads", kAlignCenter);
+            return t.label(name, debug, QRect(212, 4, 196, 16), "Memory Reads", kAlignCenter);
         if (name == "label_3")
-            return t.label(name, debug, QRect(526, 4, 131, 16), "Total (Rd + Wr)", kAlignCenter);
+            return t.label(name, debug, QRect(420, 82, 196, 16), "Total (Rd + Wr)", kAlignCenter);
         if (name == "mFpgaVersionLabel")
-            return t.label(name, debug, QRect(0, 24, 99, 16), "FPGA Version:", kAlignRight);
+            return t.label(name, debug, QRect(420, 22, 110, 16), "FPGA Version:", kAlignRight);
         if (name == "mFpgaVersionData")
-            return t.label(name, debug, QRect(104, 24, 37, 16), "0.0", kAlignLeft);
+            return t.label(name, debug, QRect(532, 22, 84, 16), "0.0", kAlignLeft);
         for (const DebugRow& r : debugRows) {
             for (const QString side : {"Write", "Read", "Total"}) {
-                if (name == "mDebug" + side + r.key + "Label") {
-                    const int x = side == "Write" ? 182 : side == "Read" ? 358 : 524;
-                    const int w = side != "Total" ? 131 : r.key == "Bandwidth" ? 113 : 109;
-                    return t.add(name, "QLabel", debug, QRect(x, r.y, w, 16), r.caption, "");
-                }
-                if (name == "mDebug" + side + r.key + "Data") {
-                    const int shift = r.width == 71 ? 20 : 0;
-                    const QRect g = side == "Write"  ? QRect(274 - shift, r.y, r.width, 16)
-                                    : side == "Read" ? QRect(450 - shift, r.y, r.width, 16)
-                                                     : QRect(582, r.y, 71, 16);
-                    return t.label(name, debug, g, "1234", kAlignRight);
-                }
+                const int x = side == "Write" ? 4 : side == "Read" ? 212 : 420;
+                if (name == "mDebug" + side + r.key + "Label")
+                    return t.add(name, "QLabel", debug, QRect(x, r.y, 110, 16), r.caption, "");
+                if (name == "mDebug" + side + r.key + "Data")
+                    return t.label(name, debug, QRect(x + 112, r.y, 84, 16), "1234", kAlignRight);
             }
         }
         qFatal("no debug widget %s", qPrintable(name));
