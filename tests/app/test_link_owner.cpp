@@ -97,7 +97,11 @@ private slots:
         QTest::qWait(100); // a few more polls after the new connection
         polls.stop();
         QVERIFY(engine.WaitLinkIdle(5000));
-        QCoreApplication::processEvents(); // the log lines and the last completions
+        // The last completions, of which a poll's may ask for the one asked for while it ran;
+        // then that one's, and the log lines.
+        QCoreApplication::processEvents();
+        QVERIFY(engine.WaitLinkIdle(5000));
+        QCoreApplication::processEvents();
 
         // The wire: each request answered before the next one, nothing dropped.
         const QVector<SimEvent> record = rig.sim.record();
