@@ -219,6 +219,25 @@ private:
     // Waits for the running search and the automatic choice that follows it.
     void Settle() { WaitForSearch(*mWindow); }
     QString Status() const { return mWindow->MainUi().mGlobalStatusLabel->text(); }
+    // Waits up to 30 s for the window to be connected with no search running, keeping each
+    // status text it showed meanwhile, in order (the last after the connection's events).
+    bool StatusesUntilConnected(QStringList& shown) {
+        shown = QStringList{Status()};
+        const auto keep = [&] {
+            if (shown.last() != Status()) {
+                shown << Status();
+            }
+        };
+        const bool connected = QTest::qWaitFor(
+            [&] {
+                keep();
+                return mWindow->Engine()->IsConnected() && !mWindow->IsDiscovering();
+            },
+            30000);
+        QCoreApplication::processEvents();
+        keep();
+        return connected;
+    }
     QComboBox* Selector() const { return mWindow->MainUi().mGlobalDeviceComboBox; }
     // Index of the selector entry of a simulator (ports follow any real devices).
     int PortOf(int sim) const {
@@ -1181,20 +1200,8 @@ private slots:
         QVERIFY(!w->Engine()->IsConnected());
         QVERIFY(w->IdentificationFailed());
 
-        QStringList shown{Status()};
-        const bool connected = QTest::qWaitFor(
-            [&] {
-                if (shown.last() != Status()) {
-                    shown << Status();
-                }
-                return w->Engine()->IsConnected() && !w->IsDiscovering();
-            },
-            30000);
-        QVERIFY2(connected, qPrintable(shown.join(" | ")));
-        QCoreApplication::processEvents();
-        if (shown.last() != Status()) {
-            shown << Status();
-        }
+        QStringList shown;
+        QVERIFY2(StatusesUntilConnected(shown), qPrintable(shown.join(" | ")));
         // Nothing but the failure until the module is connected, then the module named.
         QCOMPARE(shown, QStringList({failure, ConnectedTo("Vog", "SN000001")}));
         QVERIFY(!w->IdentificationFailed());
@@ -1219,20 +1226,8 @@ private slots:
         QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
         QSignalSpy searches(&Probe(*w).mDiscoverThread, &DiscoverThread::finished);
 
-        QStringList shown{Status()};
-        const bool connected = QTest::qWaitFor(
-            [&] {
-                if (shown.last() != Status()) {
-                    shown << Status();
-                }
-                return w->Engine()->IsConnected() && !w->IsDiscovering();
-            },
-            30000);
-        QVERIFY2(connected, qPrintable(shown.join(" | ")));
-        QCoreApplication::processEvents();
-        if (shown.last() != Status()) {
-            shown << Status();
-        }
+        QStringList shown;
+        QVERIFY2(StatusesUntilConnected(shown), qPrintable(shown.join(" | ")));
         QCOMPARE(shown, QStringList({nothing, ConnectedTo("Vog", "SN000001")}));
         QCOMPARE(searches.count(), 2); // one more unanswered, then the one that connected
         QCOMPARE(Texts(said), QStringList());

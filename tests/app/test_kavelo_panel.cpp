@@ -115,6 +115,12 @@ QByteArray IdentityCube() {
     return text;
 }
 
+// Writes the identity .cube to path; false when it could not be written.
+bool WriteIdentityCube(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(IdentityCube()) == IdentityCube().size();
+}
+
 // The table entries of a .cube text: every line of three numbers.
 QVector<double> CubeEntries(const QByteArray& text) {
     QVector<double> values;
@@ -419,10 +425,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString cube = folder.path() + "/Identity.cube";
-        QFile source(cube);
-        QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write(IdentityCube());
-        source.close();
+        QVERIFY(WriteIdentityCube(cube));
         const QByteArray expected =
             SlotImage(folder.path() + "/work", "Identity.cube", IdentityCube(), 0);
         QCOMPARE(expected.size(), kLutImageSize);
@@ -714,9 +717,7 @@ private slots:
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(write ? "grade.cube" : "ramp.txt");
         if (write) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(IdentityCube());
+            QVERIFY(WriteIdentityCube(path));
         }
         Rig rig(mPanel);
         rig.sim.modify(LutReady);
@@ -755,10 +756,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString cube = folder.path() + "/Identity.cube";
-        QFile source(cube);
-        QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write(IdentityCube());
-        source.close();
+        QVERIFY(WriteIdentityCube(cube));
         Rig rig(mPanel);
         rig.sim.modify(LutReady);
         QVERIFY(rig.Start());
