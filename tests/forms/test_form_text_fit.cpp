@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(const FormEntry*)
 
@@ -175,6 +177,165 @@ QStringList Overlaps(const QWidget* parent) {
     return overlaps;
 }
 
+// Where a line of text drawn centred in a room stands: its baseline.
+qreal CentredBaseline(const QRect& room, const QFontMetrics& metrics) {
+    return room.y() + (room.height() - metrics.height()) / 2.0 + metrics.ascent();
+}
+
+// The baseline of the one line of text a widget shows, in its parent's coordinates; none for a
+// widget that shows no such line.
+std::optional<qreal> TextBaseline(const QWidget* w) {
+    const QFontMetrics metrics(w->font());
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->text().contains('\n') || label->wordWrap() ||
+            Qt::mightBeRichText(label->text())) {
+            return std::nullopt;
+        }
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+        const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+        qreal top = room.y() + (room.height() - metrics.height()) / 2.0;
+        if (vertical == Qt::AlignTop) {
+            top = room.y();
+        } else if (vertical == Qt::AlignBottom) {
+            top = room.y() + room.height() - metrics.height();
+        }
+        return label->y() + top + metrics.ascent();
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        if (Shown(button->text()).isEmpty() || button->text().contains('\n')) {
+            return std::nullopt;
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(button)) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else if (qobject_cast<const QRadioButton*>(button)) {
+            contents = QStyle::SE_RadioButtonContents;
+        }
+        return button->y() +
+               CentredBaseline(button->style()->subElementRect(contents, &option, button), metrics);
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        if (combo->isEditable()) {
+            return std::nullopt;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.frame = combo->hasFrame();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        return combo->y() + CentredBaseline(field, metrics);
+    }
+    const QLineEdit* edit = qobject_cast<const QLineEdit*>(w);
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+        edit = spin->findChild<QLineEdit*>();
+    }
+    const Qt::Alignment vertical =
+        edit != nullptr ? edit->alignment() & Qt::AlignVertical_Mask : Qt::Alignment();
+    if (edit != nullptr && vertical != Qt::AlignTop && vertical != Qt::AlignBottom) {
+        // A line edit centres its line in its contents, rounding down.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                : 0;
+        const QMargins margins = edit->textMargins();
+        const QRect room =
+            edit->style()
+                ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                .adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
+        const int top = room.y() + (room.height() - metrics.height() + 1) / 2;
+        return edit->mapTo(w->parentWidget(), QPoint(0, top)).y() + metrics.ascent();
+    }
+    return std::nullopt;
+}
+
+// Where a widget's drawing begins at its left, in its parent's coordinates: a label's text, a
+// check box's or radio button's box, any other widget's own edge.
+int DrawnLeft(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        return DrawnTextRect(label).left();
+    }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        auto* button = static_cast<const QAbstractButton*>(w);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle::SubElement box = qobject_cast<const QCheckBox*>(w)
+                                           ? QStyle::SE_CheckBoxIndicator
+                                           : QStyle::SE_RadioButtonIndicator;
+        return w->x() + w->style()->subElementRect(box, &option, w).left();
+    }
+    return w->x();
+}
+
+// Whether two widgets stand in one row: each one's middle lies within the other's height.
+bool InOneRow(const QWidget* a, const QWidget* b) {
+    const auto within = [](const QWidget* outer, const QWidget* inner) {
+        const int middle = inner->y() + inner->height() / 2;
+        return middle >= outer->y() && middle < outer->y() + outer->height();
+    };
+    return within(a, b) && within(b, a);
+}
+
+// The captions laid over and beside the product picture are placed by what the picture draws.
+bool OnPicture(const QWidget* w) {
+    return w->objectName().contains(QLatin1String("Image"));
+}
+
+// Each caption with what it labels, the widget nearest to its right in its row that shows
+// something: "<caption>: <text> ... <widget>" where the two touch (less than one clear pixel
+// between the caption's text and the widget's drawing) or stand on baselines a pixel or more
+// apart. A caption is a label whose text ends in a colon, or any label followed by a control.
+QStringList RowMisfits(QWidget* root) {
+    QStringList misfits;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->isHidden() || OnPicture(label)) {
+            continue;
+        }
+        const QRect text = DrawnTextRect(label);
+        QWidget* next = nullptr;
+        const QList<QWidget*> siblings =
+            label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* w : siblings) {
+            if (w == label || w->isHidden() || w->objectName().isEmpty() || OnPicture(w) ||
+                !InOneRow(label, w) || DrawnLeft(w) <= text.center().x()) {
+                continue;
+            }
+            if (auto* other = qobject_cast<QLabel*>(w);
+                other != nullptr && other->text().isEmpty()) {
+                continue;
+            }
+            if (next == nullptr || DrawnLeft(w) < DrawnLeft(next)) {
+                next = w;
+            }
+        }
+        if (next == nullptr ||
+            (!label->text().trimmed().endsWith(':') && qobject_cast<QLabel*>(next) != nullptr)) {
+            continue;
+        }
+        // What stands further off than a few letters belongs to the next column.
+        const int clear = DrawnLeft(next) - (text.x() + text.width());
+        if (clear > 3 * QFontMetrics(label->font()).height()) {
+            continue;
+        }
+        const QString pair = QStringLiteral("%1: \"%2\" ... %3")
+                                 .arg(label->objectName(), label->text(), next->objectName());
+        if (clear < 1) {
+            misfits << QStringLiteral("%1: %2 px apart").arg(pair).arg(clear);
+        }
+        const std::optional<qreal> mine = TextBaseline(label);
+        const std::optional<qreal> theirs = TextBaseline(next);
+        if (mine && theirs && std::abs(*mine - *theirs) >= 1) {
+            misfits << QStringLiteral("%1: baselines %2 and %3").arg(pair).arg(*mine).arg(*theirs);
+        }
+    }
+    return misfits;
+}
+
 const FormEntry* FormNamed(const char* name) {
     for (const FormEntry& form : DalvorForms()) {
         if (qstrcmp(form.name, name) == 0) {
@@ -234,16 +395,27 @@ QString RectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// What reaches past the visible part of its parent, where the parent cuts it off: "<widget>:
-// <x,y wxh> outside <parent> <x,y wxh>", one line per widget.
+// What reaches past the visible part of its parent, where the parent cuts it off, or touches a
+// tab page's frame: "<widget>: <x,y wxh> outside <parent> <x,y wxh>", one line per widget. On a
+// tab page, what a widget draws keeps one clear pixel from the frame around the page: a text
+// label's text, any other widget's whole rectangle (an empty label draws nothing).
 QStringList Outsiders(QWidget* root) {
     QStringList outsiders;
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!PlacedByForm(w, root)) {
             continue;
         }
-        const QRect area = VisibleArea(w->parentWidget());
-        const QRect place = w->geometry();
+        QRect area = VisibleArea(w->parentWidget());
+        QRect place = w->geometry();
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const bool drawsNothing = label != nullptr && label->text().isEmpty() &&
+                                  label->pixmap(Qt::ReturnByValue).isNull();
+        if (TabPageStack(w->parentWidget()) != nullptr && !drawsNothing) {
+            area.adjust(1, 1, -1, -1);
+            if (label != nullptr && !label->text().isEmpty()) {
+                place = DrawnTextRect(label);
+            }
+        }
         if (place.left() < area.left() || place.top() < area.top() ||
             place.x() + place.width() > area.x() + area.width() ||
             place.y() + place.height() > area.y() + area.height()) {
@@ -316,6 +488,17 @@ private slots:
         ShownForm shown(*form, mFormSheet);
         QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
         const QStringList misfits = Misfits(shown.page);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+    }
+
+    // A label stands one clear pixel from what follows it in its row and on that widget's
+    // baseline.
+    void rowsClearAndAligned_data() { FormRows(); }
+    void rowsClearAndAligned() {
+        QFETCH(const FormEntry*, form);
+        ShownForm shown(*form, mFormSheet);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        const QStringList misfits = RowMisfits(shown.page);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
     }
 

@@ -90,13 +90,13 @@ QList<WidgetSpec> expectedWidgets() {
             kPeekStyle, 11)
             .alignment = kAlignCenter;
     }
-    add("label_3", "QLabel", kRegisters, QRect(15, 12, 62, 16), "RegNum:", k11, 11).alignment =
+    add("label_3", "QLabel", kRegisters, QRect(15, 11, 62, 16), "RegNum:", k11, 11).alignment =
         kAlignRight;
-    add("label_2", "QLabel", kRegisters, QRect(15, 30, 62, 16), "Value:", k11, 11).alignment =
+    add("label_2", "QLabel", kRegisters, QRect(15, 30, 62, 17), "Value:", k11, 11).alignment =
         kAlignRight;
-    add("label_8", "QLabel", kRegisters, QRect(15, 61, 62, 16), "RegNum:", k11, 11).alignment =
+    add("label_8", "QLabel", kRegisters, QRect(15, 60, 62, 16), "RegNum:", k11, 11).alignment =
         kAlignRight;
-    add("label_9", "QLabel", kRegisters, QRect(15, 79, 62, 16), "Value:", k11, 11).alignment =
+    add("label_9", "QLabel", kRegisters, QRect(15, 79, 62, 17), "Value:", k11, 11).alignment =
         kAlignRight;
     add("mSetExtendedDebugModeButton", "QPushButton", kRegisters, QRect(650, 0, 21, 111),
         "E\nX\nT\nE\nN\nD", "font: 16pt;", 16);
@@ -118,7 +118,7 @@ QList<WidgetSpec> expectedWidgets() {
         }
     }
     for (int r = 0; r < 8; ++r) {
-        add(kRegNumLabels[r], "QLabel", kExtended, QRect(15, 30 + 40 * r, 62, 16), "RegNum:", k11,
+        add(kRegNumLabels[r], "QLabel", kExtended, QRect(15, 31 + 40 * r, 62, 16), "RegNum:", k11,
             11)
             .alignment = kAlignRight;
         add(kValueLabels[r], "QLabel", kExtended, QRect(15, 48 + 40 * r, 62, 16), "Value:", k11, 11)
@@ -132,7 +132,7 @@ QList<WidgetSpec> expectedWidgets() {
         "Set Addresses 80-BF", k11, 11);
     add("mSetAddressesC0", "QPushButton", kExtended, QRect(190, 580, 201, 51),
         "Set Addresses C0-FF", k11, 11);
-    add("label_30", "QLabel", kExtended, QRect(30, 564, 101, 51), "Decay Speed:", k11, 11)
+    add("label_30", "QLabel", kExtended, QRect(30, 565, 101, 51), "Decay Speed:", k11, 11)
         .alignment = kAlignRight;
     WidgetSpec& decay = add("mHighlightDecayValueLE", "QLineEdit", kExtended,
                             QRect(140, 582, 21, 17), "3", k11, 11);

@@ -129,12 +129,12 @@ private slots:
         };
         tag("mHdrEnableTag", QRect(4, 10, 101, 26), "HDR Enable:");
         box("mHdrEnableComboBox", QRect(120, 13, 171, 20), {"Off", "On"});
-        tag("mHDRTypeLabel", QRect(190, 10, 231, 26), "Red:");
+        tag("mHDRTypeLabel", QRect(190, 8, 231, 26), "Red:");
         tag("mDigitalPrimariesX2Label_2", QRect(429, 8, 41, 26), "x[2]");
         value("mDigitalPrimariesX2LineEdit", QRect(480, 10, 61, 22), "0.0", 7);
         tag("mDigitalPrimariesY2Label", QRect(550, 8, 41, 26), "y[2]");
         value("mDigitalPrimariesY2LineEdit", QRect(601, 10, 61, 22), "0.0", 7);
-        tag("mHDRTypeLabel_2", QRect(190, 35, 231, 26), "Green:");
+        tag("mHDRTypeLabel_2", QRect(190, 33, 231, 26), "Green:");
         tag("mDigitalPrimariesX0Label", QRect(429, 33, 41, 26), "x[0]");
         value("mDigitalPrimariesX0LineEdit", QRect(480, 35, 61, 22), "0.0", 7);
         tag("mDigitalPrimariesY0Label", QRect(550, 33, 41, 26), "y[0]");
@@ -143,7 +143,7 @@ private slots:
         box("mEotfSelectComboBox", QRect(120, 43, 171, 20),
             {"Trad Gamma SDR", "Trad Gamma HDR", "ST 2084 - PQ", "Hybrid Log-Gamma", "Reserved [4]",
              "Reserved [5]", "Reserved [6]", "Reserved [7]"});
-        tag("mHDRTypeLabel_3", QRect(190, 60, 231, 26), "Blue:");
+        tag("mHDRTypeLabel_3", QRect(190, 58, 231, 26), "Blue:");
         tag("mDigitalPrimariesX1Label", QRect(429, 58, 41, 26), "x[1]");
         value("mDigitalPrimariesX1LineEdit", QRect(480, 60, 61, 22), "0.0", 7);
         tag("mDigitalPrimariesY1Label", QRect(550, 58, 41, 26), "y[1]");
@@ -151,14 +151,14 @@ private slots:
         tag("mColorGamutComboTag", QRect(4, 70, 101, 26), "Gamut:");
         box("mGamutSelectComboBox", QRect(120, 73, 171, 20),
             {"DCI-P3 D65", "BT.2020", "BT.709", "Custom"});
-        tag("mHDRTypeLabel_4", QRect(190, 85, 231, 26), "White Point:");
+        tag("mHDRTypeLabel_4", QRect(190, 83, 231, 26), "White Point:");
         tag("mWhitePointXLabel", QRect(429, 83, 41, 26), "x");
         value("mWhitePointXLineEdit", QRect(480, 85, 61, 22), "0.0", 7);
         tag("mWhitePointYLabel", QRect(550, 83, 41, 26), "y");
         value("mWhitePointYLineEdit", QRect(601, 85, 61, 22), "0.0", 7);
         t.add("mApplyGamutButton", "QPushButton", kHdrTab, QRect(135, 103, 121, 20),
               "Apply Settings", "");
-        tag("mHDRTypeLabel_5", QRect(190, 110, 231, 26), "Display Mastering Lum.:");
+        tag("mHDRTypeLabel_5", QRect(190, 108, 231, 26), "Display Mastering Lum.:");
         tag("mMaxDispMastLumLabel_2", QRect(430, 108, 41, 26), "min");
         value("mMinDispMastLumLineEdit", QRect(480, 110, 61, 22), "0.0005", 6);
         tag("mMinDispMastLumLabel", QRect(550, 108, 41, 26), "max");
@@ -166,7 +166,7 @@ private slots:
         WidgetSpec& check = t.add("mShowGamutGraphCheckbox", "QCheckBox", kHdrTab,
                                   QRect(120, 139, 201, 20), "Show CIE 1931 Diagram", "");
         check.checked = 0;
-        tag("mHDRTypeLabel_6", QRect(190, 135, 231, 26), "Maximum:");
+        tag("mHDRTypeLabel_6", QRect(190, 133, 231, 26), "Maximum:");
         tag("mMaxCllLabel", QRect(430, 133, 41, 26), "CLL");
         value("mMaxCllLineEdit", QRect(480, 135, 61, 22), "1000", 5);
         tag("mMaxFallLabel", QRect(550, 133, 41, 26), "FALL");
@@ -215,10 +215,10 @@ private slots:
         QTest::newRow("apply over the luminance title") << QPoint(250, 118) << "mApplyGamutButton";
         QTest::newRow("check box over Maximum:") << QPoint(310, 148) << "mShowGamutGraphCheckbox";
         QTest::newRow("Red: right of the boxes") << QPoint(380, 20) << "mHDRTypeLabel";
-        QTest::newRow("Green: over Red:") << QPoint(380, 35) << "mHDRTypeLabel_2";
-        QTest::newRow("Blue: over Green:") << QPoint(380, 60) << "mHDRTypeLabel_3";
-        QTest::newRow("Blue: over White Point:") << QPoint(380, 85) << "mHDRTypeLabel_3";
-        QTest::newRow("luminance over Maximum:") << QPoint(380, 135) << "mHDRTypeLabel_5";
+        QTest::newRow("Green: over Red:") << QPoint(380, 33) << "mHDRTypeLabel_2";
+        QTest::newRow("Blue: over Green:") << QPoint(380, 58) << "mHDRTypeLabel_3";
+        QTest::newRow("Blue: over White Point:") << QPoint(380, 83) << "mHDRTypeLabel_3";
+        QTest::newRow("luminance over Maximum:") << QPoint(380, 133) << "mHDRTypeLabel_5";
         QTest::newRow("x[2] over x[0]") << QPoint(440, 33) << "mDigitalPrimariesX2Label_2";
         QTest::newRow("y[2] over y[0]") << QPoint(560, 33) << "mDigitalPrimariesY2Label";
         QTest::newRow("x over x[1]") << QPoint(440, 83) << "mWhitePointXLabel";

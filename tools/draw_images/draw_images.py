@@ -681,10 +681,11 @@ def round_jack_right(c, x, cy):
 
 @mark
 def lid_logo(c, left, top, right):
-    """The maker's mark on the lid: a small bar pair."""
+    """The maker's mark on the lid: a small bar pair, high enough to keep clear of a connector's
+    name on the row of the first jacks."""
     cx = (left + right) / 2.0
-    c.rect(cx - 40, top + 20, cx + 40, top + 24, LID_LINE, 1)
-    c.rect(cx - 26, top + 29, cx + 26, top + 31, LID_LINE, 1)
+    c.rect(cx - 40, top + 17, cx + 40, top + 21, LID_LINE, 1)
+    c.rect(cx - 26, top + 26, cx + 26, top + 28, LID_LINE, 1)
 
 
 def draw_pyx(fibre):
