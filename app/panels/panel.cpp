@@ -1,7 +1,6 @@
 // The panel base: the shared Update and Info tabs, the guard of every setting, the hooks.
 #include "panel.h"
 
-#include "cmd_engine.h"
 #include "fpga_gate_panel.h"
 #include "run_mode.h"
 
@@ -91,14 +90,6 @@ bool Panel::SettingsWritable() {
         PostStillBusy();
         return false;
     }
-    return true;
-}
-
-bool Panel::RefusedWhileLent() {
-    const CCmdEngine* engine = mHost.Engine();
-    if (engine == nullptr || !engine->ModelsLent() || !mHost.IsConnected() || mHost.EngineBusy())
-        return false;
-    PostStillBusy();
     return true;
 }
 

@@ -107,10 +107,6 @@ public:
     // connected module's settings as read; refused with a status text while a chain owns the
     // link. The models may be the link's meanwhile.
     bool SettingChangeQueueable();
-    // For a user's change that found no model: while the models are lent to the link (queued
-    // model work has not ended), says in the status line that the converter is still
-    // busy and returns true; otherwise says nothing and returns false.
-    bool RefusedWhileLent();
 
     // The shared tab handlers: the tab index all panels share, the firmware update, and the
     // Set and Recall buttons of the Info fields.

@@ -78,14 +78,6 @@ Model* RoiPanel<Ui, Model>::ConnectedModel() const {
 }
 
 template <class Ui, class Model>
-Model* RoiPanel<Ui, Model>::UserModel() {
-    Model* m = ConnectedModel();
-    if (m == nullptr)
-        RefusedWhileLent();
-    return m;
-}
-
-template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SetLabelText(QLabel* Ui::*label, const QString& text) const {
     if (QLabel* shown = Label(label))
         shown->setText(text);
@@ -150,6 +142,9 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
     const auto activated = QOverload<int>::of(&QComboBox::activated);
     const auto spun = QOverload<int>::of(&QSpinBox::valueChanged);
     const auto on = [this](auto* sender, auto signal, auto handler) {
+        OnUser(sender, signal, handler);
+    };
+    const auto onView = [this](auto* sender, auto signal, auto handler) {
         connect(sender, signal, this, handler);
     };
     on(ui.mInAllButton, &QPushButton::clicked, &Self::SelectAllRoiButtonChanged);
@@ -158,9 +153,9 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
     on(ui.mInYOffsetSpinner, spun, &Self::SelectInYOffset);
     on(ui.mInWidthSpinner, spun, &Self::SelectInWidth);
     on(ui.mInHeightSpinner, spun, &Self::SelectInHeight);
-    on(mInView, &ScreenProxy::MouseDown, &Self::InScreenProxyMouseDown);
-    on(mInView, &ScreenProxy::MouseUp, &Self::InScreenProxyMouseUp);
-    on(mInView, &ScreenProxy::RoiChanged, &Self::InScreenProxyRoiChanged);
+    onView(mInView, &ScreenProxy::MouseDown, &Self::InScreenProxyMouseDown);
+    onView(mInView, &ScreenProxy::MouseUp, &Self::InScreenProxyMouseUp);
+    onView(mInView, &ScreenProxy::RoiChanged, &Self::InScreenProxyRoiChanged);
     on(ui.mOutFitComboBox, activated, &Self::SelectRoiFitSlot);
     on(ui.mOutVideoFormatComboBox, activated, &Self::SelectSdiOutFormat);
     on(ui.mOutGenlockComboBox, activated, &Self::SelectGenlock);
@@ -176,9 +171,9 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
     on(ui.mOutVDelaySlider, &QSlider::valueChanged, &Self::SelectOutVDelay);
     on(ui.mSharpBlankingCheckBox, &QCheckBox::stateChanged, &Self::CheckSharpBlanking);
     on(ui.mFlickerFilteringCheckBox, &QCheckBox::stateChanged, &Self::CheckFlickerFiltering);
-    on(mOutView, &ScreenProxy::MouseDown, &Self::OutScreenProxyMouseDown);
-    on(mOutView, &ScreenProxy::MouseUp, &Self::OutScreenProxyMouseUp);
-    on(mOutView, &ScreenProxy::RoiChanged, &Self::OutScreenProxyRoiChanged);
+    onView(mOutView, &ScreenProxy::MouseDown, &Self::OutScreenProxyMouseDown);
+    onView(mOutView, &ScreenProxy::MouseUp, &Self::OutScreenProxyMouseUp);
+    onView(mOutView, &ScreenProxy::RoiChanged, &Self::OutScreenProxyRoiChanged);
     if constexpr (kRoiInputControls<Ui>) {
         on(ui.mSmpteRangeComboBox, activated, &Self::SelectSmpteRange);
         on(ui.mInScreenPickerButton, &QPushButton::clicked, &Self::PickScreenButtonChanged);
@@ -1013,11 +1008,14 @@ void RoiPanel<Ui, Model>::OpenColorPicker() {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
     SetButtonIconColor(color);
-    Model* m = TheModel();
-    if (m == nullptr) {
-        RefusedWhileLent();
+    ActOrWait([this, color] { StoreMatte(color); });
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::StoreMatte(const QColor& color) {
+    Model* m = UserModel();
+    if (m == nullptr)
         return;
-    }
     unsigned char y = 0, cb = 0, cr = 0;
     ConvertRGBToYCbCr(static_cast<unsigned char>(color.red()),
                       static_cast<unsigned char>(color.green()),
@@ -1133,13 +1131,23 @@ bool RoiPanel<Ui, Model>::DeferWhileLent(DeferredKind kind, std::function<void()
         RunDeferred();
     if (!lent())
         return false;
-    mDeferred.erase(std::remove_if(mDeferred.begin(), mDeferred.end(),
-                                   [kind](const DeferredAction& a) { return a.kind == kind; }),
-                    mDeferred.end());
+    if (kind != kDeferControl) {
+        mDeferred.erase(std::remove_if(mDeferred.begin(), mDeferred.end(),
+                                       [kind](const DeferredAction& a) { return a.kind == kind; }),
+                        mDeferred.end());
+    }
     mDeferred.push_back({kind, std::move(action), region});
     if (!mDeferredTimer->isActive())
         mDeferredTimer->start();
     return true;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ActOrWait(std::function<void()> action) {
+    // Run again from the waiting list, the action meets the test anew: a model lent once more
+    // keeps it waiting, in its place.
+    if (!DeferWhileLent(kDeferControl, [this, action] { ActOrWait(action); }))
+        action();
 }
 
 template <class Ui, class Model>

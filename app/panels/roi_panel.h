@@ -214,6 +214,7 @@ public:
     }
     void OpenColorPicker();
     void ColorPickerChanged(const QColor& color);
+    void StoreMatte(const QColor& color);
 
 protected:
     // The user's choice of a constraint menu item, as its slot takes it.
@@ -256,8 +257,28 @@ protected:
     Model* TheModel() const;
     // The model when the engine is connected (the handlers' test).
     Model* ConnectedModel() const;
-    // The same for a user's change, which a model lent to the link refuses with a status text.
-    Model* UserModel();
+    // The model a user's change is made in. A control's handler is connected through OnUser,
+    // which runs it only while the model is the window's: null here means no converter to
+    // change.
+    Model* UserModel() { return ConnectedModel(); }
+    // Connects a control's signal to a handler of the panel: it runs at once while the model is
+    // the window's; while the model is lent to the link it waits, after the actions already
+    // waiting, and runs in the order the user acted once the model is back.
+    template <class Sender, class Signal, class Self, class... Args>
+    void OnUser(Sender* sender, Signal signal, void (Self::*handler)(Args...)) {
+        QObject::connect(sender, signal, this, [this, handler](Args... args) {
+            ActOrWait(
+                [self = static_cast<Self*>(this), handler, args...] { (self->*handler)(args...); });
+        });
+    }
+    // Runs a user's action now, or keeps it until the model is back from the link.
+    void ActOrWait(std::function<void()> action);
+    // The refresh shows the model with the user's waiting actions made in it: it runs them
+    // first (the model is the window's while the panel refreshes).
+    void RunWaitingActions() {
+        if (!mDeferred.empty() && !mRunningDeferred && !ModelsLent())
+            RunDeferred();
+    }
     QWidget* Window() const { return Page()->window(); }
     QString Key(const char* what) const { return QLatin1String(mCore.name) + QLatin1String(what); }
     QLabel* Label(QLabel* Ui::*label) const { return label != nullptr ? (*mUi).*label : nullptr; }
@@ -310,11 +331,18 @@ protected:
     // The whole block written on the configuration-block path, queued as QueueBlockWrite is
     // and before its write; failText, when not empty, is said when the write did not go out.
     void QueueConfigBlockWrite(const QString& failText);
-    // While the models are lent to the link, keeps a region action (the latest of its kind,
-    // after the others waiting) and runs it once they are back; false when the models are free
-    // and the action is to run now, after the actions still waiting: they are older, and none
-    // lands after it. region: what a drag step's view shows meanwhile.
-    enum DeferredKind { kDeferInDrag, kDeferInRelease, kDeferOutDrag, kDeferOutRelease };
+    // While the models are lent to the link, keeps an action (of a drag or release, the latest
+    // of its kind; every user action of a control) after the others waiting and runs it once
+    // they are back; false when the models are free and the action is to run now, after the
+    // actions still waiting: they are older, and none lands after it. region: what a drag
+    // step's view shows meanwhile.
+    enum DeferredKind {
+        kDeferInDrag,
+        kDeferInRelease,
+        kDeferOutDrag,
+        kDeferOutRelease,
+        kDeferControl
+    };
     bool DeferWhileLent(DeferredKind kind, std::function<void()> action,
                         std::optional<QRect> region = std::nullopt);
     // The region of the drag step of that kind waiting for the models.

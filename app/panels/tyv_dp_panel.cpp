@@ -75,8 +75,8 @@ TyvDpPanel::TyvDpPanel(PanelHost& host, int type, QWidget* page)
 void TyvDpPanel::InitOwnControls() {
     Ui_TyvDpUi& ui = TheForm();
     const auto activated = QOverload<int>::of(&QComboBox::activated);
-    connect(ui.mEdidSelectComboBox, activated, this, &TyvDpPanel::SelectEdid);
-    connect(ui.mAudioDpInputSelectComboBox, activated, this, &TyvDpPanel::SelectAudioDp);
+    OnUser(ui.mEdidSelectComboBox, activated, &TyvDpPanel::SelectEdid);
+    OnUser(ui.mAudioDpInputSelectComboBox, activated, &TyvDpPanel::SelectAudioDp);
     connect(ui.mTyvDpDebugUpdatePushButton, &QPushButton::clicked, this, &TyvDpPanel::DebugDump);
     connect(ui.mTyvDpDebugFpgaUpdate, &QPushButton::clicked, this, &TyvDpPanel::DebugFpgaUpdate);
 }

@@ -185,7 +185,7 @@ void TyvPanel<Ui, Model>::Init() {
     const auto activated = QOverload<int>::of(&QComboBox::activated);
     const auto spun = QOverload<int>::of(&QSpinBox::valueChanged);
     const auto on = [this](auto* sender, auto signal, auto handler) {
-        this->connect(sender, signal, this, handler);
+        this->OnUser(sender, signal, handler);
     };
     on(ui.mInConstraintsComboBox, activated, &Self::SelectRoiConstraintSlot);
     on(ui.mInFixedAspectsComboBox, activated, &Self::SelectRoiFixedAspectSlot);
@@ -234,6 +234,7 @@ void TyvPanel<Ui, Model>::Terminate() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::Update() {
+    this->RunWaitingActions();
     Model* m = this->template ShownModel<Model>();
     const bool busy = Host().EngineBusy();
     // While the converter measures no input, a refresh waits a little; twice at most until

@@ -108,16 +108,15 @@ bool TyvSdiPanel::LoadRegisters() {
 void TyvSdiPanel::InitOwnControls() {
     Ui_TyvSdiUi& ui = TheForm();
     const auto activated = QOverload<int>::of(&QComboBox::activated);
-    connect(ui.mOutHdmiFormatComboBox, activated, this, &TyvSdiPanel::HdmiFormatSelected);
-    connect(ui.mOutHdmiBitDepComboBox, activated, this, &TyvSdiPanel::HdmiBitDepthSelected);
-    connect(ui.mOutHdmiColRngComboBox, activated, this, &TyvSdiPanel::HdmiColorRangeSelected);
-    connect(ui.mOutHdmiHdmiDviComboBox, activated, this, &TyvSdiPanel::HdmiDviSelected);
-    connect(ui.mAudioAnalogOutMapComboBox, activated, this, &TyvSdiPanel::SelectAnalogOutMap);
-    connect(ui.mAudioHdmiOutMapComboBox, activated, this, &TyvSdiPanel::SelectHdmiOutMap);
-    connect(ui.mMuteAnalogCheckBox, &QCheckBox::stateChanged, this, &TyvSdiPanel::SetMuteAnalog);
-    connect(ui.mMuteEmbeddedCheckBox, &QCheckBox::stateChanged, this,
-            &TyvSdiPanel::SetMuteEmbedded);
-    connect(ui.mMuteHdmiCheckBox, &QCheckBox::stateChanged, this, &TyvSdiPanel::SetMuteHdmi);
+    OnUser(ui.mOutHdmiFormatComboBox, activated, &TyvSdiPanel::HdmiFormatSelected);
+    OnUser(ui.mOutHdmiBitDepComboBox, activated, &TyvSdiPanel::HdmiBitDepthSelected);
+    OnUser(ui.mOutHdmiColRngComboBox, activated, &TyvSdiPanel::HdmiColorRangeSelected);
+    OnUser(ui.mOutHdmiHdmiDviComboBox, activated, &TyvSdiPanel::HdmiDviSelected);
+    OnUser(ui.mAudioAnalogOutMapComboBox, activated, &TyvSdiPanel::SelectAnalogOutMap);
+    OnUser(ui.mAudioHdmiOutMapComboBox, activated, &TyvSdiPanel::SelectHdmiOutMap);
+    OnUser(ui.mMuteAnalogCheckBox, &QCheckBox::stateChanged, &TyvSdiPanel::SetMuteAnalog);
+    OnUser(ui.mMuteEmbeddedCheckBox, &QCheckBox::stateChanged, &TyvSdiPanel::SetMuteEmbedded);
+    OnUser(ui.mMuteHdmiCheckBox, &QCheckBox::stateChanged, &TyvSdiPanel::SetMuteHdmi);
 }
 
 // --- HDMI output and audio ---

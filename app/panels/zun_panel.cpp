@@ -141,8 +141,8 @@ void ZunPanel::Init() {
 
     // Connections; the region core's handlers are connected by the core.
     const auto activated = QOverload<int>::of(&QComboBox::activated);
-    connect(ui.mInConstraintsComboBox, activated, this, &ZunPanel::ZunSelectRoiConstraintSlot);
-    connect(ui.mAudioInputSelectComboBox, activated, this, &ZunPanel::ZunSelectAudio);
+    OnUser(ui.mInConstraintsComboBox, activated, &ZunPanel::ZunSelectRoiConstraintSlot);
+    OnUser(ui.mAudioInputSelectComboBox, activated, &ZunPanel::ZunSelectAudio);
 
     // The tab index, Update and Info tabs, the manufacturing rule; then the developer rule.
     InitSharedTabs(SharedTabsOf(ui), true);
@@ -152,6 +152,7 @@ void ZunPanel::Init() {
 // --- Refresh ---
 
 void ZunPanel::Update() {
+    RunWaitingActions();
     CZun* m = ShownModel<CZun>();
     const bool busy = Host().EngineBusy();
     // While the converter reports input and output invalid, a refresh waits a little; twice at

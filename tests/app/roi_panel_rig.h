@@ -12,12 +12,15 @@
 #include "screen_proxy.h"
 #include "tyv_hdmi_status.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QMap>
 #include <QRect>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
 #include <QVector>
 
 #include <algorithm>
@@ -64,6 +67,20 @@ struct DirectWrite {
     int count;
     qint64 timeNs;
 };
+
+// What every control of a page shows, by the control's name: a combo box's item, a spin box's
+// value, a check box's or radio button's state.
+inline QMap<QString, QVariant> ControlValues(const QWidget* page) {
+    QMap<QString, QVariant> values;
+    for (const QComboBox* combo : page->findChildren<QComboBox*>())
+        values[combo->objectName()] = combo->currentIndex();
+    for (const QSpinBox* spin : page->findChildren<QSpinBox*>())
+        values[spin->objectName()] = spin->value();
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            values[button->objectName()] = button->isChecked();
+    return values;
+}
 
 template <class P, class Ui, class M>
 class RoiRig : public WindowRig {
@@ -279,6 +296,69 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
         QVERIFY(kept(block));
     QVERIFY(kept(rig.sim.configBlock(0, 0)));
     QVERIFY(kept(rig.sim.registers(kInterfaceSPIControl, 0, 3, quint32(sent.front().size()))));
+}
+
+// Moves a spin box by step, or back by it at the top of its range.
+inline void Nudge(QSpinBox* box, int step) {
+    box->setValue(box->value() + step <= box->maximum() ? box->value() + step
+                                                        : box->value() - step);
+}
+
+// The converter, slow to acknowledge every block write (0.3 s).
+inline SimSettings WithSlowBlockWrites(SimSettings converter) {
+    SimFault slow = Fault(SimFaultKind::NotDoneYet, panel_rig::kWriteBlock, 1, -1);
+    slow.intervalMs = 300;
+    converter.faults.push_back(slow);
+    return converter;
+}
+
+// Changes made while a block write that the converter is slow to acknowledge holds the model on
+// the link wait and then reach the converter in the order they were made: the converter and the
+// page end as the same changes made with the model free leave them, and nothing says the
+// converter is busy. makeRig: a window on such a converter; first: the change whose write is
+// under way (its configuration wait cut short); changes: made meanwhile, one after the other.
+template <class Rig>
+void CheckChangesWhileLent(const std::function<std::unique_ptr<Rig>()>& makeRig,
+                           const std::function<void(Rig&)>& first,
+                           const QVector<std::function<void(Rig&)>>& changes) {
+    const auto start = [&first](Rig& rig) {
+        if (!rig.Start() || !rig.SettleNow())
+            return false;
+        first(rig);
+        if (!rig.Panel().ConfigTimer()->isActive())
+            return false;
+        panel_rig::FirePanelTimer(rig.Panel().ConfigTimer());
+        return true;
+    };
+    const auto page = [](const Rig& rig) { return rig.Form().mGroupBox->parentWidget(); };
+    // The same changes with the model free: where the converter and the page end.
+    QByteArray freeBlock;
+    QMap<QString, QVariant> freeShown;
+    {
+        const std::unique_ptr<Rig> rig = makeRig();
+        QVERIFY(start(*rig));
+        QTRY_VERIFY_WITH_TIMEOUT(rig->LinkFree(), 10000);
+        for (const auto& change : changes) {
+            change(*rig);
+            QVERIFY(rig->Drain());
+        }
+        QVERIFY(rig->SettleNow());
+        Refresh(*rig->window);
+        freeBlock = rig->sim.configBlock(0, 0);
+        freeShown = ControlValues(page(*rig));
+    }
+    ClearUserSettings(); // as the window above found them
+    const std::unique_ptr<Rig> rig = makeRig();
+    QVERIFY(start(*rig));
+    QTRY_VERIFY_WITH_TIMEOUT(rig->window->Engine()->ModelsLent(), 10000);
+    for (const auto& change : changes)
+        change(*rig);
+    QVERIFY(!rig->Status().contains("busy"));
+    QVERIFY(rig->SettleNow());
+    QVERIFY(!rig->Status().contains("busy"));
+    Refresh(*rig->window);
+    QCOMPARE(rig->sim.configBlock(0, 0), freeBlock);
+    QCOMPARE(ControlValues(page(*rig)), freeShown);
 }
 
 // A menu's item texts.

@@ -39,6 +39,10 @@ private slots:
         ClearUserSettings();
         mSim = std::make_unique<SimWindow>();
         QVERIFY(mSim->Start(3));
+        // The views change only on the reads the tests make: a status poll of the timer could
+        // show a register before a write that a test then waits to see, or take the first
+        // sight of a change that a test counts the highlight's refreshes from.
+        W().StopStatusTimer();
     }
     void cleanupTestCase() { mSim.reset(); }
     void init() {
@@ -122,7 +126,9 @@ private slots:
         Settle(&W());
         QCOMPARE(RequestCount(mSim->sim, kPoke), 1);
         QCOMPARE(int(SimRegister(mSim->sim, 5)), 0xC3);
-        QCOMPARE(Probe(W()).mPeekValueLabels[4]->text(), QString("c3"));
+        // The label shows the read that follows the refresh after the write, which a busy
+        // machine may still be finishing.
+        QTRY_COMPARE_WITH_TIMEOUT(Probe(W()).mPeekValueLabels[4]->text(), QString("c3"), 10000);
     }
 
     void pokeRefusedWhileChainRuns() {

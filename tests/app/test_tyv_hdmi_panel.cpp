@@ -12,11 +12,16 @@
 #include "tyv_tooltips.h"
 #include "ui_TyvHdmiUi.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVector>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using panel_rig::kWriteBlock;
 
@@ -34,16 +39,50 @@ class Rig : public RoiRig<TyvHdmiPanel, Ui_TyvHdmiUi, CTyvHdmi> {
 public:
     explicit Rig(int selectionByte = 0x11)
         : RoiRig(Converter(selectionByte), kModuleTyvHdmi) {}
+    explicit Rig(const SimSettings& converter)
+        : RoiRig(converter, kModuleTyvHdmi) {}
 
     const Ui_TyvHdmiUi& Ui() const { return Form(); }
 };
 
 using panel_rig::Choose;
+using panel_rig::ChooseNow;
 using panel_rig::OneByteReads;
+
+// Changes of the page, made one after the other.
+using Changes = QVector<std::function<void(Rig&)>>;
+Q_DECLARE_METATYPE(Changes)
 
 class TestTyvHdmiPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
+
+    // While a block write the converter is slow to acknowledge holds the model on the link,
+    // changes on any tab wait and then reach the converter in the order they were made.
+    void changesWhileModelsLent_data() {
+        QTest::addColumn<Changes>("changes");
+        using R = Rig&;
+        QTest::newRow("genlock") << Changes{[](R r) { ChooseNow(r.Ui().mOutGenlockComboBox, 2); }};
+        QTest::newRow("output fit") << Changes{[](R r) { ChooseNow(r.Ui().mOutFitComboBox, 1); }};
+        QTest::newRow("rotation") << Changes{[](R r) { ChooseNow(r.Ui().mRotationComboBox, 2); }};
+        QTest::newRow("horizontal flip")
+            << Changes{[](R r) { r.Ui().mHorizontalFlipCheckBox->toggle(); }};
+        QTest::newRow("input X offset") << Changes{[](R r) { Nudge(r.Ui().mInXOffsetSpinner, 8); }};
+        QTest::newRow("two steps, then the fit")
+            << Changes{[](R r) { Nudge(r.Ui().mOutHDelaySpinner, 1); },
+                       [](R r) { Nudge(r.Ui().mOutHDelaySpinner, 1); },
+                       [](R r) { ChooseNow(r.Ui().mOutFitComboBox, 1); }};
+        QTest::newRow("genlock, then rotation twice")
+            << Changes{[](R r) { ChooseNow(r.Ui().mOutGenlockComboBox, 2); },
+                       [](R r) { ChooseNow(r.Ui().mRotationComboBox, 1); },
+                       [](R r) { ChooseNow(r.Ui().mRotationComboBox, 3); }};
+    }
+    void changesWhileModelsLent() {
+        QFETCH(Changes, changes);
+        CheckChangesWhileLent<Rig>(
+            [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter(0x11))); },
+            [](Rig& rig) { ChooseNow(rig.Ui().mOutGenlockComboBox, 1); }, changes);
+    }
 
     // A drag with its release, a spin box, a menu and an input change seen by the status poll
     // write on the link: the window's thread waits for no exchange.

@@ -15,10 +15,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVariant>
+#include <QVector>
 #include <QtTest>
 
 #include <functional>
@@ -64,16 +67,10 @@ QPoint ViewPoint(const ScreenProxy& view, QPoint screen) {
 // A user's action on the page's controls.
 using UserAction = std::function<void(const Ui_ZunUi&)>;
 
-// Moves a spin box by step, or back by it at the top of its range.
-void Nudge(QSpinBox* box, int step) {
-    box->setValue(box->value() + step <= box->maximum() ? box->value() + step
-                                                        : box->value() - step);
-}
+// Several, made one after the other.
+using UserActions = QVector<UserAction>;
 
-const char* const kStillBusy =
-    "The converter is still busy with the last setting; try again in a moment";
-
-Q_DECLARE_METATYPE(UserAction)
+Q_DECLARE_METATYPE(UserActions)
 
 class TestZunPanel : public RoiPanelTest {
     Q_OBJECT
@@ -152,72 +149,67 @@ private slots:
         QCOMPARE(int(quint8(rig.sim.configBlock(0, 0)[23 - 3])), 0x40);
     }
 
-    // While a block write the converter is slow to acknowledge holds the models on the link, a
-    // user's action on any control says the converter is still busy; the write itself and the
-    // refresh after it say nothing.
+    // While a block write the converter is slow to acknowledge holds the model on the link, a
+    // user's action on any control waits and then reaches the converter: it ends as the same
+    // action taken with the model free leaves it, and nothing says the converter is busy.
     void userActionWhileModelsLent_data() {
-        QTest::addColumn<UserAction>("action");
+        QTest::addColumn<UserActions>("actions");
         using U = const Ui_ZunUi&;
-        QTest::newRow("SMPTE range")
-            << UserAction([](U ui) { ChooseNow(ui.mSmpteRangeComboBox, 0); });
-        QTest::newRow("audio input")
-            << UserAction([](U ui) { ChooseNow(ui.mAudioInputSelectComboBox, 1); });
-        QTest::newRow("analog map")
-            << UserAction([](U ui) { ChooseNow(ui.mAudioAnalogOutMapComboBox, 1); });
-        QTest::newRow("genlock") << UserAction([](U ui) { ChooseNow(ui.mOutGenlockComboBox, 1); });
-        QTest::newRow("SDI output format")
-            << UserAction([](U ui) { ChooseNow(ui.mOutVideoFormatComboBox, 0); });
-        QTest::newRow("region constraint")
-            << UserAction([](U ui) { ChooseNow(ui.mInConstraintsComboBox, 1); });
-        QTest::newRow("output fit") << UserAction([](U ui) { ChooseNow(ui.mOutFitComboBox, 1); });
-        QTest::newRow("sharp blanking")
-            << UserAction([](U ui) { ui.mSharpBlankingCheckBox->toggle(); });
-        QTest::newRow("flicker filtering")
-            << UserAction([](U ui) { ui.mFlickerFilteringCheckBox->toggle(); });
-        QTest::newRow("HDMI audio conversion") << UserAction([](U ui) {
+        const auto row = [](const char* name, UserAction action) {
+            QTest::newRow(name) << UserActions{std::move(action)};
+        };
+        row("SMPTE range", [](U ui) { ChooseNow(ui.mSmpteRangeComboBox, 0); });
+        row("audio input", [](U ui) { ChooseNow(ui.mAudioInputSelectComboBox, 1); });
+        row("analog map", [](U ui) { ChooseNow(ui.mAudioAnalogOutMapComboBox, 1); });
+        row("genlock", [](U ui) { ChooseNow(ui.mOutGenlockComboBox, 1); });
+        row("SDI output format", [](U ui) { ChooseNow(ui.mOutVideoFormatComboBox, 0); });
+        row("region constraint", [](U ui) { ChooseNow(ui.mInConstraintsComboBox, 1); });
+        row("output fit", [](U ui) { ChooseNow(ui.mOutFitComboBox, 1); });
+        row("sharp blanking", [](U ui) { ui.mSharpBlankingCheckBox->toggle(); });
+        row("flicker filtering", [](U ui) { ui.mFlickerFilteringCheckBox->toggle(); });
+        row("HDMI audio conversion", [](U ui) {
             QRadioButton* off = ui.mAudioHDMIConvRadio1->isChecked() ? ui.mAudioHDMIConvRadio2
                                                                      : ui.mAudioHDMIConvRadio1;
             off->setChecked(true);
         });
-        QTest::newRow("horizontal delay")
-            << UserAction([](U ui) { Nudge(ui.mOutHDelaySpinner, 1); });
-        QTest::newRow("vertical delay") << UserAction([](U ui) { Nudge(ui.mOutVDelaySpinner, 1); });
-        QTest::newRow("input X offset") << UserAction([](U ui) { Nudge(ui.mInXOffsetSpinner, 8); });
-        QTest::newRow("input width") << UserAction([](U ui) { Nudge(ui.mInWidthSpinner, 16); });
-        QTest::newRow("output height") << UserAction([](U ui) { Nudge(ui.mOutHeightSpinner, 8); });
-        QTest::newRow("whole input") << UserAction([](U ui) { ui.mInAllButton->click(); });
-        QTest::newRow("centre input") << UserAction([](U ui) { ui.mInCenterButton->click(); });
+        row("horizontal delay", [](U ui) { Nudge(ui.mOutHDelaySpinner, 1); });
+        row("vertical delay", [](U ui) { Nudge(ui.mOutVDelaySpinner, 1); });
+        row("input X offset", [](U ui) { Nudge(ui.mInXOffsetSpinner, 8); });
+        row("input width", [](U ui) { Nudge(ui.mInWidthSpinner, 16); });
+        row("output height", [](U ui) { Nudge(ui.mOutHeightSpinner, 8); });
+        row("whole input", [](U ui) { ui.mInAllButton->click(); });
+        row("centre input", [](U ui) { ui.mInCenterButton->click(); });
+        // Several changes while the model is away, each applied in the order they were made:
+        // two steps of one spin box, then a choice that moves the region it stepped.
+        QTest::newRow("two steps, then the fit")
+            << UserActions{[](U ui) { Nudge(ui.mOutHDelaySpinner, 1); },
+                           [](U ui) { Nudge(ui.mOutHDelaySpinner, 1); },
+                           [](U ui) { ChooseNow(ui.mOutFitComboBox, 1); }};
+        QTest::newRow("constraint, then a step of the region it frees")
+            << UserActions{[](U ui) { ChooseNow(ui.mInConstraintsComboBox, 1); },
+                           [](U ui) { Nudge(ui.mInXOffsetSpinner, 8); },
+                           [](U ui) { Nudge(ui.mInXOffsetSpinner, 8); }};
+        QTest::newRow("genlock twice and a range")
+            << UserActions{[](U ui) { ChooseNow(ui.mOutGenlockComboBox, 1); },
+                           [](U ui) { ChooseNow(ui.mOutGenlockComboBox, 2); },
+                           [](U ui) { ChooseNow(ui.mSmpteRangeComboBox, 0); }};
     }
     void userActionWhileModelsLent() {
-        QFETCH(UserAction, action);
-        SimSettings converter = Converter();
-        SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
-        slow.intervalMs = 300;
-        converter.faults.push_back(slow);
-        Rig rig(converter);
-        QVERIFY(rig.Start());
-        CCmdEngine& engine = *rig.window->Engine();
-        // The first refresh writes the block too, at the end of the configuration wait.
-        QVERIFY(RunSeconds(rig, 1));
-        QVERIFY(rig.Settle());
-        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
-        const Ui_ZunUi& ui = rig.Ui();
-
-        // A change; the configuration wait's end queues its block write, which the converter
-        // is slow to acknowledge: the models are the link's meanwhile.
-        ChooseNow(ui.mSmpteRangeComboBox, 1);
-        QVERIFY(rig.Panel().ConfigTimer()->isActive());
-        panel_rig::FirePanelTimer(rig.Panel().ConfigTimer());
-        QTRY_VERIFY_WITH_TIMEOUT(engine.ModelsLent(), 10000);
-        QVERIFY(rig.Status() != kStillBusy);
-        action(ui);
-        QVERIFY(engine.ModelsLent());
-        QCOMPARE(rig.Status(), QString(kStillBusy));
-        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
-        // The user's change reached the converter and shows after a read of the block.
-        QVERIFY(rig.Drain());
-        Refresh(*rig.window);
-        QCOMPARE(ui.mSmpteRangeComboBox->currentIndex(), 1);
+        QFETCH(UserActions, actions);
+        // The fixed-aspect item last applied is remembered for the process: the first window
+        // connected re-fits the stored region once, the windows after it do not. Both windows
+        // the check compares come after such a first one.
+        static const bool firstConnected = [] {
+            Rig rig;
+            return rig.Start() && rig.SettleNow();
+        }();
+        QVERIFY(firstConnected);
+        QVector<std::function<void(Rig&)>> changes;
+        for (const UserAction& action : actions)
+            changes << [action](Rig& rig) { action(rig.Ui()); };
+        CheckChangesWhileLent<Rig>(
+            [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter())); },
+            [](Rig& rig) { ChooseNow(rig.Ui().mSmpteRangeComboBox, 1); }, changes);
     }
 
     // Region steps within 25 ms write once; the views follow every step, and the release
