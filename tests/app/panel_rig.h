@@ -11,16 +11,21 @@
 #include "qyr_combo_box.h"
 #include "window_rig.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
+#include <QVector>
 #include <QtTest>
 
 #include <algorithm>
@@ -486,6 +491,87 @@ inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
     QCOMPARE(rig.sim.configBlock(0, 0),
              panel.factoryBlock ? Bytes(panel.factoryBlock) : QByteArray(panel.blockLength, '\0'));
     QCOMPARE(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex(), 0);
+}
+
+// What every control of a page shows, by the control's name: a combo box's item, a spin box's
+// value, a check box's or radio button's state.
+inline QMap<QString, QVariant> ControlValues(const QWidget* page) {
+    QMap<QString, QVariant> values;
+    for (const QComboBox* combo : page->findChildren<QComboBox*>())
+        values[combo->objectName()] = combo->currentIndex();
+    for (const QSpinBox* spin : page->findChildren<QSpinBox*>())
+        values[spin->objectName()] = spin->value();
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            values[button->objectName()] = button->isChecked();
+    return values;
+}
+
+// Choices made while the write of an earlier one, which the converter is slow to acknowledge
+// (0.3 s), holds the model on the link follow it in the order they were made: the converter
+// and the page end as the same choices made one at a time leave them, and nothing says the
+// converter is busy. The choices, counted from the items shown at connection: the next item of
+// the preset menu, the next of the menu the factory reset puts back, the preset menu's item
+// after that.
+inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
+    using Choice = std::pair<QComboBox*, int>;
+    const auto choices = [&panel](Rig& rig) {
+        QComboBox* first = rig.Find<QComboBox>(panel.presetCombo);
+        QComboBox* second =
+            panel.nonFactoryCombo != nullptr ? rig.Find<QComboBox>(panel.nonFactoryCombo) : first;
+        const auto item = [](QComboBox* menu, int step) {
+            return (menu->currentIndex() + step) % menu->count();
+        };
+        const int secondStep = second == first ? 2 : 1;
+        return QVector<Choice>{{first, item(first, 1)},
+                               {second, item(second, secondStep)},
+                               {first, item(first, secondStep + 1)}};
+    };
+    const auto start = [](Rig& rig) {
+        if (!rig.Start())
+            return false;
+        Settle(rig.window.get());
+        SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
+        slow.intervalMs = 300;
+        rig.sim.addFault(slow);
+        return true;
+    };
+    const auto finish = [&panel](Rig& rig) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->Engine()->ModelsLent(), 15000);
+        Settle(rig.window.get());
+        if (panel.settle != nullptr)
+            panel.settle(*rig.window);
+        Refresh(*rig.window);
+    };
+    // The same choices with the model free: where the converter and the page end.
+    QByteArray freeBlock;
+    QMap<QString, QVariant> freeShown;
+    {
+        Rig rig(panel);
+        QVERIFY(start(rig));
+        for (const auto& [menu, item] : choices(rig)) {
+            QVERIFY(menu != nullptr && menu->isEnabled() && menu->count() > 1);
+            ChooseNow(menu, item);
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.window->Engine()->ModelsLent(), 15000);
+            Settle(rig.window.get());
+        }
+        finish(rig);
+        freeBlock = rig.sim.configBlock(0, 0);
+        freeShown = ControlValues(rig.Page());
+    }
+    ClearUserSettings(); // as the window above found them
+    Rig rig(panel);
+    QVERIFY(start(rig));
+    const QVector<Choice> made = choices(rig);
+    ChooseNow(made.front().first, made.front().second);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->Engine()->ModelsLent(), 15000);
+    for (int i = 1; i < made.size(); ++i)
+        ChooseNow(made[i].first, made[i].second);
+    QVERIFY(!rig.Status().contains("busy"));
+    finish(rig);
+    QVERIFY(!rig.Status().contains("busy"));
+    QCOMPARE(rig.sim.configBlock(0, 0), freeBlock);
+    QCOMPARE(ControlValues(rig.Page()), freeShown);
 }
 
 // Info: Set Name writes the name; it is refused while an update runs; the manufacturing

@@ -72,6 +72,8 @@ private slots:
 
     void infoSetName() { CheckInfoSetName(mPanel); }
 
+    void choicesWhileLentFollowInOrder() { CheckChoicesWhileLent(mPanel); }
+
     void screenshot_data() {
         AddScreenshotColumns();
         ScreenshotRows();

@@ -12,15 +12,12 @@
 #include "screen_proxy.h"
 #include "tyv_hdmi_status.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QMap>
 #include <QRect>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVariant>
 #include <QVector>
 
 #include <algorithm>
@@ -67,20 +64,6 @@ struct DirectWrite {
     int count;
     qint64 timeNs;
 };
-
-// What every control of a page shows, by the control's name: a combo box's item, a spin box's
-// value, a check box's or radio button's state.
-inline QMap<QString, QVariant> ControlValues(const QWidget* page) {
-    QMap<QString, QVariant> values;
-    for (const QComboBox* combo : page->findChildren<QComboBox*>())
-        values[combo->objectName()] = combo->currentIndex();
-    for (const QSpinBox* spin : page->findChildren<QSpinBox*>())
-        values[spin->objectName()] = spin->value();
-    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
-        if (button->isCheckable())
-            values[button->objectName()] = button->isChecked();
-    return values;
-}
 
 template <class P, class Ui, class M>
 class RoiRig : public WindowRig {
@@ -331,6 +314,7 @@ void CheckChangesWhileLent(const std::function<std::unique_ptr<Rig>()>& makeRig,
         return true;
     };
     const auto page = [](const Rig& rig) { return rig.Form().mGroupBox->parentWidget(); };
+    using panel_rig::ControlValues;
     // The same changes with the model free: where the converter and the page end.
     QByteArray freeBlock;
     QMap<QString, QVariant> freeShown;
