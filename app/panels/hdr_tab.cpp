@@ -96,10 +96,6 @@ std::unique_ptr<HdrModel> HdrTab::Shown() const {
     return mModelOf(mPanel.ShownModel<CConfigBlockIF>());
 }
 
-std::unique_ptr<HdrModel> HdrTab::Setting() const {
-    return mModelOf(mPanel.SettingModel<CConfigBlockIF>());
-}
-
 bool HdrTab::QueueWrites(std::vector<Step> steps, std::function<int(const HdrModel&)> read,
                          std::function<void(int)> show) {
     auto held = std::make_shared<int>(0);
@@ -305,8 +301,9 @@ void HdrTab::CalculateGamutValues() {
 
 void HdrTab::SetGamutLoadPresets() {
     {
-        // The luminance fields show the preset's values, which the steps then store again.
-        const std::unique_ptr<HdrModel> model = Setting();
+        // The luminance fields show the preset's values, which the steps then store again. The
+        // window opens a preset once the models are back from the link.
+        const std::unique_ptr<HdrModel> model = Shown();
         if (model == nullptr)
             return;
         ShowLuminance(*model);

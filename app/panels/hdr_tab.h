@@ -255,8 +255,6 @@ private:
 
     // The shown model; null while the models are lent to the link.
     std::unique_ptr<HdrModel> Shown() const;
-    // The model a handler writes to; null, with a status text, while the models are lent.
-    std::unique_ptr<HdrModel> Setting() const;
     // Queues the steps on the link as one setting change, the block read back after them. After
     // a write that did not reach the module, show gets what read gives of the model there.
     // False when nothing was queued.

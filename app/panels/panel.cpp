@@ -81,23 +81,6 @@ bool Panel::SettingChangeQueueable() {
     return true;
 }
 
-bool Panel::SettingsWritable() {
-    if (!SettingChangeQueueable()) {
-        return false;
-    }
-    // A setting the converter has not finished with still holds the model on the link.
-    if (mHost.ConfigBlock() == nullptr) {
-        PostStillBusy();
-        return false;
-    }
-    return true;
-}
-
-void Panel::PostStillBusy() {
-    mHost.PostAppStatusMessage(
-        tr("The converter is still busy with the last setting; try again in a moment"));
-}
-
 void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {
     mTabs = tabs;
     if (followTabs) {

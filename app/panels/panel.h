@@ -97,12 +97,6 @@ public:
     Model* ShownModel() const {
         return ShowsModule() ? dynamic_cast<Model*>(mHost.ConfigBlock()) : nullptr;
     }
-    // The model a control writes to: ShownModel, refused with a status text while a chain
-    // owns the link.
-    template <typename Model>
-    Model* SettingModel() {
-        return SettingsWritable() ? dynamic_cast<Model*>(mHost.ConfigBlock()) : nullptr;
-    }
     // A setting change may be queued (Host().QueueSettingChange): the panel shows the
     // connected module's settings as read; refused with a status text while a chain owns the
     // link. The models may be the link's meanwhile.
@@ -128,8 +122,6 @@ private:
     bool ShowsModule() const;
     // Lets the update message wrap into the room below it on its tab.
     void FitUpdateMessage();
-    bool SettingsWritable();
-    void PostStillBusy();
 
     PanelHost& mHost;
     const int mType;

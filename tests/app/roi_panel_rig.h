@@ -73,8 +73,8 @@ public:
         , mType(type) {}
 
     // Connected, the page shown from what was read (the first refresh waits for the first
-    // status poll) and what that refresh wrote written: until then a choice is refused as
-    // "still busy", or shown over.
+    // status poll) and what that refresh wrote written: until then a choice waits for the
+    // model, or is shown over.
     bool Start(int runMode = 0) {
         return WindowRig::Start(runMode) && window->ConfigValid() &&
                QTest::qWaitFor([this] { return !Panel().RefreshWaitsForThePoll() && LinkFree(); },
