@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(int(SimRegister(mSim->sim, 5)), 0xC3);
         // The label shows the read that follows the refresh after the write, which a busy
         // machine may still be finishing.
-        QTRY_COMPARE_WITH_TIMEOUT(Probe(W()).mPeekValueLabels[4]->text(), QString("c3"), 10000);
+        QCOMPARE(Probe(W()).mPeekValueLabels[4]->text(), QString("c3"));
     }
 
     void pokeRefusedWhileChainRuns() {

@@ -56,6 +56,9 @@ inline void Settle(QWidget* widget) {
     for (int round = 0; round < 20 && quiet < 2; ++round) {
         if (engine != nullptr)
             engine->WaitLinkIdle(10000);
+        // The completions the link posted, and what they post in turn for the window's thread
+        // (the models' return, a deferred refresh), run before the link is looked at again.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         quiet = engine == nullptr || engine->LinkPending() == 0 ? quiet + 1 : 0;
     }
