@@ -20,7 +20,11 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVector>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using panel_rig::kWriteBlock;
 
@@ -51,14 +55,40 @@ public:
     // Genlock byte 0x04: "Ref In".
     explicit Rig(int selectionByte = 0x11, int genlockByte = 0x04)
         : RoiRig(Converter(selectionByte, genlockByte), kModuleTyvDp) {}
+    explicit Rig(const SimSettings& converter)
+        : RoiRig(converter, kModuleTyvDp) {}
     const Ui_TyvDpUi& Ui() const { return Form(); }
 };
 
 using panel_rig::Choose;
 
+using panel_rig::ChooseNow;
+
+// Changes of the page, made one after the other.
+using Changes = QVector<std::function<void(Rig&)>>;
+Q_DECLARE_METATYPE(Changes)
+
 class TestTyvDpPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
+
+    // While a block write the converter is slow to acknowledge holds the model on the link,
+    // the TYV-DP's own EDID and audio input choices wait and then reach the converter in the
+    // order they were made.
+    void changesWhileModelsLent_data() {
+        QTest::addColumn<Changes>("changes");
+        using R = Rig&;
+        QTest::newRow("EDID") << Changes{[](R r) { ChooseNow(r.Ui().mEdidSelectComboBox, 1); }};
+        QTest::newRow("audio input, then the EDID")
+            << Changes{[](R r) { ChooseNow(r.Ui().mAudioDpInputSelectComboBox, 1); },
+                       [](R r) { ChooseNow(r.Ui().mEdidSelectComboBox, 1); }};
+    }
+    void changesWhileModelsLent() {
+        QFETCH(Changes, changes);
+        CheckChangesWhileLent<Rig>(
+            [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter(0x11, 0x04))); },
+            [](Rig& rig) { ChooseNow(rig.Ui().mOutGenlockComboBox, 1); }, changes);
+    }
 
     // A drag with its release, a spin box, a menu and an input change seen by the status poll
     // write on the link: the window's thread waits for no exchange.

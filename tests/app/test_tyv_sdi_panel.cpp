@@ -16,11 +16,16 @@
 #include "ui_TyvSdiUi.h"
 #include "window_rig.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVector>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using panel_rig::kBlack;
 using panel_rig::kPeek;
@@ -63,6 +68,8 @@ public:
     // Selection "Variable" and fit "Fixed Aspect - Matte" unless told.
     explicit Rig(int selectionByte = 0x11, Input input = k1080i)
         : RoiRig(Converter(selectionByte, input), kModuleTyvSdi) {}
+    explicit Rig(const SimSettings& converter)
+        : RoiRig(converter, kModuleTyvSdi) {}
 
     const Ui_TyvSdiUi& Ui() const { return Form(); }
     // The write throttles as 25 ms after the last write, without running the event loop (where
@@ -86,9 +93,34 @@ void Choose(QComboBox* combo, const QString& text) {
     Choose(combo, index);
 }
 
+using panel_rig::ChooseNow;
+
+// Changes of the page, made one after the other.
+using Changes = QVector<std::function<void(Rig&)>>;
+Q_DECLARE_METATYPE(Changes)
+
 class TestTyvSdiPanel : public RoiPanelTest {
     Q_OBJECT
 private slots:
+
+    // While a block write the converter is slow to acknowledge holds the model on the link,
+    // the TYV-SDI's own HDMI output and audio controls wait and then reach the converter in
+    // the order they were made.
+    void changesWhileModelsLent_data() {
+        QTest::addColumn<Changes>("changes");
+        using R = Rig&;
+        QTest::newRow("HDMI format")
+            << Changes{[](R r) { ChooseNow(r.Ui().mOutHdmiFormatComboBox, 1); }};
+        QTest::newRow("HDMI map, then a mute")
+            << Changes{[](R r) { ChooseNow(r.Ui().mAudioHdmiOutMapComboBox, 2); },
+                       [](R r) { r.Ui().mMuteAnalogCheckBox->toggle(); }};
+    }
+    void changesWhileModelsLent() {
+        QFETCH(Changes, changes);
+        CheckChangesWhileLent<Rig>(
+            [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter(0x11, k1080i))); },
+            [](Rig& rig) { ChooseNow(rig.Ui().mOutGenlockComboBox, 1); }, changes);
+    }
 
     // A drag with its release, a spin box, a menu and an input change seen by the status poll
     // write on the link: the window's thread waits for no exchange.
