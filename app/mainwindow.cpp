@@ -11,6 +11,7 @@
 #include "mac_if.h"
 #include "panel.h"
 #include "run_mode.h"
+#include "status_poller.h"
 #include "status_widgets.h"
 #include "system_dialogs.h"
 #include "system_sleep_notifier.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     CreateMenus();
     ReadPreferences();
     InitUi();
+    InitStatusPoller();
     SelectDeviceUi(kModuleUnknown);
     UpdateUi();
 
@@ -89,9 +91,8 @@ MainWindow::MainWindow(QWidget* parent)
     InitLutChain();
     DiscoverModules();
 
-    mStatusTimer = new QTimer(this);
-    connect(mStatusTimer, &QTimer::timeout, this, &MainWindow::StatusTimer);
-    mStatusTimer->start(1000);
+    mStatus->SetEngine(mCmdEngine);
+    mStatus->Start();
     mPollingTimer = new QTimer(this);
     connect(mPollingTimer, &QTimer::timeout, this, &MainWindow::DiscoverModules_Polling);
     mPollingTimer->start(2000);
@@ -124,8 +125,9 @@ MainWindow::~MainWindow() {
         delete t.timer;
     }
     mPanelTimers.clear();
-    delete mStatusTimer;
-    mStatusTimer = nullptr;
+    // The poller goes with the engine it polls through.
+    delete mStatus;
+    mStatus = nullptr;
     delete mUpdateTimer;
     mUpdateTimer = nullptr;
 
@@ -155,9 +157,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (mUpdateTimer != nullptr) {
         mUpdateTimer->stop();
     }
-    if (mStatusTimer != nullptr) {
-        StopStatusTimer();
-    }
+    mStatus->Stop();
     WritePreferences();
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
@@ -173,8 +173,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WaitForWorkerThreads();
     mDiscoverThread.Abandon();
     mConnecting = false;
-    mPollPending = false;
-    mPollAgain = false;
+    mStatus->Abandon();
     Disconnect();
     QMainWindow::closeEvent(event);
     event->accept();
@@ -185,11 +184,11 @@ void MainWindow::Disconnect() {
     if (mCmdEngine != nullptr) {
         mCmdEngine->Disconnect();
     }
-    mRegisterImageValid = false;
     mRereadingConfig = false;
     // Panel timers live on the GUI thread; the update chain also disconnects from its own.
     // The slow-boot re-reads start counting again with the next connection.
     RunOnGuiThread([this] {
+        mStatus->Forget();
         StopPanelTimers();
         StopConfigRereads();
         if (mSlowBootTimer != nullptr) {

@@ -41,6 +41,7 @@ class QSettings;
 class QPushButton;
 class QThread;
 class QTimer;
+class StatusPoller;
 class SystemSleepNotifier;
 class Ui_MainWindowUi;
 class Ui_RegisterAreaUi;
@@ -76,9 +77,7 @@ public:
     // transfer): nothing else may use it. The one exception is the window's own rediscovery
     // and connection while the update's reconnect step waits (mReconnecting).
     bool EngineBusy() const override;
-    // On the link, while a panel's loader runs there: the image that load fills.
     const RegisterImage& Registers() const override;
-    bool LoadStatusRegisters(unsigned char first, unsigned char count) override;
     void SetOfflineNoticeVisible(bool visible) override;
     int ListedDevices() const override;
     int CurrentTabIndex() const override { return mCurrentTabIndex; }
@@ -119,10 +118,7 @@ public:
     // --- Panel dispatch ---
     // Shows the page of a type, hides all others, shows the LUT menus for the KAVELO only.
     void SelectDeviceUi(int type);
-    // Reads the status registers through the current panel's loader on the link and shows
-    // them when the read has ended (the status poll). While a thread chain owns the link or
-    // the models are lent, and without a module, the status shows at once from the image as
-    // it is (invalid without a module).
+    // The status poll of the current panel (StatusPoller::Update).
     void UpdateStatusUi();
     void TerminateUi();
     unsigned char ReadRegister(unsigned char reg, unsigned char mask, unsigned char shift) const;
@@ -370,29 +366,8 @@ private:
 
     void RunOnGuiThread(std::function<void()> fn);
 
-    // A status read on the link: the registers a panel's loader read there, by range.
-    struct LinkRead {
-        RegisterImage image{};
-        std::vector<std::pair<int, int>> ranges; // first, count
-        bool readable = true; // the panel's decision, made on the GUI thread before
-        bool ok = false;
-        bool skipped = false;
-        // The same ranges read alike: a panel shows from this what it showed from other.
-        bool SameAs(const LinkRead& other) const;
-    };
-    // On the link: the panel's loader into read (its own image); false when it failed.
-    bool LoadRegistersOnLink(Panel& panel, LinkRead& read);
-    // On the GUI: the ranges read go to the image panels decode, when panel is still shown.
-    bool TakeLinkRead(Panel& panel, const LinkRead& read);
-    // The status poll: queued on the link, shown when it has run; never waited for. A read
-    // alike the one the panel shows is decoded again only when showAlike (the status timer's
-    // poll shows changes alone; anyone else's may follow a change of what the panel shows).
-    void PollStatus(bool showAlike = true);
-    // The poll's work on the link: the panel's loader into read, or the module's answer alone.
-    void ReadStatusOnLink(Panel& panel, LinkRead& read);
-    // The poll's read has ended: shown by panel when it is still shown and the read differs
-    // from the one it shows (mShownRead).
-    void ShowPolledStatus(Panel& panel, std::shared_ptr<const LinkRead> read);
+    // The poller's view of the window (constructor).
+    void InitStatusPoller();
     // The refresh's reads on the link (the blocks and the name); valid tells whether the
     // blocks were read.
     std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
@@ -498,7 +473,7 @@ private:
     std::array<int, 16> mRegValuePref{};
 
     QList<QThread*> mUpdateThreads;
-    QTimer* mStatusTimer = nullptr;
+    StatusPoller* mStatus = nullptr;
     QTimer* mPollingTimer = nullptr;
     QTimer* mUpdateTimer = nullptr;
     QTimer* mSlowBootTimer = nullptr;
@@ -508,25 +483,14 @@ private:
     // The port of the lost module, which the searches after the loss choose first.
     int mLostPort = 0;
     bool mIdentificationFailed = false;
-    // A connection queued on the link has not ended yet; a status poll is queued there.
+    // A connection queued on the link has not ended yet.
     bool mConnecting = false;
-    bool mPollPending = false;
-    // A poll was asked for while one was on the link: it follows that one.
-    bool mPollAgain = false;
-    // The read the panel's status was last decoded from, when registers were read while
-    // nothing else held the link; null when the status was shown otherwise since, or is to be
-    // decoded again.
-    std::shared_ptr<const LinkRead> mShownRead;
-    // The register view's "Update All" asked for the poll under way: it shows its registers.
-    bool mPokeViewAfterPoll = false;
     // A refresh was asked for while the models were lent: it runs when they are back.
     bool mRefreshDeferred = false;
     // User actions (presets) waiting for the models to come back from the link.
     std::deque<std::function<void()>> mAfterModels;
     // The window is closing: the link was abandoned.
     std::atomic<bool> mClosing{false};
-    // The read of the status job running on the link (touched on the link only).
-    LinkRead* mLinkRead = nullptr;
     // Models replaced while the description may still point to them, by swap number.
     std::vector<std::pair<unsigned long long, std::unique_ptr<CConfigBlockIF>>> mRetiredModels;
     unsigned long long mModelSwaps = 0;
@@ -573,10 +537,6 @@ private:
     std::array<QString, 4> mLutReadHistory;
     int mConfigHeaderType = 0;
     int mManufacturingStep = 0;
-
-    RegisterImage mRegisterImage{};
-    // The image holds registers read from the connected module by the last load.
-    bool mRegisterImageValid = false;
 
     CAppIF* mMacIF = nullptr;
     CAssemblies* mAssemblies = nullptr;

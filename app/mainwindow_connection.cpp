@@ -10,6 +10,7 @@
 #include "panel_registry.h"
 #include "run_mode.h"
 #include "serial_if.h"
+#include "status_poller.h"
 #include "ui_MainWindowUi.h"
 #include "version.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 // A new USB device's serial interface appears a moment after its arrival notice.
 constexpr int kUsbSettleMs = 1000;
-// Failed exchanges in a row after which the connection counts as lost.
-constexpr int kLostAfterFailures = 3;
 // Re-reads of a configuration the connection could not read, one a second.
 constexpr int kConfigRereads = 14;
 
@@ -442,7 +441,7 @@ void MainWindow::ChangeModuleType() {
         return;
     }
     StopPanelTimers();
-    mRegisterImageValid = false;
+    mStatus->Forget();
     ReplaceConfigBlock(nullptr);
     const PanelRow& row = PanelRegistry::Row(mCmdEngine->GetModuleTypeID());
     if (row.createModel != nullptr) {
@@ -495,99 +494,11 @@ void MainWindow::DeviceRemoved() {
 }
 
 void MainWindow::StatusTimer() {
-    // A search uses the port; a connection under way is refreshed when it ends.
-    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected() || IsDiscovering()) {
-        return;
-    }
-    // The models are the link's just now (the panel's decisions need them): the status is
-    // read again with the refresh that follows their return.
-    if (mCmdEngine->ModelsLent()) {
-        return;
-    }
-    // A chain owns the link and judges its own failures; the status shows as last read.
-    if (EngineBusy()) {
-        mShownRead.reset();
-        PanelFor(mCurrentDeviceUi).UpdateStatus(mRegisterImageValid);
-        return;
-    }
-    PollStatus(false);
-}
-
-void MainWindow::PollStatus(bool showAlike) {
-    if (showAlike) {
-        mShownRead.reset();
-    }
-    // One poll at a time: the link is still on the last one. That read may have been queued
-    // before what asks now (a write and its refresh), so one more follows it.
-    if (mPollPending) {
-        mPollAgain = true;
-        return;
-    }
-    mPollPending = true;
-    Panel& panel = PanelFor(mCurrentDeviceUi);
-    auto read = std::make_shared<LinkRead>();
-    read->readable = panel.RegistersReadable();
-    mCmdEngine->PostStatusRead([this, &panel, read] { ReadStatusOnLink(panel, *read); }, this,
-                               [this, &panel, read] {
-                                   mPollPending = false;
-                                   const bool again = std::exchange(mPollAgain, false);
-                                   const bool pokeView = mPokeViewAfterPoll;
-                                   ShowPolledStatus(panel, read);
-                                   if (again && IsConnected()) {
-                                       mPokeViewAfterPoll = pokeView;
-                                       PollStatus(true);
-                                   }
-                               });
-}
-
-void MainWindow::ReadStatusOnLink(Panel& panel, LinkRead& read) {
-    if (!mCmdEngine->IsConnected()) {
-        read.skipped = true;
-        return;
-    }
-    const unsigned long long exchanges = mCmdEngine->ExchangeCount();
-    LoadRegistersOnLink(panel, read);
-    // A panel that reads no status still learns whether the module answers.
-    if (mCmdEngine->ExchangeCount() == exchanges) {
-        mCmdEngine->CheckModule();
-    }
-}
-
-void MainWindow::ShowPolledStatus(Panel& panel, std::shared_ptr<const LinkRead> read) {
-    const bool pokeView = std::exchange(mPokeViewAfterPoll, false);
-    if (!TakeLinkRead(panel, *read) || !IsConnected()) {
-        mShownRead.reset();
-        return;
-    }
-    // Registers read while nothing else holds the link or the models: what the panel shows
-    // follows from them alone, so a read alike the one it shows is not decoded again.
-    const bool plain = read->ok && mRegisterImageValid && mCmdEngine->FailedExchangeRun() == 0 &&
-                       !EngineBusy() && !mCmdEngine->ModelsLent() && !IsDiscovering();
-    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead)) {
-        panel.UpdateStatus(mRegisterImageValid);
-    }
-    mShownRead = plain ? std::move(read) : nullptr;
-    if (pokeView || (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
-        UpdateStatusPokeUi();
-    }
-    if (!EngineBusy() && mCmdEngine->FailedExchangeRun() >= kLostAfterFailures) {
-        ConnectionLost();
-    }
-}
-
-bool MainWindow::LinkRead::SameAs(const LinkRead& other) const {
-    if (skipped || other.skipped || ok != other.ok || readable != other.readable ||
-        ranges != other.ranges) {
-        return false;
-    }
-    return std::all_of(ranges.begin(), ranges.end(), [&](const std::pair<int, int>& range) {
-        const auto first = image.begin() + range.first;
-        return std::equal(first, first + range.second, other.image.begin() + range.first);
-    });
+    mStatus->Tick();
 }
 
 bool MainWindow::StatusPolling() const {
-    return mStatusTimer != nullptr && mStatusTimer->isActive();
+    return mStatus != nullptr && mStatus->Polling();
 }
 
 void MainWindow::ConnectionLost() {

@@ -10,6 +10,7 @@
 #include "panel_registry.h"
 #include "register_area.h"
 #include "run_mode.h"
+#include "status_poller.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "user_dialogs.h"
@@ -103,8 +104,7 @@ void MainWindow::SelectDeviceUi(int type) {
 
     // The previous panel's timers and register image belong to the type that is leaving.
     StopPanelTimers();
-    mRegisterImageValid = false;
-    mShownRead.reset();
+    mStatus->Forget();
     mCurrentDeviceUi = type;
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
@@ -223,7 +223,7 @@ void MainWindow::ShowRefresh(Panel& panel, bool valid) {
     // decide what the read may do.
     panel.Update();
     if (IsConnected() && !EngineBusy()) {
-        PollStatus();
+        mStatus->Poll();
     } else {
         UpdateStatusUi();
     }
@@ -231,50 +231,25 @@ void MainWindow::ShowRefresh(Panel& panel, bool valid) {
 }
 
 void MainWindow::UpdateStatusUi() {
-    // A queued chain owns the serial link, or the models (which the panel's decisions need)
-    // are lent to it: the image stays as it was.
-    const bool held = EngineBusy() || (mCmdEngine != nullptr && mCmdEngine->ModelsLent());
-    if (!held && IsConnected()) {
-        PollStatus(); // read on the link, shown when the read has ended
-        return;
-    }
-    if (!held) {
-        mRegisterImageValid = false; // no module: nothing read
-    }
-    mShownRead.reset();
-    PanelFor(mCurrentDeviceUi).UpdateStatus(mRegisterImageValid);
-    if (std::exchange(mPokeViewAfterPoll, false) ||
-        (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
-        UpdateStatusPokeUi();
-    }
+    mStatus->Update();
 }
 
-bool MainWindow::LoadRegistersOnLink(Panel& panel, LinkRead& read) {
-    // The loader's reads go to this read's own image (LoadStatusRegisters).
-    mLinkRead = &read;
-    read.ok = read.readable && mCmdEngine->IsConnected() && panel.LoadRegisters();
-    mLinkRead = nullptr;
-    return read.ok;
-}
-
-bool MainWindow::TakeLinkRead(Panel& panel, const LinkRead& read) {
-    // The registers belong to the panel that asked; another type's page shows now.
-    if (read.skipped || &panel != &PanelFor(mCurrentDeviceUi)) {
-        return false;
-    }
-    for (const auto& [first, count] : read.ranges) {
-        std::copy(read.image.begin() + first, read.image.begin() + first + count,
-                  mRegisterImage.begin() + first);
-    }
-    mRegisterImageValid = panel.RegistersRead(read.readable, read.ok);
-    return true;
+void MainWindow::InitStatusPoller() {
+    StatusPoller::Window window;
+    window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
+    window.chainOwnsLink = [this] { return EngineBusy(); };
+    window.searching = [this] { return IsDiscovering(); };
+    window.shown = [this](bool viewAsked) {
+        if (viewAsked || (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
+            UpdateStatusPokeUi();
+        }
+    };
+    window.lost = [this] { ConnectionLost(); };
+    mStatus = new StatusPoller(std::move(window), this);
 }
 
 const RegisterImage& MainWindow::Registers() const {
-    if (mCmdEngine != nullptr && mCmdEngine->OnLink() && mLinkRead != nullptr) {
-        return mLinkRead->image;
-    }
-    return mRegisterImage;
+    return mStatus->Image();
 }
 
 void MainWindow::TerminateUi() {
@@ -284,7 +259,7 @@ void MainWindow::TerminateUi() {
 
 unsigned char MainWindow::ReadRegister(unsigned char reg, unsigned char mask,
                                        unsigned char shift) const {
-    return ::ReadRegister(mRegisterImage, reg, mask, shift);
+    return ::ReadRegister(mStatus->Image(), reg, mask, shift);
 }
 
 QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
@@ -326,24 +301,6 @@ bool MainWindow::PanelMayWrite(int type) const {
 
 bool MainWindow::IsConnected() const {
     return mCmdEngine != nullptr && mCmdEngine->IsConnected();
-}
-
-bool MainWindow::LoadStatusRegisters(unsigned char first, unsigned char count) {
-    if (!IsConnected() || first + count > int(mRegisterImage.size())) {
-        return false;
-    }
-    // A panel's loader on the link fills the image of its own job.
-    if (mCmdEngine->OnLink()) {
-        if (mLinkRead == nullptr) {
-            return false;
-        }
-        mLinkRead->ranges.emplace_back(first, count);
-        return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mLinkRead->image[first],
-                                          count) == CCmdEngine::kSuccess;
-    }
-    // Elsewhere the engine carries the read to the link.
-    return mCmdEngine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mRegisterImage[first],
-                                      count) == CCmdEngine::kSuccess;
 }
 
 void MainWindow::SetOfflineNoticeVisible(bool visible) {

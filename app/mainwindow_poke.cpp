@@ -2,6 +2,7 @@
 // one-register reads and writes for panels.
 #include "mainwindow.h"
 
+#include "status_poller.h"
 #include "status_widgets.h"
 
 #include "cmd_engine.h"
@@ -86,7 +87,7 @@ void MainWindow::PeekRegisterValue(QString address, QLabel* label) {
     const bool decimal =
         mRegisterAreaUi != nullptr && mRegisterAreaUi->mDecimalViewCheckBox->isChecked();
     const int base = decimal ? 10 : 16;
-    label->setText(QString::number(mRegisterImage[reg], base));
+    label->setText(QString::number(Registers()[reg], base));
 }
 
 void MainWindow::PokeRegisterValue(QString address, QString value) {
@@ -146,8 +147,7 @@ void MainWindow::PokeRegister() {
 void MainWindow::PokeUpdateAll() {
     // The view shows the registers once the status read has ended (at once from the image as
     // it is while a chain owns the link, or without a module).
-    mPokeViewAfterPoll = true;
-    UpdateStatusUi();
+    mStatus->Update(true);
 }
 
 void MainWindow::SetExtendedDebugMode() {

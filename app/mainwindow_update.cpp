@@ -14,6 +14,7 @@
 #include "panel_registry.h"
 #include "release_facts.h"
 #include "run_mode.h"
+#include "status_poller.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
 #include "user_dialogs.h"
@@ -553,11 +554,11 @@ void MainWindow::StopUpdateTimer() {
 }
 
 void MainWindow::StartStatusTimer() {
-    mStatusTimer->start(1000);
+    mStatus->Start();
 }
 
 void MainWindow::StopStatusTimer() {
-    mStatusTimer->stop();
+    mStatus->Stop();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -130,20 +130,15 @@ void Embedder12gPanel<Ui>::Update() {
 }
 
 template <class Ui>
-bool Embedder12gPanel<Ui>::RegistersReadable() {
-    return mFpgaProbe.Readable(Host());
+StatusReads Embedder12gPanel<Ui>::StatusPlan() {
+    return mFpgaProbe.Plan(Host(), EmbedderPanel::StatusPlan());
 }
 
 template <class Ui>
-bool Embedder12gPanel<Ui>::LoadRegisters() {
-    return mFpgaProbe.ProbeOnLink() && EmbedderPanel::LoadRegisters();
-}
-
-template <class Ui>
-bool Embedder12gPanel<Ui>::RegistersRead(bool readable, bool read) {
+bool Embedder12gPanel<Ui>::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, the image stays as it was.
-    if (mFpgaProbe.TakeAnswer(Host()) && readable)
-        mRegistersHeld = read;
+    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable)
+        mRegistersHeld = read.ok;
     return mRegistersHeld;
 }
 

@@ -22,11 +22,10 @@ public:
     // Lifts the FPGA check's suspension once no chain owns the link, then the pattern's refresh.
     void Update() override;
     // Registers 0 to 63 while the FPGA is up; otherwise the image stays as it was.
-    bool RegistersReadable() override;
     // On the link: the probe a read carries while the gate waits for the FPGA, then the
     // registers.
-    bool LoadRegisters() override;
-    bool RegistersRead(bool readable, bool read) override;
+    StatusReads StatusPlan() override;
+    bool RegistersRead(const StatusRead& read) override;
     void Terminate() override;
     void UpdateChainStarted() override;
 

@@ -112,10 +112,9 @@ void EmbedderPanel::SetEnableState(bool enable, bool showStatus) {
         label->setVisible(showStatus);
 }
 
-bool EmbedderPanel::LoadRegisters() {
-    const bool low = Host().LoadStatusRegisters(0, 32);
-    const bool high = Host().LoadStatusRegisters(32, 32);
-    return low && high;
+StatusReads EmbedderPanel::StatusPlan() {
+    // Status registers 0 to 63 in two reads, both always asked for.
+    return StatusReads::InReadsOf(32, 64);
 }
 
 void EmbedderPanel::UpdateStatus(bool registersRead) {

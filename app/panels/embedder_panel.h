@@ -1,5 +1,5 @@
 // The embedder panels' one pattern: the form skeleton's set-up, the refresh, the enable state,
-// the status refresh with the DIP-switch lock-out, the register loader and the Debug tab. Each
+// the status refresh with the DIP-switch lock-out, the status registers it reads and the Debug tab. Each
 // embedder panel gives its form, its control rows and the status of its model.
 #pragma once
 
@@ -25,7 +25,7 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 63, in two reads of 32; false when either failed.
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     void SetEnableState(bool enable, bool showStatus) override;
 
     // The Debug page's index in the tab widget; -1 once removed (outside developer mode).

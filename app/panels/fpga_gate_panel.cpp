@@ -35,11 +35,12 @@ QString FpgaWriteRefusal(const PanelHost& host) {
     return model != nullptr && !model->Gate().MayWrite() ? FpgaNotUpText() : QString();
 }
 
-bool FpgaStatusProbe::Readable(PanelHost& host) {
-    mProbeEngine = nullptr;
+StatusReads FpgaStatusProbe::Plan(PanelHost& host, StatusReads reads) {
+    reads.probeDevice = StatusReads::kNoProbe;
     CCmdEngine* engine = host.Engine();
     if (engine == nullptr || !host.IsConnected() || host.EngineBusy()) {
-        return false;
+        reads.readable = false;
+        return reads;
     }
     if (const FpgaGatedModel* model = GatedModel(host)) {
         const FpgaAliveGate& gate = model->Gate();
@@ -47,35 +48,25 @@ bool FpgaStatusProbe::Readable(PanelHost& host) {
         // A module whose FPGA comes up later is found by the next status read, not only by
         // the next block read.
         if (gate.WantsProbe()) {
-            mProbeEngine = engine;
+            reads.probeDevice = mDevice;
         }
-        return gate.MayReadRegisters() || gate.WantsProbe();
+        reads.readable = gate.MayReadRegisters() || gate.WantsProbe();
+        return reads;
     }
-    if (!engine->ModelsLent()) {
-        return false;
+    reads.readable = engine->ModelsLent();
+    if (reads.readable) {
+        reads.probeDevice = mDevice;
     }
-    mProbeEngine = engine;
-    return true;
+    return reads;
 }
 
-bool FpgaStatusProbe::ProbeOnLink() {
-    CCmdEngine* engine = mProbeEngine;
-    if (engine == nullptr) {
-        return true;
-    }
-    const FpgaGateEvent event = ReadFpgaProbe(*engine, mDevice);
-    mAnswer = int(event);
-    return event == FpgaGateEvent::kProbeAnswered;
-}
-
-bool FpgaStatusProbe::TakeAnswer(PanelHost& host) {
-    const int answer = mAnswer.exchange(kNoAnswer);
-    if (answer == kNoAnswer) {
+bool FpgaStatusProbe::TakeAnswer(PanelHost& host, const StatusRead& read) {
+    if (read.probeAnswer == StatusRead::kNoAnswer) {
         return true;
     }
     // Models that are the link's again at the next read have the answer of that read.
     if (FpgaGatedModel* model = GatedModel(host)) {
-        model->TakeProbeAnswer(FpgaGateEvent(answer));
+        model->TakeProbeAnswer(FpgaGateEvent(read.probeAnswer));
     }
-    return answer == int(FpgaGateEvent::kProbeAnswered);
+    return read.probeAnswer == int(FpgaGateEvent::kProbeAnswered);
 }

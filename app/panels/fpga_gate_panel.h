@@ -4,11 +4,10 @@
 // check, and a refused write is explained. Nothing here waits on the link.
 #pragma once
 
+#include "status_reads.h"
+
 #include <QString>
 
-#include <atomic>
-
-class CCmdEngine;
 class PanelHost;
 
 // At a refresh: lifts a suspended check once no chain owns the link; true when it did, so the
@@ -27,20 +26,15 @@ QString FpgaWriteRefusal(const PanelHost& host);
 // state is not known then, the FPGA's answer is.
 class FpgaStatusProbe {
 public:
-    // On the window's thread before a status read: whether the registers may be read (false
-    // while the check is suspended or without a gated model), and whether a probe goes first.
-    bool Readable(PanelHost& host);
-    // On the link, at the start of the panel's register loader: probes when Readable asked
-    // for it; false when the FPGA did not answer and no register is to be read.
-    bool ProbeOnLink();
+    // On the window's thread before a status read: reads as the plan of the registers, made
+    // unreadable while the check is suspended or without a gated model, and with the probe
+    // first while the gate waits for the FPGA.
+    StatusReads Plan(PanelHost& host, StatusReads reads);
     // On the window's thread when the read has ended: hands a probe's answer to the gate;
     // false when the read probed and the FPGA did not answer (nothing was read).
-    bool TakeAnswer(PanelHost& host);
+    static bool TakeAnswer(PanelHost& host, const StatusRead& read);
 
 private:
-    static constexpr int kNoAnswer = -1;
-
-    std::atomic<CCmdEngine*> mProbeEngine{nullptr}; // null: the read does not probe
-    std::atomic<unsigned char> mDevice{0};
-    std::atomic<int> mAnswer{kNoAnswer};
+    // The probe device of the gated model last seen, for a read while the models are lent.
+    unsigned char mDevice = 0;
 };

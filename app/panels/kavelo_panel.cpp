@@ -457,11 +457,9 @@ void KaveloPanel::SetEnableState(bool enable, bool showStatus) {
     mControls.SetStatusVisible(show);
 }
 
-bool KaveloPanel::LoadRegisters() {
+StatusReads KaveloPanel::StatusPlan() {
     // Two reads of 32; the second is made whatever the first gave.
-    const bool low = Host().LoadStatusRegisters(0, 32);
-    const bool high = Host().LoadStatusRegisters(32, 32);
-    return low && high;
+    return StatusReads::InReadsOf(32, 64);
 }
 
 void KaveloPanel::UpdateStatus(bool registersRead) {

@@ -37,7 +37,7 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 63 in two reads.
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     void Terminate() override;
     // The controls follow enable, the status and picture labels showStatus and enable, each
     // only when not already as asked.

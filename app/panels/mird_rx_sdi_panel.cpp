@@ -159,10 +159,9 @@ void MirdRxSdiPanel::SetEnableState(bool enable, bool) {
     mControls.SetEnabled(enable);
 }
 
-bool MirdRxSdiPanel::LoadRegisters() {
-    const bool first = Host().LoadStatusRegisters(0, 30);
-    const bool second = Host().LoadStatusRegisters(30, 31);
-    return first && second;
+StatusReads MirdRxSdiPanel::StatusPlan() {
+    // Status registers 0 to 29 and 30 to 60; the second read is made whatever the first gave.
+    return {{{0, 30}, {30, 31}}};
 }
 
 void MirdRxSdiPanel::UpdateStatus(bool registersRead) {

@@ -20,7 +20,7 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 29 and 30 to 60, in two reads.
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     // The thirteen settings follow enable; showStatus has no effect.
     void SetEnableState(bool enable, bool showStatus) override;
 

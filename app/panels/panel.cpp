@@ -35,12 +35,8 @@ void Panel::BuildForm() {
     }
 }
 
-bool Panel::RegistersReadable() {
-    return true;
-}
-
-bool Panel::RegistersRead(bool readable, bool read) {
-    return readable && read;
+bool Panel::RegistersRead(const StatusRead& read) {
+    return read.plan.readable && read.ok;
 }
 
 bool Panel::GetHVDelayMax(int&, int&) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "panel_host.h"
+#include "status_reads.h"
 
 #include <QObject>
 #include <QString>
@@ -52,19 +53,13 @@ public:
     // Shows the decoded register image; registersRead is false after a failed or no read,
     // when the status shows as unknown.
     virtual void UpdateStatus(bool registersRead) = 0;
-    // Reads the panel's share of the register image. The window runs it on the link thread,
-    // inside its status job, which ends after the GUI thread has gone on: it calls
-    // Host().LoadStatusRegisters only and reads nothing the GUI thread changes (no widget, no
-    // model, no member written elsewhere). What decides the read is settled beforehand, on the
-    // GUI thread, by RegistersReadable. Every other member runs on the GUI thread only.
-    virtual bool LoadRegisters() = 0;
-    // On the GUI thread before a status read: false skips LoadRegisters (an FPGA that has not
-    // started). The exchanges that decide it go through the engine, which carries them to the
-    // link.
-    virtual bool RegistersReadable();
-    // On the GUI thread when the status read has ended: whether the image holds registers
-    // read, from LoadRegisters' result (false when RegistersReadable refused the read).
-    virtual bool RegistersRead(bool readable, bool read);
+    // What the status poll reads for the panel, settled on the window's thread before the
+    // poll; the link reads it and the window's image takes what was read. Exchanges that decide
+    // it (a gated model's state) go through the engine, which carries them to the link.
+    virtual StatusReads StatusPlan() = 0;
+    // When the poll has ended: whether the image holds registers read (by default the plan
+    // was readable and every range read).
+    virtual bool RegistersRead(const StatusRead& read);
     // Forgets per-connection state.
     virtual void Terminate() {}
     virtual void SetEnableState(bool enable, bool showStatus) = 0;

@@ -32,8 +32,7 @@ struct LinkRegisters {
     std::function<int(unsigned int address, unsigned char value)> write;
 };
 
-// What a panel may use of the window that shows it. Everything here runs on the GUI thread,
-// but LoadStatusRegisters, which Panel::LoadRegisters also calls on the link thread.
+// What a panel may use of the window that shows it. Everything here runs on the GUI thread.
 class PanelHost {
 public:
     // --- The link ---
@@ -50,10 +49,8 @@ public:
     virtual bool EngineBusy() const = 0;
 
     // --- The status register image ---
+    // What the last status poll read (Panel::StatusPlan), as the panel shown decodes it.
     virtual const RegisterImage& Registers() const = 0;
-    // Reads count status registers from first on (SPI Control, device 0) into the image in one
-    // read; false without a connection or when the read failed. Talks to the module only.
-    virtual bool LoadStatusRegisters(unsigned char first, unsigned char count) = 0;
 
     // --- Messages and refresh ---
     virtual void PostAppStatusMessage(QString text) = 0;

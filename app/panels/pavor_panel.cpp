@@ -149,8 +149,9 @@ void PavorPanel::SetEnableState(bool enable, bool showStatus) {
     ShowVog4kFamilyStatus(*mUi, kPavorOverlay, mControls, enable && showStatus);
 }
 
-bool PavorPanel::LoadRegisters() {
-    return Host().LoadStatusRegisters(0, 52);
+StatusReads PavorPanel::StatusPlan() {
+    // Status registers 0 to 51.
+    return {{{0, 52}}};
 }
 
 void PavorPanel::UpdateStatus(bool registersRead) {

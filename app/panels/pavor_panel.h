@@ -25,7 +25,7 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 51 in one read.
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     // The controls follow enable, the status and picture labels showStatus and enable, each
     // only when not already as asked.
     void SetEnableState(bool enable, bool showStatus) override;

@@ -244,25 +244,15 @@ void Pyx12GPanel::Pyx12GDebugResetLatch() {
         [this](int) { Host().UpdateUi(); });
 }
 
-bool Pyx12GPanel::RegistersReadable() {
-    return mFpgaProbe.Readable(Host());
+StatusReads Pyx12GPanel::StatusPlan() {
+    // Status registers 0 to 255 in reads of 32.
+    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, 256));
 }
 
-bool Pyx12GPanel::LoadRegisters() {
-    if (!mFpgaProbe.ProbeOnLink()) {
-        return false;
-    }
-    bool read = true;
-    for (int first = 0; first < 256; first += 32) {
-        read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
-    }
-    return read;
-}
-
-bool Pyx12GPanel::RegistersRead(bool readable, bool read) {
+bool Pyx12GPanel::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (mFpgaProbe.TakeAnswer(Host()) && readable) {
-        mRegistersHeld = read;
+    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable) {
+        mRegistersHeld = read.ok;
     }
     return mRegistersHeld;
 }

@@ -31,9 +31,8 @@ public:
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 255 in eight reads of 32, while the FPGA is up; until then the
     // image is kept as it was.
-    bool RegistersReadable() override;
-    bool LoadRegisters() override;
-    bool RegistersRead(bool readable, bool read) override;
+    StatusReads StatusPlan() override;
+    bool RegistersRead(const StatusRead& read) override;
     void Terminate() override;
     // The setting controls follow enable; showStatus has no effect.
     void SetEnableState(bool enable, bool showStatus) override;

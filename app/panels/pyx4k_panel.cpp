@@ -177,12 +177,9 @@ void Pyx4kPanel::SetEnableState(bool enable, bool) {
     mControls.SetEnabled(enable);
 }
 
-bool Pyx4kPanel::LoadRegisters() {
-    bool read = true;
-    for (unsigned char first : {0, 38, 76}) {
-        read = Host().LoadStatusRegisters(first, 38) && read;
-    }
-    return read;
+StatusReads Pyx4kPanel::StatusPlan() {
+    // Status registers 0 to 113 in three reads of 38, each made whatever the last gave.
+    return StatusReads::InReadsOf(38, 114);
 }
 
 void Pyx4kPanel::UpdateStatus(bool registersRead) {

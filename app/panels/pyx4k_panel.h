@@ -24,7 +24,7 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 113, in three reads of 38.
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     // The sixteen settings follow enable (the CIE box stays usable); showStatus has no effect.
     void SetEnableState(bool enable, bool showStatus) override;
 

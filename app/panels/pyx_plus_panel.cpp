@@ -187,11 +187,9 @@ void PyxFamilyPanel::SetEnableState(bool enable, bool showStatus) {
     }
 }
 
-bool PyxFamilyPanel::LoadRegisters() {
+StatusReads PyxFamilyPanel::StatusPlan() {
     // Status registers 0 to 63 in two reads, both always asked for.
-    const bool low = Host().LoadStatusRegisters(0, 32);
-    const bool high = Host().LoadStatusRegisters(32, 32);
-    return low && high;
+    return StatusReads::InReadsOf(32, 64);
 }
 
 void PyxFamilyPanel::UpdateStatus(bool registersRead) {

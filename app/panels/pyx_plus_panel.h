@@ -56,7 +56,7 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     void SetEnableState(bool enable, bool showStatus) override;
 
     SettingControls& Controls() { return mControls; }

@@ -239,9 +239,9 @@ void Q6DigitalPanel::Init() {
         ui.mQ6DigitalDebugTab);
 }
 
-bool Q6DigitalPanel::LoadRegisters() {
+StatusReads Q6DigitalPanel::StatusPlan() {
     // Status registers 0 to 14.
-    return Host().LoadStatusRegisters(0, 15);
+    return {{{0, 15}}};
 }
 
 void Q6DigitalPanel::UpdateStatus(bool registersRead) {
@@ -304,9 +304,9 @@ void Q6AnalogPanel::Init() {
                        ui.mQ6AnalogDebugTab);
 }
 
-bool Q6AnalogPanel::LoadRegisters() {
+StatusReads Q6AnalogPanel::StatusPlan() {
     // Status registers 0 to 31.
-    return Host().LoadStatusRegisters(0, 32);
+    return {{{0, 32}}};
 }
 
 void Q6AnalogPanel::UpdateStatus(bool registersRead) {

@@ -57,7 +57,7 @@ public:
 
     void Init() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
 
     // The form, for tests; null before Init.
     const Ui_Q6DigitalUi* Form() const { return mUi.get(); }
@@ -74,7 +74,7 @@ public:
 
     void Init() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
 
     // The FPGA version and the DAC mode line; with details, the payload report too.
     void UpdateDebugTabQ6Analog(bool withDetails);

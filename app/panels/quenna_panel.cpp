@@ -132,9 +132,9 @@ void QuennaPanel::SetEnableState(bool enable, bool showStatus) {
     mControls.SetStatusVisible(showStatus);
 }
 
-bool QuennaPanel::LoadRegisters() {
+StatusReads QuennaPanel::StatusPlan() {
     // Status registers 0 to 22.
-    return Host().LoadStatusRegisters(0, 23);
+    return {{{0, 23}}};
 }
 
 void QuennaPanel::UpdateStatus(bool registersRead) {

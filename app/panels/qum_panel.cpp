@@ -200,9 +200,9 @@ void QumFamilyPanel<Derived, Form>::SetEnableState(bool enable, bool showStatus)
 }
 
 template <class Derived, class Form>
-bool QumFamilyPanel<Derived, Form>::LoadRegisters() {
+StatusReads QumFamilyPanel<Derived, Form>::StatusPlan() {
     // Status registers 0 to 31.
-    return Host().LoadStatusRegisters(0, 32);
+    return {{{0, 32}}};
 }
 
 template <class Derived, class Form>

@@ -43,7 +43,7 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     void SetEnableState(bool enable, bool showStatus) override;
 
     // On the link: selects one memory traffic counter (register 9) and reads its 24 bits

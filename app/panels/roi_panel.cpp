@@ -345,8 +345,8 @@ void RoiPanel<Ui, Model>::InvalidIoRetry() {
 // --- Status ---
 
 template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::RegistersRead(bool readable, bool read) {
-    mImageRead = Panel::RegistersRead(readable, read);
+bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
+    mImageRead = Panel::RegistersRead(read);
     mPolled = true;
     if (std::exchange(mRefreshAfterPoll, false))
         Update();

@@ -89,7 +89,7 @@ public:
     ~RoiPanel() override;
 
     bool GetHVDelayMax(int& hMax, int& vMax) override;
-    bool RegistersRead(bool readable, bool read) override;
+    bool RegistersRead(const StatusRead& read) override;
 
     // The form, views and timers, for tests; null before Init.
     const Ui* Form() const { return mUi.get(); }

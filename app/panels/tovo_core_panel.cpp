@@ -175,27 +175,15 @@ void TovoCorePanel::Terminate() {
     mRegistersHeld = false;
 }
 
-bool TovoCorePanel::RegistersReadable() {
-    mStatusEnd = IsDeveloperMode() ? 256 : 128;
-    return mFpgaProbe.Readable(Host());
+StatusReads TovoCorePanel::StatusPlan() {
+    // Status registers 0 to 127 in reads of 32, up to 255 in developer mode.
+    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, IsDeveloperMode() ? 256 : 128));
 }
 
-bool TovoCorePanel::LoadRegisters() {
-    if (!mFpgaProbe.ProbeOnLink()) {
-        return false;
-    }
-    const int end = mStatusEnd;
-    bool read = true;
-    for (int first = 0; first < end; first += 32) {
-        read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
-    }
-    return read;
-}
-
-bool TovoCorePanel::RegistersRead(bool readable, bool read) {
+bool TovoCorePanel::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (mFpgaProbe.TakeAnswer(Host()) && readable) {
-        mRegistersHeld = read;
+    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable) {
+        mRegistersHeld = read.ok;
     }
     return mRegistersHeld;
 }

@@ -283,9 +283,8 @@ public:
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 127, and 128 to 255 in developer mode, while the FPGA is up; the
     // image stays as it was while it is not.
-    bool RegistersReadable() override;
-    bool LoadRegisters() override;
-    bool RegistersRead(bool readable, bool read) override;
+    StatusReads StatusPlan() override;
+    bool RegistersRead(const StatusRead& read) override;
     void Terminate() override;
     // The setting controls and Set Name follow enable; their status labels showStatus and
     // enable. Each group only when its first widget is not as asked.
@@ -374,6 +373,4 @@ private:
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
     FpgaStatusProbe mFpgaProbe;
-    // The end of the status read, chosen on the GUI thread for the loader on the link.
-    std::atomic<int> mStatusEnd{128};
 };

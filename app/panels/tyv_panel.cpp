@@ -822,12 +822,9 @@ void TyvPanel<Ui, Model>::EDIDAudCh(int index) {
 // --- Status ---
 
 template <class Ui, class Model>
-bool TyvPanel<Ui, Model>::LoadRegisters() {
-    // Status registers 0 to 95; the last read takes 42 to 73 once more.
-    for (unsigned char first : {0, 32, 64, 42})
-        if (!Host().LoadStatusRegisters(first, 32))
-            return false;
-    return true;
+StatusReads TyvPanel<Ui, Model>::StatusPlan() {
+    // Status registers 0 to 95; the last read takes 42 to 73 once more. A failed read ends it.
+    return {{{0, 32}, {32, 32}, {64, 32}, {42, 32}}, true};
 }
 
 // The rotation, flip and frame-delay indications from the model; while the processing limit

@@ -65,7 +65,7 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     // Forgets the first refresh and the retries, and stops the configuration timer.
     void Terminate() override;
     void SetEnableState(bool enable, bool showStatus) override;

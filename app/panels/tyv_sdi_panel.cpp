@@ -101,8 +101,9 @@ void ShowBlack(QLabel* label, const QString& text) {
 TyvSdiPanel::TyvSdiPanel(PanelHost& host, int type, QWidget* page)
     : TyvPanel(host, type, page, kTyvSdiRow) {}
 
-bool TyvSdiPanel::LoadRegisters() {
-    return Host().LoadStatusRegisters(0, 37) && Host().LoadStatusRegisters(37, 38);
+StatusReads TyvSdiPanel::StatusPlan() {
+    // Status registers 0 to 36 and 37 to 74; a failed first read ends it.
+    return {{{0, 37}, {37, 38}}, true};
 }
 
 void TyvSdiPanel::InitOwnControls() {

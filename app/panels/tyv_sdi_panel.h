@@ -13,7 +13,7 @@ public:
     TyvSdiPanel(PanelHost& host, int type, QWidget* page);
 
     // Status registers 0 to 74, in two reads.
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
 
     // The HDMI output tab: each list's index is the model's code.
     void HdmiDviSelected(int index);

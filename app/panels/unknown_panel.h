@@ -16,7 +16,7 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool) override {}
-    bool LoadRegisters() override { return false; }
+    StatusReads StatusPlan() override { return {}; }
     void SetEnableState(bool, bool) override {}
 
     // The form, for tests; null before Init.

@@ -234,24 +234,14 @@ void Vog12GPanel::SetEnableState(bool enable, bool showStatus) {
     mControls.SetStatusVisible(show);
 }
 
-bool Vog12GPanel::RegistersReadable() {
-    // Until the FPGA has answered, its registers say nothing.
-    return mFpgaProbe.Readable(Host());
+StatusReads Vog12GPanel::StatusPlan() {
+    // Status registers 0 to 255 in reads of 32; until the FPGA has answered, its registers say
+    // nothing.
+    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, 256));
 }
 
-bool Vog12GPanel::LoadRegisters() {
-    if (!mFpgaProbe.ProbeOnLink()) {
-        return false;
-    }
-    bool read = true;
-    for (int first = 0; first < 256; first += 32) {
-        read = Host().LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
-    }
-    return read;
-}
-
-bool Vog12GPanel::RegistersRead(bool readable, bool read) {
-    return mFpgaProbe.TakeAnswer(Host()) && Panel::RegistersRead(readable, read);
+bool Vog12GPanel::RegistersRead(const StatusRead& read) {
+    return FpgaStatusProbe::TakeAnswer(Host(), read) && Panel::RegistersRead(read);
 }
 
 void Vog12GPanel::UpdateStatus(bool registersRead) {

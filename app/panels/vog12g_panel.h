@@ -29,9 +29,8 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     // Status registers 0 to 255 in eight reads of 32.
-    bool RegistersReadable() override;
-    bool LoadRegisters() override;
-    bool RegistersRead(bool readable, bool read) override;
+    StatusReads StatusPlan() override;
+    bool RegistersRead(const StatusRead& read) override;
     // The controls follow enable, the status labels showStatus and enable, each only when not
     // already as asked.
     void SetEnableState(bool enable, bool showStatus) override;

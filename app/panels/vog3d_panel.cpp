@@ -188,9 +188,9 @@ void Vog3dPanel::SetEnableState(bool enable, bool showStatus) {
     }
 }
 
-bool Vog3dPanel::LoadRegisters() {
+StatusReads Vog3dPanel::StatusPlan() {
     // Status registers 0 to 15.
-    return Host().LoadStatusRegisters(0, 16);
+    return {{{0, 16}}};
 }
 
 void Vog3dPanel::UpdateStatus(bool registersRead) {

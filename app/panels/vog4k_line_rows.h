@@ -92,10 +92,3 @@ void ShowVogPlusLineOverlay(U& ui, SettingControls& controls, QLabel* U::*const 
     }
     controls.SetStatusVisible(show);
 }
-
-// Status registers 0 to 63 in two reads; the second is made whatever the first gave.
-inline bool LoadVogPlusLineRegisters(PanelHost& host) {
-    const bool low = host.LoadStatusRegisters(0, 32);
-    const bool high = host.LoadStatusRegisters(32, 32);
-    return low && high;
-}

@@ -79,11 +79,7 @@ struct QuadStatusRow<CVog4k> {
         PositionToLeftOfText(ui.mImageDitherLabel, ui.mImageHdmi2kCropLabel, 4);
     }
     // Status registers 0 to 38 and 39 to 78, in two reads.
-    static bool Load(PanelHost& host) {
-        const bool first = host.LoadStatusRegisters(0, 39);
-        const bool second = host.LoadStatusRegisters(39, 40);
-        return first && second;
-    }
+    static inline const StatusReads kStatusReads{{{0, 39}, {39, 40}}};
 };
 
 template <>
@@ -125,13 +121,7 @@ struct QuadStatusRow<CVog4kPlus> {
         }
     }
     // Status registers 0 to 255 in eight reads of 32.
-    static bool Load(PanelHost& host) {
-        bool read = true;
-        for (int first = 0; first < 256; first += 32) {
-            read = host.LoadStatusRegisters(static_cast<unsigned char>(first), 32) && read;
-        }
-        return read;
-    }
+    static inline const StatusReads kStatusReads = StatusReads::InReadsOf(32, 256);
 };
 
 // The settings both forms hold beside the line's (vog4k_line_rows.h), in the order of the
@@ -236,8 +226,8 @@ void Vog4kQuadPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
 }
 
 template <class Ui, class Model>
-bool Vog4kQuadPanel<Ui, Model>::LoadRegisters() {
-    return QuadStatusRow<Model>::Load(Host());
+StatusReads Vog4kQuadPanel<Ui, Model>::StatusPlan() {
+    return QuadStatusRow<Model>::kStatusReads;
 }
 
 template <class Ui, class Model>

@@ -41,7 +41,7 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     // The controls follow enable, the status labels showStatus and enable, each only when not
     // already as asked.
     void SetEnableState(bool enable, bool showStatus) override;

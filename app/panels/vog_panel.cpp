@@ -148,9 +148,9 @@ void VogPanel::SetEnableState(bool enable, bool showStatus) {
     mControls.SetStatusVisible(show);
 }
 
-bool VogPanel::LoadRegisters() {
+StatusReads VogPanel::StatusPlan() {
     // Status registers 0 to 14.
-    return Host().LoadStatusRegisters(0, 15);
+    return {{{0, 15}}};
 }
 
 void VogPanel::UpdateStatus(bool registersRead) {

@@ -21,7 +21,7 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     void SetEnableState(bool enable, bool showStatus) override;
 
     // The form, for tests; null before Init.

@@ -119,8 +119,9 @@ void VogPlusLinePanel::Update() {
     Host().SetOfflineNoticeVisible(false);
 }
 
-bool VogPlusLinePanel::LoadRegisters() {
-    return LoadVogPlusLineRegisters(Host());
+StatusReads VogPlusLinePanel::StatusPlan() {
+    // Status registers 0 to 63 in two reads; the second is made whatever the first gave.
+    return StatusReads::InReadsOf(32, 64);
 }
 
 void VogPlusLinePanel::StartConfigTimer() {

@@ -29,7 +29,7 @@ public:
     // The shared tabs, the controls and the offset refreshed, enabled while the configuration
     // read was good; no offline notice.
     void Update() override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
 
     SettingControls& Controls() { return mControls; }
     AudioOffsetPair& AudioOffset() { return *mAudioOffset; }

@@ -163,9 +163,9 @@ void WemPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
 }
 
 template <class Ui, class Model>
-bool WemPanel<Ui, Model>::LoadRegisters() {
+StatusReads WemPanel<Ui, Model>::StatusPlan() {
     // Status registers 0 to 47.
-    return Host().LoadStatusRegisters(0, 48);
+    return {{{0, 48}}};
 }
 
 template <class Ui, class Model>

@@ -26,7 +26,7 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool registersRead) override;
-    bool LoadRegisters() override;
+    StatusReads StatusPlan() override;
     // The setting controls follow enable and the status labels showStatus, each only when
     // its first widget is not as asked.
     void SetEnableState(bool enable, bool showStatus) override;

@@ -354,9 +354,11 @@ void ZunPanel::ZunSelectAudio(int index) {
 
 // --- Status ---
 
-bool ZunPanel::LoadRegisters() {
-    // Status registers 0 to 63, in two reads.
-    return Host().LoadStatusRegisters(0, 32) && Host().LoadStatusRegisters(32, 32);
+StatusReads ZunPanel::StatusPlan() {
+    // Status registers 0 to 63, in two reads; a failed first read ends it.
+    StatusReads reads = StatusReads::InReadsOf(32, 64);
+    reads.stopAtFailure = true;
+    return reads;
 }
 
 void ZunPanel::UpdateStatus(bool registersRead) {

@@ -33,7 +33,7 @@ inline QString QxBlock(int a4, int a8, int a9, int a10, int a17 = 0) {
 }
 
 // Status reads of 32 registers in the simulator's record; the FPGA probe reads one.
-inline int StatusReads(const Rig& rig) {
+inline int RegisterReads(const Rig& rig) {
     int reads = 0;
     for (const QByteArray& request : rig.sim.requests())
         if (!request.isEmpty() && quint8(request[0]) == kPeek && quint8(request.back()) == 32)
@@ -181,7 +181,7 @@ private slots:
         const QByteArray block = rig.sim.configBlock(0, 0);
         rig.sim.clearRecord();
         ShowStatus(*rig.window);
-        QCOMPARE(StatusReads(rig), 0);
+        QCOMPARE(RegisterReads(rig), 0);
         auto* combo = rig.Find<QComboBox>("mAudioLinkABComboBox");
         Choose(combo, 1);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
@@ -191,7 +191,7 @@ private slots:
 
         rig.SetRegisters(Regs({{0, 0x01}, {5, 0x82}, {6, 0x01}}));
         ShowStatus(*rig.window);
-        QCOMPARE(StatusReads(rig), 2);
+        QCOMPARE(RegisterReads(rig), 2);
         QCOMPARE(rig.Find<QLabel>("mImageSdiInFormatLabel")->text(), QString("1920x1080i59.94"));
         Choose(combo, 1);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
@@ -214,7 +214,7 @@ private slots:
         Settle(rig.window.get());
         rig.sim.clearRecord();
         ShowStatus(*rig.window);
-        QCOMPARE(StatusReads(rig), 2);
+        QCOMPARE(RegisterReads(rig), 2);
     }
 
     // The form starts on "Input"; the Debug tab exists in developer mode only and shows the

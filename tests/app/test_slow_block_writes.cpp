@@ -27,7 +27,7 @@ constexpr int kAcknowledgeMs = 300;
 constexpr int kPollMs = 40;
 
 // The requests that are no part of a block write: the status polls.
-int StatusReads(const SimConverter& sim) {
+int RegisterReads(const SimConverter& sim) {
     int count = 0;
     for (const QByteArray& request : sim.requests()) {
         const quint8 code = quint8(request.at(0));
@@ -124,8 +124,8 @@ private slots:
         // while the converter has not acknowledged it.
         QTRY_VERIFY_WITH_TIMEOUT(RequestCount(rig.sim, kWriteBlock) > 0, 10000);
         // Two status reads reach the wire after the write.
-        const int readsBefore = StatusReads(rig.sim);
-        QTRY_VERIFY_WITH_TIMEOUT(StatusReads(rig.sim) >= readsBefore + 2, 10000);
+        const int readsBefore = RegisterReads(rig.sim);
+        QTRY_VERIFY_WITH_TIMEOUT(RegisterReads(rig.sim) >= readsBefore + 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
         Settle(combo);
         QVERIFY(engine.IsConnected());

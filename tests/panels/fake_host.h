@@ -40,11 +40,6 @@ public:
     int CurrentDeviceUi() const override { return shownType; }
     bool EngineBusy() const override { return busy; }
     const RegisterImage& Registers() const override { return mImage; }
-    bool LoadStatusRegisters(unsigned char first, unsigned char count) override {
-        return IsConnected() &&
-               mRig.engine->PeekDataBuffer(kInterfaceSPIControl, 0, first, &mImage[first], count) ==
-                   CCmdEngine::kSuccess;
-    }
     void PostAppStatusMessage(QString text) override { messages << text; }
     void PostUpdateProgressMessage(QString, int) override {}
     UserDialogs& Dialogs() override { return dialogs; }

@@ -44,7 +44,7 @@ public:
     }
     void Update() override { pair->Refresh(); }
     void UpdateStatus(bool) override {}
-    bool LoadRegisters() override { return false; }
+    StatusReads StatusPlan() override { return {}; }
     void SetEnableState(bool enable, bool) override { pair->SetEnabled(enable); }
 
     OffsetForm form;

@@ -20,7 +20,7 @@ void SetProbeAnswer(Bench& b, unsigned char answer) {
 
 // Status register reads (32 registers at a time) since the record was cleared; the probe reads
 // one.
-int StatusReads(const Bench& b) {
+int RegisterReads(const Bench& b) {
     int reads = 0;
     for (const QByteArray& request : b.rig.sim.requests())
         if (!request.isEmpty() && quint8(request[0]) == kReadDeviceDataImmediateCmd &&
@@ -29,12 +29,13 @@ int StatusReads(const Bench& b) {
     return reads;
 }
 
-// A status read as the window makes it: the panel decides on the GUI thread, its loader reads,
-// and the panel takes the outcome.
-bool ReadStatus(Panel& panel) {
-    const bool readable = panel.RegistersReadable();
-    const bool read = readable && panel.LoadRegisters();
-    return panel.RegistersRead(readable, read);
+// A status read as the window makes it: the panel plans it, the plan is read through the
+// engine, and the panel takes the outcome.
+bool ReadStatus(Bench& b) {
+    StatusRead read;
+    read.plan = b.panel.StatusPlan();
+    ReadStatusOnLink(*b.rig.engine, read);
+    return b.panel.RegistersRead(read);
 }
 
 } // namespace
@@ -59,8 +60,8 @@ private slots:
         QCOMPARE(RequestCount(b.rig.sim, kReadDeviceDataImmediateCmd), 1);
         QCOMPARE(b.Writes(), 1);
         QCOMPARE(b.Block(), QString("00 03 00 00 00 03 01 00 00 00 00 00 00"));
-        QVERIFY(ReadStatus(b.panel));
-        QCOMPARE(StatusReads(b), 2);
+        QVERIFY(ReadStatus(b));
+        QCOMPARE(RegisterReads(b), 2);
     }
 
     // While the FPGA answers 0xFF a change is not sent and the status line says why; the
@@ -76,13 +77,13 @@ private slots:
         QCOMPARE(b.panel.WriteRefusalReason(), FpgaNotUpText());
 
         b.rig.sim.clearRecord();
-        QVERIFY(!ReadStatus(b.panel));
-        QCOMPARE(StatusReads(b), 0);
+        QVERIFY(!ReadStatus(b));
+        QCOMPARE(RegisterReads(b), 0);
         QCOMPARE(RequestCount(b.rig.sim, kReadDeviceDataImmediateCmd), 1);
 
         SetProbeAnswer(b, 0x00);
-        QVERIFY(ReadStatus(b.panel));
-        QCOMPARE(StatusReads(b), 2);
+        QVERIFY(ReadStatus(b));
+        QCOMPARE(RegisterReads(b), 2);
         QVERIFY(b.panel.WriteRefusalReason().isEmpty());
         QVERIFY(b.panel.Controls().Handle("S_12gQxASelectLinkAB", 1));
         QCOMPARE(b.Writes(), 1);
@@ -100,24 +101,24 @@ private slots:
         QFETCH(bool, starts);
         Bench b(kModule12gQxA, kFactory);
         QVERIFY(b.Start());
-        QVERIFY(ReadStatus(b.panel)); // probes: the FPGA is up
+        QVERIFY(ReadStatus(b)); // probes: the FPGA is up
         b.rig.sim.clearRecord();
         b.host.updateStarts = starts;
         b.panel.UpdatePushButtonChanged();
         QCOMPARE(b.rig.model()->getSuspendFpgaCheck(), starts);
         QCOMPARE(b.rig.model()->getFpgaAlive(), !starts);
         if (!starts) {
-            QVERIFY(ReadStatus(b.panel));
-            QCOMPARE(StatusReads(b), 2);
+            QVERIFY(ReadStatus(b));
+            QCOMPARE(RegisterReads(b), 2);
             return;
         }
         // The chain has run out: the refresh releases the check.
         b.host.busy = false;
         b.rig.sim.clearRecord();
         b.host.UpdateUi();
-        QVERIFY(ReadStatus(b.panel));
+        QVERIFY(ReadStatus(b));
         QVERIFY(b.rig.model()->getFpgaAlive());
-        QCOMPARE(StatusReads(b), 2);
+        QCOMPARE(RegisterReads(b), 2);
     }
 
     // While a chain owns the link the refresh leaves the suspension alone.

@@ -45,7 +45,7 @@ public:
     }
     void Update() override { controls.Refresh(); }
     void UpdateStatus(bool) override {}
-    bool LoadRegisters() override { return false; }
+    StatusReads StatusPlan() override { return {}; }
     void SetEnableState(bool enable, bool showStatus) override {
         controls.SetEnabled(enable);
         controls.SetStatusVisible(showStatus);
@@ -80,7 +80,7 @@ public:
     }
     void Update() override { controls.Refresh(); }
     void UpdateStatus(bool) override {}
-    bool LoadRegisters() override { return false; }
+    StatusReads StatusPlan() override { return {}; }
     void SetEnableState(bool, bool) override {}
     const MenuForm& Form() const { return mForm; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mainwindow.h"
+#include "status_poller.h"
 
 #include <QList>
 #include <QString>
@@ -44,7 +45,7 @@ public:
         , mRegAddressPref(w.mRegAddressPref)
         , mRegValuePref(w.mRegValuePref)
         , mUpdateThreads(w.mUpdateThreads)
-        , mStatusTimer(w.mStatusTimer)
+        , mStatusTimer(w.mStatus->Timer())
         , mUpdateTimer(w.mUpdateTimer)
         , mUpdateSerialNumber(w.mUpdateSerialNumber)
         , mLastConnectedSerialNumber(w.mLastConnectedSerialNumber)
@@ -55,8 +56,8 @@ public:
         , mLastUpdateError(w.mLastUpdateError)
         , mLutWriteHistory(w.mLutWriteHistory)
         , mLutReadHistory(w.mLutReadHistory)
-        , mRegisterImage(w.mRegisterImage)
-        , mRegisterImageValid(w.mRegisterImageValid)
+        , mRegisterImage(w.mStatus->mImage)
+        , mRegisterImageValid(w.mStatus->mImageValid)
         , mMacIF(w.mMacIF)
         , mCmdEngine(w.mCmdEngine)
         , mAssembly(w.mAssembly)
@@ -100,7 +101,7 @@ public:
     std::array<int, 16>& mRegAddressPref;
     std::array<int, 16>& mRegValuePref;
     QList<QThread*>& mUpdateThreads;
-    QTimer*& mStatusTimer;
+    QTimer* mStatusTimer;
     QTimer*& mUpdateTimer;
     QString& mUpdateSerialNumber;
     QString& mLastConnectedSerialNumber;

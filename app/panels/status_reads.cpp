@@ -1,0 +1,58 @@
+// A status poll as data, and its read on the link.
+#include "status_reads.h"
+
+#include "cmd_engine.h"
+#include "fpga_alive_gate.h"
+#include "module_ids.h"
+
+#include <algorithm>
+
+StatusReads StatusReads::InReadsOf(int size, int end, int first) {
+    StatusReads reads;
+    for (int at = first; at < end; at += size) {
+        reads.ranges.emplace_back(at, std::min(size, end - at));
+    }
+    return reads;
+}
+
+bool StatusRead::SameAs(const StatusRead& other) const {
+    if (skipped || other.skipped || ok != other.ok || plan.readable != other.plan.readable ||
+        ranges != other.ranges) {
+        return false;
+    }
+    return std::all_of(ranges.begin(), ranges.end(), [&](const std::pair<int, int>& range) {
+        const auto first = image.begin() + range.first;
+        return std::equal(first, first + range.second, other.image.begin() + range.first);
+    });
+}
+
+void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read) {
+    read.ok = false;
+    if (!read.plan.readable) {
+        return;
+    }
+    if (read.plan.probeDevice != StatusReads::kNoProbe) {
+        const FpgaGateEvent event =
+            ReadFpgaProbe(engine, static_cast<unsigned char>(read.plan.probeDevice));
+        read.probeAnswer = int(event);
+        if (event != FpgaGateEvent::kProbeAnswered) {
+            return;
+        }
+    }
+    bool ok = !read.plan.ranges.empty();
+    for (const auto& [first, count] : read.plan.ranges) {
+        if (first < 0 || count <= 0 || first + count > int(read.image.size())) {
+            ok = false;
+            break;
+        }
+        read.ranges.emplace_back(first, count);
+        const bool got =
+            engine.PeekDataBuffer(kInterfaceSPIControl, 0, static_cast<unsigned char>(first),
+                                  &read.image[first], count) == CCmdEngine::kSuccess;
+        ok = ok && got;
+        if (!got && read.plan.stopAtFailure) {
+            break;
+        }
+    }
+    read.ok = ok;
+}

@@ -1,0 +1,160 @@
+// The status poll of the panel shown.
+#include "status_poller.h"
+
+#include "cmd_engine.h"
+#include "panel.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Failed exchanges in a row after which the module counts as lost.
+constexpr int kLostAfterFailures = 3;
+constexpr int kPollIntervalMs = 1000;
+
+} // namespace
+
+StatusPoller::StatusPoller(Window window, QObject* parent)
+    : QObject(parent)
+    , mWindow(std::move(window))
+    , mTimer(new QTimer(this)) {
+    connect(mTimer, &QTimer::timeout, this, &StatusPoller::Tick);
+}
+
+StatusPoller::~StatusPoller() = default;
+
+void StatusPoller::Forget() {
+    mImageValid = false;
+    mShownRead.reset();
+}
+
+void StatusPoller::Start() {
+    mTimer->start(kPollIntervalMs);
+}
+
+void StatusPoller::Stop() {
+    mTimer->stop();
+}
+
+bool StatusPoller::Polling() const {
+    return mTimer->isActive();
+}
+
+void StatusPoller::Abandon() {
+    mTimer->stop();
+    mPending = false;
+    mAgain = false;
+}
+
+void StatusPoller::Update(bool viewAsked) {
+    mViewAsked = mViewAsked || viewAsked;
+    // A queued chain owns the serial link, or the models (which the panel's decisions need)
+    // are lent to it: the image stays as it was.
+    const bool connected = mEngine != nullptr && mEngine->IsConnected();
+    const bool held = mWindow.chainOwnsLink() || (mEngine != nullptr && mEngine->ModelsLent());
+    if (!held && connected) {
+        Poll(); // read on the link, shown when the read has ended
+        return;
+    }
+    if (!held) {
+        mImageValid = false; // no module: nothing read
+    }
+    mShownRead.reset();
+    mWindow.shownPanel().UpdateStatus(mImageValid);
+    mWindow.shown(std::exchange(mViewAsked, false));
+}
+
+void StatusPoller::Tick() {
+    // A search uses the port; a connection under way is refreshed when it ends.
+    if (mEngine == nullptr || !mEngine->IsConnected() || mWindow.searching()) {
+        return;
+    }
+    // The models are the link's just now (the panel's decisions need them): the status is
+    // read again with the refresh that follows their return.
+    if (mEngine->ModelsLent()) {
+        return;
+    }
+    // A chain owns the link and judges its own failures; the status shows as last read.
+    if (mWindow.chainOwnsLink()) {
+        mShownRead.reset();
+        mWindow.shownPanel().UpdateStatus(mImageValid);
+        return;
+    }
+    Poll(false);
+}
+
+void StatusPoller::Poll(bool showAlike) {
+    if (showAlike) {
+        mShownRead.reset();
+    }
+    // One poll at a time: the link is still on the last one. That read may have been queued
+    // before what asks now (a write and its refresh), so one more follows it.
+    if (mPending) {
+        mAgain = true;
+        return;
+    }
+    mPending = true;
+    Panel& panel = mWindow.shownPanel();
+    auto read = std::make_shared<StatusRead>();
+    read->plan = panel.StatusPlan();
+    CCmdEngine* engine = mEngine;
+    mEngine->PostStatusRead(
+        [engine, read] {
+            if (!engine->IsConnected()) {
+                read->skipped = true;
+                return;
+            }
+            const unsigned long long exchanges = engine->ExchangeCount();
+            ReadStatusOnLink(*engine, *read);
+            // A panel that reads no status still learns whether the module answers.
+            if (engine->ExchangeCount() == exchanges) {
+                engine->CheckModule();
+            }
+        },
+        this,
+        [this, &panel, read] {
+            mPending = false;
+            const bool again = std::exchange(mAgain, false);
+            const bool viewAsked = std::exchange(mViewAsked, false);
+            Show(panel, read, viewAsked);
+            if (again && mEngine != nullptr && mEngine->IsConnected()) {
+                mViewAsked = viewAsked;
+                Poll(true);
+            }
+        });
+}
+
+bool StatusPoller::Take(Panel& panel, const StatusRead& read) {
+    // The registers belong to the panel that asked; another type's page shows now.
+    if (read.skipped || &panel != &mWindow.shownPanel()) {
+        return false;
+    }
+    for (const auto& [first, count] : read.ranges) {
+        std::copy(read.image.begin() + first, read.image.begin() + first + count,
+                  mImage.begin() + first);
+    }
+    mImageValid = panel.RegistersRead(read);
+    return true;
+}
+
+void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bool viewAsked) {
+    if (!Take(panel, *read) || mEngine == nullptr || !mEngine->IsConnected()) {
+        mShownRead.reset();
+        return;
+    }
+    // Registers read while nothing else holds the link or the models: what the panel shows
+    // follows from them alone, so a read alike the one it shows is not decoded again.
+    const bool plain = read->ok && mImageValid && mEngine->FailedExchangeRun() == 0 &&
+                       !mWindow.chainOwnsLink() && !mEngine->ModelsLent() && !mWindow.searching();
+    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead)) {
+        panel.UpdateStatus(mImageValid);
+    }
+    mShownRead = plain ? std::move(read) : nullptr;
+    mWindow.shown(viewAsked);
+    if (!mWindow.chainOwnsLink() && mEngine->FailedExchangeRun() >= kLostAfterFailures) {
+        mWindow.lost();
+    }
+}
