@@ -1,6 +1,6 @@
 // The embedder panels' one pattern: the form skeleton's set-up, the refresh, the enable state,
-// the status refresh with the DIP-switch lock-out, the status registers it reads and the Debug tab. Each
-// embedder panel gives its form, its control rows and the status of its model.
+// the status refresh with the DIP-switch lock-out, the status registers it reads and the Debug
+// tab. Each embedder panel gives its form, its control rows and the status of its model.
 #pragma once
 
 #include "embedder_status.h"
