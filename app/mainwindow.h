@@ -47,15 +47,11 @@ class Ui_MainWindowUi;
 class Ui_RegisterAreaUi;
 class UserDialogs;
 
-class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost {
+class MainWindow : public QMainWindow,
+                   public CErrorReportIF,
+                   public PanelHost,
+                   public UpdateChainWindow {
     Q_OBJECT
-    // The steps of the firmware update work on the window's update state.
-    friend class UpdateStepThread;
-    friend class UpdateCNCAppThread;
-    friend class ReconnectThread;
-    friend class SetConfigHeaderThread;
-    friend class UpdateFPGAThread;
-    friend class UpdateCleanupThread;
     // Tests read and set the window's state through it.
     friend class WindowProbe;
 
@@ -168,7 +164,7 @@ public:
     void ReloadDevice();
     void SetErrorMessage(const QString& text);
     void ShowErrorDialog(const QString& text);
-    void Disconnect();
+    void Disconnect() override;
 
     // --- Menus, view modes and preferences ---
     void UpdateUserRunModeUi(int extraHeight);
@@ -219,43 +215,25 @@ public:
     // --- Firmware update chain (mainwindow_update.cpp, update_threads.cpp) ---
     // Counts the images an update would send into *count; 0 or a negative code.
     int GetNumberOfCandidates(unsigned int* count);
-    // Checks every image the chain will send: named, inside the resource folder, present,
-    // readable, not empty and within the size its command can announce; the FPGA and
-    // lookup-table images only when fpgaStepOnly. 0, or a negative code with a text that
-    // names the file.
-    int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const;
     // Ends an update request that cannot be made: its code and why, in the status line and
     // the update message.
     void RefuseUpdate(int code, const QString& problem);
-    // The path of a release image below the resource folder; empty when the name is refused.
-    QString UpdateImagePath(const QString& name) const;
-    // The final text of a failed update: the code, what it means and what to do.
-    static QString UpdateFailureText(int code, const QString& step);
-    // The final text of a failed update chain: the last failure's code and every image or
-    // step that failed, the first first; a restart the converter did not answer after its
-    // control application was written, and another converter answering after the restart (both
-    // serial numbers), are told as such.
-    QString UpdateChainFailureText() const;
     int GetProgressValue();
     int GetProgressMaxValue();
     void PostProgressValue(int value);
-    // Writes the developer update log; called on the clean-up step's thread.
-    void DumpDebugTxt();
-    // Reconnect step, called on its thread. BeginReconnect claims the reconnection (false when
-    // one is already under way); LendEngineForReconnection lets the window rediscover and
-    // connect (mReconnecting), once the step is done with the engine; WaitForReconnection
-    // waits up to ms for the window to have connected to the module being updated;
-    // RequestReconnectDiscovery has the window look for it again; EndReconnect takes the
-    // engine back and gives 0, -23 (only a module with another serial number came back, whose
-    // serial number goes to *seen) or -7 (none came back).
-    bool BeginReconnect();
-    void LendEngineForReconnection();
-    bool WaitForReconnection(int ms);
-    void RequestReconnectDiscovery();
-    int EndReconnect(QString* seen = nullptr);
-    // Clean-up step: clears the update's flags on the GUI thread (in order with its messages)
-    // and has the window look for modules again once the chain has ended.
-    void EndUpdateState();
+
+    // --- The update chain's side of the window (UpdateChainWindow), on a step's thread ---
+    const CAssembly* UpdateRelease() const override { return mAssembly; }
+    QString UpdateImagePath(const QString& name) const override;
+    int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const override;
+    bool BeginReconnect() override;
+    // Lets the window rediscover and connect (mReconnecting).
+    void LendEngineForReconnection() override;
+    bool WaitForReconnection(int ms) override;
+    void RequestReconnectDiscovery() override;
+    int EndReconnect(QString* seen) override;
+    void EndUpdateState() override;
+    void DumpDebugTxt() override;
 
     // --- Read-only views for tests and benchmarks ---
     int UserRunModeUi() const { return mUserRunModeUi; }
@@ -270,7 +248,7 @@ public:
     // Re-reads of the configuration that the connection could not read, so far.
     int ConfigRereads() const { return mConfigRereads; }
     QTimer* LostSearchTimer() const { return mLostSearchTimer; }
-    int ManufacturingStep() const { return mManufacturingStep; }
+    int ManufacturingStep() const { return mUpdate.mManufacturingStep; }
 
 signals:
     void CheckRemoteCtrlStatus(bool on);
@@ -505,38 +483,20 @@ private:
     int mConfigRereads = 0;
     // Counts the runs of re-reads: a re-read's end belongs to the run it was asked for in.
     unsigned long long mConfigRereadRun = 0;
-    QString mUpdateSerialNumber;
     QString mLastConnectedSerialNumber;
     bool mUpdateInProgress = false;
     bool mReconnecting = false;
-    bool mUpdateFailed = false;
-    bool mForceUpdate = false;
-    bool mCncAppUpdated = false;
     bool mLutWriteInProgress = false;
     bool mLutReadInProgress = false;
     int mUpdateThreadIndex = 0;
     int mUpdateCandidates = 0;
-    int mLastUpdateError = 0;
-    // What the chain is doing ("the FPGA 1 image"), and its failures in order: result code
-    // and what it was doing.
-    QString mUpdateStep;
-    QList<QPair<int, QString>> mUpdateFailures;
-    // The converter did not answer the restart after its control application was written.
-    bool mRestartUnanswered = false;
-    // The serial number of the converter whose control application the last update wrote
-    // before its restart went unanswered; the next update of it skips that image (mSkipCncApp)
-    // when it runs the release's application.
-    QString mAppWrittenTo;
-    bool mSkipCncApp = false;
-    // Another converter's serial number, which answered after the restart.
-    QString mOtherSerialNumber;
+    // The record the update steps share.
+    UpdateChain mUpdate;
     // The update pane's text; it stays when another panel is shown.
     QString mUpdateMessage;
     // LUT slot folders, in the order 3D A, 3D B, 1D A, 1D B.
     std::array<QString, 4> mLutWriteHistory;
     std::array<QString, 4> mLutReadHistory;
-    int mConfigHeaderType = 0;
-    int mManufacturingStep = 0;
 
     CAppIF* mMacIF = nullptr;
     CAssemblies* mAssemblies = nullptr;

@@ -452,7 +452,7 @@ void MainWindow::ChangeModuleType() {
 
 void MainWindow::ChangeReleaseAssembly() {
     const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
-    mConfigHeaderType = type;
+    mUpdate.mConfigHeaderType = type;
     mCmdEngine->LoadAssemblyDefinitions(type, *mAssemblies);
     mAssembly = mAssemblies->GetAssembly(CVersion::GetNullVersion(),
                                          mCmdEngine->ModuleSnapshot()->GetBoardAssembly());

@@ -113,13 +113,13 @@ bool MainWindow::StartLutChain(const char* caller) {
         return false;
     }
     if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        mLastUpdateError = CCmdEngine::kNotConnected;
+        mUpdate.mLastUpdateError = CCmdEngine::kNotConnected;
         PostAppStatusMessage(tr("Not Connected"));
         mLutTransfer.failed = true;
         return false;
     }
     // The serial number the connection read: the window's thread asks the link for nothing.
-    mUpdateSerialNumber = mCmdEngine->ModuleSnapshot()->GetSerial();
+    mUpdate.mUpdateSerialNumber = mCmdEngine->ModuleSnapshot()->GetSerial();
     mLutTransfer.engine = mCmdEngine;
     mLutTransfer.failed = false;
     mLutTransfer.error = 0;
@@ -208,7 +208,7 @@ void MainWindow::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inPro
     }
     const bool failed = std::exchange(mLutTransfer.failed, false);
     if (failed) {
-        mLastUpdateError = mLutTransfer.error;
+        mUpdate.mLastUpdateError = mLutTransfer.error;
     }
     inProgress = false;
     SetLutCommandsEnabled(true);

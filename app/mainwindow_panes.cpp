@@ -74,25 +74,25 @@ void MainWindow::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) {
         return;
     }
     if (!module.GetCNCAppVersion()->IsSet()) {
-        if (mManufacturingStep == 1) {
+        if (mUpdate.mManufacturingStep == 1) {
             PostUpdateProgressMessage(tr("Manufacturing - Power Cycle"), 0);
         } else {
             PostUpdateProgressMessage(tr("Manufacturing - First Birthday Update"), 0);
-            mManufacturingStep = 0;
+            mUpdate.mManufacturingStep = 0;
         }
         return;
     }
     const bool unnamed = HasUnsetName(module.GetModuleName());
-    if (mManufacturingStep == 3) {
+    if (mUpdate.mManufacturingStep == 3) {
         return;
     }
-    if (mManufacturingStep == 2) {
+    if (mUpdate.mManufacturingStep == 2) {
         if (!unnamed) {
             PostUpdateProgressMessage(tr("Manufacturing - FPGA Update"), 0);
         }
     } else if (unnamed) {
         PostUpdateProgressMessage(tr("Manufacturing - Set Info"), 0);
-        mManufacturingStep = 2;
+        mUpdate.mManufacturingStep = 2;
     }
 }
 

@@ -48,8 +48,10 @@ struct ImageToSend {
 void MainWindow::InitUpdateChain() {
     UpdateStepThread* steps[] = {&mCNCAppThread, &mReconnectThread, &mSetConfigHeaderThread,
                                  &mFPGAThread, &mUpdateCleanupThread};
+    mUpdate.window = this;
+    mUpdate.engine = mCmdEngine;
     for (UpdateStepThread* step : steps) {
-        step->SetMainWindow(this);
+        step->SetChain(&mUpdate);
         connect(step, &UpdateStepThread::PostAppStatusMessage, this,
                 &MainWindow::PostAppStatusMessage);
         connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
@@ -100,23 +102,23 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         return;
     }
     if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        mLastUpdateError = CCmdEngine::kNotConnected;
+        mUpdate.mLastUpdateError = CCmdEngine::kNotConnected;
         PostAppStatusMessage(tr("Not Connected"));
-        mUpdateFailed = true;
+        mUpdate.mUpdateFailed = true;
         return;
     }
     if (mAssembly == nullptr) {
         PostAppStatusMessage(tr("A Release Version must be selected!"));
-        mLastUpdateError = -40;
-        mUpdateFailed = true;
+        mUpdate.mLastUpdateError = -40;
+        mUpdate.mUpdateFailed = true;
         return;
     }
 
-    mUpdateFailed = false;
-    mUpdateStep.clear();
-    mUpdateFailures.clear();
-    mRestartUnanswered = false;
-    mOtherSerialNumber.clear();
+    mUpdate.mUpdateFailed = false;
+    mUpdate.mUpdateStep.clear();
+    mUpdate.mUpdateFailures.clear();
+    mUpdate.mRestartUnanswered = false;
+    mUpdate.mOtherSerialNumber.clear();
     unsigned int count = 0;
     GetNumberOfCandidates(&count);
     mUpdateCandidates = static_cast<int>(count);
@@ -160,16 +162,16 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
         }
     }
 
-    mForceUpdate = true;
+    mUpdate.mForceUpdate = true;
     const int counted = GetNumberOfCandidates(&count);
     mUpdateCandidates = static_cast<int>(count);
     if (mUpdateCandidates == 0) {
-        mUpdateFailed = true;
+        mUpdate.mUpdateFailed = true;
         if (counted == CCmdEngine::kNotConnected) {
-            mLastUpdateError = counted;
+            mUpdate.mLastUpdateError = counted;
             PostAppStatusMessage(tr("Not Connected"));
         } else if (counted < 0) {
-            mLastUpdateError = counted; // the count has said why
+            mUpdate.mLastUpdateError = counted; // the count has said why
         } else {
             PostAppStatusMessage(tr("Nothing to update: the release has no image to send."));
         }
@@ -187,14 +189,15 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
     mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
     // The serial number the connection read: the window's thread asks the link for nothing.
     const auto module = mCmdEngine->ModuleSnapshot();
-    mUpdateSerialNumber = module->GetSerial();
+    mUpdate.mUpdateSerialNumber = module->GetSerial();
     // The last update wrote this converter's control application and then lost it at the
     // restart: when it runs that application, this one goes on with the other images (sent
     // again, the application would restart it unanswered again).
-    mSkipCncApp = mCmdEngine->GetModuleTypeID() != kModuleUnknown && !mAppWrittenTo.isEmpty() &&
-                  mAppWrittenTo == mUpdateSerialNumber &&
-                  *module->GetCNCAppVersion() == *mAssembly->GetCNCAppVersion();
-    mAppWrittenTo.clear();
+    mUpdate.mSkipCncApp = mCmdEngine->GetModuleTypeID() != kModuleUnknown &&
+                          !mUpdate.mAppWrittenTo.isEmpty() &&
+                          mUpdate.mAppWrittenTo == mUpdate.mUpdateSerialNumber &&
+                          *module->GetCNCAppVersion() == *mAssembly->GetCNCAppVersion();
+    mUpdate.mAppWrittenTo.clear();
     mUpdateInProgress = true;
     // The machine stays awake from the first write to the end of the chain.
     if (mSleepNotifier != nullptr) {
@@ -225,10 +228,10 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
 
     mUpdateThreads.clear();
     if (type == kModuleUnknown) {
-        mManufacturingStep = 1;
+        mUpdate.mManufacturingStep = 1;
         mUpdateThreads << &mCNCAppThread << &mUpdateCleanupThread;
     } else {
-        mManufacturingStep = 3;
+        mUpdate.mManufacturingStep = 3;
         mUpdateThreads << &mCNCAppThread << &mReconnectThread << &mSetConfigHeaderThread;
         if (packetLength != 0) {
             mFPGAThread.SetPacketLength(packetLength);
@@ -239,8 +242,8 @@ void MainWindow::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desire
 }
 
 void MainWindow::RefuseUpdate(int code, const QString& problem) {
-    mLastUpdateError = code;
-    mUpdateFailed = true;
+    mUpdate.mLastUpdateError = code;
+    mUpdate.mUpdateFailed = true;
     PostAppStatusMessage(problem);
     PostUpdateProgressMessage(problem, 0);
 }
@@ -260,7 +263,7 @@ int MainWindow::GetNumberOfCandidates(unsigned int* count) {
     if (module->IsZevaZadaRunning()) {
         ++n;
     }
-    if (*module->GetCNCAppVersion() != *mAssembly->GetCNCAppVersion() || mForceUpdate) {
+    if (*module->GetCNCAppVersion() != *mAssembly->GetCNCAppVersion() || mUpdate.mForceUpdate) {
         ++n;
     }
     std::vector<unsigned char> fpgaIds;
@@ -274,7 +277,7 @@ int MainWindow::GetNumberOfCandidates(unsigned int* count) {
         }
         result = 0;
         const bool fpgaCounts =
-            mForceUpdate || *fpga->GetVersion() != mAssembly->GetFPGAVersion(fpgaId);
+            mUpdate.mForceUpdate || *fpga->GetVersion() != mAssembly->GetFPGAVersion(fpgaId);
         if (fpgaCounts) {
             ++n;
         }
@@ -415,13 +418,13 @@ void MainWindow::PostThreadDone() {
 void MainWindow::EndUpdateState() {
     RunOnGuiThread([this] {
         // The search after a failed chain leaves the failure text in the status line.
-        mQuietSearch = mUpdateFailed;
+        mQuietSearch = mUpdate.mUpdateFailed;
         mUpdateInProgress = false;
         mReconnecting = false;
-        mUpdateFailed = false;
-        mForceUpdate = false;
-        mCncAppUpdated = false;
-        mSkipCncApp = false;
+        mUpdate.mUpdateFailed = false;
+        mUpdate.mForceUpdate = false;
+        mUpdate.mCncAppUpdated = false;
+        mUpdate.mSkipCncApp = false;
         mUpdateCandidates = 0;
         mRefreshAfterChain = true;
     });
@@ -466,7 +469,7 @@ void MainWindow::RequestReconnectDiscovery() {
             return;
         }
         // Prefer the module being updated over whatever else answers.
-        mLastConnectedSerialNumber = mUpdateSerialNumber;
+        mLastConnectedSerialNumber = mUpdate.mUpdateSerialNumber;
         DiscoverModules();
     });
 }
@@ -500,7 +503,7 @@ void MainWindow::ReconnectionSettled() {
         return;
     }
     mReconnectSerial = mLastConnectedSerialNumber;
-    if (mLastConnectedSerialNumber != mUpdateSerialNumber) {
+    if (mLastConnectedSerialNumber != mUpdate.mUpdateSerialNumber) {
         return; // another module: nothing is written to it; wait for ours
     }
     mReconnectState = ReconnectState::Accepted;
@@ -519,7 +522,7 @@ void MainWindow::ResetUpdateProgress(int mode) {
 }
 
 void MainWindow::UpdateTimer() {
-    if (mProgressMode == 0 || mUpdateSerialNumber != mLastConnectedSerialNumber ||
+    if (mProgressMode == 0 || mUpdate.mUpdateSerialNumber != mLastConnectedSerialNumber ||
         mCmdEngine == nullptr) {
         return;
     }
@@ -569,119 +572,4 @@ void MainWindow::DumpDebugTxt() {
     const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
                                 .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
     WriteWorkFile("UpdateFpgaLog.txt", content);
-}
-
-QString MainWindow::UpdateChainFailureText() const {
-    const int code = mLastUpdateError;
-    if (mRestartUnanswered) {
-        return QString("Update Failed: Error=%1. %2")
-            .arg(code)
-            .arg(tr("The converter did not answer the restart; the control application was "
-                    "written. Once the converter is connected again, run the update again: it "
-                    "goes on with the images still missing."));
-    }
-    if (code == CCmdEngine::kWrongModule && !mOtherSerialNumber.isEmpty()) {
-        return QString("Update Failed: Error=%1. %2")
-            .arg(code)
-            .arg(tr("After the restart the converter %1 answered instead of %2, the converter "
-                    "being updated; nothing was written to it. Connect %2 and run the update "
-                    "again.")
-                     .arg(mOtherSerialNumber, mUpdateSerialNumber));
-    }
-    // Every image or step that failed, the first first; with their codes when several did.
-    QStringList failed;
-    for (const auto& [result, step] : mUpdateFailures) {
-        const QString what = step.isEmpty() ? tr("the update") : step;
-        failed << (mUpdateFailures.size() > 1 ? tr("%1 (error %2)").arg(what).arg(result) : what);
-    }
-    QString steps = failed.value(0);
-    if (failed.size() > 1) {
-        steps = tr("%1 and %2").arg(failed.mid(0, failed.size() - 1).join(", "), failed.last());
-    }
-    return UpdateFailureText(code, steps);
-}
-
-QString MainWindow::UpdateFailureText(int code, const QString& step) {
-    const QString during = step.isEmpty() ? tr("the update") : step;
-    const QString reinstall = tr("The update files do not match the module description; "
-                                 "reinstall the program to restore them.");
-    QString advice;
-    switch (code) {
-    case CCmdEngine::kNoModuleInformation:
-        advice = tr("The converter did not report its module information during %1; reconnect "
-                    "it and run the update again.")
-                     .arg(during);
-        break;
-    case CCmdEngine::kNotConnected:
-        advice = tr("The converter did not come back after its restart; its firmware may be "
-                    "incomplete. Reconnect it and run the update again.");
-        break;
-    case CCmdEngine::kModuleTimedOut:
-        advice = tr("The converter stopped answering during %1; its firmware may be incomplete. "
-                    "Reconnect it and run the update again.")
-                     .arg(during);
-        break;
-    case CCmdEngine::kCommandFailed:
-        advice = tr("The converter refused %1; its firmware may be incomplete. Run the update "
-                    "again, and restart the converter first if it fails again.")
-                     .arg(during);
-        break;
-    case CCmdEngine::kImageStreamError:
-        advice = tr("An update image could not be read; reinstall the program to restore its "
-                    "update files.");
-        break;
-    case CCmdEngine::kBadModuleResponse:
-        advice = tr("The converter gave an unexpected reply during %1; check the cable, "
-                    "reconnect the converter and run the update again.")
-                     .arg(during);
-        break;
-    case CCmdEngine::kNoMemory:
-        advice = tr("There was not enough memory for an update image; close other programs and "
-                    "run the update again.");
-        break;
-    case CCmdEngine::kTransferAborted:
-        advice = tr("The transfer of %1 was stopped before it was complete; run the update "
-                    "again.")
-                     .arg(during);
-        break;
-    case CCmdEngine::kWrongModule:
-        advice = tr("Another converter (another serial number) answered after the restart; "
-                    "connect the converter being updated and run the update again.");
-        break;
-    case CCmdEngine::kResetNotSupported:
-        advice = tr("The converter cannot be restarted by the program; unplug it, plug it in "
-                    "again and run the update again.");
-        break;
-    case CCmdEngine::kFPGATdoMismatch:
-    case CCmdEngine::kFPGAUnknownInstruction:
-        advice = tr("The FPGA did not accept %1; run the update again, and have the converter "
-                    "serviced if it fails again.")
-                     .arg(during);
-        break;
-    case CCmdEngine::kImageTooLarge:
-        advice = tr("An update image is larger than the converter accepts; reinstall the "
-                    "program to restore its update files.");
-        break;
-    case CCmdEngine::kIllegalFPGA:
-    case CCmdEngine::kIllegalLUT:
-    case -42:
-    case -43:
-        advice = reinstall;
-        break;
-    case -40:
-        advice = tr("No release could be chosen for the converter; reconnect it and run the "
-                    "update again.");
-        break;
-    case CCmdEngine::kPortWriteFailed:
-        advice = tr("The serial port could not send to the converter during %1; check the "
-                    "cable, reconnect the converter and run the update again.")
-                     .arg(during);
-        break;
-    default:
-        advice = tr("The update did not complete during %1; reconnect the converter and run the "
-                    "update again.")
-                     .arg(during);
-        break;
-    }
-    return QString("Update Failed: Error=%1. %2").arg(code).arg(advice);
 }

@@ -8,11 +8,11 @@
 #include "fpga_info.h"
 #include "log_categories.h"
 #include "lookup_table_data.h"
-#include "mainwindow.h"
 #include "module_type.h"
 #include "run_mode.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,6 +21,11 @@
 namespace {
 
 constexpr int kReconnectRounds = 3;
+
+// The failure texts are the window's.
+QString WindowTr(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
 constexpr int kConfigHeaderRetries = 3;
 
 // Opens an image for reading as raw bytes; size is 0 when the file is missing or unreadable.
@@ -40,15 +45,140 @@ bool OpenImage(const QString& path, std::ifstream& stream, qint64& size) {
 
 } // namespace
 
+QString UpdateChain::FailureText() const {
+    const int code = mLastUpdateError;
+    if (mRestartUnanswered) {
+        return QString("Update Failed: Error=%1. %2")
+            .arg(code)
+            .arg(
+                WindowTr("The converter did not answer the restart; the control application was "
+                         "written. Once the converter is connected again, run the update again: it "
+                         "goes on with the images still missing."));
+    }
+    if (code == CCmdEngine::kWrongModule && !mOtherSerialNumber.isEmpty()) {
+        return QString("Update Failed: Error=%1. %2")
+            .arg(code)
+            .arg(
+                WindowTr("After the restart the converter %1 answered instead of %2, the converter "
+                         "being updated; nothing was written to it. Connect %2 and run the update "
+                         "again.")
+                    .arg(mOtherSerialNumber, mUpdateSerialNumber));
+    }
+    // Every image or step that failed, the first first; with their codes when several did.
+    QStringList failed;
+    for (const auto& [result, step] : mUpdateFailures) {
+        const QString what = step.isEmpty() ? WindowTr("the update") : step;
+        failed << (mUpdateFailures.size() > 1 ? WindowTr("%1 (error %2)").arg(what).arg(result)
+                                              : what);
+    }
+    QString steps = failed.value(0);
+    if (failed.size() > 1) {
+        steps =
+            WindowTr("%1 and %2").arg(failed.mid(0, failed.size() - 1).join(", "), failed.last());
+    }
+    return FailureText(code, steps);
+}
+
+QString UpdateChain::FailureText(int code, const QString& step) {
+    const QString during = step.isEmpty() ? WindowTr("the update") : step;
+    const QString reinstall = WindowTr("The update files do not match the module description; "
+                                       "reinstall the program to restore them.");
+    QString advice;
+    switch (code) {
+    case CCmdEngine::kNoModuleInformation:
+        advice =
+            WindowTr("The converter did not report its module information during %1; reconnect "
+                     "it and run the update again.")
+                .arg(during);
+        break;
+    case CCmdEngine::kNotConnected:
+        advice = WindowTr("The converter did not come back after its restart; its firmware may be "
+                          "incomplete. Reconnect it and run the update again.");
+        break;
+    case CCmdEngine::kModuleTimedOut:
+        advice =
+            WindowTr("The converter stopped answering during %1; its firmware may be incomplete. "
+                     "Reconnect it and run the update again.")
+                .arg(during);
+        break;
+    case CCmdEngine::kCommandFailed:
+        advice =
+            WindowTr("The converter refused %1; its firmware may be incomplete. Run the update "
+                     "again, and restart the converter first if it fails again.")
+                .arg(during);
+        break;
+    case CCmdEngine::kImageStreamError:
+        advice = WindowTr("An update image could not be read; reinstall the program to restore its "
+                          "update files.");
+        break;
+    case CCmdEngine::kBadModuleResponse:
+        advice = WindowTr("The converter gave an unexpected reply during %1; check the cable, "
+                          "reconnect the converter and run the update again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kNoMemory:
+        advice =
+            WindowTr("There was not enough memory for an update image; close other programs and "
+                     "run the update again.");
+        break;
+    case CCmdEngine::kTransferAborted:
+        advice = WindowTr("The transfer of %1 was stopped before it was complete; run the update "
+                          "again.")
+                     .arg(during);
+        break;
+    case CCmdEngine::kWrongModule:
+        advice = WindowTr("Another converter (another serial number) answered after the restart; "
+                          "connect the converter being updated and run the update again.");
+        break;
+    case CCmdEngine::kResetNotSupported:
+        advice = WindowTr("The converter cannot be restarted by the program; unplug it, plug it in "
+                          "again and run the update again.");
+        break;
+    case CCmdEngine::kFPGATdoMismatch:
+    case CCmdEngine::kFPGAUnknownInstruction:
+        advice =
+            WindowTr("The FPGA did not accept %1; run the update again, and have the converter "
+                     "serviced if it fails again.")
+                .arg(during);
+        break;
+    case CCmdEngine::kImageTooLarge:
+        advice = WindowTr("An update image is larger than the converter accepts; reinstall the "
+                          "program to restore its update files.");
+        break;
+    case CCmdEngine::kIllegalFPGA:
+    case CCmdEngine::kIllegalLUT:
+    case -42:
+    case -43:
+        advice = reinstall;
+        break;
+    case -40:
+        advice = WindowTr("No release could be chosen for the converter; reconnect it and run the "
+                          "update again.");
+        break;
+    case CCmdEngine::kPortWriteFailed:
+        advice = WindowTr("The serial port could not send to the converter during %1; check the "
+                          "cable, reconnect the converter and run the update again.")
+                     .arg(during);
+        break;
+    default:
+        advice =
+            WindowTr("The update did not complete during %1; reconnect the converter and run the "
+                     "update again.")
+                .arg(during);
+        break;
+    }
+    return QString("Update Failed: Error=%1. %2").arg(code).arg(advice);
+}
+
 void UpdateStepThread::SetStep(const QString& step) {
-    mMainWindow->mUpdateStep = step;
+    mChain->mUpdateStep = step;
 }
 
 void UpdateStepThread::Fail(int code) {
     const int result = code != 0 ? code : CCmdEngine::kCommandFailed;
-    mMainWindow->mLastUpdateError = result;
-    mMainWindow->mUpdateFailures.append({result, mMainWindow->mUpdateStep});
-    mMainWindow->mUpdateFailed = true;
+    mChain->mLastUpdateError = result;
+    mChain->mUpdateFailures.append({result, mChain->mUpdateStep});
+    mChain->mUpdateFailed = true;
 }
 
 bool UpdateStepThread::StoppedAnswering(int code) {
@@ -56,13 +186,14 @@ bool UpdateStepThread::StoppedAnswering(int code) {
 }
 
 void UpdateCNCAppThread::run() {
-    MainWindow& w = *mMainWindow;
+    UpdateChain& c = *mChain;
+    UpdateChainWindow& w = *c.window;
     emit ResetUpdateProgress(2);
-    w.mCncAppUpdated = false;
+    c.mCncAppUpdated = false;
     SetStep(tr("the control application"));
     // The last update wrote it, and the converter restarted without answering the restart
     // command: this one goes on with the images still missing.
-    if (w.mSkipCncApp) {
+    if (c.mSkipCncApp) {
         emit PostUpdateProgressMessage(tr("The control application was written by the last "
                                           "update; going on with the other images."),
                                        0);
@@ -71,13 +202,13 @@ void UpdateCNCAppThread::run() {
 
     std::ifstream stream;
     qint64 size = 0;
-    const bool opened =
-        w.mAssembly != nullptr &&
-        OpenImage(w.UpdateImagePath(w.mAssembly->GetCNCAppFilename()), stream, size);
+    const CAssembly* release = w.UpdateRelease();
+    const bool opened = release != nullptr &&
+                        OpenImage(w.UpdateImagePath(release->GetCNCAppFilename()), stream, size);
     emit PostUpdateProgressMessage(tr("Updating CNC Application..."), 0);
     int r = CCmdEngine::kImageStreamError;
     if (opened && size > 0 && size <= kMaxCncAppImageSize) {
-        r = w.mCmdEngine->CNCAppFirmwareUpdate(stream, static_cast<unsigned int>(size));
+        r = c.engine->CNCAppFirmwareUpdate(stream, static_cast<unsigned int>(size));
     }
     stream.close();
 
@@ -86,13 +217,14 @@ void UpdateCNCAppThread::run() {
         Fail(r);
     } else {
         emit PostUpdateProgressMessage(tr("Update of CNC Application succeeded!"), 0);
-        w.mCncAppUpdated = true;
+        c.mCncAppUpdated = true;
     }
 }
 
 void ReconnectThread::run() {
-    MainWindow& w = *mMainWindow;
-    if (w.mUpdateFailed || !w.mCncAppUpdated) {
+    UpdateChain& c = *mChain;
+    UpdateChainWindow& w = *c.window;
+    if (c.mUpdateFailed || !c.mCncAppUpdated) {
         return;
     }
     emit ResetUpdateProgress(2);
@@ -103,17 +235,17 @@ void ReconnectThread::run() {
         return;
     }
     emit PostUpdateProgressMessage(tr("Reconnecting..."), 0);
-    const int r = w.mCmdEngine->ResetModule();
+    const int r = c.engine->ResetModule();
     w.Disconnect();
     if (r != 0) {
-        w.EndReconnect();
+        w.EndReconnect(nullptr);
         emit PostUpdateProgressMessage(tr("Module update FAILED!"), 0);
         // A converter that restarts by itself once its control application is complete does
         // not answer the restart command: the application was written all the same. The
         // quiet search finds it again, and the next update goes on from here.
         if (StoppedAnswering(r)) {
-            w.mRestartUnanswered = true;
-            w.mAppWrittenTo = w.mUpdateSerialNumber;
+            c.mRestartUnanswered = true;
+            c.mAppWrittenTo = c.mUpdateSerialNumber;
         }
         Fail(r);
         return;
@@ -137,9 +269,9 @@ void ReconnectThread::run() {
     const int result = w.EndReconnect(&other);
     if (result == CCmdEngine::kWrongModule) {
         // Nothing is written into another converter: its FPGA images may not fit it.
-        w.mOtherSerialNumber = other;
+        c.mOtherSerialNumber = other;
         emit PostUpdateProgressMessage(tr("Module reconnect FAILED! %1 answered instead of %2.")
-                                           .arg(other, w.mUpdateSerialNumber),
+                                           .arg(other, c.mUpdateSerialNumber),
                                        0);
     }
     if (result != 0) {
@@ -147,27 +279,29 @@ void ReconnectThread::run() {
         return;
     }
     emit PostUpdateProgressMessage(tr("Connected to the module."), 0);
-    w.mLastUpdateError = 0;
+    c.mLastUpdateError = 0;
 }
 
 void SetConfigHeaderThread::run() {
-    MainWindow& w = *mMainWindow;
+    UpdateChain& c = *mChain;
+    UpdateChainWindow& w = *c.window;
     // Decided by the connection's own read of the blocks, which the refreshes after it leave
     // as it found it: no later read of the window's decides it by its timing.
-    if (w.mUpdateFailed || w.mCmdEngine->ConfigReadAtConnection()) {
+    if (c.mUpdateFailed || c.engine->ConfigReadAtConnection()) {
         return;
     }
     SetStep(tr("the configuration"));
     // The reconnection chose the release again; without one there is nothing to write.
-    if (w.mAssembly == nullptr) {
+    const CAssembly* assembly = w.UpdateRelease();
+    if (assembly == nullptr) {
         emit PostUpdateProgressMessage(tr("No release is chosen for the module."), 0);
         Fail(-40);
         return;
     }
     emit PostUpdateProgressMessage(tr("Configuring the module..."), 0);
-    const CVersion release = *w.mAssembly->GetReleaseVersion();
-    const auto type = static_cast<ModuleTypeID>(w.mConfigHeaderType);
-    int r = w.mCmdEngine->SetModuleType(type, release);
+    const CVersion release = *assembly->GetReleaseVersion();
+    const auto type = static_cast<ModuleTypeID>(c.mConfigHeaderType);
+    int r = c.engine->SetModuleType(type, release);
     if (r == 0) {
         emit PostUpdateProgressMessage(tr("Module configure succeeded"), 0);
         return;
@@ -175,7 +309,7 @@ void SetConfigHeaderThread::run() {
     for (int attempt = 0; attempt < kConfigHeaderRetries; ++attempt) {
         QThread::usleep(1000);
         qCDebug(lcUpdate) << "Trying to set type again";
-        r = w.mCmdEngine->SetModuleType(type, release);
+        r = c.engine->SetModuleType(type, release);
         if (r == 0) {
             qCDebug(lcUpdate, "Got it on %d", attempt);
             break;
@@ -188,8 +322,9 @@ void SetConfigHeaderThread::run() {
 }
 
 void UpdateFPGAThread::run() {
-    MainWindow& w = *mMainWindow;
-    if (w.mUpdateFailed) {
+    UpdateChain& c = *mChain;
+    UpdateChainWindow& w = *c.window;
+    if (c.mUpdateFailed) {
         return;
     }
     SetStep(tr("the FPGA image"));
@@ -204,8 +339,8 @@ void UpdateFPGAThread::run() {
         return;
     }
 
-    const CAssembly& release = *w.mAssembly;
-    const auto description = w.mCmdEngine->ModuleSnapshot();
+    const CAssembly& release = *w.UpdateRelease();
+    const auto description = c.engine->ModuleSnapshot();
     const CModuleType& module = *description;
     int fpgaCount = 0;
     int lutCount = 0;
@@ -217,7 +352,7 @@ void UpdateFPGAThread::run() {
             Fail(-42);
             return;
         }
-        const bool send = w.mForceUpdate || *fpga->GetVersion() != release.GetFPGAVersion(fpgaId);
+        const bool send = c.mForceUpdate || *fpga->GetVersion() != release.GetFPGAVersion(fpgaId);
         if (send) {
             ++fpgaCount;
             SetStep(tr("the FPGA %1 image").arg(fpgaCount));
@@ -228,9 +363,8 @@ void UpdateFPGAThread::run() {
             if (OpenImage(w.UpdateImagePath(release.GetFPGAFilename(fpgaId)), stream, size) &&
                 size > 0 && size <= kMaxFpgaImageSize) {
                 emit PostUpdateProgressMessage(QString("Updating FPGA %1...").arg(fpgaCount), 0);
-                r = w.mCmdEngine->FPGAFirmwareUpdate(fpgaId, stream,
-                                                     static_cast<unsigned int>(size),
-                                                     static_cast<unsigned short>(mPacketLength));
+                r = c.engine->FPGAFirmwareUpdate(fpgaId, stream, static_cast<unsigned int>(size),
+                                                 static_cast<unsigned short>(mPacketLength));
             }
             stream.close();
             if (r != 0) {
@@ -269,8 +403,8 @@ void UpdateFPGAThread::run() {
             emit PostUpdateProgressMessage(QString("Updating Lookup Table %1...").arg(lutCount), 0);
             int r = CCmdEngine::kImageStreamError;
             if (opened && size > 0 && size <= kMaxFpgaImageSize) {
-                r = w.mCmdEngine->LookupTableUpdate(fpgaId, lutId, stream,
-                                                    static_cast<unsigned int>(size), true, 0);
+                r = c.engine->LookupTableUpdate(fpgaId, lutId, stream,
+                                                static_cast<unsigned int>(size), true, 0);
             }
             stream.close();
             if (r != 0) {
@@ -280,7 +414,7 @@ void UpdateFPGAThread::run() {
                 return;
             }
             // The description is the link's: the new version is noted there.
-            CCmdEngine* engine = w.mCmdEngine;
+            CCmdEngine* engine = c.engine;
             engine->RunOnLink([engine, fpgaId, lutId, wanted] {
                 if (CFPGAInfo* written = engine->GetModuleType()->GetFPGAInfo(fpgaId)) {
                     if (CLookupTableData* table = written->GetLUT(lutId))
@@ -295,17 +429,18 @@ void UpdateFPGAThread::run() {
 }
 
 void UpdateCleanupThread::run() {
-    MainWindow& w = *mMainWindow;
+    UpdateChain& c = *mChain;
+    UpdateChainWindow& w = *c.window;
     QString message;
-    if (w.mUpdateFailed) {
-        if (w.mLastUpdateError >= 0) {
-            w.mLastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
+    if (c.mUpdateFailed) {
+        if (c.mLastUpdateError >= 0) {
+            c.mLastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
         }
-        message = w.UpdateChainFailureText();
+        message = c.FailureText();
         emit PostAppStatusMessage(message);
-    } else if (IsManufactureMode() && w.mManufacturingStep == 1) {
+    } else if (IsManufactureMode() && c.mManufacturingStep == 1) {
         message = tr("Manufacturing - Power Cycle");
-    } else if (IsManufactureMode() && w.mManufacturingStep == 3) {
+    } else if (IsManufactureMode() && c.mManufacturingStep == 3) {
         message = tr("Manufacturing - Update Complete");
     } else {
         message = tr("Update Succeeded");
@@ -314,8 +449,8 @@ void UpdateCleanupThread::run() {
     w.EndUpdateState();
     emit StopUpdateTimer();
     emit ResetUpdateProgress(0);
-    w.mCmdEngine->SetCollectLog(false);
-    w.mCmdEngine->SetRefClock(0);
+    c.engine->SetCollectLog(false);
+    c.engine->SetRefClock(0);
     if (IsDeveloperMode()) {
         w.DumpDebugTxt();
     }

@@ -1,22 +1,100 @@
 // The steps of a firmware update, each a thread that the window starts one after the other.
+// The steps share one record of the update, which the window fills before the first step and
+// reads when the last one has ended, and reach the window only through its narrow side of the
+// chain (the release, the images, the reconnection hand-over, the end).
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QThread>
 
-class MainWindow;
+class CAssembly;
+class CCmdEngine;
 
 // Largest image an announcement can carry: the control application's size goes in 16 bits,
 // an FPGA or lookup-table image's in 32 bits.
 constexpr qint64 kMaxCncAppImageSize = 0xFFFF;
 constexpr qint64 kMaxFpgaImageSize = 0xFFFFFFFFll;
 
+// The window's side of the chain, which the steps call on their own threads.
+class UpdateChainWindow {
+public:
+    // The release chosen for the module; the reconnection may choose it again. Null for none.
+    virtual const CAssembly* UpdateRelease() const = 0;
+    // The path of a release image below the resource folder; empty when the name is refused.
+    virtual QString UpdateImagePath(const QString& name) const = 0;
+    // Checks every image the chain will send (the FPGA and lookup-table images only when
+    // fpgaStepOnly): 0, or a negative code with a text that names the file.
+    virtual int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const = 0;
+    virtual void Disconnect() = 0;
+    // The reconnect step's hand-over. BeginReconnect claims the reconnection (false when one
+    // is already under way); LendEngineForReconnection lets the window rediscover and connect
+    // once the step is done with the engine; WaitForReconnection waits up to ms for the window
+    // to have connected to the module being updated; RequestReconnectDiscovery has the window
+    // look for it again; EndReconnect takes the engine back and gives 0, -23 (only a module with
+    // another serial number came back, whose serial number goes to *seen) or -7 (none came
+    // back).
+    virtual bool BeginReconnect() = 0;
+    virtual void LendEngineForReconnection() = 0;
+    virtual bool WaitForReconnection(int ms) = 0;
+    virtual void RequestReconnectDiscovery() = 0;
+    virtual int EndReconnect(QString* seen) = 0;
+    // The clean-up step: the update's flags cleared on the window's thread (in order with its
+    // messages), and the modules looked for again once the chain has ended.
+    virtual void EndUpdateState() = 0;
+    // Writes the developer update log.
+    virtual void DumpDebugTxt() = 0;
+
+protected:
+    ~UpdateChainWindow() = default;
+};
+
+// What an update works on and how it went, shared by the window and its steps.
+struct UpdateChain {
+    UpdateChainWindow* window = nullptr;
+    CCmdEngine* engine = nullptr;
+
+    // Set by the window before the first step.
+    QString mUpdateSerialNumber; // the module being updated
+    bool mForceUpdate = false;   // every image is sent, whatever the module runs
+    // The last update wrote this module's control application: it is not sent again.
+    bool mSkipCncApp = false;
+    int mConfigHeaderType = 0; // the module type the configuration step writes back
+    int mManufacturingStep = 0;
+
+    // What the steps found.
+    bool mUpdateFailed = false;
+    int mLastUpdateError = 0;
+    bool mCncAppUpdated = false;
+    // What the chain is doing ("the FPGA 1 image"), and its failures in order: result code
+    // and what it was doing.
+    QString mUpdateStep;
+    QList<QPair<int, QString>> mUpdateFailures;
+    // The converter did not answer the restart after its control application was written.
+    bool mRestartUnanswered = false;
+    // The serial number of the converter whose control application the last update wrote
+    // before its restart went unanswered; the next update of it skips that image
+    // (mSkipCncApp) when it runs the release's application.
+    QString mAppWrittenTo;
+    // Another converter's serial number, which answered after the restart.
+    QString mOtherSerialNumber;
+
+    // The final text of a failed chain: the last failure's code and every image or step that
+    // failed, the first first; a restart the converter did not answer after its control
+    // application was written, and another converter answering after the restart (both serial
+    // numbers), are told as such.
+    QString FailureText() const;
+    // The final text of a failed update: the code, what it means and what to do.
+    static QString FailureText(int code, const QString& step);
+};
+
 // What every update step reports to the window; the signals reach it queued.
 class UpdateStepThread : public QThread {
     Q_OBJECT
 public:
     UpdateStepThread() = default;
-    void SetMainWindow(MainWindow* window) { mMainWindow = window; }
+    void SetChain(UpdateChain* chain) { mChain = chain; }
 
 signals:
     void PostAppStatusMessage(QString text);
@@ -33,7 +111,7 @@ protected:
     // The result says the converter stopped answering (a time-out, a port that went).
     static bool StoppedAnswering(int code);
 
-    MainWindow* mMainWindow = nullptr;
+    UpdateChain* mChain = nullptr;
 };
 
 // Writes the control application image.
