@@ -50,6 +50,8 @@ class UserDialogs;
 class MainWindow : public QMainWindow,
                    public CErrorReportIF,
                    public PanelHost,
+                   public SharedTabsHost,
+                   public LutSlotHost,
                    public UpdateChainWindow {
     Q_OBJECT
     // Tests read and set the window's state through it.
@@ -64,6 +66,8 @@ public:
 
     // --- What the panels use (PanelHost) ---
     CCmdEngine* Engine() const override { return mCmdEngine; }
+    SharedTabsHost& SharedTabs() override { return *this; }
+    LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
     bool ConfigValid() const override { return mConfigValid; }
     // Null while the models are lent to the link (CCmdEngine::ModelsLent).
@@ -100,7 +104,7 @@ public:
 
     // --- LUT slot transfers (mainwindow_lut.cpp) ---
     // The connected module's catalogued release is known and at least 2.0.
-    bool IsFirmwareCompatible() const override;
+    bool IsFirmwareCompatible() const;
     QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) override;
     void SetLutCommandsEnabled(bool enable) override;
     // Start a write chain (files: four entries by slot, only the slot's set) or a read chain.
@@ -256,7 +260,7 @@ signals:
 public slots:
     bool Refresh() override;
     void PostAppStatusMessage(QString text) override;
-    void PostUpdateProgressMessage(QString text, int unused) override;
+    void PostUpdateProgressMessage(QString text, int unused);
     // Re-reads the module's configuration and name, refreshes the current panel from its model,
     // then its status.
     void UpdateUi() override;

@@ -230,7 +230,7 @@ void HdrTab::UpdateCieDiagram() {
 
 void HdrTab::ToggleCieDiagram() {
     const bool visible =
-        mPanel.Host().CurrentTabIndex() == mRow.tabIndex && mW.showPlot->isChecked();
+        mPanel.Host().SharedTabs().CurrentTabIndex() == mRow.tabIndex && mW.showPlot->isChecked();
     mW.plotPlace->setVisible(visible);
     mPlot->SetShown(visible);
 }

@@ -291,7 +291,7 @@ void KaveloPanel::FlashErase(int sector) {
 
 void KaveloPanel::FlashSectorRead(int sector) {
     // The title shows while the transfers run.
-    const QString path = Host().WorkFilePath(kavelo_flash_tools::SectorFileName(sector));
+    const QString path = Host().LutSlots().WorkFilePath(kavelo_flash_tools::SectorFileName(sector));
     if (RunFlashTool([sector, path](LutFlashIO& flash) {
             return kavelo_flash_tools::ReadSector(flash, sector, path);
         })) {
@@ -315,11 +315,11 @@ void KaveloPanel::KaveloSelectEnablePolling(int state) {
     }
     if (state != 0) {
         mUi->mEnablePolling->setText(tr("Polling On"));
-        Host().StartStatusTimer();
-        Host().Refresh();
+        Host().LutSlots().StartStatusTimer();
+        Host().LutSlots().Refresh();
     } else {
         mUi->mEnablePolling->setText(tr("Polling Off"));
-        Host().StopStatusTimer();
+        Host().LutSlots().StopStatusTimer();
     }
 }
 
@@ -444,7 +444,7 @@ void KaveloPanel::SetEnableState(bool enable, bool showStatus) {
         mOffset->SetEnabled(enable);
         mUi->mApply3DLutSlotButton->setEnabled(enable);
         mUi->mApply1DLutSlotButton->setEnabled(enable);
-        Host().SetLutCommandsEnabled(enable);
+        Host().LutSlots().SetLutCommandsEnabled(enable);
         HighlightSlots(enable);
     }
     const bool show = enable && showStatus;
@@ -501,7 +501,7 @@ int KaveloPanel::SlotNumber(int dimensions, char bank) {
 void KaveloPanel::TransferLutSlot(const LutSlotTransfer& transfer) {
     const int slot = SlotNumber(transfer.dimensions, transfer.slot);
     const std::size_t s = std::size_t(slot);
-    mFiles[s] = Host().RunLutSlotTransfer(slot, transfer.write, mNames[s]);
+    mFiles[s] = Host().LutSlots().RunLutSlotTransfer(slot, transfer.write, mNames[s]);
     if (transfer.write && !mFiles[s].isEmpty()) {
         MarkSlotNameStale(slot);
     }

@@ -217,6 +217,6 @@ void MirdRxSdiPanel::MirdRxSdiDebugDumpTxt() {
 
 void MirdRxSdiPanel::MirdRxSdiDebugFpgaUpdate() {
     const SharedTabs& tabs = Widgets();
-    Host().UpdatePushButtonChanged(tabs.installed, tabs.desired,
-                                   static_cast<unsigned short>(mUi->mTunePacketSize->value()));
+    Host().SharedTabs().UpdatePushButtonChanged(
+        tabs.installed, tabs.desired, static_cast<unsigned short>(mUi->mTunePacketSize->value()));
 }

@@ -93,7 +93,7 @@ void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {
     }
     mTabs.updateMessage->setText(QString());
     FitUpdateMessage();
-    mTabs.tabs->setCurrentIndex(mHost.CurrentTabIndex());
+    mTabs.tabs->setCurrentIndex(mHost.SharedTabs().CurrentTabIndex());
 
     // The Info buttons are 32 pixels high on a pitch of 30: a margin above and below keeps
     // their frames from touching; the geometry stays.
@@ -132,11 +132,11 @@ void Panel::FitUpdateMessage() {
 }
 
 void Panel::RefreshSharedTabs() {
-    mHost.UpdateUpdatePane(mTabs.installed, mTabs.desired);
+    mHost.SharedTabs().UpdateUpdatePane(mTabs.installed, mTabs.desired);
     const auto field = [this](InfoField f) { return mTabs.info[static_cast<int>(f)]; };
-    mHost.UpdateInfoPane(field(InfoField::kType), field(InfoField::kName),
-                         field(InfoField::kAssembly), field(InfoField::kSerial));
-    mHost.UpdateImageSummaryString(mTabs.caption);
+    mHost.SharedTabs().UpdateInfoPane(field(InfoField::kType), field(InfoField::kName),
+                                      field(InfoField::kAssembly), field(InfoField::kSerial));
+    mHost.SharedTabs().UpdateImageSummaryString(mTabs.caption);
 }
 
 int Panel::KeepDeveloperTab(QWidget* tab) {
@@ -146,7 +146,7 @@ int Panel::KeepDeveloperTab(QWidget* tab) {
     }
     // The shared tab index may point at the tab that goes: it falls back to the first.
     if (mTabs.tabs->currentIndex() == index) {
-        mHost.SetCurrentTabIndex(0);
+        mHost.SharedTabs().SetCurrentTabIndex(0);
         mTabs.tabs->setCurrentIndex(0);
     }
     mTabs.tabs->removeTab(index);
@@ -154,14 +154,14 @@ int Panel::KeepDeveloperTab(QWidget* tab) {
 }
 
 void Panel::GroupBoxChanged(int index) {
-    mHost.SetCurrentTabIndex(index);
+    mHost.SharedTabs().SetCurrentTabIndex(index);
 }
 
 void Panel::UpdatePushButtonChanged() {
     // The update may not start (busy, offline, no release, cancelled): only a chain that
     // now owns the link has started.
     const bool busyBefore = mHost.EngineBusy();
-    mHost.UpdatePushButtonChanged(mTabs.installed, mTabs.desired, 0);
+    mHost.SharedTabs().UpdatePushButtonChanged(mTabs.installed, mTabs.desired, 0);
     if (!busyBefore && mHost.EngineBusy()) {
         UpdateChainStarted();
     }
@@ -173,9 +173,9 @@ void Panel::InfoSetPushButtonChanged(InfoField field) {
         return;
     }
     // The window refreshes once the field is written.
-    mHost.SetInfoField(field, mTabs.info[static_cast<int>(field)]);
+    mHost.SharedTabs().SetInfoField(field, mTabs.info[static_cast<int>(field)]);
 }
 
 void Panel::InfoRecallPushButtonChanged(InfoField field) {
-    mHost.RecallInfoField(field, mTabs.info[static_cast<int>(field)]);
+    mHost.SharedTabs().RecallInfoField(field, mTabs.info[static_cast<int>(field)]);
 }

@@ -32,6 +32,51 @@ struct LinkRegisters {
     std::function<int(unsigned int address, unsigned char value)> write;
 };
 
+// The tabs every model panel shares (Update and Info) and its picture's caption, which the
+// window keeps across panels.
+class SharedTabsHost {
+public:
+    // The tab index all model panels share.
+    virtual int CurrentTabIndex() const = 0;
+    virtual void SetCurrentTabIndex(int index) = 0;
+    virtual void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) = 0;
+    virtual void UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
+                                QLineEdit* serial) = 0;
+    virtual void UpdateImageSummaryString(QLabel* caption) = 0;
+    // Queues the write of an Info field on the link (type, assembly and serial in manufacturing
+    // mode only); the window refreshes once it has ended, or searches again after a type.
+    virtual void SetInfoField(InfoField field, QLineEdit* edit) = 0;
+    // The remembered manufacturing text of a field into it (manufacturing mode only).
+    virtual void RecallInfoField(InfoField field, QLineEdit* edit) = 0;
+    // The shared firmware update; packetLength 0 keeps the FPGA image packet length.
+    virtual void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
+                                         unsigned short packetLength) = 0;
+
+protected:
+    ~SharedTabsHost() = default;
+};
+
+// The KAVELO's LUT slots: their transfers, the LUT menus, the sector files of the work folder,
+// and the pause of the status poll and the reconnection around a flash tool.
+class LutSlotHost {
+public:
+    // Asks for the file and starts the transfer of a slot (0 3D A, 1 1D A, 2 3D B, 3 1D B);
+    // slotName proposes a read's file name. The file chosen; empty when refused or cancelled.
+    virtual QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) = 0;
+    // The eight slot commands of the LUT menus.
+    virtual void SetLutCommandsEnabled(bool enable) = 0;
+    // The path of a file of the work folder, for files that are not text.
+    virtual QString WorkFilePath(const QString& name) const = 0;
+    // The periodic status read: started (every 1000 ms) or stopped until started again.
+    virtual void StartStatusTimer() = 0;
+    virtual void StopStatusTimer() = 0;
+    // Disconnects, looks for modules again and reconnects.
+    virtual bool Refresh() = 0;
+
+protected:
+    ~LutSlotHost() = default;
+};
+
 // What a panel may use of the window that shows it. Everything here runs on the GUI thread.
 class PanelHost {
 public:
@@ -52,9 +97,12 @@ public:
     // What the last status poll read (Panel::StatusPlan), as the panel shown decodes it.
     virtual const RegisterImage& Registers() const = 0;
 
+    // --- What the window keeps for some panels ---
+    virtual SharedTabsHost& SharedTabs() = 0;
+    virtual LutSlotHost& LutSlots() = 0;
+
     // --- Messages and refresh ---
     virtual void PostAppStatusMessage(QString text) = 0;
-    virtual void PostUpdateProgressMessage(QString text, int unused) = 0;
     // The window's dialogs: every message box, question and colour dialog a panel shows.
     virtual UserDialogs& Dialogs() = 0;
     // Re-reads the module's configuration and name, refreshes the shown panel and its status.
@@ -72,32 +120,10 @@ public:
     // nothing was queued (no module's model, a chain owning the link).
     virtual bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                 std::function<void()> done) = 0;
-    // Disconnects, looks for modules again and reconnects.
-    virtual bool Refresh() = 0;
-    // The periodic status read: started (every 1000 ms) or stopped until started again.
-    virtual void StartStatusTimer() = 0;
-    virtual void StopStatusTimer() = 0;
     // The main form's notice that the converter refuses control.
     virtual void SetOfflineNoticeVisible(bool visible) = 0;
     // Devices in the window's device selector.
     virtual int ListedDevices() const = 0;
-
-    // --- The tabs every panel shares ---
-    // The tab index all model panels share.
-    virtual int CurrentTabIndex() const = 0;
-    virtual void SetCurrentTabIndex(int index) = 0;
-    virtual void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) = 0;
-    virtual void UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
-                                QLineEdit* serial) = 0;
-    virtual void UpdateImageSummaryString(QLabel* caption) = 0;
-    // Queues the write of an Info field on the link (type, assembly and serial in manufacturing
-    // mode only); the window refreshes once it has ended, or searches again after a type.
-    virtual void SetInfoField(InfoField field, QLineEdit* edit) = 0;
-    // The remembered manufacturing text of a field into it (manufacturing mode only).
-    virtual void RecallInfoField(InfoField field, QLineEdit* edit) = 0;
-    // The shared firmware update; packetLength 0 keeps the FPGA image packet length.
-    virtual void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
-                                         unsigned short packetLength) = 0;
 
     // --- Panel timers and immediate register access ---
     // A timer whose time-out runs onTimeout only while PanelMayWrite(type) holds; stopped on
@@ -118,17 +144,6 @@ public:
     // Replaces a file of the work folder with the text as UTF-8; false when it cannot be
     // written.
     virtual bool WriteWorkFile(const QString& name, const QString& text) = 0;
-    // The path of a file of the work folder, for files that are not text.
-    virtual QString WorkFilePath(const QString& name) const = 0;
-
-    // --- LUT slot transfers ---
-    // The connected module's firmware supports them.
-    virtual bool IsFirmwareCompatible() const = 0;
-    // Asks for the file and starts the transfer of a slot (0 3D A, 1 1D A, 2 3D B, 3 1D B);
-    // slotName proposes a read's file name. The file chosen; empty when refused or cancelled.
-    virtual QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) = 0;
-    // The eight slot commands of the LUT menus.
-    virtual void SetLutCommandsEnabled(bool enable) = 0;
 
 protected:
     ~PanelHost() = default;

@@ -324,6 +324,6 @@ void Pyx12GPanel::Pyx12GDebugDumpTxt() {
 
 void Pyx12GPanel::Pyx12GDebugFpgaUpdate() {
     const SharedTabs& tabs = Widgets();
-    Host().UpdatePushButtonChanged(tabs.installed, tabs.desired,
-                                   static_cast<unsigned short>(mUi->mTunePacketSize->value()));
+    Host().SharedTabs().UpdatePushButtonChanged(
+        tabs.installed, tabs.desired, static_cast<unsigned short>(mUi->mTunePacketSize->value()));
 }

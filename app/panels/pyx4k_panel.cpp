@@ -236,6 +236,6 @@ void Pyx4kPanel::Pyx4kDebugDumpTxt() {
 
 void Pyx4kPanel::Pyx4kDebugFpgaUpdate() {
     const SharedTabs& tabs = Widgets();
-    Host().UpdatePushButtonChanged(tabs.installed, tabs.desired,
-                                   static_cast<unsigned short>(mUi->mTunePacketSize->value()));
+    Host().SharedTabs().UpdatePushButtonChanged(
+        tabs.installed, tabs.desired, static_cast<unsigned short>(mUi->mTunePacketSize->value()));
 }

@@ -278,7 +278,7 @@ Q6AnalogPanel::Q6AnalogPanel(PanelHost& host, int type, QWidget* page)
 Q6AnalogPanel::~Q6AnalogPanel() = default;
 
 void Q6AnalogPanel::Q6AnalogGroupBoxChanged(PanelHost& host, int index) {
-    host.SetCurrentTabIndex(index);
+    host.SharedTabs().SetCurrentTabIndex(index);
 }
 
 void Q6AnalogPanel::Init() {

@@ -318,7 +318,7 @@ const QumPanelNames QumPanel::kNames = {
 int QumPanel::*const QumPanel::kDebugTabIndex = &QumPanel::mQumDebugTabIndex;
 
 void QumPanel::QUMGroupBoxChanged(PanelHost& host, int index) {
-    host.SetCurrentTabIndex(index);
+    host.SharedTabs().SetCurrentTabIndex(index);
 }
 
 const QumPanelNames DovrinPanel::kNames = {
@@ -339,5 +339,5 @@ const QumPanelNames DovrinPanel::kNames = {
 int DovrinPanel::*const DovrinPanel::kDebugTabIndex = &DovrinPanel::mDovrinDebugTabIndex;
 
 void DovrinPanel::DovrinGroupBoxChanged(PanelHost& host, int index) {
-    host.SetCurrentTabIndex(index);
+    host.SharedTabs().SetCurrentTabIndex(index);
 }

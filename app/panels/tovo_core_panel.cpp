@@ -444,8 +444,8 @@ void TovoCorePanel::UpdateDebugTab(bool withText) {
 
 void TovoCorePanel::DebugFpgaUpdate() {
     const SharedTabs& tabs = Widgets();
-    Host().UpdatePushButtonChanged(tabs.installed, tabs.desired,
-                                   static_cast<unsigned short>(mW.packetSize->value()));
+    Host().SharedTabs().UpdatePushButtonChanged(
+        tabs.installed, tabs.desired, static_cast<unsigned short>(mW.packetSize->value()));
 }
 
 void TovoCorePanel::DebugDumpHtml() {

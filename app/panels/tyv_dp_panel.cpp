@@ -167,6 +167,7 @@ void TyvDpPanel::DebugDump() {
 
 void TyvDpPanel::DebugFpgaUpdate() {
     Ui_TyvDpUi& ui = TheForm();
-    Host().UpdatePushButtonChanged(ui.mUpdateCurrVersionLineEdit, ui.mUpdateNewVersionLineEdit,
-                                   static_cast<unsigned short>(ui.mTunePacketSize->value()));
+    Host().SharedTabs().UpdatePushButtonChanged(
+        ui.mUpdateCurrVersionLineEdit, ui.mUpdateNewVersionLineEdit,
+        static_cast<unsigned short>(ui.mTunePacketSize->value()));
 }

@@ -15,7 +15,7 @@
 #include <functional>
 #include <utility>
 
-class FakeHost : public PanelHost {
+class FakeHost : public PanelHost, public SharedTabsHost, public LutSlotHost {
 public:
     explicit FakeHost(SimRig& rig)
         : mRig(rig) {}
@@ -41,7 +41,8 @@ public:
     bool EngineBusy() const override { return busy; }
     const RegisterImage& Registers() const override { return mImage; }
     void PostAppStatusMessage(QString text) override { messages << text; }
-    void PostUpdateProgressMessage(QString, int) override {}
+    SharedTabsHost& SharedTabs() override { return *this; }
+    LutSlotHost& LutSlots() override { return *this; }
     UserDialogs& Dialogs() override { return dialogs; }
     // As the window: the configuration read back, the panel refreshed.
     void UpdateUi() override {
@@ -129,7 +130,6 @@ public:
     }
     bool WriteWorkFile(const QString&, const QString&) override { return false; }
     QString WorkFilePath(const QString& name) const override { return "/nonexistent/" + name; }
-    bool IsFirmwareCompatible() const override { return false; }
     QString RunLutSlotTransfer(int, bool, const QString&) override { return QString(); }
     void SetLutCommandsEnabled(bool) override {}
 
