@@ -1,6 +1,9 @@
 // The FPGA-alive gate: its transitions and its probe.
 #include "fpga_alive_gate.h"
 
+#include "cmd_engine.h"
+#include "comm_protocol.h"
+
 #include <QCoreApplication>
 
 FpgaGateState NextFpgaGateState(FpgaGateState state, FpgaGateEvent event) {
@@ -32,6 +35,12 @@ QString FpgaNotUpText() {
     return QCoreApplication::translate("FpgaAliveGate",
                                        "The converter's FPGA has not started yet; the settings "
                                        "were not sent");
+}
+
+int WriteFpgaRegisters(CCommProtocol& protocol, unsigned char fpgaID, unsigned int first,
+                       const unsigned char* bytes, unsigned char count) {
+    return int(
+        protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, fpgaID, first, bytes, count));
 }
 
 void FpgaAliveGate::Probe(CCommProtocol& protocol, unsigned char fpgaID) {

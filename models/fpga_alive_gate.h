@@ -3,12 +3,13 @@
 // suspended around a firmware update. A transition table, and the gated model on top of it.
 #pragma once
 
-#include "cmd_engine.h"
-#include "comm_protocol.h"
 #include "module_ids.h"
 #include "protocol_codes.h"
 
 #include <QString>
+
+class CCmdEngine;
+class CCommProtocol;
 
 // Suspended: writes pass, no probe, no register reads (a new model, a firmware update).
 // Probing: writes refused, no register reads; each probe may find the FPGA up.
@@ -53,6 +54,10 @@ constexpr bool FpgaGateProbes(FpgaGateState state) {
 
 // The status line's reason for a refused write.
 QString FpgaNotUpText();
+// Writes count bytes into the registers of an FPGA's device (SPI Control) from first on, in
+// one exchange: the protocol's result.
+int WriteFpgaRegisters(CCommProtocol& protocol, unsigned char fpgaID, unsigned int first,
+                       const unsigned char* bytes, unsigned char count);
 
 // The gate of one model: starts suspended.
 class FpgaAliveGate {
@@ -174,8 +179,8 @@ protected:
         unsigned char block[Block::kBlockLength];
         for (unsigned short i = 0; i < Block::kBlockLength; ++i)
             block[i] = this->GetConfigByte(Block::kFirstAddress + i);
-        return protocol.WriteDeviceDataImmediate(kInterfaceSPIControl, this->GetFPGAID(),
-                                                 Block::kFirstAddress, block, Block::kBlockLength);
+        return WriteFpgaRegisters(protocol, this->GetFPGAID(), Block::kFirstAddress, block,
+                                  Block::kBlockLength);
     }
 
 private:

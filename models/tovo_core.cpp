@@ -2,6 +2,7 @@
 // layout of the thirteen settings.
 #include "tovo_core.h"
 
+#include "cmd_engine.h"
 #include "widget_window.h"
 
 namespace tovo_fpga {

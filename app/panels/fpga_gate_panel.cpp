@@ -1,6 +1,7 @@
 // The panel's side of the FPGA-alive gate.
 #include "fpga_gate_panel.h"
 
+#include "cmd_engine.h"
 #include "config_block_if.h"
 #include "fpga_alive_gate.h"
 #include "panel.h"

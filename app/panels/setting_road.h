@@ -14,7 +14,6 @@
 // model never writes.
 #pragma once
 
-#include "cmd_engine.h"
 #include "menu_map.h"
 #include "panel.h"
 #include "qyr_combo_box.h"
@@ -115,6 +114,9 @@ struct ShowBack {
     std::function<void(int)> show;
 };
 
+// The engine's count of block writes that did not reach the module.
+unsigned int FailedBlockWrites(const CCmdEngine& engine);
+
 // A change of the model queued on the link: write changes it there and may write its block.
 // After a write that did not reach the module the control shows the model's value again,
 // which is the module's. False when nothing was queued.
@@ -129,11 +131,11 @@ bool QueueWrite(Panel& panel, std::function<void(Model&)> write, ShowBack<Model>
             auto* model = dynamic_cast<Model*>(&block);
             if (model == nullptr)
                 return true; // another type's model: nothing of this panel to write
-            const unsigned int failedBefore = engine->FailedBlockWrites();
+            const unsigned int failedBefore = FailedBlockWrites(*engine);
             write(*model);
             if (read)
                 *held = read(*model);
-            return engine->FailedBlockWrites() == failedBefore;
+            return FailedBlockWrites(*engine) == failedBefore;
         },
         [show = back.show, held](bool written) {
             if (!written && show)

@@ -5,11 +5,14 @@
 #include "assemblies.h"
 #include "assemblies_xml_if.h"
 #include "catalogue_file.h"
+#include "comm_protocol.h"
 #include "config_block_if.h"
 #include "log_categories.h"
+#include "module_type.h"
 #include "module_type_xml_if.h"
 #include "module_types.h"
 #include "serial_if.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -151,7 +154,10 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     , m_port(port)
     , m_reporter(reporter)
     , m_app(app)
-    , m_protocol(*port, *this) {
+    , m_protocolHeld(std::make_unique<CCommProtocol>(*port, *this))
+    , m_protocol(*m_protocolHeld)
+    , m_moduleHeld(std::make_unique<CModuleType>())
+    , m_module(*m_moduleHeld) {
     // Direct: a line is in the log when its exchange is over, whichever thread ran it.
     connect(&m_protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
             Qt::DirectConnection);
@@ -165,6 +171,14 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
     }
     ChangeModuleType(type, CVersion::GetNullVersion());
     PublishModule();
+}
+
+unsigned long long CCmdEngine::ExchangeCount() const {
+    return m_protocol.ExchangeCount();
+}
+
+int CCmdEngine::FailedExchangeRun() const {
+    return m_protocol.FailedExchangeRun();
 }
 
 CCmdEngine::~CCmdEngine() {

@@ -2,12 +2,10 @@
 // blocks, moves firmware images, peeks and pokes registers and collects the command log.
 #pragma once
 
-#include "comm_protocol.h"
 #include "link_worker.h"
 #include "module_ids.h"
-#include "module_type.h"
 #include "progress_if.h"
-#include "version.h"
+#include "protocol_codes.h"
 
 #include <QMutex>
 #include <QObject>
@@ -24,10 +22,15 @@
 
 class CAppIF;
 class CAssemblies;
+class CCommProtocol;
 class CConfigBlockIF;
 class CErrorReportIF;
+class CFPGAInfo;
+class CLookupTableData;
+class CModuleType;
 class CModuleTypes;
 class CSerialIF;
+class CVersion;
 
 class CCmdEngine : public QObject, public CProgressIF {
     Q_OBJECT
@@ -198,8 +201,8 @@ public:
 
     bool IsConnected() const { return m_connected; }
     // Exchanges with the module so far, and how many of the last ones in a row failed.
-    unsigned long long ExchangeCount() const { return m_protocol.ExchangeCount(); }
-    int FailedExchangeRun() const { return m_protocol.FailedExchangeRun(); }
+    unsigned long long ExchangeCount() const;
+    int FailedExchangeRun() const;
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
     unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
     // The engine's own exchanges asked for on the GUI thread while the link runs, each
@@ -334,8 +337,12 @@ private:
     CSerialIF* m_port;
     CErrorReportIF& m_reporter;
     CAppIF& m_app;
-    CCommProtocol m_protocol;
-    CModuleType m_module;
+    // The protocol on the engine's port, and the engine's own description of the module (held
+    // by pointer, so that the header needs neither class).
+    const std::unique_ptr<CCommProtocol> m_protocolHeld;
+    CCommProtocol& m_protocol;
+    const std::unique_ptr<CModuleType> m_moduleHeld;
+    CModuleType& m_module;
     // The last description the link published (under m_publishedMutex).
     mutable std::mutex m_publishedMutex;
     mutable std::shared_ptr<const CModuleType> m_published;

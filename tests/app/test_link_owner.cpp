@@ -2,6 +2,7 @@
 // change, a search (F5) and a disconnection asked for together reach the converter one exchange
 // after another, each reply read by the one who asked; the GUI thread goes on meanwhile. The
 // status timer's read shows only what changed.
+#include "module_type.h"
 #include "panel_rig.h"
 #include "pavor.h"
 #include "protocol_codes.h"

@@ -1,6 +1,8 @@
 // Test rig of the command engine: the standard catalogue and converter, block model, engine.
 #include "engine_rig.h"
 
+#include "comm_protocol.h"
+
 #include <QSettings>
 
 void WriteStandardCatalogue(const CatalogueDir& catalogue) {

@@ -5,6 +5,7 @@
 #include "catalogue_files.h"
 #include "cmd_engine.h"
 #include "config_block_if.h"
+#include "module_type.h"
 #include "serial_if.h"
 #include "sim_helpers.h"
 #include "test_app_if.h"

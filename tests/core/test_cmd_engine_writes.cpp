@@ -1,5 +1,6 @@
 // Command engine against the simulated converter: identity writes, module type change,
 // image transfers with progress, block writes through a model and register access.
+#include "comm_protocol.h"
 #include "engine_rig.h"
 
 #include <QtTest>
