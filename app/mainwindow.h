@@ -31,6 +31,7 @@ class CCmdEngine;
 class CConfigBlockIF;
 class CLutIF;
 class Panel;
+class PokeArea;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -208,6 +209,7 @@ public:
     QString ManualPath(int type) const;
 
     // --- Register peek and poke over "SPI Control", device 0 ---
+    // The register area's (PokeArea).
     void PeekRegisterValue(QString address, QLabel* label);
     void PokeRegisterValue(QString address, QString value);
 
@@ -317,13 +319,6 @@ public slots:
     void CloseWriteLutProgress();
     void CloseReadLutProgress();
 
-    // The poke area's write buttons, "Update All", the grid switch, the "Set Addresses"
-    // buttons.
-    void PokeRegister();
-    void PokeUpdateAll();
-    void SetExtendedDebugMode();
-    void SetExPokeRegisterAddresses();
-
     // The status timer runs.
     bool StatusPolling() const;
 
@@ -334,13 +329,8 @@ private:
     // Builds the main form and every panel, wires the device selector and the worker threads.
     void InitUi();
     void CreateMenus();
-    // The register area of the developer view (mainwindow_poke.cpp).
+    // The register area of the developer view, and its view of the window (InitUi).
     void InitPokeUi();
-    void UpdateStatusPokeUi();
-    // Queues the write of PokeRegisterValue on the link; after it, then runs on the GUI thread.
-    // False when nothing was queued (a text that is no number, an address above 255, no
-    // connection, a search or a chain owning the link).
-    bool QueuePoke(const QString& address, const QString& value, std::function<void()> then);
     // The shown converter's largest output delays, -1 where none is known.
     void DelayMaxima(int& hMax, int& vMax);
     // The LUT slot transfer of a menu entry, by the shown panel.
@@ -412,7 +402,6 @@ private:
     DiscoverThread mDiscoverThread;
     int mCurrentTabIndex = 0;
     int mUserRunModeUi = 0;
-    bool mExtendedDebugMode = false;
     QString mDeviceNamePref;
     QString mDeviceTypePref;
     QString mDeviceAssemblyPref;
@@ -517,17 +506,7 @@ private:
     // Sleep notices; the firmware update holds its block lock while it runs.
     SystemSleepNotifier* mSleepNotifier = nullptr;
 
-    // Widgets of the poke area (16 slots) and of the extended grid (index 8 x column + row),
-    // filled by InitPokeUi in developer run mode.
-    std::array<QPushButton*, 16> mPokeButtons{};
-    std::array<QLineEdit*, 16> mPokeAddressEdits{};
-    std::array<QLineEdit*, 16> mPokeValueEdits{};
-    std::array<QLabel*, 16> mPeekValueLabels{};
-    std::array<QLineEdit*, 64> mExAddressEdits{};
-    std::array<QLabel*, 64> mExValueLabels{};
-    // A changed grid cell's counter starts at this ("Decay Speed:" plus 1) and fades to 0.
-    int mPeekHighlightDecayMax = 0;
-    std::array<int, 64> mPeekHighlightDecay{};
+    PokeArea* mPokeArea = nullptr;
 
     UpdateCNCAppThread mCNCAppThread;
     ReconnectThread mReconnectThread;

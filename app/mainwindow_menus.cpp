@@ -1,6 +1,7 @@
 // The menu bar, the developer's view switch and the Edit actions on the focused field.
 #include "mainwindow.h"
 
+#include "poke_area.h"
 #include "run_mode.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
@@ -136,7 +137,8 @@ void MainWindow::UpdateUserRunModeUi(int extraHeight) {
     const QMenuBar* bar = menuBar();
     const int menuHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
     if (developerView) {
-        setFixedSize(mExtendedDebugMode ? 1170 : 709, 667 + extraHeight + menuHeight);
+        setFixedSize(mPokeArea != nullptr && mPokeArea->ExtendedDebugMode() ? 1170 : 709,
+                     667 + extraHeight + menuHeight);
     } else {
         setFixedSize(709, 537 + extraHeight + menuHeight);
     }

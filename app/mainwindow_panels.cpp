@@ -8,6 +8,7 @@
 #include "mac_if.h"
 #include "panel.h"
 #include "panel_registry.h"
+#include "poke_area.h"
 #include "register_area.h"
 #include "run_mode.h"
 #include "status_poller.h"
@@ -77,8 +78,8 @@ void MainWindow::InitUi() {
     if (IsDeveloperMode()) {
         mRegisterAreaUi = std::make_unique<Ui_RegisterAreaUi>();
         SetUpRegisterArea(*mRegisterAreaUi, *mMainWindowUi, form);
-        InitPokeUi();
     }
+    InitPokeUi();
     UpdateUserRunModeUi(mWindowHeightOffset);
 }
 
@@ -234,6 +235,32 @@ void MainWindow::UpdateStatusUi() {
     mStatus->Update();
 }
 
+void MainWindow::InitPokeUi() {
+    PokeArea::Window window;
+    window.image = [this]() -> const RegisterImage& { return Registers(); };
+    window.connected = [this] { return IsConnected(); };
+    window.chainOwnsLink = [this] { return EngineBusy(); };
+    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
+    window.refresh = [this] { UpdateUi(); };
+    window.readForView = [this] { mStatus->Update(true); };
+    window.gridSwitched = [this] { UpdateUserRunModeUi(mWindowHeightOffset); };
+    window.queueLinkWork = [this](std::function<void(const LinkRegisters&)> work,
+                                  std::function<void()> done) {
+        return QueueLinkWork(std::move(work), std::move(done));
+    };
+    mPokeArea = new PokeArea(mRegisterAreaUi.get(), mMainWindowUi->mUpdateAllButton,
+                             mMainWindowUi->mAutoUpdateCheckBox, mRegAddressPref, mRegValuePref,
+                             std::move(window), this);
+}
+
+void MainWindow::PeekRegisterValue(QString address, QLabel* label) {
+    mPokeArea->PeekRegisterValue(address, label);
+}
+
+void MainWindow::PokeRegisterValue(QString address, QString value) {
+    mPokeArea->PokeRegisterValue(address, value);
+}
+
 void MainWindow::InitStatusPoller() {
     StatusPoller::Window window;
     window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
@@ -241,7 +268,7 @@ void MainWindow::InitStatusPoller() {
     window.searching = [this] { return IsDiscovering(); };
     window.shown = [this](bool viewAsked) {
         if (viewAsked || (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
-            UpdateStatusPokeUi();
+            mPokeArea->UpdateStatusPokeUi();
         }
     };
     window.lost = [this] { ConnectionLost(); };
@@ -342,4 +369,26 @@ void MainWindow::Read3DLutSlotB() {
 
 void MainWindow::RemoteCtrlStatus(bool on) {
     PanelFor(mCurrentDeviceUi).RemoteCtrlStatus(on);
+}
+
+// One-register access over SPI Control, device 0.
+bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                               std::function<void()> done) {
+    if (!IsConnected() || EngineBusy() || mDiscoverThread.isRunning()) {
+        return false;
+    }
+    CCmdEngine* engine = mCmdEngine;
+    LinkRegisters registers{
+        [engine](unsigned int address, unsigned char& value) {
+            return address > 255 ? -11
+                                 : int(engine->PeekData(kInterfaceSPIControl, 0, address, value));
+        },
+        [engine](unsigned int address, unsigned char value) {
+            return address > 255 ? -11
+                                 : int(engine->PokeData(kInterfaceSPIControl, 0, address, value));
+        }};
+    mCmdEngine->Post(
+        [registers = std::move(registers), work = std::move(work)] { work(registers); }, this,
+        std::move(done));
+    return true;
 }

@@ -1,6 +1,7 @@
 // The per-user preferences: read once when the window is built, written once when it closes.
 #include "mainwindow.h"
 
+#include "poke_area.h"
 #include "run_mode.h"
 
 #include <QDir>
@@ -80,10 +81,10 @@ void MainWindow::WritePreferences() {
     if (IsDeveloperMode()) {
         // What the register fields show at close, typed-but-not-poked values included.
         for (int i = 0; i < 16; ++i) {
-            settings.setValue(QString("mRegAddress%1").arg(i), HexField(mPokeAddressEdits[i]));
+            settings.setValue(QString("mRegAddress%1").arg(i), HexField(mPokeArea->AddressEdit(i)));
         }
         for (int i = 0; i < 16; ++i) {
-            settings.setValue(QString("mRegValue%1").arg(i), HexField(mPokeValueEdits[i]));
+            settings.setValue(QString("mRegValue%1").arg(i), HexField(mPokeArea->ValueEdit(i)));
         }
         settings.setValue("mUserRunModeUi", mUserRunModeUi);
     }

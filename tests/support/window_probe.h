@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mainwindow.h"
+#include "poke_area.h"
 #include "status_poller.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ public:
     explicit WindowProbe(MainWindow& w)
         : mCurrentTabIndex(w.mCurrentTabIndex)
         , mUserRunModeUi(w.mUserRunModeUi)
-        , mExtendedDebugMode(w.mExtendedDebugMode)
+        , mExtendedDebugMode(w.mPokeArea->mExtendedDebugMode)
         , mDeviceNamePref(w.mDeviceNamePref)
         , mDeviceTypePref(w.mDeviceTypePref)
         , mDeviceAssemblyPref(w.mDeviceAssemblyPref)
@@ -69,12 +70,12 @@ public:
         , mSetConfigHeaderThread(w.mSetConfigHeaderThread)
         , mFPGAThread(w.mFPGAThread)
         , mUpdateCleanupThread(w.mUpdateCleanupThread)
-        , mPokeButtons(w.mPokeButtons)
-        , mPokeAddressEdits(w.mPokeAddressEdits)
-        , mPokeValueEdits(w.mPokeValueEdits)
-        , mPeekValueLabels(w.mPeekValueLabels)
-        , mExAddressEdits(w.mExAddressEdits)
-        , mExValueLabels(w.mExValueLabels) {}
+        , mPokeButtons(w.mPokeArea->mPokeButtons)
+        , mPokeAddressEdits(w.mPokeArea->mPokeAddressEdits)
+        , mPokeValueEdits(w.mPokeArea->mPokeValueEdits)
+        , mPeekValueLabels(w.mPokeArea->mPeekValueLabels)
+        , mExAddressEdits(w.mPokeArea->mExAddressEdits)
+        , mExValueLabels(w.mPokeArea->mExValueLabels) {}
 
     int& mCurrentTabIndex;
     int& mUserRunModeUi;
