@@ -56,14 +56,20 @@ QString LutSlotFailureText(int slot, bool write, int code) {
     case CCmdEngine::kTransferAborted:
         cause = Tr("The connection to the converter ended");
         break;
+    case kLutSlotBadImage:
+        cause = Tr("The converted LUT image is not the size of a slot");
+        break;
     default:
         cause = Tr("The transfer failed");
         break;
     }
-    // A write has erased the slot and written some of its blocks; a read only reads.
+    // A write has erased the slot and written some of its blocks, unless its image was refused
+    // before anything was sent; a read only reads.
     const QString left =
-        write ? Tr("The slot may hold part of the new table; write the LUT file to it again.")
-              : Tr("Nothing on the converter changed; read the slot again.");
+        write && code != kLutSlotBadImage
+            ? Tr("The slot may hold part of the new table; write the LUT file to it again.")
+        : write ? Tr("Nothing on the converter changed.")
+                : Tr("Nothing on the converter changed; read the slot again.");
     const QString heading =
         write ? Tr("Failed to write to %1-LUT slot %2") : Tr("Failed to read from %1-LUT slot %2");
     return QString("%1\n\n%2 (error %3). %4")

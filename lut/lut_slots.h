@@ -36,8 +36,8 @@ constexpr unsigned int LutSlotEraseRegister(int slot) {
 // Results of the slot operations besides the engine's (negative, 0 success).
 enum LutSlotResult {
     kLutSlotOK = 0,
-    kLutSlotBadImage = -68, // the image to write is not 32768 bytes
     kLutSlotNoCommit = -69, // the converter never showed the handshake's bits
+    kLutSlotBadImage = -70, // the image to write is not 32768 bytes: nothing was sent
 };
 
 class LutFlashIO {

@@ -10,6 +10,7 @@
 #include "lut_if.h"
 #include "lut_image.h"
 #include "lut_slots.h"
+#include "lut_transfer.h"
 #include "panel_test.h"
 #include "ui_KaveloUi.h"
 
@@ -746,6 +747,35 @@ private slots:
             QRegularExpression::escape(left)));
         QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
         QVERIFY(!QFile::exists(path) || write);
+    }
+
+    // A failure's cause follows its result: the engine's failures name the link, and an image
+    // refused before anything was sent says so and that nothing changed, never that the port
+    // failed.
+    void failureTextNamesItsCause_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("left");
+        const QString partial =
+            "The slot may hold part of the new table; write the LUT file to it again.";
+        QTest::newRow("port") << int(CCmdEngine::kPortWriteFailed)
+                              << "The serial port could not send to the converter" << partial;
+        QTest::newRow("time-out") << int(CCmdEngine::kModuleTimedOut)
+                                  << "The converter stopped answering" << partial;
+        QTest::newRow("image of the wrong size")
+            << int(kLutSlotBadImage) << "The converted LUT image is not the size of a slot"
+            << "Nothing on the converter changed.";
+        QTest::newRow("no handshake") << int(kLutSlotNoCommit) << "The transfer failed" << partial;
+    }
+    void failureTextNamesItsCause() {
+        QFETCH(int, code);
+        QFETCH(QString, cause);
+        QFETCH(QString, left);
+        QCOMPARE(LutSlotFailureText(0, true, code),
+                 QString("Failed to write to 3D-LUT slot A\n\n%1 (error %2). %3")
+                     .arg(cause)
+                     .arg(code)
+                     .arg(left));
     }
 
     // A LUT write the converter refuses, with a search asked for while it runs: the search is
