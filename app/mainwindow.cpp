@@ -7,7 +7,6 @@
 #include "dalvor_forms.h"
 #include "form_fonts.h"
 #include "log_categories.h"
-#include "lut_if.h"
 #include "mac_if.h"
 #include "panel.h"
 #include "run_mode.h"
@@ -43,6 +42,8 @@ MainWindow::MainWindow(QWidget* parent)
     mUserRunModeUi = sUserRunMode;
 
     CreateMenus();
+    // Before the preferences, which give it its folders.
+    InitLutChain();
     ReadPreferences();
     InitUi();
     InitStatusPoller();
@@ -88,7 +89,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);
     InitUpdateChain();
-    InitLutChain();
     DiscoverModules();
 
     mStatus->SetEngine(mCmdEngine);

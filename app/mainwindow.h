@@ -4,7 +4,6 @@
 
 #include "discover_thread.h"
 #include "error_report_if.h"
-#include "lut_transfer.h"
 #include "module_ids.h"
 #include "panel_host.h"
 #include "update_threads.h"
@@ -12,7 +11,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -29,7 +27,7 @@ class CAssemblies;
 class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
-class CLutIF;
+class LutSlotTransfers;
 class Panel;
 class PokeArea;
 class QAction;
@@ -37,7 +35,6 @@ class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressDialog;
 class QSettings;
 class QPushButton;
 class QThread;
@@ -103,16 +100,12 @@ public:
     UserDialogs& Dialogs() override { return *mDialogs; }
     void UseDialogs(std::unique_ptr<UserDialogs> dialogs);
 
-    // --- LUT slot transfers (mainwindow_lut.cpp) ---
-    // The connected module's catalogued release is known and at least 2.0.
+    // --- LUT slot transfers (LutSlotTransfers) ---
     bool IsFirmwareCompatible() const;
     QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) override;
     void SetLutCommandsEnabled(bool enable) override;
-    // Start a write chain (files: four entries by slot, only the slot's set) or a read chain.
     void UploadLutTable(const QStringList& files, int slot);
     void SaveLutTable(const QString& path, int slot);
-    // The command log of the last transfer into "KaveloDebugLog.txt" (developer mode).
-    void DumpLutReadWriteDebug();
     // The work folder; the constructor creates it when it is missing.
     static QString WorkFolder();
 
@@ -314,10 +307,6 @@ public slots:
     void Read3DLutSlotA();
     void Read3DLutSlotB();
     void RemoteCtrlStatus(bool on);
-    void WriteLutProgress(double fraction);
-    void ReadLutProgress(double fraction);
-    void CloseWriteLutProgress();
-    void CloseReadLutProgress();
 
     // The status timer runs.
     bool StatusPolling() const;
@@ -380,13 +369,9 @@ private:
     bool HoldTypeChange();
     // The window's connection after a rediscovery of the reconnect step has settled.
     void ReconnectionSettled();
-    // The LUT converter and the LUT steps bound to the window (constructor).
+    // The LUT slot transfers and their view of the window, their steps on the window's
+    // chain (constructor).
     void InitLutChain();
-    // A LUT chain may start: nothing else owns the link and the converter is connected.
-    bool StartLutChain(const char* caller);
-    QProgressDialog* MakeLutProgressDialog(const QString& text, const QString& label);
-    void BeginLutChain(QList<QThread*> steps);
-    void CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress);
 
     QMutex mStatusLabelMutex;
     QMutex mUpdateLabelMutex;
@@ -479,17 +464,12 @@ private:
     QString mLastConnectedSerialNumber;
     bool mUpdateInProgress = false;
     bool mReconnecting = false;
-    bool mLutWriteInProgress = false;
-    bool mLutReadInProgress = false;
     int mUpdateThreadIndex = 0;
     int mUpdateCandidates = 0;
     // The record the update steps share.
     UpdateChain mUpdate;
     // The update pane's text; it stays when another panel is shown.
     QString mUpdateMessage;
-    // LUT slot folders, in the order 3D A, 3D B, 1D A, 1D B.
-    std::array<QString, 4> mLutWriteHistory;
-    std::array<QString, 4> mLutReadHistory;
 
     CAppIF* mMacIF = nullptr;
     CAssemblies* mAssemblies = nullptr;
@@ -507,22 +487,13 @@ private:
     SystemSleepNotifier* mSleepNotifier = nullptr;
 
     PokeArea* mPokeArea = nullptr;
+    LutSlotTransfers* mLutTransfers = nullptr;
 
     UpdateCNCAppThread mCNCAppThread;
     ReconnectThread mReconnectThread;
     SetConfigHeaderThread mSetConfigHeaderThread;
     UpdateFPGAThread mFPGAThread;
     UpdateCleanupThread mUpdateCleanupThread;
-    // The LUT transfers: the converter in the work folder, the record the steps share, the
-    // steps and the progress dialog of the running or last transfer.
-    std::unique_ptr<CLutIF> mLutIF;
-    LutTransfer mLutTransfer;
-    ProcessLutThread mProcessLutThread;
-    UploadLutThread mUploadLutThread;
-    SaveLutThread mSaveLutThread;
-    LutCleanupThread mLutCleanupThread;
-    QPointer<QProgressDialog> mWriteLutProgressDialog;
-    QPointer<QProgressDialog> mReadLutProgressDialog;
     // Progress-bar mode (0 idle, 2 follow the engine) and the value to move to.
     int mProgressMode = 0;
     int mProgressTarget = 0;

@@ -5,6 +5,7 @@
 #include "cmd_engine.h"
 #include "form_fonts.h"
 #include "form_setup.h"
+#include "lut_slot_transfers.h"
 #include "mac_if.h"
 #include "panel.h"
 #include "panel_registry.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMetaType>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -273,6 +275,63 @@ void MainWindow::InitStatusPoller() {
     };
     window.lost = [this] { ConnectionLost(); };
     mStatus = new StatusPoller(std::move(window), this);
+}
+
+void MainWindow::InitLutChain() {
+    LutSlotTransfers::Window window;
+    window.engine = [this] { return mCmdEngine; };
+    window.catalogue = [this]() -> const CAssemblies* { return mAssemblies; };
+    window.resourcePath = [this] {
+        return mMacIF != nullptr ? mMacIF->GetResourcePath() : QString();
+    };
+    window.dialogs = [this]() -> UserDialogs& { return *mDialogs; };
+    window.chainOwnsLink = [this] { return EngineBusy(); };
+    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
+    window.showError = [this](const QString& text) { ShowErrorDialog(text); };
+    window.recordError = [this](int code) { mUpdate.mLastUpdateError = code; };
+    window.recordSerial = [this](const QString& serial) { mUpdate.mUpdateSerialNumber = serial; };
+    window.startChain = [this](QList<QThread*> steps) {
+        mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
+        PanelFor(mCurrentDeviceUi).SetEnableState(false, false);
+        mUpdateThreads = std::move(steps);
+        mUpdateThreadIndex = 0;
+        mUpdateThreads.first()->start(QThread::InheritPriority);
+    };
+    window.stopStatus = [this] { StopStatusTimer(); };
+    window.startStatus = [this] { StartStatusTimer(); };
+    window.refreshAfterChain = [this] { mRefreshAfterChain = true; };
+    window.writeWorkFile = [this](const QString& name, const QString& text) {
+        return WriteWorkFile(name, text);
+    };
+    mLutTransfers = new LutSlotTransfers(
+        std::move(window),
+        {mWrite1DLutSlotAAct, mWrite1DLutSlotBAct, mRead1DLutSlotAAct, mRead1DLutSlotBAct,
+         mWrite3DLutSlotAAct, mWrite3DLutSlotBAct, mRead3DLutSlotAAct, mRead3DLutSlotBAct},
+        WorkFolder(), this);
+    // The steps run on the window's chain, which starts the next one when one has ended.
+    for (QThread* step : mLutTransfers->Steps()) {
+        connect(step, &QThread::finished, this, &MainWindow::PostThreadDone);
+    }
+}
+
+bool MainWindow::IsFirmwareCompatible() const {
+    return mLutTransfers->IsFirmwareCompatible();
+}
+
+QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slotName) {
+    return mLutTransfers->RunLutSlotTransfer(slot, write, slotName);
+}
+
+void MainWindow::SetLutCommandsEnabled(bool enable) {
+    mLutTransfers->SetLutCommandsEnabled(enable);
+}
+
+void MainWindow::UploadLutTable(const QStringList& files, int slot) {
+    mLutTransfers->UploadLutTable(files, slot);
+}
+
+void MainWindow::SaveLutTable(const QString& path, int slot) {
+    mLutTransfers->SaveLutTable(path, slot);
 }
 
 const RegisterImage& MainWindow::Registers() const {

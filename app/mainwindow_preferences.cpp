@@ -1,6 +1,7 @@
 // The per-user preferences: read once when the window is built, written once when it closes.
 #include "mainwindow.h"
 
+#include "lut_slot_transfers.h"
 #include "poke_area.h"
 #include "run_mode.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-// Keys of the LUT slot folders, in the order of mLutWriteHistory / mLutReadHistory.
+// Keys of the LUT slot folders, in the order of LutSlotTransfers::WriteHistory / ReadHistory.
 constexpr const char* kLutWriteKeys[4] = {"lut3DSlotAWriteHistory", "lut3DSlotBWriteHistory",
                                           "lut1DSlotAWriteHistory", "lut1DSlotBWriteHistory"};
 constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBReadHistory",
@@ -39,10 +40,10 @@ void MainWindow::ReadPreferences() {
 
     const QString home = QDir::homePath();
     for (int i = 0; i < 4; ++i) {
-        mLutWriteHistory[i] = settings.value(kLutWriteKeys[i], home).toString();
+        mLutTransfers->WriteHistory()[i] = settings.value(kLutWriteKeys[i], home).toString();
     }
     for (int i = 0; i < 4; ++i) {
-        mLutReadHistory[i] = settings.value(kLutReadKeys[i], home).toString();
+        mLutTransfers->ReadHistory()[i] = settings.value(kLutReadKeys[i], home).toString();
     }
     mCurrentTabIndex = settings.value("currentTabIndex", 0).toInt();
     mLastConnectedSerialNumber =
@@ -72,10 +73,10 @@ void MainWindow::WritePreferences() {
     settings.setValue("currentTabIndex", mCurrentTabIndex);
     settings.setValue("mLastConnectedSerialNumber", mLastConnectedSerialNumber);
     for (int i = 0; i < 4; ++i) {
-        settings.setValue(kLutWriteKeys[i], mLutWriteHistory[i]);
+        settings.setValue(kLutWriteKeys[i], mLutTransfers->WriteHistory()[i]);
     }
     for (int i = 0; i < 4; ++i) {
-        settings.setValue(kLutReadKeys[i], mLutReadHistory[i]);
+        settings.setValue(kLutReadKeys[i], mLutTransfers->ReadHistory()[i]);
     }
 
     if (IsDeveloperMode()) {

@@ -8,6 +8,7 @@
 #include "catalogue_file.h"
 #include "cmd_engine.h"
 #include "fpga_info.h"
+#include "lut_slot_transfers.h"
 #include "lut_slots.h"
 #include "module_type.h"
 #include "panel.h"
@@ -77,8 +78,7 @@ void MainWindow::InitUpdateChain() {
 }
 
 bool MainWindow::EngineBusy() const {
-    return mUpdateInProgress || mReconnecting || mLutWriteInProgress || mLutReadInProgress ||
-           !mUpdateThreads.isEmpty();
+    return mUpdateInProgress || mReconnecting || mLutTransfers->Busy() || !mUpdateThreads.isEmpty();
 }
 
 bool MainWindow::HoldTypeChange() {

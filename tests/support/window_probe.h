@@ -1,6 +1,7 @@
 // The window's own state, as the tests read and set it: Probe(window).mUpdateInProgress.
 #pragma once
 
+#include "lut_slot_transfers.h"
 #include "mainwindow.h"
 #include "poke_area.h"
 #include "status_poller.h"
@@ -55,8 +56,8 @@ public:
         , mUpdateFailed(w.mUpdate.mUpdateFailed)
         , mForceUpdate(w.mUpdate.mForceUpdate)
         , mLastUpdateError(w.mUpdate.mLastUpdateError)
-        , mLutWriteHistory(w.mLutWriteHistory)
-        , mLutReadHistory(w.mLutReadHistory)
+        , mLutWriteHistory(w.mLutTransfers->WriteHistory())
+        , mLutReadHistory(w.mLutTransfers->ReadHistory())
         , mRegisterImage(w.mStatus->mImage)
         , mRegisterImageValid(w.mStatus->mImageValid)
         , mMacIF(w.mMacIF)

@@ -1,12 +1,8 @@
-// The window's side of the KAVELO's LUT slot transfers: the firmware check, the file dialogs
-// with their remembered folders, the start of a write or read chain on the update chain, its
-// progress dialogs and its end.
-#include "log_categories.h"
-#include "mainwindow.h"
-#include "panel.h"
-#include "ui_MainWindowUi.h"
+// The KAVELO's LUT slot transfers on the window's side.
+#include "lut_slot_transfers.h"
 
-#include "app_if.h"
+#include "log_categories.h"
+
 #include "assemblies.h"
 #include "cmd_engine.h"
 #include "lut_if.h"
@@ -18,11 +14,9 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
@@ -35,58 +29,69 @@ int HistoryIndex(int slot) {
 
 } // namespace
 
-void MainWindow::InitLutChain() {
-    mLutIF = std::make_unique<CLutIF>(WorkFolder());
+LutSlotTransfers::LutSlotTransfers(Window window, QList<QAction*> commands,
+                                   const QString& workFolder, QWidget* parent)
+    : QObject(parent)
+    , mWindow(std::move(window))
+    , mCommands(std::move(commands))
+    , mDialogParent(parent)
+    , mLutIF(std::make_unique<CLutIF>(workFolder)) {
     mLutTransfer.lut = mLutIF.get();
     LutStepThread* steps[] = {&mProcessLutThread, &mUploadLutThread, &mSaveLutThread,
                               &mLutCleanupThread};
     for (LutStepThread* step : steps) {
         step->SetTransfer(&mLutTransfer);
-        connect(step, &LutStepThread::WriteLutProgress, this, &MainWindow::WriteLutProgress);
-        connect(step, &LutStepThread::ReadLutProgress, this, &MainWindow::ReadLutProgress);
-        connect(step, &QThread::finished, this, &MainWindow::PostThreadDone);
+        connect(step, &LutStepThread::WriteLutProgress, this, &LutSlotTransfers::WriteLutProgress);
+        connect(step, &LutStepThread::ReadLutProgress, this, &LutSlotTransfers::ReadLutProgress);
     }
     connect(&mLutCleanupThread, &LutCleanupThread::CloseWriteLutProgress, this,
-            &MainWindow::CloseWriteLutProgress);
+            &LutSlotTransfers::CloseWriteLutProgress);
     connect(&mLutCleanupThread, &LutCleanupThread::CloseReadLutProgress, this,
-            &MainWindow::CloseReadLutProgress);
+            &LutSlotTransfers::CloseReadLutProgress);
+}
+
+LutSlotTransfers::~LutSlotTransfers() = default;
+
+QList<QThread*> LutSlotTransfers::Steps() {
+    return {&mProcessLutThread, &mUploadLutThread, &mSaveLutThread, &mLutCleanupThread};
 }
 
 // The release that decides is the one the program knows (release_facts.h): the catalogue's
 // where it names versions, else the module's own.
-bool MainWindow::IsFirmwareCompatible() const {
-    if (mAssemblies == nullptr || mCmdEngine == nullptr) {
+bool LutSlotTransfers::IsFirmwareCompatible() const {
+    const CAssemblies* catalogue = mWindow.catalogue();
+    CCmdEngine* engine = mWindow.engine();
+    if (catalogue == nullptr || engine == nullptr) {
         return false;
     }
-    return release_facts::TakesLutTransfers(*mAssemblies, *mCmdEngine->ModuleSnapshot());
+    return release_facts::TakesLutTransfers(*catalogue, *engine->ModuleSnapshot());
 }
 
-void MainWindow::SetLutCommandsEnabled(bool enable) {
-    for (QAction* action :
-         {mWrite1DLutSlotAAct, mWrite1DLutSlotBAct, mRead1DLutSlotAAct, mRead1DLutSlotBAct,
-          mWrite3DLutSlotAAct, mWrite3DLutSlotBAct, mRead3DLutSlotAAct, mRead3DLutSlotBAct}) {
+void LutSlotTransfers::SetLutCommandsEnabled(bool enable) {
+    for (QAction* action : mCommands) {
         if (action != nullptr) {
             action->setEnabled(enable);
         }
     }
 }
 
-QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slotName) {
+QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString& slotName) {
     if (!IsFirmwareCompatible()) {
-        ShowErrorDialog(
-            mAssemblies == nullptr || mCmdEngine == nullptr
+        const CAssemblies* catalogue = mWindow.catalogue();
+        CCmdEngine* engine = mWindow.engine();
+        mWindow.showError(
+            catalogue == nullptr || engine == nullptr
                 ? tr("<p><b>Firmware update is required to perform this operation.<p>The "
                      "installed firmware is not compatible with this version of Dalvor.")
-                : release_facts::LutRefusal(*mAssemblies, *mCmdEngine->ModuleSnapshot(),
-                                            mMacIF != nullptr ? mMacIF->GetResourcePath()
-                                                              : QString()));
+                : release_facts::LutRefusal(*catalogue, *engine->ModuleSnapshot(),
+                                            mWindow.resourcePath()));
         return QString();
     }
     const int folder = HistoryIndex(slot);
     QString path;
     if (write) {
-        path = mDialogs->OpenFileName(LutWriteDialogCaption(slot), mLutWriteHistory[folder],
-                                      LutWriteDialogFilters(slot));
+        path = mWindow.dialogs().OpenFileName(LutWriteDialogCaption(slot), mLutWriteHistory[folder],
+                                              LutWriteDialogFilters(slot));
         if (path.isEmpty()) {
             return path;
         }
@@ -96,8 +101,8 @@ QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slot
         UploadLutTable(files, slot);
     } else {
         const LutReadDialog dialog = LutReadDialogFor(slot, mLutReadHistory[folder], slotName);
-        path = mDialogs->SaveFileName(tr("Save File"), dialog.proposal, dialog.filters,
-                                      dialog.selectedFilter);
+        path = mWindow.dialogs().SaveFileName(tr("Save File"), dialog.proposal, dialog.filters,
+                                              dialog.selectedFilter);
         if (path.isEmpty()) {
             return path;
         }
@@ -107,28 +112,30 @@ QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slot
     return path;
 }
 
-bool MainWindow::StartLutChain(const char* caller) {
-    if (EngineBusy()) {
+bool LutSlotTransfers::StartLutChain(const char* caller) {
+    if (mWindow.chainOwnsLink()) {
         qCDebug(lcWindow).noquote() << QString("%1 ignored: upload in progress").arg(caller);
         return false;
     }
-    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        mUpdate.mLastUpdateError = CCmdEngine::kNotConnected;
-        PostAppStatusMessage(tr("Not Connected"));
+    CCmdEngine* engine = mWindow.engine();
+    if (engine == nullptr || !engine->IsConnected()) {
+        mWindow.recordError(CCmdEngine::kNotConnected);
+        mWindow.say(tr("Not Connected"));
         mLutTransfer.failed = true;
         return false;
     }
     // The serial number the connection read: the window's thread asks the link for nothing.
-    mUpdate.mUpdateSerialNumber = mCmdEngine->ModuleSnapshot()->GetSerial();
-    mLutTransfer.engine = mCmdEngine;
+    mWindow.recordSerial(engine->ModuleSnapshot()->GetSerial());
+    mLutTransfer.engine = engine;
     mLutTransfer.failed = false;
     mLutTransfer.error = 0;
     mLutTransfer.errorText.clear();
     return true;
 }
 
-QProgressDialog* MainWindow::MakeLutProgressDialog(const QString& text, const QString& label) {
-    auto* dialog = new QProgressDialog(text, tr("Ok"), 0, 100, this,
+QProgressDialog* LutSlotTransfers::MakeLutProgressDialog(const QString& text,
+                                                         const QString& label) {
+    auto* dialog = new QProgressDialog(text, tr("Ok"), 0, 100, mDialogParent,
                                        Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
     dialog->setCancelButton(nullptr);
     dialog->setWindowTitle("QYR Dalvor");
@@ -139,20 +146,17 @@ QProgressDialog* MainWindow::MakeLutProgressDialog(const QString& text, const QS
     return dialog;
 }
 
-void MainWindow::BeginLutChain(QList<QThread*> steps) {
-    mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
-    PanelFor(mCurrentDeviceUi).SetEnableState(false, false);
+void LutSlotTransfers::BeginLutChain(QList<QThread*> steps) {
     SetLutCommandsEnabled(false);
-    mUpdateThreads = steps;
-    mUpdateThreadIndex = 0;
-    StopStatusTimer();
-    mCmdEngine->SetCollectLog(true);
-    mCmdEngine->SetRefClock(QDateTime::currentMSecsSinceEpoch());
-    mCmdEngine->ResetDebugString();
-    mUpdateThreads.first()->start(QThread::InheritPriority);
+    mWindow.stopStatus();
+    CCmdEngine* engine = mWindow.engine();
+    engine->SetCollectLog(true);
+    engine->SetRefClock(QDateTime::currentMSecsSinceEpoch());
+    engine->ResetDebugString();
+    mWindow.startChain(std::move(steps));
 }
 
-void MainWindow::UploadLutTable(const QStringList& files, int slot) {
+void LutSlotTransfers::UploadLutTable(const QStringList& files, int slot) {
     if (!StartLutChain("UploadLutTable")) {
         return;
     }
@@ -167,7 +171,7 @@ void MainWindow::UploadLutTable(const QStringList& files, int slot) {
     BeginLutChain({&mProcessLutThread, &mUploadLutThread, &mLutCleanupThread});
 }
 
-void MainWindow::SaveLutTable(const QString& path, int slot) {
+void LutSlotTransfers::SaveLutTable(const QString& path, int slot) {
     if (!StartLutChain("SaveLutTable")) {
         return;
     }
@@ -181,54 +185,55 @@ void MainWindow::SaveLutTable(const QString& path, int slot) {
     BeginLutChain({&mSaveLutThread, &mProcessLutThread, &mLutCleanupThread});
 }
 
-void MainWindow::WriteLutProgress(double fraction) {
+void LutSlotTransfers::WriteLutProgress(double fraction) {
     if (mWriteLutProgressDialog != nullptr) {
         mWriteLutProgressDialog->setValue(int(fraction * mWriteLutProgressDialog->maximum()));
     }
 }
 
-void MainWindow::ReadLutProgress(double fraction) {
+void LutSlotTransfers::ReadLutProgress(double fraction) {
     if (mReadLutProgressDialog != nullptr) {
         mReadLutProgressDialog->setValue(int(fraction * mReadLutProgressDialog->maximum()));
     }
 }
 
-void MainWindow::CloseWriteLutProgress() {
+void LutSlotTransfers::CloseWriteLutProgress() {
     CloseLutProgress(mWriteLutProgressDialog, mLutWriteInProgress);
 }
 
-void MainWindow::CloseReadLutProgress() {
+void LutSlotTransfers::CloseReadLutProgress() {
     CloseLutProgress(mReadLutProgressDialog, mLutReadInProgress);
 }
 
-void MainWindow::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress) {
+void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress) {
     if (dialog != nullptr) {
         dialog->cancel();
         dialog->close();
     }
     const bool failed = std::exchange(mLutTransfer.failed, false);
     if (failed) {
-        mUpdate.mLastUpdateError = mLutTransfer.error;
+        mWindow.recordError(mLutTransfer.error);
     }
     inProgress = false;
     SetLutCommandsEnabled(true);
-    mCmdEngine->SetCollectLog(false);
-    mCmdEngine->SetRefClock(0);
+    CCmdEngine* engine = mWindow.engine();
+    engine->SetCollectLog(false);
+    engine->SetRefClock(0);
     if (IsDeveloperMode()) {
         DumpLutReadWriteDebug();
     }
-    StartStatusTimer();
+    mWindow.startStatus();
     // Once the chain has ended the window looks for the converter again: asked for before the
     // failure's box, while which the chain ends.
-    mRefreshAfterChain = true;
+    mWindow.refreshAfterChain();
     if (failed) {
-        ShowErrorDialog(mLutTransfer.errorText);
+        mWindow.showError(mLutTransfer.errorText);
     }
 }
 
-void MainWindow::DumpLutReadWriteDebug() {
+void LutSlotTransfers::DumpLutReadWriteDebug() {
     const QString text = QString("\t\tQYR Kavelo Debug Logs - %1\n%2")
                              .arg(QDateTime::currentDateTime().toString(Qt::TextDate),
-                                  mCmdEngine->GetDebugStringTxt());
-    WriteWorkFile("KaveloDebugLog.txt", text);
+                                  mWindow.engine()->GetDebugStringTxt());
+    mWindow.writeWorkFile("KaveloDebugLog.txt", text);
 }
