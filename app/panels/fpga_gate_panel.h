@@ -26,9 +26,9 @@ QString FpgaWriteRefusal(const PanelHost& host);
 // state is not known then, the FPGA's answer is.
 class FpgaStatusProbe {
 public:
-    // On the window's thread before a status read: reads as the plan of the registers, made
-    // unreadable while the check is suspended or without a gated model, and with the probe
-    // first while the gate waits for the FPGA.
+    // On the window's thread before a status read: the panel's reads, made unreadable while
+    // the check is suspended or without a gated model, with the probe first while the gate
+    // waits for the FPGA.
     StatusReads Plan(PanelHost& host, StatusReads reads);
     // On the window's thread when the read has ended: hands a probe's answer to the gate;
     // false when the read probed and the FPGA did not answer (nothing was read).

@@ -54,8 +54,8 @@ public:
     // when the status shows as unknown.
     virtual void UpdateStatus(bool registersRead) = 0;
     // What the status poll reads for the panel, settled on the window's thread before the
-    // poll; the link reads it and the window's image takes what was read. Exchanges that decide
-    // it (a gated model's state) go through the engine, which carries them to the link.
+    // poll, from the panel's and its model's state alone; the link reads it and the window's
+    // image takes what was read.
     virtual StatusReads StatusPlan() = 0;
     // When the poll has ended: whether the image holds registers read (by default the plan
     // was readable and every range read).
