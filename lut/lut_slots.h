@@ -37,7 +37,7 @@ constexpr unsigned int LutSlotEraseRegister(int slot) {
 enum LutSlotResult {
     kLutSlotOK = 0,
     kLutSlotNoCommit = -69, // the converter never showed the handshake's bits
-    kLutSlotBadImage = -70, // the image to write is not 32768 bytes: nothing was sent
+    kLutSlotBadImage = -71, // the image to write is not 32768 bytes: nothing was sent
 };
 
 class LutFlashIO {

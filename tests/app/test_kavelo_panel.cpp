@@ -20,11 +20,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSlider>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 using namespace panel_rig;
@@ -776,6 +778,39 @@ private slots:
                      .arg(cause)
                      .arg(code)
                      .arg(left));
+    }
+
+    // A transfer's result goes to one error code whatever step gave it: the conversion's, the
+    // slot operations', the window's and the link's codes are all distinct, so a code names
+    // one cause.
+    void transferResultsAreDistinct() {
+        const int codes[] = {kLutFileOpenError,
+                             kLutExtensionNotSupported,
+                             kLutNotCubeSize,
+                             kLutDomainReversed,
+                             kLutKeywordRepeated,
+                             kLutLineSizeError,
+                             kLutFileReadError,
+                             kLutMissingEntries,
+                             kLutDepthTooLarge,
+                             kLutNoFileSelected,
+                             kLutFormNotSupported,
+                             kLutFileWriteError,
+                             kLutNotAKeyword,
+                             kLutOutOfRange,
+                             kLutNot1DSize,
+                             kLutFileTooLarge,
+                             kLutSlotNoCommit,
+                             kLutSlotBadImage,
+                             kLutNoInterface,
+                             CCmdEngine::kModuleTimedOut,
+                             CCmdEngine::kCommandFailed,
+                             CCmdEngine::kBadModuleResponse,
+                             CCmdEngine::kTransferAborted,
+                             CCmdEngine::kIllegalInterface,
+                             CCmdEngine::kPortWriteFailed};
+        const QSet<int> distinct(std::begin(codes), std::end(codes));
+        QCOMPARE(distinct.size(), int(std::size(codes)));
     }
 
     // A LUT write the converter refuses, with a search asked for while it runs: the search is
