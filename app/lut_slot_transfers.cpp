@@ -1,10 +1,9 @@
 // The KAVELO's LUT slot transfers on the window's side.
 #include "lut_slot_transfers.h"
 
-#include "log_categories.h"
-
 #include "assemblies.h"
 #include "cmd_engine.h"
+#include "log_categories.h"
 #include "lut_if.h"
 #include "lut_slots.h"
 #include "module_type.h"
@@ -37,9 +36,7 @@ LutSlotTransfers::LutSlotTransfers(Window window, QList<QAction*> commands,
     , mDialogParent(parent)
     , mLutIF(std::make_unique<CLutIF>(workFolder)) {
     mLutTransfer.lut = mLutIF.get();
-    LutStepThread* steps[] = {&mProcessLutThread, &mUploadLutThread, &mSaveLutThread,
-                              &mLutCleanupThread};
-    for (LutStepThread* step : steps) {
+    for (LutStepThread* step : LutSteps()) {
         step->SetTransfer(&mLutTransfer);
         connect(step, &LutStepThread::WriteLutProgress, this, &LutSlotTransfers::WriteLutProgress);
         connect(step, &LutStepThread::ReadLutProgress, this, &LutSlotTransfers::ReadLutProgress);
@@ -52,8 +49,13 @@ LutSlotTransfers::LutSlotTransfers(Window window, QList<QAction*> commands,
 
 LutSlotTransfers::~LutSlotTransfers() = default;
 
-QList<QThread*> LutSlotTransfers::Steps() {
+std::array<LutStepThread*, 4> LutSlotTransfers::LutSteps() {
     return {&mProcessLutThread, &mUploadLutThread, &mSaveLutThread, &mLutCleanupThread};
+}
+
+QList<QThread*> LutSlotTransfers::Steps() {
+    const std::array<LutStepThread*, 4> steps = LutSteps();
+    return {steps.begin(), steps.end()};
 }
 
 // The release that decides is the one the program knows (release_facts.h): the catalogue's

@@ -81,6 +81,7 @@ public:
     std::array<QString, 4>& ReadHistory() { return mLutReadHistory; }
 
 private:
+    std::array<LutStepThread*, 4> LutSteps();
     // A LUT chain may start: nothing else owns the link and the converter is connected.
     bool StartLutChain(const char* caller);
     QProgressDialog* MakeLutProgressDialog(const QString& text, const QString& label);

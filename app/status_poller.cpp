@@ -24,8 +24,6 @@ StatusPoller::StatusPoller(Window window, QObject* parent)
     connect(mTimer, &QTimer::timeout, this, &StatusPoller::Tick);
 }
 
-StatusPoller::~StatusPoller() = default;
-
 void StatusPoller::Forget() {
     mImageValid = false;
     mShownRead.reset();

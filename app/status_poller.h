@@ -32,7 +32,6 @@ public:
     };
 
     StatusPoller(Window window, QObject* parent);
-    ~StatusPoller() override;
 
     // The engine the polls go through; null detaches it (the window closes).
     void SetEngine(CCmdEngine* engine) { mEngine = engine; }

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-StatusReads StatusReads::InReadsOf(int size, int end, int first) {
+StatusReads StatusReads::InReadsOf(int size, int end) {
     StatusReads reads;
-    for (int at = first; at < end; at += size) {
+    for (int at = 0; at < end; at += size) {
         reads.ranges.emplace_back(at, std::min(size, end - at));
     }
     return reads;

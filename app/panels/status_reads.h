@@ -24,8 +24,8 @@ struct StatusReads {
 
     static constexpr int kNoProbe = -1;
 
-    // The registers from first up to end, in reads of size (the last one shorter).
-    static StatusReads InReadsOf(int size, int end, int first = 0);
+    // The registers from 0 up to end, in reads of size (the last one shorter).
+    static StatusReads InReadsOf(int size, int end);
 };
 
 // A status poll's outcome.
