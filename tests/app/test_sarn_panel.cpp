@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(ui.mSdiIn4LinesAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn1IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->styleSheet(), QString(kBlue));
-        QVERIFY(!w.ConfigBlock() || !dynamic_cast<CSARN*>(w.ConfigBlock())->GetTiming());
+        QVERIFY(!panel.GetTiming());
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Timing"));
 
@@ -342,7 +342,7 @@ private slots:
         MainWindow& w = *rig.window;
         PanelOf(w).UpdateTimingStatusUi();
         Settle(&w);
-        QVERIFY(dynamic_cast<CSARN*>(w.ConfigBlock())->GetTiming());
+        QVERIFY(PanelOf(w).GetTiming());
         QCOMPARE(Form(w).mSdiIn1IRTAlignStatusLabel->styleSheet(), QString(kBlue));
     }
 

@@ -304,12 +304,12 @@ private slots:
         QCOMPARE(ui.mSdiIn3LinesAlignStatusLabel->text(), QString("+1"));
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QVERIFY(ui.mSdiIn2IRTAlignStatusLabel->styleSheet() != QString(kDarkRed));
-        QVERIFY(!ModelOf(w)->GetTiming());
+        QVERIFY(!PanelOf(w).GetTiming());
 
         rig.RefuseNextReads();
         Tick(timer);
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->text(), QString("------"));
-        QCOMPARE(int(ModelOf(w)->GetSDIIn3AlignLSB()), 0);
+        QCOMPARE(int(PanelOf(w).Status().GetSDIIn3AlignLSB()), 0);
     }
 
     // The widget window through the TOVOFull row: a failed read of the control register writes

@@ -337,7 +337,7 @@ private slots:
         // Inputs 1 and 3 apart (and 2 and 3, 3 and 4): rows 1, 2, 3, 4 red, the flag down.
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn1PixAlignStatusLabel->styleSheet(), QString(kDarkRed));
-        QVERIFY(!ModelOf(w)->GetTiming());
+        QVERIFY(!panel.GetTiming());
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Input Details"));
 
@@ -348,7 +348,7 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, apart);
         ShowStatus(w);
         Tick(timer);
-        QVERIFY(ModelOf(w)->GetTiming());
+        QVERIFY(panel.GetTiming());
         QVERIFY(ui.mSdiIn1PixAlignStatusLabel->styleSheet() != QString(kDarkRed));
 
         // Links alike again: no mark, the flag up, no warning.
@@ -356,7 +356,7 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
         ShowStatus(w);
         Tick(timer);
-        QVERIFY(ModelOf(w)->GetTiming());
+        QVERIFY(panel.GetTiming());
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->styleSheet(), QString(kBlue));
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString());
@@ -366,7 +366,7 @@ private slots:
         Tick(timer);
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->text(), QString("------"));
         QCOMPARE(ui.mSdiIn2StatusAlignStatusLabel->text(), QString());
-        QCOMPARE(int(ModelOf(w)->GetSDIIn2AlignLSB()), 0);
+        QCOMPARE(int(panel.Status().GetSDIIn2AlignLSB()), 0);
 
         // A queued chain owns the link: the tick reads nothing and the timer stops; the next
         // refresh after the chain starts it again.
