@@ -29,10 +29,10 @@ const Ui_CTOVOFullUi& Form(MainWindow& w) {
 }
 // The model, once work on the link that holds it (a checksum round of a developer poll) has
 // given it back.
-CTOVOFull* ModelOf(MainWindow& w) {
+const CTOVOFull* ModelOf(MainWindow& w) {
     if (!QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000))
         qFatal("The link did not give the model back within 10 s");
-    return dynamic_cast<CTOVOFull*>(w.ConfigBlock());
+    return dynamic_cast<const CTOVOFull*>(w.ConfigBlock());
 }
 
 // The four colour-space and bit-depth combo boxes and their status labels.

@@ -35,10 +35,10 @@ const Ui_CTOVOUi& Form(MainWindow& w) {
 }
 // The model, once work on the link that holds it (a checksum round of a developer poll) has
 // given it back.
-CTOVO* ModelOf(MainWindow& w) {
+const CTOVO* ModelOf(MainWindow& w) {
     if (!QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000))
         qFatal("The link did not give the model back within 10 s");
-    return dynamic_cast<CTOVO*>(w.ConfigBlock());
+    return dynamic_cast<const CTOVO*>(w.ConfigBlock());
 }
 
 } // namespace
@@ -202,16 +202,15 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
-        CTOVO* model = ModelOf(w);
         QCOMPARE(Form(w).mTunePacketSize->value(), 128);
         Form(w).mTOVODebugFpgaUpdate->click();
-        QVERIFY(model->getFpgaAlive());
+        QVERIFY(ModelOf(w)->getFpgaAlive());
         PanelOf(w).UpdateChainStarted();
-        QVERIFY(model->getSuspendFpgaCheck());
-        QVERIFY(!model->getFpgaAlive());
+        QVERIFY(ModelOf(w)->getSuspendFpgaCheck());
+        QVERIFY(!ModelOf(w)->getFpgaAlive());
         // The next refresh with no chain queued lifts the suspension and probes.
         Refresh(w);
-        QVERIFY(model->getFpgaAlive());
+        QVERIFY(ModelOf(w)->getFpgaAlive());
     }
 
     // Outside developer mode the hidden sampling and bit-depth settings go back to Auto in one
