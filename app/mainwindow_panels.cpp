@@ -116,19 +116,10 @@ void MainWindow::SelectDeviceUi(int type) {
 }
 
 CConfigBlockIF* MainWindow::ConfigBlock() const {
-    // Queued model work still uses the models on the link.
-    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
-        return nullptr;
-    }
-    return mConfigBlock.get();
+    return const_cast<CConfigBlockIF*>(mWriter != nullptr ? mWriter->Shown() : nullptr); // TEMP
 }
 
 void MainWindow::UpdateUi() {
-    // The models are the link's just now: the refresh follows when they are back.
-    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
-        mRefreshDeferred = true;
-        return;
-    }
     Panel& panel = PanelFor(mCurrentDeviceUi);
     if (!IsConnected()) {
         ShowRefresh(panel, false); // nothing read: no configuration, no status
@@ -136,13 +127,13 @@ void MainWindow::UpdateUi() {
     }
     // Read on the link; the panel and then its status show when the read has ended.
     auto valid = std::make_shared<bool>(false);
-    mCmdEngine->PostModelWork(RefreshWork(valid), this,
-                              [this, &panel, valid] { ShowRefresh(panel, *valid); });
+    mWriter->Post([refresh = RefreshWork(valid)](CConfigBlockIF*) { refresh(); },
+                  [this, &panel, valid] { ShowRefresh(panel, *valid); });
 }
 
 bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) {
-    if (mConfigBlock == nullptr || !IsConnected()) {
+    if (ConfigBlock() == nullptr || !IsConnected()) {
         return false;
     }
     QueueModelWrite(std::move(write), std::move(ended),
@@ -152,18 +143,17 @@ bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
 
 void MainWindow::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                                  std::function<void(bool written)> ended, const QString& failed) {
-    CConfigBlockIF* model = mConfigBlock.get();
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto written = std::make_shared<bool>(true);
     auto valid = std::make_shared<bool>(false);
-    // The model is the link's until the change has ended; a model replaced meanwhile is
-    // retired, not deleted, until the link is done with it.
-    mCmdEngine->PostModelWork(
-        [model, write = std::move(write), refresh = RefreshWork(valid), written] {
-            *written = write(*model);
+    // A model replaced since the change was asked for takes nothing of it.
+    mWriter->Post(
+        [write = std::move(write), refresh = RefreshWork(valid), written](CConfigBlockIF* model) {
+            if (model != nullptr) {
+                *written = write(*model);
+            }
             refresh();
         },
-        this,
         [this, &panel, written, valid, ended = std::move(ended), failed] {
             SettingChangeEnded(panel, *written, *valid, ended, failed);
         });
@@ -171,12 +161,16 @@ void MainWindow::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
 
 bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                 std::function<void()> done) {
-    CConfigBlockIF* model = mConfigBlock.get();
-    if (model == nullptr || !IsConnected() || EngineBusy()) {
+    if (ConfigBlock() == nullptr || !IsConnected() || EngineBusy()) {
         return false;
     }
-    mCmdEngine->PostModelWork([model, work = std::move(work)] { work(*model); }, this,
-                              std::move(done));
+    mWriter->Post(
+        [work = std::move(work)](CConfigBlockIF* model) {
+            if (model != nullptr) {
+                work(*model);
+            }
+        },
+        std::move(done));
     return true;
 }
 
@@ -189,8 +183,13 @@ void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
         const QString reason = panel.WriteRefusalReason();
         PostAppStatusMessage(reason.isEmpty() ? failed : reason);
     }
-    // Work queued after this change still holds the models: its end shows the panel.
-    if (mCmdEngine->ModelsLent() || &panel != &PanelFor(mCurrentDeviceUi)) {
+    if (&panel != &PanelFor(mCurrentDeviceUi)) {
+        return;
+    }
+    // The panel shows the module after the last change queued, not each one on its way (a
+    // control being dragged would jump back meanwhile).
+    if (mWriter->Pending() > 0) {
+        mShowWhenWritten = valid;
         return;
     }
     ShowRefresh(panel, valid);
@@ -216,11 +215,7 @@ void MainWindow::ShowRefresh(Panel& panel, bool valid) {
     if (&panel != &PanelFor(mCurrentDeviceUi)) {
         return;
     }
-    // Work queued after it holds the models: the page is read and shown again after it.
-    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
-        mRefreshDeferred = true;
-        return;
-    }
+    mShowWhenWritten.reset();
     mConfigValid = valid;
     // The panel refreshes from its model before its registers are read: its refresh may
     // decide what the read may do.
@@ -274,6 +269,7 @@ void MainWindow::InitStatusPoller() {
         }
     };
     window.lost = [this] { ConnectionLost(); };
+    window.modelGeneration = [this] { return mWriter != nullptr ? mWriter->Generation() : 0ULL; };
     mStatus = new StatusPoller(std::move(window), this);
 }
 
@@ -354,11 +350,7 @@ QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, type, timer, fn = std::move(onTimeout)] {
-        if (PanelMayWrite(type) && mCmdEngine->ModelsLent()) {
-            // The models are the link's for a moment: the time-out comes again an interval
-            // later.
-            timer->start();
-        } else if (IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
+        if (IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
             // A search holds the port for a moment, the connected module's page still shows:
             // its waiting write or re-read follows the search.
             timer->start();

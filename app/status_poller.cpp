@@ -49,10 +49,9 @@ void StatusPoller::Abandon() {
 
 void StatusPoller::Update(bool viewAsked) {
     mViewAsked = mViewAsked || viewAsked;
-    // A queued chain owns the serial link, or the models (which the panel's decisions need)
-    // are lent to it: the image stays as it was.
+    // A queued chain owns the serial link: the image stays as it was.
     const bool connected = mEngine != nullptr && mEngine->IsConnected();
-    const bool held = mWindow.chainOwnsLink() || (mEngine != nullptr && mEngine->ModelsLent());
+    const bool held = mWindow.chainOwnsLink();
     if (!held && connected) {
         Poll(); // read on the link, shown when the read has ended
         return;
@@ -68,11 +67,6 @@ void StatusPoller::Update(bool viewAsked) {
 void StatusPoller::Tick() {
     // A search uses the port; a connection under way is refreshed when it ends.
     if (mEngine == nullptr || !mEngine->IsConnected() || mWindow.searching()) {
-        return;
-    }
-    // The models are the link's just now (the panel's decisions need them): the status is
-    // read again with the refresh that follows their return.
-    if (mEngine->ModelsLent()) {
         return;
     }
     // A chain owns the link and judges its own failures; the status shows as last read.
@@ -143,14 +137,18 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
         mShownRead.reset();
         return;
     }
-    // Registers read while nothing else holds the link or the models: what the panel shows
-    // follows from them alone, so a read alike the one it shows is not decoded again.
+    // Registers read while nothing else holds the link: what the panel shows follows from them
+    // and the model's copy alone, so a read alike the one it shows, with the same copy, is not
+    // decoded again.
     const bool plain = read->ok && mImageValid && mEngine->FailedExchangeRun() == 0 &&
-                       !mWindow.chainOwnsLink() && !mEngine->ModelsLent() && !mWindow.searching();
-    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead)) {
+                       !mWindow.chainOwnsLink() && !mWindow.searching();
+    const unsigned long long generation = mWindow.modelGeneration();
+    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead) ||
+        generation != mShownGeneration) {
         panel.UpdateStatus(mImageValid);
     }
     mShownRead = plain ? std::move(read) : nullptr;
+    mShownGeneration = generation;
     mWindow.shown(viewAsked);
     if (!mWindow.chainOwnsLink() && mEngine->FailedExchangeRun() >= kLostAfterFailures) {
         mWindow.lost();

@@ -29,6 +29,8 @@ public:
         std::function<void(bool viewAsked)> shown;
         // The module stopped answering: exchanges failed in a row.
         std::function<void()> lost;
+        // Counts the copies of the model published to the panels (what they decode with).
+        std::function<unsigned long long()> modelGeneration;
     };
 
     StatusPoller(Window window, QObject* parent);
@@ -49,8 +51,7 @@ public:
     QTimer* Timer() const { return mTimer; }
 
     // The status of the panel shown: read on the link and shown when read; shown at once from
-    // the image as it is while a chain owns the link or the models are lent, and as unknown
-    // without a module. viewAsked: the register view shows the registers afterwards.
+    // the image as it is while a chain owns the link, and as unknown without a module. viewAsked: the register view shows the registers afterwards.
     void Update(bool viewAsked = false);
     // Queues a poll, which is never waited for. A read alike the one the panel shows is decoded
     // again only when showAlike (the timer's poll shows changes alone; anyone else's may follow a
@@ -83,6 +84,8 @@ private:
     // nothing else held the link; null when the status was shown otherwise since, or is to be
     // decoded again.
     std::shared_ptr<const StatusRead> mShownRead;
+    // The copy of the model it was decoded with.
+    unsigned long long mShownGeneration = 0;
 
     friend class WindowProbe;
 };

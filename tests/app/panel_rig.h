@@ -285,7 +285,7 @@ inline void CheckConnectShowsThePanel(const PanelUnderTest& panel) {
     QVERIFY(w.MainUi().mUnknownWidget->isHidden());
     QVERIFY(w.ConfigBlock() != nullptr);
     QCOMPARE(typeid(*w.ConfigBlock()),
-             typeid(*PanelRegistry::Row(panel.type).createModel(*w.Engine())));
+             typeid(*PanelRegistry::Row(panel.type).createModel(*w.Engine()).model));
     auto* box = rig.Find<QYRComboBox>(combo);
     QVERIFY(box->isEnabled());
     if (shown < 0) {
