@@ -11,7 +11,7 @@
 #include <cstddef>
 
 // What the two models share: the block's first address, the gate, the settings both have at
-// the same places of their tables, and the status registers they decode alike.
+// the same places of their tables, and the decoding of their status registers, which is alike.
 template <std::size_t N, unsigned short Length>
 class CEmbedder12gBlock : public CFpgaGated<CSettingsBlock<N, Length, 3>> {
 public:
@@ -36,35 +36,11 @@ public:
         return this->Store(kCh34Field, value, send);
     }
 
-    // Decodes the status register image (256 registers); nothing with a null image.
-    virtual void ParseHardwareStatusRegisters(unsigned char* image) {
-        if (image != nullptr)
-            mRegisters = DecodeEmbedder12gRegisters(image);
+    // The status register image decoded; the model keeps none of it.
+    virtual Embedder12gRegisters ParseHardwareStatusRegisters(const RegisterImage& image) const {
+        return DecodeEmbedder12gRegisters(image.data());
     }
-    const Embedder12gRegisters& StatusRegisters() const { return mRegisters; }
-
-    bool GetStatBncLocked() const { return mRegisters.bnc.locked; }
-    bool GetStatSfpLocked() const { return mRegisters.sfp.locked; }
-    int GetBncVideoStandard() const { return mRegisters.bnc.VideoStandard(); }
-    int GetSfpVideoStandard() const { return mRegisters.sfp.VideoStandard(); }
-    int GetBncFrameRate() const { return mRegisters.bnc.FrameRate(); }
-    int GetSfpFrameRate() const { return mRegisters.sfp.FrameRate(); }
-    int GetStatBncDataRate() const { return mRegisters.bnc.dataRate; }
-    int GetStatSfpDataRate() const { return mRegisters.sfp.dataRate; }
-    bool GetStatBncLevelB() const { return mRegisters.bnc.levelB; }
-    bool GetStatSfpLevelB() const { return mRegisters.sfp.levelB; }
-    bool GetStatBncProg() const { return mRegisters.bnc.progressive; }
-    bool GetStatSfpProg() const { return mRegisters.sfp.progressive; }
-    bool GetStatBnc2k() const { return mRegisters.bnc.is2K; }
-    bool GetStatSfp2k() const { return mRegisters.sfp.is2K; }
-    bool GetStatBncPsf() const { return mRegisters.bnc.Psf(); }
-    bool GetStatSfpPsf() const { return mRegisters.sfp.Psf(); }
     bool GetStatVpidScanPsF(bool first, bool second) const { return VpidScanPsF(first, second); }
-    unsigned char GetBncInputGrpPresent() const { return mRegisters.bncGroups; }
-    unsigned char GetSfpInputGrpPresent() const { return mRegisters.sfpGroups; }
-    unsigned char GetEmbOutputGrpPresent() const { return mRegisters.outGroups; }
-    bool GetBIsLocalMode() const { return mRegisters.localMode; }
-    bool GetAncForceDelete() const { return mRegisters.forceDelete; }
 
 protected:
     // The rows both tables hold at these places.
@@ -78,9 +54,6 @@ protected:
     CEmbedder12gBlock(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
                       const SettingTable<N>& layout, std::initializer_list<BitField> carried = {})
         : CFpgaGated<CSettingsBlock<N, Length, 3>>(engine, fpgaID, blockID, layout, carried) {}
-
-private:
-    Embedder12gRegisters mRegisters;
 };
 
 // The 12G-QXA: two analog pairs embedded into one group, one group disembedded to the analog
@@ -161,7 +134,6 @@ public:
     Src GetSrcCh34() const { return Src(Value(kSrc34)); }
     Src GetSrcCh56() const { return Src(Value(kSrc56)); }
     Src GetSrcCh78() const { return Src(Value(kSrc78)); }
-    unsigned char GetAESInputSigPresent() const { return StatusRegisters().aesPairs; }
 
     bool SetAudioEmbedGroup(AudioEmbedGroup value, bool send) {
         return Store(kEmbedGroup, value, send);

@@ -1,6 +1,6 @@
 // 3G embedder configuration-block models: the 3G-QXA (analog audio), and the 3G-QX and its
-// frame-card twin KV-3G-QX (AES audio), each with a 13-byte block, and the status they decode
-// from their registers.
+// frame-card twin KV-3G-QX (AES audio), each with a 13-byte block, and the decoding of their
+// status registers.
 #pragma once
 
 #include "embedder3g_status.h"
@@ -9,8 +9,8 @@
 
 #include <cstddef>
 
-// What the three models share: the block length, the settings every one has, and the status
-// registers they decode alike.
+// What the three models share: the block length, the settings every one has, and the decoding
+// of their status registers, which is alike.
 template <std::size_t N>
 class CEmbedder3gBlock : public CSettingsBlock<N, 13> {
 public:
@@ -19,32 +19,15 @@ public:
     enum LinkAB : int { kStreamA = 0, kStreamB = 1 };
     enum IncomingEmbedded : int { kIncomingRemove = 0, kIncomingPass = 1 };
 
-    // Decodes the status register image (256 registers); nothing with a null image.
-    virtual void ParseHardwareStatusRegisters(unsigned char* image) {
-        if (image != nullptr)
-            mRegisters = DecodeEmbedder3gRegisters(image);
+    // The status register image decoded; the model keeps none of it.
+    virtual Embedder3gRegisters ParseHardwareStatusRegisters(const RegisterImage& image) const {
+        return DecodeEmbedder3gRegisters(image.data());
     }
-    const Embedder3gRegisters& StatusRegisters() const { return mRegisters; }
-
-    bool GetDIPSwitch_Remote() const { return mRegisters.dipSwitchRemote; }
-    bool GetSdiLocked() const { return mRegisters.sdiLocked; }
-    int GetSdiVidStd() const { return mRegisters.SdiVidStd(); }
-    int GetSdiFps() const { return mRegisters.SdiFps(); }
-    int GetLedColorIs() const { return mRegisters.ledColor; }
-    int GetRxLevelB() const { return mRegisters.rxLevelB; }
-    int GetRxProg() const { return mRegisters.rxProg; }
-    bool GetSdiPsf() const { return mRegisters.SdiPsf(); }
-    bool IsForceDelete() const { return mRegisters.forceDelete; }
-    unsigned char GetEmbInGrpPresent() const { return mRegisters.embInGrpPresent; }
-    unsigned char GetEmbOutGrpPresent() const { return mRegisters.embOutGrpPresent; }
 
 protected:
     CEmbedder3gBlock(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
                      const SettingTable<N>& layout)
         : CSettingsBlock<N, 13>(engine, fpgaID, blockID, layout) {}
-
-private:
-    Embedder3gRegisters mRegisters;
 };
 
 // The 3G-QXA: two analog pairs embedded into one group, one group disembedded.
@@ -99,7 +82,6 @@ public:
     Src GetSrcCh34() const { return Src(Value(kSrc34)); }
     Src GetSrcCh56() const { return Src(Value(kSrc56)); }
     Src GetSrcCh78() const { return Src(Value(kSrc78)); }
-    unsigned char GetAESInputSigPresent() const { return StatusRegisters().aesInputSigPresent; }
 
     // Each setter stores the value; with send it then writes the whole block to the module.
     void SetDisEmbChannels(AudChannels value, bool send) { Store(kDisEmb, value, send); }

@@ -103,6 +103,12 @@ public:
     void SetLoadCustomGamuts(bool on) { this->Store(Model::kLoadCustom, on ? 1 : 0); }
     bool GetLoadCustomGamuts() const { return this->Value(Model::kLoadCustom) != 0; }
 
+    // The module's gamut was taken as the custom one (at the first refresh of the model, when
+    // load-custom was set): kept by the model alone, never sent, saved or rolled back by a
+    // refused write, so that a model is asked that once.
+    void SetGamutTaken() { mGamutTaken = true; }
+    bool GetGamutTaken() const { return mGamutTaken; }
+
     // Writes the whole block by the configuration-block path.
     void FlushConfig() { this->Set(); }
 
@@ -123,4 +129,5 @@ private:
     }
 
     ChromaticityTexts mSaved; // the custom gamut, in HdrField order
+    bool mGamutTaken = false;
 };

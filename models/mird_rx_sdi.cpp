@@ -37,7 +37,6 @@ const SettingTable<CMirdRxSdi::kFieldCount> CMirdRxSdi::kLayout = {{
 CMirdRxSdi::CMirdRxSdi(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CSettingsBlock(engine, fpgaID, blockID, kLayout) {}
 
-void CMirdRxSdi::ParseHardwareStatusRegisters(const unsigned char* registers) {
-    if (registers != nullptr)
-        mSignals = DecodeMirdRxSdiSignals(registers);
+MirdRxSdiSignals CMirdRxSdi::ParseHardwareStatusRegisters(const RegisterImage& registers) const {
+    return DecodeMirdRxSdiSignals(registers.data());
 }

@@ -1,6 +1,6 @@
 // ZUDERA-R (HDBaseT receiver with four SDI outputs) configuration-block model: eighteen settings
-// in a 15-byte block, and the status the receiver reports of its HDBaseT input, SDI outputs and
-// reference input.
+// in a 15-byte block, and the decoding of the status the receiver reports of its HDBaseT input,
+// SDI outputs and reference input.
 #pragma once
 
 #include "mird_rx_sdi_status.h"
@@ -71,16 +71,10 @@ public:
     void SetAudioSRC(int value) { Store(kSrc, value); }
     void SetAudioEmbedToSDI(AudioEmbedToSDI value) { Store(kEmbed, value); }
 
-    // Decodes the status register image (null: nothing changes).
-    void ParseHardwareStatusRegisters(const unsigned char* registers);
-    // The last decoding.
-    const MirdRxSdiSignals& Signals() const { return mSignals; }
-    // Decodes the last transport code into the transport of the SDI outputs; a code without
-    // a transport keeps the one before.
-    void ParseMirdSdiOutStatus() { ::ParseMirdSdiOutStatus(mSignals.sdiOutTransport, mTransport); }
-    const MirdSdiTransport& Transport() const { return mTransport; }
-    // The board temperature in degrees Celsius.
-    int GetPcbTemp() const { return mSignals.pcbTempRaw - 128; }
+    // The status register image decoded; the model keeps none of it. The transport of the
+    // SDI outputs follows from the decoding's transport code (ParseMirdSdiOutStatus), the board
+    // temperature in degrees Celsius is its pcbTempRaw less 128.
+    MirdRxSdiSignals ParseHardwareStatusRegisters(const RegisterImage& registers) const;
 
 private:
     // Settings in Save order, then the one presets do not hold; the index of each in the table.
@@ -106,7 +100,4 @@ private:
         kFieldCount
     };
     static const SettingTable<kFieldCount> kLayout;
-
-    MirdRxSdiSignals mSignals;
-    MirdSdiTransport mTransport;
 };

@@ -48,9 +48,8 @@ int CPyx12G::StreamOutFPGA(CCommProtocol& protocol) const {
     return StreamOutToRegisters(protocol);
 }
 
-void CPyx12G::ParseHardwareStatusRegisters(const unsigned char* registers) {
-    if (registers != nullptr)
-        mSignals = DecodePyx12GSignals(registers);
+Pyx12GSignals CPyx12G::ParseHardwareStatusRegisters(const RegisterImage& registers) const {
+    return DecodePyx12GSignals(registers.data());
 }
 
 CPyx12G::AudioInput CPyx12G::GetAudioInput() const {

@@ -126,10 +126,8 @@ public:
     // the one heard and the other three are muted. One block write.
     void SelectAnalogAudioPair(OutputAnalogAudSrc pair);
 
-    // Decodes the status register image (null: nothing changes).
-    void ParseHardwareStatusRegisters(const unsigned char* registers);
-    // The last decoding.
-    const Pyx12GSignals& Signals() const { return mSignals; }
+    // The status register image decoded; the model keeps none of it.
+    Pyx12GSignals ParseHardwareStatusRegisters(const RegisterImage& registers) const;
 
     static QString GetVideoInFormatString(InStatResolution raster, InStatScan scan,
                                           InStatDigiCinema cinema, InStatFps rate) {
@@ -170,6 +168,4 @@ private:
         kFieldCount
     };
     static const SettingTable<kFieldCount> kLayout;
-
-    Pyx12GSignals mSignals;
 };

@@ -34,7 +34,6 @@ const SettingTable<CPyx4k::kFieldCount> CPyx4k::kLayout = {{
 CPyx4k::CPyx4k(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CSettingsBlock(engine, fpgaID, blockID, kLayout) {}
 
-void CPyx4k::ParseHardwareStatusRegisters(const unsigned char* registers) {
-    if (registers != nullptr)
-        mSignals = DecodePyx4kSignals(registers);
+Pyx4kSignals CPyx4k::ParseHardwareStatusRegisters(const RegisterImage& registers) const {
+    return DecodePyx4kSignals(registers.data());
 }

@@ -83,10 +83,8 @@ public:
     // Writes the whole block.
     void FlushConfig() { Set(); }
 
-    // Decodes the status register image (null: nothing changes).
-    void ParseHardwareStatusRegisters(const unsigned char* registers);
-    // The last decoding.
-    const Pyx4kSignals& Signals() const { return mSignals; }
+    // The status register image decoded; the model keeps none of it.
+    Pyx4kSignals ParseHardwareStatusRegisters(const RegisterImage& registers) const;
 
     static QString GetVideoInFormatString(VidStd standard, ScanType scan, DigitalCinema cinema,
                                           FrameRate rate, bool fractional) {
@@ -122,6 +120,4 @@ private:
         kFieldCount
     };
     static const SettingTable<kFieldCount> kLayout;
-
-    Pyx4kSignals mSignals;
 };

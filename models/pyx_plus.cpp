@@ -35,9 +35,8 @@ CPyxFamily::CPyxFamily(CCmdEngine& engine, unsigned char fpgaID, unsigned char b
                        const SettingTable<kFieldCount>& layout)
     : CSettingsBlock(engine, fpgaID, blockID, layout) {}
 
-void CPyxFamily::ParseHardwareStatusRegisters(const unsigned char* registers) {
-    if (registers != nullptr)
-        mSignals = DecodePyxSignals(registers);
+PyxSignals CPyxFamily::ParseHardwareStatusRegisters(const RegisterImage& registers) const {
+    return DecodePyxSignals(registers.data());
 }
 
 CPyxFamily::VideoStandard CPyxFamily::GetVideoStandard(unsigned char code) {

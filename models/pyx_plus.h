@@ -1,15 +1,16 @@
 // HDMI and HDBaseT to SDI converters: the PYX-PLUS (HDMI to SDI), the PYX-FIBR (its twin with an
 // optical output) and the JV-R-SDI (HDBaseT receiver). One configuration-block design of ten
-// settings in 13 bytes; the three classes differ only in the names of the input's accessors,
-// the preset key of the input mute and the accessors they offer.
+// settings in 13 bytes; the three classes differ only in the names of the input mute's
+// accessors, its preset key and the accessors they offer.
 #pragma once
 
 #include "settings_block_base.h"
+#include "status_text.h"
 
 #include <QString>
 
-// What the status registers say of the input and of the SDI output (registers 5, 9 and 12).
-struct PyxSignals {
+// The codes of the status registers.
+struct PyxCodes {
     enum VideoStandard : int {
         kVideoStandard1080i = 0,
         kVideoStandard720p = 1,
@@ -31,7 +32,10 @@ struct PyxSignals {
         kFrameRate2398 = 7,
         kFrameRate50 = 8,
     };
+};
 
+// What the status registers say of the input and of the SDI output (registers 5, 9 and 12).
+struct PyxSignals : PyxCodes {
     bool inputLock = false;
     VideoStandard inputStandard = kVideoStandardUnknown;
     FrameRate inputFrameRate = kFrameRateUnknown;
@@ -44,7 +48,7 @@ struct PyxSignals {
 
 // The design the three models share. Accessors whose names differ between the models are
 // protected here and offered under each model's names.
-class CPyxFamily : public CSettingsBlock<10, 13, 3>, public PyxSignals {
+class CPyxFamily : public CSettingsBlock<10, 13, 3>, public PyxCodes {
 public:
     enum kPtoPsF : int { kPtoPsFOff = 0, kPtoPsFOn = 1 };
     enum RGBRange : int { kRGBRangeAuto = 0, kRGBRangeSMPTE = 1, kRGBRangeFull = 2 };
@@ -72,14 +76,10 @@ public:
     virtual int AudioSelectIndex() const = 0;
     virtual void SelectAudio(int index) = 0;
 
-    // Decodes registers 5, 9 and 12 of the status register image; a null image does nothing.
-    virtual void ParseHardwareStatusRegisters(const unsigned char* registers);
-
-    bool GetSDILock() const { return mSignals.sdiLock; }
-    VideoStandard GetSDIStandard() const { return mSignals.sdiStandard; }
-    FrameRate GetSDIFrameRate() const { return mSignals.sdiFrameRate; }
-    // The last decoding, under the names every model shares.
-    const PyxSignals& Signals() const { return mSignals; }
+    // Registers 5, 9 and 12 of the status register image decoded, under the names every model
+    // shares (the input is the PYX-PLUS's HDMI and the JV-R-SDI's HDBaseT input); the model
+    // keeps none of it.
+    virtual PyxSignals ParseHardwareStatusRegisters(const RegisterImage& registers) const;
 
     static VideoStandard GetVideoStandard(unsigned char code);
     static FrameRate GetFrameRate(unsigned char code);
@@ -110,9 +110,6 @@ protected:
     void StoreAudioSelectAnalog(bool on, bool flush) { Store(kSelectAnalog, on ? 1 : 0, flush); }
     bool AudioMuteInput() const { return Value(kMuteInput) != 0; }
     void StoreAudioMuteInput(bool on, bool flush) { Store(kMuteInput, on ? 1 : 0, flush); }
-
-private:
-    PyxSignals mSignals;
 };
 
 // PYX-PLUS, module type 10, and its twin the PYX-FIBR, module type 26.
@@ -125,12 +122,6 @@ public:
     void SetAudioSelectAnalog(bool on, bool flush) { StoreAudioSelectAnalog(on, flush); }
     bool GetAudioMuteHdmi() const { return AudioMuteInput(); }
     void SetAudioMuteHdmi(bool on, bool flush) { StoreAudioMuteInput(on, flush); }
-
-    bool GetHDMILock() const { return Signals().inputLock; }
-    bool GetHDMIProtocol() const { return Signals().inputProtocol; }
-    VideoStandard GetHDMIStandard() const { return Signals().inputStandard; }
-    FrameRate GetHDMIFrameRate() const { return Signals().inputFrameRate; }
-    unsigned char GetHDMIColorSpace() const { return Signals().inputColorSpace; }
 
     // Items "HDMI", "Analog", "Analog + HDMI", "None"; any other index acts as "HDMI".
     int AudioSelectIndex() const override;
@@ -153,12 +144,6 @@ public:
 
     bool GetAudioMuteHdBaseT() const { return AudioMuteInput(); }
     void SetAudioMuteHdBaseT(bool on, bool flush) { StoreAudioMuteInput(on, flush); }
-
-    bool GetHDBaseTLock() const { return Signals().inputLock; }
-    bool GetHDBaseTProtocol() const { return Signals().inputProtocol; }
-    VideoStandard GetHDBaseTStandard() const { return Signals().inputStandard; }
-    FrameRate GetHDBaseTFrameRate() const { return Signals().inputFrameRate; }
-    unsigned char GetHDBaseTColorSpace() const { return Signals().inputColorSpace; }
 
     // Items "HDBaseT", "None"; any other index acts as "HDBaseT".
     int AudioSelectIndex() const override;

@@ -38,7 +38,7 @@ struct PyxStatus {
     QString vic;
 };
 
-// Registers 5, 9 and 12 of the image as the model keeps them.
+// Registers 5, 9 and 12 of the image, as the models decode them.
 PyxSignals DecodePyxSignals(const unsigned char* registers);
 // Standard codes 0 to 6 name themselves, any other is unknown; rate codes 1 to 8 likewise, 0
 // and 9 to 15 unknown.

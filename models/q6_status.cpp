@@ -383,12 +383,12 @@ QString Q6DacModeLine(int dacMode, bool connected) {
     return ModeIndexLine("DAC Mode Index: ", kDacModes, dacMode, connected);
 }
 
-Q6DigitalStatus DecodeQ6DigitalStatus(const RegisterImage& image, const CQ6Digital& model) {
+Q6DigitalStatus DecodeQ6DigitalStatus(const RegisterImage& image, const Q6DigitalSignals& in,
+                                      const CQ6Digital& model) {
     Q6DigitalStatus s;
-    const Q6DigitalSignals& in = model.Signals();
-    s.inputPedestalMode = Black(model.GetInputPedestalStatus() != 0 ? "On" : "Off");
-    int format = model.GetInputFormatStatus();
-    const int colorSpace = model.GetInputColorSpaceStatus();
+    s.inputPedestalMode = Black(model.GetInputPedestalStatus(in) != 0 ? "On" : "Off");
+    int format = model.GetInputFormatStatus(in);
+    const int colorSpace = model.GetInputColorSpaceStatus(in);
     s.inputFormatMode = BlackCode(kFormatTexts, format);
     s.inputColorSpaceMode = BlackCode(kColorSpaceTexts, colorSpace);
     s.controlAllowed = in.dip.remote;
@@ -425,13 +425,13 @@ Q6DigitalStatus DecodeQ6DigitalStatus(const RegisterImage& image, const CQ6Digit
     return s;
 }
 
-Q6AnalogStatus DecodeQ6AnalogStatus(const RegisterImage& image, const CQ6Analog& model) {
+Q6AnalogStatus DecodeQ6AnalogStatus(const RegisterImage& image, const Q6AnalogSignals& in,
+                                    const CQ6Analog& model) {
     Q6AnalogStatus s;
-    const Q6AnalogSignals& in = model.Signals();
     s.outputFormatMode =
-        Black(model.GetOutputFormatStatus() == kComposite ? "Composite" : "Component");
-    s.outputColorSpaceMode = BlackCode(kColorSpaceTexts, model.GetOutputColorSpaceStatus());
-    s.outputPedestalMode = Black(model.GetOutputPedestalStatus() != 0 ? "On" : "Off");
+        Black(model.GetOutputFormatStatus(in) == kComposite ? "Composite" : "Component");
+    s.outputColorSpaceMode = BlackCode(kColorSpaceTexts, model.GetOutputColorSpaceStatus(in));
+    s.outputPedestalMode = Black(model.GetOutputPedestalStatus(in) != 0 ? "On" : "Off");
     s.controlAllowed = in.dip.remote;
 
     bool integerRate = false;
@@ -457,9 +457,9 @@ Q6AnalogStatus DecodeQ6AnalogStatus(const RegisterImage& image, const CQ6Analog&
     return s;
 }
 
-QString Q6AnalogPayloadReport(const CQ6Analog* model) {
+QString Q6AnalogPayloadReport(const Q6AnalogSignals* decoded) {
     QString text = QStringLiteral("SDI Input Payload ID:\n");
-    if (model != nullptr)
-        text += SdiPayloadIdLines(model->Signals().payload);
+    if (decoded != nullptr)
+        text += SdiPayloadIdLines(decoded->payload);
     return text;
 }

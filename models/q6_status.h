@@ -1,4 +1,4 @@
-// Q6DIGITL and Q6ANALOG status: the status registers as the two models keep them, the ADC and
+// Q6DIGITL and Q6ANALOG status: the status registers as the two models decode them, the ADC and
 // DAC mode tables, the rule by which the converters' DIP switches take over from the program,
 // and the texts, braces and lamp of the two panels.
 #pragma once
@@ -101,8 +101,9 @@ struct Q6DigitalStatus {
     QString fpgaVersion;
     QString adcModeLine;
 };
-// The model's last decoded registers and its settings, with the FPGA version of the image.
-Q6DigitalStatus DecodeQ6DigitalStatus(const RegisterImage& image, const CQ6Digital& model);
+// The model's decoding of the image and its settings, with the FPGA version of the image.
+Q6DigitalStatus DecodeQ6DigitalStatus(const RegisterImage& image, const Q6DigitalSignals& in,
+                                      const CQ6Digital& model);
 // "ADC Mode Index: 3  (525i60 NTSC)"; the prefix alone while not connected.
 QString Q6AdcModeLine(int adcMode, bool connected);
 
@@ -127,9 +128,10 @@ struct Q6AnalogStatus {
     QString fpgaVersion;
     QString dacModeLine;
 };
-Q6AnalogStatus DecodeQ6AnalogStatus(const RegisterImage& image, const CQ6Analog& model);
+Q6AnalogStatus DecodeQ6AnalogStatus(const RegisterImage& image, const Q6AnalogSignals& in,
+                                    const CQ6Analog& model);
 // "DAC Mode Index: 22  (525i60 NTSC)"; the prefix alone while not connected.
 QString Q6DacModeLine(int dacMode, bool connected);
 // The details view of the Debug tab: "SDI Input Payload ID:\n" and the identifier's lines;
-// the heading alone without a model.
-QString Q6AnalogPayloadReport(const CQ6Analog* model);
+// the heading alone without a decoding.
+QString Q6AnalogPayloadReport(const Q6AnalogSignals* decoded);

@@ -43,21 +43,20 @@ const SettingTable<CQ6Analog::kFieldCount> CQ6Analog::kLayout = {{
 CQ6Analog::CQ6Analog(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CSettingsBlock(engine, fpgaID, blockID, kLayout) {}
 
-void CQ6Analog::ParseHardwareStatusRegisters(const unsigned char* registers) {
-    if (registers != nullptr)
-        mSignals = DecodeQ6AnalogSignals(registers);
+Q6AnalogSignals CQ6Analog::ParseHardwareStatusRegisters(const RegisterImage& registers) const {
+    return DecodeQ6AnalogSignals(registers.data());
 }
 
-int CQ6Analog::GetOutputFormatStatus() const {
-    if (mSignals.dip.remote)
+int CQ6Analog::GetOutputFormatStatus(const Q6AnalogSignals& status) const {
+    if (status.dip.remote)
         return GetOutputFormat();
-    return mSignals.dip.format ? kOutputFormat_Component : kOutputFormat_Composite;
+    return status.dip.format ? kOutputFormat_Component : kOutputFormat_Composite;
 }
 
-int CQ6Analog::GetOutputColorSpaceStatus() const {
-    return Q6ColorSpaceInForce(mSignals.dip, GetOutputColorSpace());
+int CQ6Analog::GetOutputColorSpaceStatus(const Q6AnalogSignals& status) const {
+    return Q6ColorSpaceInForce(status.dip, GetOutputColorSpace());
 }
 
-int CQ6Analog::GetOutputPedestalStatus() const {
-    return Q6PedestalInForce(mSignals.dip, GetOutputPedestal());
+int CQ6Analog::GetOutputPedestalStatus(const Q6AnalogSignals& status) const {
+    return Q6PedestalInForce(status.dip, GetOutputPedestal());
 }

@@ -1,5 +1,5 @@
 // Q6ANALOG (SDI to analog video) configuration-block model: the output format, colour space and
-// pedestal in byte 9 of a 15-byte block, and the status registers it decodes.
+// pedestal in byte 9 of a 15-byte block, and the decoding of its status registers.
 #pragma once
 
 #include "q6_status.h"
@@ -29,38 +29,17 @@ public:
     void SetOutputColorSpace(OutputColorSpace value) { Store(kColorSpace, value); }
     void SetOutputPedestal(OutputPedestal value) { Store(kPedestal, value); }
 
-    // Decodes the status register image (bytes 3 to 8); a null image changes nothing.
-    void ParseHardwareStatusRegisters(const unsigned char* registers);
+    // The status register image (bytes 3 to 8) decoded; the model keeps none of it.
+    Q6AnalogSignals ParseHardwareStatusRegisters(const RegisterImage& registers) const;
 
-    int GetVideoStandard() const { return mSignals.videoStandard; }
-    int GetFrameRate() const { return mSignals.frameRate; }
-    bool GetSdiRxLock() const { return mSignals.sdiRxLock; }
-    bool GetSdiRxModeLock() const { return mSignals.sdiRxModeLock; }
-    int GetDacMode() const { return mSignals.dacMode; }
-    bool GetPayloadIdPresent() const { return mSignals.payload.present; }
-    int GetPayloadIdVideoStandard() const { return mSignals.payload.videoStandard; }
-    int GetPayloadIdFrameRate() const { return mSignals.payload.frameRate; }
-    int GetPayloadIdLinkMode() const { return mSignals.payload.linkMode; }
-    int GetPayloadIdProgressiveScan() const { return mSignals.payload.pictureScan; }
-    int GetPayloadIdProgressiveTransport() const { return mSignals.payload.transportScan; }
-    int GetPayloadIdBitDepth() const { return mSignals.payload.bitDepth; }
-    int GetPayloadIdSample() const { return mSignals.payload.sample; }
-    bool GetDIPSwitch_Pedestal() const { return mSignals.dip.pedestal; }
-    bool GetDIPSwitch_ColorSpace() const { return mSignals.dip.colorSpace; }
-    bool GetDIPSwitch_Format() const { return mSignals.dip.format; }
-    bool GetDIPSwitch_Remote() const { return mSignals.dip.remote; }
-    int GetSdiInLedState() const { return mSignals.sdiInLedState; }
-    const Q6AnalogSignals& Signals() const { return mSignals; }
-
-    // What the converter uses: the settings under remote control, else the DIP switches' choice.
-    int GetOutputFormatStatus() const;
-    int GetOutputColorSpaceStatus() const;
-    int GetOutputPedestalStatus() const;
+    // What the converter uses by a decoding of its status: the settings under remote control,
+    // else the DIP switches' choice.
+    int GetOutputFormatStatus(const Q6AnalogSignals& status) const;
+    int GetOutputColorSpaceStatus(const Q6AnalogSignals& status) const;
+    int GetOutputPedestalStatus(const Q6AnalogSignals& status) const;
 
 private:
     // Settings in declaration (and Save) order; the index of each in the layout table.
     enum Field { kFormat, kColorSpace, kPedestal, kFieldCount };
     static const SettingTable<kFieldCount> kLayout;
-
-    Q6AnalogSignals mSignals;
 };

@@ -68,13 +68,12 @@ const SettingTable<CQ6Digital::kFieldCount> CQ6Digital::kLayout = {{
 CQ6Digital::CQ6Digital(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID)
     : CSettingsBlock(engine, fpgaID, blockID, kLayout) {}
 
-void CQ6Digital::ParseHardwareStatusRegisters(const unsigned char* registers) {
-    if (registers != nullptr)
-        mSignals = DecodeQ6DigitalSignals(registers);
+Q6DigitalSignals CQ6Digital::ParseHardwareStatusRegisters(const RegisterImage& registers) const {
+    return DecodeQ6DigitalSignals(registers.data());
 }
 
-CQ6Digital::InputFormat CQ6Digital::GetInputFormatStatus() const {
-    const Q6DipSwitches& dip = mSignals.dip;
+CQ6Digital::InputFormat CQ6Digital::GetInputFormatStatus(const Q6DigitalSignals& status) const {
+    const Q6DipSwitches& dip = status.dip;
     if (dip.remote)
         return GetInputFormat();
     return dip.format       ? kInputFormat_Component
@@ -82,10 +81,11 @@ CQ6Digital::InputFormat CQ6Digital::GetInputFormatStatus() const {
                             : kInputFormat_SVideo;
 }
 
-CQ6Digital::InputColorSpace CQ6Digital::GetInputColorSpaceStatus() const {
-    return InputColorSpace(Q6ColorSpaceInForce(mSignals.dip, GetInputColorSpace()));
+CQ6Digital::InputColorSpace
+CQ6Digital::GetInputColorSpaceStatus(const Q6DigitalSignals& status) const {
+    return InputColorSpace(Q6ColorSpaceInForce(status.dip, GetInputColorSpace()));
 }
 
-CQ6Digital::InputPedestal CQ6Digital::GetInputPedestalStatus() const {
-    return InputPedestal(Q6PedestalInForce(mSignals.dip, GetInputPedestal()));
+CQ6Digital::InputPedestal CQ6Digital::GetInputPedestalStatus(const Q6DigitalSignals& status) const {
+    return InputPedestal(Q6PedestalInForce(status.dip, GetInputPedestal()));
 }

@@ -1,5 +1,5 @@
 // Q6DIGITL (analog video to SDI) configuration-block model: the input format, colour space and
-// pedestal in byte 3 of a 4-byte block, and the status registers it decodes.
+// pedestal in byte 3 of a 4-byte block, and the decoding of its status registers.
 #pragma once
 
 #include "q6_status.h"
@@ -23,8 +23,8 @@ public:
 
     CQ6Digital(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID);
 
-    // Decodes the status register image; a null image changes nothing.
-    virtual void ParseHardwareStatusRegisters(const unsigned char* registers);
+    // The status register image decoded; the model keeps none of it.
+    virtual Q6DigitalSignals ParseHardwareStatusRegisters(const RegisterImage& registers) const;
 
     InputFormat GetInputFormat() const { return InputFormat(Value(kFormat)); }
     InputColorSpace GetInputColorSpace() const { return InputColorSpace(Value(kColorSpace)); }
@@ -34,22 +34,11 @@ public:
     void SetInputColorSpace(InputColorSpace value) { Store(kColorSpace, value); }
     void SetInputPedestal(InputPedestal value) { Store(kPedestal, value); }
 
-    bool GetInputLock() const { return mSignals.inputLock; }
-    bool GetInputValid() const { return mSignals.inputValid; }
-    bool GetDIPSwitch_Remote() const { return mSignals.dip.remote; }
-    bool GetDIPSwitch_Format() const { return mSignals.dip.format; }
-    bool GetDIPSwitch_ColorSpace() const { return mSignals.dip.colorSpace; }
-    bool GetDIPSwitch_Pedestal() const { return mSignals.dip.pedestal; }
-    int GetInputVideoStandard() const { return mSignals.videoStandard; }
-    int GetInputFrameRate() const { return mSignals.frameRate; }
-    int GetPixelClock() const { return mSignals.pixelClock; }
-    AdcMode GetAdcMode() const { return AdcMode(mSignals.adcMode); }
-    const Q6DigitalSignals& Signals() const { return mSignals; }
-
-    // What the converter uses: the settings under remote control, else the DIP switches' choice.
-    InputFormat GetInputFormatStatus() const;
-    InputColorSpace GetInputColorSpaceStatus() const;
-    InputPedestal GetInputPedestalStatus() const;
+    // What the converter uses by a decoding of its status: the settings under remote control,
+    // else the DIP switches' choice.
+    InputFormat GetInputFormatStatus(const Q6DigitalSignals& status) const;
+    InputColorSpace GetInputColorSpaceStatus(const Q6DigitalSignals& status) const;
+    InputPedestal GetInputPedestalStatus(const Q6DigitalSignals& status) const;
 
 private:
     // Settings in declaration (and Save) order; the index of each in the layout table.
@@ -57,6 +46,4 @@ private:
     static const SettingTable<kFieldCount> kLayout;
     // The pedestal bits are written for the formats that carry a pedestal.
     static bool PedestalApplies(const int* values);
-
-    Q6DigitalSignals mSignals;
 };

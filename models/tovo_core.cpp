@@ -65,9 +65,9 @@ QString GetWidgetDataAct(CCmdEngine* engine, unsigned char fpgaID) {
 
 } // namespace tovo_fpga
 
-TovoChecksumRound RunTovoChecksumCycle(TovoFamilyModel& model, CCmdEngine* engine) {
+TovoChecksumRound RunTovoChecksumCycle(TovoFamilyModel& model, CCmdEngine* engine, int block) {
     TovoChecksumRound round;
-    round.block = model.StatusRegisters().curCksmBlock;
+    round.block = block;
     if (round.block < kTovoChecksumBlocks) {
         for (int i = 0; i < kTovoChecksumWords; ++i) {
             if (!model.IsCksmBlockReady(engine))

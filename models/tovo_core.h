@@ -1,7 +1,8 @@
 // The TOVO-family models (TOVO, TOVOFull, SARN): one core for the ten-byte block behind the
-// FPGA-alive gate, the status and link-timing registers, the FPGA's checksum blocks and its
-// widget window. A model adds its difference row (module type and name) and its settings
-// table; the panels reach whichever model is current through TovoFamilyModel.
+// FPGA-alive gate, the decoding of the status and link-timing registers (the status is the
+// caller's to keep), the FPGA's checksum blocks and its widget window. A model adds its difference
+// row (module type and name) and its settings table; the panels reach whichever model is current
+// through TovoFamilyModel.
 #pragma once
 
 #include "fpga_alive_gate.h"
@@ -46,12 +47,19 @@ class TovoFamilyModel {
 public:
     virtual const TovoModelRow& Row() const = 0;
     virtual FpgaGatedModel& GatedModel() = 0;
-    virtual const TovoStatus& StatusRegisters() const = 0;
-    virtual bool GetTiming() const = 0;
-    virtual void SetTiming(bool timing) = 0;
 
-    virtual void ParseHardwareStatusRegisters(unsigned char* image) = 0;
-    virtual void ParseTimingStatusRegisters(unsigned char* timing) = 0;
+    // The status registers decoded, the model unchanged: the 256-byte register image gives
+    // every field a register reports, over held; a null image gives held back. The caller
+    // keeps the status.
+    TovoStatus ParseHardwareStatusRegisters(const unsigned char* image,
+                                            const TovoStatus& held = {}) const {
+        return image != nullptr ? ParseTovoStatusRegisters(image) : held;
+    }
+    // held with the twelve skew bytes (registers 84 to 95 in order) in its input links.
+    TovoStatus ParseTimingStatusRegisters(const unsigned char* timing, TovoStatus held) const {
+        ParseTovoTimingRegisters(timing, held);
+        return held;
+    }
 
     // The stored settings the status display compares with what the links report.
     virtual TovoDisplaySettings DisplaySettings() const = 0;
@@ -87,82 +95,10 @@ int GetWidgetDataReady(CCmdEngine* engine, unsigned char fpgaID, const QString& 
 QString GetWidgetDataAct(CCmdEngine* engine, unsigned char fpgaID);
 } // namespace tovo_fpga
 
-// One round of the checksum cycle: for the block the status shows (0 to 2) each word is read
-// while register 15 reports a block ready; then the next block is selected (0 after block 2,
-// and after a block number above 2, whose words are not read).
-TovoChecksumRound RunTovoChecksumCycle(TovoFamilyModel& model, CCmdEngine* engine);
-
-// The per-link status getters under their family names, for link n (1 to 4).
-#define DALVOR_TOVO_LINK_GETTERS(n)                                                                \
-    int GetSDIIn##n##Fps() const {                                                                 \
-        return mStatus.in[n - 1].fps;                                                              \
-    }                                                                                              \
-    int GetSDIIn##n##VidStandard() const {                                                         \
-        return mStatus.in[n - 1].vidStandard;                                                      \
-    }                                                                                              \
-    int GetSDIIn##n##Scan() const {                                                                \
-        return mStatus.in[n - 1].scan;                                                             \
-    }                                                                                              \
-    int GetSDIIn##n##2SI() const {                                                                 \
-        return mStatus.in[n - 1].is2SI;                                                            \
-    }                                                                                              \
-    int GetSDIIn##n##RxModeLock() const {                                                          \
-        return mStatus.in[n - 1].rxModeLock;                                                       \
-    }                                                                                              \
-    int GetSDIIn##n##3GBDetect() const {                                                           \
-        return mStatus.in[n - 1].detect3GB;                                                        \
-    }                                                                                              \
-    int GetSDIIn##n##SDIMode() const {                                                             \
-        return mStatus.in[n - 1].sdiMode;                                                          \
-    }                                                                                              \
-    int GetSDIIn##n##BitRate() const {                                                             \
-        return mStatus.in[n - 1].bitRate;                                                          \
-    }                                                                                              \
-    int GetSDIIn##n##BitDepth() const {                                                            \
-        return mStatus.in[n - 1].bitDepth;                                                         \
-    }                                                                                              \
-    int GetSDIIn##n##SampStruct() const {                                                          \
-        return mStatus.in[n - 1].sampStruct;                                                       \
-    }                                                                                              \
-    unsigned char GetSDIIn##n##AlignLSB() const {                                                  \
-        return mStatus.in[n - 1].alignLSB;                                                         \
-    }                                                                                              \
-    unsigned char GetSDIIn##n##AlignMidSB() const {                                                \
-        return mStatus.in[n - 1].alignMidSB;                                                       \
-    }                                                                                              \
-    unsigned char GetSDIIn##n##AlignMSB() const {                                                  \
-        return mStatus.in[n - 1].alignMSB;                                                         \
-    }                                                                                              \
-    int GetSDIIn##n##ColorRange() const {                                                          \
-        return mStatus.in[n - 1].colorRange;                                                       \
-    }                                                                                              \
-    int GetSDI##n##OutFps() const {                                                                \
-        return mStatus.out[n - 1].fps;                                                             \
-    }                                                                                              \
-    int GetSDI##n##OutVidStandard() const {                                                        \
-        return mStatus.out[n - 1].vidStandard;                                                     \
-    }                                                                                              \
-    int GetSDI##n##OutScan() const {                                                               \
-        return mStatus.out[n - 1].scan;                                                            \
-    }                                                                                              \
-    int GetSDI##n##Out3GBOrT2Detect() const {                                                      \
-        return mStatus.out[n - 1].levelB;                                                          \
-    }                                                                                              \
-    int GetSDI##n##OutSDIMode() const {                                                            \
-        return mStatus.out[n - 1].sdiMode;                                                         \
-    }                                                                                              \
-    int GetSDI##n##OutBitRate() const {                                                            \
-        return mStatus.out[n - 1].bitRate;                                                         \
-    }                                                                                              \
-    int GetSDI##n##OutBitDepth() const {                                                           \
-        return mStatus.out[n - 1].bitDepth;                                                        \
-    }                                                                                              \
-    int GetSDI##n##OutSampStruct() const {                                                         \
-        return mStatus.out[n - 1].sampStruct;                                                      \
-    }                                                                                              \
-    int GetSDIOut##n##ColorRange() const {                                                         \
-        return mStatus.out[n - 1].colorRange;                                                      \
-    }
+// One round of the checksum cycle: for the block the status shows (its current checksum block,
+// 0 to 2) each word is read while register 15 reports a block ready; then the next block is
+// selected (0 after block 2, and after a block number above 2, whose words are not read).
+TovoChecksumRound RunTovoChecksumCycle(TovoFamilyModel& model, CCmdEngine* engine, int block);
 
 // The core of every TOVO-family model: N settings in the ten-byte block, behind the gate.
 template <std::size_t N>
@@ -171,19 +107,6 @@ class CTovoCore : public CFpgaGated<CSettingsBlock<N, kTovoBlockLength, kTovoFir
 public:
     const TovoModelRow& Row() const override { return m_row; }
     FpgaGatedModel& GatedModel() override { return *this; }
-    const TovoStatus& StatusRegisters() const override { return mStatus; }
-
-    // A null image changes nothing.
-    void ParseHardwareStatusRegisters(unsigned char* image) override {
-        if (image != nullptr)
-            mStatus = ParseTovoStatusRegisters(image);
-    }
-    void ParseTimingStatusRegisters(unsigned char* timing) override {
-        if (timing != nullptr)
-            ParseTovoTimingRegisters(timing, mStatus);
-    }
-    bool GetTiming() const override { return mTiming; }
-    void SetTiming(bool timing) override { mTiming = timing; }
 
     bool ReadyCksmBlock(CCmdEngine* engine, unsigned char block) override {
         return tovo_fpga::ReadyCksmBlock(engine, this->GetFPGAID(), block);
@@ -205,45 +128,6 @@ public:
         return tovo_fpga::GetWidgetDataAct(engine, this->GetFPGAID());
     }
 
-    int GetCurCksmBlock() const { return mStatus.curCksmBlock; }
-    int GetDieTemp() const { return mStatus.dieTemp; }
-
-    int GetStatIn2SI() const { return mStatus.in2SI; }
-    int GetStatIn2SIInterp() const { return mStatus.in2SIInterp; }
-    int GetStatInBitDepth() const { return mStatus.inBitDepth; }
-    int GetStatInSampStruct() const { return mStatus.inSampStruct; }
-    int GetStatInScan() const { return mStatus.inScan; }
-    int GetStatIn3GBMode() const { return mStatus.in3GBMode; }
-    // No register reports it; 0.
-    int GetStatInIs3GB() const { return 0; }
-    int GetStatInSource() const { return mStatus.inSource; }
-    int GetStatInVidStd() const { return mStatus.inVidStd; }
-    int GetStatInFPS() const { return mStatus.inFPS; }
-    int GetStatInColorRange() const { return mStatus.inColorRange; }
-
-    int GetStatOutTxEnabled1() const { return mStatus.outTxEnabled[0]; }
-    int GetStatOutTxEnabled2() const { return mStatus.outTxEnabled[1]; }
-    int GetStatOutTxEnabled3() const { return mStatus.outTxEnabled[2]; }
-    int GetStatOutTxEnabled4() const { return mStatus.outTxEnabled[3]; }
-    int GetStatOutMapping() const { return mStatus.outMapping; }
-    // No register reports it; 0.
-    int GetStatOut3GLevel() const { return 0; }
-    int GetStatOutDAEnabled() const { return mStatus.outDAEnabled; }
-    int GetStatOutTxRate() const { return mStatus.outTxRate; }
-    int GetStatOutSdiPhysicalLink() const { return mStatus.outPhysLink; }
-    int GetStatOutLevelLinkStream() const { return mStatus.outLevelLinkStream; }
-    int GetStatOutVidStandard() const { return mStatus.outVidStandard; }
-    int GetStatOutBitDepth() const { return mStatus.outBitDepth; }
-    int GetStatOutSampStr() const { return mStatus.outSampStr; }
-    int GetStatOutScanType() const { return mStatus.outScanType; }
-    int GetStatOutColorRange() const { return mStatus.outColorRange; }
-    int GetStatOutFPS() const { return mStatus.outFPS; }
-
-    DALVOR_TOVO_LINK_GETTERS(1)
-    DALVOR_TOVO_LINK_GETTERS(2)
-    DALVOR_TOVO_LINK_GETTERS(3)
-    DALVOR_TOVO_LINK_GETTERS(4)
-
 protected:
     CTovoCore(CCmdEngine& engine, unsigned char fpgaID, unsigned char blockID,
               const TovoModelRow& row, const SettingTable<N>& layout)
@@ -253,12 +137,7 @@ protected:
 
 private:
     const TovoModelRow& m_row;
-    TovoStatus mStatus;
-    // The link-timing view's verdict: true until it first finds the links apart.
-    bool mTiming = true;
 };
-
-#undef DALVOR_TOVO_LINK_GETTERS
 
 // The thirteen settings of the TOVO and the TOVOFull, in table (and Save) order; seven have
 // preset keys.

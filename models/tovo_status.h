@@ -68,6 +68,78 @@ struct TovoOutputLink {
     int colorRange = 0;
 };
 
+// The per-link status getters under their family names, for link n (1 to 4).
+#define DALVOR_TOVO_LINK_GETTERS(n)                                                                \
+    int GetSDIIn##n##Fps() const {                                                                 \
+        return in[n - 1].fps;                                                                      \
+    }                                                                                              \
+    int GetSDIIn##n##VidStandard() const {                                                         \
+        return in[n - 1].vidStandard;                                                              \
+    }                                                                                              \
+    int GetSDIIn##n##Scan() const {                                                                \
+        return in[n - 1].scan;                                                                     \
+    }                                                                                              \
+    int GetSDIIn##n##2SI() const {                                                                 \
+        return in[n - 1].is2SI;                                                                    \
+    }                                                                                              \
+    int GetSDIIn##n##RxModeLock() const {                                                          \
+        return in[n - 1].rxModeLock;                                                               \
+    }                                                                                              \
+    int GetSDIIn##n##3GBDetect() const {                                                           \
+        return in[n - 1].detect3GB;                                                                \
+    }                                                                                              \
+    int GetSDIIn##n##SDIMode() const {                                                             \
+        return in[n - 1].sdiMode;                                                                  \
+    }                                                                                              \
+    int GetSDIIn##n##BitRate() const {                                                             \
+        return in[n - 1].bitRate;                                                                  \
+    }                                                                                              \
+    int GetSDIIn##n##BitDepth() const {                                                            \
+        return in[n - 1].bitDepth;                                                                 \
+    }                                                                                              \
+    int GetSDIIn##n##SampStruct() const {                                                          \
+        return in[n - 1].sampStruct;                                                               \
+    }                                                                                              \
+    unsigned char GetSDIIn##n##AlignLSB() const {                                                  \
+        return in[n - 1].alignLSB;                                                                 \
+    }                                                                                              \
+    unsigned char GetSDIIn##n##AlignMidSB() const {                                                \
+        return in[n - 1].alignMidSB;                                                               \
+    }                                                                                              \
+    unsigned char GetSDIIn##n##AlignMSB() const {                                                  \
+        return in[n - 1].alignMSB;                                                                 \
+    }                                                                                              \
+    int GetSDIIn##n##ColorRange() const {                                                          \
+        return in[n - 1].colorRange;                                                               \
+    }                                                                                              \
+    int GetSDI##n##OutFps() const {                                                                \
+        return out[n - 1].fps;                                                                     \
+    }                                                                                              \
+    int GetSDI##n##OutVidStandard() const {                                                        \
+        return out[n - 1].vidStandard;                                                             \
+    }                                                                                              \
+    int GetSDI##n##OutScan() const {                                                               \
+        return out[n - 1].scan;                                                                    \
+    }                                                                                              \
+    int GetSDI##n##Out3GBOrT2Detect() const {                                                      \
+        return out[n - 1].levelB;                                                                  \
+    }                                                                                              \
+    int GetSDI##n##OutSDIMode() const {                                                            \
+        return out[n - 1].sdiMode;                                                                 \
+    }                                                                                              \
+    int GetSDI##n##OutBitRate() const {                                                            \
+        return out[n - 1].bitRate;                                                                 \
+    }                                                                                              \
+    int GetSDI##n##OutBitDepth() const {                                                           \
+        return out[n - 1].bitDepth;                                                                \
+    }                                                                                              \
+    int GetSDI##n##OutSampStruct() const {                                                         \
+        return out[n - 1].sampStruct;                                                              \
+    }                                                                                              \
+    int GetSDIOut##n##ColorRange() const {                                                         \
+        return out[n - 1].colorRange;                                                              \
+    }
+
 // Everything the status registers report; all zero before the first parse.
 struct TovoStatus {
     int curCksmBlock = 0;
@@ -101,7 +173,49 @@ struct TovoStatus {
 
     std::array<TovoInputLink, kTovoLinkCount> in{};
     std::array<TovoOutputLink, kTovoLinkCount> out{};
+
+    // The fields under their family names.
+    int GetCurCksmBlock() const { return curCksmBlock; }
+    int GetDieTemp() const { return dieTemp; }
+
+    int GetStatIn2SI() const { return in2SI; }
+    int GetStatIn2SIInterp() const { return in2SIInterp; }
+    int GetStatInBitDepth() const { return inBitDepth; }
+    int GetStatInSampStruct() const { return inSampStruct; }
+    int GetStatInScan() const { return inScan; }
+    int GetStatIn3GBMode() const { return in3GBMode; }
+    // No register reports it; 0.
+    int GetStatInIs3GB() const { return 0; }
+    int GetStatInSource() const { return inSource; }
+    int GetStatInVidStd() const { return inVidStd; }
+    int GetStatInFPS() const { return inFPS; }
+    int GetStatInColorRange() const { return inColorRange; }
+
+    int GetStatOutTxEnabled1() const { return outTxEnabled[0]; }
+    int GetStatOutTxEnabled2() const { return outTxEnabled[1]; }
+    int GetStatOutTxEnabled3() const { return outTxEnabled[2]; }
+    int GetStatOutTxEnabled4() const { return outTxEnabled[3]; }
+    int GetStatOutMapping() const { return outMapping; }
+    // No register reports it; 0.
+    int GetStatOut3GLevel() const { return 0; }
+    int GetStatOutDAEnabled() const { return outDAEnabled; }
+    int GetStatOutTxRate() const { return outTxRate; }
+    int GetStatOutSdiPhysicalLink() const { return outPhysLink; }
+    int GetStatOutLevelLinkStream() const { return outLevelLinkStream; }
+    int GetStatOutVidStandard() const { return outVidStandard; }
+    int GetStatOutBitDepth() const { return outBitDepth; }
+    int GetStatOutSampStr() const { return outSampStr; }
+    int GetStatOutScanType() const { return outScanType; }
+    int GetStatOutColorRange() const { return outColorRange; }
+    int GetStatOutFPS() const { return outFPS; }
+
+    DALVOR_TOVO_LINK_GETTERS(1)
+    DALVOR_TOVO_LINK_GETTERS(2)
+    DALVOR_TOVO_LINK_GETTERS(3)
+    DALVOR_TOVO_LINK_GETTERS(4)
 };
+
+#undef DALVOR_TOVO_LINK_GETTERS
 
 // Decodes the 256-byte register image; reads registers 7, 15, 48-56 and 64-111 only.
 TovoStatus ParseTovoStatusRegisters(const unsigned char* image);

@@ -11,9 +11,9 @@
 #include <functional>
 #include <optional>
 
-// The pair's row: its two widgets, the model's getter, its setter (which only stores, unless
-// storeWrites), the write of the whole block, and the limits of the offset in sixteenths of a
-// frame.
+// The pair's row: its two widgets, the model's getter, its setter (which stores, and may also
+// send the offset by a direct path of its own), the write of the whole block, and the limits of
+// the offset in sixteenths of a frame.
 template <class Form, class Model>
 struct AudioOffsetRow {
     QSlider* Form::*slider;
@@ -23,8 +23,6 @@ struct AudioOffsetRow {
     void (*write)(Model&);
     int minimum;
     int maximum;
-    // The setter writes the block itself: each edit's store runs on the link.
-    bool storeWrites = false;
 };
 
 class AudioOffsetPair {
@@ -43,15 +41,10 @@ public:
                       return get(*model);
                   return std::nullopt;
               },
-              [&panel, store = row.store, writes = row.storeWrites](int sixteenths) {
+              [&panel, store = row.store](int sixteenths) {
                   if (!panel.SettingChangeQueueable())
                       return false;
-                  if (Model* model = writes ? nullptr : panel.template ShownModel<Model>()) {
-                      store(*model, sixteenths);
-                      return true;
-                  }
-                  // A setter that writes, or models that are the link's for a moment: on the
-                  // link, after the work queued before.
+                  // On the link, with the live model, after the work queued before.
                   return panel.Host().QueueModelWork(
                       [store, sixteenths](CConfigBlockIF& block) {
                           if (auto* model = dynamic_cast<Model*>(&block))
@@ -72,8 +65,8 @@ public:
     // refresh never stores or writes, even when the module holds an offset out of range.
     void Refresh();
     // The handlers of the slider and the spin box: the offset limited, both widgets showing
-    // it, the model storing it and the configuration timer restarted. Nothing while the panel
-    // may not write its model.
+    // it, its store queued on the link and the configuration timer restarted. Nothing while
+    // the panel may not write its model.
     void OutputAudioDelayInt(int sixteenths);
     void OutputAudioDelayDouble(double frames);
     // Restarts the configuration timer.

@@ -155,7 +155,7 @@ void Embedder12gPanel<Ui>::UpdateChainStarted() {
 template <class Ui>
 bool Embedder12gPanel<Ui>::DescribeStatus(bool registersRead, EmbedderStatus& status) {
     using Model = typename Form12g<Ui>::Model;
-    Model* model = ShownModel<Model>();
+    const Model* model = ShownModel<Model>();
     Embedder12gShown shown;
     if (model != nullptr) {
         shown.aes = Form12g<Ui>::kAes;

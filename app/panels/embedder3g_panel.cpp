@@ -106,7 +106,7 @@ void Embedder3gQxAPanel::Init() {
 }
 
 bool Embedder3gQxAPanel::DescribeStatus(bool registersRead, EmbedderStatus& status) {
-    C3gQxA* model = ShownModel<C3gQxA>();
+    const C3gQxA* model = ShownModel<C3gQxA>();
     return DescribeModel(model, registersRead, status, [model](const Embedder3gRegisters* r) {
         return DescribeEmbedder3gStatus(r, ShownSettings(*model));
     });
@@ -131,7 +131,7 @@ void Embedder3gAesPanel<Ui>::Init() {
 
 template <class Ui>
 bool Embedder3gAesPanel<Ui>::DescribeStatus(bool registersRead, EmbedderStatus& status) {
-    auto* model = ShownModel<typename AesForm<Ui>::Model>();
+    const auto* model = ShownModel<typename AesForm<Ui>::Model>();
     return DescribeModel(model, registersRead, status, [model](const Embedder3gRegisters* r) {
         return DescribeEmbedder3gStatus(r, ShownSettings(*model));
     });

@@ -54,20 +54,21 @@ protected:
     // decoded. False when the panel shows no model of its type.
     virtual bool DescribeStatus(bool registersRead, EmbedderStatus& status) = 0;
     // DescribeStatus for a model (null: no model of the panel's type shown): after a good read
-    // the register image is decoded into it; then describe(its decoded registers, or null after
-    // a failed read) gives the status, with the FPGA version of the image.
+    // the model decodes the register image; then describe(the decoding, or null after a failed
+    // read) gives the status, with the FPGA version of the image.
     template <class Model, class Describe>
-    bool DescribeModel(Model* model, bool registersRead, EmbedderStatus& status,
+    bool DescribeModel(const Model* model, bool registersRead, EmbedderStatus& status,
                        Describe describe) {
         if (model == nullptr)
             return false;
-        if (registersRead) {
-            RegisterImage copy = Host().Registers();
-            model->ParseHardwareStatusRegisters(copy.data());
+        if (!registersRead) {
+            status = describe(nullptr);
+            return true;
         }
-        status = describe(registersRead ? &model->StatusRegisters() : nullptr);
-        if (registersRead)
-            status.fpgaVersion = EmbedderFpgaVersion(Host().Registers());
+        const RegisterImage& image = Host().Registers();
+        const auto decoded = model->ParseHardwareStatusRegisters(image);
+        status = describe(&decoded);
+        status.fpgaVersion = EmbedderFpgaVersion(image);
         return true;
     }
 

@@ -25,12 +25,17 @@ namespace {
 const GamutPreset* const kVog4kPresets[] = {&kGamutDciP3D65, &kGamutBt2020};
 const GamutPreset* const kVog12GPresets[] = {&kGamutDciP3D65, &kGamutBt2020, &kGamutBt709};
 
-// The model's chromaticities saved as the custom gamut's texts.
-void SaveGamutAsCustom(HdrModel& model) {
+// The model's chromaticities as the custom gamut saves them.
+ChromaticityTexts ModuleGamutTexts(const HdrView& model) {
     ChromaticityTexts texts;
     for (int f = 0; f < kChromaticityCount; ++f)
         texts[f] = SavedChromaticityText(model.Value(HdrField(f)));
-    model.SaveTexts(texts);
+    return texts;
+}
+
+// The module's gamut is still to be taken as the custom one.
+bool GamutToTake(const HdrView& model) {
+    return model.LoadCustom() && !model.GamutTaken();
 }
 
 } // namespace
@@ -40,11 +45,12 @@ const HdrTabRow kVog12GHdrRow = {2, kVog12GPresets, 3, false, true};
 const HdrTabRow kVog4kPlusHdrRow = {2, kVog12GPresets, 3, false, false, false, true};
 
 HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
-               std::function<void()> startConfigTimer, ModelOf model)
+               std::function<void()> startConfigTimer, ViewOf view, ModelOf model)
     : mPanel(panel)
     , mW(widgets)
     , mRow(row)
     , mStartConfigTimer(std::move(startConfigTimer))
+    , mViewOf(std::move(view))
     , mModelOf(std::move(model)) {
     QWidget* place = mW.plotPlace;
     mPlot = new GamutPlotWidget(place->parentWidget(), place->geometry());
@@ -92,8 +98,8 @@ HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
 
 HdrTab::~HdrTab() = default;
 
-std::unique_ptr<HdrModel> HdrTab::Shown() const {
-    return mModelOf(mPanel.ShownModel<CConfigBlockIF>());
+std::unique_ptr<const HdrView> HdrTab::Shown() const {
+    return mViewOf(mPanel.ShownModel<CConfigBlockIF>());
 }
 
 bool HdrTab::QueueWrites(std::vector<Step> steps, std::function<int(const HdrModel&)> read,
@@ -103,7 +109,7 @@ bool HdrTab::QueueWrites(std::vector<Step> steps, std::function<int(const HdrMod
         mPanel,
         [adapt = mModelOf, steps = std::move(steps), read = std::move(read),
          held](CConfigBlockIF& block) {
-            const std::unique_ptr<HdrModel> model = adapt(&block);
+            const std::unique_ptr<HdrModel> model = adapt(block);
             if (model == nullptr)
                 return; // another type's model: nothing of this tab to write
             for (const Step& step : steps)
@@ -117,17 +123,11 @@ bool HdrTab::QueueWrites(std::vector<Step> steps, std::function<int(const HdrMod
          }});
 }
 
-void HdrTab::Store(Step step) {
-    if (const std::unique_ptr<HdrModel> model = Shown()) {
-        step(*model);
-        return;
-    }
-    const CCmdEngine* engine = mPanel.Host().Engine();
-    if (engine == nullptr || !engine->ModelsLent())
-        return; // no module's model: nothing to store into
-    mPanel.Host().QueueModelWork(
+bool HdrTab::Store(Step step) {
+    // After the work queued before, whose read-back keeps a value stored and not yet written.
+    return mPanel.Host().QueueModelWork(
         [adapt = mModelOf, step = std::move(step)](CConfigBlockIF& block) {
-            if (const std::unique_ptr<HdrModel> model = adapt(&block))
+            if (const std::unique_ptr<HdrModel> model = adapt(block))
                 step(*model);
         },
         {});
@@ -167,12 +167,21 @@ HdrTab::Step HdrTab::ValuesStep() const {
             model.SetValue(HdrField(f), values[f]);
         // A preset applied leaves the saved custom gamut as it was.
         if (model.CustomSelected() && model.AllowCustom())
-            SaveGamutAsCustom(model);
+            model.SaveTexts(ModuleGamutTexts(model));
     };
 }
 
 bool HdrTab::CustomChosen() const {
     return mW.gamut->currentIndex() == mRow.presetCount;
+}
+
+ChromaticityTexts HdrTab::CustomTexts(const HdrView& model) {
+    if (GamutToTake(model))
+        return ModuleGamutTexts(model);
+    ChromaticityTexts texts;
+    for (int f = 0; f < kChromaticityCount; ++f)
+        texts[f] = model.SavedText(HdrField(f));
+    return texts;
 }
 
 void HdrTab::ShowChromaticities(const ChromaticityTexts& texts, bool editable) {
@@ -190,7 +199,7 @@ ChromaticityTexts HdrTab::FieldTexts() const {
     return texts;
 }
 
-void HdrTab::ShowLuminance(const HdrModel& model) {
+void HdrTab::ShowLuminance(const HdrView& model) {
     for (HdrField f : {kHdrMaxLum, kHdrMinLum, kHdrMaxCll, kHdrMaxFall})
         mW.fields[f]->setText(LuminanceText(f, model.Value(f)));
     if (mRow.minLumFixedDecimals) {
@@ -201,22 +210,14 @@ void HdrTab::ShowLuminance(const HdrModel& model) {
 }
 
 void HdrTab::SelectGamut(int index) {
-    const std::unique_ptr<HdrModel> model = Shown();
     if (index >= 0 && index < mRow.presetCount) {
-        if (model)
-            model->SetCustomSelected(false);
         ChromaticityTexts texts;
         for (int f = 0; f < kChromaticityCount; ++f)
             texts[f] = QLatin1String(mRow.presets[index]->texts[f]);
         ShowChromaticities(texts, false);
     } else if (index == mRow.presetCount) {
-        ChromaticityTexts texts = FieldTexts();
-        if (model) {
-            model->SetCustomSelected(true);
-            for (int f = 0; f < kChromaticityCount; ++f)
-                texts[f] = model->SavedText(HdrField(f));
-        }
-        ShowChromaticities(texts, true);
+        const std::unique_ptr<const HdrView> model = Shown();
+        ShowChromaticities(model != nullptr ? CustomTexts(*model) : FieldTexts(), true);
     }
     UpdateCieDiagram();
 }
@@ -268,10 +269,8 @@ void HdrTab::SelectEotfMode(int index) {
     const Step store = [index](HdrModel& model) { model.StoreEotf(index); };
     if (!mRow.hdrOffOnEotf) {
         // Goes out with the configuration timer's write.
-        if (!mPanel.SettingChangeQueueable())
-            return;
-        Store(store);
-        mStartConfigTimer();
+        if (mPanel.SettingChangeQueueable() && Store(store))
+            mStartConfigTimer();
         return;
     }
     // The block goes out with the new EOTF and HDR off; HDR comes on again 250 ms later.
@@ -303,7 +302,7 @@ void HdrTab::SetGamutLoadPresets() {
     {
         // The luminance fields show the preset's values, which the steps then store again. The
         // window opens a preset once the models are back from the link.
-        const std::unique_ptr<HdrModel> model = Shown();
+        const std::unique_ptr<const HdrView> model = Shown();
         if (model == nullptr)
             return;
         ShowLuminance(*model);
@@ -324,24 +323,15 @@ void HdrTab::TurnHDROnTimer() {
 }
 
 void HdrTab::Refresh() {
-    CConfigBlockIF* const block = mPanel.ShownModel<CConfigBlockIF>();
-    const std::unique_ptr<HdrModel> model = mModelOf(block);
-    // The first refresh of a model takes the module's gamut as the custom one; clearing the
-    // flag writes the block, on the link, once per model: a write the converter refuses (its
-    // FPGA not up) leaves the flag set, and the refresh after it does not ask again.
-    const bool clearLoadCustom =
-        model != nullptr && model->LoadCustom() && block != mLoadCustomAsked;
-    if (model != nullptr && !model->LoadCustom())
-        mLoadCustomAsked = nullptr;
-    if (clearLoadCustom)
-        SaveGamutAsCustom(*model);
+    const std::unique_ptr<const HdrView> model = Shown();
     if (model != nullptr) {
         mW.hdrEnable->setCurrentIndex(model->HdrMode() ? 1 : 0);
         mW.colorimetry->ShowValue(model->Colorimetry(), model->Colorimetry());
         SelectGamut(mW.gamut->currentIndex());
-        if (model->CustomSelected()) {
+        if (CustomChosen()) {
+            const ChromaticityTexts texts = CustomTexts(*model);
             for (int f = 0; f < kChromaticityCount; ++f)
-                mW.fields[f]->setText(ShownChromaticityText(model->SavedText(HdrField(f))));
+                mW.fields[f]->setText(ShownChromaticityText(texts[f]));
         }
         ShowLuminance(*model);
         // The read-back of a write before the configuration timer's leaves the fields locked.
@@ -351,18 +341,24 @@ void HdrTab::Refresh() {
             GamutSetDisabled(true);
     }
     UpdateCieDiagram();
-    // Last: the model is the link's from here until the write has ended; the window then
-    // reads the block back and shows the panel again.
-    if (clearLoadCustom && mPanel.Host().QueueSettingChange(
-                               [adapt = mModelOf](CConfigBlockIF& queued) {
-                                   const std::unique_ptr<HdrModel> m = adapt(&queued);
-                                   if (m == nullptr)
-                                       return true; // another type's model
-                                   m->SetLoadCustom(false);
-                                   return !m->LoadCustom();
-                               },
-                               {}))
-        mLoadCustomAsked = block;
+    // The first refresh of a model takes the module's gamut as the custom one, on the link,
+    // where the change also clears the load-custom flag, which writes the block. The change
+    // marks the model as taken before its write, so a write the converter refuses (its FPGA
+    // not up) leaves the flag set and no later refresh asks again; a change queued twice
+    // before the first has run finds the model taken and does nothing.
+    if (model == nullptr || !GamutToTake(*model))
+        return;
+    mPanel.Host().QueueSettingChange(
+        [adapt = mModelOf](CConfigBlockIF& queued) {
+            const std::unique_ptr<HdrModel> m = adapt(queued);
+            if (m == nullptr || !GamutToTake(*m))
+                return true; // another type's model, or taken already
+            m->SaveTexts(ModuleGamutTexts(*m));
+            m->SetGamutTaken();
+            m->SetLoadCustom(false);
+            return !m->LoadCustom();
+        },
+        {});
 }
 
 void HdrTab::ShowModelBoxes(int hdrIndex, int eotfIndex) {
@@ -376,8 +372,7 @@ void HdrTab::SetEnabled(bool enable) {
         w->setEnabled(enable);
     for (int f = kChromaticityCount; f < kHdrFieldCount; ++f)
         mW.fields[f]->setEnabled(enable);
-    const std::unique_ptr<HdrModel> model = Shown();
-    const bool custom = enable && model != nullptr && model->CustomSelected();
+    const bool custom = enable && Shown() != nullptr && CustomChosen();
     for (int f = 0; f < kChromaticityCount; ++f)
         mW.fields[f]->setEnabled(custom);
 }

@@ -95,33 +95,43 @@ extern const HdrTabRow kVog12GHdrRow;
 // minimum luminance in fixed decimals.
 extern const HdrTabRow kVog4kPlusHdrRow;
 
-// The HDR settings of a model, as the tab uses them.
-class HdrModel {
+// The HDR settings of a model as the tab shows them: reads only, so that it may show a model
+// it may not change.
+class HdrView {
 public:
-    virtual ~HdrModel() = default;
+    virtual ~HdrView() = default;
     virtual int Value(HdrField field) const = 0;
-    // Stores only.
-    virtual void SetValue(HdrField field, int value) = 0;
     // The saved custom gamut text of a chromaticity.
     virtual QString SavedText(HdrField field) const = 0;
-    virtual void SaveTexts(const ChromaticityTexts& texts) = 0;
     virtual bool HdrMode() const = 0;
+    virtual int Colorimetry() const = 0;
+    virtual int Eotf() const = 0;
+    virtual bool CustomSelected() const = 0;
+    virtual bool AllowCustom() const = 0;
+    virtual bool LoadCustom() const = 0;
+    // The module's gamut was taken as the custom one (once per model).
+    virtual bool GamutTaken() const = 0;
+};
+
+// The HDR settings of a model as a change on the link changes them.
+class HdrModel : public HdrView {
+public:
+    // Stores only.
+    virtual void SetValue(HdrField field, int value) = 0;
+    virtual void SaveTexts(const ChromaticityTexts& texts) = 0;
     // Writes the block.
     virtual void SetHdrMode(bool on) = 0;
-    virtual int Colorimetry() const = 0;
     // Writes the block.
     virtual void SetColorimetry(int value) = 0;
-    virtual int Eotf() const = 0;
     // Stores only.
     virtual void StoreEotf(int value) = 0;
-    virtual bool CustomSelected() const = 0;
     virtual void SetCustomSelected(bool on) = 0;
-    virtual bool AllowCustom() = 0;
     // Writes the block.
     virtual void SetAllowCustom(bool on) = 0;
-    virtual bool LoadCustom() = 0;
     // Writes the block.
     virtual void SetLoadCustom(bool on) = 0;
+    // Stores only.
+    virtual void SetGamutTaken() = 0;
     // Writes the block by the model's direct path.
     virtual void SendDirect() = 0;
 };
@@ -142,41 +152,57 @@ Value HdrInsertionValue(bool on) {
         return static_cast<Value>(on ? 2 : 1);
 }
 
+// The reads of a model with the VOG-4K's accessors, as Interface (HdrView or HdrModel) has
+// them.
+template <class Model, class Interface = HdrView>
+class HdrReadsOf : public Interface {
+public:
+    explicit HdrReadsOf(const Model& m)
+        : mRead(&m) {}
+
+    int Value(HdrField field) const override { return mRead->GetHdrValue(field); }
+    QString SavedText(HdrField field) const override {
+        return mRead->getPrimary(ChromaticityName(field));
+    }
+    bool HdrMode() const override { return HdrInsertionOn(mRead->GetHdrMode()); }
+    int Colorimetry() const override { return mRead->GetColorimetryMode(); }
+    int Eotf() const override { return mRead->GetEotfStatus(); }
+    bool CustomSelected() const override { return mRead->getCustomGamutSel(); }
+    bool AllowCustom() const override { return mRead->GetAllowCustomG(); }
+    bool LoadCustom() const override { return mRead->GetLoadCustomGamuts(); }
+    bool GamutTaken() const override { return mRead->GetGamutTaken(); }
+
+private:
+    const Model* mRead;
+};
+
 // The HdrModel of a model with the VOG-4K's accessors.
 template <class Model>
-class HdrModelOf final : public HdrModel {
+class HdrModelOf final : public HdrReadsOf<Model, HdrModel> {
 public:
     explicit HdrModelOf(Model& m)
-        : model(&m) {}
+        : HdrReadsOf<Model, HdrModel>(m)
+        , model(&m) {}
     Model* const model;
 
-    int Value(HdrField field) const override { return model->GetHdrValue(field); }
     void SetValue(HdrField field, int value) override { model->SetHdrValue(field, value); }
-    QString SavedText(HdrField field) const override {
-        return model->getPrimary(ChromaticityName(field));
-    }
     void SaveTexts(const ChromaticityTexts& t) override {
         model->savePrimaries(t[kHdrX0], t[kHdrX1], t[kHdrX2], t[kHdrY0], t[kHdrY1], t[kHdrY2],
                              t[kHdrWhiteX], t[kHdrWhiteY]);
     }
-    bool HdrMode() const override { return HdrInsertionOn(model->GetHdrMode()); }
     void SetHdrMode(bool on) override {
         model->SetHdrMode(HdrInsertionValue<decltype(model->GetHdrMode())>(on));
     }
-    int Colorimetry() const override { return model->GetColorimetryMode(); }
     void SetColorimetry(int value) override {
         model->SetColorimetryMode(static_cast<decltype(model->GetColorimetryMode())>(value));
     }
-    int Eotf() const override { return model->GetEotfStatus(); }
     void StoreEotf(int value) override {
         model->SetEotfStatus(static_cast<decltype(model->GetEotfStatus())>(value));
     }
-    bool CustomSelected() const override { return model->getCustomGamutSel(); }
     void SetCustomSelected(bool on) override { model->setCustomGamutSel(on); }
-    bool AllowCustom() override { return model->GetAllowCustomG(); }
     void SetAllowCustom(bool on) override { model->SetAllowCustomG(on); }
-    bool LoadCustom() override { return model->GetLoadCustomGamuts(); }
     void SetLoadCustom(bool on) override { model->SetLoadCustomGamuts(on); }
+    void SetGamutTaken() override { model->SetGamutTaken(); }
     void SendDirect() override { model->SetFPGA(); }
 };
 
@@ -190,17 +216,25 @@ public:
     template <class Model>
     HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
            std::function<void()> startConfigTimer, const Model*)
-        : HdrTab(panel, widgets, row, std::move(startConfigTimer),
-                 [](CConfigBlockIF* block) -> std::unique_ptr<HdrModel> {
-                     auto* model = dynamic_cast<Model*>(block);
-                     if (model == nullptr)
-                         return nullptr;
-                     return std::make_unique<HdrModelOf<Model>>(*model);
-                 }) {}
+        : HdrTab(
+              panel, widgets, row, std::move(startConfigTimer),
+              [](const CConfigBlockIF* block) -> std::unique_ptr<const HdrView> {
+                  auto* model = dynamic_cast<const Model*>(block);
+                  if (model == nullptr)
+                      return nullptr;
+                  return std::make_unique<HdrReadsOf<Model>>(*model);
+              },
+              [](CConfigBlockIF& block) -> std::unique_ptr<HdrModel> {
+                  auto* model = dynamic_cast<Model*>(&block);
+                  if (model == nullptr)
+                      return nullptr;
+                  return std::make_unique<HdrModelOf<Model>>(*model);
+              }) {}
     ~HdrTab();
 
     // The gamut box's choice: a preset's texts into the chromaticity fields (disabled), or the
-    // saved custom texts (enabled); the plot follows. Writes nothing.
+    // saved custom texts (enabled); the plot follows. Changes no model: the box is the choice,
+    // which the values carry into the model when they are applied.
     void SelectGamut(int index);
     // The plot from the chromaticity texts.
     void UpdateCieDiagram();
@@ -229,9 +263,9 @@ public:
     // The HDR timer's work: HDR on, queued on the link.
     void TurnHDROnTimer();
 
-    // The panel's refresh: with a good read, the module's gamut taken as the custom one on
-    // the first refresh of a model (and the flag's clearing queued on the link, once), the
-    // boxes and fields from the model; the plot always.
+    // The panel's refresh: with a good read, the boxes and fields from the model, and on the
+    // first refresh of a model the module's gamut taken as the custom one (by a change queued
+    // on the link, which also clears the load-custom flag); the plot always.
     void Refresh();
     // The status refresh: the HDR and EOTF boxes follow the model.
     void ShowModelBoxes(int hdrIndex, int eotfIndex);
@@ -242,27 +276,29 @@ public:
     QTimer* HdrTimer() const { return mHdrTimer; }
 
 private:
-    // The panel's model as the tab uses it; null for none (or another model class). The
-    // adaptor is the caller's own: no later call changes it.
-    using ModelOf = std::function<std::unique_ptr<HdrModel>(CConfigBlockIF*)>;
+    // The panel's model as the tab shows it (ViewOf) and as a change on the link changes it
+    // (ModelOf); null for none (or another model class). The adaptor is the caller's own: no
+    // later call changes it.
+    using ViewOf = std::function<std::unique_ptr<const HdrView>(const CConfigBlockIF*)>;
+    using ModelOf = std::function<std::unique_ptr<HdrModel>(CConfigBlockIF&)>;
     // One step of a change: at most one block write, and only values it holds itself, so that
     // it may run on the link.
     using Step = std::function<void(HdrModel&)>;
     using HdrValues = std::array<int, kHdrFieldCount>;
 
     HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
-           std::function<void()> startConfigTimer, ModelOf model);
+           std::function<void()> startConfigTimer, ViewOf view, ModelOf model);
 
-    // The shown model; null while the models are lent to the link.
-    std::unique_ptr<HdrModel> Shown() const;
+    // The shown model; null for none.
+    std::unique_ptr<const HdrView> Shown() const;
     // Queues the steps on the link as one setting change, the block read back after them. After
     // a write that did not reach the module, show gets what read gives of the model there.
     // False when nothing was queued.
     bool QueueWrites(std::vector<Step> steps, std::function<int(const HdrModel&)> read = {},
                      std::function<void(int)> show = {});
-    // A step that only stores, for a later write: at once while the models are the window's,
-    // else queued on the link after the work there, whose read-back would undo it otherwise.
-    void Store(Step step);
+    // A step that only stores, for a later write: queued on the link after the work there.
+    // False when nothing was queued.
+    bool Store(Step step);
     // The writes, then the twelve values: stored, or sent by the direct path within the same
     // change where the row says so. False when nothing was queued.
     bool QueueValues(std::vector<Step> writes);
@@ -272,20 +308,21 @@ private:
     Step ValuesStep() const;
     HdrValues FieldValues() const;
     bool CustomChosen() const;
+    // The texts the "Custom" choice shows: the saved custom gamut, or the module's gamut while
+    // it is still to be taken as the custom one.
+    static ChromaticityTexts CustomTexts(const HdrView& model);
     void ShowChromaticities(const ChromaticityTexts& texts, bool editable);
     ChromaticityTexts FieldTexts() const;
-    void ShowLuminance(const HdrModel& model);
+    void ShowLuminance(const HdrView& model);
 
     Panel& mPanel;
     HdrWidgets mW;
     const HdrTabRow& mRow;
     std::function<void()> mStartConfigTimer;
+    ViewOf mViewOf;
     ModelOf mModelOf;
     GamutPlotWidget* mPlot = nullptr;
     QTimer* mHdrTimer = nullptr;
     bool mUnlockOnRefresh = false;
     bool mLocked = false; // the twelve fields read-only while a write is pending
-    // The model whose load-custom flag a write was queued to clear (at its first refresh);
-    // consecutive models never share an address.
-    const CConfigBlockIF* mLoadCustomAsked = nullptr;
 };

@@ -117,7 +117,7 @@ const AudioOffsetRow<U, M> kKaveloOffset{
     &U::mOutputAudioDelaySlider,       &U::mOutputAudioDelaySpinBox,
     ModelGet<&M::GetOutputAudioDelay>, [](M& m, int v) { m.SetOutputAudioDelay(v); },
     [](M& m) { m.FlushConfig(); },     KaveloPanel::kOffsetMinimum,
-    KaveloPanel::kOffsetMaximum,       true};
+    KaveloPanel::kOffsetMaximum};
 
 // The coloured status labels and the decoded text each shows.
 const panel_status::Coloured<U, KaveloStatus> kKaveloStatusLabels[] = {

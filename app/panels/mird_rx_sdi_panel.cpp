@@ -6,7 +6,6 @@
 #include "debug_reports.h"
 #include "form_setup.h"
 #include "mird_rx_sdi.h"
-#include "mird_rx_sdi_status.h"
 #include "panel_status.h"
 #include "run_mode.h"
 #include "shared_tabs.h"
@@ -165,7 +164,7 @@ StatusReads MirdRxSdiPanel::StatusPlan() {
 }
 
 void MirdRxSdiPanel::UpdateStatus(bool registersRead) {
-    M* model = ShownModel<M>();
+    const M* model = ShownModel<M>();
     if (model == nullptr) {
         return;
     }
@@ -174,9 +173,9 @@ void MirdRxSdiPanel::UpdateStatus(bool registersRead) {
     Host().SetOfflineNoticeVisible(false);
     S s;
     if (registersRead) {
-        model->ParseHardwareStatusRegisters(Host().Registers().data());
-        model->ParseMirdSdiOutStatus();
-        s = DescribeMirdRxSdiStatus(model->Signals(), model->Transport(), *model);
+        const MirdRxSdiSignals decoded = model->ParseHardwareStatusRegisters(Host().Registers());
+        ParseMirdSdiOutStatus(decoded.sdiOutTransport, mTransport);
+        s = DescribeMirdRxSdiStatus(decoded, mTransport, *model);
     } else {
         s = UnknownMirdRxSdiStatus();
     }
@@ -193,6 +192,10 @@ void MirdRxSdiPanel::UpdateStatus(bool registersRead) {
         ui.mGroupBox->currentIndex() == mDebugTabIndex) {
         UpdateDebugTabMirdRxSdi(false);
     }
+}
+
+void MirdRxSdiPanel::Terminate() {
+    mTransport = MirdSdiTransport();
 }
 
 void MirdRxSdiPanel::UpdateDebugTabMirdRxSdi(bool updateText) {

@@ -3,6 +3,7 @@
 // Debug tab with the board values and the command-log dumps.
 #pragma once
 
+#include "mird_rx_sdi_status.h"
 #include "panel.h"
 #include "setting_road.h"
 
@@ -19,6 +20,8 @@ public:
     void Init() override;
     void Update() override;
     void UpdateStatus(bool registersRead) override;
+    // Forgets the transport of the SDI outputs.
+    void Terminate() override;
     // Status registers 0 to 29 and 30 to 60, in two reads.
     StatusReads StatusPlan() override;
     // The thirteen settings follow enable; showStatus has no effect.
@@ -42,4 +45,7 @@ private:
     std::unique_ptr<Ui_MirdRxSdiUi> mUi;
     SettingControls mControls{*this};
     int mDebugTabIndex = -1;
+    // The transport of the SDI outputs: a status refresh whose transport code names none keeps
+    // the one before.
+    MirdSdiTransport mTransport;
 };

@@ -266,15 +266,15 @@ void Pyx12GPanel::UpdateStatus(bool registersRead) {
     if (!Host().IsConnected() || Host().CurrentDeviceUi() != Type()) {
         return;
     }
-    M* model = dynamic_cast<M*>(Host().ConfigBlock());
+    const auto* model = dynamic_cast<const M*>(Host().ConfigBlock());
     if (model == nullptr) {
         return;
     }
     const bool developer = IsDeveloperMode();
     Pyx12GStatus s;
     if (registersRead) {
-        model->ParseHardwareStatusRegisters(Host().Registers().data());
-        s = DescribePyx12GStatus(model->Signals(), *model, developer);
+        s = DescribePyx12GStatus(model->ParseHardwareStatusRegisters(Host().Registers()), *model,
+                                 developer);
     } else {
         // A failed read is never decoded.
         s = UnknownPyx12GStatus();

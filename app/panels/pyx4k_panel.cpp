@@ -183,7 +183,7 @@ StatusReads Pyx4kPanel::StatusPlan() {
 }
 
 void Pyx4kPanel::UpdateStatus(bool registersRead) {
-    M* model = ShownModel<M>();
+    const M* model = ShownModel<M>();
     if (model == nullptr) {
         return;
     }
@@ -192,8 +192,7 @@ void Pyx4kPanel::UpdateStatus(bool registersRead) {
     Host().SetOfflineNoticeVisible(false);
     Pyx4kStatus s;
     if (registersRead) {
-        model->ParseHardwareStatusRegisters(Host().Registers().data());
-        s = DescribePyx4kStatus(model->Signals(), *model);
+        s = DescribePyx4kStatus(model->ParseHardwareStatusRegisters(Host().Registers()), *model);
     } else {
         // A failed read is never decoded.
         s = UnknownPyx4kStatus();

@@ -193,7 +193,7 @@ StatusReads PyxFamilyPanel::StatusPlan() {
 }
 
 void PyxFamilyPanel::UpdateStatus(bool registersRead) {
-    auto* m = ShownModel<CPyxFamily>();
+    const auto* m = ShownModel<CPyxFamily>();
     if (m == nullptr || Host().EngineBusy()) {
         return;
     }
@@ -204,9 +204,8 @@ void PyxFamilyPanel::UpdateStatus(bool registersRead) {
     if (registersRead) {
         // A failed read leaves an image of nothing known; it is never decoded.
         const RegisterImage& image = Host().Registers();
-        m->ParseHardwareStatusRegisters(image.data());
-        s = DecodePyxStatus(image, m->Signals(), m->GetPtoPsF() != CPyxFamily::kPtoPsFOff,
-                            m->Get3GMode(), mRow.model);
+        s = DecodePyxStatus(image, m->ParseHardwareStatusRegisters(image),
+                            m->GetPtoPsF() != CPyxFamily::kPtoPsFOff, m->Get3GMode(), mRow.model);
     } else {
         panel_status::MarkUnknown(s, kStatusLabels);
         s.lamp = PyxLampOff(mRow.model);

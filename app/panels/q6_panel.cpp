@@ -245,15 +245,15 @@ StatusReads Q6DigitalPanel::StatusPlan() {
 }
 
 void Q6DigitalPanel::UpdateStatus(bool registersRead) {
-    CQ6Digital* model = ShownModel<CQ6Digital>();
+    const CQ6Digital* model = ShownModel<CQ6Digital>();
     if (model == nullptr)
         return;
     D& ui = *mUi;
     // A failed read leaves an image of nothing known; it is never decoded.
     Q6DigitalStatus s = UnknownQ6DigitalStatus();
     if (registersRead) {
-        model->ParseHardwareStatusRegisters(Host().Registers().data());
-        s = DecodeQ6DigitalStatus(Host().Registers(), *model);
+        const RegisterImage& image = Host().Registers();
+        s = DecodeQ6DigitalStatus(image, model->ParseHardwareStatusRegisters(image), *model);
         FollowRemoteSwitch(s.controlAllowed);
     }
     panel_status::Show(ui, s, kDigitalColoured, kDigitalPlain);
@@ -310,15 +310,16 @@ StatusReads Q6AnalogPanel::StatusPlan() {
 }
 
 void Q6AnalogPanel::UpdateStatus(bool registersRead) {
-    CQ6Analog* model = ShownModel<CQ6Analog>();
+    const CQ6Analog* model = ShownModel<CQ6Analog>();
     if (model == nullptr)
         return;
     A& ui = *mUi;
     // A failed read leaves an image of nothing known; it is never decoded.
     Q6AnalogStatus s = UnknownQ6AnalogStatus();
     if (registersRead) {
-        model->ParseHardwareStatusRegisters(Host().Registers().data());
-        s = DecodeQ6AnalogStatus(Host().Registers(), *model);
+        const RegisterImage& image = Host().Registers();
+        mDecoded = model->ParseHardwareStatusRegisters(image);
+        s = DecodeQ6AnalogStatus(image, mDecoded, *model);
         FollowRemoteSwitch(s.controlAllowed);
     }
     panel_status::Show(ui, s, kAnalogColoured, kAnalogPlain);
@@ -333,19 +334,23 @@ void Q6AnalogPanel::UpdateStatus(bool registersRead) {
         UpdateDebugTabQ6Analog(false);
 }
 
+void Q6AnalogPanel::Terminate() {
+    mDecoded = Q6AnalogSignals();
+}
+
 void Q6AnalogPanel::UpdateDebugTabQ6Analog(bool withDetails) {
     A& ui = *mUi;
     const RegisterImage& image = Host().Registers();
     ui.mFpgaVersionData->setText(
         QString("%1.%2").arg(ReadRegister(image, 1, 0xFF, 0)).arg(ReadRegister(image, 2, 0xFF, 0)));
-    const auto* model = dynamic_cast<const CQ6Analog*>(Host().ConfigBlock());
+    const bool hasModel = dynamic_cast<const CQ6Analog*>(Host().ConfigBlock()) != nullptr;
     ui.mDebug_DacModeLabel->setText(
-        Q6DacModeLine(model ? model->GetDacMode() : 0, Host().IsConnected() && model));
+        Q6DacModeLine(hasModel ? mDecoded.dacMode : 0, Host().IsConnected() && hasModel));
     if (withDetails) {
         ui.mDebug_TextEdit->clear();
         const QFont font = DebugTextFont();
         ui.mDebug_TextEdit->setCurrentFont(font);
         ui.mDebug_TextEdit->document()->setDefaultFont(font);
-        ui.mDebug_TextEdit->setPlainText(Q6AnalogPayloadReport(model));
+        ui.mDebug_TextEdit->setPlainText(Q6AnalogPayloadReport(hasModel ? &mDecoded : nullptr));
     }
 }

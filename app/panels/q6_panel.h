@@ -5,6 +5,7 @@
 #pragma once
 
 #include "panel.h"
+#include "q6_status.h"
 #include "setting_road.h"
 
 #include <QString>
@@ -75,8 +76,11 @@ public:
     void Init() override;
     void UpdateStatus(bool registersRead) override;
     StatusReads StatusPlan() override;
+    // Forgets the last decoding.
+    void Terminate() override;
 
-    // The FPGA version and the DAC mode line; with details, the payload report too.
+    // The FPGA version and the DAC mode line of the last decoding; with details, its payload
+    // report too.
     void UpdateDebugTabQ6Analog(bool withDetails);
     // The tab change of this page as its own slot; the page reports its tab changes through
     // the QUM panel's slot instead, which does the same.
@@ -86,4 +90,6 @@ public:
 
 private:
     std::unique_ptr<Ui_Q6AnalogUi> mUi;
+    // The status decoded at the last good register read, which the Debug tab shows.
+    Q6AnalogSignals mDecoded;
 };

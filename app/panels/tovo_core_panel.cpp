@@ -132,8 +132,14 @@ void TovoCorePanel::InitTovoCore(const SharedTabs& tabs, const TovoWidgets& widg
     }
 }
 
-TovoFamilyModel* TovoCorePanel::Model() const {
+const TovoFamilyModel* TovoCorePanel::Model() const {
     return ShownModel<TovoFamilyModel>();
+}
+
+void TovoCorePanel::ForgetStatus() {
+    mStatus = TovoStatus();
+    mTiming = true;
+    ++mStatusShown;
 }
 
 QTimer* TovoCorePanel::DebugReadTimer() const {
@@ -143,9 +149,10 @@ QTimer* TovoCorePanel::DebugReadTimer() const {
 void TovoCorePanel::Update() {
     RefreshSharedTabs();
     // A new connection's model, or the first refresh after a firmware update: the registers
-    // are read afresh once the FPGA is up.
+    // are read afresh once the FPGA is up, and nothing the converter reported before counts.
     if (ReleaseFpgaCheckWhenIdle(Host())) {
         mRegistersHeld = false;
+        ForgetStatus();
     }
     if (Model() != nullptr && !mConfigTimer->isActive()) {
         StartConfigTimer();
@@ -173,6 +180,7 @@ void TovoCorePanel::UpdateChainStarted() {
 
 void TovoCorePanel::Terminate() {
     mRegistersHeld = false;
+    ForgetStatus();
 }
 
 StatusReads TovoCorePanel::StatusPlan() {
@@ -189,7 +197,7 @@ bool TovoCorePanel::RegistersRead(const StatusRead& read) {
 }
 
 void TovoCorePanel::UpdateStatus(bool registersRead) {
-    TovoFamilyModel* model = Model();
+    const TovoFamilyModel* model = Model();
     if (model == nullptr) {
         return;
     }
@@ -197,27 +205,25 @@ void TovoCorePanel::UpdateStatus(bool registersRead) {
     const bool busy = Host().EngineBusy();
     ++mStatusShown;
     if (registersRead) {
-        RegisterImage image = Host().Registers();
-        model->ParseHardwareStatusRegisters(image.data());
+        mStatus = model->ParseHardwareStatusRegisters(Host().Registers().data(), mStatus);
     }
     SetEnableState(!busy, true);
     Host().SetOfflineNoticeVisible(false);
     // The hidden colour-space and bit-depth settings go back to Auto: one block write queued
-    // on the link, only when one of them is not Auto and no model work is under way (a later
-    // status read looks again).
+    // on the link, where the model decides, only when the settings shown have one of them not
+    // at Auto and no such change is queued yet (a later status read looks again).
     const TovoDisplaySettings held = model->DisplaySettings();
     const bool allAuto = held.inSamp == CTovoThirteen::kInSampAuto &&
                          held.inDepth == CTovoThirteen::kInDepthAuto &&
                          held.outSamp == CTovoThirteen::kOutSampAuto &&
                          held.outDepth == CTovoThirteen::kOutDepthAuto;
-    if (mRow.forceColourDepthAuto && !developer && !busy && !allAuto &&
-        !Host().Engine()->ModelsLent()) {
-        Host().QueueSettingChange(
+    if (mRow.forceColourDepthAuto && !developer && !busy && !allAuto && !mAutoQueued) {
+        mAutoQueued = Host().QueueSettingChange(
             [](CConfigBlockIF& block) {
                 auto* tovo = dynamic_cast<TovoFamilyModel*>(&block);
                 return tovo == nullptr || tovo->SetColourDepthAuto();
             },
-            [](bool) {});
+            [this](bool) { mAutoQueued = false; });
     }
 
     TovoDisplayRequest request;
@@ -227,13 +233,13 @@ void TovoCorePanel::UpdateStatus(bool registersRead) {
     request.singleLinkChosen = source >= 1 && source <= 4;
     request.inputScanAuto = mW.inputScan == nullptr || mW.inputScan->currentIndex() == 0;
     request.psfChosen = mW.outputPtoPsF != nullptr && mW.outputPtoPsF->currentIndex() == 1;
-    request.timing = model->GetTiming();
+    request.timing = mTiming;
     request.colourRangeText = mRow.colourRangeText;
     request.outputRateFromInput = mRow.outputRateFromInput;
     request.captionRangeLine = mRow.captionRangeLine;
     // A failed read is never decoded.
-    const TovoStatusView v = registersRead ? DescribeTovoStatus(model->StatusRegisters(), request)
-                                           : UnknownTovoStatusView();
+    const TovoStatusView v =
+        registersRead ? DescribeTovoStatus(mStatus, request) : UnknownTovoStatusView();
 
     for (int n = 0; n < 4; ++n) {
         ShowInputLink(mW.inputs[n], v.inputs[n]);
@@ -264,11 +270,12 @@ void TovoCorePanel::CycleChecksums() {
         return; // the round under way shows its words
     }
     CCmdEngine* engine = Host().Engine();
+    const int block = mStatus.curCksmBlock;
     auto round = std::make_shared<TovoChecksumRound>();
     mChecksumsQueued = Host().QueueModelWork(
-        [engine, round](CConfigBlockIF& block) {
-            if (auto* model = dynamic_cast<TovoFamilyModel*>(&block)) {
-                *round = RunTovoChecksumCycle(*model, engine);
+        [engine, block, round](CConfigBlockIF& model) {
+            if (auto* tovo = dynamic_cast<TovoFamilyModel*>(&model)) {
+                *round = RunTovoChecksumCycle(*tovo, engine, block);
             }
         },
         [this, round] {
@@ -307,8 +314,7 @@ void TovoCorePanel::StartConfigTimer() {
 }
 
 void TovoCorePanel::UpdateTimingStatusUi() {
-    const TovoFamilyModel* model = Model();
-    if (mTimingView->readQueued || model == nullptr || Host().EngineBusy()) {
+    if (mTimingView->readQueued || Model() == nullptr || Host().EngineBusy()) {
         return;
     }
     CCmdEngine* engine = Host().Engine();
@@ -320,13 +326,13 @@ void TovoCorePanel::UpdateTimingStatusUi() {
     // Set before the link can end the read (and clear it).
     view->readQueued = true;
     const bool queued = Host().QueueLinkWork(
-        [engine, view, timing, read, panel, model, statusShown](const LinkRegisters&) {
+        [engine, view, timing, read, panel, statusShown](const LinkRegisters&) {
             *read =
                 engine->PeekDataBuffer(kInterfaceSPIControl, 0, kTovoTimingRegister, timing->data(),
                                        kTovoTimingLength) == CCmdEngine::kSuccess;
             {
                 std::lock_guard<std::mutex> lock(view->mutex);
-                if (*read && view->shown == TimingShown{model, statusShown, *timing}) {
+                if (*read && view->shown == TimingShown{statusShown, *timing}) {
                     view->readQueued = false;
                     return;
                 }
@@ -348,13 +354,13 @@ void TovoCorePanel::UpdateTimingStatusUi() {
 }
 
 void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingLength> timing) {
-    TovoFamilyModel* model = Model();
+    const TovoFamilyModel* model = Model();
     if (model == nullptr || Host().EngineBusy()) {
         return;
     }
     // Only this thread changes what the view shows; the link reads it under the mutex.
     TimingView& view = *mTimingView;
-    const TimingShown shown{model, mStatusShown, timing};
+    const TimingShown shown{mStatusShown, timing};
     if (read && view.shown == shown) {
         return;
     }
@@ -366,7 +372,7 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
         // Nothing of a failed read is used.
         timing.fill(0);
     }
-    model->ParseTimingStatusRegisters(timing.data());
+    mStatus = model->ParseTimingStatusRegisters(timing.data(), mStatus);
     for (int input = 4; input >= 1; --input) {
         QLabel* const* l = &mTimingLabels[std::size_t(kTimingColumns * (input - 1))];
         if (read) {
@@ -385,15 +391,14 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
         std::lock_guard<std::mutex> lock(view.mutex);
         view.shown = shown;
     }
-    model->SetTiming(true);
-    if (!TovoTimingChecked(model->StatusRegisters(), mW.inMappingImgStatus->text())) {
+    mTiming = true;
+    if (!TovoTimingChecked(mStatus, mW.inMappingImgStatus->text())) {
         return;
     }
-    const TovoStatus& status = model->StatusRegisters();
     for (const auto& [a, b] : kTovoTimingPairs) {
         // An input whose receiver is not locked has no timing to compare.
-        if (status.in[std::size_t(a - 1)].rxModeLock == 0 ||
-            status.in[std::size_t(b - 1)].rxModeLock == 0) {
+        if (mStatus.in[std::size_t(a - 1)].rxModeLock == 0 ||
+            mStatus.in[std::size_t(b - 1)].rxModeLock == 0) {
             continue;
         }
         const auto total = [this](int input) {
@@ -402,7 +407,7 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
         if (!TovoTotalsApart(total(a), total(b))) {
             continue;
         }
-        model->SetTiming(false);
+        mTiming = false;
         for (int input : {a, b}) {
             for (int c = 0; c < kTimingColumns; ++c) {
                 SetStatusColor(mTimingLabels[std::size_t(kTimingColumns * (input - 1) + c)], false,
@@ -414,12 +419,8 @@ void TovoCorePanel::ShowTiming(bool read, std::array<unsigned char, kTovoTimingL
 
 void TovoCorePanel::GetInputAlignment(int input, QLabel* direction, QLabel* pixels,
                                       QLabel* pixelTime, QLabel* lines, QLabel* total) {
-    const TovoFamilyModel* model = Model();
-    if (model == nullptr) {
-        return;
-    }
-    ShowAlignment(DescribeTovoAlignment(model->StatusRegisters(), input), direction, pixels,
-                  pixelTime, lines, total);
+    ShowAlignment(DescribeTovoAlignment(mStatus, input), direction, pixels, pixelTime, lines,
+                  total);
 }
 
 void TovoCorePanel::ShowAlignment(const TovoAlignmentView& view, QLabel* direction, QLabel* pixels,

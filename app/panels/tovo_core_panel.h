@@ -297,7 +297,7 @@ public:
     // its end shows every input against SDI IN 1.
     void StartConfigTimer();
     void UpdateTimingStatusUi();
-    // One input's five labels from the current model.
+    // One input's five labels from the status the panel holds.
     void GetInputAlignment(int input, QLabel* direction, QLabel* pixels, QLabel* pixelTime,
                            QLabel* lines, QLabel* total);
 
@@ -318,6 +318,8 @@ public:
     int ChksmTabIndex() const { return mChksmTabIndex; }
     const std::array<QLabel*, 20>& TimingLabels() const { return mTimingLabels; }
     const std::array<QLabel*, 18>& CksmLabels() const { return mCksmLabels; }
+    const TovoStatus& Status() const { return mStatus; }
+    bool GetTiming() const { return mTiming; }
 
 protected:
     // The variant's Init, once its form is built and its controls added: wires the core.
@@ -327,9 +329,12 @@ protected:
 
 private:
     // The current model when this panel shows it; null otherwise.
-    TovoFamilyModel* Model() const;
-    // The skew registers read on the link into the shown model (zeros after a failed read),
-    // and the timing view from them.
+    const TovoFamilyModel* Model() const;
+    // A new connection's converter has reported nothing yet: the status is all zero again and
+    // no pair of inputs is apart.
+    void ForgetStatus();
+    // The skew registers read on the link into the status (zeros after a failed read), and
+    // the timing view from them.
     void ShowTiming(bool read, std::array<unsigned char, kTovoTimingLength> timing);
     void ShowAlignment(const TovoAlignmentView& view, QLabel* direction, QLabel* pixels,
                        QLabel* pixelTime, QLabel* lines, QLabel* total);
@@ -350,14 +355,21 @@ private:
     std::array<QLabel*, 18> mCksmLabels{}; // developer mode only
     // A checksum round is queued on the link and has not ended.
     bool mChecksumsQueued = false;
-    // What the timing view shows was made from: the skew registers read, for which model and
-    // after which status display. The same again shows the same.
+    // The return of the hidden colour-space and bit-depth settings to Auto is queued on the
+    // link and has not ended.
+    bool mAutoQueued = false;
+    // What the status registers last reported (the skew bytes from the timing view's last
+    // read, once it has read), and the timing view's verdict: true until it finds two inputs
+    // apart. Only this thread changes them.
+    TovoStatus mStatus;
+    bool mTiming = true;
+    // What the timing view shows was made from: the skew registers read, and the status they
+    // were shown with (mStatusShown when it was shown). The same again shows the same.
     struct TimingShown {
-        const TovoFamilyModel* model = nullptr;
         unsigned statusShown = 0;
         std::array<unsigned char, kTovoTimingLength> timing{};
         bool operator==(const TimingShown& o) const {
-            return model == o.model && statusShown == o.statusShown && timing == o.timing;
+            return statusShown == o.statusShown && timing == o.timing;
         }
     };
     // Shared by the window and the link: a skew register read is queued and has not ended,
@@ -369,7 +381,9 @@ private:
         std::optional<TimingShown> shown; // under mutex
     };
     std::shared_ptr<TimingView> mTimingView = std::make_shared<TimingView>();
-    unsigned mStatusShown = 0; // counts the status displays
+    // Counts the status displays and the status forgotten: it changes whenever mStatus may
+    // have changed but for the skew bytes.
+    unsigned mStatusShown = 0;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
     FpgaStatusProbe mFpgaProbe;

@@ -91,8 +91,7 @@ const AudioOffsetRow<U, M> kVog12GOffset = {
     [](M& m, int sixteenths) { m.SetOutputAudioDelay(sixteenths); },
     [](M& m) { m.FlushConfig(); },
     Vog12GPanel::kOffsetMinimum,
-    Vog12GPanel::kOffsetMaximum,
-    true};
+    Vog12GPanel::kOffsetMaximum};
 
 // The coloured status labels and the decoded text each shows.
 const panel_status::Coloured<U, Vog12GStatus> kVog12GStatusLabels[] = {

@@ -168,6 +168,22 @@ private slots:
         QCOMPARE(quint8(peeks[1].back()), quint8(31));
     }
 
+    // A transport code that names no transport keeps the outputs' transport of the refresh
+    // before.
+    void transportKeptAcrossRefreshes() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        rig.SetRegisters(kRunning);
+        ShowStatus(*rig.window);
+        const Ui_MirdRxSdiUi& ui = *MirdRxSdi(*rig.window).Form();
+        QCOMPARE(ui.mImageSdiOut1FormatLabel->text(), QString("1920x1080p59.94 3G-A"));
+        QByteArray unnamed = kRunning;
+        unnamed[19] = char(0x1F);
+        rig.SetRegisters(unnamed);
+        ShowStatus(*rig.window);
+        QCOMPARE(ui.mImageSdiOut1FormatLabel->text(), QString("1920x1080p59.94 3G-A"));
+    }
+
     void developerTab_data() {
         QTest::addColumn<int>("runMode");
         QTest::addColumn<int>("tabs");

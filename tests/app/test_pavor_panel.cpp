@@ -38,8 +38,9 @@ QTimer* ConfigTimer(MainWindow& w) {
     return PanelOf(w).Offset()->ConfigTimer();
 }
 
-// The offset's settling time-out, and the write it queues.
+// The stores queued on the link, the offset's settling time-out, and the write it queues.
 void Settle(MainWindow& w) {
+    ::Settle(&w);
     FirePanelTimer(ConfigTimer(w));
     ::Settle(&w);
 }

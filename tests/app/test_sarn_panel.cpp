@@ -10,6 +10,7 @@
 #include "ui_CSARNUi.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTextEdit>
 #include <QTimer>
@@ -62,6 +63,12 @@ QByteArray QuadLink(const std::array<int, 4>& skews, int unlocked = 0) {
     }
     return r;
 }
+
+// Holds back the timer events of the object it filters.
+class SwallowTimerTicks : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
 
 // An image with some registers changed.
 QByteArray Changed(QByteArray r, std::initializer_list<std::pair<int, int>> changes) {
@@ -321,7 +328,7 @@ private slots:
         QCOMPARE(ui.mSdiIn4LinesAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn1IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->styleSheet(), QString(kBlue));
-        QVERIFY(!w.ConfigBlock() || !dynamic_cast<CSARN*>(w.ConfigBlock())->GetTiming());
+        QVERIFY(!panel.GetTiming());
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Timing"));
 
@@ -342,8 +349,35 @@ private slots:
         MainWindow& w = *rig.window;
         PanelOf(w).UpdateTimingStatusUi();
         Settle(&w);
-        QVERIFY(dynamic_cast<CSARN*>(w.ConfigBlock())->GetTiming());
+        QVERIFY(PanelOf(w).GetTiming());
         QCOMPARE(Form(w).mSdiIn1IRTAlignStatusLabel->styleSheet(), QString(kBlue));
+    }
+
+    // A new connection starts with nothing of the last one's timing: until its own timing view
+    // has run, its status does not ask to review the timing the last converter had apart.
+    void newConnectionForgetsTheTiming() {
+        Rig rig(mPanel);
+        rig.SetRegisters(QuadLink({0, 50, -5, 100}));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        SarnPanel& panel = PanelOf(w);
+        panel.UpdateTimingStatusUi();
+        Settle(&w);
+        ShowStatus(w);
+        QCOMPARE(Form(w).mInputConditionStatusLabel->text(), QString("Review Timing"));
+
+        // From here the timing view does not run: its timer's ticks are held back.
+        SwallowTimerTicks held;
+        panel.ConfigTimer()->installEventFilter(&held);
+        w.Refresh();
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(w.Engine()->IsConnected());
+        // The new connection's registers decoded (die temperature 0x30 once read).
+        for (int poll = 0; poll < 10 && panel.Status().GetDieTemp() != 0x30; ++poll)
+            ShowStatus(w);
+        QCOMPARE(panel.Status().GetDieTemp(), 0x30);
+        QVERIFY(panel.GetTiming());
+        QCOMPARE(Form(w).mInputConditionStatusLabel->text(), QString());
     }
 
     // A failed read of the skew registers shows no figures, never bytes that did not arrive.

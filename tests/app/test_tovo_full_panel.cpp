@@ -29,10 +29,10 @@ const Ui_CTOVOFullUi& Form(MainWindow& w) {
 }
 // The model, once work on the link that holds it (a checksum round of a developer poll) has
 // given it back.
-CTOVOFull* ModelOf(MainWindow& w) {
+const CTOVOFull* ModelOf(MainWindow& w) {
     if (!QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000))
         qFatal("The link did not give the model back within 10 s");
-    return dynamic_cast<CTOVOFull*>(w.ConfigBlock());
+    return dynamic_cast<const CTOVOFull*>(w.ConfigBlock());
 }
 
 // The four colour-space and bit-depth combo boxes and their status labels.
@@ -304,12 +304,12 @@ private slots:
         QCOMPARE(ui.mSdiIn3LinesAlignStatusLabel->text(), QString("+1"));
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QVERIFY(ui.mSdiIn2IRTAlignStatusLabel->styleSheet() != QString(kDarkRed));
-        QVERIFY(!ModelOf(w)->GetTiming());
+        QVERIFY(!PanelOf(w).GetTiming());
 
         rig.RefuseNextReads();
         Tick(timer);
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->text(), QString("------"));
-        QCOMPARE(int(ModelOf(w)->GetSDIIn3AlignLSB()), 0);
+        QCOMPARE(int(PanelOf(w).Status().GetSDIIn3AlignLSB()), 0);
     }
 
     // The widget window through the TOVOFull row: a failed read of the control register writes

@@ -35,10 +35,10 @@ const Ui_CTOVOUi& Form(MainWindow& w) {
 }
 // The model, once work on the link that holds it (a checksum round of a developer poll) has
 // given it back.
-CTOVO* ModelOf(MainWindow& w) {
+const CTOVO* ModelOf(MainWindow& w) {
     if (!QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000))
         qFatal("The link did not give the model back within 10 s");
-    return dynamic_cast<CTOVO*>(w.ConfigBlock());
+    return dynamic_cast<const CTOVO*>(w.ConfigBlock());
 }
 
 } // namespace
@@ -202,16 +202,15 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
-        CTOVO* model = ModelOf(w);
         QCOMPARE(Form(w).mTunePacketSize->value(), 128);
         Form(w).mTOVODebugFpgaUpdate->click();
-        QVERIFY(model->getFpgaAlive());
+        QVERIFY(ModelOf(w)->getFpgaAlive());
         PanelOf(w).UpdateChainStarted();
-        QVERIFY(model->getSuspendFpgaCheck());
-        QVERIFY(!model->getFpgaAlive());
+        QVERIFY(ModelOf(w)->getSuspendFpgaCheck());
+        QVERIFY(!ModelOf(w)->getFpgaAlive());
         // The next refresh with no chain queued lifts the suspension and probes.
         Refresh(w);
-        QVERIFY(model->getFpgaAlive());
+        QVERIFY(ModelOf(w)->getFpgaAlive());
     }
 
     // Outside developer mode the hidden sampling and bit-depth settings go back to Auto in one
@@ -337,7 +336,7 @@ private slots:
         // Inputs 1 and 3 apart (and 2 and 3, 3 and 4): rows 1, 2, 3, 4 red, the flag down.
         QCOMPARE(ui.mSdiIn3IRTAlignStatusLabel->styleSheet(), QString(kDarkRed));
         QCOMPARE(ui.mSdiIn1PixAlignStatusLabel->styleSheet(), QString(kDarkRed));
-        QVERIFY(!ModelOf(w)->GetTiming());
+        QVERIFY(!panel.GetTiming());
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString("Review Input Details"));
 
@@ -348,7 +347,7 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, apart);
         ShowStatus(w);
         Tick(timer);
-        QVERIFY(ModelOf(w)->GetTiming());
+        QVERIFY(panel.GetTiming());
         QVERIFY(ui.mSdiIn1PixAlignStatusLabel->styleSheet() != QString(kDarkRed));
 
         // Links alike again: no mark, the flag up, no warning.
@@ -356,7 +355,7 @@ private slots:
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
         ShowStatus(w);
         Tick(timer);
-        QVERIFY(ModelOf(w)->GetTiming());
+        QVERIFY(panel.GetTiming());
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->styleSheet(), QString(kBlue));
         ShowStatus(w);
         QCOMPARE(ui.mInputConditionStatusLabel->text(), QString());
@@ -366,7 +365,7 @@ private slots:
         Tick(timer);
         QCOMPARE(ui.mSdiIn2IRTAlignStatusLabel->text(), QString("------"));
         QCOMPARE(ui.mSdiIn2StatusAlignStatusLabel->text(), QString());
-        QCOMPARE(int(ModelOf(w)->GetSDIIn2AlignLSB()), 0);
+        QCOMPARE(int(panel.Status().GetSDIIn2AlignLSB()), 0);
 
         // A queued chain owns the link: the tick reads nothing and the timer stops; the next
         // refresh after the chain starts it again.

@@ -125,6 +125,7 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
+        Settle(&w); // the stores queued on the link, as within the settling time
         FirePanelTimer(ConfigTimer(w));
         Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);

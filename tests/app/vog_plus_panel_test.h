@@ -124,6 +124,7 @@ private slots:
         QVERIFY(timer->isActive());
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 2000);
+        Settle(rig.window.get()); // the stores queued on the link, as within the settling time
         FirePanelTimer(timer);
         Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
@@ -156,6 +157,7 @@ private slots:
         QCOMPARE(spin->value(), moves.last() / 16.0);
         QCOMPARE(spin->text(), shown);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        Settle(rig.window.get()); // the stores queued on the link, as within the settling time
         FirePanelTimer(timer);
         Settle(rig.window.get());
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);

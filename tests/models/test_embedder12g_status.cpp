@@ -134,21 +134,20 @@ void TestEmbedder12gStatus::module() {
     QCOMPARE(got, fields);
 }
 
-// The models decode through ParseHardwareStatusRegisters and keep it when handed no image.
+// The models decode through ParseHardwareStatusRegisters.
 void TestEmbedder12gStatus::modelGetters() {
     OfflineRig rig;
-    C12gQx model(*rig.engine, 0, 0);
-    RegisterImage image = ImageOf("5=86 11=5A 12=03 15=00 18=80 26=C2");
-    model.ParseHardwareStatusRegisters(image.data());
-    model.ParseHardwareStatusRegisters(nullptr);
-    QVERIFY(model.GetStatBncLocked());
-    QVERIFY(model.GetStatBncPsf());
-    QCOMPARE(model.GetSfpVideoStandard(), 4);
-    QCOMPARE(model.GetSfpFrameRate(), 2);
-    QCOMPARE(int(model.GetEmbOutputGrpPresent()), 5);
-    QCOMPARE(int(model.GetBncInputGrpPresent()), 10);
-    QCOMPARE(int(model.GetAESInputSigPresent()), 3);
-    QVERIFY(model.GetBIsLocalMode());
+    const C12gQx model(*rig.engine, 0, 0);
+    const Embedder12gRegisters r =
+        model.ParseHardwareStatusRegisters(ImageOf("5=86 11=5A 12=03 15=00 18=80 26=C2"));
+    QVERIFY(r.bnc.locked);
+    QVERIFY(r.bnc.Psf());
+    QCOMPARE(r.sfp.VideoStandard(), 4);
+    QCOMPARE(r.sfp.FrameRate(), 2);
+    QCOMPARE(int(r.outGroups), 5);
+    QCOMPARE(int(r.bncGroups), 10);
+    QCOMPARE(int(r.aesPairs), 3);
+    QVERIFY(r.localMode);
     QVERIFY(model.GetStatVpidScanPsF(true, false));
     QVERIFY(!model.GetStatVpidScanPsF(true, true));
 }

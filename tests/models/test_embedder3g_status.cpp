@@ -71,7 +71,7 @@ class TestEmbedder3gStatus : public QObject {
 private slots:
     void registers_data();
     void registers();
-    void nullImageChangesNothing();
+    void modelDecodes();
     void labels_data();
     void labels();
     void codeTables_data();
@@ -123,18 +123,17 @@ void TestEmbedder3gStatus::registers() {
     QCOMPARE(got, fields);
 }
 
-// The model keeps what it decoded last when handed no image.
-void TestEmbedder3gStatus::nullImageChangesNothing() {
+// The models decode through ParseHardwareStatusRegisters.
+void TestEmbedder3gStatus::modelDecodes() {
     OfflineRig rig;
-    C3gQx model(*rig.engine, 0, 0);
-    RegisterImage image = ImageOf("11=35 12=02 13=A4 14=80");
-    model.ParseHardwareStatusRegisters(image.data());
-    model.ParseHardwareStatusRegisters(nullptr);
-    QVERIFY(model.GetSdiLocked());
-    QCOMPARE(model.GetSdiVidStd(), 2);
-    QCOMPARE(int(model.GetEmbInGrpPresent()), 5);
-    QCOMPARE(int(model.GetAESInputSigPresent()), 2);
-    QVERIFY(model.GetDIPSwitch_Remote());
+    const C3gQx model(*rig.engine, 0, 0);
+    const Embedder3gRegisters r =
+        model.ParseHardwareStatusRegisters(ImageOf("11=35 12=02 13=A4 14=80"));
+    QVERIFY(r.sdiLocked);
+    QCOMPARE(r.SdiVidStd(), 2);
+    QCOMPARE(int(r.embInGrpPresent), 5);
+    QCOMPARE(int(r.aesInputSigPresent), 2);
+    QVERIFY(r.dipSwitchRemote);
 }
 
 void TestEmbedder3gStatus::labels_data() {

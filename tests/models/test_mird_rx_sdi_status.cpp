@@ -1,4 +1,4 @@
-// ZUDERA-R status: registers decoded as the model keeps them, the transport of the SDI outputs,
+// ZUDERA-R status: registers decoded by the model, the transport of the SDI outputs,
 // the input and output format names, the reference check, and the texts and colours of the
 // status display against the settings.
 #include "mird_rx_sdi_settings.h"
@@ -14,10 +14,10 @@ MirdRxSdiStatus Describe(const QString& registers, const Values& settings) {
     OfflineRig rig;
     CMirdRxSdi m(*rig.engine, 0, 0);
     Apply(m, settings);
-    const RegisterImage image = ImageOf(registers);
-    m.ParseHardwareStatusRegisters(image.data());
-    m.ParseMirdSdiOutStatus();
-    return DescribeMirdRxSdiStatus(m.Signals(), m.Transport(), m);
+    const MirdRxSdiSignals decoded = m.ParseHardwareStatusRegisters(ImageOf(registers));
+    MirdSdiTransport transport;
+    ParseMirdSdiOutStatus(decoded.sdiOutTransport, transport);
+    return DescribeMirdRxSdiStatus(decoded, transport, m);
 }
 
 using S = MirdRxSdiStatus;
@@ -106,8 +106,8 @@ private slots:
         QCOMPARE(DecodeMirdRxSdiSignals(ImageOf(registers).data()).ledState, state);
     }
 
-    // The model keeps the decoding; a null image changes nothing; the temperature is the
-    // register less 128.
+    // The model decodes as DecodeMirdRxSdiSignals and keeps nothing of it; the temperature is
+    // the register less 128.
     void modelParses_data() {
         QTest::addColumn<QString>("registers");
         QTest::addColumn<int>("temperature");
@@ -119,11 +119,12 @@ private slots:
         QFETCH(QString, registers);
         QFETCH(int, temperature);
         OfflineRig rig;
-        CMirdRxSdi m(*rig.engine, 0, 0);
+        const CMirdRxSdi m(*rig.engine, 0, 0);
         const RegisterImage image = ImageOf(registers);
-        m.ParseHardwareStatusRegisters(image.data());
-        m.ParseHardwareStatusRegisters(nullptr);
-        QCOMPARE(m.GetPcbTemp(), temperature);
+        const MirdRxSdiSignals decoded = m.ParseHardwareStatusRegisters(image);
+        QCOMPARE(decoded.pcbTempRaw - 128, temperature);
+        QCOMPARE(m.ParseHardwareStatusRegisters(ImageOf("")).pcbTempRaw, 0);
+        QCOMPARE(m.ParseHardwareStatusRegisters(image).pcbTempRaw, decoded.pcbTempRaw);
         QCOMPARE(Describe(registers, kAuto).temperature, QString::number(temperature));
     }
 

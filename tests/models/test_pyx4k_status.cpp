@@ -16,9 +16,7 @@ Pyx4kStatus Describe(const QString& registers, const Values& settings) {
     OfflineRig rig;
     CPyx4k m(*rig.engine, 0, 0);
     Apply(m, settings);
-    const RegisterImage image = ImageOf(registers);
-    m.ParseHardwareStatusRegisters(image.data());
-    return DescribePyx4kStatus(m.Signals(), m);
+    return DescribePyx4kStatus(m.ParseHardwareStatusRegisters(ImageOf(registers)), m);
 }
 
 const StatusFields<Pyx4kStatus> kFields = {
@@ -112,15 +110,13 @@ private slots:
         QTEST(Describe(registers, kAuto).ledIcon, "icon");
     }
 
-    // The model keeps the decoding; a null image changes nothing.
+    // The model decodes as DecodePyx4kSignals.
     void modelParses() {
         OfflineRig rig;
-        CPyx4k m(*rig.engine, 0, 0);
-        const RegisterImage image = ImageOf("16=B5");
-        m.ParseHardwareStatusRegisters(image.data());
-        m.ParseHardwareStatusRegisters(nullptr);
-        QVERIFY(m.Signals().hdmiLock);
-        QCOMPARE(m.Signals().hdmiFrameRate, 5);
+        const CPyx4k m(*rig.engine, 0, 0);
+        const Pyx4kSignals s = m.ParseHardwareStatusRegisters(ImageOf("16=B5"));
+        QVERIFY(s.hdmiLock);
+        QCOMPARE(s.hdmiFrameRate, 5);
     }
 
     void inputNames_data() {

@@ -62,24 +62,23 @@ private slots:
         QCOMPARE(int(d.inputColorSpace), 0);
     }
 
-    // Each model keeps the decoding under its own names; a null image changes nothing.
+    // Each model decodes the image alike, the input being its HDMI or HDBaseT input.
     void modelParsesRegisters() {
         OfflineRig rig;
-        CPyxPlus plus(*rig.engine, 0, 0);
-        CJvRSdi jv(*rig.engine, 0, 0);
+        const CPyxPlus plus(*rig.engine, 0, 0);
+        const CJvRSdi jv(*rig.engine, 0, 0);
         const RegisterImage image = ImageOf("5=0A 9=92 12=C5");
-        plus.ParseHardwareStatusRegisters(image.data());
-        jv.ParseHardwareStatusRegisters(image.data());
-        plus.ParseHardwareStatusRegisters(nullptr);
-        QVERIFY(plus.GetHDMILock() && jv.GetHDBaseTLock());
-        QCOMPARE(plus.GetHDMIStandard(), CPyxPlus::kVideoStandard720p);
-        QCOMPARE(jv.GetHDBaseTFrameRate(), CJvRSdi::kFrameRate5994);
-        QVERIFY(plus.GetHDMIProtocol() && jv.GetHDBaseTProtocol());
-        QCOMPARE(int(jv.GetHDBaseTColorSpace()), 2);
-        QVERIFY(plus.GetSDILock());
-        QCOMPARE(plus.GetSDIStandard(), CPyxPlus::kVideoStandard1080p);
-        QCOMPARE(jv.GetSDIFrameRate(), CJvRSdi::kFrameRate25);
-        QCOMPARE(CJvRSdi::GetVideoFormatString(jv.GetSDIStandard(), jv.GetSDIFrameRate()),
+        const PyxSignals hdmi = plus.ParseHardwareStatusRegisters(image);
+        const PyxSignals hdbt = jv.ParseHardwareStatusRegisters(image);
+        QVERIFY(hdmi.inputLock && hdbt.inputLock);
+        QCOMPARE(hdmi.inputStandard, CPyxPlus::kVideoStandard720p);
+        QCOMPARE(hdbt.inputFrameRate, CJvRSdi::kFrameRate5994);
+        QVERIFY(hdmi.inputProtocol && hdbt.inputProtocol);
+        QCOMPARE(int(hdbt.inputColorSpace), 2);
+        QVERIFY(hdmi.sdiLock);
+        QCOMPARE(hdmi.sdiStandard, CPyxPlus::kVideoStandard1080p);
+        QCOMPARE(hdbt.sdiFrameRate, CJvRSdi::kFrameRate25);
+        QCOMPARE(CJvRSdi::GetVideoFormatString(hdbt.sdiStandard, hdbt.sdiFrameRate),
                  QString("1080p25"));
     }
 

@@ -1,4 +1,4 @@
-// Q6DIGITL and Q6ANALOG status: registers in, the models' decoded values, the texts, braces and
+// Q6DIGITL and Q6ANALOG status: registers in, the models' decodings, the texts, braces and
 // lamp of the panels, the Debug tab's mode lines and the payload report out.
 #include "q6_settings.h"
 #include "q6_status.h"
@@ -14,16 +14,19 @@ struct Parsed {
     OfflineRig rig;
     Model model{*rig.engine, 0, 0};
     RegisterImage image;
+    decltype(model.ParseHardwareStatusRegisters(image)) decoded;
     Parsed(const QString& registers, const Values& settings)
         : image(ImageOf(registers)) {
         Apply(model, settings);
-        model.ParseHardwareStatusRegisters(image.data());
+        decoded = model.ParseHardwareStatusRegisters(image);
     }
 };
+using DigitalParsed = Parsed<CQ6Digital>;
+using AnalogParsed = Parsed<CQ6Analog>;
 
 // What a row checks of a decoding, as text.
 template <class Model, class Status>
-using Field = QString (*)(const Model&, const Status&);
+using Field = QString (*)(const Parsed<Model>&, const Status&);
 
 QString Text(const StatusText& s) {
     return s.text + " (" + Colour(s) + ")";
@@ -36,97 +39,99 @@ QString Braces(const Q6Grouping& g) {
 }
 
 const QMap<QString, Field<CQ6Digital, Q6DigitalStatus>> kDigital = {
-    {"lock",
-     [](const CQ6Digital& m, const Q6DigitalStatus&) { return QString::number(m.GetInputLock()); }},
-    {"standard", [](const CQ6Digital& m,
-                    const Q6DigitalStatus&) { return QString::number(m.GetInputVideoStandard()); }},
-    {"rate", [](const CQ6Digital& m,
-                const Q6DigitalStatus&) { return QString::number(m.GetInputFrameRate()); }},
-    {"adc",
-     [](const CQ6Digital& m, const Q6DigitalStatus&) { return QString::number(m.GetAdcMode()); }},
-    {"clock", [](const CQ6Digital& m,
-                 const Q6DigitalStatus&) { return QString::number(m.GetPixelClock()); }},
-    {"valid", [](const CQ6Digital& m,
-                 const Q6DigitalStatus&) { return QString::number(m.GetInputValid()); }},
+    {"lock", [](const DigitalParsed& m,
+                const Q6DigitalStatus&) { return QString::number(m.decoded.inputLock); }},
+    {"standard", [](const DigitalParsed& m,
+                    const Q6DigitalStatus&) { return QString::number(m.decoded.videoStandard); }},
+    {"rate", [](const DigitalParsed& m,
+                const Q6DigitalStatus&) { return QString::number(m.decoded.frameRate); }},
+    {"adc", [](const DigitalParsed& m,
+               const Q6DigitalStatus&) { return QString::number(m.decoded.adcMode); }},
+    {"clock", [](const DigitalParsed& m,
+                 const Q6DigitalStatus&) { return QString::number(m.decoded.pixelClock); }},
+    {"valid", [](const DigitalParsed& m,
+                 const Q6DigitalStatus&) { return QString::number(m.decoded.inputValid); }},
     {"in force",
-     [](const CQ6Digital& m, const Q6DigitalStatus&) {
+     [](const DigitalParsed& m, const Q6DigitalStatus&) {
          return QString("%1 %2 %3")
-             .arg(m.GetInputFormatStatus())
-             .arg(m.GetInputColorSpaceStatus())
-             .arg(m.GetInputPedestalStatus());
+             .arg(m.model.GetInputFormatStatus(m.decoded))
+             .arg(m.model.GetInputColorSpaceStatus(m.decoded))
+             .arg(m.model.GetInputPedestalStatus(m.decoded));
      }},
-    {"format", [](const CQ6Digital&, const Q6DigitalStatus& s) { return Text(s.inputFormatMode); }},
+    {"format",
+     [](const DigitalParsed&, const Q6DigitalStatus& s) { return Text(s.inputFormatMode); }},
     {"colour space",
-     [](const CQ6Digital&, const Q6DigitalStatus& s) { return Text(s.inputColorSpaceMode); }},
+     [](const DigitalParsed&, const Q6DigitalStatus& s) { return Text(s.inputColorSpaceMode); }},
     {"pedestal",
-     [](const CQ6Digital&, const Q6DigitalStatus& s) { return Text(s.inputPedestalMode); }},
-    {"control",
-     [](const CQ6Digital&, const Q6DigitalStatus& s) { return QString::number(s.controlAllowed); }},
-    {"locked", [](const CQ6Digital&, const Q6DigitalStatus& s) { return s.lockedStatus; }},
+     [](const DigitalParsed&, const Q6DigitalStatus& s) { return Text(s.inputPedestalMode); }},
+    {"control", [](const DigitalParsed&,
+                   const Q6DigitalStatus& s) { return QString::number(s.controlAllowed); }},
+    {"locked", [](const DigitalParsed&, const Q6DigitalStatus& s) { return s.lockedStatus; }},
     {"inputs",
-     [](const CQ6Digital&, const Q6DigitalStatus& s) {
+     [](const DigitalParsed&, const Q6DigitalStatus& s) {
          return s.ygInputStatus + "|" + s.pbbInputStatus + "|" + s.prrInputStatus;
      }},
     {"vid format",
-     [](const CQ6Digital&, const Q6DigitalStatus& s) {
+     [](const DigitalParsed&, const Q6DigitalStatus& s) {
          return s.vidInFormat + " at " + At(s.grouping.formatAt, s.grouping.captions);
      }},
     {"vid signal",
-     [](const CQ6Digital&, const Q6DigitalStatus& s) {
+     [](const DigitalParsed&, const Q6DigitalStatus& s) {
          return s.vidInColorSpace + " at " + At(s.grouping.colorSpaceAt, s.grouping.captions);
      }},
-    {"braces", [](const CQ6Digital&, const Q6DigitalStatus& s) { return Braces(s.grouping); }},
+    {"braces", [](const DigitalParsed&, const Q6DigitalStatus& s) { return Braces(s.grouping); }},
     {"sdi out",
-     [](const CQ6Digital&, const Q6DigitalStatus& s) {
+     [](const DigitalParsed&, const Q6DigitalStatus& s) {
          return Text(s.sdiOutFormat) + " " + Text(s.sdiOutColorSpace);
      }},
-    {"debug", [](const CQ6Digital&,
+    {"debug", [](const DigitalParsed&,
                  const Q6DigitalStatus& s) { return s.fpgaVersion + " " + s.adcModeLine; }},
 };
 
 const QMap<QString, Field<CQ6Analog, Q6AnalogStatus>> kAnalog = {
-    {"standard", [](const CQ6Analog& m,
-                    const Q6AnalogStatus&) { return QString::number(m.GetVideoStandard()); }},
-    {"rate",
-     [](const CQ6Analog& m, const Q6AnalogStatus&) { return QString::number(m.GetFrameRate()); }},
-    {"dac",
-     [](const CQ6Analog& m, const Q6AnalogStatus&) { return QString::number(m.GetDacMode()); }},
-    {"lamp state", [](const CQ6Analog& m,
-                      const Q6AnalogStatus&) { return QString::number(m.GetSdiInLedState()); }},
+    {"standard", [](const AnalogParsed& m,
+                    const Q6AnalogStatus&) { return QString::number(m.decoded.videoStandard); }},
+    {"rate", [](const AnalogParsed& m,
+                const Q6AnalogStatus&) { return QString::number(m.decoded.frameRate); }},
+    {"dac", [](const AnalogParsed& m,
+               const Q6AnalogStatus&) { return QString::number(m.decoded.dacMode); }},
+    {"lamp state", [](const AnalogParsed& m,
+                      const Q6AnalogStatus&) { return QString::number(m.decoded.sdiInLedState); }},
     {"in force",
-     [](const CQ6Analog& m, const Q6AnalogStatus&) {
+     [](const AnalogParsed& m, const Q6AnalogStatus&) {
          return QString("%1 %2 %3")
-             .arg(m.GetOutputFormatStatus())
-             .arg(m.GetOutputColorSpaceStatus())
-             .arg(m.GetOutputPedestalStatus());
+             .arg(m.model.GetOutputFormatStatus(m.decoded))
+             .arg(m.model.GetOutputColorSpaceStatus(m.decoded))
+             .arg(m.model.GetOutputPedestalStatus(m.decoded));
      }},
-    {"format", [](const CQ6Analog&, const Q6AnalogStatus& s) { return Text(s.outputFormatMode); }},
+    {"format",
+     [](const AnalogParsed&, const Q6AnalogStatus& s) { return Text(s.outputFormatMode); }},
     {"colour space",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) { return Text(s.outputColorSpaceMode); }},
+     [](const AnalogParsed&, const Q6AnalogStatus& s) { return Text(s.outputColorSpaceMode); }},
     {"pedestal",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) { return Text(s.outputPedestalMode); }},
-    {"control",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) { return QString::number(s.controlAllowed); }},
+     [](const AnalogParsed&, const Q6AnalogStatus& s) { return Text(s.outputPedestalMode); }},
+    {"control", [](const AnalogParsed&,
+                   const Q6AnalogStatus& s) { return QString::number(s.controlAllowed); }},
     {"sdi in",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) {
+     [](const AnalogParsed&, const Q6AnalogStatus& s) {
          return Text(s.sdiInFormat) + " " + Text(s.sdiInColorSpace);
      }},
     {"outputs",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) {
+     [](const AnalogParsed&, const Q6AnalogStatus& s) {
          return s.ygOutputStatus + "|" + s.pbbOutputStatus + "|" + s.prrOutputStatus;
      }},
     {"vid format",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) {
+     [](const AnalogParsed&, const Q6AnalogStatus& s) {
          return s.vidOutFormat + " at " + At(s.grouping.formatAt, s.grouping.captions);
      }},
     {"vid signal",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) {
+     [](const AnalogParsed&, const Q6AnalogStatus& s) {
          return s.vidOutColorSpace + " at " + At(s.grouping.colorSpaceAt, s.grouping.captions);
      }},
-    {"braces", [](const CQ6Analog&, const Q6AnalogStatus& s) { return Braces(s.grouping); }},
-    {"lamp", [](const CQ6Analog&, const Q6AnalogStatus& s) { return s.ledIcon; }},
-    {"debug",
-     [](const CQ6Analog&, const Q6AnalogStatus& s) { return s.fpgaVersion + " " + s.dacModeLine; }},
+    {"braces", [](const AnalogParsed&, const Q6AnalogStatus& s) { return Braces(s.grouping); }},
+    {"lamp", [](const AnalogParsed&, const Q6AnalogStatus& s) { return s.ledIcon; }},
+    {"debug", [](const AnalogParsed&,
+                 const Q6AnalogStatus& s) { return s.fpgaVersion + " " + s.dacModeLine; }},
 };
 
 void AddColumns() {
@@ -240,7 +245,7 @@ void TestQ6Status::digital() {
     QFETCH(Values, settings);
     QVERIFY2(kDigital.contains(field), qPrintable(field));
     Parsed<CQ6Digital> p(registers, settings);
-    QTEST(kDigital[field](p.model, DecodeQ6DigitalStatus(p.image, p.model)), "text");
+    QTEST(kDigital[field](p, DecodeQ6DigitalStatus(p.image, p.decoded, p.model)), "text");
 }
 
 void TestQ6Status::analog_data() {
@@ -299,7 +304,7 @@ void TestQ6Status::analog() {
     QFETCH(Values, settings);
     QVERIFY2(kAnalog.contains(field), qPrintable(field));
     Parsed<CQ6Analog> p(registers, settings);
-    QTEST(kAnalog[field](p.model, DecodeQ6AnalogStatus(p.image, p.model)), "text");
+    QTEST(kAnalog[field](p, DecodeQ6AnalogStatus(p.image, p.decoded, p.model)), "text");
 }
 
 // Every ADC code gives its mode; the codes no mode has give 0.
@@ -352,7 +357,7 @@ void TestQ6Status::payloadReport_data() {
 void TestQ6Status::payloadReport() {
     QFETCH(QString, registers);
     Parsed<CQ6Analog> p(registers, kQ6Factory);
-    QTEST(Q6AnalogPayloadReport(&p.model), "text");
+    QTEST(Q6AnalogPayloadReport(&p.decoded), "text");
     QCOMPARE(Q6AnalogPayloadReport(nullptr), QString("SDI Input Payload ID:\n"));
 }
 
@@ -420,7 +425,7 @@ void TestQ6Status::adcModeTexts() {
     QFETCH(bool, integerRate);
     const int reg7 = 0x40 | (integerRate ? 0x20 : 0) | code;
     Parsed<CQ6Digital> p(QString("3=20 5=01 7=%1").arg(reg7, 2, 16, QChar('0')), kQ6Factory);
-    const Q6DigitalStatus s = DecodeQ6DigitalStatus(p.image, p.model);
+    const Q6DigitalStatus s = DecodeQ6DigitalStatus(p.image, p.decoded, p.model);
     QTEST(QStringList({s.ygInputStatus + "|" + s.pbbInputStatus + "|" + s.prrInputStatus,
                        s.vidInFormat, s.vidInColorSpace, Braces(s.grouping),
                        s.adcModeLine.mid(QString("ADC Mode Index: ").size())})
@@ -503,7 +508,7 @@ void TestQ6Status::dacModeTexts() {
     const QString registers =
         QString("3=%1 4=0C 8=%2").arg(integerRate ? "01" : "02").arg(value, 2, 16, QChar('0'));
     Parsed<CQ6Analog> p(registers, kQ6Factory);
-    const Q6AnalogStatus s = DecodeQ6AnalogStatus(p.image, p.model);
+    const Q6AnalogStatus s = DecodeQ6AnalogStatus(p.image, p.decoded, p.model);
     QTEST(QStringList({s.ygOutputStatus + "|" + s.pbbOutputStatus + "|" + s.prrOutputStatus,
                        s.vidOutFormat, s.vidOutColorSpace, Braces(s.grouping),
                        s.dacModeLine.mid(QString("DAC Mode Index: ").size())})
@@ -548,9 +553,11 @@ void TestQ6Status::sdiRasters() {
     QFETCH(int, rate);
     const QString reg3 = QString::number(standard << 4 | rate, 16).rightJustified(2, '0');
     Parsed<CQ6Digital> digital("3=" + reg3 + " 5=01 7=6D", kQ6Factory);
-    QTEST(DecodeQ6DigitalStatus(digital.image, digital.model).sdiOutFormat.text, "text");
+    QTEST(DecodeQ6DigitalStatus(digital.image, digital.decoded, digital.model).sdiOutFormat.text,
+          "text");
     Parsed<CQ6Analog> analog("3=" + reg3 + " 4=0C 5=01", kQ6Factory);
-    QTEST(DecodeQ6AnalogStatus(analog.image, analog.model).sdiInFormat.text, "text");
+    QTEST(DecodeQ6AnalogStatus(analog.image, analog.decoded, analog.model).sdiInFormat.text,
+          "text");
 }
 
 void TestQ6Status::settingTexts_data() {
@@ -571,12 +578,12 @@ void TestQ6Status::settingTexts_data() {
 void TestQ6Status::settingTexts() {
     QFETCH(Values, settings);
     Parsed<CQ6Digital> digital("5=01", settings);
-    const Q6DigitalStatus d = DecodeQ6DigitalStatus(digital.image, digital.model);
+    const Q6DigitalStatus d = DecodeQ6DigitalStatus(digital.image, digital.decoded, digital.model);
     QTEST(d.inputFormatMode.text + " " + d.inputColorSpaceMode.text + " " +
               d.inputPedestalMode.text,
           "digital");
     Parsed<CQ6Analog> analog("5=01", settings);
-    const Q6AnalogStatus a = DecodeQ6AnalogStatus(analog.image, analog.model);
+    const Q6AnalogStatus a = DecodeQ6AnalogStatus(analog.image, analog.decoded, analog.model);
     QTEST(a.outputFormatMode.text + " " + a.outputColorSpaceMode.text + " " +
               a.outputPedestalMode.text,
           "analog");

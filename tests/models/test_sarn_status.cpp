@@ -47,17 +47,17 @@ private slots:
     void widgetControlReadFails();
 };
 
-// Before the first decoding every status field, and the registerless 3G getters, read 0; the
-// timing flag holds "no pair apart" until a refresh finds one.
+// Before the first decoding (a null image over no status) every status field, and the
+// registerless 3G getters, read 0.
 void TestSarnStatus::startsAtZero() {
     OfflineRig rig;
     CSARN m(*rig.engine, 0, 0);
+    const TovoStatus s = m.ParseHardwareStatusRegisters(nullptr);
     const TovoStatus zero;
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&m.StatusRegisters()), sizeof zero),
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s), sizeof s),
              QByteArray(reinterpret_cast<const char*>(&zero), sizeof zero));
-    QCOMPARE(m.GetStatInIs3GB(), 0);
-    QCOMPARE(m.GetStatOut3GLevel(), 0);
-    QVERIFY(m.GetTiming());
+    QCOMPARE(s.GetStatInIs3GB(), 0);
+    QCOMPARE(s.GetStatOut3GLevel(), 0);
 }
 
 void TestSarnStatus::decode() {
@@ -73,35 +73,34 @@ void TestSarnStatus::decode() {
                               {70, 0xD2},
                               {100, 0x35},
                               {101, 0x0B}});
-    m.ParseHardwareStatusRegisters(Bytes(image));
-    QCOMPARE(m.GetDieTemp(), 52);
-    QCOMPARE(m.GetCurCksmBlock(), 2);
-    QCOMPARE(m.GetStatIn2SI(), 2);
-    QCOMPARE(m.GetStatIn3GBMode(), 2);
-    QCOMPARE(m.GetStatInSource(), 1);
-    QCOMPARE(m.GetStatInFPS(), 5);
-    QCOMPARE(m.GetStatInVidStd(), 3);
-    QCOMPARE(m.GetStatOutTxEnabled1(), 1);
-    QCOMPARE(m.GetStatOutTxEnabled4(), 1);
-    QCOMPARE(m.GetStatOutTxEnabled2() + m.GetStatOutTxEnabled3(), 0);
-    QCOMPARE(m.GetStatOutMapping(), 1);
-    QCOMPARE(m.GetStatOutDAEnabled(), 1);
-    QCOMPARE(m.GetStatOutTxRate(), 3);
-    QCOMPARE(m.GetStatOutSdiPhysicalLink(), 3);
-    QCOMPARE(m.GetStatOutLevelLinkStream(), 2);
-    QCOMPARE(m.GetSDIIn2Fps(), 4);
-    QCOMPARE(m.GetSDIIn2VidStandard(), 2);
-    QCOMPARE(m.GetSDIIn22SI(), 1);
-    QCOMPARE(m.GetSDIIn2RxModeLock(), 1);
-    QCOMPARE(m.GetSDIIn23GBDetect(), 2);
-    QCOMPARE(m.GetSDIIn2SDIMode(), 2);
-    QCOMPARE(m.GetSDI2OutFps(), 3);
-    QCOMPARE(m.GetSDI2OutVidStandard(), 5);
-    QCOMPARE(m.GetSDI2Out3GBOrT2Detect(), 1);
-    QCOMPARE(m.GetSDI2OutSDIMode(), 3);
+    const TovoStatus s = m.ParseHardwareStatusRegisters(Bytes(image));
+    QCOMPARE(s.GetDieTemp(), 52);
+    QCOMPARE(s.GetCurCksmBlock(), 2);
+    QCOMPARE(s.GetStatIn2SI(), 2);
+    QCOMPARE(s.GetStatIn3GBMode(), 2);
+    QCOMPARE(s.GetStatInSource(), 1);
+    QCOMPARE(s.GetStatInFPS(), 5);
+    QCOMPARE(s.GetStatInVidStd(), 3);
+    QCOMPARE(s.GetStatOutTxEnabled1(), 1);
+    QCOMPARE(s.GetStatOutTxEnabled4(), 1);
+    QCOMPARE(s.GetStatOutTxEnabled2() + s.GetStatOutTxEnabled3(), 0);
+    QCOMPARE(s.GetStatOutMapping(), 1);
+    QCOMPARE(s.GetStatOutDAEnabled(), 1);
+    QCOMPARE(s.GetStatOutTxRate(), 3);
+    QCOMPARE(s.GetStatOutSdiPhysicalLink(), 3);
+    QCOMPARE(s.GetStatOutLevelLinkStream(), 2);
+    QCOMPARE(s.GetSDIIn2Fps(), 4);
+    QCOMPARE(s.GetSDIIn2VidStandard(), 2);
+    QCOMPARE(s.GetSDIIn22SI(), 1);
+    QCOMPARE(s.GetSDIIn2RxModeLock(), 1);
+    QCOMPARE(s.GetSDIIn23GBDetect(), 2);
+    QCOMPARE(s.GetSDIIn2SDIMode(), 2);
+    QCOMPARE(s.GetSDI2OutFps(), 3);
+    QCOMPARE(s.GetSDI2OutVidStandard(), 5);
+    QCOMPARE(s.GetSDI2Out3GBOrT2Detect(), 1);
+    QCOMPARE(s.GetSDI2OutSDIMode(), 3);
 
-    m.ParseHardwareStatusRegisters(nullptr);
-    QCOMPARE(m.GetDieTemp(), 52);
+    QCOMPARE(m.ParseHardwareStatusRegisters(nullptr, s).GetDieTemp(), 52);
 }
 
 // A register read as 0xFF (a failed 32-byte read) decodes to all ones in every field.
@@ -109,16 +108,16 @@ void TestSarnStatus::allOnes() {
     OfflineRig rig;
     CSARN m(*rig.engine, 0, 0);
     QByteArray image(256, char(0xFF));
-    m.ParseHardwareStatusRegisters(Bytes(image));
-    QCOMPARE(m.GetDieTemp(), 255);
-    QCOMPARE(m.GetCurCksmBlock(), 15);
-    QCOMPARE(m.GetStatInSource(), 7);
-    QCOMPARE(m.GetStatInFPS(), 15);
-    QCOMPARE(m.GetStatInVidStd(), 15);
-    QCOMPARE(m.GetSDIIn4Fps(), 15);
-    QCOMPARE(m.GetSDIIn4SDIMode(), 7);
-    QCOMPARE(m.GetSDI4OutBitRate(), 15);
-    QCOMPARE(int(m.GetSDIIn4AlignMSB()), 0xFF);
+    const TovoStatus s = m.ParseHardwareStatusRegisters(Bytes(image));
+    QCOMPARE(s.GetDieTemp(), 255);
+    QCOMPARE(s.GetCurCksmBlock(), 15);
+    QCOMPARE(s.GetStatInSource(), 7);
+    QCOMPARE(s.GetStatInFPS(), 15);
+    QCOMPARE(s.GetStatInVidStd(), 15);
+    QCOMPARE(s.GetSDIIn4Fps(), 15);
+    QCOMPARE(s.GetSDIIn4SDIMode(), 7);
+    QCOMPARE(s.GetSDI4OutBitRate(), 15);
+    QCOMPARE(int(s.GetSDIIn4AlignMSB()), 0xFF);
 }
 
 // Registers 84-86 reach the skew bytes as read, from the image and from the direct read.
@@ -126,15 +125,15 @@ void TestSarnStatus::timingBytes() {
     OfflineRig rig;
     CSARN m(*rig.engine, 0, 0);
     QByteArray image = Image({{84, 0x01}, {85, 0x02}, {86, 0x83}});
-    m.ParseHardwareStatusRegisters(Bytes(image));
-    QCOMPARE(int(m.GetSDIIn1AlignLSB()), 0x01);
-    QCOMPARE(int(m.GetSDIIn1AlignMidSB()), 0x02);
-    QCOMPARE(int(m.GetSDIIn1AlignMSB()), 0x83);
-    unsigned char timing[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    m.ParseTimingStatusRegisters(timing);
-    QCOMPARE(int(m.GetSDIIn1AlignMSB()), 3);
-    QCOMPARE(int(m.GetSDIIn3AlignLSB()), 7);
-    QCOMPARE(int(m.GetSDIIn4AlignMSB()), 12);
+    const TovoStatus s = m.ParseHardwareStatusRegisters(Bytes(image));
+    QCOMPARE(int(s.GetSDIIn1AlignLSB()), 0x01);
+    QCOMPARE(int(s.GetSDIIn1AlignMidSB()), 0x02);
+    QCOMPARE(int(s.GetSDIIn1AlignMSB()), 0x83);
+    const unsigned char timing[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const TovoStatus t = m.ParseTimingStatusRegisters(timing, s);
+    QCOMPARE(int(t.GetSDIIn1AlignMSB()), 3);
+    QCOMPARE(int(t.GetSDIIn3AlignLSB()), 7);
+    QCOMPARE(int(t.GetSDIIn4AlignMSB()), 12);
 }
 
 // Input 2 against SDI IN 1 (1080p60 on 3 Gb/s), from a register image the SARN decodes:
@@ -175,8 +174,8 @@ void TestSarnStatus::alignment() {
     QByteArray image = Image({});
     SetInput(image, 1, 3, 1, 3, 0);
     SetInput(image, 2, standard, fps, rate, count);
-    m.ParseHardwareStatusRegisters(Bytes(image));
-    const TovoAlignmentView v = DescribeTovoAlignment(m.StatusRegisters(), 2);
+    const TovoAlignmentView v =
+        DescribeTovoAlignment(m.ParseHardwareStatusRegisters(Bytes(image)), 2);
     QCOMPARE((QStringList{v.direction, v.pixels, v.pixelTime, v.lines, v.total}), texts);
     QCOMPARE(v.direction.isNull(), texts[0].isNull());
 }
@@ -222,9 +221,9 @@ void TestSarnStatus::checksumCycle() {
     rig.sim.setRegisters(kSpi, 0, 15, QByteArray(1, char(register15)));
     rig.sim.setRegisters(kSpi, 0, 24, QByteArray::fromHex("E9F87EBC"));
     QByteArray image = Image({{15, register15}});
-    m->ParseHardwareStatusRegisters(Bytes(image));
+    const TovoStatus s = m->ParseHardwareStatusRegisters(Bytes(image));
     rig.sim.clearRecord();
-    const TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get());
+    const TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get(), s.curCksmBlock);
     QCOMPARE(Reads(rig.sim), reads);
     QCOMPARE(Writes(rig.sim), (QVector<QPair<int, int>>{{15, 1}}));
     QCOMPARE(round.block, 0);

@@ -1,4 +1,4 @@
-// TOVOFull status through its model: register codes decoded into the getters the panel reads,
+// TOVOFull status through its model: register codes decoded into the status the panel keeps,
 // and against the simulated converter the FPGA widget window and the checksum words.
 #include "tovo_family_rig.h"
 #include "tovo_settings.h"
@@ -20,7 +20,7 @@ private slots:
     void checksumWordReadFails();
 };
 
-using Getter = std::function<int(const CTOVOFull&)>;
+using Getter = std::function<int(const TovoStatus&)>;
 Q_DECLARE_METATYPE(Getter)
 
 // One register's code against the getters of its fields.
@@ -32,7 +32,7 @@ void TestTovoFullStatus::decode_data() {
     const auto row = [](const char* name, int reg, int code, Getter get, int value) {
         QTest::newRow(name) << reg << code << get << value;
     };
-    using M = CTOVOFull;
+    using M = TovoStatus;
     row("49 C7: 2SI", 49, 0xC7, &M::GetStatIn2SI, 3);
     row("49 C7: 3G-B mode", 49, 0xC7, &M::GetStatIn3GBMode, 0);
     row("49 C7: range", 49, 0xC7, &M::GetStatInColorRange, 0);
@@ -59,8 +59,7 @@ void TestTovoFullStatus::decode() {
     OfflineRig rig;
     CTOVOFull m(*rig.engine, 0, 0);
     QByteArray image = Image({{reg, code}});
-    m.ParseHardwareStatusRegisters(Bytes(image));
-    QCOMPARE(get(m), value);
+    QCOMPARE(get(m.ParseHardwareStatusRegisters(Bytes(image))), value);
 }
 
 // The widget number, the register, the data, then the control byte as read with bit 0 set.
@@ -142,13 +141,13 @@ void TestTovoFullStatus::checksumWordReadFails() {
     rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, QByteArray(1, char(2)));
     rig.sim.setRegisters(kInterfaceSPIControl, 0, 16, QByteArray::fromHex("E9F87EBC"));
     QByteArray image = Image({{15, 2}});
-    m->ParseHardwareStatusRegisters(Bytes(image));
+    const TovoStatus s = m->ParseHardwareStatusRegisters(Bytes(image));
     rig.sim.clearRecord();
     // The ready check passes, the read of word 0 fails.
     SimFault wordFault = Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01);
     wordFault.after = 1;
     rig.sim.addFault(wordFault);
-    const TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get());
+    const TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get(), s.curCksmBlock);
     QCOMPARE(round.block, 2);
     QVERIFY(!round.read[0]);
     QCOMPARE(round.read[1], true);

@@ -141,17 +141,17 @@ void TestTovoStatus::timingBytes() {
     OfflineRig rig;
     CTOVO m(*rig.engine, 0, 0);
     QByteArray image = Image({{64, 0x53}, {84, 0x55}});
-    m.ParseHardwareStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
-    unsigned char timing[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    m.ParseTimingStatusRegisters(timing);
-    QCOMPARE(int(m.GetSDIIn1AlignLSB()), 1);
-    QCOMPARE(int(m.GetSDIIn1AlignMidSB()), 2);
-    QCOMPARE(int(m.GetSDIIn1AlignMSB()), 3);
-    QCOMPARE(int(m.GetSDIIn2AlignLSB()), 4);
-    QCOMPARE(int(m.GetSDIIn3AlignMidSB()), 8);
-    QCOMPARE(int(m.GetSDIIn4AlignMSB()), 12);
-    QCOMPARE(m.GetSDIIn1Fps(), 5);
-    QCOMPARE(m.GetSDIIn1VidStandard(), 3);
+    const TovoStatus decoded = m.ParseHardwareStatusRegisters(Bytes(image));
+    const unsigned char timing[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const TovoStatus s = m.ParseTimingStatusRegisters(timing, decoded);
+    QCOMPARE(int(s.GetSDIIn1AlignLSB()), 1);
+    QCOMPARE(int(s.GetSDIIn1AlignMidSB()), 2);
+    QCOMPARE(int(s.GetSDIIn1AlignMSB()), 3);
+    QCOMPARE(int(s.GetSDIIn2AlignLSB()), 4);
+    QCOMPARE(int(s.GetSDIIn3AlignMidSB()), 8);
+    QCOMPARE(int(s.GetSDIIn4AlignMSB()), 12);
+    QCOMPARE(s.GetSDIIn1Fps(), 5);
+    QCOMPARE(s.GetSDIIn1VidStandard(), 3);
 }
 
 void TestTovoStatus::skew_data() {
@@ -181,11 +181,10 @@ void TestTovoStatus::skew() {
 void TestTovoStatus::nullImageChangesNothing() {
     OfflineRig rig;
     CTOVO m(*rig.engine, 0, 0);
-    QByteArray image = Image({{7, 40}, {49, 0xA9}});
-    m.ParseHardwareStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
-    m.ParseHardwareStatusRegisters(nullptr);
-    QCOMPARE(m.GetDieTemp(), 40);
-    QCOMPARE(m.GetStatInSource(), 1);
+    const QByteArray image = Image({{7, 40}, {49, 0xA9}});
+    const TovoStatus s = m.ParseHardwareStatusRegisters(nullptr, Parse(image));
+    QCOMPARE(s.GetDieTemp(), 40);
+    QCOMPARE(s.GetStatInSource(), 1);
 }
 
 // The cycle reads the words of the block shown (0 to 2) while register 15 reads non-zero, then
@@ -212,9 +211,9 @@ void TestTovoStatus::checksumCycle() {
     rig.sim.setRegisters(kSpi, 0, 15, QByteArray(1, char(block)));
     rig.sim.setRegisters(kSpi, 0, 24, QByteArray::fromHex("E9F87EBC"));
     QByteArray image = Image({{15, 0x50 | block}});
-    m->ParseHardwareStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
+    const TovoStatus s = m->ParseHardwareStatusRegisters(Bytes(image));
     rig.sim.clearRecord();
-    const TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get());
+    const TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get(), s.curCksmBlock);
     QCOMPARE(Reads(rig.sim), reads);
     QCOMPARE(Writes(rig.sim), (QVector<QPair<int, int>>{{15, next}}));
     QCOMPARE(int(round.next), next);
@@ -233,17 +232,17 @@ void TestTovoStatus::checksumReadFailureKeepsWord() {
     CTOVO* m = rig.model();
     rig.sim.setRegisters(kSpi, 0, 15, QByteArray(1, char(1)));
     QByteArray image = Image({{15, 1}});
-    m->ParseHardwareStatusRegisters(reinterpret_cast<unsigned char*>(image.data()));
+    const TovoStatus s = m->ParseHardwareStatusRegisters(Bytes(image));
     rig.sim.clearRecord();
     // The ready read of word 0 fails: word 0 is not read.
     rig.sim.addFault(Fault(SimFaultKind::Status, kReadDeviceDataImmediateCmd, 0x01));
-    TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get());
+    TovoChecksumRound round = RunTovoChecksumCycle(*m, rig.engine.get(), s.curCksmBlock);
     QVERIFY(!round.read[0]);
     QVERIFY(round.read[1]);
     QVERIFY(!Reads(rig.sim).contains(16));
 
     rig.sim.setRegisters(kSpi, 0, 15, QByteArray(1, char(0)));
-    round = RunTovoChecksumCycle(*m, rig.engine.get());
+    round = RunTovoChecksumCycle(*m, rig.engine.get(), s.curCksmBlock);
     QCOMPARE(round.read, (std::array<bool, 6>{}));
 }
 
