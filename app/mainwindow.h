@@ -69,8 +69,10 @@ public:
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
     bool ConfigValid() const override { return mConfigValid; }
-    // Null while the models are lent to the link (CCmdEngine::ModelsLent).
+    // The copy of the model the link published last.
     CConfigBlockIF* ConfigBlock() const override;
+    // Owns the model and queues the work on it.
+    const SettingWriter& Writer() const { return *mWriter; }
     int CurrentDeviceUi() const override { return mCurrentDeviceUi; }
     // The engine belongs to a queued or running thread chain (a firmware update or a LUT
     // transfer): nothing else may use it. The one exception is the window's own rediscovery

@@ -161,7 +161,7 @@ void MainWindow::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
 
 bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                 std::function<void()> done) {
-    if (ConfigBlock() == nullptr || !IsConnected() || EngineBusy()) {
+    if (ConfigBlock() == nullptr || !IsConnected()) {
         return false;
     }
     mWriter->Post(

@@ -221,9 +221,14 @@ bool MainWindow::SavePreset(const QString& path) {
         return false;
     }
     file.close();
-    // The settings as the model holds them once the changes queued before are written.
+    // The settings as the model holds them once the changes queued before are written: the
+    // copy shown, when none is queued.
     const QString group = PresetGroup(*mCmdEngine);
-    mWriter->Post([](CConfigBlockIF*) {}, [this, path, group] { WritePreset(path, group); });
+    if (mWriter->Pending() == 0) {
+        WritePreset(path, group);
+    } else {
+        mWriter->Post([](CConfigBlockIF*) {}, [this, path, group] { WritePreset(path, group); });
+    }
     return true;
 }
 

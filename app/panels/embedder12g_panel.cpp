@@ -131,7 +131,7 @@ void Embedder12gPanel<Ui>::Update() {
 
 template <class Ui>
 StatusReads Embedder12gPanel<Ui>::StatusPlan() {
-    return mFpgaProbe.Plan(Host(), EmbedderPanel::StatusPlan());
+    return FpgaStatusProbe::Plan(Host(), EmbedderPanel::StatusPlan());
 }
 
 template <class Ui>

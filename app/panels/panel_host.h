@@ -116,8 +116,9 @@ public:
                                     std::function<void(bool written)> ended) = 0;
     // Queues work with the connected module's model on the link, which reads or writes
     // through the engine but changes no setting and reads nothing back; then done runs on the
-    // GUI thread. The models are the link's meanwhile (CCmdEngine::ModelsLent). False when
-    // nothing was queued (no module's model, a chain owning the link).
+    // GUI thread, with the model's copy published. While a chain owns the link the work runs
+    // between the chain's exchanges: it must then send nothing. False when nothing was queued
+    // (no module's model).
     virtual bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                 std::function<void()> done) = 0;
     // The main form's notice that the converter refuses control.

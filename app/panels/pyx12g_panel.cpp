@@ -246,7 +246,7 @@ void Pyx12GPanel::Pyx12GDebugResetLatch() {
 
 StatusReads Pyx12GPanel::StatusPlan() {
     // Status registers 0 to 255 in reads of 32.
-    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, 256));
+    return FpgaStatusProbe::Plan(Host(), StatusReads::InReadsOf(32, 256));
 }
 
 bool Pyx12GPanel::RegistersRead(const StatusRead& read) {

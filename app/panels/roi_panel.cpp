@@ -1029,8 +1029,8 @@ void RoiPanel<Ui, Model>::StoreMatte(const QColor& color) {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::ModelsLent() const {
-    const CCmdEngine* engine = Host().Engine();
-    return engine != nullptr && engine->ModelsLent();
+    return false; // TEMP
+
 }
 
 template <class Ui, class Model>

@@ -185,7 +185,7 @@ void TovoCorePanel::Terminate() {
 
 StatusReads TovoCorePanel::StatusPlan() {
     // Status registers 0 to 127 in reads of 32, up to 255 in developer mode.
-    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, IsDeveloperMode() ? 256 : 128));
+    return FpgaStatusProbe::Plan(Host(), StatusReads::InReadsOf(32, IsDeveloperMode() ? 256 : 128));
 }
 
 bool TovoCorePanel::RegistersRead(const StatusRead& read) {

@@ -537,7 +537,7 @@ inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
         return true;
     };
     const auto finish = [&panel](Rig& rig) {
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->Engine()->ModelsLent(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() == 0, 15000);
         Settle(rig.window.get());
         if (panel.settle != nullptr)
             panel.settle(*rig.window);
@@ -552,7 +552,7 @@ inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
         for (const auto& [menu, item] : choices(rig)) {
             QVERIFY(menu != nullptr && menu->isEnabled() && menu->count() > 1);
             ChooseNow(menu, item);
-            QTRY_VERIFY_WITH_TIMEOUT(!rig.window->Engine()->ModelsLent(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() == 0, 15000);
             Settle(rig.window.get());
         }
         finish(rig);
@@ -564,7 +564,7 @@ inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
     QVERIFY(start(rig));
     const QVector<Choice> made = choices(rig);
     ChooseNow(made.front().first, made.front().second);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window->Engine()->ModelsLent(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() > 0, 15000);
     for (int i = 1; i < made.size(); ++i)
         ChooseNow(made[i].first, made[i].second);
     QVERIFY(!rig.Status().contains("busy"));

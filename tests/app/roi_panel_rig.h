@@ -87,7 +87,7 @@ public:
     // action waiting for the models, the link idle and the models back.
     bool LinkFree() const {
         const CCmdEngine& engine = *window->Engine();
-        return !Panel().BlockWritePosted() && !Panel().ActionsDeferred() && !engine.ModelsLent() &&
+        return !Panel().BlockWritePosted() && !Panel().ActionsDeferred() && window->Writer().Pending() == 0 &&
                engine.LinkPending() == 0;
     }
     // Waits until no write is pending (the configuration write and the block writes queued
@@ -334,7 +334,7 @@ void CheckChangesWhileLent(const std::function<std::unique_ptr<Rig>()>& makeRig,
     ClearUserSettings(); // as the window above found them
     const std::unique_ptr<Rig> rig = makeRig();
     QVERIFY(start(*rig));
-    QTRY_VERIFY_WITH_TIMEOUT(rig->window->Engine()->ModelsLent(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->window->Writer().Pending() > 0, 10000);
     for (const auto& change : changes)
         change(*rig);
     QVERIFY(!rig->Status().contains("busy"));
@@ -461,14 +461,14 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
         slow.value = 300;
         rig.sim.addFault(slow);
         emit view.RoiChanged(step(1));
-        QTRY_VERIFY(engine.ModelsLent());
+        QTRY_VERIFY(rig.window->Writer().Pending() > 0);
         emit view.RoiChanged(step(2));
         QVERIFY(rig.Panel().ActionsDeferred());
         // The moment the models are back, before the waiting step's time-out: the input view
         // takes the user's next step and the release; the output view a refresh's end, which
         // shows the converter's older region, and then the release.
         auto next = std::make_shared<QMetaObject::Connection>();
-        *next = QObject::connect(&engine, &CCmdEngine::ModelsReturned, &view, [&, next] {
+        *next = QObject::connect(&rig.window->Writer(), &SettingWriter::Idle, &view, [&, next] {
             QObject::disconnect(*next);
             if (out)
                 rig.Panel().Update();

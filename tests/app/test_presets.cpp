@@ -274,9 +274,9 @@ private slots:
         QCOMPARE(int(block[1]), 1);
     }
 
-    // While the link holds the models (a refresh under way), Save, Open and Revert wait for
-    // them instead of being refused, and then run in the order asked.
-    void presetsWaitForTheModels() {
+    // While the link works on the model (a refresh under way), Save, Open and Revert queue
+    // behind it instead of being refused, and then run in the order asked.
+    void presetsQueueBehindTheLink() {
         SimWindow s;
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
@@ -288,7 +288,7 @@ private slots:
         {
             LinkHold hold(*s.window);
             s.window->UpdateUi();
-            QVERIFY(s.window->Engine()->ModelsLent());
+            QVERIFY(s.window->Writer().Pending() > 0);
             QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
             QVERIFY(s.window->SavePreset(saved));
             QVERIFY(s.window->OpenPreset(path));
@@ -296,11 +296,11 @@ private slots:
             QCOMPARE(model->gain, 0);
             QCOMPARE(RequestCount(s.sim, 0x8B), 0);
         }
-        // Each waiting action goes once the models are back from the one before: a busy
-        // machine may take a while over the hops.
+        // Each queued action goes after the one before: a busy machine may take a while over
+        // the hops.
         QTRY_COMPARE_WITH_TIMEOUT(RequestCount(s.sim, 0x8B), 2, 10000);
         Settle(s.window.get());
-        // The save holds what the refresh read; the preset was written, then the factory
+        // The save holds what the refresh read; the preset was loaded, then the factory
         // settings over it.
         QCOMPARE(QSettings(saved, QSettings::IniFormat).value("VOG-3G/_gain").toInt(), 5);
         QCOMPARE(RequestCount(s.sim, 0x8B), 2);

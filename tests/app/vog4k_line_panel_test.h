@@ -117,7 +117,7 @@ struct Vog4kLineRig {
         {
             LinkHold hold(w);
             w.UpdateUi();
-            QVERIFY(w.Engine()->ModelsLent());
+            QVERIFY(w.Writer().Pending() > 0);
             Form(w).mOutputAudioDelaySlider->setValue(20);
             QVERIFY(ConfigTimer(w)->isActive());
         }
@@ -135,7 +135,7 @@ struct Vog4kLineRig {
         const unsigned int guiExchanges = w.Engine()->GuiThreadExchanges();
         rig.sim.clearRecord();
         ChooseNow(Form(w).mHdrEnableComboBox, 1);
-        QVERIFY(w.Engine()->ModelsLent());
+        QVERIFY(w.Writer().Pending() > 0);
         ChooseNow(Form(w).mWcgSelectComboBox, 5);
         ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
