@@ -70,7 +70,7 @@ public:
     bool IsConnected() const override;
     bool ConfigValid() const override { return mConfigValid; }
     // The copy of the model the link published last.
-    CConfigBlockIF* ConfigBlock() const override;
+    const CConfigBlockIF* ConfigBlock() const override;
     // Owns the model and queues the work on it.
     const SettingWriter& Writer() const { return *mWriter; }
     int CurrentDeviceUi() const override { return mCurrentDeviceUi; }

@@ -115,8 +115,8 @@ void MainWindow::SelectDeviceUi(int type) {
     }
 }
 
-CConfigBlockIF* MainWindow::ConfigBlock() const {
-    return const_cast<CConfigBlockIF*>(mWriter != nullptr ? mWriter->Shown() : nullptr); // TEMP
+const CConfigBlockIF* MainWindow::ConfigBlock() const {
+    return mWriter != nullptr ? mWriter->Shown() : nullptr;
 }
 
 void MainWindow::UpdateUi() {

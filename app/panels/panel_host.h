@@ -87,7 +87,7 @@ public:
     // Every configuration block was read at the last refresh.
     virtual bool ConfigValid() const = 0;
     // The configuration-block model of the connected module's type; null for none.
-    virtual CConfigBlockIF* ConfigBlock() const = 0;
+    virtual const CConfigBlockIF* ConfigBlock() const = 0;
     // The module type whose panel is shown.
     virtual int CurrentDeviceUi() const = 0;
     // A thread chain (firmware update, LUT transfer) owns the link.

@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(ui.mMonitorMatrixWLineEdit->text(), QString("940"));
         QCOMPARE(ui.mMonitorMatrixHLineEdit->text(), QString("580"));
         ui.mMonitorMatrixApplyPushButton->click();
-        const CTyvDp& m = *dynamic_cast<CTyvDp*>(rig.window->ConfigBlock());
+        const CTyvDp& m = *dynamic_cast<const CTyvDp*>(rig.window->ConfigBlock());
         QCOMPARE(QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
                        m.GetInputActiveLines()),
                  QRect(970, 10, 940, 580));

@@ -80,7 +80,7 @@ public:
     }
     // Puts a region in the model and shows it, as a converter's block would.
     void SetInputRegion(const QRect& r) {
-        StoreInRegion(Model(), r, false);
+        QVERIFY(ChangeModel<CTyvSdi>([r](CTyvSdi& model) { StoreInRegion(model, r, false); }));
         Panel().UpdateInProxy();
     }
 };
@@ -354,20 +354,20 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
-        CTyvSdi& m = rig.Model();
         const unsigned char y = 235, cb = 16, cr = 16;
         unsigned char r = 0, g = 0, b = 0, y2 = 0, cb2 = 0, cr2 = 0;
         ConvertYCbCrToRGB(y, cb, cr, r, g, b, true);
         ConvertRGBToYCbCr(r, g, b, y2, cb2, cr2, true);
         QVERIFY(y2 != y || cb2 != cb || cr2 != cr);
-        m.SetBackgroundColor(y, cb, cr, false);
+        QVERIFY(rig.ChangeModel<CTyvSdi>(
+            [=](CTyvSdi& model) { model.SetBackgroundColor(y, cb, cr, false); }));
         // Blue is shown on the way, then the dialog is cancelled.
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.AnswerColor(Qt::blue, false);
         rig.Panel().OpenColorPicker();
         QCOMPARE(dialogs.Of(DialogRequest::kColor).size(), 1);
         unsigned char y3 = 0, cb3 = 0, cr3 = 0;
-        m.GetBackgroundColor(y3, cb3, cr3);
+        rig.Model().GetBackgroundColor(y3, cb3, cr3);
         QCOMPARE(QList<int>({y3, cb3, cr3}), QList<int>({y, cb, cr}));
         QVERIFY(rig.Panel().ConfigTimer()->isActive());
     }

@@ -268,7 +268,8 @@ private slots:
         QMetaObject::invokeMethod(wx, "returnPressed", Qt::DirectConnection);
         FirePanelTimer(HdrTimer(w));
         Settle(w);
-        QCOMPARE(dynamic_cast<CVog4k*>(w.ConfigBlock())->getPrimary("wx"), QString("0.300000"));
+        QCOMPARE(dynamic_cast<const CVog4k*>(w.ConfigBlock())->getPrimary("wx"),
+                 QString("0.300000"));
         QCOMPARE(wx->text(), QString("0.30000"));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a")); // 15000
     }

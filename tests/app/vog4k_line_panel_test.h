@@ -170,10 +170,10 @@ struct Vog4kLineRig {
         MainWindow& w = *rig.window;
         ::Settle(&w);
         QCOMPARE(w.Engine()->GuiThreadExchanges(), 0u);
-        auto* model = dynamic_cast<Model*>(w.ConfigBlock());
-        QVERIFY(model != nullptr);
-        QCOMPARE(model->getPrimary("wx"), QString("0.300000"));
-        QCOMPARE(model->GetLoadCustomGamuts(), refused);
+        const auto model = [&w] { return dynamic_cast<const Model*>(w.ConfigBlock()); };
+        QVERIFY(model() != nullptr);
+        QCOMPARE(model()->getPrimary("wx"), QString("0.300000"));
+        QCOMPARE(model()->GetLoadCustomGamuts(), refused);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), refused ? 0 : 1);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a"));
 
@@ -181,7 +181,7 @@ struct Vog4kLineRig {
         Refresh(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(RequestCount(rig.sim, kReadBlock), 1);
-        QCOMPARE(model->GetLoadCustomGamuts(), refused);
+        QCOMPARE(model()->GetLoadCustomGamuts(), refused);
         QCOMPARE(w.Engine()->GuiThreadExchanges(), 0u);
     }
 };
