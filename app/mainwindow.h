@@ -337,6 +337,8 @@ private:
     // Shows a refresh's reads on the panel that asked for them; its status is read by a poll
     // (shown as last read while a chain owns the link).
     void ShowRefresh(Panel& panel, bool valid);
+    // A refresh's reads, shown once no more work on the model is queued (by the last one's end).
+    void ShowWhenWritten(Panel& panel, bool valid);
     // A queued setting change has ended: the failure said, the panel shown by the last one.
     void SettingChangeEnded(Panel& panel, bool written, bool valid,
                             const std::function<void(bool)>& ended, const QString& failed);

@@ -529,5 +529,5 @@ void MainWindow::ReloadDevice() {
             engine->checkFPGAReleaseVersion();
             refresh();
         },
-        [this, &panel, valid] { ShowRefresh(panel, *valid); });
+        [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
 }

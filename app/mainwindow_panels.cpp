@@ -128,7 +128,7 @@ void MainWindow::UpdateUi() {
     // Read on the link; the panel and then its status show when the read has ended.
     auto valid = std::make_shared<bool>(false);
     mWriter->Post([refresh = RefreshWork(valid)](CConfigBlockIF*) { refresh(); },
-                  [this, &panel, valid] { ShowRefresh(panel, *valid); });
+                  [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
 }
 
 bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
@@ -183,10 +183,14 @@ void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
         const QString reason = panel.WriteRefusalReason();
         PostAppStatusMessage(reason.isEmpty() ? failed : reason);
     }
+    ShowWhenWritten(panel, valid);
+}
+
+void MainWindow::ShowWhenWritten(Panel& panel, bool valid) {
     if (&panel != &PanelFor(mCurrentDeviceUi)) {
         return;
     }
-    // The panel shows the module after the last change queued, not each one on its way (a
+    // The panel shows the module after the last change queued, not each copy on the way (a
     // control being dragged would jump back meanwhile).
     if (mWriter->Pending() > 0) {
         mShowWhenWritten = valid;
@@ -269,7 +273,10 @@ void MainWindow::InitStatusPoller() {
         }
     };
     window.lost = [this] { ConnectionLost(); };
-    window.modelGeneration = [this] { return mWriter != nullptr ? mWriter->Generation() : 0ULL; };
+    window.postRead = [this](std::function<void(CConfigBlockIF*)> read,
+                             std::function<void()> done) {
+        mWriter->Post(std::move(read), std::move(done));
+    };
     mStatus = new StatusPoller(std::move(window), this);
 }
 

@@ -4,6 +4,7 @@
 #include "cmd_engine.h"
 #include "panel.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -93,30 +94,37 @@ void StatusPoller::Poll(bool showAlike) {
     auto read = std::make_shared<StatusRead>();
     read->plan = panel.StatusPlan();
     CCmdEngine* engine = mEngine;
-    mEngine->PostStatusRead(
-        [engine, read] {
+    QPointer<StatusPoller> self(this);
+    mWindow.postRead(
+        [engine, read](CConfigBlockIF* model) {
             if (!engine->IsConnected()) {
                 read->skipped = true;
                 return;
             }
             const unsigned long long exchanges = engine->ExchangeCount();
-            ReadStatusOnLink(*engine, *read);
+            ReadStatusOnLink(*engine, *read, model);
             // A panel that reads no status still learns whether the module answers.
             if (engine->ExchangeCount() == exchanges) {
                 engine->CheckModule();
             }
         },
-        this,
-        [this, &panel, read] {
-            mPending = false;
-            const bool again = std::exchange(mAgain, false);
-            const bool viewAsked = std::exchange(mViewAsked, false);
-            Show(panel, read, viewAsked);
-            if (again && mEngine != nullptr && mEngine->IsConnected()) {
-                mViewAsked = viewAsked;
-                Poll(true);
+        [self, &panel, read] {
+            if (self == nullptr) {
+                return;
             }
+            self->Ended(panel, read);
         });
+}
+
+void StatusPoller::Ended(Panel& panel, std::shared_ptr<const StatusRead> read) {
+    mPending = false;
+    const bool again = std::exchange(mAgain, false);
+    const bool viewAsked = std::exchange(mViewAsked, false);
+    Show(panel, std::move(read), viewAsked);
+    if (again && mEngine != nullptr && mEngine->IsConnected()) {
+        mViewAsked = viewAsked;
+        Poll(true);
+    }
 }
 
 bool StatusPoller::Take(Panel& panel, const StatusRead& read) {
@@ -138,17 +146,14 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
         return;
     }
     // Registers read while nothing else holds the link: what the panel shows follows from them
-    // and the model's copy alone, so a read alike the one it shows, with the same copy, is not
-    // decoded again.
+    // alone, so a read alike the one it shows is not decoded again (a refresh, which may change
+    // what the panel shows, polls with showAlike).
     const bool plain = read->ok && mImageValid && mEngine->FailedExchangeRun() == 0 &&
                        !mWindow.chainOwnsLink() && !mWindow.searching();
-    const unsigned long long generation = mWindow.modelGeneration();
-    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead) ||
-        generation != mShownGeneration) {
+    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead)) {
         panel.UpdateStatus(mImageValid);
     }
     mShownRead = plain ? std::move(read) : nullptr;
-    mShownGeneration = generation;
     mWindow.shown(viewAsked);
     if (!mWindow.chainOwnsLink() && mEngine->FailedExchangeRun() >= kLostAfterFailures) {
         mWindow.lost();

@@ -137,7 +137,7 @@ StatusReads Embedder12gPanel<Ui>::StatusPlan() {
 template <class Ui>
 bool Embedder12gPanel<Ui>::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, the image stays as it was.
-    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable)
+    if (FpgaStatusProbe::TakeAnswer(read) && read.plan.readable)
         mRegistersHeld = read.ok;
     return mRegistersHeld;
 }

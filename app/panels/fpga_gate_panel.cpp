@@ -54,32 +54,14 @@ QString FpgaWriteRefusal(const PanelHost& host) {
 
 StatusReads FpgaStatusProbe::Plan(PanelHost& host, StatusReads reads) {
     reads.probeDevice = StatusReads::kNoProbe;
-    CCmdEngine* engine = host.Engine();
-    if (engine == nullptr || !host.IsConnected() || host.EngineBusy()) {
-        reads.readable = false;
-        return reads;
-    }
-    const FpgaGatedModel* model = GatedModel(host);
-    if (model == nullptr) {
-        reads.readable = false;
-        return reads;
-    }
-    const FpgaAliveGate& gate = model->Gate();
-    // A module whose FPGA comes up later is found by the next status read, not only by the
-    // next block read.
-    if (gate.WantsProbe()) {
-        reads.probeDevice = model->ProbeDevice();
-    }
-    reads.readable = gate.MayReadRegisters() || gate.WantsProbe();
+    // The gate itself is consulted on the link, as the model holds it when the read comes.
+    reads.gated = GatedModel(host) != nullptr;
+    reads.readable =
+        reads.gated && host.Engine() != nullptr && host.IsConnected() && !host.EngineBusy();
     return reads;
 }
 
-bool FpgaStatusProbe::TakeAnswer(PanelHost& host, const StatusRead& read) {
-    if (read.probeAnswer == StatusRead::kNoAnswer) {
-        return true;
-    }
-    // The answer goes to the live model on the link, after the work queued before it.
-    const auto event = FpgaGateEvent(read.probeAnswer);
-    QueueGateChange(host, [event](FpgaGatedModel& gated) { gated.TakeProbeAnswer(event); });
-    return read.probeAnswer == int(FpgaGateEvent::kProbeAnswered);
+bool FpgaStatusProbe::TakeAnswer(const StatusRead& read) {
+    return read.probeAnswer == StatusRead::kNoAnswer ||
+           read.probeAnswer == int(FpgaGateEvent::kProbeAnswered);
 }

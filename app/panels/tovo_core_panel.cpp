@@ -190,7 +190,7 @@ StatusReads TovoCorePanel::StatusPlan() {
 
 bool TovoCorePanel::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable) {
+    if (FpgaStatusProbe::TakeAnswer(read) && read.plan.readable) {
         mRegistersHeld = read.ok;
     }
     return mRegistersHeld;

@@ -240,7 +240,7 @@ StatusReads Vog12GPanel::StatusPlan() {
 }
 
 bool Vog12GPanel::RegistersRead(const StatusRead& read) {
-    return FpgaStatusProbe::TakeAnswer(Host(), read) && Panel::RegistersRead(read);
+    return FpgaStatusProbe::TakeAnswer(read) && Panel::RegistersRead(read);
 }
 
 void Vog12GPanel::UpdateStatus(bool registersRead) {

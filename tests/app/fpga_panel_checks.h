@@ -147,7 +147,8 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     rig.sim.clearRecord();
     QVERIFY(ReleaseFpgaCheckWhenIdle(w));
     QTRY_COMPARE(gated()->Gate().State(), FpgaGateState::kProbing);
-    QCOMPARE(rig.sim.requests().size(), 0);
+    // The release itself sends nothing: the next read or write probes.
+    QCOMPARE(OneByteReads(rig.sim), 0);
     Choose(rig.Find<QComboBox>(c.combo), c.item);
     QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
     QCOMPARE(OneByteReads(rig.sim), 1);

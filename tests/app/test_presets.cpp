@@ -50,8 +50,10 @@ private slots:
         QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
         QVERIFY(Probe(*s.window).mRevertAct->isEnabled());
 
-        model->gain = 42;
-        model->mode = 3;
+        QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) {
+            m.gain = 42;
+            m.mode = 3;
+        }));
         const QString path = FilePath("VOG-3G Setup");
         QVERIFY(s.window->SavePreset(path));
         {
@@ -106,7 +108,7 @@ private slots:
         QCOMPARE(dialogs.requests[1].folder, QDir::homePath() + "/VOG-3G Setup");
         QCOMPARE(dialogs.requests[1].filters, QString());
 
-        model->gain = 42;
+        QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) { m.gain = 42; }));
         const QString path = FilePath("chosen");
         dialogs.AnswerFile(path);
         QVERIFY(s.window->Save());
@@ -210,7 +212,7 @@ private slots:
         TwoSettingModel* model = s.AttachModel();
         const QString path = FilePath("busy");
         WriteFile(path, "[VOG-3G]\n_gain=9\n_mode=2\n");
-        model->gain = 30;
+        QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) { m.gain = 30; }));
 
         QThread idle;
         for (int phase = 0; phase < 2; ++phase) {

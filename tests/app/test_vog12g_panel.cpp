@@ -392,7 +392,7 @@ private slots:
         WriteHdrPreset(path, "VOG-12G", false);
         Choose(Form(w).mGamutSelectComboBox, 1);
         QVERIFY(w.OpenPreset(path));
-        QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
+        QTRY_COMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(Fields(w)[kHdrMaxCll]->text(), QString("500"));
         Settle(w);

@@ -285,7 +285,7 @@ private slots:
         Choose(Form(w).mGamutSelectComboBox, 1);
         rig.sim.clearRecord();
         QVERIFY(w.OpenPreset(path));
-        QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
+        QTRY_COMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QVERIFY(AllReadOnly(Fields(w), true));
         QVERIFY(!HdrTimer(w)->isActive());
