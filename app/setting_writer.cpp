@@ -11,8 +11,9 @@ struct SettingWriter::Held {
     unsigned long long serial = 0;
 
     std::shared_ptr<const CConfigBlockIF> Copy() const {
-        return model != nullptr && copy != nullptr ? std::shared_ptr<const CConfigBlockIF>(copy(*model))
-                                                   : nullptr;
+        return model != nullptr && copy != nullptr
+                   ? std::shared_ptr<const CConfigBlockIF>(copy(*model))
+                   : nullptr;
     }
 };
 

@@ -63,8 +63,8 @@ public:
     void Poll(bool showAlike = true);
     // The window closes: the poll on the link will not end.
     void Abandon();
-    // The timer's poll: nothing while a search holds the port or the models are lent; the
-    // status as last read while a chain owns the link.
+    // The timer's poll: nothing while a search holds the port; the status as last read while
+    // a chain owns the link.
     void Tick();
 
 private:

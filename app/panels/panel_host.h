@@ -128,8 +128,7 @@ public:
 
     // --- Panel timers and immediate register access ---
     // A timer whose time-out runs onTimeout only while PanelMayWrite(type) holds; stopped on
-    // panel termination, disconnection and every type change. A time-out while the models
-    // are lent to the link (CCmdEngine::ModelsLent) comes again an interval later.
+    // panel termination, disconnection and every type change.
     virtual QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                      std::function<void()> onTimeout) = 0;
     // Connected, the type shown, the module of that type, the link not owned by a chain.

@@ -72,9 +72,9 @@ private slots:
         Refresh(*s.window);
         QCOMPARE(model->gain, 5);
         QVERIFY(s.window->OpenPreset(path));
+        Settle(s.window.get()); // the load, the write and the read back on the link
         QCOMPARE(model->gain, 42);
         QCOMPARE(model->mode, 3);
-        Settle(s.window.get()); // the write and the read back on the link
         const QByteArray block = s.sim.configBlock(0, 0);
         QCOMPARE(int(block[0]), 42);
         QCOMPARE(int(block[1]), 3);
