@@ -108,7 +108,7 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::Change(int key, int value, std::function<void(Model&)> apply, Send send) {
     // A batch queued and not taken by the link yet takes the edit, after its own: the link
     // makes them in the order made, and a drag's steps go out as the latest of them.
-    if (mOpen == nullptr && mQueued != nullptr && (send != Send::kNow || mQueuedReads)) {
+    if (mOpen == nullptr && mQueued != nullptr) {
         QMutexLocker hold(&mQueued->lock);
         if (!mQueued->taken) {
             mQueued->applies.push_back(std::move(apply));
@@ -125,7 +125,6 @@ void RoiPanel<Ui, Model>::Change(int key, int value, std::function<void(Model&)>
     if (send == Send::kHold)
         return;
     mOpenSends = true;
-    mOpenReads = mOpenReads || send == Send::kNow;
     PostFlush();
 }
 
@@ -207,7 +206,6 @@ void RoiPanel<Ui, Model>::ForgetEdits() {
     mEdits.clear();
     mOpen = nullptr;
     mOpenSends = false;
-    mOpenReads = false;
     mQueued = nullptr;
     mEndedBatches.clear();
     mLastSeen.clear();
@@ -783,7 +781,7 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
         return;
     }
     std::shared_ptr<EditBatch> held = std::exchange(mOpen, nullptr);
-    mOpenSends = mOpenReads = false;
+    mOpenSends = false;
     if (held == nullptr) {
         held = std::make_shared<EditBatch>();
         held->id = ++mNextBatch;
@@ -1212,19 +1210,17 @@ void RoiPanel<Ui, Model>::FlushBlockWrite() {
         return;
     }
     std::shared_ptr<EditBatch> batch = std::exchange(mOpen, nullptr);
-    const bool readBack = std::exchange(mOpenReads, false);
     const bool direct = std::exchange(mOpenSends, false);
     const BlockPath path = !config  ? BlockPath::kDirect
                            : direct ? BlockPath::kConfigThenDirect
                                     : BlockPath::kConfig;
-    if (!QueueBatch(batch, readBack, path, mConfigWriteFailText)) {
+    if (!QueueBatch(batch, false, path, mConfigWriteFailText)) {
         // No converter to change, or a chain owns the link (which the status line says): the
         // panel shows the converter's settings again.
         DropEdits(batch->id);
         return;
     }
     mQueued = batch;
-    mQueuedReads = readBack;
 }
 
 template <class Ui, class Model>

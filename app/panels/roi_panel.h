@@ -302,11 +302,11 @@ protected:
         kEditRoiEdge,
         kEditOwn
     };
-    // How an edit goes out: kNow with the block written on the direct path and read back
-    // (a user's change), kQuiet written without the read-back (a refresh's own write, which a
-    // read-back would run again), kHold with the next write that goes (the configuration
-    // save at the latest).
-    enum class Send { kNow, kQuiet, kHold };
+    // How an edit goes out: kNow with the block written on the direct path at once, kHold
+    // with the next write that goes (the configuration save at the latest). A direct write is
+    // not read back: the model the link keeps holds what was written, and a read-back's refresh
+    // would run the refresh's own writes once more. The configuration save is read back.
+    enum class Send { kNow, kHold };
     // An edit: apply makes it in the live model on the link; value (or region) is what the
     // panel shows for key until the model shows it.
     void Change(int key, int value, std::function<void(Model&)> apply, Send send = Send::kNow);
@@ -408,10 +408,8 @@ protected:
     // every edit made before then goes out with that one job. A write that fails is said in
     // the status line, and the panel then shows what the converter holds.
     void QueueBlockWrite() {
-        if (mOpen != nullptr) {
+        if (mOpen != nullptr)
             mOpenSends = true;
-            mOpenReads = true;
-        }
         PostFlush();
     }
     // The edits asked for, queued now: before link work that reads the block back.
@@ -471,13 +469,11 @@ protected:
         bool taken = false;
         quint64 id = 0;
     };
-    // The batch not queued yet, whether it has an edit to send and one to read back.
+    // The batch not queued yet, and whether it has an edit to send.
     std::shared_ptr<EditBatch> mOpen;
     bool mOpenSends = false;
-    bool mOpenReads = false;
     // The batch last queued, which later edits join while the link has not taken it.
     std::shared_ptr<EditBatch> mQueued;
-    bool mQueuedReads = false;
     quint64 mNextBatch = 0;
     std::vector<quint64> mEndedBatches;
     // The values last seen in the model, shown while no model shows.

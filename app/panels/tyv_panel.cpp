@@ -340,7 +340,7 @@ void TyvPanel<Ui, Model>::Update() {
         this->UpdateGenlockTab();
         this->SetButtonIconColor(this->MatteColor());
         if (mRow.storesFormatOnRefresh)
-            this->ChangeStoredFormat(Send::kQuiet);
+            this->ChangeStoredFormat(Send::kNow);
         // Last: the link has the model from here on.
         if (firstTime && mode != 0 && fit != 0) {
             this->QueueConfigBlockWrite(TrStatus("Could not write the settings."));
@@ -633,7 +633,7 @@ void TyvPanel<Ui, Model>::CheckSaveRoi(int on) {
     // The refresh's own write where the row says so: the value as shown.
     if (mRow.saveRoiSends)
         this->Change(
-            kEditSaveRoi, save, [save](Model& t) { t.SetSaveRoi(save, false); }, Send::kQuiet);
+            kEditSaveRoi, save, [save](Model& t) { t.SetSaveRoi(save, false); }, Send::kNow);
 }
 
 template <class Ui, class Model>

@@ -261,9 +261,10 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
     QVERIFY(RunSeconds(rig, 1));
     rig.sim.clearRecord();
     second();
-    QVERIFY(shown());
-    // The edit's block write is queued on the link once the window is back in its loop.
+    // The edit's block write is queued on the link once the window is back in its loop; the
+    // model shows the edit once that job has ended.
     QVERIFY(rig.Drain());
+    QVERIFY(shown());
     w.FixSlowBootDeviceVersion();
     QVERIFY(RunSeconds(rig, 0) && w.Engine()->WaitLinkIdle(5000));
     QCoreApplication::processEvents();
@@ -508,9 +509,11 @@ void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
     QCOMPARE(rig.Form().mInXOffsetSpinner->value(), last.x());
     QCOMPARE(rig.RegisterRegion(), start.translated(10, 5));
     emit view.MouseUp();
+    QCOMPARE(RoiOf(view), last);
+    // The release's region reaches the model with the job that writes it.
+    QVERIFY(rig.Drain());
     QCOMPARE(rig.InputRegion(), last);
     QCOMPARE(RoiOf(view), last);
-    QVERIFY(rig.Drain());
     QCOMPARE(rig.RegisterRegion(), last);
     if (!blockAtRelease)
         return;

@@ -195,6 +195,7 @@ private slots:
         Choose(ui.mOutVideoFormatComboBox, "1920x1080i25");
         QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x05);
         rig.Panel().SelectOutHDelay(2000);
+        QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 2000);
         Choose(ui.mOutVideoFormatComboBox, "1280x720p60");
         QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x11);
@@ -271,9 +272,11 @@ private slots:
 
         // Variable: the smallest width is 4; Center on the 1920 x 1080 input.
         panel.SelectInWidth(3);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion().width(), 4);
         rig.SetInputRegion(QRect(0, 0, 720, 486));
         panel.CenterRoiButtonChanged();
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(600, 297, 720, 486));
 
         // Fixed aspect 16:9: a typed width resizes from the right edge keeping the aspect.
@@ -281,11 +284,13 @@ private slots:
         Choose(selection, 2);
         rig.SetInputRegion(QRect(0, 0, 1280, 720));
         panel.SelectInWidth(1440);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(0, 0, 1440, 810));
 
         // Fixed aspect 4:3: Full Screen is the largest 4:3 region, centred.
         Choose(aspects, 0);
         panel.SelectAllRoiButtonChanged();
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(150, 0, 1620, 1080));
     }
 
@@ -337,9 +342,13 @@ private slots:
         emit view.RoiChanged(QRect(100, 100, 960, 540));
         const QRect last(100, 100, 1280, 540);
         emit view.RoiChanged(last);
-        QCOMPARE(rig.InputRegion(), QRect(100, 100, 960, 540));
         QVERIFY(RoiShared::Of(rig.window.get()).FitPending());
+        // The first step reaches the model with the job that writes it.
+        QVERIFY(rig.Drain());
+        QCOMPARE(rig.InputRegion(), QRect(100, 100, 960, 540));
         emit view.MouseUp();
+        QCOMPARE(RoiOf(view), last);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), last);
         QCOMPARE(RoiOf(view), last);
         const QRect fitted =
