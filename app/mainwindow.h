@@ -446,6 +446,13 @@ private:
     // A setting change ended while more were queued: the panel shows (with the validity of
     // that change's read) once the last one has.
     std::optional<bool> mShowWhenWritten;
+    // The last refresh queued (UpdateUi): a refresh asked for while it is still the last job
+    // queued and has not begun joins it.
+    struct QueuedRefresh {
+        const Panel* panel = nullptr;
+        unsigned long long post = 0;
+        std::shared_ptr<std::atomic<bool>> begun = std::make_shared<std::atomic<bool>>(true);
+    } mQueuedRefresh;
     // The window is closing: the link was abandoned.
     std::atomic<bool> mClosing{false};
     bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)

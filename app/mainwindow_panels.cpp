@@ -125,10 +125,22 @@ void MainWindow::UpdateUi() {
         ShowRefresh(panel, false); // nothing read: no configuration, no status
         return;
     }
+    // A refresh of this page queued last and not begun yet reads what this one would: its end
+    // shows for both.
+    if (mQueuedRefresh.panel == &panel && mQueuedRefresh.post == mWriter->Posted() &&
+        !mQueuedRefresh.begun->load()) {
+        return;
+    }
     // Read on the link; the panel and then its status show when the read has ended.
     auto valid = std::make_shared<bool>(false);
-    mWriter->Post([refresh = RefreshWork(valid)](CConfigBlockIF*) { refresh(); },
-                  [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
+    auto begun = std::make_shared<std::atomic<bool>>(false);
+    mWriter->Post(
+        [refresh = RefreshWork(valid), begun](CConfigBlockIF*) {
+            *begun = true;
+            refresh();
+        },
+        [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
+    mQueuedRefresh = {&panel, mWriter->Posted(), std::move(begun)};
 }
 
 bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,

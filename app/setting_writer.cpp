@@ -34,6 +34,7 @@ void SettingWriter::Replace(Owned incoming) {
     Publish(next->Copy());
     CCmdEngine* engine = &mEngine;
     ++mPending;
+    ++mPosted;
     mEngine.Post(
         [engine, held = mHeld, next] {
             // The old model goes here, once the description no longer points to it.
@@ -55,6 +56,7 @@ void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::functio
     };
     auto copied = std::make_shared<Copied>();
     ++mPending;
+    ++mPosted;
     mEngine.Post(
         [held = mHeld, work = std::move(work), copied] {
             work(held->model.get());

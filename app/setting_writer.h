@@ -48,6 +48,8 @@ public:
     unsigned long long Generation() const { return mGeneration; }
     // Jobs queued that have not ended.
     int Pending() const { return mPending; }
+    // Jobs queued so far: the number of the last one.
+    unsigned long long Posted() const { return mPosted; }
 
     // Replaces the model: the copy of the new one shows at once, the link detaches the old one
     // (which it deletes) and attaches the new one, after the work queued before.
@@ -78,4 +80,5 @@ private:
     // Replacements asked for.
     unsigned long long mSerial = 0;
     int mPending = 0;
+    unsigned long long mPosted = 0;
 };
