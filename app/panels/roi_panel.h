@@ -262,8 +262,7 @@ protected:
     }
 
     Ui& TheForm() const { return *mUi; }
-    // The connected converter's model as the window shows it; null while there is none to
-    // show (and, while the window still lends it to the link, meanwhile).
+    // The copy of the connected converter's model the window shows; null while there is none.
     const Model* TheModel() const;
     // A user's change may be made: connected, no chain owning the link, and a model of this
     // type seen since the panel's work began. Whether the model shows just now does not
