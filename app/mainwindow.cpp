@@ -74,18 +74,13 @@ MainWindow::MainWindow(QWidget* parent)
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
     // From here every exchange with the converter runs on the engine's link thread.
     mCmdEngine->StartLink();
-    // The link has given the models back: the actions that waited for them run, then the
-    // page deferred meanwhile is read and shown. Queued: the work's own completion (which
-    // may show the page) goes first.
-    connect(
-        mCmdEngine, &CCmdEngine::ModelsReturned, this,
-        [this] {
-            RunAfterModels();
-            if (!mCmdEngine->ModelsLent() && std::exchange(mRefreshDeferred, false)) {
-                UpdateUi();
-            }
-        },
-        Qt::QueuedConnection);
+    mWriter = new SettingWriter(*mCmdEngine, this);
+    // The changes queued meanwhile are written: the panel shows the module as they left it.
+    connect(mWriter, &SettingWriter::Idle, this, [this] {
+        if (const std::optional<bool> valid = std::exchange(mShowWhenWritten, std::nullopt)) {
+            ShowRefresh(PanelFor(mCurrentDeviceUi), *valid);
+        }
+    });
 
     mDiscoverThread.SetCmdEngine(mCmdEngine);
     InitUpdateChain();
@@ -131,10 +126,11 @@ MainWindow::~MainWindow() {
     delete mUpdateTimer;
     mUpdateTimer = nullptr;
 
-    // The engine goes before the model it points to.
+    // The engine goes before the model it points to (the writer's).
     delete mCmdEngine;
     mCmdEngine = nullptr;
-    mConfigBlock.reset();
+    delete mWriter;
+    mWriter = nullptr;
     delete mAssemblies;
     mAssemblies = nullptr;
     mAssembly = nullptr;

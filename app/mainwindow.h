@@ -6,6 +6,7 @@
 #include "error_report_if.h"
 #include "module_ids.h"
 #include "panel_host.h"
+#include "setting_writer.h"
 #include "update_threads.h"
 
 #include <QList>
@@ -17,9 +18,9 @@
 
 #include <array>
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CAppIF;
@@ -68,8 +69,10 @@ public:
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
     bool ConfigValid() const override { return mConfigValid; }
-    // Null while the models are lent to the link (CCmdEngine::ModelsLent).
-    CConfigBlockIF* ConfigBlock() const override;
+    // The copy of the model the link published last.
+    const CConfigBlockIF* ConfigBlock() const override;
+    // Owns the model and queues the work on it.
+    const SettingWriter& Writer() const { return *mWriter; }
     int CurrentDeviceUi() const override { return mCurrentDeviceUi; }
     // The engine belongs to a queued or running thread chain (a firmware update or a LUT
     // transfer): nothing else may use it. The one exception is the window's own rediscovery
@@ -157,8 +160,13 @@ public:
     // A connection attempt left no module connected: its failure stays in the status line
     // while a quiet search every few seconds tries again.
     bool IdentificationFailed() const { return mIdentificationFailed; }
-    // Detaches and deletes the current model, then attaches and keeps the given one (or none).
-    void ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model);
+    // The given model (or none) replaces the current one, after the work queued before.
+    void ReplaceConfigBlock(SettingWriter::Owned model);
+    template <class M>
+    void ReplaceConfigBlock(std::unique_ptr<M> model) {
+        ReplaceConfigBlock(SettingWriter::Own(std::move(model)));
+    }
+    void ReplaceConfigBlock(std::nullptr_t) { ReplaceConfigBlock(SettingWriter::Owned{}); }
     void ReloadDevice();
     void SetErrorMessage(const QString& text);
     void ShowErrorDialog(const QString& text);
@@ -178,24 +186,18 @@ public:
     // Enables Open, Save and Revert only while PresetsAvailable().
     void UpdatePresetActions();
     // The work of Open and Save after the file dialog; false when refused at once (the reason
-    // is shown to the user). The file is read or written when the link gives the models back,
-    // at once when it holds none; a failed block write is said in the status line.
+    // is shown to the user). The file is loaded or saved after the changes queued before it
+    // are written; a failed block write is said in the status line.
     bool OpenPreset(const QString& path);
     bool SavePreset(const QString& path);
-    // Runs action now, or once the link has given the models back (in the order asked).
-    void WhenModelsFree(std::function<void()> action);
-    // The models are back: the actions waiting for them run, each after the last one's work.
-    void RunAfterModels();
-    // The model a preset of group goes into once it has waited for the models; null, with a
-    // status text (otherModule when another type's module is connected now), when there is none.
-    CConfigBlockIF* PresetModel(const QString& group, const QString& otherModule);
-    // Loads a preset file's group into the model and writes it (or lets the panel do so).
-    void LoadPreset(QSettings& settings, const QString& group);
-    // Writes the model's settings into a preset file's group.
+    // The shown model of the connected module when a preset of group fits it; null, with a
+    // status text (otherModule when another type's module is connected now), when none does.
+    const CConfigBlockIF* PresetModel(const QString& group, const QString& otherModule);
+    // Queues the load of a preset file's group into the model and its write (or lets the panel
+    // write it).
+    void LoadPreset(std::shared_ptr<QSettings> settings, const QString& group);
+    // Writes the shown model's settings into a preset file's group.
     void WritePreset(const QString& path, const QString& group);
-    // Queues the model's whole block write and read back; a refused write is shown in the
-    // status line, ended(written) follows on the GUI thread.
-    void QueueFlush(std::function<void(bool written)> ended);
     // The rich text of the About box for the current version.
     QString AboutText() const;
     // The manual of a module type below the resource folder; empty for a type without one.
@@ -335,6 +337,8 @@ private:
     // Shows a refresh's reads on the panel that asked for them; its status is read by a poll
     // (shown as last read while a chain owns the link).
     void ShowRefresh(Panel& panel, bool valid);
+    // A refresh's reads, shown once no more work on the model is queued (by the last one's end).
+    void ShowWhenWritten(Panel& panel, bool valid);
     // A queued setting change has ended: the failure said, the panel shown by the last one.
     void SettingChangeEnded(Panel& panel, bool written, bool valid,
                             const std::function<void(bool)>& ended, const QString& failed);
@@ -358,8 +362,6 @@ private:
     // A re-read has ended: shown when it read the blocks, else the next one armed or the
     // failure said.
     void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);
-    // Models the module description has let go of since a swap, by swap number.
-    void DropRetiredModels(unsigned long long upTo);
     bool OnGuiThread() const;
 
     // Binds the update threads to the window and wires their signals (constructor).
@@ -441,15 +443,18 @@ private:
     bool mIdentificationFailed = false;
     // A connection queued on the link has not ended yet.
     bool mConnecting = false;
-    // A refresh was asked for while the models were lent: it runs when they are back.
-    bool mRefreshDeferred = false;
-    // User actions (presets) waiting for the models to come back from the link.
-    std::deque<std::function<void()>> mAfterModels;
+    // A setting change ended while more were queued: the panel shows (with the validity of
+    // that change's read) once the last one has.
+    std::optional<bool> mShowWhenWritten;
+    // The last refresh queued (UpdateUi): a refresh asked for while it is still the last job
+    // queued and has not begun joins it.
+    struct QueuedRefresh {
+        const Panel* panel = nullptr;
+        unsigned long long post = 0;
+        std::shared_ptr<std::atomic<bool>> begun = std::make_shared<std::atomic<bool>>(true);
+    } mQueuedRefresh;
     // The window is closing: the link was abandoned.
     std::atomic<bool> mClosing{false};
-    // Models replaced while the description may still point to them, by swap number.
-    std::vector<std::pair<unsigned long long, std::unique_ptr<CConfigBlockIF>>> mRetiredModels;
-    unsigned long long mModelSwaps = 0;
     bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)
     bool mQuietSearchRunning = false;
     // A search was asked for while a quiet one ran: it starts when that one has ended.
@@ -473,7 +478,8 @@ private:
 
     CAppIF* mMacIF = nullptr;
     CAssemblies* mAssemblies = nullptr;
-    std::unique_ptr<CConfigBlockIF> mConfigBlock;
+    // Owns the connected module's model; the panels show its published copy.
+    SettingWriter* mWriter = nullptr;
     CCmdEngine* mCmdEngine = nullptr;
     const CAssembly* mAssembly = nullptr;
 

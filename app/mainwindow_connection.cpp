@@ -143,10 +143,9 @@ void MainWindow::Connect(int port) {
     auto identified = std::make_shared<int>(CCmdEngine::kNotConnected);
     auto opened = std::make_shared<bool>(false);
     auto failedRead = std::make_shared<int>(CCmdEngine::kNoFailedRead);
-    // The identification announces the type, whose model replaces the old one: the models
-    // are the link's until it ends.
-    mCmdEngine->PostModelWork(
-        [engine, port, identified, opened, failedRead] {
+    // The identification announces the type, whose model replaces the old one after it.
+    mWriter->Post(
+        [engine, port, identified, opened, failedRead](CConfigBlockIF*) {
             CSerialIF* serial = engine->GetSerialIF();
             serial->OpenSerialPort(port);
             *opened = serial->IsOpen();
@@ -161,7 +160,6 @@ void MainWindow::Connect(int port) {
                 serial->CloseSerialPort();
             }
         },
-        this,
         [this, identified, opened, failedRead] {
             if (!*opened) {
                 ConnectionDone("No Device");
@@ -182,8 +180,8 @@ void MainWindow::ReadConnectionConfiguration() {
     CCmdEngine* engine = mCmdEngine;
     auto result = std::make_shared<int>(CCmdEngine::kNotConnected);
     std::atomic<bool>* rereading = &mRereadingConfig;
-    mCmdEngine->PostModelWork(
-        [engine, result, rereading] {
+    mWriter->Post(
+        [engine, result, rereading](CConfigBlockIF*) {
             *result = engine->CompleteConnection();
             // Before the refreshes the connection queues after it: they read nothing while
             // the blocks are read again.
@@ -191,7 +189,6 @@ void MainWindow::ReadConnectionConfiguration() {
                 *rereading = true;
             }
         },
-        this,
         [this, result] {
             // Ended meanwhile by a search or a choice, whose own connection follows: nothing
             // to say.
@@ -240,8 +237,8 @@ void MainWindow::RereadConfiguration() {
     CCmdEngine* engine = mCmdEngine;
     auto read = std::make_shared<bool>(false);
     std::atomic<bool>* rereading = &mRereadingConfig;
-    mCmdEngine->PostModelWork(
-        [engine, read, rereading] {
+    mWriter->Post(
+        [engine, read, rereading](CConfigBlockIF*) {
             // The connection ended meanwhile: nothing more is read.
             if (!engine->IsConnected() || !*rereading) {
                 return;
@@ -252,7 +249,6 @@ void MainWindow::RereadConfiguration() {
                 engine->UpdateModuleName();
             }
         },
-        this,
         [this, &panel, run = mConfigRereadRun, read] { ConfigRereadEnded(panel, run, *read); });
 }
 
@@ -299,10 +295,8 @@ void MainWindow::ConnectionDone(const QString& result) {
             outcome.insert(connected.size(), QLatin1Char(' ') + ConnectedModuleText());
         }
     }
-    // The connection is over once its refresh has shown: queued here, before the mark, unless
-    // other work holds the models (the refresh then follows that work).
-    if (mCmdEngine->IsConnected() && !mCmdEngine->ModelsLent()) {
-        mRefreshDeferred = false;
+    // The connection is over once its refresh has shown: queued here, before the mark.
+    if (mCmdEngine->IsConnected()) {
         UpdateUi();
     }
     mCmdEngine->Post([] {}, this, [this] { mConnecting = false; });
@@ -405,35 +399,8 @@ QString MainWindow::GetEngineErrorString(int code) {
     }
 }
 
-void MainWindow::ReplaceConfigBlock(std::unique_ptr<CConfigBlockIF> model) {
-    // The module description belongs to the link: the models change places there, and the
-    // old one is deleted once the description no longer points to it.
-    const unsigned long long swap = ++mModelSwaps;
-    if (mConfigBlock != nullptr) {
-        mRetiredModels.emplace_back(swap, std::move(mConfigBlock));
-    }
-    mConfigBlock = std::move(model);
-    CCmdEngine* engine = mCmdEngine;
-    CConfigBlockIF* attached = mConfigBlock.get();
-    const bool detach = !mRetiredModels.empty();
-    const auto change = [engine, attached, detach] {
-        if (detach) {
-            engine->GetModuleType()->DetachConfigBlocks();
-        }
-        if (attached != nullptr) {
-            engine->AddConfigBlock(*attached);
-        }
-    };
-    // The old model goes once the link has made the change; work queued before it still
-    // uses it meanwhile.
-    mCmdEngine->Post(change, this, [this, swap] { DropRetiredModels(swap); });
-}
-
-void MainWindow::DropRetiredModels(unsigned long long upTo) {
-    mRetiredModels.erase(
-        std::remove_if(mRetiredModels.begin(), mRetiredModels.end(),
-                       [upTo](const auto& retired) { return retired.first <= upTo; }),
-        mRetiredModels.end());
+void MainWindow::ReplaceConfigBlock(SettingWriter::Owned model) {
+    mWriter->Replace(std::move(model));
 }
 
 void MainWindow::ChangeModuleType() {
@@ -442,11 +409,9 @@ void MainWindow::ChangeModuleType() {
     }
     StopPanelTimers();
     mStatus->Forget();
-    ReplaceConfigBlock(nullptr);
     const PanelRow& row = PanelRegistry::Row(mCmdEngine->GetModuleTypeID());
-    if (row.createModel != nullptr) {
-        ReplaceConfigBlock(row.createModel(*mCmdEngine));
-    }
+    ReplaceConfigBlock(row.createModel != nullptr ? row.createModel(*mCmdEngine)
+                                                  : SettingWriter::Owned{});
     ChangeReleaseAssembly();
 }
 
@@ -559,10 +524,10 @@ void MainWindow::ReloadDevice() {
     CCmdEngine* engine = mCmdEngine;
     auto valid = std::make_shared<bool>(false);
     const std::function<void()> refresh = RefreshWork(valid);
-    mCmdEngine->PostModelWork(
-        [engine, refresh] {
+    mWriter->Post(
+        [engine, refresh](CConfigBlockIF*) {
             engine->checkFPGAReleaseVersion();
             refresh();
         },
-        this, [this, &panel, valid] { ShowRefresh(panel, *valid); });
+        [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
 }

@@ -115,34 +115,37 @@ void MainWindow::SelectDeviceUi(int type) {
     }
 }
 
-CConfigBlockIF* MainWindow::ConfigBlock() const {
-    // Queued model work still uses the models on the link.
-    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
-        return nullptr;
-    }
-    return mConfigBlock.get();
+const CConfigBlockIF* MainWindow::ConfigBlock() const {
+    return mWriter != nullptr ? mWriter->Shown() : nullptr;
 }
 
 void MainWindow::UpdateUi() {
-    // The models are the link's just now: the refresh follows when they are back.
-    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
-        mRefreshDeferred = true;
-        return;
-    }
     Panel& panel = PanelFor(mCurrentDeviceUi);
     if (!IsConnected()) {
         ShowRefresh(panel, false); // nothing read: no configuration, no status
         return;
     }
+    // A refresh of this page queued last and not begun yet reads what this one would: its end
+    // shows for both.
+    if (mQueuedRefresh.panel == &panel && mQueuedRefresh.post == mWriter->Posted() &&
+        !mQueuedRefresh.begun->load()) {
+        return;
+    }
     // Read on the link; the panel and then its status show when the read has ended.
     auto valid = std::make_shared<bool>(false);
-    mCmdEngine->PostModelWork(RefreshWork(valid), this,
-                              [this, &panel, valid] { ShowRefresh(panel, *valid); });
+    auto begun = std::make_shared<std::atomic<bool>>(false);
+    mWriter->Post(
+        [refresh = RefreshWork(valid), begun](CConfigBlockIF*) {
+            *begun = true;
+            refresh();
+        },
+        [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
+    mQueuedRefresh = {&panel, mWriter->Posted(), std::move(begun)};
 }
 
 bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) {
-    if (mConfigBlock == nullptr || !IsConnected()) {
+    if (ConfigBlock() == nullptr || !IsConnected()) {
         return false;
     }
     QueueModelWrite(std::move(write), std::move(ended),
@@ -152,18 +155,17 @@ bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
 
 void MainWindow::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                                  std::function<void(bool written)> ended, const QString& failed) {
-    CConfigBlockIF* model = mConfigBlock.get();
     Panel& panel = PanelFor(mCurrentDeviceUi);
     auto written = std::make_shared<bool>(true);
     auto valid = std::make_shared<bool>(false);
-    // The model is the link's until the change has ended; a model replaced meanwhile is
-    // retired, not deleted, until the link is done with it.
-    mCmdEngine->PostModelWork(
-        [model, write = std::move(write), refresh = RefreshWork(valid), written] {
-            *written = write(*model);
+    // A model replaced since the change was asked for takes nothing of it.
+    mWriter->Post(
+        [write = std::move(write), refresh = RefreshWork(valid), written](CConfigBlockIF* model) {
+            if (model != nullptr) {
+                *written = write(*model);
+            }
             refresh();
         },
-        this,
         [this, &panel, written, valid, ended = std::move(ended), failed] {
             SettingChangeEnded(panel, *written, *valid, ended, failed);
         });
@@ -171,12 +173,16 @@ void MainWindow::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
 
 bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                 std::function<void()> done) {
-    CConfigBlockIF* model = mConfigBlock.get();
-    if (model == nullptr || !IsConnected() || EngineBusy()) {
+    if (ConfigBlock() == nullptr || !IsConnected()) {
         return false;
     }
-    mCmdEngine->PostModelWork([model, work = std::move(work)] { work(*model); }, this,
-                              std::move(done));
+    mWriter->Post(
+        [work = std::move(work)](CConfigBlockIF* model) {
+            if (model != nullptr) {
+                work(*model);
+            }
+        },
+        std::move(done));
     return true;
 }
 
@@ -189,8 +195,17 @@ void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
         const QString reason = panel.WriteRefusalReason();
         PostAppStatusMessage(reason.isEmpty() ? failed : reason);
     }
-    // Work queued after this change still holds the models: its end shows the panel.
-    if (mCmdEngine->ModelsLent() || &panel != &PanelFor(mCurrentDeviceUi)) {
+    ShowWhenWritten(panel, valid);
+}
+
+void MainWindow::ShowWhenWritten(Panel& panel, bool valid) {
+    if (&panel != &PanelFor(mCurrentDeviceUi)) {
+        return;
+    }
+    // The panel shows the module after the last change queued, not each copy on the way (a
+    // control being dragged would jump back meanwhile).
+    if (mWriter->Pending() > 0) {
+        mShowWhenWritten = valid;
         return;
     }
     ShowRefresh(panel, valid);
@@ -216,11 +231,7 @@ void MainWindow::ShowRefresh(Panel& panel, bool valid) {
     if (&panel != &PanelFor(mCurrentDeviceUi)) {
         return;
     }
-    // Work queued after it holds the models: the page is read and shown again after it.
-    if (mCmdEngine != nullptr && mCmdEngine->ModelsLent()) {
-        mRefreshDeferred = true;
-        return;
-    }
+    mShowWhenWritten.reset();
     mConfigValid = valid;
     // The panel refreshes from its model before its registers are read: its refresh may
     // decide what the read may do.
@@ -274,6 +285,10 @@ void MainWindow::InitStatusPoller() {
         }
     };
     window.lost = [this] { ConnectionLost(); };
+    window.postRead = [this](std::function<void(CConfigBlockIF*)> read,
+                             std::function<void()> done) {
+        mWriter->Post(std::move(read), std::move(done));
+    };
     mStatus = new StatusPoller(std::move(window), this);
 }
 
@@ -354,11 +369,7 @@ QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, type, timer, fn = std::move(onTimeout)] {
-        if (PanelMayWrite(type) && mCmdEngine->ModelsLent()) {
-            // The models are the link's for a moment: the time-out comes again an interval
-            // later.
-            timer->start();
-        } else if (IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
+        if (IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
             // A search holds the port for a moment, the connected module's page still shows:
             // its waiting write or re-read follows the search.
             timer->start();

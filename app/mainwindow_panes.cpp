@@ -222,16 +222,15 @@ void MainWindow::SetInfoModuleType(QLineEdit* type) {
     } else if (mAssembly == nullptr) {
         PostAppStatusMessage(tr("No release assembly is available for the selected module type."));
     } else if (mCmdEngine != nullptr) {
-        // The type write writes every block too: the models are the link's until it has ended,
-        // and the search that follows it finds the module as it is now.
+        // The type write writes every block too; the search that follows it finds the module
+        // as it is now.
         auto result = std::make_shared<int>(CCmdEngine::kModuleTimedOut);
         CCmdEngine* engine = mCmdEngine;
         const CVersion release = *mAssembly->GetReleaseVersion();
-        engine->PostModelWork(
-            [engine, result, id, release] {
+        mWriter->Post(
+            [engine, result, id, release](CConfigBlockIF*) {
                 *result = engine->SetModuleType(static_cast<ModuleTypeID>(id), release);
             },
-            this,
             [this, result] {
                 if (*result != 0) {
                     PostAppStatusMessage(

@@ -59,8 +59,7 @@ QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
 } // namespace
 
 bool MainWindow::PresetsAvailable() const {
-    // The model may be lent to the link for a moment: the preset then waits for it.
-    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && mConfigBlock != nullptr;
+    return mCmdEngine != nullptr && mCmdEngine->IsConnected() && ConfigBlock() != nullptr;
 }
 
 void MainWindow::UpdatePresetActions() {
@@ -69,23 +68,6 @@ void MainWindow::UpdatePresetActions() {
         if (action != nullptr) {
             action->setEnabled(available);
         }
-    }
-}
-
-void MainWindow::WhenModelsFree(std::function<void()> action) {
-    if (!mCmdEngine->ModelsLent()) {
-        action();
-        return;
-    }
-    mAfterModels.push_back(std::move(action));
-}
-
-void MainWindow::RunAfterModels() {
-    // Each action may lend the models again (its write): the next waits for their return.
-    while (!mAfterModels.empty() && !mCmdEngine->ModelsLent()) {
-        std::function<void()> action = std::move(mAfterModels.front());
-        mAfterModels.pop_front();
-        action();
     }
 }
 
@@ -134,14 +116,13 @@ bool MainWindow::OpenPreset(const QString& path) {
                                   .arg(path, group));
         return false;
     }
-    // The models may be the link's just now (a refresh or a change under way).
-    WhenModelsFree([this, settings, group] { LoadPreset(*settings, group); });
+    LoadPreset(settings, group);
     return true;
 }
 
-CConfigBlockIF* MainWindow::PresetModel(const QString& group, const QString& otherModule) {
-    // The module or the link may have gone while the preset waited for the models.
-    CConfigBlockIF* model = ConfigBlock();
+const CConfigBlockIF* MainWindow::PresetModel(const QString& group, const QString& otherModule) {
+    // The module or the link may have gone while the changes queued before were written.
+    const CConfigBlockIF* model = ConfigBlock();
     if (model == nullptr || !IsConnected()) {
         PostAppStatusMessage(tr("No converter with settings connected"));
         return nullptr;
@@ -153,48 +134,63 @@ CConfigBlockIF* MainWindow::PresetModel(const QString& group, const QString& oth
     return model;
 }
 
-void MainWindow::LoadPreset(QSettings& settings, const QString& group) {
-    CConfigBlockIF* model = PresetModel(
-        group, tr("Another converter was connected meanwhile; the preset was not opened"));
-    if (model == nullptr) {
+void MainWindow::LoadPreset(std::shared_ptr<QSettings> settings, const QString& group) {
+    const QString otherModule =
+        tr("Another converter was connected meanwhile; the preset was not opened");
+    const CConfigBlockIF* shown = PresetModel(group, otherModule);
+    if (shown == nullptr) {
         return;
     }
-    if (EngineBusy()) {
-        PostAppStatusMessage(tr("Presets cannot be opened while a transfer runs"));
-        return;
-    }
-    settings.beginGroup(group);
     // A file that gives nothing the model takes is not loaded: it would bring factory values
     // the user did not choose, and writing the block would clear the bits no setting covers.
-    const CConfigBlockIF::PresetKeys preview = model->PreviewLoad(settings);
+    settings->beginGroup(group);
+    const CConfigBlockIF::PresetKeys preview = shown->PreviewLoad(*settings);
+    settings->endGroup();
     if (preview.tookNoKey) {
-        settings.endGroup();
         PostAppStatusMessage(LoadReport(preview));
         return;
     }
-    model->Load(settings);
-    settings.endGroup();
-    // Values a setting cannot hold were refused (the setting kept its value), missing keys
-    // took their factory values: both are named once.
-    const QString report = LoadReport(model->LastLoadKeys());
-
-    // A panel may take over the write (the HDR panels select their custom gamut and write
-    // through their configuration timer); otherwise the block goes out and is read back.
-    if (PanelFor(mCurrentDeviceUi).PresetLoaded()) {
-        if (!report.isEmpty())
-            PostAppStatusMessage(report);
-        return;
-    }
-    // A failed write says so instead; the status line holds one message.
-    QueueFlush([this, report](bool written) {
-        if (written && !report.isEmpty())
-            PostAppStatusMessage(report);
-    });
-}
-
-void MainWindow::QueueFlush(std::function<void(bool written)> ended) {
-    QueueModelWrite([](CConfigBlockIF& model) { return model.Flush(); }, std::move(ended),
-                    tr("The settings could not be written to the converter"));
+    // Loaded on the link after the changes queued before it; a model replaced meanwhile (another
+    // connection) takes nothing.
+    auto keys = std::make_shared<std::optional<CConfigBlockIF::PresetKeys>>();
+    mWriter->Post(
+        [settings, group, keys](CConfigBlockIF* model) {
+            if (model == nullptr) {
+                return;
+            }
+            settings->beginGroup(group);
+            model->Load(*settings);
+            settings->endGroup();
+            *keys = model->LastLoadKeys();
+        },
+        [this, keys, group, otherModule] {
+            if (!keys->has_value() || PresetModel(group, otherModule) == nullptr) {
+                if (!keys->has_value() && IsConnected()) {
+                    PostAppStatusMessage(otherModule);
+                }
+                return;
+            }
+            // Values a setting cannot hold were refused (the setting kept its value), missing
+            // keys took their factory values: both are named once.
+            const QString report = LoadReport(**keys);
+            // A panel may take over the write (the HDR panels select their custom gamut and
+            // write through their configuration timer); otherwise the block goes out and is
+            // read back.
+            if (PanelFor(mCurrentDeviceUi).PresetLoaded()) {
+                if (!report.isEmpty()) {
+                    PostAppStatusMessage(report);
+                }
+                return;
+            }
+            // A failed write says so instead; the status line holds one message.
+            QueueModelWrite([](CConfigBlockIF& model) { return model.Flush(); },
+                            [this, report](bool written) {
+                                if (written && !report.isEmpty()) {
+                                    PostAppStatusMessage(report);
+                                }
+                            },
+                            tr("The settings could not be written to the converter"));
+        });
 }
 
 bool MainWindow::Save() {
@@ -225,14 +221,19 @@ bool MainWindow::SavePreset(const QString& path) {
         return false;
     }
     file.close();
-    // The settings as the model holds them once the link's work with it has ended.
+    // The settings as the model holds them once the changes queued before are written: the
+    // copy shown, when none is queued.
     const QString group = PresetGroup(*mCmdEngine);
-    WhenModelsFree([this, path, group] { WritePreset(path, group); });
+    if (mWriter->Pending() == 0) {
+        WritePreset(path, group);
+    } else {
+        mWriter->Post([](CConfigBlockIF*) {}, [this, path, group] { WritePreset(path, group); });
+    }
     return true;
 }
 
 void MainWindow::WritePreset(const QString& path, const QString& group) {
-    CConfigBlockIF* model = PresetModel(
+    const CConfigBlockIF* model = PresetModel(
         group, tr("Another converter was connected meanwhile; the preset was not saved"));
     if (model == nullptr) {
         return;
@@ -256,20 +257,13 @@ bool MainWindow::Revert() {
         PostAppStatusMessage(tr("Factory settings cannot be restored while a transfer runs"));
         return true;
     }
-    WhenModelsFree([this] {
-        CConfigBlockIF* model = ConfigBlock();
-        if (model == nullptr || !IsConnected()) {
-            PostAppStatusMessage(tr("No converter with settings connected"));
-            return;
-        }
-        if (EngineBusy()) {
-            PostAppStatusMessage(tr("Factory settings cannot be restored while a transfer runs"));
-            return;
-        }
-        model->ClearToFactoryDefaults();
-        TerminateUi();
-        QueueFlush({});
-    });
+    TerminateUi();
+    QueueModelWrite(
+        [](CConfigBlockIF& model) {
+            model.ClearToFactoryDefaults();
+            return model.Flush();
+        },
+        {}, tr("The settings could not be written to the converter"));
     return true;
 }
 

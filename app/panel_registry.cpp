@@ -69,8 +69,8 @@ std::unique_ptr<Panel> MakePanel(PanelHost& host, int type, QWidget* page) {
 }
 
 template <class M>
-std::unique_ptr<CConfigBlockIF> MakeModel(CCmdEngine& engine) {
-    return std::make_unique<M>(engine, 0, 0);
+SettingWriter::Owned MakeModel(CCmdEngine& engine) {
+    return SettingWriter::Own(std::make_unique<M>(engine, 0, 0));
 }
 
 // Row of a type whose panel is still to come: its page and its facts; it shows the generic

@@ -1,6 +1,7 @@
 // One row per module type: its page, its panel's factory, its model's factory, its facts.
 #pragma once
 
+#include "setting_writer.h"
 #include "ui_MainWindowUi.h"
 
 #include <memory>
@@ -17,8 +18,9 @@ struct PanelRow {
     QWidget* Ui_MainWindowUi::*page;
     // The type's panel on its page; null while the type has no panel of its own.
     std::unique_ptr<Panel> (*create)(PanelHost& host, int type, QWidget* page);
-    // The configuration-block model of the type (FPGA 0, block 0); null for none.
-    std::unique_ptr<CConfigBlockIF> (*createModel)(CCmdEngine& engine);
+    // The configuration-block model of the type (FPGA 0, block 0) with its copier; null for
+    // none.
+    SettingWriter::Owned (*createModel)(CCmdEngine& engine);
     // Upper estimate of a firmware update, for the confirmation text.
     int updateMinutes;
     // Manual file name pattern below the resource folder, %1 the "documentation/QYR" prefix;

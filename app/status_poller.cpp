@@ -4,6 +4,7 @@
 #include "cmd_engine.h"
 #include "panel.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,10 +50,9 @@ void StatusPoller::Abandon() {
 
 void StatusPoller::Update(bool viewAsked) {
     mViewAsked = mViewAsked || viewAsked;
-    // A queued chain owns the serial link, or the models (which the panel's decisions need)
-    // are lent to it: the image stays as it was.
+    // A queued chain owns the serial link: the image stays as it was.
     const bool connected = mEngine != nullptr && mEngine->IsConnected();
-    const bool held = mWindow.chainOwnsLink() || (mEngine != nullptr && mEngine->ModelsLent());
+    const bool held = mWindow.chainOwnsLink();
     if (!held && connected) {
         Poll(); // read on the link, shown when the read has ended
         return;
@@ -68,11 +68,6 @@ void StatusPoller::Update(bool viewAsked) {
 void StatusPoller::Tick() {
     // A search uses the port; a connection under way is refreshed when it ends.
     if (mEngine == nullptr || !mEngine->IsConnected() || mWindow.searching()) {
-        return;
-    }
-    // The models are the link's just now (the panel's decisions need them): the status is
-    // read again with the refresh that follows their return.
-    if (mEngine->ModelsLent()) {
         return;
     }
     // A chain owns the link and judges its own failures; the status shows as last read.
@@ -99,30 +94,37 @@ void StatusPoller::Poll(bool showAlike) {
     auto read = std::make_shared<StatusRead>();
     read->plan = panel.StatusPlan();
     CCmdEngine* engine = mEngine;
-    mEngine->PostStatusRead(
-        [engine, read] {
+    QPointer<StatusPoller> self(this);
+    mWindow.postRead(
+        [engine, read](CConfigBlockIF* model) {
             if (!engine->IsConnected()) {
                 read->skipped = true;
                 return;
             }
             const unsigned long long exchanges = engine->ExchangeCount();
-            ReadStatusOnLink(*engine, *read);
+            ReadStatusOnLink(*engine, *read, model);
             // A panel that reads no status still learns whether the module answers.
             if (engine->ExchangeCount() == exchanges) {
                 engine->CheckModule();
             }
         },
-        this,
-        [this, &panel, read] {
-            mPending = false;
-            const bool again = std::exchange(mAgain, false);
-            const bool viewAsked = std::exchange(mViewAsked, false);
-            Show(panel, read, viewAsked);
-            if (again && mEngine != nullptr && mEngine->IsConnected()) {
-                mViewAsked = viewAsked;
-                Poll(true);
+        [self, &panel, read] {
+            if (self == nullptr) {
+                return;
             }
+            self->Ended(panel, read);
         });
+}
+
+void StatusPoller::Ended(Panel& panel, std::shared_ptr<const StatusRead> read) {
+    mPending = false;
+    const bool again = std::exchange(mAgain, false);
+    const bool viewAsked = std::exchange(mViewAsked, false);
+    Show(panel, std::move(read), viewAsked);
+    if (again && mEngine != nullptr && mEngine->IsConnected()) {
+        mViewAsked = viewAsked;
+        Poll(true);
+    }
 }
 
 bool StatusPoller::Take(Panel& panel, const StatusRead& read) {
@@ -143,10 +145,11 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
         mShownRead.reset();
         return;
     }
-    // Registers read while nothing else holds the link or the models: what the panel shows
-    // follows from them alone, so a read alike the one it shows is not decoded again.
+    // Registers read while nothing else holds the link: what the panel shows follows from them
+    // alone, so a read alike the one it shows is not decoded again (a refresh, which may change
+    // what the panel shows, polls with showAlike).
     const bool plain = read->ok && mImageValid && mEngine->FailedExchangeRun() == 0 &&
-                       !mWindow.chainOwnsLink() && !mEngine->ModelsLent() && !mWindow.searching();
+                       !mWindow.chainOwnsLink() && !mWindow.searching();
     if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead)) {
         panel.UpdateStatus(mImageValid);
     }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CCmdEngine;
+class CConfigBlockIF;
 class Panel;
 class QTimer;
 
@@ -29,6 +30,10 @@ public:
         std::function<void(bool viewAsked)> shown;
         // The module stopped answering: exchanges failed in a row.
         std::function<void()> lost;
+        // Queues a read on the link with the connected module's model (null for none), after
+        // the work on the model queued before it; done runs once the model's copy is published.
+        std::function<void(std::function<void(CConfigBlockIF*)> read, std::function<void()> done)>
+            postRead;
     };
 
     StatusPoller(Window window, QObject* parent);
@@ -49,8 +54,8 @@ public:
     QTimer* Timer() const { return mTimer; }
 
     // The status of the panel shown: read on the link and shown when read; shown at once from
-    // the image as it is while a chain owns the link or the models are lent, and as unknown
-    // without a module. viewAsked: the register view shows the registers afterwards.
+    // the image as it is while a chain owns the link, and as unknown without a module. viewAsked:
+    // the register view shows the registers afterwards.
     void Update(bool viewAsked = false);
     // Queues a poll, which is never waited for. A read alike the one the panel shows is decoded
     // again only when showAlike (the timer's poll shows changes alone; anyone else's may follow a
@@ -58,8 +63,8 @@ public:
     void Poll(bool showAlike = true);
     // The window closes: the poll on the link will not end.
     void Abandon();
-    // The timer's poll: nothing while a search holds the port or the models are lent; the
-    // status as last read while a chain owns the link.
+    // The timer's poll: nothing while a search holds the port; the status as last read while
+    // a chain owns the link.
     void Tick();
 
 private:
@@ -67,6 +72,8 @@ private:
     // it shows.
     void Show(Panel& panel, std::shared_ptr<const StatusRead> read, bool viewAsked);
     // The ranges read go to the image, when panel is still shown.
+    // The poll's read has ended: shown, and the poll asked for meanwhile queued.
+    void Ended(Panel& panel, std::shared_ptr<const StatusRead> read);
     bool Take(Panel& panel, const StatusRead& read);
 
     Window mWindow;

@@ -131,13 +131,13 @@ void Embedder12gPanel<Ui>::Update() {
 
 template <class Ui>
 StatusReads Embedder12gPanel<Ui>::StatusPlan() {
-    return mFpgaProbe.Plan(Host(), EmbedderPanel::StatusPlan());
+    return FpgaStatusProbe::Plan(Host(), EmbedderPanel::StatusPlan());
 }
 
 template <class Ui>
 bool Embedder12gPanel<Ui>::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, the image stays as it was.
-    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable)
+    if (FpgaStatusProbe::TakeAnswer(read) && read.plan.readable)
         mRegistersHeld = read.ok;
     return mRegistersHeld;
 }

@@ -39,7 +39,6 @@ private:
     std::unique_ptr<Ui> mUi;
     // The last read of this connection's registers succeeded: the image holds them.
     bool mRegistersHeld = false;
-    FpgaStatusProbe mFpgaProbe;
 };
 
 extern template class Embedder12gPanel<Ui_C12gQxAUi>;

@@ -1,34 +1,50 @@
 // The panel's side of the FPGA-alive gate.
 #include "fpga_gate_panel.h"
 
-#include "cmd_engine.h"
 #include "config_block_if.h"
 #include "fpga_alive_gate.h"
 #include "panel.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
-// Null while the models are the link's.
-FpgaGatedModel* GatedModel(const PanelHost& host) {
-    return dynamic_cast<FpgaGatedModel*>(host.ConfigBlock());
+// The gated model shown; null for none.
+const FpgaGatedModel* GatedModel(const PanelHost& host) {
+    return dynamic_cast<const FpgaGatedModel*>(host.ConfigBlock());
+}
+
+// A change of the gate queued on the link, where it runs on the live model after the work
+// queued before it. False when nothing was queued.
+bool QueueGateChange(PanelHost& host, std::function<void(FpgaGatedModel&)> change) {
+    return host.QueueModelWork(
+        [change = std::move(change)](CConfigBlockIF& block) {
+            if (auto* model = dynamic_cast<FpgaGatedModel*>(&block)) {
+                change(*model);
+            }
+        },
+        {});
 }
 
 } // namespace
 
 bool ReleaseFpgaCheckWhenIdle(PanelHost& host) {
-    FpgaGatedModel* model = GatedModel(host);
+    const FpgaGatedModel* model = GatedModel(host);
     if (model == nullptr || !model->Gate().getSuspendFpgaCheck() || !host.IsConnected() ||
         host.EngineBusy()) {
         return false;
     }
-    model->ReleaseFpgaCheckProbingFirst();
-    return true;
+    // A release queued twice before the first has run lifts the suspension once.
+    return QueueGateChange(host, [](FpgaGatedModel& gated) {
+        if (gated.Gate().getSuspendFpgaCheck()) {
+            gated.ReleaseFpgaCheckProbingFirst();
+        }
+    });
 }
 
 void SuspendFpgaCheck(PanelHost& host) {
-    if (FpgaGatedModel* model = GatedModel(host)) {
-        model->setSuspendFpgaCheck(true);
-    }
+    QueueGateChange(host, [](FpgaGatedModel& gated) { gated.setSuspendFpgaCheck(true); });
 }
 
 QString FpgaWriteRefusal(const PanelHost& host) {
@@ -38,36 +54,14 @@ QString FpgaWriteRefusal(const PanelHost& host) {
 
 StatusReads FpgaStatusProbe::Plan(PanelHost& host, StatusReads reads) {
     reads.probeDevice = StatusReads::kNoProbe;
-    CCmdEngine* engine = host.Engine();
-    if (engine == nullptr || !host.IsConnected() || host.EngineBusy()) {
-        reads.readable = false;
-        return reads;
-    }
-    if (const FpgaGatedModel* model = GatedModel(host)) {
-        const FpgaAliveGate& gate = model->Gate();
-        mDevice = model->ProbeDevice();
-        // A module whose FPGA comes up later is found by the next status read, not only by
-        // the next block read.
-        if (gate.WantsProbe()) {
-            reads.probeDevice = mDevice;
-        }
-        reads.readable = gate.MayReadRegisters() || gate.WantsProbe();
-        return reads;
-    }
-    reads.readable = engine->ModelsLent();
-    if (reads.readable) {
-        reads.probeDevice = mDevice;
-    }
+    // The gate itself is consulted on the link, as the model holds it when the read comes.
+    reads.gated = GatedModel(host) != nullptr;
+    reads.readable =
+        reads.gated && host.Engine() != nullptr && host.IsConnected() && !host.EngineBusy();
     return reads;
 }
 
-bool FpgaStatusProbe::TakeAnswer(PanelHost& host, const StatusRead& read) {
-    if (read.probeAnswer == StatusRead::kNoAnswer) {
-        return true;
-    }
-    // Models that are the link's again at the next read have the answer of that read.
-    if (FpgaGatedModel* model = GatedModel(host)) {
-        model->TakeProbeAnswer(FpgaGateEvent(read.probeAnswer));
-    }
-    return read.probeAnswer == int(FpgaGateEvent::kProbeAnswered);
+bool FpgaStatusProbe::TakeAnswer(const StatusRead& read) {
+    return read.probeAnswer == StatusRead::kNoAnswer ||
+           read.probeAnswer == int(FpgaGateEvent::kProbeAnswered);
 }

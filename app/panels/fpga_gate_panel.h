@@ -20,21 +20,14 @@ void SuspendFpgaCheck(PanelHost& host);
 QString FpgaWriteRefusal(const PanelHost& host);
 
 // The probe a status read carries while the gate waits for the FPGA. The window's thread
-// decides, before the read, whether it probes; the link probes ahead of the registers and
-// reads them only when the FPGA answers; the window's thread hands the answer to the gate
-// when the read has ended. While the models are the link's the read probes too: the gate's
-// state is not known then, the FPGA's answer is.
+// plans a gated read; the link decides from the gate, as the model holds it then, whether it
+// probes and may read the registers, probes ahead of them and hands the answer to the gate.
 class FpgaStatusProbe {
 public:
-    // On the window's thread before a status read: the panel's reads, made unreadable while
-    // the check is suspended or without a gated model, with the probe first while the gate
-    // waits for the FPGA.
-    StatusReads Plan(PanelHost& host, StatusReads reads);
-    // On the window's thread when the read has ended: hands a probe's answer to the gate;
-    // false when the read probed and the FPGA did not answer (nothing was read).
-    static bool TakeAnswer(PanelHost& host, const StatusRead& read);
-
-private:
-    // The probe device of the gated model last seen, for a read while the models are lent.
-    unsigned char mDevice = 0;
+    // On the window's thread before a status read: the panel's reads, gated; unreadable
+    // without a gated model or while a chain owns the link.
+    static StatusReads Plan(PanelHost& host, StatusReads reads);
+    // When the read has ended: false when the read probed and the FPGA did not answer
+    // (nothing was read).
+    static bool TakeAnswer(const StatusRead& read);
 };

@@ -300,8 +300,8 @@ void HdrTab::CalculateGamutValues() {
 
 void HdrTab::SetGamutLoadPresets() {
     {
-        // The luminance fields show the preset's values, which the steps then store again. The
-        // window opens a preset once the models are back from the link.
+        // The luminance fields show the preset's values, which the steps then store again (the
+        // window calls this once the preset is in the model's copy).
         const std::unique_ptr<const HdrView> model = Shown();
         if (model == nullptr)
             return;

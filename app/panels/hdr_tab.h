@@ -245,9 +245,9 @@ public:
     // The configuration timer's write has been queued (readBack: the fields become writable
     // once the refresh after it has shown the model) or could not be (writable at once).
     void EndPendingChange(bool readBack);
-    // The handlers of the HDR, colorimetry and EOTF boxes: the change queued on the link (also
-    // while the models are lent to it), the box showing the model's value again after a write
-    // that did not reach the module; nothing while the panel may not write.
+    // The handlers of the HDR, colorimetry and EOTF boxes: the change queued on the link after
+    // the work queued before it, the box showing the model's value again after a write that
+    // did not reach the module; nothing while the panel may not write.
     void SelectHdrOnOff(int index);
     void SelectWcgOnOff(int index);
     void SelectEotfMode(int index);

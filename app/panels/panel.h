@@ -89,8 +89,8 @@ public:
     // The connected module's model when it is a Model of this panel's type and its settings
     // were read; else null.
     template <typename Model>
-    Model* ShownModel() const {
-        return ShowsModule() ? dynamic_cast<Model*>(mHost.ConfigBlock()) : nullptr;
+    const Model* ShownModel() const {
+        return ShowsModule() ? dynamic_cast<const Model*>(mHost.ConfigBlock()) : nullptr;
     }
     // A setting change may be queued (Host().QueueSettingChange): the panel shows the
     // connected module's settings as read; refused with a status text while a chain owns the

@@ -87,7 +87,7 @@ public:
     // Every configuration block was read at the last refresh.
     virtual bool ConfigValid() const = 0;
     // The configuration-block model of the connected module's type; null for none.
-    virtual CConfigBlockIF* ConfigBlock() const = 0;
+    virtual const CConfigBlockIF* ConfigBlock() const = 0;
     // The module type whose panel is shown.
     virtual int CurrentDeviceUi() const = 0;
     // A thread chain (firmware update, LUT transfer) owns the link.
@@ -116,8 +116,9 @@ public:
                                     std::function<void(bool written)> ended) = 0;
     // Queues work with the connected module's model on the link, which reads or writes
     // through the engine but changes no setting and reads nothing back; then done runs on the
-    // GUI thread. The models are the link's meanwhile (CCmdEngine::ModelsLent). False when
-    // nothing was queued (no module's model, a chain owning the link).
+    // GUI thread, with the model's copy published. While a chain owns the link the work runs
+    // between the chain's exchanges: it must then send nothing. False when nothing was queued
+    // (no module's model).
     virtual bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                 std::function<void()> done) = 0;
     // The main form's notice that the converter refuses control.
@@ -127,8 +128,7 @@ public:
 
     // --- Panel timers and immediate register access ---
     // A timer whose time-out runs onTimeout only while PanelMayWrite(type) holds; stopped on
-    // panel termination, disconnection and every type change. A time-out while the models
-    // are lent to the link (CCmdEngine::ModelsLent) comes again an interval later.
+    // panel termination, disconnection and every type change.
     virtual QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                      std::function<void()> onTimeout) = 0;
     // Connected, the type shown, the module of that type, the link not owned by a chain.

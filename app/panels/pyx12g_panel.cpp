@@ -246,12 +246,12 @@ void Pyx12GPanel::Pyx12GDebugResetLatch() {
 
 StatusReads Pyx12GPanel::StatusPlan() {
     // Status registers 0 to 255 in reads of 32.
-    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, 256));
+    return FpgaStatusProbe::Plan(Host(), StatusReads::InReadsOf(32, 256));
 }
 
 bool Pyx12GPanel::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable) {
+    if (FpgaStatusProbe::TakeAnswer(read) && read.plan.readable) {
         mRegistersHeld = read.ok;
     }
     return mRegistersHeld;

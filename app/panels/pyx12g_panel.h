@@ -74,5 +74,4 @@ private:
     int mDebugTabIndex = -1;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
-    FpgaStatusProbe mFpgaProbe;
 };

@@ -1,12 +1,14 @@
 // Region panel core: the region handlers, views, timers and live reads of every region
 // converter's panel, on each member's form and model.
 //
-// Settings go out twice: a handler stores a value in the model and asks for the block write
-// (QueueBlockWrite), which puts the whole block into the FPGA's registers as link work once the
-// handler has returned, and restarts the configuration timer; 2000 ms after the last edit the
-// block is written on the configuration-block path and the window reads it back. Nothing here
-// waits on the link. The region maths is models/roi_region; the throttles, the set-up flag, the
-// picker and the matte dialog are the window's RoiShared.
+// Settings go out twice: a handler keeps an edit (Change) and the edits go as one setting change
+// queued on the link once the handler has returned: there they are made in the live model, the
+// whole block goes into the FPGA's registers and the window reads it back. The handler also
+// restarts the configuration timer; 2000 ms after the last edit the block is written on the
+// configuration-block path and read back. Nothing here waits on the link, and nothing waits
+// for the model: a change made while the link still writes an earlier one follows it. The region
+// maths is models/roi_region; the throttles, the set-up flag, the picker and the matte dialog are
+// the window's RoiShared.
 #include "roi_panel.h"
 
 #include "cmd_engine.h"
@@ -68,13 +70,148 @@ template <class Ui, class Model>
 RoiPanel<Ui, Model>::~RoiPanel() = default;
 
 template <class Ui, class Model>
-Model* RoiPanel<Ui, Model>::TheModel() const {
-    return dynamic_cast<Model*>(Host().ConfigBlock());
+const Model* RoiPanel<Ui, Model>::TheModel() const {
+    return dynamic_cast<const Model*>(Host().ConfigBlock());
 }
 
 template <class Ui, class Model>
-Model* RoiPanel<Ui, Model>::ConnectedModel() const {
-    return Host().IsConnected() && !Host().EngineBusy() ? TheModel() : nullptr;
+bool RoiPanel<Ui, Model>::MayChange() {
+    if (!Host().IsConnected() || Host().EngineBusy())
+        return false;
+    if (TheModel() != nullptr) {
+        mSeenModel = true;
+        RememberShown();
+    }
+    return mSeenModel;
+}
+
+// What a change reckons from while no model shows: the values last seen.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RememberShown() const {
+    if (TheModel() == nullptr)
+        return;
+    StoredIn();
+    StoredOut();
+    ShownRoiInOn();
+    ShownRoiOutOn();
+    ShownFit();
+    ShownSdiOut();
+    ShownGenlock();
+    ShownMatte();
+    Shown(kEditHDelay, [](const Model& m) { return m.GetHorizontalDelay(); });
+    Shown(kEditVDelay, [](const Model& m) { return m.GetVerticalDelay(); });
+}
+
+// --- Edits ---
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::Change(int key, int value, std::function<void(Model&)> apply, Send send) {
+    // A batch queued and not taken by the link yet takes the edit, after its own: the link
+    // makes them in the order made, and a drag's steps go out as the latest of them.
+    if (mOpen == nullptr && mQueued != nullptr) {
+        QMutexLocker hold(&mQueued->lock);
+        if (!mQueued->taken) {
+            mQueued->applies.push_back(std::move(apply));
+            mEdits.push_back({key, value, QRect(), mQueued->id});
+            return;
+        }
+    }
+    if (mOpen == nullptr) {
+        mOpen = std::make_shared<EditBatch>();
+        mOpen->id = ++mNextBatch;
+    }
+    mOpen->applies.push_back(std::move(apply));
+    mEdits.push_back({key, value, QRect(), mOpen->id});
+    if (send == Send::kHold)
+        return;
+    mOpenSends = true;
+    PostFlush();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ChangeRegion(bool input, const QRect& r, Send send) {
+    const QRect held(std::max(0, r.x()), std::max(0, r.y()), std::max(0, r.width()),
+                     std::max(0, r.height()));
+    if (input)
+        Change(
+            kEditIn, 0, [held](Model& m) { StoreInRegion(m, held, false); }, send);
+    else
+        Change(
+            kEditOut, 0, [held](Model& m) { StoreOutRegion(m, held, false); }, send);
+    mEdits.back().region = held;
+}
+
+template <class Ui, class Model>
+std::optional<int> RoiPanel<Ui, Model>::Pending(int key) const {
+    for (auto e = mEdits.rbegin(); e != mEdits.rend(); ++e)
+        if (e->key == key)
+            return e->value;
+    return std::nullopt;
+}
+
+template <class Ui, class Model>
+std::optional<QRect> RoiPanel<Ui, Model>::PendingRegion(int key) const {
+    for (auto e = mEdits.rbegin(); e != mEdits.rend(); ++e)
+        if (e->key == key)
+            return e->region;
+    return std::nullopt;
+}
+
+template <class Ui, class Model>
+QRect RoiPanel<Ui, Model>::StoredIn() const {
+    if (const std::optional<QRect> pending = PendingRegion(kEditIn))
+        return *pending;
+    if (const Model* m = TheModel())
+        mLastIn = StoredInRegion(m);
+    return mLastIn;
+}
+
+template <class Ui, class Model>
+QRect RoiPanel<Ui, Model>::StoredOut() const {
+    if (const std::optional<QRect> pending = PendingRegion(kEditOut))
+        return *pending;
+    if (const Model* m = TheModel())
+        mLastOut = StoredOutRegion(m);
+    return mLastOut;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::BatchEnded(quint64 batch) {
+    if (mQueued != nullptr && mQueued->id == batch)
+        mQueued = nullptr;
+    mEndedBatches.push_back(batch);
+    ForgetShownEdits();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ForgetShownEdits() {
+    // While the window still lends the model to the link the panel shows the values last seen
+    // with the edits over them: those stay until the model shows them.
+    if (TheModel() == nullptr)
+        return;
+    for (quint64 batch : std::exchange(mEndedBatches, {}))
+        DropEdits(batch);
+    RememberShown();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::DropEdits(quint64 batch) {
+    mEdits.erase(std::remove_if(mEdits.begin(), mEdits.end(),
+                                [batch](const PendingEdit& e) { return e.batch == batch; }),
+                 mEdits.end());
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ForgetEdits() {
+    mEdits.clear();
+    mOpen = nullptr;
+    mOpenSends = false;
+    mQueued = nullptr;
+    mEndedBatches.clear();
+    mLastSeen.clear();
+    mLastIn = QRect();
+    mLastOut = QRect();
+    mSeenModel = false;
 }
 
 template <class Ui, class Model>
@@ -100,9 +237,6 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
     mConfigTimer = Host().CreatePanelTimer(Type(), kConfigWaitMs, true, [this] { UpdateConfig(); });
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
-    // A panel timer comes again while the models are lent: its time-out finds them back.
-    mDeferredTimer =
-        Host().CreatePanelTimer(Type(), RoiShared::kThrottleMs, true, [this] { RunDeferred(); });
     mRoi = &RoiShared::Of(Window());
     mRoi->mRoiInitPending = true;
     ForgetImage();
@@ -188,9 +322,10 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
 template <class Ui, class Model>
 QSize RoiPanel<Ui, Model>::ShowOutputFormat(const Model& m) {
     Ui& ui = *mUi;
-    const QSize raster = SdiRasterOfStandard(m.GetSdiOutStandard());
+    (void)m; // shown with the edits over it
+    const QSize raster = SdiRasterOfStandard(ShownStandard());
     const int format = ui.mOutVideoFormatComboBox->findData(
-        QRect(m.GetSdiOutStandard(), m.GetSdiOutFrameRate(), raster.width(), raster.height()));
+        QRect(ShownStandard(), ShownRate(), raster.width(), raster.height()));
     if (format >= 0) {
         if (format == ui.mOutVideoFormatComboBox->currentIndex())
             UpdateOutProxy();
@@ -214,14 +349,18 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ShowInputControls(const Model& m, bool firstTime) {
     if constexpr (kRoiInputControls<Ui>) {
         Ui& ui = *mUi;
-        const int range = m.GetSmpteRange() ? 1 : 0;
+        (void)m; // shown with the edits over it
+        const int range = Shown(kEditSmpte, [](const Model& s) { return s.GetSmpteRange(); });
         if (ui.mSmpteRangeComboBox->currentIndex() != range || firstTime)
             ui.mSmpteRangeComboBox->setCurrentIndex(range);
-        if (ui.mAudioAnalogOutMapComboBox->currentIndex() != m.GetAudioChannelMap())
-            ui.mAudioAnalogOutMapComboBox->setCurrentIndex(m.GetAudioChannelMap());
+        const int map = Shown(kEditAudioMap, [](const Model& s) { return s.GetAudioChannelMap(); });
+        if (ui.mAudioAnalogOutMapComboBox->currentIndex() != map)
+            ui.mAudioAnalogOutMapComboBox->setCurrentIndex(map);
+        const bool bypass =
+            Shown(kEditBypass, [](const Model& s) { return s.GetAudioSourceBypass(); }) != 0;
         // Not blocked: the radio's handler stores the same value again.
-        if (m.GetAudioSourceBypass() != ui.mAudioHDMIConvRadio2->isChecked()) {
-            if (m.GetAudioSourceBypass())
+        if (bypass != ui.mAudioHDMIConvRadio2->isChecked()) {
+            if (bypass)
                 ui.mAudioHDMIConvRadio2->setChecked(true);
             else
                 ui.mAudioHDMIConvRadio1->setChecked(true);
@@ -231,21 +370,24 @@ void RoiPanel<Ui, Model>::ShowInputControls(const Model& m, bool firstTime) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateGenlockTab() {
-    Model* m = TheModel();
+    const Model* m = TheModel();
     if (m == nullptr)
         return;
     Ui& ui = *mUi;
-    const int genlock = ui.mOutGenlockComboBox->findData(int(m->GetGenLockSelect()));
+    const int genlock = ui.mOutGenlockComboBox->findData(ShownGenlock());
     if (genlock != ui.mOutGenlockComboBox->currentIndex()) {
         const QSignalBlocker block(ui.mOutGenlockComboBox);
         ui.mOutGenlockComboBox->setCurrentIndex(genlock);
     }
     TryHVDelayEnable();
     // Edge filtering on is sharp blanking (or the region flag) off.
-    ShowSwitch(ui.mSharpBlankingCheckBox, !m->GetSharpBlanking());
+    ShowSwitch(ui.mSharpBlankingCheckBox,
+               !Shown(kEditSharp, [](const Model& s) { return s.GetSharpBlanking(); }));
     if constexpr (kRoiEdgeFiltering<Ui>)
-        ShowSwitch(ui.mRoiEdgeCheckBox, !m->GetRoiEdgeFiltering());
-    ShowSwitch(ui.mFlickerFilteringCheckBox, m->GetFlickerFiltering());
+        ShowSwitch(ui.mRoiEdgeCheckBox,
+                   !Shown(kEditRoiEdge, [](const Model& s) { return s.GetRoiEdgeFiltering(); }));
+    ShowSwitch(ui.mFlickerFilteringCheckBox,
+               Shown(kEditFlicker, [](const Model& s) { return s.GetFlickerFiltering(); }));
 
     int hMax = -1;
     int vMax = -1;
@@ -264,8 +406,8 @@ void RoiPanel<Ui, Model>::UpdateGenlockTab() {
         ui.mOutVDelaySpinner->setMaximum(vMax);
     }
     // A stored delay beyond the format's limit goes back to 0.
-    int h = m->GetHorizontalDelay();
-    int v = m->GetVerticalDelay();
+    int h = Shown(kEditHDelay, [](const Model& s) { return s.GetHorizontalDelay(); });
+    int v = Shown(kEditVDelay, [](const Model& s) { return s.GetVerticalDelay(); });
     if (known && (h > hMax || v > vMax)) {
         h = h > hMax ? 0 : h;
         v = v > vMax ? 0 : v;
@@ -291,20 +433,17 @@ void RoiPanel<Ui, Model>::UpdateHDelay(int v) {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::GetHVDelayMax(int& hMax, int& vMax) {
-    const Model* m = TheModel();
-    if (m == nullptr)
+    if (TheModel() == nullptr && !mSeenModel)
         return false;
-    return mCore.hDelayInTens
-               ? HVDelayMaxInTens(m->GetSdiOutStandard(), m->GetSdiOutFrameRate(), hMax, vMax)
-               : HVDelayMax(m->GetSdiOutStandard(), m->GetSdiOutFrameRate(), hMax, vMax);
+    return mCore.hDelayInTens ? HVDelayMaxInTens(ShownStandard(), ShownRate(), hMax, vMax)
+                              : HVDelayMax(ShownStandard(), ShownRate(), hMax, vMax);
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::TryHVDelayEnable() {
-    const Model* m = TheModel();
-    if (m == nullptr)
+    if (TheModel() == nullptr && !mSeenModel)
         return;
-    const int genlock = m->GetGenLockSelect();
+    const int genlock = ShownGenlock();
     bool usable =
         genlock == Model::kGenlockRefIn || (mCore.locksToInput && genlock == kGenlockAuto);
     const bool hidden = !usable;
@@ -380,9 +519,9 @@ void RoiPanel<Ui, Model>::QueueInputReread() {
     if (!std::exchange(mInputRereadWanted, false))
         return;
     const auto apply = [this] {
-        if (Model* m = ShownModel<Model>()) {
+        if (const Model* m = ShownModel<Model>()) {
             ApplyModelConstraint(*m);
-            SelectRoiFit(m->GetOutFitIndex(), false);
+            SelectRoiFit(ShownFit(), false);
         }
     };
     CCmdEngine* engine = Host().Engine();
@@ -441,8 +580,7 @@ QSize RoiPanel<Ui, Model>::LiveInputOr(QSize fallback) const {
 
 template <class Ui, class Model>
 QSize RoiPanel<Ui, Model>::OutputVideo() const {
-    const Model* m = TheModel();
-    return SdiRasterOfStandard(m != nullptr ? m->GetSdiOutStandard() : 0);
+    return SdiRasterOfStandard(ShownStandard());
 }
 
 // --- The model's regions ---
@@ -468,8 +606,7 @@ QRect RoiPanel<Ui, Model>::BeginConstraint(int mode, QSize itemSize, bool fromUs
 // The fit after a constraint: Auto with it, the remembered fit where the region leaves Auto,
 // else the model's fit again where the region's size changed.
 template <class Ui, class Model>
-void RoiPanel<Ui, Model>::FollowConstraint(const Model& m, bool on, bool wasOn, bool resized,
-                                           bool fromUser) {
+void RoiPanel<Ui, Model>::FollowConstraint(bool on, bool wasOn, bool resized, bool fromUser) {
     QComboBox& fits = *mUi->mOutFitComboBox;
     if (!on && wasOn) {
         fits.setCurrentIndex(kFitAuto);
@@ -479,7 +616,7 @@ void RoiPanel<Ui, Model>::FollowConstraint(const Model& m, bool on, bool wasOn, 
         fits.setCurrentIndex(fit);
         SelectRoiFit(fit, fromUser);
     } else if (resized) {
-        SelectRoiFit(on ? int(m.GetOutFitIndex()) : int(kFitAuto), false);
+        SelectRoiFit(on ? ShownFit() : int(kFitAuto), false);
     }
 }
 
@@ -508,7 +645,7 @@ void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSiz
 // for while one runs does nothing.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
-    if ((fromUser ? UserModel() : ConnectedModel()) == nullptr || !mFitMutex.tryLock())
+    if (!MayChange() || !mFitMutex.tryLock())
         return;
     mFitMutex.unlock();
     mRoi->RequestFit([this, fit, fromUser] { RunFit(fit, fromUser); },
@@ -517,16 +654,13 @@ void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
                          if (self == nullptr || !self->Host().IsConnected() ||
                              self->Host().CurrentDeviceUi() != self->Type())
                              return Gate::kDrop;
-                         return self->Host().PanelMayWrite(self->Type()) && !self->ModelsLent()
-                                    ? Gate::kRun
-                                    : Gate::kWait;
+                         return self->Host().PanelMayWrite(self->Type()) ? Gate::kRun : Gate::kWait;
                      });
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
-    Model* m = fromUser ? UserModel() : ConnectedModel();
-    if (m == nullptr || !mFitMutex.tryLock())
+    if (!MayChange() || !mFitMutex.tryLock())
         return;
     if (!mRoi->TakeResize()) {
         mFitMutex.unlock();
@@ -556,17 +690,18 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
                       1920, 1080);
     if (fit != kFitAuto || fromUser) {
         StoreOut(out, false);
-        m->SetOutFitIndex(static_cast<unsigned char>(fit), false);
-        m->StoreCurrentFormat(false);
+        const auto code = static_cast<unsigned char>(fit);
+        Change(
+            kEditFit, fit, [code](Model& m) { m.SetOutFitIndex(code, false); }, Send::kHold);
+        ChangeStoredFormat(Send::kHold);
         QueueBlockWrite();
     }
     if (fromUser && fit != kFitAuto)
         WriteRoiPreferenceIndex(Key("SelectRoiFitIndex"), fit);
 
-    const bool inWasOn = m->GetRoiInputEnable();
+    const bool inWasOn = ShownRoiInOn();
     const bool on = fit != kFitAuto;
-    m->SetRoiInputEnable(on, false);
-    m->SetRoiOutputEnable(on, false);
+    ChangeRoiOn(on, Send::kHold);
     if (!on && inWasOn) {
         ui.mInConstraintsComboBox->setCurrentIndex(0);
         ApplyConstraint(0, fromUser);
@@ -618,9 +753,9 @@ void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateOutProxy() {
-    // A drag step waiting for the models is the user's region: a refresh meanwhile shows it,
-    // not the converter's older one, and the release takes it.
-    if (const std::optional<QRect> waiting = WaitingRegion(kDeferOutDrag)) {
+    // A drag step the model does not show yet is the user's region: a refresh meanwhile shows
+    // it, not the converter's older one, and the release takes it.
+    if (const std::optional<QRect> waiting = mOutDrag ? mOutDrag : PendingRegion(kEditOut)) {
         UpdateOutProxy(waiting->x(), waiting->y(), waiting->width(), waiting->height());
         return;
     }
@@ -638,11 +773,25 @@ void RoiPanel<Ui, Model>::UpdateOutProxy() {
 // reads it back; without a link to queue on, the refresh alone.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateConfig() {
-    // The direct write asked for goes first; the models are the link's from then on.
-    const bool connected = ConnectedModel() != nullptr;
+    // The edits to send go first; those held for the next write go with this one.
+    const bool connected = MayChange();
     FlushBlockWrite();
-    if (!connected || !setting_road::QueueFlush<Model>(*this))
+    if (!connected) {
         Host().UpdateUi();
+        return;
+    }
+    std::shared_ptr<EditBatch> held = std::exchange(mOpen, nullptr);
+    mOpenSends = false;
+    if (held == nullptr) {
+        held = std::make_shared<EditBatch>();
+        held->id = ++mNextBatch;
+    }
+    // Later edits follow the save: none joins a batch queued before it.
+    mQueued = nullptr;
+    if (!QueueBatch(held, true, BlockPath::kConfig)) {
+        DropEdits(held->id);
+        Host().UpdateUi();
+    }
 }
 
 // --- Region editing ---
@@ -672,14 +821,7 @@ void RoiPanel<Ui, Model>::InScreenProxyMouseDown() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
-    // The link still writes an earlier step: the view follows at once, the step waits.
-    if (DeferWhileLent(
-            kDeferInDrag, [this, rect] { InScreenProxyRoiChanged(rect); }, rect)) {
-        mRoiEdited = true;
-        UpdateInProxy(rect.x(), rect.y(), rect.width(), rect.height());
-        return;
-    }
-    if (UserModel() == nullptr)
+    if (!MayChange())
         return;
     mRoiEdited = true;
     const QRect stored = StoredIn();
@@ -705,10 +847,7 @@ void RoiPanel<Ui, Model>::ReleaseIn(std::optional<QRect> shown) {
     // The hint goes with the button; the region the view showed then is written, after the
     // link's earlier write where it still runs (a refresh meanwhile does not change it).
     mUi->mInScreeProxyInfo->hide();
-    if (DeferWhileLent(kDeferInRelease, [this, shown] { ReleaseIn(shown); }))
-        return;
-    Model* m = UserModel();
-    if (m != nullptr && shown && *shown != StoredIn())
+    if (MayChange() && shown && *shown != StoredIn())
         StoreIn(*shown, true);
     Ui& ui = *mUi;
     if (mRoiEdited) {
@@ -728,13 +867,11 @@ void RoiPanel<Ui, Model>::OutScreenProxyMouseDown() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::OutScreenProxyRoiChanged(const QRect& rect) {
-    if (DeferWhileLent(
-            kDeferOutDrag, [this, rect] { OutScreenProxyRoiChanged(rect); }, rect)) {
-        UpdateOutProxy(rect.x(), rect.y(), rect.width(), rect.height());
+    if (!MayChange())
         return;
-    }
-    if (UserModel() == nullptr)
-        return;
+    // The step the view shows is the user's region until the release, also one the throttle
+    // holds back: a refresh meanwhile shows it, and the release writes it.
+    mOutDrag = rect;
     if (rect != StoredOut()) {
         if (mRoi->TakeCalcOut())
             StoreOut(rect, true);
@@ -750,31 +887,42 @@ void RoiPanel<Ui, Model>::OutScreenProxyMouseUp() {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ReleaseOut(const QRect& shown) {
     mUi->mOutScreeProxyInfo->hide();
-    if (DeferWhileLent(kDeferOutRelease, [this, shown] { ReleaseOut(shown); }))
-        return;
-    if (UserModel() != nullptr && shown != StoredOut())
+    mOutDrag.reset();
+    if (MayChange() && shown != StoredOut())
         StoreOut(shown, true);
     StartConfigTimer();
 }
 
-// A spin box's value limited by its view and stored with a direct write; false without a
-// connection.
 template <class Ui, class Model>
-template <class Setter>
-bool RoiPanel<Ui, Model>::StoreSpun(Setter set, const ScreenProxy& view,
+QRect RoiPanel<Ui, Model>::WithPart(QRect r, int part, int value) {
+    switch (part) {
+    case 0:
+        return QRect(value, r.y(), r.width(), r.height());
+    case 1:
+        return QRect(r.x(), value, r.width(), r.height());
+    case 2:
+        return QRect(r.x(), r.y(), value, r.height());
+    default:
+        return QRect(r.x(), r.y(), r.width(), value);
+    }
+}
+
+// A spin box's value limited by its view and stored as an edit sent at once; false without a
+// converter to change.
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::StoreSpun(bool input, int part, const ScreenProxy& view,
                                     int (ScreenProxy::*validate)(int) const, int v) {
-    Model* m = UserModel();
-    if (m == nullptr)
+    if (!MayChange())
         return false;
     mRoiEdited = true;
-    (m->*set)(static_cast<unsigned short>((view.*validate)(v)), false);
-    QueueBlockWrite();
+    const int value = static_cast<unsigned short>((view.*validate)(v));
+    ChangeRegion(input, WithPart(input ? StoredIn() : StoredOut(), part, value));
     return true;
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectInXOffset(int v) {
-    if (StoreSpun(&Model::SetInputHStartOffset, *mInView, &ScreenProxy::ValidateRoiX, v)) {
+    if (StoreSpun(true, 0, *mInView, &ScreenProxy::ValidateRoiX, v)) {
         UpdateInProxy();
         StartConfigTimer();
     }
@@ -782,7 +930,7 @@ void RoiPanel<Ui, Model>::SelectInXOffset(int v) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectInYOffset(int v) {
-    if (StoreSpun(&Model::SetInputVStartOffset, *mInView, &ScreenProxy::ValidateRoiY, v)) {
+    if (StoreSpun(true, 1, *mInView, &ScreenProxy::ValidateRoiY, v)) {
         UpdateInProxy();
         StartConfigTimer();
     }
@@ -791,33 +939,30 @@ void RoiPanel<Ui, Model>::SelectInYOffset(int v) {
 // A typed width or height; at a fixed aspect the other side follows.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
-    Model* m = UserModel();
-    if (m == nullptr)
+    if (!MayChange())
         return;
     mRoiEdited = true;
     const int value = width ? mInView->ValidateRoiW(v) : mInView->ValidateRoiH(v);
+    QRect r = StoredIn();
     if (ConstraintOf(*mInView) == kRoiFixedAspect) {
         if (width)
             mInView->ChangeRoiFixAspect(RoiHitRight, value - mInView->RoiW(), 0);
         else
             mInView->ChangeRoiFixAspect(RoiHitBottom, 0, value - mInView->RoiH());
-        m->SetInputActivePixels(static_cast<unsigned short>(mInView->RoiW()), false);
-        m->SetInputActiveLines(static_cast<unsigned short>(mInView->RoiH()), false);
-    } else if (width) {
-        m->SetInputActivePixels(static_cast<unsigned short>(value), false);
+        r = WithPart(WithPart(r, 2, static_cast<unsigned short>(mInView->RoiW())), 3,
+                     static_cast<unsigned short>(mInView->RoiH()));
     } else {
-        m->SetInputActiveLines(static_cast<unsigned short>(value), false);
+        r = WithPart(r, width ? 2 : 3, static_cast<unsigned short>(value));
     }
-    QueueBlockWrite();
+    ChangeRegion(true, r);
     UpdateInProxy();
     SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
     StartConfigTimer();
 }
 
 template <class Ui, class Model>
-template <class Setter>
-void RoiPanel<Ui, Model>::SpinOut(Setter set, int (ScreenProxy::*validate)(int) const, int v) {
-    if (StoreSpun(set, *mOutView, validate, v)) {
+void RoiPanel<Ui, Model>::SpinOut(int part, int (ScreenProxy::*validate)(int) const, int v) {
+    if (StoreSpun(false, part, *mOutView, validate, v)) {
         SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
         StartConfigTimer();
     }
@@ -825,27 +970,27 @@ void RoiPanel<Ui, Model>::SpinOut(Setter set, int (ScreenProxy::*validate)(int) 
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectOutXOffset(int v) {
-    SpinOut(&Model::SetOutputHStartOffset, &ScreenProxy::ValidateRoiX, v);
+    SpinOut(0, &ScreenProxy::ValidateRoiX, v);
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectOutYOffset(int v) {
-    SpinOut(&Model::SetOutputVStartOffset, &ScreenProxy::ValidateRoiY, v);
+    SpinOut(1, &ScreenProxy::ValidateRoiY, v);
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectOutWidth(int v) {
-    SpinOut(&Model::SetOutputActivePixels, &ScreenProxy::ValidateRoiW, v);
+    SpinOut(2, &ScreenProxy::ValidateRoiW, v);
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectOutHeight(int v) {
-    SpinOut(&Model::SetOutputActiveLines, &ScreenProxy::ValidateRoiH, v);
+    SpinOut(3, &ScreenProxy::ValidateRoiH, v);
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
-    if (UserModel() == nullptr)
+    if (!MayChange())
         return;
     mRoiEdited = true;
     const QSize input = LiveInputOr(QSize(mInView->ScreenW(), mInView->ScreenH()));
@@ -863,34 +1008,28 @@ void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
 // Centring never gives a negative offset: a region larger than the input starts at 0.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::CenterRoiButtonChanged() {
-    Model* m = UserModel();
-    if (m == nullptr)
+    if (!MayChange())
         return;
     mRoiEdited = true;
     const QRect r = StoredIn();
     const QSize input = LiveInputOr(QSize(mInView->ScreenW(), mInView->ScreenH()));
     const int x = CenterOffset(input.width(), r.width());
     const int y = CenterOffset(input.height(), r.height());
-    m->SetInputHStartOffset(static_cast<unsigned short>(x), false);
-    m->SetInputVStartOffset(static_cast<unsigned short>(y), false);
-    QueueBlockWrite();
+    ChangeRegion(true, QRect(x, y, r.width(), r.height()));
     UpdateInProxy(x, y, r.width(), r.height());
     StartConfigTimer();
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::CenterOutputButtonChanged() {
-    Model* m = UserModel();
-    if (m == nullptr)
+    if (!MayChange())
         return;
     mRoiEdited = true;
     const QRect r = StoredOut();
     const QSize raster = OutputVideo();
     const int x = CenterOffset(raster.width(), r.width());
     const int y = CenterOffset(raster.height(), r.height());
-    m->SetOutputHStartOffset(static_cast<unsigned short>(x), false);
-    m->SetOutputVStartOffset(static_cast<unsigned short>(y), false);
-    QueueBlockWrite();
+    ChangeRegion(false, QRect(x, y, r.width(), r.height()));
     UpdateOutProxy(x, y, r.width(), r.height());
     StartConfigTimer();
 }
@@ -913,15 +1052,17 @@ void RoiPanel<Ui, Model>::PickScreenButtonChanged() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectSdiOutFormat(int index) {
-    Model* m = UserModel();
-    if (m == nullptr)
+    if (!MayChange())
         return;
     Ui& ui = *mUi;
     // An index outside the menu names no format: the output stays as it is.
     if (index < 0 || index >= ui.mOutVideoFormatComboBox->count())
         return;
     const QRect item = ui.mOutVideoFormatComboBox->itemData(index).toRect();
-    m->SetSDIOutVideoCtrl(static_cast<unsigned char>(item.left() * 16 + item.top()), false);
+    const auto control = static_cast<unsigned char>(item.left() * 16 + item.top());
+    Change(
+        kEditSdiOut, control, [control](Model& m) { m.SetSDIOutVideoCtrl(control, false); },
+        Send::kHold);
     // "SDI Out" follows the output raster.
     ApplyConstraint(ui.mInConstraintsComboBox->currentIndex(), false);
     const int fit = ui.mOutFitComboBox->currentIndex();
@@ -948,32 +1089,52 @@ void RoiPanel<Ui, Model>::SelectOutVDelay(int v) {
 // A delay held to the output format's limit, stored and shown.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::StoreDelay(bool horizontal, int v) {
-    if (Model* m = UserModel()) {
-        int hMax = -1;
-        int vMax = -1;
-        if (!GetHVDelayMax(hMax, vMax))
-            hMax = vMax = -1;
-        const int limited = LimitDelay(v, horizontal ? hMax : vMax);
-        if (horizontal) {
-            m->SetHorizontalDelay(static_cast<unsigned short>(limited), false);
-            UpdateHDelay(limited);
-        } else {
-            m->SetVerticalDelay(static_cast<unsigned short>(limited), false);
-            UpdateVDelay(limited);
-        }
-        QueueBlockWrite();
-        StartConfigTimer();
+    if (!MayChange())
+        return;
+    int hMax = -1;
+    int vMax = -1;
+    if (!GetHVDelayMax(hMax, vMax))
+        hMax = vMax = -1;
+    const int limited = LimitDelay(v, horizontal ? hMax : vMax);
+    const auto delay = static_cast<unsigned short>(limited);
+    if (horizontal) {
+        Change(kEditHDelay, delay, [delay](Model& m) { m.SetHorizontalDelay(delay, false); });
+        UpdateHDelay(limited);
+    } else {
+        Change(kEditVDelay, delay, [delay](Model& m) { m.SetVerticalDelay(delay, false); });
+        UpdateVDelay(limited);
     }
+    StartConfigTimer();
+}
+
+// The matte colour as the panel shows it: Y in bits 23-16, Cb 15-8, Cr 7-0.
+template <class Ui, class Model>
+int RoiPanel<Ui, Model>::ShownMatte() const {
+    return Shown(kEditMatte, [](const Model& m) {
+        unsigned char y = 0, cb = 0, cr = 0;
+        m.GetBackgroundColor(y, cb, cr);
+        return (y << 16) | (cb << 8) | cr;
+    });
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ChangeMatte(int ycbcr) {
+    const auto y = static_cast<unsigned char>(ycbcr >> 16);
+    const auto cb = static_cast<unsigned char>(ycbcr >> 8);
+    const auto cr = static_cast<unsigned char>(ycbcr);
+    Change(kEditMatte, ycbcr & 0xFFFFFF,
+           [y, cb, cr](Model& m) { m.SetBackgroundColor(y, cb, cr, false); });
 }
 
 template <class Ui, class Model>
 QColor RoiPanel<Ui, Model>::MatteColor() const {
-    const Model* m = TheModel();
-    if (m == nullptr)
+    if (TheModel() == nullptr && !mSeenModel)
         return Qt::black;
-    unsigned char y = 0, cb = 0, cr = 0, r = 0, g = 0, b = 0;
-    m->GetBackgroundColor(y, cb, cr);
-    ConvertYCbCrToRGB(y, cb, cr, r, g, b, IsRec709Standard(m->GetSdiOutStandard()));
+    const int matte = ShownMatte();
+    unsigned char r = 0, g = 0, b = 0;
+    ConvertYCbCrToRGB(static_cast<unsigned char>(matte >> 16),
+                      static_cast<unsigned char>(matte >> 8), static_cast<unsigned char>(matte), r,
+                      g, b, IsRec709Standard(ShownStandard()));
     return QColor(r, g, b);
 }
 
@@ -990,16 +1151,12 @@ void RoiPanel<Ui, Model>::SetButtonIconColor(const QColor& color) {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::OpenColorPicker() {
     const QSignalBlocker block(mUi->mOutColorButton);
-    unsigned char y = 0, cb = 0, cr = 0;
-    if (const Model* m = TheModel())
-        m->GetBackgroundColor(y, cb, cr);
+    const int before = ShownMatte();
     RoiShared::PickMatteColor(
         Host().Dialogs(), MatteColor(), [this](const QColor& c) { ColorPickerChanged(c); },
-        [this, y, cb, cr] {
-            if (Model* m = TheModel()) {
-                m->SetBackgroundColor(y, cb, cr, false);
-                QueueBlockWrite();
-            }
+        [this, before] {
+            if (MayChange())
+                ChangeMatte(before);
             SetButtonIconColor(MatteColor());
         });
     StartConfigTimer();
@@ -1008,36 +1165,21 @@ void RoiPanel<Ui, Model>::OpenColorPicker() {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ColorPickerChanged(const QColor& color) {
     SetButtonIconColor(color);
-    ActOrWait([this, color] { StoreMatte(color); });
+    StoreMatte(color);
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::StoreMatte(const QColor& color) {
-    Model* m = UserModel();
-    if (m == nullptr)
+    if (!MayChange())
         return;
     unsigned char y = 0, cb = 0, cr = 0;
-    ConvertRGBToYCbCr(static_cast<unsigned char>(color.red()),
-                      static_cast<unsigned char>(color.green()),
-                      static_cast<unsigned char>(color.blue()), y, cb, cr,
-                      IsRec709Standard(m->GetSdiOutStandard()));
-    m->SetBackgroundColor(y, cb, cr, false);
-    QueueBlockWrite();
+    ConvertRGBToYCbCr(
+        static_cast<unsigned char>(color.red()), static_cast<unsigned char>(color.green()),
+        static_cast<unsigned char>(color.blue()), y, cb, cr, IsRec709Standard(ShownStandard()));
+    ChangeMatte((y << 16) | (cb << 8) | cr);
 }
 
-// --- The block write and the actions that wait for the models ---
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::ModelsLent() const {
-    const CCmdEngine* engine = Host().Engine();
-    return engine != nullptr && engine->ModelsLent();
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::QueueBlockWrite() {
-    mBlockWritePosted = true;
-    PostFlush();
-}
+// --- The jobs that carry the edits ---
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::QueueConfigBlockWrite(const QString& failText) {
@@ -1061,42 +1203,80 @@ void RoiPanel<Ui, Model>::PostFlush() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::FlushBlockWrite() {
-    if (std::exchange(mConfigWritePosted, false))
-        WriteConfigBlock(mConfigWriteFailText);
-    if (std::exchange(mBlockWritePosted, false))
-        WriteStoredBlock();
+    const bool config = std::exchange(mConfigWritePosted, false);
+    if (mOpen == nullptr || (!mOpenSends && !config)) {
+        if (config)
+            WriteConfigBlock(mConfigWriteFailText);
+        return;
+    }
+    std::shared_ptr<EditBatch> batch = std::exchange(mOpen, nullptr);
+    const bool direct = std::exchange(mOpenSends, false);
+    const BlockPath path = !config  ? BlockPath::kDirect
+                           : direct ? BlockPath::kConfigThenDirect
+                                    : BlockPath::kConfig;
+    if (!QueueBatch(batch, false, path, mConfigWriteFailText)) {
+        // No converter to change, or a chain owns the link (which the status line says): the
+        // panel shows the converter's settings again.
+        DropEdits(batch->id);
+        return;
+    }
+    mQueued = batch;
 }
 
 template <class Ui, class Model>
-void RoiPanel<Ui, Model>::WriteStoredBlock() {
-    CCmdEngine* engine = Host().Engine();
-    if (engine == nullptr || TheModel() == nullptr)
-        return;
-    if (!Host().PanelMayWrite(Type())) {
-        // A search holds the port for a moment while the converter's page still shows: the
-        // write follows it. Without the converter there is nothing to write to.
-        if (Host().IsConnected() && Host().CurrentDeviceUi() == Type()) {
-            mBlockWritePosted = true;
-            mDeferredTimer->start();
+bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<EditBatch> batch, bool readBack,
+                                     BlockPath path, const QString& failText) {
+    const CCmdEngine* engine = Host().Engine();
+    if (engine == nullptr || !Host().IsConnected())
+        return false;
+    const quint64 id = batch->id;
+    // On the link: the edits not taken yet, in order, then the block.
+    auto write = [engine, batch, path](CConfigBlockIF& block) {
+        auto* model = dynamic_cast<Model*>(&block);
+        if (model == nullptr)
+            return true; // another type's model: nothing of this panel to write
+        std::vector<std::function<void(Model&)>> applies;
+        {
+            QMutexLocker hold(&batch->lock);
+            batch->taken = true;
+            applies.swap(batch->applies);
         }
-        return;
+        for (const auto& apply : applies)
+            apply(*model);
+        const unsigned int before = setting_road::FailedBlockWrites(*engine);
+        bool sent = true;
+        if (path != BlockPath::kDirect)
+            sent = model->FlushConfig();
+        if (path != BlockPath::kConfig)
+            model->SetFPGA();
+        return sent && setting_road::FailedBlockWrites(*engine) == before;
+    };
+    QPointer<RoiPanel> self(this);
+    if (readBack) {
+        // The window says when the write failed, and the refresh after it shows the model as
+        // read back: what the converter holds.
+        return SettingChangeQueueable() &&
+               Host().QueueSettingChange(std::move(write), [self, id](bool) {
+                   if (self != nullptr)
+                       self->BatchEnded(id);
+               });
     }
-    auto failed = std::make_shared<bool>(false);
-    Host().QueueModelWork(
-        [engine, failed](CConfigBlockIF& block) {
-            if (dynamic_cast<Model*>(&block) == nullptr)
-                return; // another type's model: nothing of this panel to write
-            const unsigned int before = engine->FailedBlockWrites();
-            block.SetFPGA();
-            *failed = engine->FailedBlockWrites() != before;
-        },
-        [self = QPointer<RoiPanel>(this), failed] {
-            if (self == nullptr || !*failed)
+    auto written = std::make_shared<bool>(true);
+    return Host().QueueModelWork(
+        [write = std::move(write), written](CConfigBlockIF& block) { *written = write(block); },
+        [self, id, written, path, failText] {
+            if (self == nullptr)
+                return;
+            self->BatchEnded(id);
+            if (*written)
                 return;
             const QString reason = self->WriteRefusalReason();
-            self->Host().PostAppStatusMessage(
-                reason.isEmpty() ? Panel::tr("The setting could not be written to the converter")
-                                 : reason);
+            if (path == BlockPath::kDirect || !failText.isEmpty())
+                self->Host().PostAppStatusMessage(
+                    !reason.isEmpty() ? reason
+                    : failText.isEmpty()
+                        ? Panel::tr("The setting could not be written to the converter")
+                        : failText);
             // The panel shows what the converter holds: the block read back on the link.
             setting_road::QueueWrite<Model>(*self, [](Model&) {});
         });
@@ -1118,56 +1298,6 @@ void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText) {
             // The model took what the converter holds: the block read back shows it.
             setting_road::QueueWrite<Model>(*self, [](Model&) {});
         });
-}
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::DeferWhileLent(DeferredKind kind, std::function<void()> action,
-                                         std::optional<QRect> region) {
-    const auto lent = [this] {
-        return ModelsLent() && Host().IsConnected() && !Host().EngineBusy();
-    };
-    // The models came back before the waiting actions' time-out: those go first.
-    if (!lent() && !mDeferred.empty() && !mRunningDeferred)
-        RunDeferred();
-    if (!lent())
-        return false;
-    if (kind != kDeferControl) {
-        mDeferred.erase(std::remove_if(mDeferred.begin(), mDeferred.end(),
-                                       [kind](const DeferredAction& a) { return a.kind == kind; }),
-                        mDeferred.end());
-    }
-    mDeferred.push_back({kind, std::move(action), region});
-    if (!mDeferredTimer->isActive())
-        mDeferredTimer->start();
-    return true;
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::ActOrWait(std::function<void()> action) {
-    // Run again from the waiting list, the action meets the test anew: a model lent once more
-    // keeps it waiting, in its place.
-    if (!DeferWhileLent(kDeferControl, [this, action] { ActOrWait(action); }))
-        action();
-}
-
-template <class Ui, class Model>
-std::optional<QRect> RoiPanel<Ui, Model>::WaitingRegion(DeferredKind kind) const {
-    for (const DeferredAction& a : mDeferred)
-        if (a.kind == kind)
-            return a.region;
-    return std::nullopt;
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::RunDeferred() {
-    FlushBlockWrite();
-    // An action that meets the models lent again waits anew, in the same order.
-    const bool outer = !std::exchange(mRunningDeferred, true);
-    const std::vector<DeferredAction> waiting = std::exchange(mDeferred, {});
-    for (const DeferredAction& a : waiting)
-        a.run();
-    if (outer)
-        mRunningDeferred = false;
 }
 
 template class RoiPanel<Ui_ZunUi, CZun>;

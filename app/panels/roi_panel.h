@@ -3,6 +3,12 @@
 // configuration timer and the deferred refresh, the live reads of the input, the output format,
 // the delays and genlock, the matte colour and the HDMI-input audio controls. A member (the
 // ZUN panel, the TYV panels' template) adds its constraint menus, refresh and status.
+//
+// The panel reads its model and never changes it: a user's change is an edit the panel keeps
+// (the setting, its value and how the model takes it) and sends as a setting change queued on
+// the link, where the edits are made in the live model in the order the user made them and the
+// block goes out. Until the job that carries an edit has ended and the model shows it, the
+// panel shows the edit over the model.
 #pragma once
 
 #include "panel.h"
@@ -10,12 +16,14 @@
 #include "screen_proxy.h"
 
 #include <QMutex>
+#include <QMutexLocker>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -123,10 +131,10 @@ public:
     void InScreenProxyMouseDown();
     void InScreenProxyRoiChanged(const QRect& rect);
     void InScreenProxyMouseUp();
-    // A block write is asked for and not queued on the link yet, or region actions wait for
-    // the models (for tests).
-    bool BlockWritePosted() const { return mBlockWritePosted || mConfigWritePosted; }
-    bool ActionsDeferred() const { return !mDeferred.empty(); }
+    // An edit to send or a configuration write is asked for and not queued on the link yet;
+    // edits are kept that the model does not show yet (for tests).
+    bool BlockWritePosted() const { return (mOpen != nullptr && mOpenSends) || mConfigWritePosted; }
+    bool EditsPending() const { return !mEdits.empty(); }
     // A refresh waits for the first status poll since the panel showed.
     bool RefreshWaitsForThePoll() const { return mRefreshAfterPoll; }
     void OutScreenProxyMouseDown();
@@ -150,27 +158,27 @@ public:
     void SelectSdiOutFormat(int index);
     void SelectSmpteRange(int index) {
         if constexpr (kRoiInputControls<Ui>) {
-            if (Model* m = UserModel()) {
-                m->SetSmpteRange(index == 1, false);
-                QueueBlockWrite();
+            if (MayChange()) {
+                const bool on = index == 1;
+                Change(kEditSmpte, on, [on](Model& m) { m.SetSmpteRange(on, false); });
                 StartConfigTimer();
             }
         }
     }
     // Raster edge filtering on is sharp blanking off.
     void CheckSharpBlanking(int state) {
-        if (Model* m = UserModel()) {
+        if (MayChange()) {
             mUi->mSharpBlankingCheckBox->setText(SwitchText(state != Qt::Unchecked));
-            m->SetSharpBlanking(state == Qt::Unchecked, false);
-            QueueBlockWrite();
+            const bool sharp = state == Qt::Unchecked;
+            Change(kEditSharp, sharp, [sharp](Model& m) { m.SetSharpBlanking(sharp, false); });
             StartConfigTimer();
         }
     }
     void CheckFlickerFiltering(int state) {
-        if (Model* m = UserModel()) {
+        if (MayChange()) {
             mUi->mFlickerFilteringCheckBox->setText(SwitchText(state != Qt::Unchecked));
-            m->SetFlickerFiltering(state != Qt::Unchecked, false);
-            QueueBlockWrite();
+            const bool on = state != Qt::Unchecked;
+            Change(kEditFlicker, on, [on](Model& m) { m.SetFlickerFiltering(on, false); });
             StartConfigTimer();
         }
     }
@@ -178,11 +186,10 @@ public:
         // An index outside the menu names no source: the genlock stays as it is.
         if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
             return;
-        if (Model* m = UserModel()) {
-            m->SetGenLockSelect(
-                static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt()),
-                false);
-            QueueBlockWrite();
+        if (MayChange()) {
+            const auto source =
+                static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt());
+            Change(kEditGenlock, source, [source](Model& m) { m.SetGenLockSelect(source, false); });
             TryHVDelayEnable();
             StartConfigTimer();
         }
@@ -194,9 +201,9 @@ public:
     void SelectOutVDelay(int v);
     void SelectAnalogMap(int index) {
         if constexpr (kRoiInputControls<Ui>) {
-            if (Model* m = UserModel()) {
-                m->SetAudioChannelMap(static_cast<unsigned char>(index), false);
-                QueueBlockWrite();
+            if (MayChange()) {
+                const auto map = static_cast<unsigned char>(index);
+                Change(kEditAudioMap, map, [map](Model& m) { m.SetAudioChannelMap(map, false); });
                 StartConfigTimer();
             }
         }
@@ -205,9 +212,10 @@ public:
         if constexpr (kRoiInputControls<Ui>) {
             if (!checked)
                 return;
-            if (Model* m = UserModel()) {
-                m->SetAudioSourceBypass(!mUi->mAudioHDMIConvRadio1->isChecked(), false);
-                QueueBlockWrite();
+            if (MayChange()) {
+                const bool bypass = !mUi->mAudioHDMIConvRadio1->isChecked();
+                Change(kEditBypass, bypass,
+                       [bypass](Model& m) { m.SetAudioSourceBypass(bypass, false); });
                 StartConfigTimer();
             }
         }
@@ -222,7 +230,7 @@ protected:
     // Applies the constraint the menus show now, with index as the selection menu's item.
     virtual void ApplyConstraint(int index, bool fromUser) = 0;
     // Applies the constraint the model holds.
-    virtual void ApplyModelConstraint(Model& m) = 0;
+    virtual void ApplyModelConstraint(const Model& m) = 0;
     // Whether a reference is present, for the delays' status text.
     virtual bool ReferencePresent() const { return true; }
 
@@ -254,31 +262,109 @@ protected:
     }
 
     Ui& TheForm() const { return *mUi; }
-    Model* TheModel() const;
-    // The model when the engine is connected (the handlers' test).
-    Model* ConnectedModel() const;
-    // The model a user's change is made in. A control's handler is connected through OnUser,
-    // which runs it only while the model is the window's: null here means no converter to
-    // change.
-    Model* UserModel() { return ConnectedModel(); }
-    // Connects a control's signal to a handler of the panel: it runs at once while the model is
-    // the window's; while the model is lent to the link it waits, after the actions already
-    // waiting, and runs in the order the user acted once the model is back.
+    // The copy of the connected converter's model the window shows; null while there is none.
+    const Model* TheModel() const;
+    // A user's change may be made: connected, no chain owning the link, and a model of this
+    // type seen since the panel's work began. Whether the model shows just now does not
+    // matter: the change is queued.
+    bool MayChange();
+    // Connects a control's signal to a handler of the panel.
     template <class Sender, class Signal, class Self, class... Args>
     void OnUser(Sender* sender, Signal signal, void (Self::*handler)(Args...)) {
         QObject::connect(sender, signal, this, [this, handler](Args... args) {
-            ActOrWait(
-                [self = static_cast<Self*>(this), handler, args...] { (self->*handler)(args...); });
+            (static_cast<Self*>(this)->*handler)(args...);
         });
     }
-    // Runs a user's action now, or keeps it until the model is back from the link.
-    void ActOrWait(std::function<void()> action);
-    // The refresh shows the model with the user's waiting actions made in it: it runs them
-    // first (the model is the window's while the panel refreshes).
-    void RunWaitingActions() {
-        if (!mDeferred.empty() && !mRunningDeferred && !ModelsLent())
-            RunDeferred();
+
+    // --- Edits ---
+    // The settings an edit may be shown by; a member's own start at kEditOwn. kEditNone: an
+    // edit nothing shows (the stored input format).
+    enum EditKey : int {
+        kEditNone = -1,
+        kEditIn,
+        kEditOut,
+        kEditInOn,
+        kEditOutOn,
+        kEditFit,
+        kEditConstraint,
+        kEditSdiOut,
+        kEditMatte,
+        kEditMatteOn,
+        kEditGenlock,
+        kEditSmpte,
+        kEditSharp,
+        kEditFlicker,
+        kEditHDelay,
+        kEditVDelay,
+        kEditAudioMap,
+        kEditBypass,
+        kEditRoiEdge,
+        kEditOwn
+    };
+    // How an edit goes out: kNow with the block written on the direct path at once, kHold
+    // with the next write that goes (the configuration save at the latest). A direct write is
+    // not read back: the model the link keeps holds what was written, and a read-back's refresh
+    // would run the refresh's own writes once more. The configuration save is read back.
+    enum class Send { kNow, kHold };
+    // An edit: apply makes it in the live model on the link; value (or region) is what the
+    // panel shows for key until the model shows it.
+    void Change(int key, int value, std::function<void(Model&)> apply, Send send = Send::kNow);
+    // A region edit, negative values as 0.
+    void ChangeRegion(bool input, const QRect& r, Send send = Send::kNow);
+    // The value of the latest edit of key the model does not show yet.
+    std::optional<int> Pending(int key) const;
+    std::optional<QRect> PendingRegion(int key) const;
+    // What the panel shows for a setting: the edit not shown yet, else the model's value
+    // (get), else while no model shows the value last seen.
+    template <class Get>
+    int Shown(int key, Get get) const {
+        if (const std::optional<int> pending = Pending(key))
+            return *pending;
+        if (const Model* m = TheModel())
+            mLastSeen[key] = int(get(*m));
+        const auto seen = mLastSeen.find(key);
+        return seen != mLastSeen.end() ? seen->second : 0;
     }
+    int ShownFit() const {
+        return Shown(kEditFit, [](const Model& m) { return m.GetOutFitIndex(); });
+    }
+    int ShownSdiOut() const {
+        return Shown(kEditSdiOut, [](const Model& m) {
+            return m.GetSdiOutStandard() * 16 + m.GetSdiOutFrameRate();
+        });
+    }
+    int ShownStandard() const { return (ShownSdiOut() >> 4) & 7; }
+    int ShownRate() const { return ShownSdiOut() & 15; }
+    int ShownGenlock() const {
+        return Shown(kEditGenlock, [](const Model& m) { return m.GetGenLockSelect(); });
+    }
+    bool ShownRoiInOn() const {
+        return Shown(kEditInOn, [](const Model& m) { return m.GetRoiInputEnable(); }) != 0;
+    }
+    bool ShownRoiOutOn() const {
+        return Shown(kEditOutOn, [](const Model& m) { return m.GetRoiOutputEnable(); }) != 0;
+    }
+    // Both region switches, with the send the caller's.
+    void ChangeRoiOn(bool on, Send send) {
+        Change(
+            kEditInOn, on, [on](Model& m) { m.SetRoiInputEnable(on, false); }, send);
+        Change(
+            kEditOutOn, on, [on](Model& m) { m.SetRoiOutputEnable(on, false); }, send);
+    }
+    // The live input timing stored as the input format, on the link.
+    void ChangeStoredFormat(Send send) {
+        Change(
+            kEditNone, 0, [](Model& m) { m.StoreCurrentFormat(false); }, send);
+    }
+    // The job that carried a batch of edits has ended: its edits go once the model shows.
+    void BatchEnded(quint64 batch);
+    // Reads what the handlers reckon from, while the model shows.
+    void RememberShown() const;
+    // Forgets the edits of ended jobs once the model shows them.
+    void ForgetShownEdits();
+    // Forgets every edit and what was seen: the converter is another, or gone.
+    void ForgetEdits();
+
     QWidget* Window() const { return Page()->window(); }
     QString Key(const char* what) const { return QLatin1String(mCore.name) + QLatin1String(what); }
     QLabel* Label(QLabel* Ui::*label) const { return label != nullptr ? (*mUi).*label : nullptr; }
@@ -291,12 +377,13 @@ protected:
     // the connected converter before the panel's first poll waits for it (true: RegistersRead
     // runs it then, with the image or, when that poll failed, without).
     bool RefreshWaitsForPoll(bool active);
-    // Also forgets the region actions waiting for the models: they were the last converter's.
+    // Also forgets the edits: they were the last converter's.
     void ForgetImage() {
         mImageRead = false;
         mPolled = false;
         mRefreshAfterPoll = false;
-        mDeferred.clear();
+        mOutDrag.reset();
+        ForgetEdits();
     }
     bool ReadLive(unsigned char address, unsigned char& value) const;
     // The live input size; left as given while unknown.
@@ -306,56 +393,40 @@ protected:
     QSize LiveInputOr(QSize fallback) const;
     QSize OutputVideo() const;
 
-    QRect StoredIn() const { return StoredInRegion(TheModel()); }
-    QRect StoredOut() const { return StoredOutRegion(TheModel()); }
-    // Stores a region; with send the block write is queued (QueueBlockWrite).
+    // The regions as the panel shows them: the edits over the model.
+    QRect StoredIn() const;
+    QRect StoredOut() const;
+    // Stores a region as an edit; with send it goes out at once, else with the next write.
     void StoreIn(const QRect& r, bool send) {
-        StoreInRegion(*TheModel(), r, false);
-        if (send)
-            QueueBlockWrite();
+        ChangeRegion(true, r, send ? Send::kNow : Send::kHold);
     }
     void StoreOut(const QRect& r, bool send) {
-        StoreOutRegion(*TheModel(), r, false);
-        if (send)
-            QueueBlockWrite();
+        ChangeRegion(false, r, send ? Send::kNow : Send::kHold);
     }
-    // The block as the model holds it goes to the converter on the direct path, with its
-    // register-23 follow-up, as link work queued once the window's thread is back in its event
-    // loop: every store made before then goes out with that one write, and the window waits
-    // for none of it. A write that fails is said in the status line, and the panel then shows
-    // what the converter holds.
-    void QueueBlockWrite();
-    // The write QueueBlockWrite asked for, queued now: before link work that reads the block
-    // back, which would otherwise take the stores back.
+    // The edits asked for go to the link once the window's thread is back in its event loop:
+    // every edit made before then goes out with that one job. A write that fails is said in
+    // the status line, and the panel then shows what the converter holds.
+    void QueueBlockWrite() {
+        if (mOpen != nullptr)
+            mOpenSends = true;
+        PostFlush();
+    }
+    // The edits asked for, queued now: before link work that reads the block back.
     void FlushBlockWrite();
     // The whole block written on the configuration-block path, queued as QueueBlockWrite is
     // and before its write; failText, when not empty, is said when the write did not go out.
     void QueueConfigBlockWrite(const QString& failText);
-    // While the models are lent to the link, keeps an action (of a drag or release, the latest
-    // of its kind; every user action of a control) after the others waiting and runs it once
-    // they are back; false when the models are free and the action is to run now, after the
-    // actions still waiting: they are older, and none lands after it. region: what a drag
-    // step's view shows meanwhile.
-    enum DeferredKind {
-        kDeferInDrag,
-        kDeferInRelease,
-        kDeferOutDrag,
-        kDeferOutRelease,
-        kDeferControl
-    };
-    bool DeferWhileLent(DeferredKind kind, std::function<void()> action,
-                        std::optional<QRect> region = std::nullopt);
-    // The region of the drag step of that kind waiting for the models.
-    std::optional<QRect> WaitingRegion(DeferredKind kind) const;
-    bool ModelsLent() const;
     void SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w, int h);
     bool LeaveAuto();
     QRect BeginConstraint(int mode, QSize itemSize, bool fromUser);
-    void FollowConstraint(const Model& m, bool on, bool wasOn, bool resized, bool fromUser);
+    void FollowConstraint(bool on, bool wasOn, bool resized, bool fromUser);
     // Warns that a fixed size does not fit the input (text: %1x%2 the input, %3x%4 the size)
     // and shows the selection menu's variable item with the views free.
     void WarnRegionClipped(const char* text, QSize screen, QSize size, int variableIndex);
     QColor MatteColor() const;
+    // The matte as the panel shows it (Y, Cb, Cr in bits 23-16, 15-8, 7-0), and its edit.
+    int ShownMatte() const;
+    void ChangeMatte(int ycbcr);
     void SetButtonIconColor(const QColor& color);
     void InvalidIoRetry();
 
@@ -377,32 +448,60 @@ protected:
     bool mPolled = false;
     bool mRefreshAfterPoll = false;
     bool mInputRereadWanted = false;
-    bool mBlockWritePosted = false;
     bool mConfigWritePosted = false;
     QString mConfigWriteFailText;
     bool mFlushPosted = false;
-    struct DeferredAction {
-        DeferredKind kind;
-        std::function<void()> run;
-        std::optional<QRect> region;
+    bool mSeenModel = false;
+    // Edits the model does not show yet, in the order made, each with its batch.
+    struct PendingEdit {
+        int key;
+        int value;
+        QRect region;
+        quint64 batch;
     };
-    std::vector<DeferredAction> mDeferred; // in the order the user made them
-    bool mRunningDeferred = false;
-    QTimer* mDeferredTimer = nullptr;
+    std::vector<PendingEdit> mEdits;
+    // A batch of edits as the link makes them: the edits not taken yet; the link takes them
+    // all at once, and until then a later edit joins them.
+    struct EditBatch {
+        QMutex lock;
+        std::vector<std::function<void(Model&)>> applies;
+        bool taken = false;
+        quint64 id = 0;
+    };
+    // The batch not queued yet, and whether it has an edit to send.
+    std::shared_ptr<EditBatch> mOpen;
+    bool mOpenSends = false;
+    // The batch last queued, which later edits join while the link has not taken it.
+    std::shared_ptr<EditBatch> mQueued;
+    quint64 mNextBatch = 0;
+    std::vector<quint64> mEndedBatches;
+    // The values last seen in the model, shown while no model shows.
+    mutable std::map<int, int> mLastSeen;
+    mutable QRect mLastIn;
+    mutable QRect mLastOut;
+    // The output view's drag step, from its first step to the release.
+    std::optional<QRect> mOutDrag;
 
 private:
     void RunFit(int fit, bool fromUser);
     void ReleaseIn(std::optional<QRect> shown);
     void ReleaseOut(const QRect& shown);
-    void RunDeferred();
-    void WriteStoredBlock();
+    // Where a batch's block goes: the registers (the direct path), the configuration block,
+    // or the configuration block and then the registers.
+    enum class BlockPath { kDirect, kConfig, kConfigThenDirect };
+    // Queues a batch: the edits made in the live model, then the block written on path; read
+    // back when readBack (the window then says a failure), else failText is said (when empty,
+    // for a direct write only, the window's words).
+    bool QueueBatch(std::shared_ptr<EditBatch> batch, bool readBack, BlockPath path,
+                    const QString& failText = QString());
+    void DropEdits(quint64 batch);
     void WriteConfigBlock(const QString& failText);
     void PostFlush();
-    template <class Setter>
-    bool StoreSpun(Setter set, const ScreenProxy& view, int (ScreenProxy::*validate)(int) const,
-                   int v);
-    template <class Setter>
-    void SpinOut(Setter set, int (ScreenProxy::*validate)(int) const, int v);
+    // A region with one of its values (0 x, 1 y, 2 width, 3 height) replaced.
+    static QRect WithPart(QRect r, int part, int value);
+    bool StoreSpun(bool input, int part, const ScreenProxy& view,
+                   int (ScreenProxy::*validate)(int) const, int v);
+    void SpinOut(int part, int (ScreenProxy::*validate)(int) const, int v);
     void SpinInSize(int v, bool width);
     void StoreDelay(bool horizontal, int v);
     void UpdateHDelay(int v);

@@ -2,6 +2,7 @@
 #include "status_reads.h"
 
 #include "cmd_engine.h"
+#include "config_block_if.h"
 #include "fpga_alive_gate.h"
 #include "module_ids.h"
 
@@ -26,8 +27,16 @@ bool StatusRead::SameAs(const StatusRead& other) const {
     });
 }
 
-void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read) {
+void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read, CConfigBlockIF* model) {
     read.ok = false;
+    FpgaGatedModel* gated = read.plan.gated ? dynamic_cast<FpgaGatedModel*>(model) : nullptr;
+    if (read.plan.gated) {
+        // A module whose FPGA comes up later is found by the next status read, not only by
+        // the next block read.
+        const bool probe = gated != nullptr && gated->Gate().WantsProbe();
+        read.plan.readable = probe || (gated != nullptr && gated->Gate().MayReadRegisters());
+        read.plan.probeDevice = probe ? gated->ProbeDevice() : StatusReads::kNoProbe;
+    }
     if (!read.plan.readable) {
         return;
     }
@@ -35,6 +44,9 @@ void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read) {
         const FpgaGateEvent event =
             ReadFpgaProbe(engine, static_cast<unsigned char>(read.plan.probeDevice));
         read.probeAnswer = int(event);
+        if (gated != nullptr) {
+            gated->TakeProbeAnswer(event);
+        }
         if (event != FpgaGateEvent::kProbeAnswered) {
             return;
         }

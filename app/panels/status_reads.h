@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCmdEngine;
+class CConfigBlockIF;
 
 struct StatusReads {
     // Status registers (SPI Control, device 0) as first and count, read in this order.
@@ -21,6 +22,10 @@ struct StatusReads {
     int probeDevice = kNoProbe;
     // False: nothing is read (no model that may be read, an FPGA check that waits).
     bool readable = true;
+    // The model sits behind the FPGA-alive gate: the link decides the probe and whether the
+    // registers may be read from the gate as the model holds it then, and hands the probe's
+    // answer to it.
+    bool gated = false;
 
     static constexpr int kNoProbe = -1;
 
@@ -47,5 +52,6 @@ struct StatusRead {
     bool SameAs(const StatusRead& other) const;
 };
 
-// On the link: the probe and the ranges of read.plan, into read.
-void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read);
+// On the link: the probe and the ranges of read.plan, into read; model is the connected
+// module's (null for none), whose gate a gated plan consults and takes the probe's answer.
+void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read, CConfigBlockIF* model = nullptr);

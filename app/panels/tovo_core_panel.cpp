@@ -185,12 +185,12 @@ void TovoCorePanel::Terminate() {
 
 StatusReads TovoCorePanel::StatusPlan() {
     // Status registers 0 to 127 in reads of 32, up to 255 in developer mode.
-    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, IsDeveloperMode() ? 256 : 128));
+    return FpgaStatusProbe::Plan(Host(), StatusReads::InReadsOf(32, IsDeveloperMode() ? 256 : 128));
 }
 
 bool TovoCorePanel::RegistersRead(const StatusRead& read) {
     // Until the FPGA has answered, its registers say nothing: the image stays as it was.
-    if (FpgaStatusProbe::TakeAnswer(Host(), read) && read.plan.readable) {
+    if (FpgaStatusProbe::TakeAnswer(read) && read.plan.readable) {
         mRegistersHeld = read.ok;
     }
     return mRegistersHeld;

@@ -386,5 +386,4 @@ private:
     unsigned mStatusShown = 0;
     // The last register load succeeded; kept while the FPGA is not up.
     bool mRegistersHeld = false;
-    FpgaStatusProbe mFpgaProbe;
 };

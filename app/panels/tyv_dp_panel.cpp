@@ -84,25 +84,30 @@ void TyvDpPanel::InitOwnControls() {
 // These two write the configuration block (queued on the link, as every region write is); the
 // configuration timer is left alone.
 void TyvDpPanel::SelectEdid(int index) {
-    if (CTyvDp* m = UserModel()) {
-        m->StoreEdidSwitch(index == 1);
+    if (MayChange()) {
+        const bool on = index == 1;
+        Change(
+            kEditEdidSwitch, on, [on](CTyvDp& m) { m.StoreEdidSwitch(on); }, Send::kHold);
         QueueConfigBlockWrite(TrStatus("Could not write the settings."));
     }
 }
 
 void TyvDpPanel::SelectAudioDp(int index) {
-    if (CTyvDp* m = UserModel()) {
-        m->StoreAudioDpSelectIndex(index == 1);
+    if (MayChange()) {
+        const bool on = index == 1;
+        Change(
+            kEditAudioDp, on, [on](CTyvDp& m) { m.StoreAudioDpSelectIndex(on); }, Send::kHold);
         QueueConfigBlockWrite(TrStatus("Could not write the settings."));
     }
 }
 
-void TyvDpPanel::UpdateOwnControls(CTyvDp& m, bool firstTime) {
+void TyvDpPanel::UpdateOwnControls(const CTyvDp& /*m*/, bool firstTime) {
     Ui_TyvDpUi& ui = TheForm();
-    const int edid = m.GetEdidSwitch() ? 1 : 0;
+    const int edid = Shown(kEditEdidSwitch, [](const CTyvDp& m) { return m.GetEdidSwitch(); });
     if (ui.mEdidSelectComboBox->currentIndex() != edid || firstTime)
         ui.mEdidSelectComboBox->setCurrentIndex(edid);
-    const int audio = m.GetAudioDpSelectIndex() ? 1 : 0;
+    const int audio =
+        Shown(kEditAudioDp, [](const CTyvDp& m) { return m.GetAudioDpSelectIndex(); });
     if (ui.mAudioDpInputSelectComboBox->currentIndex() != audio)
         ui.mAudioDpInputSelectComboBox->setCurrentIndex(audio);
 }

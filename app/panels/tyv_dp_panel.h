@@ -23,12 +23,15 @@ public:
 
 protected:
     void InitOwnControls() override;
-    void UpdateOwnControls(CTyvDp& m, bool firstTime) override;
+    void UpdateOwnControls(const CTyvDp& m, bool firstTime) override;
     void EnableOwnControls(bool enable) override;
     void ShowOwnStatus(bool show) override;
     void UpdateOwnStatus(bool inputConnected) override;
 
 private:
+    // The twin's own edits.
+    enum : int { kEditEdidSwitch = kEditTwin, kEditAudioDp };
+
     // Reads the EDID name on the link and shows it (empty when it cannot be read); one read at
     // a time.
     void QueueEdidName();

@@ -234,8 +234,8 @@ void TyvPanel<Ui, Model>::Terminate() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::Update() {
-    this->RunWaitingActions();
-    Model* m = this->template ShownModel<Model>();
+    this->ForgetShownEdits();
+    const Model* m = this->template ShownModel<Model>();
     const bool busy = Host().EngineBusy();
     // While the converter measures no input, a refresh waits a little; twice at most until
     // the panel is left.
@@ -259,7 +259,10 @@ void TyvPanel<Ui, Model>::Update() {
     if (m != nullptr && Host().IsConnected() && valid && !busy) {
         if (firstTime) {
             mRoiEdited = false;
-            m->SetRoiBGColorEnable(true, false);
+            // Goes with the next write.
+            this->Change(
+                Base::kEditMatteOn, 1, [](Model& t) { t.SetRoiBGColorEnable(true, false); },
+                Send::kHold);
         }
         this->ShowOutputFormat(*m);
         if (m->GetClockTooHigh() || SyncModeOf(*m, 0)) {
@@ -275,8 +278,8 @@ void TyvPanel<Ui, Model>::Update() {
         int size = 0;
         int fit = 0;
         if (InputMatchesStored()) {
-            m->GetConstrainType(mode, aspect, size);
-            fit = m->GetOutFitIndex();
+            ShownConstraint(mode, aspect, size);
+            fit = this->ShownFit();
         }
         // A module-reported fit outside the menu is Auto.
         fit = IndexOr(fit, ui.mOutFitComboBox->count(), kFitAuto);
@@ -300,13 +303,17 @@ void TyvPanel<Ui, Model>::Update() {
             SelectRoiConstraints(mode, aspect, size, false);
         this->ShowInputControls(*m, firstTime);
         this->ShowFit(fit, firstTime);
-        if (ui.mRotationComboBox->currentIndex() != m->GetRotation())
-            ui.mRotationComboBox->setCurrentIndex(m->GetRotation());
-        CheckSaveRoi(m->GetSaveRoi() ? 0 : 1);
+        const int rotation = Shown(kEditRotation, [](const Model& t) { return t.GetRotation(); });
+        if (ui.mRotationComboBox->currentIndex() != rotation)
+            ui.mRotationComboBox->setCurrentIndex(rotation);
+        CheckSaveRoi(Shown(kEditSaveRoi, [](const Model& t) { return t.GetSaveRoi(); }) ? 0 : 1);
         const std::pair<QCheckBox*, bool> switches[] = {
-            {ui.mVerticalFlipCheckBox, m->GetVerticalFlip()},
-            {ui.mHorizontalFlipCheckBox, m->GetHorizontalFlip()},
-            {ui.mFrameDelayCheckBox, m->GetFrameDelayChecked() != 0}};
+            {ui.mVerticalFlipCheckBox,
+             Shown(kEditVFlip, [](const Model& t) { return t.GetVerticalFlip(); }) != 0},
+            {ui.mHorizontalFlipCheckBox,
+             Shown(kEditHFlip, [](const Model& t) { return t.GetHorizontalFlip(); }) != 0},
+            {ui.mFrameDelayCheckBox,
+             Shown(kEditFrameDelay, [](const Model& t) { return t.GetFrameDelayChecked(); }) != 0}};
         for (const auto& [box, checked] : switches) {
             if (box->isChecked() != checked) {
                 const QSignalBlocker block(box);
@@ -314,23 +321,26 @@ void TyvPanel<Ui, Model>::Update() {
             }
         }
         if constexpr (kInputControls<Ui>) {
-            if (ui.mEDIDColorSpaceComboBox->currentIndex() != m->GetEDIDSampStr())
-                ui.mEDIDColorSpaceComboBox->setCurrentIndex(m->GetEDIDSampStr());
-            if (ui.mEDIDAudioChComboBox->currentIndex() != m->GetEDIDMaxAudioChannel())
-                ui.mEDIDAudioChComboBox->setCurrentIndex(m->GetEDIDMaxAudioChannel());
+            const int space =
+                Shown(kEditEdidSpace, [](const Model& t) { return t.GetEDIDSampStr(); });
+            if (ui.mEDIDColorSpaceComboBox->currentIndex() != space)
+                ui.mEDIDColorSpaceComboBox->setCurrentIndex(space);
+            const int channels =
+                Shown(kEditEdidChannels, [](const Model& t) { return t.GetEDIDMaxAudioChannel(); });
+            if (ui.mEDIDAudioChComboBox->currentIndex() != channels)
+                ui.mEDIDAudioChComboBox->setCurrentIndex(channels);
+            const int format =
+                Shown(kEditEdidFormat, [](const Model& t) { return t.GetEDIDFormat(); });
             for (int i = 0; i < int(std::size(kEdidFormats)); ++i)
-                if (kEdidFormats[i] == m->GetEDIDFormat() &&
-                    ui.mEDIDFormatComboBox->currentIndex() != i)
+                if (kEdidFormats[i] == format && ui.mEDIDFormatComboBox->currentIndex() != i)
                     ui.mEDIDFormatComboBox->setCurrentIndex(i);
         }
         UpdateOwnControls(*m, firstTime);
         UpdateAudioTab();
         this->UpdateGenlockTab();
         this->SetButtonIconColor(this->MatteColor());
-        if (mRow.storesFormatOnRefresh) {
-            m->StoreCurrentFormat(false);
-            this->QueueBlockWrite();
-        }
+        if (mRow.storesFormatOnRefresh)
+            this->ChangeStoredFormat(Send::kNow);
         // Last: the link has the model from here on.
         if (firstTime && mode != 0 && fit != 0) {
             this->QueueConfigBlockWrite(TrStatus("Could not write the settings."));
@@ -356,21 +366,26 @@ void TyvPanel<Ui, Model>::UpdateAudioTab() {
     const Model* m = TheModel();
     Ui& ui = *mUi;
     if constexpr (kInputControls<Ui>) {
-        const int audio =
-            AudioMenuIndex(Host().IsConnected() && m != nullptr
-                               ? RoiAudioIndexOf(m->GetAudioSelectAnalog(), m->GetAudioMuteHDMI(),
-                                                 m->GetAudioMute())
-                               : 0,
-                           mRow.audioNoneIndex);
+        const int audio = AudioMenuIndex(
+            Host().IsConnected() && m != nullptr
+                ? Shown(kEditAudioIndex,
+                        [](const Model& t) {
+                            return RoiAudioIndexOf(t.GetAudioSelectAnalog(), t.GetAudioMuteHDMI(),
+                                                   t.GetAudioMute());
+                        })
+                : 0,
+            mRow.audioNoneIndex);
         if (ui.mAudioInputSelectComboBox->currentIndex() != audio)
             ui.mAudioInputSelectComboBox->setCurrentIndex(audio);
     }
     if (m == nullptr)
         return;
-    const int black = m->GetAudioMuteOnBlack() ? 1 : 0;
+    const int black =
+        Shown(kEditMuteOnBlack, [](const Model& t) { return t.GetAudioMuteOnBlack(); });
     if (ui.mMuteBlackComboBox->currentIndex() != black)
         ui.mMuteBlackComboBox->setCurrentIndex(black);
-    UpdateAudioMuteDelay(m->GetAudioMuteDelay());
+    UpdateAudioMuteDelay(
+        Shown(kEditMuteDelay, [](const Model& t) { return t.GetAudioMuteDelay(); }));
 }
 
 template <class Ui, class Model>
@@ -506,8 +521,7 @@ void TyvPanel<Ui, Model>::SelectRoiFixedSizeSlot(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int size,
                                                bool fromUser) {
-    Model* m = fromUser ? UserModel() : ConnectedModel();
-    if (m == nullptr)
+    if (!this->MayChange())
         return;
     const QVector<RoiConstraintItem>& selections = TyvSelectionItems();
     const QVector<RoiConstraintItem>& aspects = TyvFixedAspectItems();
@@ -556,16 +570,25 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
     mRoi->mRoiInitPending = false;
     r = applied.region;
 
-    const bool outWasOn = m->GetRoiOutputEnable();
+    const bool outWasOn = this->ShownRoiOutOn();
     const bool on = mode != kRoiAuto;
-    m->SetRoiInputEnable(on, false);
-    m->SetRoiOutputEnable(on, false);
+    this->ChangeRoiOn(on, Send::kHold);
     if (on || fromUser) {
-        m->SetConstrainType(static_cast<unsigned char>(constraint),
-                            static_cast<unsigned char>(aspect), static_cast<unsigned char>(size),
-                            false);
+        // A combination without a code leaves the code as it was.
+        const int code = TyvConstraintCode(constraint, aspect, size);
+        if (code >= 0) {
+            const auto type = static_cast<unsigned char>(constraint);
+            const auto fixedAspect = static_cast<unsigned char>(aspect);
+            const auto fixedSize = static_cast<unsigned char>(size);
+            this->Change(
+                Base::kEditConstraint, code,
+                [type, fixedAspect, fixedSize](Model& t) {
+                    t.SetConstrainType(type, fixedAspect, fixedSize, false);
+                },
+                Send::kHold);
+        }
         StoreIn(r, false);
-        m->StoreCurrentFormat(false);
+        this->ChangeStoredFormat(Send::kHold);
         this->QueueBlockWrite();
     }
     if (fromUser && constraint != kSelectionAuto) {
@@ -576,7 +599,7 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
             WriteRoiPreferenceIndex(Key("SelectRoiFixedSizeIndex"), size);
     }
     UpdateInProxy(r.x(), r.y(), r.width(), r.height());
-    this->FollowConstraint(*m, on, outWasOn, r.size() != before, fromUser);
+    this->FollowConstraint(on, outWasOn, r.size() != before, fromUser);
     SetInputControlsEnable(true);
     StartConfigTimer();
     mConstraintsMutex.unlock();
@@ -600,23 +623,24 @@ void TyvPanel<Ui, Model>::SetInputControlsEnable(bool enable) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckSaveRoi(int on) {
-    Model* m = ConnectedModel();
-    if (m == nullptr)
+    if (!this->MayChange())
         return;
     QCheckBox* box = mUi->mSaveRoiCheckBox;
     // Not blocked: a changed box runs its own handler, which writes the block.
     box->setText(SwitchText(on != 0));
     box->setChecked(on != 0);
-    m->SetSaveRoi(on == 0, false);
+    const bool save = on == 0;
+    // The refresh's own write where the row says so: the value as shown.
     if (mRow.saveRoiSends)
-        this->QueueBlockWrite();
+        this->Change(
+            kEditSaveRoi, save, [save](Model& t) { t.SetSaveRoi(save, false); }, Send::kNow);
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SetSaveRoi(int state) {
-    if (Model* m = UserModel()) {
-        m->SetSaveRoi(state == Qt::Unchecked, false);
-        this->QueueBlockWrite();
+    if (this->MayChange()) {
+        const bool save = state == Qt::Unchecked;
+        this->Change(kEditSaveRoi, save, [save](Model& t) { t.SetSaveRoi(save, false); });
         StartCustomTimer(mRow.saveRoiWaitMs);
     }
 }
@@ -694,38 +718,37 @@ void TyvPanel<Ui, Model>::ApplyMonitorMatrixButtonChanged() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectRotation(int index) {
-    if (Model* m = UserModel()) {
-        m->SetRotation(index, false);
-        this->QueueBlockWrite();
+    if (this->MayChange()) {
+        this->Change(kEditRotation, index, [index](Model& t) { t.SetRotation(index, false); });
         StartConfigTimer();
     }
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckFrameDelay(int state) {
-    if (Model* m = UserModel()) {
-        m->SetFrameDelay(state != Qt::Unchecked, false);
-        this->QueueBlockWrite();
+    if (this->MayChange()) {
+        const bool on = state != Qt::Unchecked;
+        this->Change(kEditFrameDelay, on, [on](Model& t) { t.SetFrameDelay(on, false); });
         StartConfigTimer();
     }
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckHorizontalFlip(int state) {
-    if (Model* m = UserModel()) {
+    if (this->MayChange()) {
         mUi->mHorizontalFlipCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetHorizontalFlip(state != Qt::Unchecked, false);
-        this->QueueBlockWrite();
+        const bool on = state != Qt::Unchecked;
+        this->Change(kEditHFlip, on, [on](Model& t) { t.SetHorizontalFlip(on, false); });
         StartConfigTimer();
     }
 }
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::CheckVerticalFlip(int state) {
-    if (Model* m = UserModel()) {
+    if (this->MayChange()) {
         mUi->mVerticalFlipCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetVerticalFlip(state != Qt::Unchecked, false);
-        this->QueueBlockWrite();
+        const bool on = state != Qt::Unchecked;
+        this->Change(kEditVFlip, on, [on](Model& t) { t.SetVerticalFlip(on, false); });
         StartConfigTimer();
     }
 }
@@ -734,31 +757,37 @@ void TyvPanel<Ui, Model>::CheckVerticalFlip(int state) {
 // The model's flag is set while region edge filtering is off.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::RoiEdgeFiltering(int state) {
-    if (Model* m = UserModel()) {
+    if (this->MayChange()) {
         mUi->mRoiEdgeCheckBox->setText(SwitchText(state != Qt::Unchecked));
-        m->SetRoiEdgeFiltering(state == Qt::Unchecked, false);
-        this->QueueBlockWrite();
+        const bool flag = state == Qt::Unchecked;
+        this->Change(Base::kEditRoiEdge, flag,
+                     [flag](Model& t) { t.SetRoiEdgeFiltering(flag, false); });
         StartConfigTimer();
     }
 }
 
 // --- Genlock, delays, audio and EDID ---
 
-// The slider of a panel whose horizontal delay moves in tens.
 // The HDMI-input converters' audio and EDID controls; a twin without them has no such slots
 // connected.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SelectAudio(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = UserModel()) {
-            const RoiAudioFlags flags =
-                RoiAudioFlagsOf(SharedAudioIndex(index, mRow.audioNoneIndex));
-            if (!flags.keepsOthers) {
-                m->SetAudioSelectAnalog(flags.analog, false);
-                m->SetAudioMuteHDMI(flags.muteHdmi, false);
-            }
-            m->SetAudioMute(flags.mute, false);
-            this->QueueBlockWrite();
+        if (this->MayChange()) {
+            const int shared = SharedAudioIndex(index, mRow.audioNoneIndex);
+            const RoiAudioFlags flags = RoiAudioFlagsOf(shared);
+            // "None" keeps the other flags: the menu shows it while muted, whatever they are.
+            this->Change(kEditAudioIndex,
+                         flags.keepsOthers
+                             ? kSharedAudioNone
+                             : RoiAudioIndexOf(flags.analog, flags.muteHdmi, flags.mute),
+                         [flags](Model& t) {
+                             if (!flags.keepsOthers) {
+                                 t.SetAudioSelectAnalog(flags.analog, false);
+                                 t.SetAudioMuteHDMI(flags.muteHdmi, false);
+                             }
+                             t.SetAudioMute(flags.mute, false);
+                         });
             StartConfigTimer();
         }
     }
@@ -766,9 +795,10 @@ void TyvPanel<Ui, Model>::SelectAudio(int index) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::MuteDelay(int value) {
-    if (Model* m = UserModel()) {
-        m->SetAudioMuteDelay(static_cast<unsigned char>(value), false);
-        this->QueueBlockWrite();
+    if (this->MayChange()) {
+        const auto delay = static_cast<unsigned char>(value);
+        this->Change(kEditMuteDelay, delay,
+                     [delay](Model& t) { t.SetAudioMuteDelay(delay, false); });
         UpdateAudioMuteDelay(value);
         StartConfigTimer();
     }
@@ -776,9 +806,9 @@ void TyvPanel<Ui, Model>::MuteDelay(int value) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::MuteOnBlack(int index) {
-    if (Model* m = UserModel()) {
-        m->SetAudioMuteOnBlack(index != 0, false);
-        this->QueueBlockWrite();
+    if (this->MayChange()) {
+        const bool on = index != 0;
+        this->Change(kEditMuteOnBlack, on, [on](Model& t) { t.SetAudioMuteOnBlack(on, false); });
         StartConfigTimer();
     }
 }
@@ -786,11 +816,12 @@ void TyvPanel<Ui, Model>::MuteOnBlack(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDFormat(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = UserModel()) {
+        if (this->MayChange()) {
             const int code =
                 index >= 0 && index < int(std::size(kEdidFormats)) ? kEdidFormats[index] : 0;
-            m->SetEDIDFormat(static_cast<typename Model::EDIDFormat>(code), false);
-            this->QueueBlockWrite();
+            this->Change(kEditEdidFormat, code, [code](Model& t) {
+                t.SetEDIDFormat(static_cast<typename Model::EDIDFormat>(code), false);
+            });
             StartConfigTimer();
         }
     }
@@ -799,9 +830,10 @@ void TyvPanel<Ui, Model>::EDIDFormat(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDColorSpace(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = UserModel()) {
-            m->SetEDIDSampStr(static_cast<typename Model::EDIDSampStr>(index), false);
-            this->QueueBlockWrite();
+        if (this->MayChange()) {
+            this->Change(kEditEdidSpace, index, [index](Model& t) {
+                t.SetEDIDSampStr(static_cast<typename Model::EDIDSampStr>(index), false);
+            });
             StartConfigTimer();
         }
     }
@@ -810,13 +842,25 @@ void TyvPanel<Ui, Model>::EDIDColorSpace(int index) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::EDIDAudCh(int index) {
     if constexpr (kInputControls<Ui>) {
-        if (Model* m = UserModel()) {
-            m->SetEDIDMaxAudioChannel(static_cast<typename Model::EDIDMaxAudioChannel>(index),
-                                      false);
-            this->QueueBlockWrite();
+        if (this->MayChange()) {
+            this->Change(kEditEdidChannels, index, [index](Model& t) {
+                t.SetEDIDMaxAudioChannel(static_cast<typename Model::EDIDMaxAudioChannel>(index),
+                                         false);
+            });
             StartConfigTimer();
         }
     }
+}
+
+// The region constraint as the panel shows it: the edit over the model's code.
+template <class Ui, class Model>
+void TyvPanel<Ui, Model>::ShownConstraint(int& mode, int& aspect, int& size) const {
+    if (const std::optional<int> code = this->Pending(Base::kEditConstraint)) {
+        TyvConstraintOfCode(*code, mode, aspect, size);
+        return;
+    }
+    if (const Model* m = TheModel())
+        m->GetConstrainType(mode, aspect, size);
 }
 
 // --- Status ---
@@ -857,7 +901,7 @@ void TyvPanel<Ui, Model>::ShowOutputIndications(const Model& m) {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
-    Model* m = this->template ShownModel<Model>();
+    const Model* m = this->template ShownModel<Model>();
     if (m == nullptr || !Host().ConfigValid() || Host().EngineBusy() || !Host().IsConnected())
         return;
     if (!registersRead) {
@@ -937,7 +981,7 @@ void TyvPanel<Ui, Model>::ApplyConstraint(int index, bool fromUser) {
 }
 
 template <class Ui, class Model>
-void TyvPanel<Ui, Model>::ApplyModelConstraint(Model& m) {
+void TyvPanel<Ui, Model>::ApplyModelConstraint(const Model& m) {
     int mode = 0;
     int aspect = 0;
     int size = 0;

@@ -117,20 +117,36 @@ protected:
     // What a twin's own controls add to set-up, refresh, enabling and status; the defaults do
     // nothing.
     virtual void InitOwnControls() {}
-    virtual void UpdateOwnControls(Model& /*m*/, bool /*firstTime*/) {}
+    virtual void UpdateOwnControls(const Model& /*m*/, bool /*firstTime*/) {}
     virtual void EnableOwnControls(bool /*enable*/) {}
     virtual void ShowOwnStatus(bool /*show*/) {}
     virtual void UpdateOwnStatus(bool /*inputConnected*/) {}
 
     void SelectConstraintSlot(int index) override { SelectRoiConstraintSlot(index); }
     void ApplyConstraint(int index, bool fromUser) override;
-    void ApplyModelConstraint(Model& m) override;
+    void ApplyModelConstraint(const Model& m) override;
     bool ReferencePresent() const override;
 
-    using Base::ConnectedModel;
+    using Base::Shown;
     using Base::TheForm;
     using Base::TheModel;
-    using Base::UserModel;
+    using typename Base::Send;
+
+    // The TYV family's edits, after the core's; a twin's own start at kEditTwin.
+    enum : int {
+        kEditRotation = Base::kEditOwn,
+        kEditHFlip,
+        kEditVFlip,
+        kEditFrameDelay,
+        kEditSaveRoi,
+        kEditAudioIndex,
+        kEditMuteDelay,
+        kEditMuteOnBlack,
+        kEditEdidFormat,
+        kEditEdidSpace,
+        kEditEdidChannels,
+        kEditTwin
+    };
 
     using Base::ApplyInputChange;
     using Base::GetCurrentInputVideo;
@@ -168,6 +184,7 @@ private:
     void UpdateAudioTab();
     void UpdateAudioMuteDelay(int v);
     void ShowOutputIndications(const Model& m);
+    void ShownConstraint(int& mode, int& aspect, int& size) const;
 
     const TyvPanelRow<Ui>& mRow;
     MatrixScreenProxy* mMatrixView = nullptr;

@@ -122,119 +122,128 @@ void TyvSdiPanel::InitOwnControls() {
 
 // --- HDMI output and audio ---
 
-// A list's or box's value stored with a direct write; read back after the quick wait.
+// A list's or box's value as an edit sent at once; read back after the quick wait.
 template <class Value>
-void TyvSdiPanel::StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value) {
-    if (CTyvSdi* m = UserModel()) {
-        (m->*set)(value, false);
-        QueueBlockWrite();
+void TyvSdiPanel::StoreQuick(int key, void (CTyvSdi::*set)(Value, bool), Value value) {
+    if (MayChange()) {
+        Change(key, int(value), [set, value](CTyvSdi& m) { (m.*set)(value, false); });
         StartCustomTimer(kQuickWaitMs);
     }
 }
 
 void TyvSdiPanel::HdmiDviSelected(int index) {
-    StoreQuick(&CTyvSdi::SetHdmiDVI, CTyvSdi::SDIDVI(index));
+    StoreQuick(kEditNone, &CTyvSdi::SetHdmiDVI, CTyvSdi::SDIDVI(index));
 }
 
 void TyvSdiPanel::HdmiColorRangeSelected(int index) {
-    StoreQuick(&CTyvSdi::SetHdmiColorRange, CTyvSdi::SDIColorRange(index));
+    StoreQuick(kEditNone, &CTyvSdi::SetHdmiColorRange, CTyvSdi::SDIColorRange(index));
 }
 
 void TyvSdiPanel::HdmiBitDepthSelected(int index) {
-    StoreQuick(&CTyvSdi::SetHdmiBitDepth, CTyvSdi::SDIBitDepth(index));
+    StoreQuick(kEditNone, &CTyvSdi::SetHdmiBitDepth, CTyvSdi::SDIBitDepth(index));
 }
 
 void TyvSdiPanel::HdmiFormatSelected(int index) {
-    StoreQuick(&CTyvSdi::SetHdmiFormat, CTyvSdi::SDIFormat(index));
+    StoreQuick(kEditNone, &CTyvSdi::SetHdmiFormat, CTyvSdi::SDIFormat(index));
 }
 
 void TyvSdiPanel::SelectAnalogOutMap(int index) {
-    StoreQuick(&CTyvSdi::SetAnalogAudioSelect, CTyvSdi::AnalogAudioSelect(index));
+    StoreQuick(kEditAnalogMap, &CTyvSdi::SetAnalogAudioSelect, CTyvSdi::AnalogAudioSelect(index));
 }
 
 // "Ch 1-8" is the whole range from the first pair on; a pair is the range of one.
 void TyvSdiPanel::SelectHdmiOutMap(int index) {
-    CTyvSdi* m = UserModel();
-    if (m == nullptr)
+    if (!MayChange())
         return;
-    if (index == 0) {
-        m->SetHdmiAudioSelect(CTyvSdi::SDIAudioSelect(1), false);
-        m->SetHdmiAudioChannelRange(CTyvSdi::kRangeAll, false);
-        QueueBlockWrite();
+    const bool all = index == 0;
+    const auto pair = CTyvSdi::SDIAudioSelect(all ? 1 : index - 1);
+    Change(kEditHdmiMap, index, [all, pair](CTyvSdi& m) {
+        m.SetHdmiAudioSelect(pair, false);
+        m.SetHdmiAudioChannelRange(all ? CTyvSdi::kRangeAll : CTyvSdi::kRangePair, false);
+    });
+    if (all)
         StartConfigTimer();
-    } else {
-        m->SetHdmiAudioSelect(CTyvSdi::SDIAudioSelect(index - 1), false);
-        m->SetHdmiAudioChannelRange(CTyvSdi::kRangePair, false);
-        QueueBlockWrite();
+    else
         StartCustomTimer(kQuickWaitMs);
-    }
 }
 
 void TyvSdiPanel::SetMuteAnalog(int state) {
-    StoreQuick(&CTyvSdi::SetMuteAnalog, state != Qt::Unchecked);
+    StoreQuick(kEditMuteAnalog, &CTyvSdi::SetMuteAnalog, state != Qt::Unchecked);
 }
 
 void TyvSdiPanel::SetMuteHdmi(int state) {
-    StoreQuick(&CTyvSdi::SetMuteHdmi, state != Qt::Unchecked);
+    StoreQuick(kEditMuteHdmi, &CTyvSdi::SetMuteHdmi, state != Qt::Unchecked);
 }
 
 void TyvSdiPanel::SetMuteEmbedded(int state) {
-    StoreQuick(&CTyvSdi::SetMuteEmbedded, state != Qt::Unchecked);
+    StoreQuick(kEditMuteEmbedded, &CTyvSdi::SetMuteEmbedded, state != Qt::Unchecked);
 }
 
-// Not blocked: a box the refresh changes runs its handler, which writes the same value.
-void TyvSdiPanel::CheckMute(QWidget* widget, void (CTyvSdi::*set)(bool, bool), int on) {
-    CTyvSdi* m = ConnectedModel();
-    if (m == nullptr)
+// Not blocked: a box the refresh changes runs its handler, which writes the value shown.
+void TyvSdiPanel::CheckMute(QWidget* widget, int on) {
+    if (!MayChange())
         return;
     auto* box = static_cast<QCheckBox*>(widget);
     box->setText(OnOff(on != 0));
     box->setChecked(on != 0);
-    (m->*set)(on != 0, false);
 }
 
 void TyvSdiPanel::CheckMuteAnalog(int on) {
-    CheckMute(TheForm().mMuteAnalogCheckBox, &CTyvSdi::SetMuteAnalog, on);
+    CheckMute(TheForm().mMuteAnalogCheckBox, on);
 }
 
 void TyvSdiPanel::CheckMuteHdmi(int on) {
-    CheckMute(TheForm().mMuteHdmiCheckBox, &CTyvSdi::SetMuteHdmi, on);
+    CheckMute(TheForm().mMuteHdmiCheckBox, on);
 }
 
 void TyvSdiPanel::CheckMuteEmbedded(int on) {
-    CheckMute(TheForm().mMuteEmbeddedCheckBox, &CTyvSdi::SetMuteEmbedded, on);
+    CheckMute(TheForm().mMuteEmbeddedCheckBox, on);
 }
 
 // --- Refresh ---
 
-void TyvSdiPanel::UpdateOwnControls(CTyvSdi& m, bool /*firstTime*/) {
-    CheckMuteAnalog(m.GetMuteAnalog());
-    CheckMuteEmbedded(m.GetMuteEmbedded());
-    CheckMuteHdmi(m.GetMuteHdmi());
-    ShowAudio(m);
+void TyvSdiPanel::UpdateOwnControls(const CTyvSdi& m, bool /*firstTime*/) {
+    CheckMuteAnalog(ShownMute(kEditMuteAnalog));
+    CheckMuteEmbedded(ShownMute(kEditMuteEmbedded));
+    CheckMuteHdmi(ShownMute(kEditMuteHdmi));
+    ShowAudio();
     ShowHdmiOutput(m);
 }
 
-// The audio labels over the picture and beside the maps, and the maps as the model has them;
+bool TyvSdiPanel::ShownMute(int key) const {
+    return Shown(key, [key](const CTyvSdi& m) {
+               return key == kEditMuteAnalog ? m.GetMuteAnalog()
+                      : key == kEditMuteHdmi ? m.GetMuteHdmi()
+                                             : m.GetMuteEmbedded();
+           }) != 0;
+}
+
+// The audio labels over the picture and beside the maps, and the maps as the panel shows them;
 // a muted output keeps its map.
-void TyvSdiPanel::ShowAudio(const CTyvSdi& m) {
+void TyvSdiPanel::ShowAudio() {
     Ui_TyvSdiUi& ui = TheForm();
     const QString mute = TrStatus("Mute");
     const QString audio = QStringLiteral("Audio:\n");
-    ShowBlack(ui.mAudioSdiStatus, audio + (m.GetMuteEmbedded() ? mute : QStringLiteral("Ch1-8")));
+    ShowBlack(ui.mAudioSdiStatus,
+              audio + (ShownMute(kEditMuteEmbedded) ? mute : QStringLiteral("Ch1-8")));
 
-    const int analog = qBound(0, int(m.GetAnalogAudioSelect()), 3);
+    const int analog = qBound(
+        0, Shown(kEditAnalogMap, [](const CTyvSdi& m) { return m.GetAnalogAudioSelect(); }), 3);
     SetIndexIfDifferent(ui.mAudioAnalogOutMapComboBox, analog);
-    const QString analogText = m.GetMuteAnalog() ? mute : PairText(analog);
+    const QString analogText = ShownMute(kEditMuteAnalog) ? mute : PairText(analog);
     ShowBlack(ui.mAudioAnalogStatus, audio + analogText);
     ShowBlack(ui.mAudioAnalogOutMapStatus, analogText);
 
     QString hdmiText = mute;
-    if (!m.GetMuteHdmi()) {
-        const bool all = m.GetHdmiAudioChannelRange() == CTyvSdi::kRangeAll;
-        const int pair = qBound(0, int(m.GetHdmiAudioSelect()), 3);
-        SetIndexIfDifferent(ui.mAudioHdmiOutMapComboBox, all ? 0 : pair + 1);
-        hdmiText = all ? QStringLiteral("Ch1-8") : PairText(pair);
+    if (!ShownMute(kEditMuteHdmi)) {
+        // The menu's index: 0 the whole range, else the pair after it.
+        const int index = Shown(kEditHdmiMap, [](const CTyvSdi& m) {
+            return m.GetHdmiAudioChannelRange() == CTyvSdi::kRangeAll
+                       ? 0
+                       : qBound(0, int(m.GetHdmiAudioSelect()), 3) + 1;
+        });
+        SetIndexIfDifferent(ui.mAudioHdmiOutMapComboBox, index);
+        hdmiText = index == 0 ? QStringLiteral("Ch1-8") : PairText(index - 1);
     }
     ShowBlack(ui.mAudioHdmiStatus, audio + hdmiText);
     ShowBlack(ui.mAudioHdmiOutMapStatus, hdmiText);

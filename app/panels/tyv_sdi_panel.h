@@ -27,22 +27,32 @@ public:
     void SetMuteAnalog(int state);
     void SetMuteHdmi(int state);
     void SetMuteEmbedded(int state);
-    // Refreshers: the box shows on (its handler runs when that changes it) and the model
-    // keeps on without a write.
+    // Refreshers: the box shows on (its handler runs when that changes it, and writes the
+    // value shown).
     void CheckMuteAnalog(int on);
     void CheckMuteHdmi(int on);
     void CheckMuteEmbedded(int on);
 
 protected:
     void InitOwnControls() override;
-    void UpdateOwnControls(CTyvSdi& m, bool firstTime) override;
+    void UpdateOwnControls(const CTyvSdi& m, bool firstTime) override;
     void EnableOwnControls(bool enable) override;
     void ShowOwnStatus(bool show) override;
 
 private:
+    // The twin's own edits.
+    enum : int {
+        kEditAnalogMap = kEditTwin,
+        kEditHdmiMap,
+        kEditMuteAnalog,
+        kEditMuteHdmi,
+        kEditMuteEmbedded
+    };
+
     template <class Value>
-    void StoreQuick(void (CTyvSdi::*set)(Value, bool), Value value);
-    void CheckMute(QWidget* box, void (CTyvSdi::*set)(bool, bool), int on);
-    void ShowAudio(const CTyvSdi& m);
+    void StoreQuick(int key, void (CTyvSdi::*set)(Value, bool), Value value);
+    void CheckMute(QWidget* box, int on);
+    bool ShownMute(int key) const;
+    void ShowAudio();
     void ShowHdmiOutput(const CTyvSdi& m);
 };

@@ -236,11 +236,11 @@ void Vog12GPanel::SetEnableState(bool enable, bool showStatus) {
 StatusReads Vog12GPanel::StatusPlan() {
     // Status registers 0 to 255 in reads of 32; until the FPGA has answered, its registers say
     // nothing.
-    return mFpgaProbe.Plan(Host(), StatusReads::InReadsOf(32, 256));
+    return FpgaStatusProbe::Plan(Host(), StatusReads::InReadsOf(32, 256));
 }
 
 bool Vog12GPanel::RegistersRead(const StatusRead& read) {
-    return FpgaStatusProbe::TakeAnswer(Host(), read) && Panel::RegistersRead(read);
+    return FpgaStatusProbe::TakeAnswer(read) && Panel::RegistersRead(read);
 }
 
 void Vog12GPanel::UpdateStatus(bool registersRead) {
@@ -294,10 +294,15 @@ void Vog12GPanel::Vog12GUpdatePushButtonChanged() {
     UpdatePushButtonChanged();
     // Only an update that this button started suspends the check: its writes then pass and no
     // status is read until the first refresh after it.
-    auto* model = dynamic_cast<M*>(Host().ConfigBlock());
-    if (model != nullptr && !busyBefore && Host().EngineBusy()) {
-        model->SetFreshlyUpdated(true);
-        model->setSuspendFpgaCheck(true);
+    if (!busyBefore && Host().EngineBusy()) {
+        Host().QueueModelWork(
+            [](CConfigBlockIF& block) {
+                if (auto* model = dynamic_cast<M*>(&block)) {
+                    model->SetFreshlyUpdated(true);
+                    model->setSuspendFpgaCheck(true);
+                }
+            },
+            {});
     }
 }
 

@@ -65,7 +65,6 @@ private:
     SettingControls mControls{*this};
     std::unique_ptr<AudioOffsetPair> mOffset;
     std::unique_ptr<HdrTab> mHdr;
-    FpgaStatusProbe mFpgaProbe;
     WidgetWindowPanel* mWidgetWindow = nullptr; // a child of the panel
     int mVog12GDebugTabIndex = -1;
 };

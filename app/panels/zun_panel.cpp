@@ -1,7 +1,7 @@
 // ZUN panel: the region-of-interest scan converter on the region panel core (roi_panel.h),
-// which writes its settings on the direct path at once and the configuration block 2000 ms
-// after the last edit. Here: its row, its one constraint menu, the audio input, the refresh
-// and the status over its picture.
+// which sends its edits as setting changes on the direct path at once and the configuration
+// block 2000 ms after the last edit. Here: its row, its one constraint menu, the audio input, the
+// refresh and the status over its picture.
 #include "zun_panel.h"
 
 #include "form_setup.h"
@@ -152,8 +152,8 @@ void ZunPanel::Init() {
 // --- Refresh ---
 
 void ZunPanel::Update() {
-    RunWaitingActions();
-    CZun* m = ShownModel<CZun>();
+    ForgetShownEdits();
+    const CZun* m = ShownModel<CZun>();
     const bool busy = Host().EngineBusy();
     // While the converter reports input and output invalid, a refresh waits a little; twice at
     // most per connection. A refresh that comes while one already waits joins it: only a
@@ -180,14 +180,18 @@ void ZunPanel::Update() {
     if (active) {
         if (firstTime) {
             mRoiEdited = false;
-            m->SetRoiBGColorEnable(true, false);
+            // Goes with the next write.
+            Change(
+                kEditMatteOn, 1, [](CZun& z) { z.SetRoiBGColorEnable(true, false); }, Send::kHold);
         }
         ShowOutputFormat(*m);
         ui.mImageSdiOutFormat->setText(ui.mOutVideoFormatComboBox->currentText());
 
         const bool matches = InputMatchesStored();
-        const int constraint = matches ? m->GetConstrainType() : 0;
-        const int fit = matches ? m->GetOutFitIndex() : 0;
+        const int constraint =
+            matches ? Shown(kEditConstraint, [](const CZun& z) { return z.GetConstrainType(); })
+                    : 0;
+        const int fit = matches ? ShownFit() : 0;
         if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(constraint);
             ZunSelectRoiConstraints(constraint, false);
@@ -217,9 +221,10 @@ void ZunPanel::Terminate() {
 
 // The audio input; the SMPTE range, map and conversion are the core's.
 void ZunPanel::UpdateZunAudioTab() {
-    const CZun* m = TheModel();
     Ui_ZunUi& ui = *mUi;
-    const int audio = Host().IsConnected() && m != nullptr ? m->GetAudioInput() : 0;
+    const int audio = Host().IsConnected() && (TheModel() != nullptr || MayChange())
+                          ? Shown(kEditAudioInput, [](const CZun& z) { return z.GetAudioInput(); })
+                          : 0;
     if (ui.mAudioInputSelectComboBox->currentIndex() != audio)
         ui.mAudioInputSelectComboBox->setCurrentIndex(audio);
 }
@@ -274,9 +279,8 @@ void ZunPanel::ZunSelectRoiConstraintSlot(int index) {
 }
 
 void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
-    CZun* m = fromUser ? UserModel() : ConnectedModel();
     const QVector<RoiConstraintItem>& items = RoiConstraintItems();
-    if (m == nullptr || index < 0 || index >= items.size() || items[index].text == nullptr)
+    if (!MayChange() || index < 0 || index >= items.size() || items[index].text == nullptr)
         return;
     if (!mConstraintsMutex.tryLock())
         return;
@@ -317,20 +321,22 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
     mRoi->mRoiInitPending = false;
     r = applied.region;
 
-    const bool oldEnable = m->GetRoiOutputEnable();
+    const bool oldEnable = ShownRoiOutOn();
     const bool enable = c != kRoiAuto;
-    m->SetRoiInputEnable(enable, false);
-    m->SetRoiOutputEnable(enable, false);
+    ChangeRoiOn(enable, Send::kHold);
     if (enable || fromUser) {
-        m->SetConstrainType(static_cast<unsigned char>(index), false);
+        const auto code = static_cast<unsigned char>(index);
+        Change(
+            kEditConstraint, index, [code](CZun& z) { z.SetConstrainType(code, false); },
+            Send::kHold);
         StoreIn(r, false);
-        m->StoreCurrentFormat(false);
+        ChangeStoredFormat(Send::kHold);
         QueueBlockWrite();
     }
     if (fromUser && index != 0)
         WriteRoiPreferenceIndex(Key(kZunRow.constraintKey), index);
     UpdateInProxy(r.x(), r.y(), r.width(), r.height());
-    FollowConstraint(*m, enable, oldEnable, r.size() != before, fromUser);
+    FollowConstraint(enable, oldEnable, r.size() != before, fromUser);
     SetInputViewsEnable(true);
     StartConfigTimer();
     mConstraintsMutex.unlock();
@@ -340,14 +346,13 @@ void ZunPanel::ApplyConstraint(int index, bool fromUser) {
     ZunSelectRoiConstraints(index, fromUser);
 }
 
-void ZunPanel::ApplyModelConstraint(CZun& m) {
+void ZunPanel::ApplyModelConstraint(const CZun& m) {
     ZunSelectRoiConstraints(m.GetConstrainType(), false);
 }
 
 void ZunPanel::ZunSelectAudio(int index) {
-    if (CZun* m = UserModel()) {
-        m->SetAudioInput(index, false);
-        QueueBlockWrite();
+    if (MayChange()) {
+        Change(kEditAudioInput, index, [index](CZun& z) { z.SetAudioInput(index, false); });
         StartConfigTimer();
     }
 }
@@ -362,7 +367,7 @@ StatusReads ZunPanel::StatusPlan() {
 }
 
 void ZunPanel::UpdateStatus(bool registersRead) {
-    CZun* m = ShownModel<CZun>();
+    const CZun* m = ShownModel<CZun>();
     if (m == nullptr || !registersRead || !Host().ConfigValid() || Host().EngineBusy() ||
         !Host().IsConnected())
         return;

@@ -75,9 +75,12 @@ public:
 protected:
     void SelectConstraintSlot(int index) override { ZunSelectRoiConstraintSlot(index); }
     void ApplyConstraint(int index, bool fromUser) override;
-    void ApplyModelConstraint(CZun& m) override;
+    void ApplyModelConstraint(const CZun& m) override;
 
 private:
+    // The audio input's edit.
+    static constexpr int kEditAudioInput = kEditOwn;
+
     void UpdateZunAudioTab();
 
     QStringList mZunRoiTooltips;

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -225,7 +224,7 @@ bool CCmdEngine::RefusesGuiCall(std::atomic<unsigned int>& count) const {
         return false;
     ++count;
     Q_ASSERT_X(!m_guiCallsFatal, "CCmdEngine",
-               "the GUI thread waits on the link: queue the work (Post, PostModelWork)");
+               "the GUI thread waits on the link: queue the work (Post)");
     return true;
 }
 
@@ -263,15 +262,6 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, bool publish) const {
     return call->ran;
 }
 
-bool CCmdEngine::ModelsLent() const {
-    return m_modelsLent.load() > 0;
-}
-
-void CCmdEngine::ReturnModels() const {
-    if (m_modelsLent.fetch_sub(1) == 1)
-        emit const_cast<CCmdEngine*>(this)->ModelsReturned();
-}
-
 void CCmdEngine::AbandonLink() {
     m_protocol.Abandon();
     m_link.Stop();
@@ -284,18 +274,6 @@ R CCmdEngine::Routed(R failed, F fn, bool publish) const {
     R result = failed;
     // The caller waits until the job has gone: what fn and result refer to outlives it.
     return RunOnLink([&] { result = fn(); }, publish) ? result : failed;
-}
-
-void CCmdEngine::PostModelWork(std::function<void()> work, QObject* context,
-                               std::function<void()> done) {
-    // Lent from now until the work has ended; its end gives them back before done runs.
-    ++m_modelsLent;
-    QPointer<QObject> caller(context);
-    Post(std::move(work), this, [this, caller, done = std::move(done)] {
-        ReturnModels();
-        if (caller && done)
-            done();
-    });
 }
 
 void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,

@@ -95,7 +95,7 @@ public:
     // Runs work on the link, waits until it has ended and tells whether it has run: at once
     // when there is no link or the caller is on it; not at all once the link was abandoned.
     // For the update's worker threads. The GUI thread never waits on the link: it queues its
-    // work (Post, PostModelWork, PostStatusRead). A call from it while the link runs is a
+    // work (Post, PostStatusRead). A call from it while the link runs is a
     // programming fault, which stops a debug build; otherwise it is refused (false, nothing
     // sent) and counted in GuiThreadWaits. So is every engine call that gives a result (a
     // register read, a block or identity write): its failure value at once, counted in
@@ -104,12 +104,6 @@ public:
     // Runs the many exchanges of one transfer (a LUT slot's blocks) on the link as one job,
     // as RunOnLink does, so that one reply and the next request cross no thread.
     bool RunTransferOnLink(std::function<void()> work) const;
-    // Queues model work from the GUI thread: the models are lent to the link from now until
-    // it has ended (ModelsLent holds, the GUI thread touches no model), then ModelsReturned
-    // is emitted and done runs on context's thread.
-    void PostModelWork(std::function<void()> work, QObject* context = nullptr,
-                       std::function<void()> done = {});
-    bool ModelsLent() const;
     // Queues a read of status registers, which leaves the published description alone.
     void PostStatusRead(std::function<void()> work, QObject* context = nullptr,
                         std::function<void()> done = {});
@@ -206,7 +200,7 @@ public:
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
     unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
     // The engine's own exchanges asked for on the GUI thread while the link runs, each
-    // refused (see RunOnLink); work it queues (Post, PostModelWork) is not counted.
+    // refused (see RunOnLink); work it queues (Post) is not counted.
     unsigned int GuiThreadExchanges() const { return m_guiThreadExchanges.load(); }
     // RunOnLink and RunTransferOnLink calls of the GUI thread while the link runs, each
     // refused, so far.
@@ -282,10 +276,6 @@ public:
     QString GetDebugString() const;
     QString GetDebugStringTxt() const;
 
-signals:
-    // The models lent to the link are the GUI's again.
-    void ModelsReturned();
-
 public slots:
     // Receives one log line from the protocol; kept only while collection is on.
     void DebugCommandProtocol(const QString& html, const QString& text);
@@ -302,8 +292,6 @@ private:
     // Runs fn on the link (see RunOnLink) and gives its result; failed when it has not run.
     template <class R, class F>
     R Routed(R failed, F fn, bool publish = true) const;
-    // The end of a lent model work, on the GUI thread.
-    void ReturnModels() const;
     // One block write, on the link.
     bool RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga);
     bool WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga);
@@ -366,9 +354,6 @@ private:
     QStringList m_catalogueProblems;
     // What the scan of the types folder left out, for as long as the scan stands.
     QStringList m_scanProblems;
-
-    // Model works queued by PostModelWork that have not ended.
-    mutable std::atomic<int> m_modelsLent{0};
     mutable std::atomic<unsigned int> m_guiThreadExchanges{0};
     mutable std::atomic<unsigned int> m_guiThreadWaits{0};
     bool m_guiCallsFatal = true;

@@ -13,7 +13,6 @@ public:
     // The base holds nothing to release; owners delete models through this type.
     virtual ~CConfigBlockIF() = default;
 
-    CConfigBlockIF(const CConfigBlockIF&) = delete;
     CConfigBlockIF& operator=(const CConfigBlockIF&) = delete;
 
     // Sets every setting to its factory value; no exchange with the module.
@@ -56,6 +55,10 @@ public:
     bool SetFPGA();
 
 protected:
+    // A value copy bound to the same engine and block: the copy the link publishes of the
+    // model it writes, for the GUI thread to read (a copy is read, never written).
+    CConfigBlockIF(const CConfigBlockIF&) = default;
+
     CCmdEngine& GetEngine() const { return m_engine; }
 
 private:

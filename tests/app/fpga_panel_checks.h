@@ -58,11 +58,12 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
     // meant for a refresh, or find the FPGA up before the refresh that is to find it.
     w.StopStatusTimer();
     Settle(&w);
-    auto* model = dynamic_cast<FpgaGatedModel*>(w.ConfigBlock());
-    QVERIFY(model != nullptr);
+    // The model's copy as the link published it last.
+    const auto gated = [&w] { return dynamic_cast<const FpgaGatedModel*>(w.ConfigBlock()); };
+    QVERIFY(gated() != nullptr);
     auto* label = rig.Find<QLabel>(c.label);
     auto* combo = rig.Find<QComboBox>(c.combo);
-    QVERIFY(!model->Gate().getFpgaAlive());
+    QVERIFY(!gated()->Gate().getFpgaAlive());
     QCOMPARE(label->text(), QString("??"));
     const int before = combo->currentIndex();
     rig.sim.clearRecord();
@@ -77,11 +78,11 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
         // The probes of the block read and of the status read fail: not up, nothing read.
         rig.RefuseNextReads(2);
         Refresh(w);
-        QVERIFY(!model->Gate().getFpgaAlive());
+        QVERIFY(!gated()->Gate().getFpgaAlive());
         QCOMPARE(label->text(), QString("??"));
     }
     Refresh(w);
-    QVERIFY(model->Gate().getFpgaAlive());
+    QVERIFY(gated()->Gate().getFpgaAlive());
     QCOMPARE(label->text(), QString(c.liveText));
     Choose(combo, c.item);
     QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
@@ -115,8 +116,9 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     MainWindow& w = *rig.window;
     w.StopStatusTimer();
     Settle(&w);
-    auto* model = dynamic_cast<FpgaGatedModel*>(w.ConfigBlock());
-    QVERIFY(model != nullptr);
+    // The model's copy as the link published it last.
+    const auto gated = [&w] { return dynamic_cast<const FpgaGatedModel*>(w.ConfigBlock()); };
+    QVERIFY(gated() != nullptr);
     auto* label = rig.Find<QLabel>(c.label);
     const unsigned int guiExchanges = w.Engine()->GuiThreadExchanges();
 
@@ -124,7 +126,7 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     PollOnce(w);
     QCOMPARE(OneByteReads(rig.sim), 1);
     QCOMPARE(StatusBlockReads(rig.sim), 0);
-    QCOMPARE(model->Gate().State(), FpgaGateState::kProbing);
+    QCOMPARE(gated()->Gate().State(), FpgaGateState::kProbing);
     QCOMPARE(label->text(), QString("??"));
 
     registers[0] = char(0x5A);
@@ -133,24 +135,26 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     PollOnce(w);
     QCOMPARE(OneByteReads(rig.sim), 1);
     QVERIFY(StatusBlockReads(rig.sim) > 0);
-    QCOMPARE(model->Gate().State(), FpgaGateState::kAlive);
+    QCOMPARE(gated()->Gate().State(), FpgaGateState::kAlive);
     QCOMPARE(label->text(), QString(c.liveText));
     rig.sim.clearRecord();
     PollOnce(w);
     QCOMPARE(OneByteReads(rig.sim), 0);
     QVERIFY(StatusBlockReads(rig.sim) > 0);
 
-    model->setSuspendFpgaCheck(true);
+    QVERIFY(rig.template ChangeModel<FpgaGatedModel>(
+        [](FpgaGatedModel& model) { model.setSuspendFpgaCheck(true); }));
     rig.sim.clearRecord();
     QVERIFY(ReleaseFpgaCheckWhenIdle(w));
-    QCOMPARE(rig.sim.requests().size(), 0);
-    QCOMPARE(model->Gate().State(), FpgaGateState::kProbing);
+    QTRY_COMPARE(gated()->Gate().State(), FpgaGateState::kProbing);
+    // The release itself sends nothing: the next read or write probes.
+    QCOMPARE(OneByteReads(rig.sim), 0);
     Choose(rig.Find<QComboBox>(c.combo), c.item);
     QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
     QCOMPARE(OneByteReads(rig.sim), 1);
     QCOMPARE(rig.Codes().mid(0, 1), QVector<quint8>{kWriteBlock});
     QCOMPARE(quint8(rig.sim.requests().at(0).at(0)), kPeek);
-    QCOMPARE(model->Gate().State(), FpgaGateState::kAlive);
+    QCOMPARE(gated()->Gate().State(), FpgaGateState::kAlive);
     QCOMPARE(w.Engine()->GuiThreadExchanges(), guiExchanges);
 }
 

@@ -285,7 +285,7 @@ inline void CheckConnectShowsThePanel(const PanelUnderTest& panel) {
     QVERIFY(w.MainUi().mUnknownWidget->isHidden());
     QVERIFY(w.ConfigBlock() != nullptr);
     QCOMPARE(typeid(*w.ConfigBlock()),
-             typeid(*PanelRegistry::Row(panel.type).createModel(*w.Engine())));
+             typeid(*PanelRegistry::Row(panel.type).createModel(*w.Engine()).model));
     auto* box = rig.Find<QYRComboBox>(combo);
     QVERIFY(box->isEnabled());
     if (shown < 0) {
@@ -508,12 +508,12 @@ inline QMap<QString, QVariant> ControlValues(const QWidget* page) {
 }
 
 // Choices made while the write of an earlier one, which the converter is slow to acknowledge
-// (0.3 s), holds the model on the link follow it in the order they were made: the converter
-// and the page end as the same choices made one at a time leave them, and nothing says the
-// converter is busy. The choices, counted from the items shown at connection: the next item of
-// the preset menu, the next of the menu the factory reset puts back, the preset menu's item
-// after that.
-inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
+// (0.4 s), is under way on the link, with a status poll queued between them, follow it in the
+// order they were made: the converter and the page end as the same choices made one at a time
+// leave them, and nothing says the converter is busy or a write failed. The choices, counted
+// from the items shown at connection: the next item of the preset menu, the next of the menu
+// the factory reset puts back, the preset menu's item after that.
+inline void CheckChoicesWhileWriting(const PanelUnderTest& panel) {
     using Choice = std::pair<QComboBox*, int>;
     const auto choices = [&panel](Rig& rig) {
         QComboBox* first = rig.Find<QComboBox>(panel.presetCombo);
@@ -532,12 +532,12 @@ inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
             return false;
         Settle(rig.window.get());
         SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
-        slow.intervalMs = 300;
+        slow.intervalMs = 400;
         rig.sim.addFault(slow);
         return true;
     };
     const auto finish = [&panel](Rig& rig) {
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->Engine()->ModelsLent(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() == 0, 15000);
         Settle(rig.window.get());
         if (panel.settle != nullptr)
             panel.settle(*rig.window);
@@ -552,7 +552,7 @@ inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
         for (const auto& [menu, item] : choices(rig)) {
             QVERIFY(menu != nullptr && menu->isEnabled() && menu->count() > 1);
             ChooseNow(menu, item);
-            QTRY_VERIFY_WITH_TIMEOUT(!rig.window->Engine()->ModelsLent(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() == 0, 15000);
             Settle(rig.window.get());
         }
         finish(rig);
@@ -564,12 +564,15 @@ inline void CheckChoicesWhileLent(const PanelUnderTest& panel) {
     QVERIFY(start(rig));
     const QVector<Choice> made = choices(rig);
     ChooseNow(made.front().first, made.front().second);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window->Engine()->ModelsLent(), 15000);
-    for (int i = 1; i < made.size(); ++i)
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() > 0, 15000);
+    for (int i = 1; i < made.size(); ++i) {
+        rig.window->UpdateStatusUi(); // a poll queued between the changes
         ChooseNow(made[i].first, made[i].second);
+    }
     QVERIFY(!rig.Status().contains("busy"));
     finish(rig);
     QVERIFY(!rig.Status().contains("busy"));
+    QVERIFY(!rig.Status().contains("could not"));
     QCOMPARE(rig.sim.configBlock(0, 0), freeBlock);
     QCOMPARE(ControlValues(rig.Page()), freeShown);
 }

@@ -72,7 +72,7 @@ private slots:
 
     void infoSetName() { CheckInfoSetName(mPanel); }
 
-    void choicesWhileLentFollowInOrder() { CheckChoicesWhileLent(mPanel); }
+    void choicesWhileWritingFollowInOrder() { CheckChoicesWhileWriting(mPanel); }
 
     void screenshot_data() {
         AddScreenshotColumns();

@@ -49,8 +49,9 @@ inline SimSettings TyvConverter(ModuleTypeID type, const char* serial, const cha
     return RoiConverter(type, serial, name, registers, block.size());
 }
 
-// The request that writes registers directly.
+// The requests that write and read registers directly.
 constexpr quint8 kDirectWrite = 0x9D;
+constexpr quint8 kDirectRead = 0x9E;
 
 // The block of the TYV-HDMI and TYV-DVI examples (addresses 3 to 44): selection "Variable" and
 // fit "Fixed Aspect - Matte" (address 24 = 0x11), a stored 1920 x 1200 input, output
@@ -82,12 +83,12 @@ public:
     }
     P& Panel() const { return dynamic_cast<P&>(window->PanelFor(mType)); }
     const Ui& Form() const { return *Panel().Form(); }
-    M& Model() const { return ModelOf<M>(); }
-    // The panel's writes have all gone out: none asked for and not queued yet, no region
-    // action waiting for the models, the link idle and the models back.
+    const M& Model() const { return ModelOf<M>(); }
+    // The panel's writes have all gone out: none asked for and not queued yet, the link idle
+    // and the models back.
     bool LinkFree() const {
         const CCmdEngine& engine = *window->Engine();
-        return !Panel().BlockWritePosted() && !Panel().ActionsDeferred() && !engine.ModelsLent() &&
+        return !Panel().BlockWritePosted() && window->Writer().Pending() == 0 &&
                engine.LinkPending() == 0;
     }
     // Waits until no write is pending (the configuration write and the block writes queued
@@ -260,9 +261,10 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
     QVERIFY(RunSeconds(rig, 1));
     rig.sim.clearRecord();
     second();
-    QVERIFY(shown());
-    // The edit's block write is queued on the link once the window is back in its loop.
+    // The edit's block write is queued on the link once the window is back in its loop; the
+    // model shows the edit once that job has ended.
     QVERIFY(rig.Drain());
+    QVERIFY(shown());
     w.FixSlowBootDeviceVersion();
     QVERIFY(RunSeconds(rig, 0) && w.Engine()->WaitLinkIdle(5000));
     QCoreApplication::processEvents();
@@ -287,10 +289,10 @@ inline void Nudge(QSpinBox* box, int step) {
                                                         : box->value() - step);
 }
 
-// The converter, slow to acknowledge every block write (0.3 s).
-inline SimSettings WithSlowBlockWrites(SimSettings converter) {
+// The converter, slow to acknowledge every block write (0.3 s unless given).
+inline SimSettings WithSlowBlockWrites(SimSettings converter, int acknowledgeMs = 300) {
     SimFault slow = Fault(SimFaultKind::NotDoneYet, panel_rig::kWriteBlock, 1, -1);
-    slow.intervalMs = 300;
+    slow.intervalMs = acknowledgeMs;
     converter.faults.push_back(slow);
     return converter;
 }
@@ -334,7 +336,7 @@ void CheckChangesWhileLent(const std::function<std::unique_ptr<Rig>()>& makeRig,
     ClearUserSettings(); // as the window above found them
     const std::unique_ptr<Rig> rig = makeRig();
     QVERIFY(start(*rig));
-    QTRY_VERIFY_WITH_TIMEOUT(rig->window->Engine()->ModelsLent(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->window->Writer().Pending() > 0, 10000);
     for (const auto& change : changes)
         change(*rig);
     QVERIFY(!rig->Status().contains("busy"));
@@ -343,6 +345,115 @@ void CheckChangesWhileLent(const std::function<std::unique_ptr<Rig>()>& makeRig,
     Refresh(*rig->window);
     QCOMPARE(rig->sim.configBlock(0, 0), freeBlock);
     QCOMPARE(ControlValues(page(*rig)), freeShown);
+}
+
+// A user's change on a region panel and the bits of the block (addresses 3 on) it sets: make
+// makes it and gives the value address holds in its bits shift to shift + width - 1 after it.
+template <class Rig>
+struct RoiStep {
+    std::function<int(Rig&)> make;
+    int address;
+    int shift;
+    int width;
+};
+
+// The bits a step sets, in a byte.
+template <class Rig>
+int StepBits(const RoiStep<Rig>& step, quint8 byte) {
+    return (byte >> step.shift) & ((1 << step.width) - 1);
+}
+
+// Changes made one after the other while the configuration save runs, a status poll waits for
+// the link and the converter takes 0.4 s to acknowledge each block write: each is made in the
+// order the user made it, none is refused or dropped, and nothing on the status line says
+// otherwise. The converter's registers take each setting's values in the order chosen (a
+// setting chosen twice in a row within the fit throttle may go out as the later alone), and its
+// registers and configuration block end with every change. makeRig: a window on such a
+// converter; first: the edit whose save is under way.
+template <class Rig>
+void CheckChangesDuringSave(const std::function<std::unique_ptr<Rig>()>& makeRig,
+                            const std::function<void(Rig&)>& first,
+                            const QVector<RoiStep<Rig>>& steps) {
+    const std::unique_ptr<Rig> rig = makeRig();
+    QVERIFY(rig->Start());
+    QVERIFY(rig->SettleNow());
+    MainWindow& w = *rig->window;
+    first(*rig);
+    QVERIFY(rig->Panel().ConfigTimer()->isActive());
+    panel_rig::FirePanelTimer(rig->Panel().ConfigTimer());
+    // The save is on the wire and not acknowledged yet; a status poll is asked for behind it.
+    QTRY_VERIFY_WITH_TIMEOUT(rig->Requests(panel_rig::kWriteBlock) > 0, 10000);
+    const auto reads = [&rig] {
+        int count = 0;
+        for (const QByteArray& r : rig->sim.requests())
+            if (!r.isEmpty() && quint8(r[0]) == kDirectRead)
+                ++count;
+        return count;
+    };
+    w.StatusTimer();
+    const int readsBefore = reads();
+    const auto saysNothingFalse = [&rig] {
+        const QString status = rig->Status();
+        return !status.contains("busy") && !status.contains("try again") &&
+               !status.contains("could not", Qt::CaseInsensitive);
+    };
+    QVector<int> made;
+    for (const RoiStep<Rig>& step : steps) {
+        made << step.make(*rig);
+        QVERIFY2(saysNothingFalse(), qPrintable(rig->Status()));
+    }
+    // The values chosen for the bits step i sets, in the order made.
+    const auto chosenFor = [&steps, &made](int i) {
+        QVector<int> chosen;
+        for (int j = 0; j < steps.size(); ++j)
+            if (steps[j].address == steps[i].address && steps[j].shift == steps[i].shift)
+                chosen << made[j];
+        return chosen;
+    };
+    // The save was still under way when the changes were made.
+    QCOMPARE(rig->Requests(panel_rig::kWriteBlock), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->LinkFree(), 15000);
+    QVERIFY2(saysNothingFalse(), qPrintable(rig->Status()));
+    QVERIFY(reads() > readsBefore);
+
+    // The values each setting took on the registers, in the order written.
+    QVector<QVector<int>> taken(steps.size());
+    for (const SimEvent& e : rig->sim.record()) {
+        const QByteArray& r = e.bytes;
+        if (e.kind != SimEvent::Request || r.size() < 10 || quint8(r[0]) != kDirectWrite)
+            continue;
+        const quint32 from = (quint32(quint8(r[5])) << 24) | (quint32(quint8(r[6])) << 16) |
+                             (quint32(quint8(r[7])) << 8) | quint8(r[8]);
+        for (int i = 0; i < steps.size(); ++i) {
+            const int at = steps[i].address - int(from);
+            if (at >= 0 && at < quint8(r[9]) && 10 + at < r.size()) {
+                const int value = StepBits(steps[i], quint8(r[10 + at]));
+                if (taken[i].isEmpty() || taken[i].back() != value)
+                    taken[i] << value;
+            }
+        }
+    }
+    for (int i = 0; i < steps.size(); ++i) {
+        const QVector<int> chosen = chosenFor(i);
+        int reached = -1;
+        for (int value : taken[i]) {
+            const int at = chosen.lastIndexOf(value);
+            if (at < 0)
+                continue;
+            QVERIFY2(at >= reached, qPrintable(QStringLiteral("address %1 took %2 out of order")
+                                                   .arg(steps[i].address)
+                                                   .arg(value)));
+            reached = at;
+        }
+        QCOMPARE(reached, chosen.size() - 1);
+        QCOMPARE(StepBits(steps[i], quint8(rig->Register(steps[i].address))), chosen.back());
+    }
+    // The next save carries them all.
+    QVERIFY(rig->SettleNow());
+    QVERIFY2(saysNothingFalse(), qPrintable(rig->Status()));
+    const QByteArray block = rig->sim.configBlock(0, 0);
+    for (int i = 0; i < steps.size(); ++i)
+        QCOMPARE(StepBits(steps[i], quint8(block[steps[i].address - 3])), chosenFor(i).back());
 }
 
 // A menu's item texts.
@@ -398,9 +509,11 @@ void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
     QCOMPARE(rig.Form().mInXOffsetSpinner->value(), last.x());
     QCOMPARE(rig.RegisterRegion(), start.translated(10, 5));
     emit view.MouseUp();
+    QCOMPARE(RoiOf(view), last);
+    // The release's region reaches the model with the job that writes it.
+    QVERIFY(rig.Drain());
     QCOMPARE(rig.InputRegion(), last);
     QCOMPARE(RoiOf(view), last);
-    QVERIFY(rig.Drain());
     QCOMPARE(rig.RegisterRegion(), last);
     if (!blockAtRelease)
         return;
@@ -461,14 +574,16 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
         slow.value = 300;
         rig.sim.addFault(slow);
         emit view.RoiChanged(step(1));
-        QTRY_VERIFY(engine.ModelsLent());
+        QTRY_VERIFY(rig.window->Writer().Pending() > 0);
         emit view.RoiChanged(step(2));
-        QVERIFY(rig.Panel().ActionsDeferred());
+        // The step is the user's region at once, queued after the first.
+        QCOMPARE(RoiOf(view), step(2));
+        QVERIFY(rig.Panel().EditsPending());
         // The moment the models are back, before the waiting step's time-out: the input view
         // takes the user's next step and the release; the output view a refresh's end, which
         // shows the converter's older region, and then the release.
         auto next = std::make_shared<QMetaObject::Connection>();
-        *next = QObject::connect(&engine, &CCmdEngine::ModelsReturned, &view, [&, next] {
+        *next = QObject::connect(&rig.window->Writer(), &SettingWriter::Idle, &view, [&, next] {
             QObject::disconnect(*next);
             if (out)
                 rig.Panel().Update();

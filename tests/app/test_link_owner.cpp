@@ -153,7 +153,6 @@ private slots:
         Rig rig(kVog);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        CCmdEngine& engine = *w.Engine();
         auto* combo = rig.Find<QComboBox>(kColourCombo);
         const int shown = combo->currentIndex();
         const int first = shown == 3 ? 2 : 3;
@@ -168,12 +167,14 @@ private slots:
         ChooseNow(combo, first);
         ChooseNow(combo, second);
         QVERIFY2(gui.elapsed() < 1000, qPrintable(QString::number(gui.elapsed())));
-        // The changes use the model on the link: the window keeps its hands off it.
-        QVERIFY(engine.ModelsLent());
-        QVERIFY(w.ConfigBlock() == nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        // The changes use the model on the link; the window shows the copy published before.
+        const CConfigBlockIF* copy = w.ConfigBlock();
+        QVERIFY(copy != nullptr);
+        QVERIFY(w.Writer().Pending() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(w.Writer().Pending(), 0, 10000);
         Settle(combo);
         QVERIFY(w.ConfigBlock() != nullptr);
+        QVERIFY(w.ConfigBlock() != copy);
         QCOMPARE(RequestCodes(rig.sim).count(kWriteBlock), 2);
         QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
         QCOMPARE(combo->currentIndex(), second);

@@ -56,8 +56,14 @@ private slots:
         TestAppIF app(ShippedResources());
         TestErrorReport reporter;
         CCmdEngine engine(app.GetSerialIF(), reporter, app, kModuleUnknown);
-        const std::unique_ptr<CConfigBlockIF> model = row.createModel(engine);
+        const SettingWriter::Owned owned = row.createModel(engine);
+        const std::unique_ptr<CConfigBlockIF>& model = owned.model;
         QVERIFY(model != nullptr);
+        // The copy the panels are shown is of the model's own type and reads alike.
+        QVERIFY(owned.copy != nullptr);
+        const std::unique_ptr<const CConfigBlockIF> copy = owned.copy(*model);
+        QCOMPARE(typeid(*copy), typeid(*model));
+        QCOMPARE(copy->GetBlockLength(), model->GetBlockLength());
         QCOMPARE(int(model->GetFPGAID()), 0);
         QCOMPARE(int(model->GetBlockID()), 0);
 

@@ -50,8 +50,10 @@ private slots:
         QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
         QVERIFY(Probe(*s.window).mRevertAct->isEnabled());
 
-        model->gain = 42;
-        model->mode = 3;
+        QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) {
+            m.gain = 42;
+            m.mode = 3;
+        }));
         const QString path = FilePath("VOG-3G Setup");
         QVERIFY(s.window->SavePreset(path));
         {
@@ -70,9 +72,9 @@ private slots:
         Refresh(*s.window);
         QCOMPARE(model->gain, 5);
         QVERIFY(s.window->OpenPreset(path));
+        Settle(s.window.get()); // the load, the write and the read back on the link
         QCOMPARE(model->gain, 42);
         QCOMPARE(model->mode, 3);
-        Settle(s.window.get()); // the write and the read back on the link
         const QByteArray block = s.sim.configBlock(0, 0);
         QCOMPARE(int(block[0]), 42);
         QCOMPARE(int(block[1]), 3);
@@ -106,7 +108,7 @@ private slots:
         QCOMPARE(dialogs.requests[1].folder, QDir::homePath() + "/VOG-3G Setup");
         QCOMPARE(dialogs.requests[1].filters, QString());
 
-        model->gain = 42;
+        QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) { m.gain = 42; }));
         const QString path = FilePath("chosen");
         dialogs.AnswerFile(path);
         QVERIFY(s.window->Save());
@@ -210,7 +212,7 @@ private slots:
         TwoSettingModel* model = s.AttachModel();
         const QString path = FilePath("busy");
         WriteFile(path, "[VOG-3G]\n_gain=9\n_mode=2\n");
-        model->gain = 30;
+        QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) { m.gain = 30; }));
 
         QThread idle;
         for (int phase = 0; phase < 2; ++phase) {
@@ -274,9 +276,9 @@ private slots:
         QCOMPARE(int(block[1]), 1);
     }
 
-    // While the link holds the models (a refresh under way), Save, Open and Revert wait for
-    // them instead of being refused, and then run in the order asked.
-    void presetsWaitForTheModels() {
+    // While the link works on the model (a refresh under way), Save, Open and Revert queue
+    // behind it instead of being refused, and then run in the order asked.
+    void presetsQueueBehindTheLink() {
         SimWindow s;
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
@@ -288,7 +290,7 @@ private slots:
         {
             LinkHold hold(*s.window);
             s.window->UpdateUi();
-            QVERIFY(s.window->Engine()->ModelsLent());
+            QVERIFY(s.window->Writer().Pending() > 0);
             QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
             QVERIFY(s.window->SavePreset(saved));
             QVERIFY(s.window->OpenPreset(path));
@@ -296,11 +298,11 @@ private slots:
             QCOMPARE(model->gain, 0);
             QCOMPARE(RequestCount(s.sim, 0x8B), 0);
         }
-        // Each waiting action goes once the models are back from the one before: a busy
-        // machine may take a while over the hops.
+        // Each queued action goes after the one before: a busy machine may take a while over
+        // the hops.
         QTRY_COMPARE_WITH_TIMEOUT(RequestCount(s.sim, 0x8B), 2, 10000);
         Settle(s.window.get());
-        // The save holds what the refresh read; the preset was written, then the factory
+        // The save holds what the refresh read; the preset was loaded, then the factory
         // settings over it.
         QCOMPARE(QSettings(saved, QSettings::IniFormat).value("VOG-3G/_gain").toInt(), 5);
         QCOMPARE(RequestCount(s.sim, 0x8B), 2);

@@ -199,8 +199,7 @@ private slots:
         rig.SetRegisters(kLive);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        auto* model = dynamic_cast<CPyx12G*>(w.ConfigBlock());
-        QVERIFY(model->getFpgaAlive());
+        QVERIFY(dynamic_cast<const CPyx12G*>(w.ConfigBlock())->getFpgaAlive());
         QCOMPARE(Form(w).mImageHdmiInFormatLabel->text(), QString("1920x1080p59.94"));
         rig.sim.clearRecord();
         Choose(Form(w).mOutputColorSpaceComboBox, 2);
@@ -244,13 +243,13 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
-        auto* model = dynamic_cast<CPyx12G*>(w.ConfigBlock());
+        const auto model = [&w] { return dynamic_cast<const CPyx12G*>(w.ConfigBlock()); };
         QCOMPARE(Form(w).mTunePacketSize->value(), 128);
         PanelOf(w).Pyx12GDebugFpgaUpdate();
-        QVERIFY(model->getFpgaAlive());
+        QVERIFY(model()->getFpgaAlive());
         PanelOf(w).UpdateChainStarted();
-        QVERIFY(model->getSuspendFpgaCheck());
-        QVERIFY(!model->getFpgaAlive());
+        QTRY_VERIFY(model()->getSuspendFpgaCheck());
+        QVERIFY(!model()->getFpgaAlive());
     }
 
     // Choosing "Analog" with "Ch 5+6": pair 3 heard, the others muted, analog on, one write;

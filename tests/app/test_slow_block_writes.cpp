@@ -112,7 +112,7 @@ private slots:
         MainWindow& w = *rig.window;
         CCmdEngine& engine = *w.Engine();
         QCOMPARE(w.CurrentDeviceUi(), type);
-        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Writer().Pending() == 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(w.ConfigValid(), 10000);
 
         QComboBox* combo = SettingCombo(w.MainUi().*(PanelRegistry::Row(type).page));
@@ -126,7 +126,7 @@ private slots:
         // Two status reads reach the wire after the write.
         const int readsBefore = RegisterReads(rig.sim);
         QTRY_VERIFY_WITH_TIMEOUT(RegisterReads(rig.sim) >= readsBefore + 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!engine.ModelsLent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Writer().Pending() == 0, 10000);
         Settle(combo);
         QVERIFY(engine.IsConnected());
         QVERIFY(w.ConfigBlock() != nullptr);

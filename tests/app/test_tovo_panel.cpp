@@ -206,7 +206,7 @@ private slots:
         Form(w).mTOVODebugFpgaUpdate->click();
         QVERIFY(ModelOf(w)->getFpgaAlive());
         PanelOf(w).UpdateChainStarted();
-        QVERIFY(ModelOf(w)->getSuspendFpgaCheck());
+        QTRY_VERIFY(ModelOf(w)->getSuspendFpgaCheck());
         QVERIFY(!ModelOf(w)->getFpgaAlive());
         // The next refresh with no chain queued lifts the suspension and probes.
         Refresh(w);

@@ -225,11 +225,13 @@ private slots:
         const std::pair<int, int> typed[] = {{125, 130}, {124, 120}, {5, 10}, {4, 0}, {3000, 2190}};
         for (const auto& [entry, stored] : typed) {
             emit ui.mOutHDelaySpinner->valueChanged(entry);
+            QVERIFY(rig.Drain());
             QCOMPARE(int(rig.Model().GetHorizontalDelay()), stored);
             QCOMPARE(ui.mOutHDelaySpinner->value(), stored);
             QCOMPARE(ui.mOutHDelaySlider->value(), stored / 10);
         }
         emit ui.mOutHDelaySlider->valueChanged(164);
+        QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 1640);
         QCOMPARE(ui.mOutHDelaySpinner->value(), 1640);
         QCOMPARE(rig.window->ValidateHDelay(3000), 2190);
@@ -295,10 +297,13 @@ private slots:
         QCOMPARE(ui.mMonitorMatrixWLineEdit->text(), QString("940"));
         QCOMPARE(ui.mMonitorMatrixHLineEdit->text(), QString("580"));
         ui.mMonitorMatrixApplyPushButton->click();
-        const CTyvDp& m = *dynamic_cast<CTyvDp*>(rig.window->ConfigBlock());
-        QCOMPARE(QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(), m.GetInputActivePixels(),
-                       m.GetInputActiveLines()),
-                 QRect(970, 10, 940, 580));
+        // The cell reaches the model with the job that writes it.
+        const auto region = [&rig] {
+            const CTyvDp& m = rig.ModelOf<CTyvDp>();
+            return QRect(m.GetInputHStartOffset(), m.GetInputVStartOffset(),
+                         m.GetInputActivePixels(), m.GetInputActiveLines());
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(region(), QRect(970, 10, 940, 580), 10000);
         QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Variable"));
     }
 

@@ -231,17 +231,19 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
         TyvDviPanel& p = rig.Panel();
-        const CTyvDvi& m = rig.Model();
         Choose(rig.Ui().mOutGenlockComboBox, 2); // "Ref In"
-        const int genlock = m.GetGenLockSelect();
-        const int format = m.GetConfigByte(16);
-        const int rotation = m.GetRotation();
+        const int genlock = rig.Model().GetGenLockSelect();
+        const int format = rig.Model().GetConfigByte(16);
+        const int rotation = rig.Model().GetRotation();
         p.SelectGenlock(9);
         p.SelectSdiOutFormat(-1);
         p.SelectRotation(7);
         p.SelectMatrixRows(40);
         p.SelectMatrixCols(-2);
         p.SelectMatrixBezel(99);
+        // What those calls may have queued has ended: the model is read afresh.
+        QVERIFY(rig.Drain());
+        const CTyvDvi& m = rig.Model();
         QCOMPARE(genlock, int(CTyvDvi::kGenlockRefIn));
         QCOMPARE(int(m.GetGenLockSelect()), genlock);
         QCOMPARE(int(m.GetConfigByte(16)), format);

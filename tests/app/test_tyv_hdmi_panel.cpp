@@ -197,6 +197,8 @@ private slots:
         const Ui_TyvHdmiUi& ui = rig.Ui();
         Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("1080p30"));
         rig.Panel().SelectOutHDelay(3000);
+        QCOMPARE(ui.mOutHDelaySpinner->value(), 2199);
+        QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 2199);
         QCOMPARE(ui.mOutHDelaySpinner->value(), 2199);
         QCOMPARE(ui.mOutHDelaySlider->value(), 2199);

@@ -80,7 +80,7 @@ public:
     }
     // Puts a region in the model and shows it, as a converter's block would.
     void SetInputRegion(const QRect& r) {
-        StoreInRegion(Model(), r, false);
+        QVERIFY(ChangeModel<CTyvSdi>([r](CTyvSdi& model) { StoreInRegion(model, r, false); }));
         Panel().UpdateInProxy();
     }
 };
@@ -195,6 +195,7 @@ private slots:
         Choose(ui.mOutVideoFormatComboBox, "1920x1080i25");
         QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x05);
         rig.Panel().SelectOutHDelay(2000);
+        QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 2000);
         Choose(ui.mOutVideoFormatComboBox, "1280x720p60");
         QCOMPARE(int(rig.Model().GetConfigByte(16)), 0x11);
@@ -271,9 +272,11 @@ private slots:
 
         // Variable: the smallest width is 4; Center on the 1920 x 1080 input.
         panel.SelectInWidth(3);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion().width(), 4);
         rig.SetInputRegion(QRect(0, 0, 720, 486));
         panel.CenterRoiButtonChanged();
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(600, 297, 720, 486));
 
         // Fixed aspect 16:9: a typed width resizes from the right edge keeping the aspect.
@@ -281,11 +284,13 @@ private slots:
         Choose(selection, 2);
         rig.SetInputRegion(QRect(0, 0, 1280, 720));
         panel.SelectInWidth(1440);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(0, 0, 1440, 810));
 
         // Fixed aspect 4:3: Full Screen is the largest 4:3 region, centred.
         Choose(aspects, 0);
         panel.SelectAllRoiButtonChanged();
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(150, 0, 1620, 1080));
     }
 
@@ -337,9 +342,13 @@ private slots:
         emit view.RoiChanged(QRect(100, 100, 960, 540));
         const QRect last(100, 100, 1280, 540);
         emit view.RoiChanged(last);
-        QCOMPARE(rig.InputRegion(), QRect(100, 100, 960, 540));
         QVERIFY(RoiShared::Of(rig.window.get()).FitPending());
+        // The first step reaches the model with the job that writes it.
+        QVERIFY(rig.Drain());
+        QCOMPARE(rig.InputRegion(), QRect(100, 100, 960, 540));
         emit view.MouseUp();
+        QCOMPARE(RoiOf(view), last);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), last);
         QCOMPARE(RoiOf(view), last);
         const QRect fitted =
@@ -354,20 +363,20 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
-        CTyvSdi& m = rig.Model();
         const unsigned char y = 235, cb = 16, cr = 16;
         unsigned char r = 0, g = 0, b = 0, y2 = 0, cb2 = 0, cr2 = 0;
         ConvertYCbCrToRGB(y, cb, cr, r, g, b, true);
         ConvertRGBToYCbCr(r, g, b, y2, cb2, cr2, true);
         QVERIFY(y2 != y || cb2 != cb || cr2 != cr);
-        m.SetBackgroundColor(y, cb, cr, false);
+        QVERIFY(rig.ChangeModel<CTyvSdi>(
+            [=](CTyvSdi& model) { model.SetBackgroundColor(y, cb, cr, false); }));
         // Blue is shown on the way, then the dialog is cancelled.
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.AnswerColor(Qt::blue, false);
         rig.Panel().OpenColorPicker();
         QCOMPARE(dialogs.Of(DialogRequest::kColor).size(), 1);
         unsigned char y3 = 0, cb3 = 0, cr3 = 0;
-        m.GetBackgroundColor(y3, cb3, cr3);
+        rig.Model().GetBackgroundColor(y3, cb3, cr3);
         QCOMPARE(QList<int>({y3, cb3, cr3}), QList<int>({y, cb, cr}));
         QVERIFY(rig.Panel().ConfigTimer()->isActive());
     }

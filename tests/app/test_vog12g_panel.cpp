@@ -173,8 +173,8 @@ private slots:
         rig.SetRegisters(kLive);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
-        QVERIFY(model->getFpgaAlive());
+        const auto model = [&w] { return dynamic_cast<const CVog12G*>(w.ConfigBlock()); };
+        QVERIFY(model()->getFpgaAlive());
         QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("3840x2160p59.94"));
         rig.sim.clearRecord();
         Choose(Form(w).mInputBitDepthComboBox, 2);
@@ -200,8 +200,8 @@ private slots:
         rig.SetRegisters(registers);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
-        QVERIFY(!model->getFpgaAlive());
+        const auto model = [&w] { return dynamic_cast<const CVog12G*>(w.ConfigBlock()); };
+        QVERIFY(!model()->getFpgaAlive());
         QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("??"));
         rig.sim.clearRecord();
         Choose(Form(w).mInputBitDepthComboBox, 2);
@@ -216,10 +216,10 @@ private slots:
             // The block read succeeds, its probe and the status read's do not.
             rig.RefuseNextReads(2);
             Refresh(w);
-            QVERIFY(!model->getFpgaAlive());
+            QVERIFY(!model()->getFpgaAlive());
         }
         Refresh(w);
-        QVERIFY(model->getFpgaAlive());
+        QVERIFY(model()->getFpgaAlive());
         QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("3840x2160p59.94"));
         Choose(Form(w).mInputBitDepthComboBox, 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{4, 0x40}})));
@@ -239,15 +239,15 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
+        const auto model = [&w] { return dynamic_cast<const CVog12G*>(w.ConfigBlock()); };
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.AnswerQuestion(false);
         Form(w).mUpdatePushButton->click();
         QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), 0);
         QVERIFY(!w.EngineBusy());
-        QVERIFY(model->getFpgaAlive());
-        QVERIFY(!model->getSuspendFpgaCheck());
-        QVERIFY(!model->GetFreshlyUpdated());
+        QVERIFY(model()->getFpgaAlive());
+        QVERIFY(!model()->getSuspendFpgaCheck());
+        QVERIFY(!model()->GetFreshlyUpdated());
     }
 
     // The offset: spin box in frames rounded to sixteenths (halves up), limited to -13..112,
@@ -323,8 +323,8 @@ private slots:
         QCOMPARE(At(direct, 19, 22), Bytes("50c3 0000"));
         QCOMPARE(At(direct, 31, 32), Bytes("133d")); // 15635
         QCOMPARE(At(direct, 35, 38), Bytes("ffff 0100"));
-        auto* model = dynamic_cast<CVog12G*>(w.ConfigBlock());
-        QCOMPARE(model->getPrimary("x0"), QString("1.000000"));
+        const auto model = [&w] { return dynamic_cast<const CVog12G*>(w.ConfigBlock()); };
+        QCOMPARE(model()->getPrimary("x0"), QString("1.000000"));
 
         Settle(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
@@ -392,7 +392,7 @@ private slots:
         WriteHdrPreset(path, "VOG-12G", false);
         Choose(Form(w).mGamutSelectComboBox, 1);
         QVERIFY(w.OpenPreset(path));
-        QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
+        QTRY_COMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(Fields(w)[kHdrMaxCll]->text(), QString("500"));
         Settle(w);

@@ -268,7 +268,8 @@ private slots:
         QMetaObject::invokeMethod(wx, "returnPressed", Qt::DirectConnection);
         FirePanelTimer(HdrTimer(w));
         Settle(w);
-        QCOMPARE(dynamic_cast<CVog4k*>(w.ConfigBlock())->getPrimary("wx"), QString("0.300000"));
+        QCOMPARE(dynamic_cast<const CVog4k*>(w.ConfigBlock())->getPrimary("wx"),
+                 QString("0.300000"));
         QCOMPARE(wx->text(), QString("0.30000"));
         QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a")); // 15000
     }
@@ -284,7 +285,7 @@ private slots:
         Choose(Form(w).mGamutSelectComboBox, 1);
         rig.sim.clearRecord();
         QVERIFY(w.OpenPreset(path));
-        QCOMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
+        QTRY_COMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QVERIFY(AllReadOnly(Fields(w), true));
         QVERIFY(!HdrTimer(w)->isActive());

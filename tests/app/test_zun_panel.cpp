@@ -212,6 +212,59 @@ private slots:
             [](Rig& rig) { ChooseNow(rig.Ui().mSmpteRangeComboBox, 1); }, changes);
     }
 
+    // Two and three changes (a region spin-box step, a fit, a genlock source) made while the
+    // configuration save runs, a status poll waits and the converter takes 0.4 s to
+    // acknowledge: each reaches the converter in the order made and nothing says otherwise.
+    void changesDuringSave_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("step, fit") << QStringList{"X step", "fit Full"};
+        QTest::newRow("fit, genlock") << QStringList{"fit None", "genlock Ref In"};
+        QTest::newRow("step, fit, genlock")
+            << QStringList{"X step", "fit Full", "genlock Free Run"};
+        QTest::newRow("genlock, step, genlock")
+            << QStringList{"genlock Ref In", "X step", "genlock Free Run"};
+        QTest::newRow("step, step, fit") << QStringList{"X step", "X step", "fit None"};
+    }
+    void changesDuringSave() {
+        QFETCH(QStringList, steps);
+        using Step = RoiStep<Rig>;
+        // The input's left edge: address 6 holds its bits 7-0.
+        const Step xStep{[](Rig& rig) {
+                             QSpinBox* x = rig.Ui().mInXOffsetSpinner;
+                             Nudge(x, 8);
+                             return x->value() & 0xFF;
+                         },
+                         6, 0, 8};
+        // The fit: address 24 bits 7-4, the menu's index.
+        const auto fit = [](int index) {
+            return Step{[index](Rig& rig) {
+                            ChooseNow(rig.Ui().mOutFitComboBox, index);
+                            return index;
+                        },
+                        24, 4, 4};
+        };
+        // The genlock source: address 20 bits 2-1; "Ref In" 2, "Free Run" 3.
+        const auto genlock = [](const char* item, int code) {
+            return Step{[item, code](Rig& rig) {
+                            QComboBox* menu = rig.Ui().mOutGenlockComboBox;
+                            ChooseNow(menu, menu->findText(item));
+                            return code;
+                        },
+                        20, 1, 2};
+        };
+        const QMap<QString, Step> known{{"X step", xStep},
+                                        {"fit Full", fit(2)},
+                                        {"fit None", fit(3)},
+                                        {"genlock Ref In", genlock("Ref In", 2)},
+                                        {"genlock Free Run", genlock("Free Run", 3)}};
+        QVector<Step> made;
+        for (const QString& name : steps)
+            made << known.value(name);
+        CheckChangesDuringSave<Rig>(
+            [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter(), 400)); },
+            [](Rig& rig) { ChooseNow(rig.Ui().mSmpteRangeComboBox, 1); }, made);
+    }
+
     // Region steps within 25 ms write once; the views follow every step, and the release
     // writes the last one, which the view then keeps.
     void dragThrottleAndRelease() {
@@ -267,6 +320,7 @@ private slots:
         QCOMPARE(rig.window->ValidateHDelay(1000), 857);
         QCOMPARE(rig.window->ValidateVDelay(1000), 524);
         rig.Panel().ZunSelectOutHDelay(1000);
+        QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 857);
         QCOMPARE(ui.mOutHDelaySpinner->value(), 857);
         QCOMPARE(ui.mOutHDelaySlider->value(), 857);
@@ -296,12 +350,13 @@ private slots:
         ZunPanel& panel = rig.Panel();
         emit panel.InView()->RoiChanged(QRect(0, 0, 720, 480));
         emit panel.InView()->MouseUp();
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(0, 0, 720, 480));
         auto* spin = rig.Page()->findChild<QSpinBox*>(box);
         QVERIFY(spin);
         spin->setValue(typed);
-        QCOMPARE(rig.InputRegion(), stored);
         QVERIFY(rig.Drain());
+        QCOMPARE(rig.InputRegion(), stored);
         QCOMPARE(rig.RegisterRegion(), stored);
     }
 
@@ -348,6 +403,7 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
         Choose(rig.Ui().mInConstraintsComboBox, 0);
+        QVERIFY(rig.Drain());
         QCOMPARE(rig.InputRegion(), QRect(0, 0, 1920, 1080));
         QVERIFY(!rig.Model().GetRoiInputEnable());
         QVERIFY(!rig.Model().GetRoiOutputEnable());

@@ -117,7 +117,7 @@ struct Vog4kLineRig {
         {
             LinkHold hold(w);
             w.UpdateUi();
-            QVERIFY(w.Engine()->ModelsLent());
+            QVERIFY(w.Writer().Pending() > 0);
             Form(w).mOutputAudioDelaySlider->setValue(20);
             QVERIFY(ConfigTimer(w)->isActive());
         }
@@ -135,7 +135,7 @@ struct Vog4kLineRig {
         const unsigned int guiExchanges = w.Engine()->GuiThreadExchanges();
         rig.sim.clearRecord();
         ChooseNow(Form(w).mHdrEnableComboBox, 1);
-        QVERIFY(w.Engine()->ModelsLent());
+        QVERIFY(w.Writer().Pending() > 0);
         ChooseNow(Form(w).mWcgSelectComboBox, 5);
         ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
@@ -170,10 +170,10 @@ struct Vog4kLineRig {
         MainWindow& w = *rig.window;
         ::Settle(&w);
         QCOMPARE(w.Engine()->GuiThreadExchanges(), 0u);
-        auto* model = dynamic_cast<Model*>(w.ConfigBlock());
-        QVERIFY(model != nullptr);
-        QCOMPARE(model->getPrimary("wx"), QString("0.300000"));
-        QCOMPARE(model->GetLoadCustomGamuts(), refused);
+        const auto model = [&w] { return dynamic_cast<const Model*>(w.ConfigBlock()); };
+        QVERIFY(model() != nullptr);
+        QCOMPARE(model()->getPrimary("wx"), QString("0.300000"));
+        QCOMPARE(model()->GetLoadCustomGamuts(), refused);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), refused ? 0 : 1);
         QCOMPARE(At(rig.sim.configBlock(0, 0), 31, 32), Bytes("983a"));
 
@@ -181,7 +181,7 @@ struct Vog4kLineRig {
         Refresh(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(RequestCount(rig.sim, kReadBlock), 1);
-        QCOMPARE(model->GetLoadCustomGamuts(), refused);
+        QCOMPARE(model()->GetLoadCustomGamuts(), refused);
         QCOMPARE(w.Engine()->GuiThreadExchanges(), 0u);
     }
 };

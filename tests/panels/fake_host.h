@@ -75,7 +75,7 @@ public:
     bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                         std::function<void()> done) override {
         CConfigBlockIF* model = mRig.model();
-        if (model == nullptr || !IsConnected() || busy)
+        if (model == nullptr || !IsConnected())
             return false;
         work(*model);
         if (done)

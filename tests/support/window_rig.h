@@ -221,12 +221,25 @@ public:
     }
     // The window's dialogs, which answer at once.
     ScriptedDialogs& Dialogs() const { return DialogsOf(*window); }
-    // The window's model, once work on the link that holds it has given it back (at once when
-    // nothing holds it).
+    // The copy of the window's model the link published last: read it afresh after work on the
+    // link, which publishes another.
     template <class M>
-    M& ModelOf() const {
-        if (!QTest::qWaitFor([this] { return window->ConfigBlock() != nullptr; }, 10000))
-            qFatal("The link did not give the model back within 10 s");
-        return *dynamic_cast<M*>(window->ConfigBlock());
+    const M& ModelOf() const {
+        const auto* model = dynamic_cast<const M*>(window->ConfigBlock());
+        if (model == nullptr)
+            qFatal("The window shows no model of that type");
+        return *model;
+    }
+    // Changes the window's model on the link, as a panel's queued work does, and waits until
+    // the copy that shows the change is published; false when nothing was queued.
+    template <class M, class F>
+    bool ChangeModel(F change) const {
+        const bool queued = window->QueueModelWork(
+            [change](CConfigBlockIF& block) {
+                if (auto* model = dynamic_cast<M*>(&block))
+                    change(*model);
+            },
+            {});
+        return queued && QTest::qWaitFor([this] { return window->Writer().Pending() == 0; }, 10000);
     }
 };

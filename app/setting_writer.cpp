@@ -1,0 +1,87 @@
+#include "setting_writer.h"
+
+#include "cmd_engine.h"
+#include "config_block_if.h"
+#include "module_type.h"
+
+struct SettingWriter::Held {
+    std::unique_ptr<CConfigBlockIF> model;
+    Copier copy = nullptr;
+    // Which Replace put the model here.
+    unsigned long long serial = 0;
+
+    std::shared_ptr<const CConfigBlockIF> Copy() const {
+        return model != nullptr && copy != nullptr
+                   ? std::shared_ptr<const CConfigBlockIF>(copy(*model))
+                   : nullptr;
+    }
+};
+
+SettingWriter::SettingWriter(CCmdEngine& engine, QObject* parent)
+    : QObject(parent)
+    , mEngine(engine)
+    , mHeld(std::make_shared<Held>()) {}
+
+// The engine points to the model: it goes first (the window deletes it before its children).
+SettingWriter::~SettingWriter() = default;
+
+void SettingWriter::Replace(Owned incoming) {
+    auto next = std::make_shared<Held>();
+    next->model = std::move(incoming.model);
+    next->copy = incoming.copy;
+    next->serial = ++mSerial;
+    // Nothing but this writer has seen the new model yet: its copy may be taken here.
+    Publish(next->Copy());
+    CCmdEngine* engine = &mEngine;
+    ++mPending;
+    ++mPosted;
+    mEngine.Post(
+        [engine, held = mHeld, next] {
+            // The old model goes here, once the description no longer points to it.
+            if (held->model != nullptr)
+                engine->GetModuleType()->DetachConfigBlocks();
+            held->model = std::move(next->model);
+            held->copy = next->copy;
+            held->serial = next->serial;
+            if (held->model != nullptr)
+                engine->AddConfigBlock(*held->model);
+        },
+        this, [this] { --mPending; });
+}
+
+void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::function<void()> done) {
+    struct Copied {
+        std::shared_ptr<const CConfigBlockIF> model;
+        unsigned long long serial = 0;
+    };
+    auto copied = std::make_shared<Copied>();
+    ++mPending;
+    ++mPosted;
+    mEngine.Post(
+        [held = mHeld, work = std::move(work), copied] {
+            work(held->model.get());
+            copied->model = held->Copy();
+            copied->serial = held->serial;
+        },
+        this,
+        [this, copied, done = std::move(done)] {
+            --mPending;
+            // A copy of a model replaced since the work was queued is not shown.
+            if (copied->serial == mSerial)
+                Publish(std::move(copied->model));
+            if (done)
+                done();
+            if (mPending == 0)
+                emit Idle();
+        });
+}
+
+CConfigBlockIF* SettingWriter::Live() const {
+    return mHeld->model.get();
+}
+
+void SettingWriter::Publish(std::shared_ptr<const CConfigBlockIF> copy) {
+    mShown = std::move(copy);
+    ++mGeneration;
+    emit Published();
+}

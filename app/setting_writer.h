@@ -1,0 +1,84 @@
+// The setting writer: owns the connected module's model, which only the link changes, and
+// publishes a value copy of it to the GUI thread after every job that may change it.
+//
+// A change travels panel -> writer -> engine -> wire: the panel queues it as work on the model,
+// the link runs the work (the setter stores the value and writes the block, the block is read
+// back), copies the model and hands the copy to the GUI thread, where it replaces the one the
+// panels show before the work's end runs. Changes run in the order they were queued; the GUI
+// thread neither waits for them nor touches the model meanwhile, so nothing is ever refused
+// for being early.
+#pragma once
+
+#include "config_block_if.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class CCmdEngine;
+
+class SettingWriter : public QObject {
+    Q_OBJECT
+public:
+    // How a model of one type is copied: the copy shares its engine and block ids.
+    using Copier = std::unique_ptr<const CConfigBlockIF> (*)(const CConfigBlockIF&);
+    template <class M>
+    static std::unique_ptr<const CConfigBlockIF> CopyOf(const CConfigBlockIF& model) {
+        return std::make_unique<const M>(static_cast<const M&>(model));
+    }
+    // A model and its copier.
+    struct Owned {
+        std::unique_ptr<CConfigBlockIF> model;
+        Copier copy = nullptr;
+    };
+    template <class M>
+    static Owned Own(std::unique_ptr<M> model) {
+        return Owned{std::move(model), &CopyOf<M>};
+    }
+
+    SettingWriter(CCmdEngine& engine, QObject* parent);
+    ~SettingWriter() override;
+
+    // --- GUI thread ---
+    // The last published copy of the model; null when there is none.
+    const CConfigBlockIF* Shown() const { return mShown.get(); }
+    // Counts the copies published: a panel that remembers what it did for one copy asks
+    // whether the copy is still the same.
+    unsigned long long Generation() const { return mGeneration; }
+    // Jobs queued that have not ended.
+    int Pending() const { return mPending; }
+    // Jobs queued so far: the number of the last one.
+    unsigned long long Posted() const { return mPosted; }
+
+    // Replaces the model: the copy of the new one shows at once, the link detaches the old one
+    // (which it deletes) and attaches the new one, after the work queued before.
+    void Replace(Owned model);
+    // Queues work with the model (null when there is none) on the link, after the work queued
+    // before; then a copy of the model is published and done runs on the GUI thread.
+    void Post(std::function<void(CConfigBlockIF* model)> work, std::function<void()> done = {});
+
+    // --- Link thread, or the writer alone (no link) ---
+    // The model itself, for the engine's own reads (it is attached there).
+    CConfigBlockIF* Live() const;
+
+signals:
+    // A new copy was published (before the end of the job that made it runs).
+    void Published();
+    // The last job queued has ended (after its end ran).
+    void Idle();
+
+private:
+    struct Held;
+    void Publish(std::shared_ptr<const CConfigBlockIF> copy);
+
+    CCmdEngine& mEngine;
+    // What the link holds: the model and its copier, touched by link jobs only.
+    std::shared_ptr<Held> mHeld;
+    std::shared_ptr<const CConfigBlockIF> mShown;
+    unsigned long long mGeneration = 0;
+    // Replacements asked for.
+    unsigned long long mSerial = 0;
+    int mPending = 0;
+    unsigned long long mPosted = 0;
+};
