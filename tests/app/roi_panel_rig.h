@@ -84,8 +84,8 @@ public:
     P& Panel() const { return dynamic_cast<P&>(window->PanelFor(mType)); }
     const Ui& Form() const { return *Panel().Form(); }
     const M& Model() const { return ModelOf<M>(); }
-    // The panel's writes have all gone out: none asked for and not queued yet, the link idle
-    // and the models back.
+    // The panel's writes have all gone out: none asked for and not queued yet, no work on the
+    // model queued and the link idle.
     bool LinkFree() const {
         const CCmdEngine& engine = *window->Engine();
         return !Panel().BlockWritePosted() && window->Writer().Pending() == 0 &&
@@ -127,8 +127,7 @@ public:
         return idle;
     }
     // The pending time-out of a panel timer now, from the event loop as at the end of its
-    // wait; the timer keeps the interval the program gave it (where the window arms it again,
-    // while the models are the link's, that interval). False when it did not time out.
+    // wait; the timer keeps the interval the program gave it. False when it did not time out.
     static bool TimeOutNow(QTimer* timer) {
         const int interval = timer->interval();
         bool fired = false;
@@ -303,9 +302,9 @@ inline SimSettings WithSlowBlockWrites(SimSettings converter, int acknowledgeMs 
 // converter is busy. makeRig: a window on such a converter; first: the change whose write is
 // under way (its configuration wait cut short); changes: made meanwhile, one after the other.
 template <class Rig>
-void CheckChangesWhileLent(const std::function<std::unique_ptr<Rig>()>& makeRig,
-                           const std::function<void(Rig&)>& first,
-                           const QVector<std::function<void(Rig&)>>& changes) {
+void CheckChangesWhileWriting(const std::function<std::unique_ptr<Rig>()>& makeRig,
+                              const std::function<void(Rig&)>& first,
+                              const QVector<std::function<void(Rig&)>>& changes) {
     const auto start = [&first](Rig& rig) {
         if (!rig.Start() || !rig.SettleNow())
             return false;
@@ -526,7 +525,8 @@ void CheckDragAndRelease(Rig& rig, bool blockAtRelease) {
 // whatever the action: a drag of the input view with its release, an edit in a region spin
 // box, a choice in a menu, and an input unplugged and plugged again as the status poll sees it;
 // and drags whose next step and release (input view) or a refresh and the release (output
-// view) come as the link gives the models back, while an earlier step still waits for them.
+// view) come as the link ends the work queued before them, while an earlier step still waits
+// on the link.
 inline void AddRegionActionRows() {
     QTest::addColumn<QString>("action");
     for (const char* action : {"drag and release", "spin box", "menu", "input change",

@@ -84,7 +84,7 @@ private slots:
     void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
     void init() { ClearUserSettings(); }
 
-    void panelSurvivesLentModels_data() {
+    void panelSurvivesSlowWrites_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("example");
         const std::map<int, QString> examples = ExamplesByType();
@@ -97,7 +97,7 @@ private slots:
             }
         }
     }
-    void panelSurvivesLentModels() {
+    void panelSurvivesSlowWrites() {
         QFETCH(int, type);
         QFETCH(QString, example);
         SimSettings converter;

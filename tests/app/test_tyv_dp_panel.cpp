@@ -75,7 +75,7 @@ private slots:
     // While a block write the converter is slow to acknowledge holds the model on the link,
     // the TYV-DP's own EDID and audio input choices wait and then reach the converter in the
     // order they were made.
-    void changesWhileModelsLent_data() {
+    void changesWhileWriting_data() {
         QTest::addColumn<Changes>("changes");
         using R = Rig&;
         QTest::newRow("EDID") << Changes{[](R r) { ChooseNow(r.Ui().mEdidSelectComboBox, 1); }};
@@ -83,9 +83,9 @@ private slots:
             << Changes{[](R r) { ChooseNow(r.Ui().mAudioDpInputSelectComboBox, 1); },
                        [](R r) { ChooseNow(r.Ui().mEdidSelectComboBox, 1); }};
     }
-    void changesWhileModelsLent() {
+    void changesWhileWriting() {
         QFETCH(Changes, changes);
-        CheckChangesWhileLent<Rig>(
+        CheckChangesWhileWriting<Rig>(
             [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter(0x11, 0x04))); },
             [](Rig& rig) { ChooseNow(rig.Ui().mOutGenlockComboBox, 1); }, changes);
     }
@@ -384,8 +384,8 @@ private slots:
         ShowStatus(*rig.window);
         QCOMPARE(ui.mEdidNameLabel->text(), QString("No Input"));
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray::fromHex("80"));
-        // A status display the panel passes over (while the models are the link's, or after a
-        // read that failed) is made good by the next one.
+        // A status display the panel passes over (after a read that failed) is made good by the
+        // next one.
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          ShowStatus(*rig.window);

@@ -59,7 +59,7 @@ private slots:
 
     // While a block write the converter is slow to acknowledge holds the model on the link,
     // changes on any tab wait and then reach the converter in the order they were made.
-    void changesWhileModelsLent_data() {
+    void changesWhileWriting_data() {
         QTest::addColumn<Changes>("changes");
         using R = Rig&;
         QTest::newRow("genlock") << Changes{[](R r) { ChooseNow(r.Ui().mOutGenlockComboBox, 2); }};
@@ -77,9 +77,9 @@ private slots:
                        [](R r) { ChooseNow(r.Ui().mRotationComboBox, 1); },
                        [](R r) { ChooseNow(r.Ui().mRotationComboBox, 3); }};
     }
-    void changesWhileModelsLent() {
+    void changesWhileWriting() {
         QFETCH(Changes, changes);
-        CheckChangesWhileLent<Rig>(
+        CheckChangesWhileWriting<Rig>(
             [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter(0x11))); },
             [](Rig& rig) { ChooseNow(rig.Ui().mOutGenlockComboBox, 1); }, changes);
     }

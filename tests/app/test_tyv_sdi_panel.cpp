@@ -106,7 +106,7 @@ private slots:
     // While a block write the converter is slow to acknowledge holds the model on the link,
     // the TYV-SDI's own HDMI output and audio controls wait and then reach the converter in
     // the order they were made.
-    void changesWhileModelsLent_data() {
+    void changesWhileWriting_data() {
         QTest::addColumn<Changes>("changes");
         using R = Rig&;
         QTest::newRow("HDMI format")
@@ -115,9 +115,9 @@ private slots:
             << Changes{[](R r) { ChooseNow(r.Ui().mAudioHdmiOutMapComboBox, 2); },
                        [](R r) { r.Ui().mMuteAnalogCheckBox->toggle(); }};
     }
-    void changesWhileModelsLent() {
+    void changesWhileWriting() {
         QFETCH(Changes, changes);
-        CheckChangesWhileLent<Rig>(
+        CheckChangesWhileWriting<Rig>(
             [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter(0x11, k1080i))); },
             [](Rig& rig) { ChooseNow(rig.Ui().mOutGenlockComboBox, 1); }, changes);
     }

@@ -151,9 +151,9 @@ private slots:
     // the link; an FPGA not up refuses the write, which is not asked again.
     // HDR on (code 2, bits 7-6) and BT.2020 CL (10, bits 3-0) share address 16.
     void chartCoversNoCaption() { Line::CheckChartCoversNoCaption(mPanel); }
-    void offsetEditWhileLent() { Line::CheckOffsetEditWhileLent(mPanel); }
-    void hdrBoxesQueueWhileLent() {
-        Line::CheckHdrBoxesQueueWhileLent(mPanel, Block({{16, 0x8A}}));
+    void offsetEditWhileWriting() { Line::CheckOffsetEditWhileWriting(mPanel); }
+    void hdrBoxesQueueWhileWriting() {
+        Line::CheckHdrBoxesQueueWhileWriting(mPanel, Block({{16, 0x8A}}));
     }
     void firstRefreshTakesTheGamut_data() {
         QTest::addColumn<bool>("refused");

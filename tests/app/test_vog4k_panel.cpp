@@ -117,10 +117,10 @@ private slots:
     // The first refresh takes the converter's gamut and clears the load-custom flag once, on
     // the link.
     void chartCoversNoCaption() { Line::CheckChartCoversNoCaption(mPanel); }
-    void offsetEditWhileLent() { Line::CheckOffsetEditWhileLent(mPanel); }
-    void hdrBoxesQueueWhileLent() {
-        Line::CheckHdrBoxesQueueWhileLent(mPanel,
-                                          Block({{kAddresses.hdrAddress, 0x80}, {16, 0x0A}}));
+    void offsetEditWhileWriting() { Line::CheckOffsetEditWhileWriting(mPanel); }
+    void hdrBoxesQueueWhileWriting() {
+        Line::CheckHdrBoxesQueueWhileWriting(mPanel,
+                                             Block({{kAddresses.hdrAddress, 0x80}, {16, 0x0A}}));
     }
     void firstRefreshTakesTheGamut() {
         Line::CheckFirstRefreshTakesTheGamut<CVog4k>(mPanel, false);

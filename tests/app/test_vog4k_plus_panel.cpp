@@ -117,8 +117,8 @@ private slots:
     // The first refresh takes the converter's gamut and clears the load-custom flag once, on
     // the link.
     void chartCoversNoCaption() { Line::CheckChartCoversNoCaption(mPanel); }
-    void hdrBoxesQueueWhileLent() {
-        Line::CheckHdrBoxesQueueWhileLent(mPanel, Block({{7, 0x80}, {16, 0x0A}}));
+    void hdrBoxesQueueWhileWriting() {
+        Line::CheckHdrBoxesQueueWhileWriting(mPanel, Block({{7, 0x80}, {16, 0x0A}}));
     }
     void firstRefreshTakesTheGamut() {
         Line::CheckFirstRefreshTakesTheGamut<CVog4kPlus>(mPanel, false);

@@ -152,7 +152,7 @@ private slots:
     // While a block write the converter is slow to acknowledge holds the model on the link, a
     // user's action on any control waits and then reaches the converter: it ends as the same
     // action taken with the model free leaves it, and nothing says the converter is busy.
-    void userActionWhileModelsLent_data() {
+    void userActionWhileWriting_data() {
         QTest::addColumn<UserActions>("actions");
         using U = const Ui_ZunUi&;
         const auto row = [](const char* name, UserAction action) {
@@ -194,7 +194,7 @@ private slots:
                            [](U ui) { ChooseNow(ui.mOutGenlockComboBox, 2); },
                            [](U ui) { ChooseNow(ui.mSmpteRangeComboBox, 0); }};
     }
-    void userActionWhileModelsLent() {
+    void userActionWhileWriting() {
         QFETCH(UserActions, actions);
         // The fixed-aspect item last applied is remembered for the process: the first window
         // connected re-fits the stored region once, the windows after it do not. Both windows
@@ -207,7 +207,7 @@ private slots:
         QVector<std::function<void(Rig&)>> changes;
         for (const UserAction& action : actions)
             changes << [action](Rig& rig) { action(rig.Ui()); };
-        CheckChangesWhileLent<Rig>(
+        CheckChangesWhileWriting<Rig>(
             [] { return std::make_unique<Rig>(WithSlowBlockWrites(Converter())); },
             [](Rig& rig) { ChooseNow(rig.Ui().mSmpteRangeComboBox, 1); }, changes);
     }

@@ -105,12 +105,13 @@ struct Vog4kLineRig {
         return HdrWidgetsOf(const_cast<std::remove_const_t<Form_t>&>(Form(w))).fields;
     }
 
-    // HDR on, then the colorimetry BT.2020 CL chosen while the models are the link's for the
-    // first write: the second change is queued after the first, not dropped, and the block ends
+    // HDR on, then the colorimetry BT.2020 CL chosen while the first write is under way on the
+    // link: the second change is queued after the first, not dropped, and the block ends
     // holding both (expected); the window's thread asks the engine for nothing.
-    // An offset edited while a refresh holds the models is neither dropped nor undone by the
-    // reads that follow: the configuration timer's write carries it (20 sixteenths, address 11).
-    static void CheckOffsetEditWhileLent(const PanelUnderTest& panel) {
+    // An offset edited while a refresh is under way on the link is neither dropped nor undone by
+    // the reads that follow: the configuration timer's write carries it (20 sixteenths, address
+    // 11).
+    static void CheckOffsetEditWhileWriting(const PanelUnderTest& panel) {
         Rig rig(panel);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
@@ -128,7 +129,8 @@ struct Vog4kLineRig {
         QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), 20);
     }
 
-    static void CheckHdrBoxesQueueWhileLent(const PanelUnderTest& panel, const QString& expected) {
+    static void CheckHdrBoxesQueueWhileWriting(const PanelUnderTest& panel,
+                                               const QString& expected) {
         Rig rig(panel);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
