@@ -435,7 +435,10 @@ void MainWindow::NewConnection() {
         PostUpdateProgressMessage(QString(), 0);
     }
     mLastConnectedSerialNumber = serial;
-    UpdateUi();
+    // A connection under way shows its refresh when it ends (ConnectionDone): one read, not two.
+    if (!mConnecting) {
+        UpdateUi();
+    }
 }
 
 void MainWindow::DeviceAdded() {
