@@ -31,7 +31,7 @@ void SettingWriter::Replace(Owned incoming) {
     next->copy = incoming.copy;
     next->serial = ++mSerial;
     // Nothing but this writer has seen the new model yet: its copy may be taken here.
-    Publish(next->Copy());
+    mShown = next->Copy();
     CCmdEngine* engine = &mEngine;
     ++mPending;
     ++mPosted;
@@ -68,20 +68,10 @@ void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::functio
             --mPending;
             // A copy of a model replaced since the work was queued is not shown.
             if (copied->serial == mSerial)
-                Publish(std::move(copied->model));
+                mShown = std::move(copied->model);
             if (done)
                 done();
             if (mPending == 0)
                 emit Idle();
         });
-}
-
-CConfigBlockIF* SettingWriter::Live() const {
-    return mHeld->model.get();
-}
-
-void SettingWriter::Publish(std::shared_ptr<const CConfigBlockIF> copy) {
-    mShown = std::move(copy);
-    ++mGeneration;
-    emit Published();
 }

@@ -43,9 +43,6 @@ public:
     // --- GUI thread ---
     // The last published copy of the model; null when there is none.
     const CConfigBlockIF* Shown() const { return mShown.get(); }
-    // Counts the copies published: a panel that remembers what it did for one copy asks
-    // whether the copy is still the same.
-    unsigned long long Generation() const { return mGeneration; }
     // Jobs queued that have not ended.
     int Pending() const { return mPending; }
     // Jobs queued so far: the number of the last one.
@@ -58,25 +55,17 @@ public:
     // before; then a copy of the model is published and done runs on the GUI thread.
     void Post(std::function<void(CConfigBlockIF* model)> work, std::function<void()> done = {});
 
-    // --- Link thread, or the writer alone (no link) ---
-    // The model itself, for the engine's own reads (it is attached there).
-    CConfigBlockIF* Live() const;
-
 signals:
-    // A new copy was published (before the end of the job that made it runs).
-    void Published();
     // The last job queued has ended (after its end ran).
     void Idle();
 
 private:
     struct Held;
-    void Publish(std::shared_ptr<const CConfigBlockIF> copy);
 
     CCmdEngine& mEngine;
     // What the link holds: the model and its copier, touched by link jobs only.
     std::shared_ptr<Held> mHeld;
     std::shared_ptr<const CConfigBlockIF> mShown;
-    unsigned long long mGeneration = 0;
     // Replacements asked for.
     unsigned long long mSerial = 0;
     int mPending = 0;

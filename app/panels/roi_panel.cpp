@@ -158,21 +158,12 @@ std::optional<QRect> RoiPanel<Ui, Model>::PendingRegion(int key) const {
 }
 
 template <class Ui, class Model>
-QRect RoiPanel<Ui, Model>::StoredIn() const {
-    if (const std::optional<QRect> pending = PendingRegion(kEditIn))
+QRect RoiPanel<Ui, Model>::Stored(int key, QRect (*read)(const Model*), QRect& last) const {
+    if (const std::optional<QRect> pending = PendingRegion(key))
         return *pending;
     if (const Model* m = TheModel())
-        mLastIn = StoredInRegion(m);
-    return mLastIn;
-}
-
-template <class Ui, class Model>
-QRect RoiPanel<Ui, Model>::StoredOut() const {
-    if (const std::optional<QRect> pending = PendingRegion(kEditOut))
-        return *pending;
-    if (const Model* m = TheModel())
-        mLastOut = StoredOutRegion(m);
-    return mLastOut;
+        last = read(m);
+    return last;
 }
 
 template <class Ui, class Model>

@@ -394,8 +394,10 @@ protected:
     QSize OutputVideo() const;
 
     // The regions as the panel shows them: the edits over the model.
-    QRect StoredIn() const;
-    QRect StoredOut() const;
+    QRect StoredIn() const { return Stored(kEditIn, &StoredInRegion<Model>, mLastIn); }
+    QRect StoredOut() const { return Stored(kEditOut, &StoredOutRegion<Model>, mLastOut); }
+    // A side's region: its edit, else the model's (kept as last, which shows without a model).
+    QRect Stored(int key, QRect (*read)(const Model*), QRect& last) const;
     // Stores a region as an edit; with send it goes out at once, else with the next write.
     void StoreIn(const QRect& r, bool send) {
         ChangeRegion(true, r, send ? Send::kNow : Send::kHold);
