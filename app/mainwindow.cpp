@@ -8,6 +8,7 @@
 #include "form_fonts.h"
 #include "log_categories.h"
 #include "mac_if.h"
+#include "module_connection.h"
 #include "panel.h"
 #include "run_mode.h"
 #include "status_poller.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(QWidget* parent)
     Q_UNUSED(imagesRegistered);
     mUserRunModeUi = sUserRunMode;
 
+    InitConnection();
     CreateMenus();
     // Before the preferences, which give it its folders.
     InitLutChain();
@@ -58,10 +60,7 @@ MainWindow::MainWindow(QWidget* parent)
             &MainWindow::SystemWillPowerOn);
 
     mMacIF = new MacIF(this);
-    connect(mMacIF, &CAppIF::NewConnectionSignal, this, &MainWindow::NewConnection);
-    connect(mMacIF, &CAppIF::ChangeModuleTypeSignal, this, &MainWindow::ChangeModuleType);
-    connect(mMacIF, &CAppIF::DeviceAddedSignal, this, &MainWindow::DeviceAdded);
-    connect(mMacIF, &CAppIF::DeviceRemovedSignal, this, &MainWindow::DeviceRemoved);
+    mConnection->Listen(*mMacIF);
     mAppVersion = mMacIF->GetAppVersionNumber();
     // The update log and the debug dumps go to the work folder.
     if (!QDir().mkpath(WorkFolder())) {
@@ -82,25 +81,12 @@ MainWindow::MainWindow(QWidget* parent)
         }
     });
 
-    mDiscoverThread.SetCmdEngine(mCmdEngine);
+    mConnection->SetEngine(mCmdEngine, mWriter);
     InitUpdateChain();
-    DiscoverModules();
+    mConnection->DiscoverModules();
 
     mStatus->SetEngine(mCmdEngine);
     mStatus->Start();
-    mPollingTimer = new QTimer(this);
-    connect(mPollingTimer, &QTimer::timeout, this, &MainWindow::DiscoverModules_Polling);
-    mPollingTimer->start(2000);
-    mSlowBootTimer = new QTimer(this);
-    mSlowBootTimer->setSingleShot(true);
-    connect(mSlowBootTimer, &QTimer::timeout, this, &MainWindow::FixSlowBootDeviceVersion);
-    mConfigRereadTimer = new QTimer(this);
-    mConfigRereadTimer->setSingleShot(true);
-    mConfigRereadTimer->setInterval(1000);
-    connect(mConfigRereadTimer, &QTimer::timeout, this, &MainWindow::RereadConfiguration);
-    mLostSearchTimer = new QTimer(this);
-    mLostSearchTimer->setInterval(3000);
-    connect(mLostSearchTimer, &QTimer::timeout, this, &MainWindow::SearchLostModule);
     mUpdateTimer = new QTimer(this);
     connect(mUpdateTimer, &QTimer::timeout, this, &MainWindow::UpdateTimer);
 
@@ -127,6 +113,7 @@ MainWindow::~MainWindow() {
     mUpdateTimer = nullptr;
 
     // The engine goes before the model it points to (the writer's).
+    mConnection->SetEngine(nullptr, nullptr);
     delete mCmdEngine;
     mCmdEngine = nullptr;
     delete mWriter;
@@ -158,17 +145,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
     // at most kCloseWaitMs; the port is closed in turn, or when the engine goes.
-    mClosing = true;
-    if (mCmdEngine != nullptr) {
-        mCmdEngine->AbandonLink();
-    }
-    {
-        QMutexLocker lock(&mReconnectMutex);
-        mReconnectChanged.wakeAll();
-    }
+    mConnection->Close();
     WaitForWorkerThreads();
-    mDiscoverThread.Abandon();
-    mConnecting = false;
     mStatus->Abandon();
     Disconnect();
     QMainWindow::closeEvent(event);
@@ -176,22 +154,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Disconnect() {
-    qCDebug(lcWindow) << "Disconnecting from module";
-    if (mCmdEngine != nullptr) {
-        mCmdEngine->Disconnect();
-    }
-    mRereadingConfig = false;
-    // Panel timers live on the GUI thread; the update chain also disconnects from its own.
-    // The slow-boot re-reads start counting again with the next connection.
-    RunOnGuiThread([this] {
-        mStatus->Forget();
-        StopPanelTimers();
-        StopConfigRereads();
-        if (mSlowBootTimer != nullptr) {
-            mSlowBootTimer->stop();
-        }
-        mSlowBootRetries = 0;
-    });
+    mConnection->Disconnect();
 }
 
 // The notifier's delay lock holds the sleep until this returns. A firmware update holds a
@@ -199,14 +162,14 @@ void MainWindow::Disconnect() {
 // all the same, an update outside its reconnect step is left alone.
 void MainWindow::SystemWillSleep() {
     qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillSleep";
-    if (!mUpdateInProgress || mReconnecting) {
+    if (!mUpdateInProgress || mConnection->Reconnecting()) {
         Disconnect();
     }
 }
 
 void MainWindow::SystemWillPowerOn() {
     qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillPowerOn";
-    if (!mUpdateInProgress || mReconnecting) {
+    if (!mUpdateInProgress || mConnection->Reconnecting()) {
         Refresh();
     }
 }

@@ -2,7 +2,6 @@
 // connection, the firmware update chain, presets and the developer register area.
 #pragma once
 
-#include "discover_thread.h"
 #include "error_report_if.h"
 #include "module_ids.h"
 #include "panel_host.h"
@@ -14,7 +13,6 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 
 #include <array>
 #include <atomic>
@@ -29,6 +27,7 @@ class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
 class LutSlotTransfers;
+class ModuleConnection;
 class Panel;
 class PokeArea;
 class QAction;
@@ -75,8 +74,8 @@ public:
     const SettingWriter& Writer() const { return *mWriter; }
     int CurrentDeviceUi() const override { return mCurrentDeviceUi; }
     // The engine belongs to a queued or running thread chain (a firmware update or a LUT
-    // transfer): nothing else may use it. The one exception is the window's own rediscovery
-    // and connection while the update's reconnect step waits (mReconnecting).
+    // transfer): nothing else may use it. The one exception is the connection's rediscovery
+    // while the update's reconnect step waits (ModuleConnection::Reconnecting).
     bool EngineBusy() const override;
     const RegisterImage& Registers() const override;
     void SetOfflineNoticeVisible(bool visible) override;
@@ -140,34 +139,8 @@ public:
     static int ParseModuleTypeText(const QString& text);
 
     // --- Discovery and connection ---
-    void DiscoverModules();
-    void SelectDevice(int index);
-    void Connect(int port);
-    static QString GetEngineErrorString(int code);
-    // Status text of a connection result; closePort tells whether the port is closed again.
-    static QString ConnectionOutcome(int result, bool& closePort);
-    void ChangeReleaseAssembly();
-    // After failed exchanges in a row: disconnected, the generic panel with no device, the
-    // loss said, and a quiet search every few seconds until the module answers again.
-    void ConnectionLost();
-    // The quiet search's timer slot: every few seconds while no converter is connected.
-    void SearchLostModule();
-    // Starts the quiet searches unless they run.
-    void KeepSearching();
-    // Ends the quiet searches: a module is connected, or the user chose a device.
-    void EndConnectionLoss();
-    bool ConnectionIsLost() const { return mConnectionLost; }
-    // A connection attempt left no module connected: its failure stays in the status line
-    // while a quiet search every few seconds tries again.
-    bool IdentificationFailed() const { return mIdentificationFailed; }
-    // The given model (or none) replaces the current one, after the work queued before.
-    void ReplaceConfigBlock(SettingWriter::Owned model);
-    template <class M>
-    void ReplaceConfigBlock(std::unique_ptr<M> model) {
-        ReplaceConfigBlock(SettingWriter::Own(std::move(model)));
-    }
-    void ReplaceConfigBlock(std::nullptr_t) { ReplaceConfigBlock(SettingWriter::Owned{}); }
-    void ReloadDevice();
+    // Discovery, connection, the engine's announcements, a loss and the reconnection.
+    ModuleConnection& Connection() const { return *mConnection; }
     void SetErrorMessage(const QString& text);
     void ShowErrorDialog(const QString& text);
     void Disconnect() override;
@@ -228,7 +201,6 @@ public:
     QString UpdateImagePath(const QString& name) const override;
     int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const override;
     bool BeginReconnect() override;
-    // Lets the window rediscover and connect (mReconnecting).
     void LendEngineForReconnection() override;
     bool WaitForReconnection(int ms) override;
     void RequestReconnectDiscovery() override;
@@ -238,17 +210,9 @@ public:
 
     // --- Read-only views for tests and benchmarks ---
     int UserRunModeUi() const { return mUserRunModeUi; }
-    // A search, or the connection that follows it, is under way.
-    bool IsDiscovering() const { return mDiscoverThread.isRunning() || mConnecting; }
     const Ui_MainWindowUi& MainUi() const { return *mMainWindowUi; }
     // The register area, made in developer run mode only.
     const Ui_RegisterAreaUi* RegisterAreaUi() const { return mRegisterAreaUi.get(); }
-    int SlowBootRetries() const { return mSlowBootRetries; }
-    QTimer* SlowBootTimer() const { return mSlowBootTimer; }
-    QTimer* ConfigRereadTimer() const { return mConfigRereadTimer; }
-    // Re-reads of the configuration that the connection could not read, so far.
-    int ConfigRereads() const { return mConfigRereads; }
-    QTimer* LostSearchTimer() const { return mLostSearchTimer; }
     int ManufacturingStep() const { return mUpdate.mManufacturingStep; }
 
 signals:
@@ -265,19 +229,7 @@ public slots:
                             std::function<void(bool written)> ended) override;
     bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                         std::function<void()> done) override;
-    void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
-    void DiscoverModuleComplete();
-    void MainWindowDeviceSelect(int index);
-    void ChangeModuleType();
-    void NewConnection();
-    void DeviceAdded();
-    void DeviceRemoved();
     void StatusTimer();
-    void DiscoverModules_Polling();
-    void FixSlowBootDeviceVersion();
-    // Reads the configuration the connection could not read once more (a converter still
-    // booting answers later), on the link.
-    void RereadConfiguration();
     void ChangeMode();
     // Cut, Copy and Paste of the Edit menu, forwarded to the focused text field.
     void ForwardEditAction();
@@ -345,23 +297,8 @@ private:
     // QueueSettingChange with failed as the message of a failed write.
     void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                          std::function<void(bool written)> ended, const QString& failed);
-    // A connection attempt on the link has ended with its status text (empty: nothing to say);
-    // a connection's text names the module it reached.
-    void ConnectionDone(const QString& outcome);
-    // The second half of a connection, once its identification has ended: the configuration
-    // read with the announced type's model attached, and the connection's announcement.
-    void ReadConnectionConfiguration();
-    // Model, name and serial number of the connected module, for the status line.
-    QString ConnectedModuleText() const;
-    // A failed identification's text with the read that failed, when the text names none.
-    static QString WithFailedRead(const QString& outcome, int failedRead);
-    // The connection could not read the configuration: read again once a second, up to
-    // kConfigRereads times, while the connection lasts.
-    void StartConfigRereads();
-    void StopConfigRereads();
-    // A re-read has ended: shown when it read the blocks, else the next one armed or the
-    // failure said.
-    void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);
+    // The connection's view of the window (constructor).
+    void InitConnection();
     bool OnGuiThread() const;
 
     // Binds the update threads to the window and wires their signals (constructor).
@@ -369,8 +306,6 @@ private:
     // A type announcement that arrives while a chain thread runs is held until that thread
     // has ended, so the model and the release are not replaced under it; true when held.
     bool HoldTypeChange();
-    // The window's connection after a rediscovery of the reconnect step has settled.
-    void ReconnectionSettled();
     // The LUT slot transfers and their view of the window, their steps on the window's
     // chain (constructor).
     void InitLutChain();
@@ -386,7 +321,6 @@ private:
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
 
     int mCurrentDeviceUi = kNoModuleType;
-    DiscoverThread mDiscoverThread;
     int mCurrentTabIndex = 0;
     int mUserRunModeUi = 0;
     QString mDeviceNamePref;
@@ -432,17 +366,8 @@ private:
 
     QList<QThread*> mUpdateThreads;
     StatusPoller* mStatus = nullptr;
-    QTimer* mPollingTimer = nullptr;
     QTimer* mUpdateTimer = nullptr;
-    QTimer* mSlowBootTimer = nullptr;
-    QTimer* mConfigRereadTimer = nullptr;
-    QTimer* mLostSearchTimer = nullptr;
-    bool mConnectionLost = false;
-    // The port of the lost module, which the searches after the loss choose first.
-    int mLostPort = 0;
-    bool mIdentificationFailed = false;
-    // A connection queued on the link has not ended yet.
-    bool mConnecting = false;
+    ModuleConnection* mConnection = nullptr;
     // A setting change ended while more were queued: the panel shows (with the validity of
     // that change's read) once the last one has.
     std::optional<bool> mShowWhenWritten;
@@ -453,22 +378,7 @@ private:
         unsigned long long post = 0;
         std::shared_ptr<std::atomic<bool>> begun = std::make_shared<std::atomic<bool>>(true);
     } mQueuedRefresh;
-    // The window is closing: the link was abandoned.
-    std::atomic<bool> mClosing{false};
-    bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)
-    bool mQuietSearchRunning = false;
-    // A search was asked for while a quiet one ran: it starts when that one has ended.
-    bool mSearchAfterQuiet = false;
-    int mSlowBootRetries = 0;
-    // The configuration the connection could not read is being read again: a refresh reads
-    // nothing meanwhile and shows what the last read found (set and read on the link too).
-    std::atomic<bool> mRereadingConfig{false};
-    int mConfigRereads = 0;
-    // Counts the runs of re-reads: a re-read's end belongs to the run it was asked for in.
-    unsigned long long mConfigRereadRun = 0;
-    QString mLastConnectedSerialNumber;
     bool mUpdateInProgress = false;
-    bool mReconnecting = false;
     int mUpdateThreadIndex = 0;
     int mUpdateCandidates = 0;
     // The record the update steps share.
@@ -504,11 +414,6 @@ private:
     int mProgressMode = 0;
     int mProgressTarget = 0;
 
-    enum class ReconnectState { Idle, Waiting, Accepted };
     bool mTypeChangeHeld = false;
     bool mRefreshAfterChain = false;
-    QMutex mReconnectMutex; // guards the three below
-    QWaitCondition mReconnectChanged;
-    ReconnectState mReconnectState = ReconnectState::Idle;
-    QString mReconnectSerial; // serial number of the module the window connected to last
 };

@@ -7,6 +7,7 @@
 #include "form_setup.h"
 #include "lut_slot_transfers.h"
 #include "mac_if.h"
+#include "module_connection.h"
 #include "panel.h"
 #include "panel_registry.h"
 #include "poke_area.h"
@@ -57,22 +58,11 @@ void MainWindow::InitUi() {
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowTitle(form->windowTitle());
     setCentralWidget(form);
-    connect(mMainWindowUi->mGlobalDeviceComboBox, QOverload<int>::of(&QComboBox::activated), this,
-            &MainWindow::MainWindowDeviceSelect);
+    mConnection->SetSelector(mMainWindowUi->mGlobalDeviceComboBox);
 
     mWindowHeightOffset = 0;
     qRegisterMetaType<QString>("QString");
     qRegisterMetaType<QIntList>("QIntList");
-
-    connect(&mDiscoverThread, &DiscoverThread::PostAppStatusMessage, this,
-            &MainWindow::PostAppStatusMessage);
-    connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
-            &MainWindow::PostDeviceAddedList);
-    connect(&mDiscoverThread, &DiscoverThread::finished, this, &MainWindow::DiscoverModuleComplete);
-    // The remedy is longer than the status line: it is told whole in a box, once per device.
-    connect(&mDiscoverThread, &DiscoverThread::AccessRefused, this, [this](const QString& text) {
-        mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", text);
-    });
 
     mMainWindowUi->mGlobalOfflineStatusLabel->setStyleSheet("color: rgb(153,0,0)");
     mMainWindowUi->mGlobalOfflineStatusLabel->hide();
@@ -214,7 +204,7 @@ void MainWindow::ShowWhenWritten(Panel& panel, bool valid) {
 std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const {
     // The configuration and the name, on the link.
     CCmdEngine* engine = mCmdEngine;
-    const std::atomic<bool>* rereading = &mRereadingConfig;
+    const std::atomic<bool>* rereading = &mConnection->RereadingConfig();
     return [engine, valid, rereading] {
         if (!engine->IsConnected()) {
             return;
@@ -278,13 +268,13 @@ void MainWindow::InitStatusPoller() {
     StatusPoller::Window window;
     window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
     window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.searching = [this] { return IsDiscovering(); };
+    window.searching = [this] { return mConnection->IsDiscovering(); };
     window.shown = [this](bool viewAsked) {
         if (viewAsked || (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
             mPokeArea->UpdateStatusPokeUi();
         }
     };
-    window.lost = [this] { ConnectionLost(); };
+    window.lost = [this] { mConnection->ConnectionLost(); };
     window.postRead = [this](std::function<void(CConfigBlockIF*)> read,
                              std::function<void()> done) {
         mWriter->Post(std::move(read), std::move(done));
@@ -369,7 +359,7 @@ QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, type, timer, fn = std::move(onTimeout)] {
-        if (IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
+        if (mConnection->IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
             // A search holds the port for a moment, the connected module's page still shows:
             // its waiting write or re-read follows the search.
             timer->start();
@@ -392,8 +382,8 @@ void MainWindow::StopPanelTimers() {
 bool MainWindow::PanelMayWrite(int type) const {
     // A search, or a connection, uses the port as a chain does; the module's type is asked
     // only when neither runs on the link.
-    return IsConnected() && mCurrentDeviceUi == type && !IsDiscovering() && !EngineBusy() &&
-           mCmdEngine->GetModuleTypeID() == type;
+    return IsConnected() && mCurrentDeviceUi == type && !mConnection->IsDiscovering() &&
+           !EngineBusy() && mCmdEngine->GetModuleTypeID() == type;
 }
 
 bool MainWindow::IsConnected() const {
@@ -444,7 +434,7 @@ void MainWindow::RemoteCtrlStatus(bool on) {
 // One-register access over SPI Control, device 0.
 bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                                std::function<void()> done) {
-    if (!IsConnected() || EngineBusy() || mDiscoverThread.isRunning()) {
+    if (!IsConnected() || EngineBusy() || mConnection->IsSearching()) {
         return false;
     }
     CCmdEngine* engine = mCmdEngine;

@@ -5,6 +5,7 @@
 #include "assemblies.h"
 #include "assembly.h"
 #include "cmd_engine.h"
+#include "module_connection.h"
 #include "module_type.h"
 #include "release_facts.h"
 #include "run_mode.h"
@@ -21,9 +22,6 @@
 #include <utility>
 
 namespace {
-
-// How many slow-boot re-reads one connection makes at most.
-constexpr int kSlowBootRereads = 14;
 
 // A module name that starts with a 0xFF byte has not been named since its first load. The
 // name field is read as UTF-8, where a lone 0xFF byte becomes U+FFFD; U+00FF is accepted too.
@@ -128,11 +126,8 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
         const bool unmatched = release.GetMajorVersion() == 255 || release.GetMinorVersion() == 255;
         if (unmatched && module.GetCNCAppVersion()->GetMinorVersion() != 255 &&
             module.GetZevaZadaVersion()->GetMinorVersion() != 255 &&
-            module.GetModuleTypeID() != kModuleUnknown && mSlowBootTimer != nullptr &&
-            !mSlowBootTimer->isActive() && mSlowBootRetries < kSlowBootRereads &&
-            mAssemblies->CanMatchRelease(module)) {
-            mSlowBootTimer->start(1000);
-            ++mSlowBootRetries;
+            module.GetModuleTypeID() != kModuleUnknown && mAssemblies->CanMatchRelease(module)) {
+            mConnection->ScheduleSlowBootReread();
         }
         QString version = release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr();
         why = release.IsNullVersion() ? release_facts::UnknownReleaseReason(*mAssemblies, module,

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "lut_slot_transfers.h"
+#include "module_connection.h"
 #include "poke_area.h"
 #include "run_mode.h"
 
@@ -46,8 +47,8 @@ void MainWindow::ReadPreferences() {
         mLutTransfers->ReadHistory()[i] = settings.value(kLutReadKeys[i], home).toString();
     }
     mCurrentTabIndex = settings.value("currentTabIndex", 0).toInt();
-    mLastConnectedSerialNumber =
-        settings.value("mLastConnectedSerialNumber", "01234567").toString();
+    mConnection->SetLastConnectedSerialNumber(
+        settings.value("mLastConnectedSerialNumber", "01234567").toString());
 
     if (IsDeveloperMode()) {
         for (int i = 0; i < 16; ++i) {
@@ -71,7 +72,7 @@ void MainWindow::WritePreferences() {
     QSettings settings(QSettings::UserScope, "QYR", "QYR Dalvor");
     settings.setValue("position", pos());
     settings.setValue("currentTabIndex", mCurrentTabIndex);
-    settings.setValue("mLastConnectedSerialNumber", mLastConnectedSerialNumber);
+    settings.setValue("mLastConnectedSerialNumber", mConnection->LastConnectedSerialNumber());
     for (int i = 0; i < 4; ++i) {
         settings.setValue(kLutWriteKeys[i], mLutTransfers->WriteHistory()[i]);
     }

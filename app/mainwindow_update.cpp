@@ -1,5 +1,5 @@
 // The firmware update on the window's side: the request, the checks of the images, the chain
-// of update threads, the progress bar, the reconnect hand-over and the developer update log.
+// of update threads, the progress bar and the developer update log.
 #include "mainwindow.h"
 
 #include "app_if.h"
@@ -10,6 +10,7 @@
 #include "fpga_info.h"
 #include "lut_slot_transfers.h"
 #include "lut_slots.h"
+#include "module_connection.h"
 #include "module_type.h"
 #include "panel.h"
 #include "panel_registry.h"
@@ -66,23 +67,16 @@ void MainWindow::InitUpdateChain() {
     connect(&mUpdateCleanupThread, &UpdateCleanupThread::StartStatusTimer, this,
             &MainWindow::StartStatusTimer);
     mFPGAThread.SetPacketLength(0);
-    // After the window's own handling of a new connection (connected before this one).
-    connect(mMacIF, &CAppIF::NewConnectionSignal, this, [this] {
-        if (mReconnecting) {
-            // The connection that raised this is completed (and the panel refreshed) by the
-            // slot that is running now; judge it once that is over.
-            QMetaObject::invokeMethod(
-                this, [this] { ReconnectionSettled(); }, Qt::QueuedConnection);
-        }
-    });
 }
 
 bool MainWindow::EngineBusy() const {
-    return mUpdateInProgress || mReconnecting || mLutTransfers->Busy() || !mUpdateThreads.isEmpty();
+    return mUpdateInProgress || mConnection->Reconnecting() || mLutTransfers->Busy() ||
+           !mUpdateThreads.isEmpty();
 }
 
 bool MainWindow::HoldTypeChange() {
-    if (mReconnecting || mUpdateThreadIndex < 0 || mUpdateThreadIndex >= mUpdateThreads.size()) {
+    if (mConnection->Reconnecting() || mUpdateThreadIndex < 0 ||
+        mUpdateThreadIndex >= mUpdateThreads.size()) {
         return false;
     }
     QThread* step = mUpdateThreads.at(mUpdateThreadIndex);
@@ -396,7 +390,7 @@ void MainWindow::PostThreadDone() {
     }
     if (mTypeChangeHeld) {
         mTypeChangeHeld = false;
-        ChangeModuleType();
+        mConnection->ChangeModuleType();
     }
     ++mUpdateThreadIndex;
     if (mUpdateThreadIndex < mUpdateThreads.size()) {
@@ -418,9 +412,9 @@ void MainWindow::PostThreadDone() {
 void MainWindow::EndUpdateState() {
     RunOnGuiThread([this] {
         // The search after a failed chain leaves the failure text in the status line.
-        mQuietSearch = mUpdate.mUpdateFailed;
+        mConnection->SetQuietSearch(mUpdate.mUpdateFailed);
         mUpdateInProgress = false;
-        mReconnecting = false;
+        mConnection->EndReconnecting();
         mUpdate.mUpdateFailed = false;
         mUpdate.mForceUpdate = false;
         mUpdate.mCncAppUpdated = false;
@@ -428,88 +422,6 @@ void MainWindow::EndUpdateState() {
         mUpdateCandidates = 0;
         mRefreshAfterChain = true;
     });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Reconnect hand-over
-
-bool MainWindow::BeginReconnect() {
-    {
-        QMutexLocker lock(&mReconnectMutex);
-        if (mReconnectState != ReconnectState::Idle) {
-            return false;
-        }
-        mReconnectState = ReconnectState::Waiting;
-        mReconnectSerial.clear();
-    }
-    return true;
-}
-
-void MainWindow::LendEngineForReconnection() {
-    RunOnGuiThread([this] { mReconnecting = true; });
-}
-
-bool MainWindow::WaitForReconnection(int ms) {
-    QMutexLocker lock(&mReconnectMutex);
-    // A closing window waits for no module.
-    if (mReconnectState != ReconnectState::Accepted && !mClosing) {
-        mReconnectChanged.wait(&mReconnectMutex, static_cast<unsigned long>(ms));
-    }
-    return mReconnectState == ReconnectState::Accepted;
-}
-
-void MainWindow::RequestReconnectDiscovery() {
-    RunOnGuiThread([this] {
-        if (!mReconnecting) {
-            return;
-        }
-        // The last round's search has found a module and is connecting to it: a new search
-        // would disconnect it half made. The connection's end judges it.
-        if (mConnecting) {
-            return;
-        }
-        // Prefer the module being updated over whatever else answers.
-        mLastConnectedSerialNumber = mUpdate.mUpdateSerialNumber;
-        DiscoverModules();
-    });
-}
-
-int MainWindow::EndReconnect(QString* seen) {
-    bool accepted = false;
-    QString serial;
-    {
-        QMutexLocker lock(&mReconnectMutex);
-        accepted = mReconnectState == ReconnectState::Accepted;
-        serial = mReconnectSerial;
-        mReconnectState = ReconnectState::Idle;
-    }
-    RunOnGuiThread([this] { mReconnecting = false; });
-    if (accepted) {
-        return 0;
-    }
-    if (seen != nullptr) {
-        *seen = serial;
-    }
-    return serial.isEmpty() ? CCmdEngine::kNotConnected : CCmdEngine::kWrongModule;
-}
-
-void MainWindow::ReconnectionSettled() {
-    if (!mReconnecting || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        return;
-    }
-    // The search that led here ran on the link before this connection; it is over.
-    QMutexLocker lock(&mReconnectMutex);
-    if (mReconnectState != ReconnectState::Waiting) {
-        return;
-    }
-    mReconnectSerial = mLastConnectedSerialNumber;
-    if (mLastConnectedSerialNumber != mUpdate.mUpdateSerialNumber) {
-        return; // another module: nothing is written to it; wait for ours
-    }
-    mReconnectState = ReconnectState::Accepted;
-    // From here the engine belongs to the chain again.
-    mReconnecting = false;
-    mReconnectChanged.wakeAll();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -522,7 +434,8 @@ void MainWindow::ResetUpdateProgress(int mode) {
 }
 
 void MainWindow::UpdateTimer() {
-    if (mProgressMode == 0 || mUpdate.mUpdateSerialNumber != mLastConnectedSerialNumber ||
+    if (mProgressMode == 0 ||
+        mUpdate.mUpdateSerialNumber != mConnection->LastConnectedSerialNumber() ||
         mCmdEngine == nullptr) {
         return;
     }

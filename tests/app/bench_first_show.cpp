@@ -8,6 +8,7 @@
 #include "build_paths.h"
 #include "form_list.h"
 #include "mainwindow.h"
+#include "module_connection.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 
@@ -67,7 +68,7 @@ std::map<int, double> WindowFirstShows(const std::vector<int>& types) {
         window.repaint();
         shows[type] = MillisecondsOf(clock);
     }
-    while (window.IsDiscovering()) {
+    while (window.Connection().IsDiscovering()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return shows;

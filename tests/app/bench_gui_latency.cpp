@@ -320,7 +320,7 @@ void RunScenario(const Scenario& s) {
     const bool back = QTest::qWaitFor(
         [&] {
             return w.Engine()->IsConnected() && w.CurrentDeviceUi() == kModuleVog3G &&
-                   !w.IsDiscovering();
+                   !w.Connection().IsDiscovering();
         },
         30000);
     const double seconds = back ? recover.elapsed() / 1000.0 : -1;

@@ -12,6 +12,7 @@
 #include "bench_figures.h"
 #include "build_paths.h"
 #include "mainwindow.h"
+#include "module_connection.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 
@@ -78,7 +79,7 @@ int MeasureOnce(int argc, char** argv, bool program) {
             built += row.HasPanel() && window.FormBuilt(t) ? 1 : 0;
         }
         // Let the first search end before the window goes.
-        while (window.IsDiscovering()) {
+        while (window.Connection().IsDiscovering()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
     } else {

@@ -3,6 +3,7 @@
 #include "bench_bare_link.h"
 #include "cmd_engine.h"
 #include "mainwindow.h"
+#include "module_connection.h"
 #include "run_mode.h"
 #include "update_fixture.h"
 #include "window_rig.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     // refresh after the connection, and a click before it would do nothing.
     if (!WaitFor(
             [&] {
-                return !window.IsDiscovering() && window.Engine()->IsConnected() &&
+                return !window.Connection().IsDiscovering() && window.Engine()->IsConnected() &&
                        UnknownUi(window).mUpdatePushButton->isEnabled();
             },
             30000)) {

@@ -213,7 +213,7 @@ template <class Rig>
 bool RunSeconds(Rig& rig, int seconds) {
     MainWindow& w = *rig.window;
     for (int s = 0; s < seconds; ++s) {
-        for (QTimer* timer : {rig.Panel().ConfigTimer(), w.SlowBootTimer()})
+        for (QTimer* timer : {rig.Panel().ConfigTimer(), w.Connection().SlowBootTimer()})
             if (timer->isActive())
                 panel_rig::FirePanelTimer(timer);
         w.StatusTimer();
@@ -254,8 +254,8 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
                            const std::function<bool(const QByteArray&)>& kept,
                            const std::function<bool()>& shown) {
     MainWindow& w = *rig.window;
-    QVERIFY(!w.SlowBootTimer()->isActive());
-    QCOMPARE(w.SlowBootRetries(), 0);
+    QVERIFY(!w.Connection().SlowBootTimer()->isActive());
+    QCOMPARE(w.Connection().SlowBootRetries(), 0);
     first();
     QVERIFY(RunSeconds(rig, 1));
     rig.sim.clearRecord();
@@ -264,15 +264,15 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
     // model shows the edit once that job has ended.
     QVERIFY(rig.Drain());
     QVERIFY(shown());
-    w.FixSlowBootDeviceVersion();
+    w.Connection().FixSlowBootDeviceVersion();
     QVERIFY(RunSeconds(rig, 0) && w.Engine()->WaitLinkIdle(5000));
     QCoreApplication::processEvents();
     QVERIFY(shown());
     for (int s = 0; s < 20; ++s) {
         QVERIFY(RunSeconds(rig, 1));
         QVERIFY(shown());
-        QVERIFY(!w.SlowBootTimer()->isActive());
-        QCOMPARE(w.SlowBootRetries(), 0);
+        QVERIFY(!w.Connection().SlowBootTimer()->isActive());
+        QCOMPARE(w.Connection().SlowBootRetries(), 0);
     }
     const QList<QByteArray> sent = SentBlocks(rig.sim);
     QVERIFY(!sent.isEmpty());

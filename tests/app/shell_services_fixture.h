@@ -85,7 +85,7 @@ public:
     TwoSettingModel* AttachModel() {
         auto owned = std::make_unique<TwoSettingModel>(*window->Engine(), 0, 0);
         TwoSettingModel* model = owned.get();
-        window->ReplaceConfigBlock(std::move(owned));
+        window->Connection().ReplaceConfigBlock(std::move(owned));
         Refresh(*window);
         // The connection found no model to read the block with, which counts as a block it
         // could not read: the window reads it again a second later, the model now attached.

@@ -231,7 +231,7 @@ private:
         const bool connected = QTest::qWaitFor(
             [&] {
                 keep();
-                return mWindow->Engine()->IsConnected() && !mWindow->IsDiscovering();
+                return mWindow->Engine()->IsConnected() && !mWindow->Connection().IsDiscovering();
             },
             30000);
         QCoreApplication::processEvents();
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(ui.mImageSerialNumberLabel->text(), QString("Version: 1.0  Sn: SN000001"));
         QCOMPARE(ui.mImageUnknownNameLabel->text(), QString("Unknown"));
         QVERIFY(!ui.mImageUnknownUSBStatusLabel->isHidden());
-        QVERIFY(!w->SlowBootTimer()->isActive()); // the versions match a release
+        QVERIFY(!w->Connection().SlowBootTimer()->isActive()); // the versions match a release
 
         // The status poll runs while connected; the generic panel reads no registers.
         ShowStatus(*w);
@@ -339,7 +339,7 @@ private slots:
         SimConverter& sim = *mSims.front();
         sim.clearRecord();
         QTRY_VERIFY_WITH_TIMEOUT(RequestCount(sim, 0x83) >= 1, 10000);
-        QTRY_VERIFY(!w->IsDiscovering());
+        QTRY_VERIFY(!w->Connection().IsDiscovering());
         QCOMPARE(Status(), first);
     }
 
@@ -404,8 +404,8 @@ private slots:
         QVERIFY(w);
         DelayNextSearch(*mSims.front());
         w->Refresh();
-        QVERIFY(w->IsDiscovering());
-        w->MainWindowDeviceSelect(0);
+        QVERIFY(w->Connection().IsDiscovering());
+        w->Connection().MainWindowDeviceSelect(0);
         QCOMPARE(Status(), QString("Searching for devices; choose again when the search is over"));
         Settle();
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
@@ -556,7 +556,7 @@ private slots:
         w->StopStatusTimer();
         QVERIFY(Probe(*w).mCmdEngine->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
-        w->MainWindowDeviceSelect(0);
+        w->Connection().MainWindowDeviceSelect(0);
         // The choice neither disconnected nor reconnected: nothing reached the converter.
         QVERIFY(Probe(*w).mCmdEngine->IsConnected());
         QVERIFY(mSims.front()->requests().isEmpty());
@@ -592,7 +592,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, closed);
         bool closePort = !closed;
-        QCOMPARE(MainWindow::ConnectionOutcome(result, closePort), text);
+        QCOMPARE(ModuleConnection::ConnectionOutcome(result, closePort), text);
         QCOMPARE(closePort, closed);
     }
 
@@ -689,10 +689,10 @@ private slots:
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         Selector()->setItemData(0, 999); // a port that is not there
-        w->SelectDevice(0);
+        w->Connection().SelectDevice(0);
         // The attempt runs on the link; its outcome is said when it ends.
-        QVERIFY(w->IsDiscovering());
-        QTRY_VERIFY(!w->IsDiscovering());
+        QVERIFY(w->Connection().IsDiscovering());
+        QTRY_VERIFY(!w->Connection().IsDiscovering());
         QCOMPARE(Status(), QString("No Device"));
         QVERIFY(!w->ConfigValid());
     }
@@ -700,10 +700,10 @@ private slots:
     void deletedModelIsDetached() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
+        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
         QVERIFY(w->ConfigBlock());
         // DIDARIVA has no model class: the announcement deletes the model and attaches none.
-        w->ChangeModuleType();
+        w->Connection().ChangeModuleType();
         QCOMPARE(w->ConfigBlock(), nullptr);
         // Reading the blocks visits every attached model: a dangling one fails under ASan.
         CCmdEngine& engine = *w->Engine();
@@ -720,10 +720,10 @@ private slots:
     void modelWithoutItsBlock() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 7));
+        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 7));
         Refresh(*w);
         QVERIFY(!w->ConfigValid());
-        w->ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
+        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
         Refresh(*w);
         QVERIFY(w->ConfigValid());
     }
@@ -736,17 +736,17 @@ private slots:
         QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
         QCOMPARE(UnknownUi(*w).mImageSerialNumberLabel->text(),
                  QString("Version: Unknown  Sn: SN000001"));
-        QTimer* timer = w->SlowBootTimer();
+        QTimer* timer = w->Connection().SlowBootTimer();
         QVERIFY(timer->isSingleShot());
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
-        const int armedAtConnection = w->SlowBootRetries();
+        const int armedAtConnection = w->Connection().SlowBootRetries();
         QVERIFY(armedAtConnection >= 1);
 
         // The re-read runs on the link, the GUI waiting for none of it; its refresh shows once
         // the link is idle.
         const auto reread = [&w] {
-            w->FixSlowBootDeviceVersion();
+            w->Connection().FixSlowBootDeviceVersion();
             const bool idle = w->Engine()->WaitLinkIdle(5000);
             QCoreApplication::processEvents();
             return idle;
@@ -763,19 +763,19 @@ private slots:
             QVERIFY(rereads <= 14);
         }
         QCOMPARE(armedAtConnection - 1 + rereads, 14);
-        QCOMPARE(w->SlowBootRetries(), 14);
+        QCOMPARE(w->Connection().SlowBootRetries(), 14);
         for (int refresh = 0; refresh < 3; ++refresh) {
             Refresh(*w);
             QVERIFY(!timer->isActive());
         }
 
         // The next connection re-reads again.
-        w->SelectDevice(Selector()->currentIndex());
-        QVERIFY(QTest::qWaitFor([w] { return w->Engine()->IsConnected() && !w->IsDiscovering(); },
-                                5000));
+        w->Connection().SelectDevice(Selector()->currentIndex());
+        QVERIFY(QTest::qWaitFor(
+            [w] { return w->Engine()->IsConnected() && !w->Connection().IsDiscovering(); }, 5000));
         ::Settle(w); // the connection's refresh shows when its reads have ended
         QVERIFY(timer->isActive());
-        QVERIFY(w->SlowBootRetries() >= 1 && w->SlowBootRetries() < 14);
+        QVERIFY(w->Connection().SlowBootRetries() >= 1 && w->Connection().SlowBootRetries() < 14);
 
         // The firmware now matches: the version shows and nothing more is armed.
         mSims.front()->setFpgaVersion(0, {3, 4});
@@ -793,7 +793,7 @@ private slots:
         // A status read the link was still sending is not the re-read.
         QVERIFY(w->Engine()->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
-        w->FixSlowBootDeviceVersion();
+        w->Connection().FixSlowBootDeviceVersion();
         QVERIFY(w->Engine()->WaitLinkIdle(5000));
         QCOMPARE(mSims.front()->requests().size(), 0);
     }
@@ -821,7 +821,7 @@ private slots:
         SimConverter& sim = *mSims.back();
         const QString connected = "Connected to module WEM2 \"Desk\" (serial number SN000042)";
         // While a re-read is to come, the status line says the settings are being read.
-        QTRY_VERIFY_WITH_TIMEOUT(w->ConfigRereadTimer()->isActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->Connection().ConfigRereadTimer()->isActive(), 10000);
         QCOMPARE(Status(), connected + ": reading its settings");
         QVERIFY(!w->ConfigValid());
         auto* colourSpace = w->findChild<QComboBox*>("mVideoColorSpaceComboBox");
@@ -831,7 +831,7 @@ private slots:
 
         if (read) {
             QTRY_VERIFY_WITH_TIMEOUT(w->ConfigValid(), 10000);
-            QCOMPARE(w->ConfigRereads(), refusals);
+            QCOMPARE(w->Connection().ConfigRereads(), refusals);
             QCOMPARE(RequestCount(sim, 0x8C), refusals + 1);
             QCOMPARE(Status(), connected);
             QVERIFY(colourSpace->isEnabled());
@@ -842,9 +842,9 @@ private slots:
                                           ": (Data config disabled) \u2014 its settings could "
                                           "not be read; choose Refresh to try again",
                                       25000);
-            QCOMPARE(w->ConfigRereads(), 14);
+            QCOMPARE(w->Connection().ConfigRereads(), 14);
             QCOMPARE(RequestCount(sim, 0x8C), 15);
-            QVERIFY(!w->ConfigRereadTimer()->isActive());
+            QVERIFY(!w->Connection().ConfigRereadTimer()->isActive());
             QVERIFY(!w->ConfigValid());
             QVERIFY(!colourSpace->isEnabled());
             // Two status polls later no block read has followed.
@@ -861,8 +861,8 @@ private slots:
         MainWindow* w = Start({s});
         QVERIFY(w);
         QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
-        QVERIFY(!w->SlowBootTimer()->isActive());
-        QCOMPARE(w->SlowBootRetries(), 0);
+        QVERIFY(!w->Connection().SlowBootTimer()->isActive());
+        QCOMPARE(w->Connection().SlowBootRetries(), 0);
     }
 
     // Versions that no re-read can bring to match the catalogue: nothing is re-read. The
@@ -901,8 +901,8 @@ private slots:
         QCOMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("Unknown"));
         for (int refresh = 0; refresh < 3; ++refresh) {
             Refresh(*w);
-            QVERIFY(!w->SlowBootTimer()->isActive());
-            QCOMPARE(w->SlowBootRetries(), 0);
+            QVERIFY(!w->Connection().SlowBootTimer()->isActive());
+            QCOMPARE(w->Connection().SlowBootRetries(), 0);
         }
     }
 
@@ -1198,13 +1198,13 @@ private slots:
         const QString failure = "Connection to module failed: (No module information)";
         QCOMPARE(Status(), failure);
         QVERIFY(!w->Engine()->IsConnected());
-        QVERIFY(w->IdentificationFailed());
+        QVERIFY(w->Connection().IdentificationFailed());
 
         QStringList shown;
         QVERIFY2(StatusesUntilConnected(shown), qPrintable(shown.join(" | ")));
         // Nothing but the failure until the module is connected, then the module named.
         QCOMPARE(shown, QStringList({failure, ConnectedTo("Vog", "SN000001")}));
-        QVERIFY(!w->IdentificationFailed());
+        QVERIFY(!w->Connection().IdentificationFailed());
         QCOMPARE(w->CurrentDeviceUi(), 27);
         QVERIFY(RequestCount(*mSims.front(), 0x81) >= 2);
     }
@@ -1220,7 +1220,7 @@ private slots:
         const QString nothing = "No QYR Converter Devices found";
         QCOMPARE(Status(), nothing);
         QVERIFY(!w->Engine()->IsConnected());
-        QTimer* timer = w->LostSearchTimer();
+        QTimer* timer = w->Connection().LostSearchTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 3000);
         QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
@@ -1243,15 +1243,15 @@ private slots:
         w->Refresh();
         Settle();
         QCOMPARE(Status(), QString("No QYR Converter Devices found"));
-        QVERIFY(w->LostSearchTimer()->isActive());
-        w->LostSearchTimer()->stop(); // the quiet search below is started by hand
+        QVERIFY(w->Connection().LostSearchTimer()->isActive());
+        w->Connection().LostSearchTimer()->stop(); // the quiet search below is started by hand
         QVERIFY(StartSimulator(*mSims.front()));
         QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
         DelayNextSearch(*mSims.front());
-        w->SearchLostModule();
-        QVERIFY(w->IsDiscovering());
+        w->Connection().SearchLostModule();
+        QVERIFY(w->Connection().IsDiscovering());
         w->Refresh();
-        QVERIFY(w->IsDiscovering());
+        QVERIFY(w->Connection().IsDiscovering());
         Settle();
         QCOMPARE(Texts(said),
                  QStringList({"Looking for devices", "Found 1 QYR converter devices"}));
@@ -1286,7 +1286,7 @@ private slots:
         UnplugSimulator(*mSims.front());
         const bool other = QTest::qWaitFor(
             [w] {
-                return w->Engine()->IsConnected() && !w->IsDiscovering() &&
+                return w->Engine()->IsConnected() && !w->Connection().IsDiscovering() &&
                        Probe(*w).mLastConnectedSerialNumber == "SN000002";
             },
             30000);
@@ -1301,9 +1301,9 @@ private slots:
         QVERIFY(w);
         DelayNextSearch(*mSims.front());
         w->Refresh();
-        QVERIFY(w->IsDiscovering());
+        QVERIFY(w->Connection().IsDiscovering());
         w->close();
-        QVERIFY(!w->IsDiscovering());
+        QVERIFY(!w->Connection().IsDiscovering());
         mWindow.reset();
     }
 };

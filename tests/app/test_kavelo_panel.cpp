@@ -842,7 +842,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             rig.Status(), QString("Connected to module KAVELO \"Desk\" (serial number SN000042)"),
             20000);
-        QTRY_VERIFY(!w.IsDiscovering());
+        QTRY_VERIFY(!w.Connection().IsDiscovering());
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), 4),
                  QByteArray(4, '\0'));
     }

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(selector->count(), 1);
         w.PostUpdateProgressMessage("Module configure succeeded", 0);
         UnplugSimulator(rig.sim);
-        QVERIFY2(QTest::qWaitFor([&] { return w.ConnectionIsLost(); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return w.Connection().ConnectionIsLost(); }, 5000),
                  qPrintable(rig.Status()));
         QCOMPARE(rig.Status(), QString("Connection to the converter lost"));
         QVERIFY(!w.Engine()->IsConnected());
@@ -94,15 +94,16 @@ private slots:
         QVERIFY(w.Engine()->ExchangeCount() - exchanges <= 2);
 
         QVERIFY(StartSimulator(rig.sim));
-        QVERIFY2(
-            QTest::qWaitFor([&] { return w.Engine()->IsConnected() && !w.IsDiscovering(); }, 10000),
-            qPrintable(rig.Status()));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return w.Engine()->IsConnected() && !w.Connection().IsDiscovering(); },
+                     10000),
+                 qPrintable(rig.Status()));
         QTest::qWait(50);
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
         // Connected by the window itself: the module is named.
         QCOMPARE(rig.Status(),
                  QString("Connected to module VOG-3G \"Desk\" (serial number SN000042)"));
-        QVERIFY(!w.ConnectionIsLost());
+        QVERIFY(!w.Connection().ConnectionIsLost());
         QCOMPARE(selector->count(), 1);
     }
 

@@ -92,7 +92,10 @@ private slots:
         w.StatusTimer();
         const int turnsBefore = turns;
         QVERIFY(QTest::qWaitFor(
-            [&] { return !w.IsDiscovering() && engine.IsConnected() && engine.LinkPending() == 0; },
+            [&] {
+                return !w.Connection().IsDiscovering() && engine.IsConnected() &&
+                       engine.LinkPending() == 0;
+            },
             20000));
         QVERIFY(turns > turnsBefore);
         QTest::qWait(100); // a few more polls after the new connection

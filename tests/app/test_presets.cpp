@@ -176,7 +176,7 @@ private slots:
         QVERIFY(s.Start(0));
         // A connected type without a model (the VOG-3G's taken away): the three entries are
         // disabled and refuse.
-        s.window->ReplaceConfigBlock(nullptr);
+        s.window->Connection().ReplaceConfigBlock(nullptr);
         Refresh(*s.window);
         QVERIFY(s.window->ConfigBlock() == nullptr);
         QVERIFY(!Probe(*s.window).mOpenAct->isEnabled());

@@ -9,6 +9,7 @@
 #include "kavelo_panel.h"
 #include "lut_slots.h"
 #include "mainwindow.h"
+#include "module_connection.h"
 #include "panel.h"
 #include "run_mode.h"
 #include "serial_if.h"
@@ -296,7 +297,7 @@ private slots:
         // While the chain owns the engine nobody else uses it.
         w->Refresh();
         QCOMPARE(Status(), QString("Cannot look for devices while a transfer is in progress"));
-        QVERIFY(!w->IsDiscovering());
+        QVERIFY(!w->Connection().IsDiscovering());
         QVERIFY(!w->PanelMayWrite(w->CurrentDeviceUi()));
         ClickUpdate(); // a second request is ignored
 
@@ -662,7 +663,8 @@ private slots:
                                 "with the images still missing.";
         QCOMPARE(mMessages.last(), failure);
         QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x86}));
-        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->IsDiscovering(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+                                 20000);
         QCOMPARE(Status(),
                  QString("Connected to module DIDARIVA \"Vog\" (serial number SN000001)"));
         QCOMPARE(UpdateMessage(), failure);
@@ -701,7 +703,7 @@ private slots:
         connect(Probe(*w).mMacIF, &CAppIF::ChangeModuleTypeSignal, w, [&] {
             // The connection to the restarted module.
             if (Probe(*w).mReconnecting) {
-                w->ReplaceConfigBlock(std::make_unique<ReadingModel>(
+                w->Connection().ReplaceConfigBlock(std::make_unique<ReadingModel>(
                     *w->Engine(), &Probe(*w).mSetConfigHeaderThread, &deletedDuringStep));
             }
         });

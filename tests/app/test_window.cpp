@@ -136,7 +136,7 @@ private slots:
         MainWindow w;
         Probe(w).mRegisterImage[reg] = static_cast<unsigned char>(value);
         QCOMPARE(int(w.ReadRegister(reg, mask, shift)), expected);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.IsDiscovering(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Connection().IsDiscovering(), 20000);
     }
 
     void dispatchWithoutModule() {
@@ -221,7 +221,7 @@ private slots:
         w->SetInfoModuleType(ui.mInfoTypeLineEdit);
         QCOMPARE(Probe(*w).mDeviceTypePref,
                  manufacturing ? QString("VOG-3G") : QString("unchanged"));
-        QTRY_VERIFY_WITH_TIMEOUT(!w->IsDiscovering(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Connection().IsDiscovering(), 20000);
     }
 
     // The form lies below a menu bar inside the window, at its own size; File ends with Quit.

@@ -3,6 +3,7 @@
 
 #include "lut_slot_transfers.h"
 #include "mainwindow.h"
+#include "module_connection.h"
 #include "poke_area.h"
 #include "status_poller.h"
 
@@ -50,9 +51,9 @@ public:
         , mStatusTimer(w.mStatus->Timer())
         , mUpdateTimer(w.mUpdateTimer)
         , mUpdateSerialNumber(w.mUpdate.mUpdateSerialNumber)
-        , mLastConnectedSerialNumber(w.mLastConnectedSerialNumber)
+        , mLastConnectedSerialNumber(w.mConnection->mLastConnectedSerialNumber)
         , mUpdateInProgress(w.mUpdateInProgress)
-        , mReconnecting(w.mReconnecting)
+        , mReconnecting(w.mConnection->mReconnecting)
         , mUpdateFailed(w.mUpdate.mUpdateFailed)
         , mForceUpdate(w.mUpdate.mForceUpdate)
         , mLastUpdateError(w.mUpdate.mLastUpdateError)
@@ -64,8 +65,8 @@ public:
         , mCmdEngine(w.mCmdEngine)
         , mAssembly(w.mAssembly)
         , mSleepNotifier(w.mSleepNotifier)
-        , mDiscoverThread(w.mDiscoverThread)
-        , mQuietSearch(w.mQuietSearch)
+        , mDiscoverThread(w.mConnection->mDiscoverThread)
+        , mQuietSearch(w.mConnection->mQuietSearch)
         , mCNCAppThread(w.mCNCAppThread)
         , mReconnectThread(w.mReconnectThread)
         , mSetConfigHeaderThread(w.mSetConfigHeaderThread)

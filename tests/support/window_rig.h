@@ -5,6 +5,7 @@
 
 #include "cmd_engine.h"
 #include "mainwindow.h"
+#include "module_connection.h"
 #include "run_mode.h"
 #include "scripted_dialogs.h"
 #include "sim_helpers.h"
@@ -67,7 +68,8 @@ inline void Settle(QWidget* widget) {
 // Waits for the window's running search and the automatic choice that follows it; false when
 // the search did not end in time.
 inline bool WaitForSearch(MainWindow& window) {
-    const bool over = QTest::qWaitFor([&window] { return !window.IsDiscovering(); }, 30000);
+    const bool over =
+        QTest::qWaitFor([&window] { return !window.Connection().IsDiscovering(); }, 30000);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return over;

@@ -1,0 +1,714 @@
+// Discovery of converters, the device selector, connection, the engine's announcements, the
+// configuration re-reads, a loss and the update's reconnection hand-over.
+#include "module_connection.h"
+
+#include "app_if.h"
+#include "assemblies.h"
+#include "assembly.h"
+#include "cmd_engine.h"
+#include "config_block_if.h"
+#include "log_categories.h"
+#include "module_ids.h"
+#include "module_type.h"
+#include "panel_registry.h"
+#include "serial_if.h"
+#include "version.h"
+
+#include <QComboBox>
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A new USB device's serial interface appears a moment after its arrival notice.
+constexpr int kUsbSettleMs = 1000;
+// Re-reads of a configuration the connection could not read, one a second.
+constexpr int kConfigRereads = 14;
+// How many slow-boot re-reads one connection makes at most.
+constexpr int kSlowBootRereads = 14;
+
+} // namespace
+
+ModuleConnection::ModuleConnection(Window window, QObject* parent)
+    : QObject(parent)
+    , mWindow(std::move(window)) {
+    connect(&mDiscoverThread, &DiscoverThread::PostAppStatusMessage, this,
+            [this](const QString& text) { mWindow.say(text); });
+    connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
+            &ModuleConnection::PostDeviceAddedList);
+    connect(&mDiscoverThread, &DiscoverThread::finished, this,
+            &ModuleConnection::DiscoverModuleComplete);
+    connect(&mDiscoverThread, &DiscoverThread::AccessRefused, this,
+            &ModuleConnection::AccessRefused);
+
+    mPollingTimer = new QTimer(this);
+    connect(mPollingTimer, &QTimer::timeout, this, &ModuleConnection::DiscoverModules_Polling);
+    mPollingTimer->start(2000);
+    mSlowBootTimer = new QTimer(this);
+    mSlowBootTimer->setSingleShot(true);
+    connect(mSlowBootTimer, &QTimer::timeout, this, &ModuleConnection::FixSlowBootDeviceVersion);
+    mConfigRereadTimer = new QTimer(this);
+    mConfigRereadTimer->setSingleShot(true);
+    mConfigRereadTimer->setInterval(1000);
+    connect(mConfigRereadTimer, &QTimer::timeout, this, &ModuleConnection::RereadConfiguration);
+    mLostSearchTimer = new QTimer(this);
+    mLostSearchTimer->setInterval(3000);
+    connect(mLostSearchTimer, &QTimer::timeout, this, &ModuleConnection::SearchLostModule);
+}
+
+void ModuleConnection::SetEngine(CCmdEngine* engine, SettingWriter* writer) {
+    mCmdEngine = engine;
+    mWriter = writer;
+    mDiscoverThread.SetCmdEngine(engine);
+}
+
+void ModuleConnection::SetSelector(QComboBox* selector) {
+    mSelector = selector;
+    connect(mSelector, QOverload<int>::of(&QComboBox::activated), this,
+            &ModuleConnection::MainWindowDeviceSelect);
+}
+
+void ModuleConnection::Listen(CAppIF& announcements) {
+    connect(&announcements, &CAppIF::NewConnectionSignal, this, &ModuleConnection::NewConnection);
+    // After the handling of the new connection above.
+    connect(&announcements, &CAppIF::NewConnectionSignal, this, [this] {
+        if (mReconnecting) {
+            // The connection that raised this is completed (and the panel refreshed) by the
+            // slot that is running now; judge it once that is over.
+            QMetaObject::invokeMethod(
+                this, [this] { ReconnectionSettled(); }, Qt::QueuedConnection);
+        }
+    });
+    connect(&announcements, &CAppIF::ChangeModuleTypeSignal, this,
+            &ModuleConnection::ChangeModuleType);
+    connect(&announcements, &CAppIF::DeviceAddedSignal, this, &ModuleConnection::DeviceAdded);
+    connect(&announcements, &CAppIF::DeviceRemovedSignal, this, &ModuleConnection::DeviceRemoved);
+}
+
+void ModuleConnection::Close() {
+    mClosing = true;
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->AbandonLink();
+    }
+    {
+        QMutexLocker lock(&mReconnectMutex);
+        mReconnectChanged.wakeAll();
+    }
+    mDiscoverThread.Abandon();
+    mConnecting = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Discovery
+
+void ModuleConnection::DiscoverModules() {
+    // The update chain rediscovers from its own thread; the search is started from the GUI.
+    if (!OnGuiThread()) {
+        RunOnGuiThread([this] { DiscoverModules(); });
+        return;
+    }
+    const bool quiet = std::exchange(mQuietSearch, false);
+    if (mDiscoverThread.isRunning()) {
+        // A search asked for while a quiet one runs follows it: the quiet searches run every
+        // few seconds while no converter is connected, and would otherwise refuse most asks.
+        if (mQuietSearchRunning && !quiet) {
+            mSearchAfterQuiet = true;
+            return;
+        }
+        mWindow.say(tr("Cannot discover while currently connected!"));
+        return;
+    }
+    if (mCmdEngine == nullptr || mClosing) {
+        return;
+    }
+    // A thread chain owns the engine; only the update's reconnect step lends it for this.
+    if (mWindow.chainOwnsLink() && !mReconnecting) {
+        mWindow.say(tr("Cannot look for devices while a transfer is in progress"));
+        return;
+    }
+    Disconnect();
+    mDiscoverThread.SetQuiet(quiet);
+    mQuietSearchRunning = quiet;
+    mDiscoverThread.start();
+}
+
+void ModuleConnection::DiscoverModuleComplete() {
+    mQuietSearchRunning = false;
+    emit DiscoveryEnded();
+    // The search asked for while a quiet one ran.
+    if (std::exchange(mSearchAfterQuiet, false)) {
+        DiscoverModules();
+    }
+}
+
+void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials) {
+    // A search follows this quiet one at once: its list connects.
+    if (mSearchAfterQuiet) {
+        return;
+    }
+    const int rememberedPort =
+        mSelector->currentIndex() >= 0 ? mSelector->currentData().toInt() : mLostPort;
+    mSelector->clear();
+
+    const int count = std::min(names.size(), ports.size());
+    int choice = count == 0 ? -1 : 0;
+    for (int i = 0; i < count; ++i) {
+        if (ports[i] == rememberedPort) {
+            choice = i;
+        }
+        mSelector->addItem(names[i], ports[i]);
+    }
+    if (count > 0) {
+        const int last = serials.indexOf(mLastConnectedSerialNumber);
+        if (last >= 0 && last < count) {
+            choice = last;
+        }
+    }
+    mSelector->setCurrentIndex(choice);
+    SelectDevice(choice);
+}
+
+void ModuleConnection::MainWindowDeviceSelect(int index) {
+    // A queued or running chain owns the link; the selector is disabled meanwhile.
+    if (mWindow.chainOwnsLink()) {
+        return;
+    }
+    // The search is probing the ports through the engine; its list replaces the selector's
+    // entries and connects by itself when it ends.
+    if (mDiscoverThread.isRunning()) {
+        mWindow.say(tr("Searching for devices; choose again when the search is over"));
+        return;
+    }
+    // The user's choice ends the quiet searches; should it fail, they start again.
+    EndConnectionLoss();
+    SelectDevice(index);
+}
+
+void ModuleConnection::SelectDevice(int index) {
+    Disconnect();
+    if (index < 0) {
+        mWindow.showPanel(kNoModuleType);
+        // Nothing answered: looked for again quietly until a converter is connected.
+        KeepSearching();
+    } else {
+        Connect(mSelector->itemData(index).toInt());
+    }
+    mWindow.refresh();
+}
+
+void ModuleConnection::DiscoverModules_Polling() {}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+void ModuleConnection::Connect(int port) {
+    if (mClosing) {
+        return;
+    }
+    // On the link, after a search queued before it; the engine's announcements reach the
+    // connection queued, before the attempt's end.
+    mConnecting = true;
+    CCmdEngine* engine = mCmdEngine;
+    auto identified = std::make_shared<int>(CCmdEngine::kNotConnected);
+    auto opened = std::make_shared<bool>(false);
+    auto failedRead = std::make_shared<int>(CCmdEngine::kNoFailedRead);
+    // The identification announces the type, whose model replaces the old one after it.
+    mWriter->Post(
+        [engine, port, identified, opened, failedRead](CConfigBlockIF*) {
+            CSerialIF* serial = engine->GetSerialIF();
+            serial->OpenSerialPort(port);
+            *opened = serial->IsOpen();
+            if (!*opened) {
+                return;
+            }
+            *identified = engine->Identify(QString());
+            *failedRead = engine->FailedIdentificationRead();
+            bool closePort = false;
+            ConnectionOutcome(*identified, closePort);
+            if (closePort) {
+                serial->CloseSerialPort();
+            }
+        },
+        [this, identified, opened, failedRead] {
+            if (!*opened) {
+                ConnectionDone("No Device");
+            } else if (*identified != CCmdEngine::kSuccess) {
+                bool closePort = false;
+                ConnectionDone(
+                    WithFailedRead(ConnectionOutcome(*identified, closePort), *failedRead));
+            } else {
+                ReadConnectionConfiguration();
+            }
+        });
+}
+
+void ModuleConnection::ReadConnectionConfiguration() {
+    // The type's announcement reached the window's thread before the identification's end, and
+    // the attach of its model went to the link then: the blocks are read with it attached, as a
+    // connection on one thread reads them after the announcement's handler.
+    CCmdEngine* engine = mCmdEngine;
+    auto result = std::make_shared<int>(CCmdEngine::kNotConnected);
+    std::atomic<bool>* rereading = &mRereadingConfig;
+    mWriter->Post(
+        [engine, result, rereading](CConfigBlockIF*) {
+            *result = engine->CompleteConnection();
+            // Before the refreshes the connection queues after it: they read nothing while
+            // the blocks are read again.
+            if (*result == CCmdEngine::kDataConfigDisabled) {
+                *rereading = true;
+            }
+        },
+        [this, result] {
+            // Ended meanwhile by a search or a choice, whose own connection follows: nothing
+            // to say.
+            if (*result == CCmdEngine::kNotConnected) {
+                ConnectionDone(QString());
+                return;
+            }
+            if (*result == CCmdEngine::kDataConfigDisabled && mCmdEngine->IsConnected() &&
+                mRereadingConfig) {
+                StartConfigRereads();
+                ConnectionDone(QStringLiteral("Connected to module: ") +
+                               tr("reading its settings"));
+                return;
+            }
+            mRereadingConfig = false;
+            bool closePort = false;
+            ConnectionDone(ConnectionOutcome(*result, closePort));
+        });
+}
+
+void ModuleConnection::Disconnect() {
+    qCDebug(lcWindow) << "Disconnecting from module";
+    if (mCmdEngine != nullptr) {
+        mCmdEngine->Disconnect();
+    }
+    mRereadingConfig = false;
+    // Panel timers live on the GUI thread; the update chain also disconnects from its own.
+    // The slow-boot re-reads start counting again with the next connection.
+    RunOnGuiThread([this] {
+        mWindow.forgetPanel();
+        StopConfigRereads();
+        mSlowBootTimer->stop();
+        mSlowBootRetries = 0;
+    });
+}
+
+void ModuleConnection::ConnectionDone(const QString& result) {
+    QString outcome = result;
+    if (!mCmdEngine->IsConnected()) {
+        // A failed attempt leaves no module behind: the generic panel with no device.
+        mWindow.showPanel(kNoModuleType);
+        mWindow.refresh();
+        // Tried again quietly, as after a loss: a module still booting answers later. The
+        // failure stays in the status line until a module is connected or the user chooses.
+        if (!mWindow.updateInProgress() && !mClosing) {
+            mIdentificationFailed = true;
+        }
+        KeepSearching();
+    } else {
+        // Every connection says whom it reached: the update's reconnection, a search the user
+        // asked for and the program's own alike.
+        const QString connected = QStringLiteral("Connected to module");
+        if (outcome.startsWith(connected)) {
+            outcome.insert(connected.size(), QLatin1Char(' ') + ConnectedModuleText());
+        }
+    }
+    // The connection is over once its refresh has shown: queued here, before the mark.
+    if (mCmdEngine->IsConnected()) {
+        mWindow.refresh();
+    }
+    mCmdEngine->Post([] {}, this, [this] { mConnecting = false; });
+    if (outcome.isEmpty()) {
+        return;
+    }
+    // Catalogue files that did not load are named once, with the outcome they may explain.
+    const QStringList problems = mCmdEngine->TakeCatalogueProblems();
+    if (!problems.isEmpty()) {
+        outcome += QStringLiteral(" \u2014 ") + problems.join("; ");
+    }
+    mWindow.say(outcome);
+}
+
+QString ModuleConnection::ConnectedModuleText() const {
+    const auto description = mCmdEngine->ModuleSnapshot();
+    const CModuleType& module = *description;
+    const QString name = module.GetModuleName();
+    const QString serial = module.GetSerial();
+    return tr("%1 \"%2\" (serial number %3)")
+        .arg(CModuleType::GetModuleTypeIDName(module.GetModuleTypeID()),
+             name.isEmpty() ? tr("untitled") : name, serial.isEmpty() ? tr("unknown") : serial);
+}
+
+QString ModuleConnection::WithFailedRead(const QString& outcome, int failedRead) {
+    if (outcome != QStringLiteral("Unknown connection error")) {
+        return outcome;
+    }
+    switch (failedRead) {
+    case CCmdEngine::kSerialNumberRead:
+        return outcome + " (" + tr("reading the serial number failed") + ")";
+    case CCmdEngine::kReleaseVersionRead:
+        return outcome + " (" + tr("reading the release version failed") + ")";
+    case CCmdEngine::kBoardAssemblyRead:
+        return outcome + " (" + tr("reading the board assembly failed") + ")";
+    case CCmdEngine::kModuleTypeRead:
+        return outcome + " (" + tr("reading the module type failed") + ")";
+    default:
+        return outcome;
+    }
+}
+
+QString ModuleConnection::ConnectionOutcome(int result, bool& closePort) {
+    closePort = false;
+    switch (result) {
+    case 0:
+        return "Connected to module";
+    case -4:
+    case -8:
+    case -9:
+        return "Connected to module: (" + GetEngineErrorString(result) + ")";
+    // -3, -5 (type above the catalogue's) and -6 (no module information) leave no usable
+    // module behind: failures like the others here. A failed identification read gives its
+    // exchange's own code (-10, -11, -13 or -68), which is no identified module either.
+    case -1:
+    case -2:
+    case -3:
+    case -5:
+    case -6:
+    case -7:
+    case -21:
+    case -23:
+        closePort = true;
+        return "Connection to module failed: (" + GetEngineErrorString(result) + ")";
+    default:
+        // A result not known here is no identified module either.
+        closePort = true;
+        return "Unknown connection error";
+    }
+}
+
+QString ModuleConnection::GetEngineErrorString(int code) {
+    switch (code) {
+    case 0:
+        return tr("Ok");
+    case -1:
+        return tr("Unknown device");
+    case -2:
+        return tr("Protocol mismatch");
+    case -3:
+        return tr("Bad read of Module Type ID");
+    case -4:
+        return tr("No Module Type");
+    case -5:
+        return tr("Bad Module Type");
+    case -6:
+        return tr("No module information");
+    case -7:
+        return tr("Not connected");
+    case -8:
+        return tr("Bad FPGA version");
+    case -9:
+        return tr("Data config disabled");
+    case -21:
+        return tr("Type Support Not Installed");
+    case -23:
+        return tr("Wrong module");
+    default:
+        return tr("Unknown error code");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The engine's announcements
+
+void ModuleConnection::NewConnection() {
+    if (mCmdEngine == nullptr) {
+        return;
+    }
+    EndConnectionLoss();
+    mWindow.showPanel(mCmdEngine->GetModuleTypeID());
+    // The serial number the connection has just read, from the published description.
+    const QString serial = mCmdEngine->ModuleSnapshot()->GetSerial();
+    if (serial != mLastConnectedSerialNumber) {
+        mWindow.clearUpdateMessage();
+    }
+    mLastConnectedSerialNumber = serial;
+    // A connection under way shows its refresh when it ends (ConnectionDone): one read, not two.
+    if (!mConnecting) {
+        mWindow.refresh();
+    }
+}
+
+void ModuleConnection::ChangeModuleType() {
+    if (mCmdEngine == nullptr || mWindow.holdTypeChange()) {
+        return;
+    }
+    mWindow.forgetPanel();
+    const PanelRow& row = PanelRegistry::Row(mCmdEngine->GetModuleTypeID());
+    ReplaceConfigBlock(row.createModel != nullptr ? row.createModel(*mCmdEngine)
+                                                  : SettingWriter::Owned{});
+    ChangeReleaseAssembly();
+}
+
+void ModuleConnection::ChangeReleaseAssembly() {
+    const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
+    CAssemblies& releases = mWindow.releases();
+    mCmdEngine->LoadAssemblyDefinitions(type, releases);
+    mWindow.releaseChosen(type,
+                          releases.GetAssembly(CVersion::GetNullVersion(),
+                                               mCmdEngine->ModuleSnapshot()->GetBoardAssembly()));
+}
+
+void ModuleConnection::ReplaceConfigBlock(SettingWriter::Owned model) {
+    mWriter->Replace(std::move(model));
+}
+
+void ModuleConnection::DeviceAdded() {
+    if (mCmdEngine == nullptr || (mWindow.updateInProgress() && !mReconnecting)) {
+        return;
+    }
+    // Give the new device's serial interface time to appear; the window stays live meanwhile.
+    QTimer::singleShot(kUsbSettleMs, this, [this] {
+        if (!mWindow.updateInProgress() || mReconnecting) {
+            DiscoverModules();
+        }
+    });
+}
+
+void ModuleConnection::DeviceRemoved() {
+    if (mCmdEngine == nullptr || mWindow.updateInProgress()) {
+        return;
+    }
+    mWindow.terminatePanel();
+    DiscoverModules();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slow boot and configuration re-reads
+
+void ModuleConnection::ScheduleSlowBootReread() {
+    if (!mSlowBootTimer->isActive() && mSlowBootRetries < kSlowBootRereads) {
+        mSlowBootTimer->start(1000);
+        ++mSlowBootRetries;
+    }
+}
+
+void ModuleConnection::FixSlowBootDeviceVersion() {
+    if (!mWindow.chainOwnsLink()) {
+        ReloadDevice();
+    }
+}
+
+void ModuleConnection::ReloadDevice() {
+    // The versions, then the refresh's reads, on the link; the GUI waits for none of them. The
+    // panel shows them when they are in, and its status is read as a poll is.
+    CCmdEngine* engine = mCmdEngine;
+    mWindow.reload([engine] { engine->checkFPGAReleaseVersion(); });
+}
+
+void ModuleConnection::StartConfigRereads() {
+    ++mConfigRereadRun;
+    mConfigRereads = 0;
+    mConfigRereadTimer->start();
+}
+
+void ModuleConnection::StopConfigRereads() {
+    ++mConfigRereadRun;
+    mRereadingConfig = false;
+    mConfigRereadTimer->stop();
+}
+
+void ModuleConnection::RereadConfiguration() {
+    if (mCmdEngine == nullptr || mClosing || !mRereadingConfig || !mCmdEngine->IsConnected()) {
+        return;
+    }
+    // A chain owns the link and reads the blocks itself: asked again a second later.
+    if (mWindow.chainOwnsLink()) {
+        mConfigRereadTimer->start();
+        return;
+    }
+    ++mConfigRereads;
+    Panel& panel = mWindow.shownPanel();
+    CCmdEngine* engine = mCmdEngine;
+    auto read = std::make_shared<bool>(false);
+    std::atomic<bool>* rereading = &mRereadingConfig;
+    mWriter->Post(
+        [engine, read, rereading](CConfigBlockIF*) {
+            // The connection ended meanwhile: nothing more is read.
+            if (!engine->IsConnected() || !*rereading) {
+                return;
+            }
+            *read = engine->GetConfigData() == CCmdEngine::kSuccess;
+            if (*read) {
+                *rereading = false;
+                engine->UpdateModuleName();
+            }
+        },
+        [this, &panel, run = mConfigRereadRun, read] { ConfigRereadEnded(panel, run, *read); });
+}
+
+void ModuleConnection::ConfigRereadEnded(Panel& panel, unsigned long long run, bool read) {
+    if (run != mConfigRereadRun || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        return;
+    }
+    if (read) {
+        mWindow.say(QStringLiteral("Connected to module ") + ConnectedModuleText());
+        mWindow.showRead(panel, true);
+        return;
+    }
+    if (!mRereadingConfig) {
+        return;
+    }
+    if (mConfigRereads < kConfigRereads) {
+        mConfigRereadTimer->start();
+        return;
+    }
+    mRereadingConfig = false;
+    mWindow.say(QStringLiteral("Connected to module ") + ConnectedModuleText() +
+                QStringLiteral(": (") + GetEngineErrorString(CCmdEngine::kDataConfigDisabled) +
+                QStringLiteral(") \u2014 ") +
+                tr("its settings could not be read; choose Refresh to try again"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loss and the quiet searches
+
+void ModuleConnection::ConnectionLost() {
+    Disconnect();
+    // Nothing of the lost module stays on show beside "No Device": neither its entry in the
+    // selector nor its update message.
+    mLostPort = mSelector->currentIndex() >= 0 ? mSelector->currentData().toInt() : 0;
+    mSelector->clear();
+    mWindow.clearUpdateMessage();
+    mWindow.showPanel(kNoModuleType);
+    mWindow.refresh();
+    mWindow.say(tr("Connection to the converter lost"));
+    mConnectionLost = true;
+    KeepSearching();
+}
+
+void ModuleConnection::KeepSearching() {
+    if (!mClosing && !mLostSearchTimer->isActive()) {
+        mLostSearchTimer->start();
+    }
+}
+
+void ModuleConnection::SearchLostModule() {
+    // Whatever ended the last connection (nothing found, a loss, a failed identification, a
+    // failed update or LUT transfer): while none is connected and no chain owns the link.
+    if (mCmdEngine == nullptr || mClosing || mCmdEngine->IsConnected() || IsDiscovering() ||
+        mWindow.chainOwnsLink()) {
+        return;
+    }
+    // A quiet search: the status line keeps what it says (nothing found, the loss, how the last
+    // attempt failed) until a module answers; its list connects it as any search's does.
+    mQuietSearch = true;
+    DiscoverModules();
+}
+
+void ModuleConnection::EndConnectionLoss() {
+    mConnectionLost = false;
+    mLostPort = 0;
+    mIdentificationFailed = false;
+    mLostSearchTimer->stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reconnection hand-over
+
+bool ModuleConnection::BeginReconnect() {
+    {
+        QMutexLocker lock(&mReconnectMutex);
+        if (mReconnectState != ReconnectState::Idle) {
+            return false;
+        }
+        mReconnectState = ReconnectState::Waiting;
+        mReconnectSerial.clear();
+    }
+    return true;
+}
+
+void ModuleConnection::LendEngineForReconnection() {
+    RunOnGuiThread([this] { mReconnecting = true; });
+}
+
+bool ModuleConnection::WaitForReconnection(int ms) {
+    QMutexLocker lock(&mReconnectMutex);
+    // A closing window waits for no module.
+    if (mReconnectState != ReconnectState::Accepted && !mClosing) {
+        mReconnectChanged.wait(&mReconnectMutex, static_cast<unsigned long>(ms));
+    }
+    return mReconnectState == ReconnectState::Accepted;
+}
+
+void ModuleConnection::RequestReconnectDiscovery() {
+    RunOnGuiThread([this] {
+        if (!mReconnecting) {
+            return;
+        }
+        // The last round's search has found a module and is connecting to it: a new search
+        // would disconnect it half made. The connection's end judges it.
+        if (mConnecting) {
+            return;
+        }
+        // Prefer the module being updated over whatever else answers.
+        mLastConnectedSerialNumber = mWindow.updatedSerial();
+        DiscoverModules();
+    });
+}
+
+int ModuleConnection::EndReconnect(QString* seen) {
+    bool accepted = false;
+    QString serial;
+    {
+        QMutexLocker lock(&mReconnectMutex);
+        accepted = mReconnectState == ReconnectState::Accepted;
+        serial = mReconnectSerial;
+        mReconnectState = ReconnectState::Idle;
+    }
+    RunOnGuiThread([this] { mReconnecting = false; });
+    if (accepted) {
+        return 0;
+    }
+    if (seen != nullptr) {
+        *seen = serial;
+    }
+    return serial.isEmpty() ? CCmdEngine::kNotConnected : CCmdEngine::kWrongModule;
+}
+
+void ModuleConnection::ReconnectionSettled() {
+    if (!mReconnecting || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+        return;
+    }
+    // The search that led here ran on the link before this connection; it is over.
+    QMutexLocker lock(&mReconnectMutex);
+    if (mReconnectState != ReconnectState::Waiting) {
+        return;
+    }
+    mReconnectSerial = mLastConnectedSerialNumber;
+    if (mLastConnectedSerialNumber != mWindow.updatedSerial()) {
+        return; // another module: nothing is written to it; wait for ours
+    }
+    mReconnectState = ReconnectState::Accepted;
+    // From here the engine belongs to the chain again.
+    mReconnecting = false;
+    mReconnectChanged.wakeAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool ModuleConnection::OnGuiThread() const {
+    return QThread::currentThread() == thread();
+}
+
+void ModuleConnection::RunOnGuiThread(std::function<void()> fn) {
+    if (OnGuiThread()) {
+        fn();
+    } else {
+        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    }
+}

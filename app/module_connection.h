@@ -1,0 +1,249 @@
+// The connection to a converter: discovery and the device selector, connection and
+// identification, the engine's announcements (the type's model and release), the configuration
+// re-reads and the slow-boot fix, a loss and the quiet searches after it, and the firmware
+// update's reconnection hand-over.
+#pragma once
+
+#include "discover_thread.h"
+#include "setting_writer.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class CAppIF;
+class CAssemblies;
+class CAssembly;
+class CCmdEngine;
+class Panel;
+class QComboBox;
+class QTimer;
+
+class ModuleConnection : public QObject {
+    Q_OBJECT
+public:
+    // What the connection asks of the window.
+    struct Window {
+        // The status line; from any thread.
+        std::function<void(const QString& text)> say;
+        // The update pane's message goes: another module, or none, is shown now.
+        std::function<void()> clearUpdateMessage;
+        // Shows the panel of a type (kNoModuleType: the generic one without a device).
+        std::function<void(int type)> showPanel;
+        std::function<Panel&()> shownPanel;
+        // The panel's timers stop and its register image goes: its module is leaving.
+        std::function<void()> forgetPanel;
+        // The module was unplugged: the panel ends what it was doing, its timers stop.
+        std::function<void()> terminatePanel;
+        // Re-reads the module's configuration and name, shows them on the panel, then its
+        // status.
+        std::function<void()> refresh;
+        // Shows the configuration just read on panel, when it is still shown.
+        std::function<void(Panel& panel, bool valid)> showRead;
+        // Queues first on the link followed by the refresh's reads, in one job; the panel shown
+        // now shows them once no more work on the model is queued.
+        std::function<void(std::function<void()> first)> reload;
+        // A thread chain (a firmware update, a LUT transfer) owns the link; the reconnection
+        // lends it back to the connection (Reconnecting()).
+        std::function<bool()> chainOwnsLink;
+        // A firmware update runs, from its request to its clean-up.
+        std::function<bool()> updateInProgress;
+        // The serial number of the module a firmware update is updating.
+        std::function<QString()> updatedSerial;
+        // A type announcement while a chain step runs is held until the step has ended (which
+        // announces it again); true when held.
+        std::function<bool()> holdTypeChange;
+        // The release catalogue, into which a type's releases are loaded.
+        std::function<CAssemblies&()> releases;
+        // A type announcement chose the module's type and release (null for none).
+        std::function<void(int type, const CAssembly* release)> releaseChosen;
+    };
+
+    ModuleConnection(Window window, QObject* parent);
+
+    // The engine and the writer of the connected module's model; null detaches them (the window
+    // deletes them).
+    void SetEngine(CCmdEngine* engine, SettingWriter* writer);
+    // The device selector, whose entries are the search's list; a choice there connects.
+    void SetSelector(QComboBox* selector);
+    // The engine's announcements (connection, type, USB arrivals and removals).
+    void Listen(CAppIF& announcements);
+    // The window closes: nothing more is searched or connected, the link is abandoned and the
+    // update's reconnect step waits no more.
+    void Close();
+
+    // --- Discovery ---
+    void DiscoverModules();
+    // The search's end: a search asked for while a quiet one ran follows now.
+    void DiscoverModuleComplete();
+    // The search's list fills the selector; the remembered module (the last connected one, or
+    // the entry chosen before) is connected.
+    void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
+    // The user's choice in the selector.
+    void MainWindowDeviceSelect(int index);
+    void SelectDevice(int index);
+    // The polling timer's slot; searches run on demand instead.
+    void DiscoverModules_Polling();
+    // A search, or the connection that follows it, is under way.
+    bool IsDiscovering() const { return mDiscoverThread.isRunning() || mConnecting; }
+    // A search is under way (it holds the port).
+    bool IsSearching() const { return mDiscoverThread.isRunning(); }
+
+    // --- Connection ---
+    void Connect(int port);
+    void Disconnect();
+    static QString GetEngineErrorString(int code);
+    // Status text of a connection result; closePort tells whether the port is closed again.
+    static QString ConnectionOutcome(int result, bool& closePort);
+    // The serial number of the module connected last (remembered across runs).
+    const QString& LastConnectedSerialNumber() const { return mLastConnectedSerialNumber; }
+    void SetLastConnectedSerialNumber(const QString& serial) {
+        mLastConnectedSerialNumber = serial;
+    }
+    // The configuration the connection could not read is being read again: a refresh reads
+    // nothing meanwhile and shows what the last read found (set and read on the link too).
+    const std::atomic<bool>& RereadingConfig() const { return mRereadingConfig; }
+
+    // --- The engine's announcements ---
+    void NewConnection();
+    // The type's model replaces the old one, and its release is chosen.
+    void ChangeModuleType();
+    void ChangeReleaseAssembly();
+    void DeviceAdded();
+    void DeviceRemoved();
+    // The given model (or none) replaces the current one, after the work queued before.
+    void ReplaceConfigBlock(SettingWriter::Owned model);
+    template <class M>
+    void ReplaceConfigBlock(std::unique_ptr<M> model) {
+        ReplaceConfigBlock(SettingWriter::Own(std::move(model)));
+    }
+    void ReplaceConfigBlock(std::nullptr_t) { ReplaceConfigBlock(SettingWriter::Owned{}); }
+
+    // --- Slow boot and configuration re-reads ---
+    // A module that has just booted reports versions that match no release yet: read again a
+    // second later, at most kSlowBootRereads times per connection.
+    void ScheduleSlowBootReread();
+    void FixSlowBootDeviceVersion();
+    // The versions, then the refresh's reads, on the link.
+    void ReloadDevice();
+    // Reads the configuration the connection could not read once more (a converter still
+    // booting answers later), on the link.
+    void RereadConfiguration();
+
+    // --- Loss and the quiet searches ---
+    // After failed exchanges in a row: disconnected, the generic panel with no device, the
+    // loss said, and a quiet search every few seconds until the module answers again.
+    void ConnectionLost();
+    // The quiet search's timer slot: every few seconds while no converter is connected.
+    void SearchLostModule();
+    // Starts the quiet searches unless they run.
+    void KeepSearching();
+    // Ends the quiet searches: a module is connected, or the user chose a device.
+    void EndConnectionLoss();
+    // Whether the next search is a quiet one, which leaves the status line as it is.
+    void SetQuietSearch(bool quiet) { mQuietSearch = quiet; }
+
+    // --- The firmware update's reconnection (its reconnect step, on the step's thread) ---
+    // BeginReconnect claims the reconnection (false when one is already under way);
+    // LendEngineForReconnection lets the connection rediscover and connect while a chain owns
+    // the link; WaitForReconnection waits up to ms for a connection to the module being updated;
+    // RequestReconnectDiscovery looks for it again; EndReconnect takes the engine back and gives
+    // 0, -23 (only a module with another serial number came back, whose serial number goes to
+    // *seen) or -7 (none came back).
+    bool BeginReconnect();
+    void LendEngineForReconnection();
+    bool WaitForReconnection(int ms);
+    void RequestReconnectDiscovery();
+    int EndReconnect(QString* seen);
+    // The engine is lent for the reconnection (window's thread).
+    bool Reconnecting() const { return mReconnecting; }
+    // The update has ended: the engine is no longer lent.
+    void EndReconnecting() { mReconnecting = false; }
+
+    // --- Read-only views for tests and benchmarks ---
+    bool ConnectionIsLost() const { return mConnectionLost; }
+    // A connection attempt left no module connected: its failure stays in the status line
+    // while a quiet search every few seconds tries again.
+    bool IdentificationFailed() const { return mIdentificationFailed; }
+    int SlowBootRetries() const { return mSlowBootRetries; }
+    QTimer* SlowBootTimer() const { return mSlowBootTimer; }
+    QTimer* ConfigRereadTimer() const { return mConfigRereadTimer; }
+    // Re-reads of the configuration that the connection could not read, so far.
+    int ConfigRereads() const { return mConfigRereads; }
+    QTimer* LostSearchTimer() const { return mLostSearchTimer; }
+
+signals:
+    // A device the program may not open, with the remedy (told whole in a box).
+    void AccessRefused(QString text);
+    // A search has ended.
+    void DiscoveryEnded();
+
+private:
+    // A connection attempt on the link has ended with its status text (empty: nothing to say);
+    // a connection's text names the module it reached.
+    void ConnectionDone(const QString& outcome);
+    // The second half of a connection, once its identification has ended: the configuration
+    // read with the announced type's model attached, and the connection's announcement.
+    void ReadConnectionConfiguration();
+    // Model, name and serial number of the connected module, for the status line.
+    QString ConnectedModuleText() const;
+    // A failed identification's text with the read that failed, when the text names none.
+    static QString WithFailedRead(const QString& outcome, int failedRead);
+    // The connection could not read the configuration: read again once a second, up to
+    // kConfigRereads times, while the connection lasts.
+    void StartConfigRereads();
+    void StopConfigRereads();
+    // A re-read has ended: shown when it read the blocks, else the next one armed or the
+    // failure said.
+    void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);
+    // The connection after a rediscovery of the reconnect step has settled.
+    void ReconnectionSettled();
+    bool OnGuiThread() const;
+    void RunOnGuiThread(std::function<void()> fn);
+
+    Window mWindow;
+    CCmdEngine* mCmdEngine = nullptr;
+    SettingWriter* mWriter = nullptr;
+    QComboBox* mSelector = nullptr;
+    DiscoverThread mDiscoverThread;
+
+    QTimer* mPollingTimer = nullptr;
+    QTimer* mSlowBootTimer = nullptr;
+    QTimer* mConfigRereadTimer = nullptr;
+    QTimer* mLostSearchTimer = nullptr;
+    // The window is closing: the link was abandoned.
+    std::atomic<bool> mClosing{false};
+    bool mConnectionLost = false;
+    // The port of the lost module, which the searches after the loss choose first.
+    int mLostPort = 0;
+    bool mIdentificationFailed = false;
+    // A connection queued on the link has not ended yet.
+    bool mConnecting = false;
+    bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)
+    bool mQuietSearchRunning = false;
+    // A search was asked for while a quiet one ran: it starts when that one has ended.
+    bool mSearchAfterQuiet = false;
+    int mSlowBootRetries = 0;
+    std::atomic<bool> mRereadingConfig{false};
+    int mConfigRereads = 0;
+    // Counts the runs of re-reads: a re-read's end belongs to the run it was asked for in.
+    unsigned long long mConfigRereadRun = 0;
+    QString mLastConnectedSerialNumber;
+
+    // The reconnection hand-over; mReconnecting on the window's thread.
+    enum class ReconnectState { Idle, Waiting, Accepted };
+    bool mReconnecting = false;
+    QMutex mReconnectMutex; // guards the three below
+    QWaitCondition mReconnectChanged;
+    ReconnectState mReconnectState = ReconnectState::Idle;
+    QString mReconnectSerial; // serial number of the module connected to last
+
+    friend class WindowProbe;
+};
