@@ -43,9 +43,11 @@ MainWindow::MainWindow(QWidget* parent)
     mUserRunModeUi = sUserRunMode;
 
     InitConnection();
-    CreateMenus();
+    InitMenus();
+    InitPresets();
     // Before the preferences, which give it its folders.
     InitLutChain();
+    InitInfoPane();
     ReadPreferences();
     InitUi();
     InitStatusPoller();
@@ -61,7 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     mMacIF = new MacIF(this);
     mConnection->Listen(*mMacIF);
-    mAppVersion = mMacIF->GetAppVersionNumber();
+    InitHelp();
     // The update log and the debug dumps go to the work folder.
     if (!QDir().mkpath(WorkFolder())) {
         PostAppStatusMessage(tr("Cannot create the folder %1").arg(WorkFolder()));

@@ -7,6 +7,8 @@
 #include "panel_host.h"
 #include "setting_writer.h"
 #include "update_threads.h"
+#include "window_menus.h"
+#include "window_shared_tabs.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -26,16 +28,15 @@ class CAssemblies;
 class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
+class HelpCommands;
 class LutSlotTransfers;
 class ModuleConnection;
 class Panel;
 class PokeArea;
-class QAction;
+class PresetFiles;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QSettings;
 class QPushButton;
 class QThread;
 class QTimer;
@@ -48,7 +49,6 @@ class UserDialogs;
 class MainWindow : public QMainWindow,
                    public CErrorReportIF,
                    public PanelHost,
-                   public SharedTabsHost,
                    public LutSlotHost,
                    public UpdateChainWindow {
     Q_OBJECT
@@ -64,7 +64,7 @@ public:
 
     // --- What the panels use (PanelHost) ---
     CCmdEngine* Engine() const override { return mCmdEngine; }
-    SharedTabsHost& SharedTabs() override { return *this; }
+    SharedTabsHost& SharedTabs() override { return *mSharedTabs; }
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
     bool ConfigValid() const override { return mConfigValid; }
@@ -80,14 +80,9 @@ public:
     const RegisterImage& Registers() const override;
     void SetOfflineNoticeVisible(bool visible) override;
     int ListedDevices() const override;
-    int CurrentTabIndex() const override { return mCurrentTabIndex; }
-    void SetCurrentTabIndex(int index) override { mCurrentTabIndex = index; }
-    void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) override;
-    void UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
-                        QLineEdit* serial) override;
-    void UpdateImageSummaryString(QLabel* caption) override;
-    void SetInfoField(InfoField field, QLineEdit* edit) override;
-    void RecallInfoField(InfoField field, QLineEdit* edit) override;
+    // The firmware update's side of the shared tabs (SharedTabs()).
+    void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired);
+    void UpdateImageSummaryString(QLabel* caption);
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout) override;
     bool PanelMayWrite(int type) const override;
@@ -125,18 +120,11 @@ public:
     bool FormBuilt(int type) const;
     void StopPanelTimers();
 
-    // --- Update and Info panes ---
-    void SetInfoModuleName(QLineEdit* name);
-    void SetInfoModuleType(QLineEdit* type);
-    void SetInfoAssemblyId(QLineEdit* assembly);
-    void SetInfoSn(QLineEdit* serial);
-    // Queues an identity write on the link (done at once without a connection, as a success);
-    // then written(result) and the refresh run on the GUI thread.
-    void QueueIdentityWrite(std::function<int(CCmdEngine&)> write,
-                            std::function<void(int result)> written);
-    // Text to module type: a catalogue name (any case, not those of 0, 34, 35, 36) or a
-    // decimal number 0 to 41; -1 for anything else.
-    static int ParseModuleTypeText(const QString& text);
+    // --- The owners of the menus, the presets, the Help menu's commands and the Info pane ---
+    const WindowMenus& Menus() const { return mMenus; }
+    PresetFiles& Presets() { return *mPresets; }
+    HelpCommands& Help() { return *mHelp; }
+    InfoPane& Info() { return *mInfo; }
 
     // --- Discovery and connection ---
     // Discovery, connection, the engine's announcements, a loss and the reconnection.
@@ -152,29 +140,6 @@ public:
 
     // Waits until the discovery thread and every queued chain thread have ended.
     void WaitForWorkerThreads();
-
-    // --- Presets, About and Manual ---
-    // A connected module whose type has a configuration-block model.
-    bool PresetsAvailable() const;
-    // Enables Open, Save and Revert only while PresetsAvailable().
-    void UpdatePresetActions();
-    // The work of Open and Save after the file dialog; false when refused at once (the reason
-    // is shown to the user). The file is loaded or saved after the changes queued before it
-    // are written; a failed block write is said in the status line.
-    bool OpenPreset(const QString& path);
-    bool SavePreset(const QString& path);
-    // The shown model of the connected module when a preset of group fits it; null, with a
-    // status text (otherModule when another type's module is connected now), when none does.
-    const CConfigBlockIF* PresetModel(const QString& group, const QString& otherModule);
-    // Queues the load of a preset file's group into the model and its write (or lets the panel
-    // write it).
-    void LoadPreset(std::shared_ptr<QSettings> settings, const QString& group);
-    // Writes the shown model's settings into a preset file's group.
-    void WritePreset(const QString& path, const QString& group);
-    // The rich text of the About box for the current version.
-    QString AboutText() const;
-    // The manual of a module type below the resource folder; empty for a type without one.
-    QString ManualPath(int type) const;
 
     // --- Register peek and poke over "SPI Control", device 0 ---
     // The register area's (PokeArea).
@@ -231,27 +196,20 @@ public slots:
                         std::function<void()> done) override;
     void StatusTimer();
     void ChangeMode();
-    // Cut, Copy and Paste of the Edit menu, forwarded to the focused text field.
-    void ForwardEditAction();
     // System sleep and wake, from the platform's power service.
     void SystemWillSleep();
     void SystemWillPowerOn();
 
-    // Firmware update chain (mainwindow_update.cpp); presets, About and Manual
-    // (mainwindow_presets.cpp); the LUT slot transfers, which the shown panel carries out.
+    // Firmware update chain (mainwindow_update.cpp); the LUT slot transfers, which the shown
+    // panel carries out.
     void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
-                                 unsigned short packetLength) override;
+                                 unsigned short packetLength);
     void PostThreadDone();
     void ResetUpdateProgress(int mode);
     void UpdateTimer();
     void StopUpdateTimer();
     void StartStatusTimer() override;
     void StopStatusTimer() override;
-    void Open();
-    bool Save();
-    bool Revert();
-    bool About();
-    bool Manual();
     void Write1DLutSlotA();
     void Write1DLutSlotB();
     void Read1DLutSlotA();
@@ -271,7 +229,14 @@ protected:
 private:
     // Builds the main form and every panel, wires the device selector and the worker threads.
     void InitUi();
-    void CreateMenus();
+    // The menu bar (WindowMenus::CreateMenus) and its commands' owners: the presets (after the
+    // menu bar, whose entries they enable) and the Help menu's commands (once the application
+    // interface gives the version and the resource folder).
+    void InitMenus();
+    void InitPresets();
+    void InitHelp();
+    // The Info pane and the shared tabs' side of the window (before the preferences).
+    void InitInfoPane();
     // The register area of the developer view, and its view of the window (InitUi).
     void InitPokeUi();
     // The shown converter's largest output delays, -1 where none is known.
@@ -321,42 +286,14 @@ private:
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
 
     int mCurrentDeviceUi = kNoModuleType;
-    int mCurrentTabIndex = 0;
     int mUserRunModeUi = 0;
-    QString mDeviceNamePref;
-    QString mDeviceTypePref;
-    QString mDeviceAssemblyPref;
-    QString mDeviceSerialNumberPref;
-    QString mAppVersion;
     int mWindowHeightOffset = 0;
 
-    QMenu* mFileMenu = nullptr;
-    QMenu* mEditMenu = nullptr;
-    QMenu* m1DLutMenu = nullptr;
-    QMenu* m3DLutMenu = nullptr;
-    QMenu* mModeMenu = nullptr;
-    QMenu* mHelpMenu = nullptr;
-    QAction* mOpenAct = nullptr;
-    QAction* mSaveAct = nullptr;
-    QAction* mRevertAct = nullptr;
-    QAction* mRefreshAct = nullptr;
-    QAction* mQuitAct = nullptr;
-    QAction* mCutAct = nullptr;
-    QAction* mCopyAct = nullptr;
-    QAction* mPasteAct = nullptr;
-    QAction* mWrite1DLutSlotAAct = nullptr;
-    QAction* mWrite1DLutSlotBAct = nullptr;
-    QAction* mRead1DLutSlotAAct = nullptr;
-    QAction* mRead1DLutSlotBAct = nullptr;
-    QAction* mWrite3DLutSlotAAct = nullptr;
-    QAction* mWrite3DLutSlotBAct = nullptr;
-    QAction* mRead3DLutSlotAAct = nullptr;
-    QAction* mRead3DLutSlotBAct = nullptr;
-    QAction* mUserModeAct = nullptr;
-    QAction* mManufacturingModeAct = nullptr;
-    QAction* mDeveloperModeAct = nullptr;
-    QAction* mAboutAct = nullptr;
-    QAction* mManualAct = nullptr;
+    WindowMenus mMenus;
+    PresetFiles* mPresets = nullptr;
+    HelpCommands* mHelp = nullptr;
+    InfoPane* mInfo = nullptr;
+    std::unique_ptr<WindowSharedTabs> mSharedTabs;
 
     bool mConfigValid = false;
     QString mErrorMessage;

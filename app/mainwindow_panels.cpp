@@ -11,6 +11,7 @@
 #include "panel.h"
 #include "panel_registry.h"
 #include "poke_area.h"
+#include "preset_files.h"
 #include "register_area.h"
 #include "run_mode.h"
 #include "status_poller.h"
@@ -19,7 +20,6 @@
 #include "user_dialogs.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QMetaType>
 #include <QThread>
 #include <QTimer>
@@ -92,8 +92,7 @@ void MainWindow::SelectDeviceUi(int type) {
     shown->setVisible(true);
 
     const bool lut = type == kModuleKavelo;
-    m1DLutMenu->menuAction()->setVisible(lut);
-    m3DLutMenu->menuAction()->setVisible(lut);
+    mMenus.ShowLutMenus(lut);
 
     // The previous panel's timers and register image belong to the type that is leaving.
     StopPanelTimers();
@@ -231,7 +230,7 @@ void MainWindow::ShowRefresh(Panel& panel, bool valid) {
     } else {
         UpdateStatusUi();
     }
-    UpdatePresetActions();
+    mPresets->UpdatePresetActions();
 }
 
 void MainWindow::UpdateStatusUi() {
@@ -308,11 +307,8 @@ void MainWindow::InitLutChain() {
     window.writeWorkFile = [this](const QString& name, const QString& text) {
         return WriteWorkFile(name, text);
     };
-    mLutTransfers = new LutSlotTransfers(
-        std::move(window),
-        {mWrite1DLutSlotAAct, mWrite1DLutSlotBAct, mRead1DLutSlotAAct, mRead1DLutSlotBAct,
-         mWrite3DLutSlotAAct, mWrite3DLutSlotBAct, mRead3DLutSlotAAct, mRead3DLutSlotBAct},
-        WorkFolder(), this);
+    mLutTransfers =
+        new LutSlotTransfers(std::move(window), mMenus.LutSlotCommands(), WorkFolder(), this);
     // The steps run on the window's chain, which starts the next one when one has ended.
     for (QThread* step : mLutTransfers->Steps()) {
         connect(step, &QThread::finished, this, &MainWindow::PostThreadDone);

@@ -1,6 +1,7 @@
 // The per-user preferences: read once when the window is built, written once when it closes.
 #include "mainwindow.h"
 
+#include "info_pane.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
 #include "poke_area.h"
@@ -18,10 +19,6 @@ constexpr const char* kLutWriteKeys[4] = {"lut3DSlotAWriteHistory", "lut3DSlotBW
                                           "lut1DSlotAWriteHistory", "lut1DSlotBWriteHistory"};
 constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBReadHistory",
                                          "lut1DSlotAReadHistory", "lut1DSlotBReadHistory"};
-
-// Samples of the maker's numbering for a first manufacturing run.
-constexpr const char* kDefaultAssembly = "104562-R1";
-constexpr const char* kDefaultSerial = "A10001";
 
 // Hexadecimal text of a register field; 0 when it is no hexadecimal number.
 int HexField(const QLineEdit* field) {
@@ -46,7 +43,7 @@ void MainWindow::ReadPreferences() {
     for (int i = 0; i < 4; ++i) {
         mLutTransfers->ReadHistory()[i] = settings.value(kLutReadKeys[i], home).toString();
     }
-    mCurrentTabIndex = settings.value("currentTabIndex", 0).toInt();
+    mSharedTabs->SetCurrentTabIndex(settings.value("currentTabIndex", 0).toInt());
     mConnection->SetLastConnectedSerialNumber(
         settings.value("mLastConnectedSerialNumber", "01234567").toString());
 
@@ -59,19 +56,13 @@ void MainWindow::ReadPreferences() {
         }
         mUserRunModeUi = settings.value("mUserRunModeUi", 3).toInt();
     }
-    if (IsManufactureMode()) {
-        mDeviceNamePref = settings.value("mDeviceNamePref", "VOG-3G").toString();
-        mDeviceTypePref = settings.value("mDeviceTypePref", "VOG-3G").toString();
-        mDeviceAssemblyPref = settings.value("mDeviceAssemblyPref", kDefaultAssembly).toString();
-        mDeviceSerialNumberPref =
-            settings.value("mDeviceSerialNumberPref", kDefaultSerial).toString();
-    }
+    mInfo->ReadPreferences(settings);
 }
 
 void MainWindow::WritePreferences() {
     QSettings settings(QSettings::UserScope, "QYR", "QYR Dalvor");
     settings.setValue("position", pos());
-    settings.setValue("currentTabIndex", mCurrentTabIndex);
+    settings.setValue("currentTabIndex", mSharedTabs->CurrentTabIndex());
     settings.setValue("mLastConnectedSerialNumber", mConnection->LastConnectedSerialNumber());
     for (int i = 0; i < 4; ++i) {
         settings.setValue(kLutWriteKeys[i], mLutTransfers->WriteHistory()[i]);
@@ -90,10 +81,5 @@ void MainWindow::WritePreferences() {
         }
         settings.setValue("mUserRunModeUi", mUserRunModeUi);
     }
-    if (IsManufactureMode()) {
-        settings.setValue("mDeviceNamePref", mDeviceNamePref);
-        settings.setValue("mDeviceTypePref", mDeviceTypePref);
-        settings.setValue("mDeviceAssemblyPref", mDeviceAssemblyPref);
-        settings.setValue("mDeviceSerialNumberPref", mDeviceSerialNumberPref);
-    }
+    mInfo->WritePreferences(settings);
 }

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(tabs->count(), developer ? 5 : 4);
         QCOMPARE(Panel(rig).DebugTabIndex(), developer ? 4 : -1);
         QCOMPARE(tabs->currentIndex(), developer ? 4 : 0);
-        QCOMPARE(Probe(*rig.window).mCurrentTabIndex, developer ? 4 : 0);
+        QCOMPARE(rig.window->SharedTabs().CurrentTabIndex(), developer ? 4 : 0);
         if (!developer)
             return;
         auto* version = rig.Find<QLabel>("mFpgaVersionData");

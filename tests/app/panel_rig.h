@@ -8,6 +8,7 @@
 #include "config_block_if.h"
 #include "drawn_picture.h"
 #include "panel_registry.h"
+#include "preset_files.h"
 #include "qyr_combo_box.h"
 #include "window_rig.h"
 
@@ -467,12 +468,12 @@ inline void CheckPresetRoundTrip(const PanelUnderTest& panel, const QString& fol
     Choose(box, 1);
     QCOMPARE(rig.sim.configBlock(0, 0), saved);
     const QString path = folder + "/" + group + " Setup";
-    QVERIFY(w.SavePreset(path));
+    QVERIFY(w.Presets().SavePreset(path));
     QCOMPARE(QSettings(path, QSettings::IniFormat).childGroups(), QStringList{group});
 
     Choose(box, 2);
     QVERIFY(rig.sim.configBlock(0, 0) != saved);
-    QVERIFY(w.OpenPreset(path));
+    QVERIFY(w.Presets().OpenPreset(path));
     Settle(&w); // the write and the read back on the link
     if (panel.settle != nullptr) {
         panel.settle(w);
@@ -486,7 +487,7 @@ inline void CheckFactoryReset(const PanelUnderTest& panel, Rig& rig) {
     rig.sim.setConfigBlock(0, 0, Bytes(panel.nonFactoryBlock));
     QVERIFY(rig.Start());
     QVERIFY(rig.Find<QComboBox>(panel.nonFactoryCombo)->currentIndex() != 0);
-    QVERIFY(rig.window->Revert());
+    QVERIFY(rig.window->Presets().Revert());
     Settle(rig.window.get());
     QCOMPARE(rig.sim.configBlock(0, 0),
              panel.factoryBlock ? Bytes(panel.factoryBlock) : QByteArray(panel.blockLength, '\0'));

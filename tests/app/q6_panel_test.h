@@ -84,7 +84,7 @@ inline void CheckDebugTabKept(Rig& rig, int type, int runMode) {
     QCOMPARE(tabs->count(), developer ? 4 : 3);
     QCOMPARE(dynamic_cast<Q6Panel&>(w.PanelFor(type)).DebugTabIndex(), developer ? 3 : -1);
     QCOMPARE(tabs->currentIndex(), developer ? 3 : 0);
-    QCOMPARE(Probe(w).mCurrentTabIndex, developer ? 3 : 0);
+    QCOMPARE(w.SharedTabs().CurrentTabIndex(), developer ? 3 : 0);
 }
 
 // The window's Edit menu acts on the focused field: Copy of the name field, then Cut and Paste.
@@ -100,11 +100,11 @@ inline void CheckEditMenuOnFocusedField(const PanelUnderTest& panel) {
     name->setFocus();
     QTRY_VERIFY(name->hasFocus());
     name->selectAll();
-    Probe(w).mCopyAct->trigger();
+    w.Menus().mCopyAct->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QString("Desk"));
-    Probe(w).mCutAct->trigger();
+    w.Menus().mCutAct->trigger();
     QCOMPARE(name->text(), QString());
-    Probe(w).mPasteAct->trigger();
+    w.Menus().mPasteAct->trigger();
     QCOMPARE(name->text(), QString("Desk"));
 }
 

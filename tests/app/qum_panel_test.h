@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(tabs->count(), developer ? 6 : 5);
         QCOMPARE(OnPanel(w, type, [](auto& p) { return p.DebugTabIndex(); }), developer ? 5 : -1);
         QCOMPARE(tabs->currentIndex(), developer ? 5 : 0);
-        QCOMPARE(Probe(w).mCurrentTabIndex, developer ? 5 : 0);
+        QCOMPARE(w.SharedTabs().CurrentTabIndex(), developer ? 5 : 0);
         if (!developer) {
             return;
         }

@@ -94,11 +94,11 @@ private slots:
         name->setFocus();
         QTRY_VERIFY(name->hasFocus());
         name->selectAll();
-        Probe(w).mCutAct->trigger();
+        w.Menus().mCutAct->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("Desk"));
         QCOMPARE(name->text(), QString());
         QCOMPARE(type->text(), QString("KV3GQX"));
-        Probe(w).mPasteAct->trigger();
+        w.Menus().mPasteAct->trigger();
         QCOMPARE(name->text(), QString("Desk"));
     }
 };

@@ -278,10 +278,10 @@ private slots:
         name->setFocus();
         QTRY_VERIFY(name->hasFocus());
         name->selectAll();
-        Probe(w).mCutAct->trigger();
+        w.Menus().mCutAct->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("Desk"));
         QCOMPARE(name->text(), QString());
-        Probe(w).mPasteAct->trigger();
+        w.Menus().mPasteAct->trigger();
         QCOMPARE(name->text(), QString("Desk"));
     }
 

@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, namePref);
         auto w = OpenWindow(runMode);
         QCOMPARE(w->pos(), QPoint(200, 200));
-        QCOMPARE(Probe(*w).mCurrentTabIndex, 0);
+        QCOMPARE(w->SharedTabs().CurrentTabIndex(), 0);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("01234567"));
         for (const QString& folder : Probe(*w).mLutWriteHistory) {
             QCOMPARE(folder, QDir::homePath());
@@ -88,7 +88,7 @@ private slots:
             s.setValue("mDeviceSerialNumberPref", "B12345");
         }
         auto w = OpenWindow(runMode);
-        QCOMPARE(Probe(*w).mCurrentTabIndex, 1);
+        QCOMPARE(w->SharedTabs().CurrentTabIndex(), 1);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("A55555"));
         QCOMPARE(Probe(*w).mLutReadHistory[3], QString("/tmp/luts"));
         QCOMPARE(Probe(*w).mRegAddressPref[5], developer ? 0x25 : 0);
@@ -104,7 +104,7 @@ private slots:
         }
 
         w->move(321, 234);
-        Probe(*w).mCurrentTabIndex = 2;
+        w->SharedTabs().SetCurrentTabIndex(2);
         Probe(*w).mLastConnectedSerialNumber = "C77777";
         Probe(*w).mLutWriteHistory[0] = "/tmp/in";
         Probe(*w).mDeviceNamePref = "Stage right";

@@ -1,5 +1,7 @@
 // Preset files against the simulated converter: round trip, file format, refusals; Revert,
 // About and Manual.
+#include "help_commands.h"
+#include "preset_files.h"
 #include "shell_services_fixture.h"
 
 #include <QAction>
@@ -46,16 +48,16 @@ private slots:
         SimWindow s;
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
-        QVERIFY(Probe(*s.window).mSaveAct->isEnabled());
-        QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
-        QVERIFY(Probe(*s.window).mRevertAct->isEnabled());
+        QVERIFY(s.window->Menus().mSaveAct->isEnabled());
+        QVERIFY(s.window->Menus().mOpenAct->isEnabled());
+        QVERIFY(s.window->Menus().mRevertAct->isEnabled());
 
         QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) {
             m.gain = 42;
             m.mode = 3;
         }));
         const QString path = FilePath("VOG-3G Setup");
-        QVERIFY(s.window->SavePreset(path));
+        QVERIFY(s.window->Presets().SavePreset(path));
         {
             QSettings file(path, QSettings::IniFormat);
             QCOMPARE(file.childGroups(), QStringList{"VOG-3G"});
@@ -71,7 +73,7 @@ private slots:
         s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
         Refresh(*s.window);
         QCOMPARE(model->gain, 5);
-        QVERIFY(s.window->OpenPreset(path));
+        QVERIFY(s.window->Presets().OpenPreset(path));
         Settle(s.window.get()); // the load, the write and the read back on the link
         QCOMPARE(model->gain, 42);
         QCOMPARE(model->mode, 3);
@@ -82,7 +84,7 @@ private slots:
         // A missing key keeps its factory value.
         const QString partial = FilePath("partial");
         WriteFile(partial, "[VOG-3G]\n_gain=9\n");
-        QVERIFY(s.window->OpenPreset(partial));
+        QVERIFY(s.window->Presets().OpenPreset(partial));
         Settle(s.window.get());
         QCOMPARE(model->gain, 9);
         QCOMPARE(model->mode, 1);
@@ -97,8 +99,8 @@ private slots:
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
         ScriptedDialogs& dialogs = s.Dialogs();
-        s.window->Open();
-        QVERIFY(!s.window->Save());
+        s.window->Presets().Open();
+        QVERIFY(!s.window->Presets().Save());
         QCOMPARE(dialogs.Titles(),
                  (QStringList{"Select Setup File", "Save Device Settings to File"}));
         QCOMPARE(dialogs.requests[0].kind, DialogRequest::kOpenFile);
@@ -111,12 +113,12 @@ private slots:
         QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) { m.gain = 42; }));
         const QString path = FilePath("chosen");
         dialogs.AnswerFile(path);
-        QVERIFY(s.window->Save());
+        QVERIFY(s.window->Presets().Save());
         Settle(s.window.get());
         QCOMPARE(QSettings(path, QSettings::IniFormat).value("VOG-3G/_gain").toInt(), 42);
         WriteFile(path, "[VOG-3G]\n_gain=9\n");
         dialogs.AnswerFile(path);
-        s.window->Open();
+        s.window->Presets().Open();
         Settle(s.window.get());
         QCOMPARE(model->gain, 9);
         QCOMPARE(int(s.sim.configBlock(0, 0)[0]), 9);
@@ -134,7 +136,7 @@ private slots:
         WriteFile(path, "[WEM2]\n_gain=9\n_mode=2\n");
         s.sim.clearRecord();
         ScriptedDialogs& boxes = s.Dialogs();
-        QVERIFY(!s.window->OpenPreset(path));
+        QVERIFY(!s.window->Presets().OpenPreset(path));
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
         QCOMPARE(boxes.requests[0].title, QString("QYR Dalvor"));
@@ -149,7 +151,7 @@ private slots:
         // Not an INI file of any group at all: the same.
         const QString other = FilePath("notes.txt");
         WriteFile(other, "gain 9\n");
-        QVERIFY(!s.window->OpenPreset(other));
+        QVERIFY(!s.window->Presets().OpenPreset(other));
         QCOMPARE(boxes.requests.size(), 2);
         QCOMPARE(RequestCount(s.sim, 0x8B), 0);
     }
@@ -160,8 +162,8 @@ private slots:
         s.AttachModel();
         ScriptedDialogs& boxes = s.Dialogs();
         const QString missing = FilePath("nowhere/none");
-        QVERIFY(!s.window->OpenPreset(missing));
-        QVERIFY(!s.window->SavePreset(missing));
+        QVERIFY(!s.window->Presets().OpenPreset(missing));
+        QVERIFY(!s.window->Presets().SavePreset(missing));
         QCOMPARE(boxes.requests.size(), 2);
         for (const DialogRequest& box : boxes.requests) {
             QCOMPARE(box.kind, DialogRequest::kWarning);
@@ -179,18 +181,18 @@ private slots:
         s.window->Connection().ReplaceConfigBlock(nullptr);
         Refresh(*s.window);
         QVERIFY(s.window->ConfigBlock() == nullptr);
-        QVERIFY(!Probe(*s.window).mOpenAct->isEnabled());
-        QVERIFY(!Probe(*s.window).mSaveAct->isEnabled());
-        QVERIFY(!Probe(*s.window).mRevertAct->isEnabled());
+        QVERIFY(!s.window->Menus().mOpenAct->isEnabled());
+        QVERIFY(!s.window->Menus().mSaveAct->isEnabled());
+        QVERIFY(!s.window->Menus().mRevertAct->isEnabled());
         const QString kept = FilePath("kept");
         WriteFile(kept, "[VOG-3G]\n_gain=9\n");
-        QVERIFY(!s.window->SavePreset(kept));
-        QVERIFY(!s.window->OpenPreset(kept));
-        QVERIFY(s.window->Revert());
+        QVERIFY(!s.window->Presets().SavePreset(kept));
+        QVERIFY(!s.window->Presets().OpenPreset(kept));
+        QVERIFY(s.window->Presets().Revert());
         QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
         // The menu entries refuse before asking for a file.
-        s.window->Open();
-        QVERIFY(!s.window->Save());
+        s.window->Presets().Open();
+        QVERIFY(!s.window->Presets().Save());
         QCOMPARE(s.Dialogs().requests.size(), 0);
         QCOMPARE(s.window->MainUi().mGlobalStatusLabel->text(),
                  QString("No converter with settings connected"));
@@ -199,10 +201,10 @@ private slots:
         TwoSettingModel* model = s.AttachModel();
         s.window->Disconnect();
         Refresh(*s.window);
-        QVERIFY(!Probe(*s.window).mSaveAct->isEnabled());
-        QVERIFY(!s.window->SavePreset(kept));
+        QVERIFY(!s.window->Menus().mSaveAct->isEnabled());
+        QVERIFY(!s.window->Presets().SavePreset(kept));
         QCOMPARE(Contents(kept), QByteArray("[VOG-3G]\n_gain=9\n"));
-        QVERIFY(!s.window->OpenPreset(kept));
+        QVERIFY(!s.window->Presets().OpenPreset(kept));
         QCOMPARE(model->gain, 0); // as last read from the module
     }
 
@@ -222,16 +224,16 @@ private slots:
                 Probe(*s.window).mUpdateThreads.append(&idle); // queued, not yet running
             }
             s.sim.clearRecord();
-            QVERIFY(!s.window->OpenPreset(path));
-            QVERIFY(s.window->Revert());
+            QVERIFY(!s.window->Presets().OpenPreset(path));
+            QVERIFY(s.window->Presets().Revert());
             QCOMPARE(model->gain, 30);
             QCOMPARE(RequestCount(s.sim, 0x8B), 0);
             // Saving only reads the model: still allowed.
-            QVERIFY(s.window->SavePreset(FilePath("busy-save")));
+            QVERIFY(s.window->Presets().SavePreset(FilePath("busy-save")));
             Probe(*s.window).mUpdateInProgress = false;
             Probe(*s.window).mUpdateThreads.clear();
         }
-        QVERIFY(s.window->OpenPreset(path));
+        QVERIFY(s.window->Presets().OpenPreset(path));
         Settle(s.window.get());
         QCOMPARE(model->gain, 9);
         QCOMPARE(int(s.sim.configBlock(0, 0)[0]), 9);
@@ -246,7 +248,7 @@ private slots:
         WriteFile(path, "[VOG-3G]\n_gain=9\n_mode=2\n");
         s.sim.addFault(Fault(SimFaultKind::Status, 0x8B, 0x05, -1));
 
-        QVERIFY(s.window->OpenPreset(path));
+        QVERIFY(s.window->Presets().OpenPreset(path));
         Settle(s.window.get());
         QCOMPARE(s.Status(), QString("The settings could not be written to the converter"));
         // The refresh shows what the module still holds.
@@ -254,7 +256,7 @@ private slots:
         QCOMPARE(model->gain, 0);
 
         s.window->PostAppStatusMessage(QString());
-        QVERIFY(s.window->Revert());
+        QVERIFY(s.window->Presets().Revert());
         Settle(s.window.get());
         QCOMPARE(s.Status(), QString("The settings could not be written to the converter"));
         QCOMPARE(s.sim.configBlock(0, 0), QByteArray(TwoSettingModel::kLength, '\0'));
@@ -267,7 +269,7 @@ private slots:
         s.sim.setConfigBlock(0, 0, QByteArray(TwoSettingModel::kLength, '\x05'));
         Refresh(*s.window);
         QCOMPARE(model->gain, 5);
-        QVERIFY(s.window->Revert());
+        QVERIFY(s.window->Presets().Revert());
         Settle(s.window.get());
         QCOMPARE(model->gain, 7);
         QCOMPARE(model->mode, 1);
@@ -291,10 +293,10 @@ private slots:
             LinkHold hold(*s.window);
             s.window->UpdateUi();
             QVERIFY(s.window->Writer().Pending() > 0);
-            QVERIFY(Probe(*s.window).mOpenAct->isEnabled());
-            QVERIFY(s.window->SavePreset(saved));
-            QVERIFY(s.window->OpenPreset(path));
-            QVERIFY(s.window->Revert());
+            QVERIFY(s.window->Menus().mOpenAct->isEnabled());
+            QVERIFY(s.window->Presets().SavePreset(saved));
+            QVERIFY(s.window->Presets().OpenPreset(path));
+            QVERIFY(s.window->Presets().Revert());
             QCOMPARE(model->gain, 0);
             QCOMPARE(RequestCount(s.sim, 0x8B), 0);
         }
@@ -324,8 +326,8 @@ private slots:
         SimWindow s;
         QVERIFY(s.Start(runMode));
         ScriptedDialogs& boxes = s.Dialogs();
-        QVERIFY(s.window->About());
-        QCOMPARE(Probe(*s.window).mAppVersion, version);
+        QVERIFY(s.window->Help().About());
+        QCOMPARE(s.window->Help().AppVersion(), version);
         QCOMPARE(boxes.Titles(), QStringList{"About Dalvor"});
         QCOMPARE(boxes.requests[0].kind, DialogRequest::kInformation);
         const QString text = boxes.requests[0].text;
@@ -353,7 +355,7 @@ private slots:
         QVERIFY(s.Start(0));
         const QString expected =
             file.isEmpty() ? QString() : mResources.root() + "/documentation/" + file;
-        QCOMPARE(s.window->ManualPath(type), expected);
+        QCOMPARE(s.window->Help().ManualPath(type), expected);
     }
 
     void manualOpensOrWarns() {
@@ -365,7 +367,7 @@ private slots:
         // Not installed: a warning naming the file and its folder in the resource folder, not
         // where the program happens to be; nothing opened.
         mOpened.clear();
-        QVERIFY(s.window->Manual());
+        QVERIFY(s.window->Help().Manual());
         QVERIFY(mOpened.isEmpty());
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
@@ -376,7 +378,7 @@ private slots:
 
         QDir(mResources.root()).mkpath("documentation");
         WriteFile(manual, "%PDF-1.4\n");
-        QVERIFY(s.window->Manual());
+        QVERIFY(s.window->Help().Manual());
         QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(manual)});
         QCOMPARE(boxes.requests.size(), 1);
         QFile::remove(manual);
@@ -384,7 +386,7 @@ private slots:
         // Without a module nothing opens, and the box says why.
         s.window->Disconnect();
         mOpened.clear();
-        QVERIFY(s.window->Manual());
+        QVERIFY(s.window->Help().Manual());
         QVERIFY(mOpened.isEmpty());
         QCOMPARE(boxes.requests.size(), 2);
         QCOMPARE(boxes.requests[1].kind, DialogRequest::kInformation);

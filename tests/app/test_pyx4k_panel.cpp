@@ -280,17 +280,17 @@ private slots:
         serial->setFocus();
         QTRY_VERIFY(serial->hasFocus());
         serial->selectAll();
-        Probe(w).mCopyAct->trigger();
+        w.Menus().mCopyAct->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("SN000042"));
-        Probe(w).mPasteAct->trigger(); // a read-only field takes nothing
+        w.Menus().mPasteAct->trigger(); // a read-only field takes nothing
         QCOMPARE(name->text(), QString("Desk"));
         name->setFocus();
         QTRY_VERIFY(name->hasFocus());
         name->selectAll();
-        Probe(w).mCutAct->trigger();
+        w.Menus().mCutAct->trigger();
         QCOMPARE(name->text(), QString());
         QCOMPARE(QApplication::clipboard()->text(), QString("Desk"));
-        Probe(w).mPasteAct->trigger();
+        w.Menus().mPasteAct->trigger();
         QCOMPARE(name->text(), QString("Desk"));
     }
 

@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(tabs->count(), developer ? 6 : 5);
         QCOMPARE(Panel(rig).DebugTabIndex(), developer ? 5 : -1);
         QCOMPARE(tabs->currentIndex(), developer ? 5 : 0);
-        QCOMPARE(Probe(w).mCurrentTabIndex, developer ? 5 : 0);
+        QCOMPARE(w.SharedTabs().CurrentTabIndex(), developer ? 5 : 0);
         if (!developer) {
             return;
         }
@@ -354,7 +354,7 @@ private slots:
         QTRY_VERIFY(ui.mInfoNameLineEdit->hasFocus());
         ui.mInfoNameLineEdit->selectAll();
         QApplication::clipboard()->clear();
-        Probe(w).mCopyAct->trigger();
+        w.Menus().mCopyAct->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("Booth"));
     }
 };

@@ -153,7 +153,7 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         rig.Find<QTabWidget>("mGroupBox")->setCurrentIndex(2);
-        QCOMPARE(Probe(*rig.window).mCurrentTabIndex, 2);
+        QCOMPARE(rig.window->SharedTabs().CurrentTabIndex(), 2);
     }
 
     // The Debug tab exists in developer mode only; there the status refresh fills the FPGA

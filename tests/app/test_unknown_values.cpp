@@ -104,7 +104,7 @@ private slots:
             file.write(preset);
         }
         rig.sim.clearRecord();
-        QVERIFY(w.OpenPreset(path));
+        QVERIFY(w.Presets().OpenPreset(path));
         Refresh(w);
         // What the converter was sent and holds: nothing but values its fields hold.
         if (block.isEmpty()) {

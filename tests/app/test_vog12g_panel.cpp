@@ -391,7 +391,7 @@ private slots:
         const QString path = mFiles.filePath("hdr preset");
         WriteHdrPreset(path, "VOG-12G", false);
         Choose(Form(w).mGamutSelectComboBox, 1);
-        QVERIFY(w.OpenPreset(path));
+        QVERIFY(w.Presets().OpenPreset(path));
         QTRY_COMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 3);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QCOMPARE(Fields(w)[kHdrMaxCll]->text(), QString("500"));

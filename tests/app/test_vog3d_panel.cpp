@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(Vog3d(w).DebugTabIndex(), developer ? 4 : -1);
         QCOMPARE(ui.mGroupBox->indexOf(ui.mVog3dDebugTab), developer ? 4 : -1);
         QCOMPARE(ui.mGroupBox->currentIndex(), developer ? 4 : 0);
-        QCOMPARE(Probe(w).mCurrentTabIndex, developer ? 4 : 0);
+        QCOMPARE(w.SharedTabs().CurrentTabIndex(), developer ? 4 : 0);
 
         const QString folder = mHome.path() + "/QYR Dalvor";
         QDir(folder).removeRecursively();

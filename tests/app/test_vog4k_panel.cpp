@@ -284,7 +284,7 @@ private slots:
         WriteHdrPreset(path, "VOG-4K", true);
         Choose(Form(w).mGamutSelectComboBox, 1);
         rig.sim.clearRecord();
-        QVERIFY(w.OpenPreset(path));
+        QVERIFY(w.Presets().OpenPreset(path));
         QTRY_COMPARE(Form(w).mGamutSelectComboBox->currentIndex(), 2);
         QCOMPARE(Fields(w)[kHdrWhiteX]->text(), QString("0.30000"));
         QVERIFY(AllReadOnly(Fields(w), true));

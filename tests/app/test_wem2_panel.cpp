@@ -171,9 +171,9 @@ private slots:
         rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
         rig.sim.clearRecord();
         if (preset) {
-            QVERIFY(w.OpenPreset(path));
+            QVERIFY(w.Presets().OpenPreset(path));
         } else {
-            QVERIFY(w.Revert());
+            QVERIFY(w.Presets().Revert());
         }
         Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
@@ -227,7 +227,7 @@ private slots:
         file.close();
         const int shown = rig.Find<QComboBox>("mVideoColorRangeComboBox")->currentIndex();
         rig.sim.clearRecord();
-        QVERIFY(w.OpenPreset(path));
+        QVERIFY(w.Presets().OpenPreset(path));
         Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes("FFFFFFFF"));

@@ -91,14 +91,14 @@ private slots:
         QCOMPARE(w->CurrentDeviceUi(), 42); // the empty selector after the search
         QCOMPARE(VisiblePages(*w), 1);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
-        QVERIFY(!Probe(*w).m1DLutMenu->menuAction()->isVisible());
+        QVERIFY(!w->Menus().m1DLutMenu->menuAction()->isVisible());
 
         for (int type : {31, 1, 39, 20, 30, 12, 0, 27, 42}) {
             w->SelectDeviceUi(type);
             QCOMPARE(w->CurrentDeviceUi(), type);
             QCOMPARE(VisiblePages(*w), 1);
-            QCOMPARE(Probe(*w).m1DLutMenu->menuAction()->isVisible(), type == 12);
-            QCOMPARE(Probe(*w).m3DLutMenu->menuAction()->isVisible(), type == 12);
+            QCOMPARE(w->Menus().m1DLutMenu->menuAction()->isVisible(), type == 12);
+            QCOMPARE(w->Menus().m3DLutMenu->menuAction()->isVisible(), type == 12);
         }
         // A type with its own panel shows its page; one without, the generic page.
         w->SelectDeviceUi(5);
@@ -109,9 +109,9 @@ private slots:
 
         // The current type again changes nothing, not even the LUT menus.
         w->SelectDeviceUi(12);
-        Probe(*w).m1DLutMenu->menuAction()->setVisible(false);
+        w->Menus().m1DLutMenu->menuAction()->setVisible(false);
         w->SelectDeviceUi(12);
-        QVERIFY(!Probe(*w).m1DLutMenu->menuAction()->isVisible());
+        QVERIFY(!w->Menus().m1DLutMenu->menuAction()->isVisible());
     }
 
     void readRegister_data() {
@@ -183,8 +183,8 @@ private slots:
         QFETCH(bool, manufacturing);
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
         auto w = OpenWindow(runMode);
-        QCOMPARE(Probe(*w).mModeMenu != nullptr, modeMenu);
-        QCOMPARE(Probe(*w).mDeveloperModeAct != nullptr, modeMenu);
+        QCOMPARE(w->Menus().mModeMenu != nullptr, modeMenu);
+        QCOMPARE(w->Menus().mDeveloperModeAct != nullptr, modeMenu);
         QCOMPARE(FormSize(*w), size);
         // Only developer mode, where the Mode menu can show it, builds the register area.
         QCOMPARE(w->RegisterAreaUi() != nullptr, modeMenu);
@@ -213,12 +213,12 @@ private slots:
         ui.mInfoRecallSnPushButton->click();
         QCOMPARE(ui.mInfoSnLineEdit->text(), manufacturing ? QString("B20002") : QString("X"));
         ui.mInfoSnLineEdit->setText("C30003");
-        w->SetInfoSn(ui.mInfoSnLineEdit);
+        w->Info().SetInfoSn(ui.mInfoSnLineEdit);
         QCOMPARE(Probe(*w).mDeviceSerialNumberPref,
                  manufacturing ? QString("C30003") : QString("B20002"));
         ui.mInfoTypeLineEdit->setText("VOG-3G");
         Probe(*w).mDeviceTypePref = "unchanged";
-        w->SetInfoModuleType(ui.mInfoTypeLineEdit);
+        w->Info().SetInfoModuleType(ui.mInfoTypeLineEdit);
         QCOMPARE(Probe(*w).mDeviceTypePref,
                  manufacturing ? QString("VOG-3G") : QString("unchanged"));
         QTRY_VERIFY_WITH_TIMEOUT(!w->Connection().IsDiscovering(), 20000);
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(w->MainUi().mGlobalStatusLabel->parentWidget() == form);
         QCOMPARE(form->size(), QSize(709, 537));
         QCOMPARE(form->y(), w->menuBar()->isNativeMenuBar() ? 0 : w->menuBar()->height());
-        const QList<QAction*> file = Probe(*w).mFileMenu->actions();
+        const QList<QAction*> file = w->Menus().mFileMenu->actions();
         QCOMPARE(file.last()->text(), QString("&Quit"));
         QCOMPARE(file.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         file.last()->trigger();
@@ -268,25 +268,25 @@ private slots:
     void developerViews() {
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
         auto w = OpenWindow(3);
-        QVERIFY(Probe(*w).mDeveloperModeAct->isChecked());
-        QVERIFY(!Probe(*w).mUserModeAct->isChecked());
+        QVERIFY(w->Menus().mDeveloperModeAct->isChecked());
+        QVERIFY(!w->Menus().mUserModeAct->isChecked());
 
-        Probe(*w).mManufacturingModeAct->trigger();
+        w->Menus().mManufacturingModeAct->trigger();
         QCOMPARE(w->UserRunModeUi(), 2);
         QCOMPARE(FormSize(*w), QSize(709, 537));
         QVERIFY(w->RegisterAreaUi()->mRegisterGroupBox->isHidden());
-        QVERIFY(Probe(*w).mManufacturingModeAct->isChecked());
-        QVERIFY(!Probe(*w).mDeveloperModeAct->isChecked());
-        Probe(*w).mManufacturingModeAct->trigger(); // the checked entry again keeps its mark
-        QVERIFY(Probe(*w).mManufacturingModeAct->isChecked());
+        QVERIFY(w->Menus().mManufacturingModeAct->isChecked());
+        QVERIFY(!w->Menus().mDeveloperModeAct->isChecked());
+        w->Menus().mManufacturingModeAct->trigger(); // the checked entry again keeps its mark
+        QVERIFY(w->Menus().mManufacturingModeAct->isChecked());
 
         Probe(*w).mExtendedDebugMode = true;
-        Probe(*w).mDeveloperModeAct->trigger();
+        w->Menus().mDeveloperModeAct->trigger();
         QCOMPARE(FormSize(*w), QSize(1170, 667));
-        Probe(*w).mUserModeAct->trigger();
+        w->Menus().mUserModeAct->trigger();
         QCOMPARE(FormSize(*w), QSize(709, 537));
         QCOMPARE(w->UserRunModeUi(), 0);
-        Probe(*w).mDeveloperModeAct->trigger();
+        w->Menus().mDeveloperModeAct->trigger();
         QCOMPARE(FormSize(*w), QSize(1170, 667));
     }
 
@@ -303,17 +303,17 @@ private slots:
         ui.mInfoSnLineEdit->setFocus();
         QTRY_VERIFY(ui.mInfoSnLineEdit->hasFocus());
         ui.mInfoSnLineEdit->selectAll();
-        Probe(*w).mCopyAct->trigger();
+        w->Menus().mCopyAct->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("A10001"));
 
         ui.mInfoNameLineEdit->setText("");
         ui.mInfoNameLineEdit->setFocus();
         QTRY_VERIFY(ui.mInfoNameLineEdit->hasFocus());
-        Probe(*w).mPasteAct->trigger();
+        w->Menus().mPasteAct->trigger();
         QCOMPARE(ui.mInfoNameLineEdit->text(), QString("A10001"));
         // Only the focused field: the serial field kept its text.
         ui.mInfoNameLineEdit->selectAll();
-        Probe(*w).mCutAct->trigger();
+        w->Menus().mCutAct->trigger();
         QCOMPARE(ui.mInfoNameLineEdit->text(), QString());
         QCOMPARE(ui.mInfoSnLineEdit->text(), QString("A10001"));
 
@@ -323,7 +323,7 @@ private slots:
         ui.mUpdateNewVersionLineEdit->setFocus();
         QTRY_VERIFY(ui.mUpdateNewVersionLineEdit->hasFocus());
         ui.mUpdateNewVersionLineEdit->selectAll();
-        Probe(*w).mCutAct->trigger();
+        w->Menus().mCutAct->trigger();
         QCOMPARE(ui.mUpdateNewVersionLineEdit->text(), QString("1.4"));
         QCOMPARE(QApplication::clipboard()->text(), QString("1.4"));
     }
@@ -347,7 +347,7 @@ private slots:
     void moduleTypeText() {
         QFETCH(QString, text);
         QFETCH(int, type);
-        QCOMPARE(MainWindow::ParseModuleTypeText(text), type);
+        QCOMPARE(InfoPane::ParseModuleTypeText(text), type);
     }
 
     void panelTimersStopAndGuard() {

@@ -434,16 +434,16 @@ private slots:
         serial->setFocus();
         QTRY_VERIFY(serial->hasFocus());
         serial->selectAll();
-        Probe(w).mCopyAct->trigger();
+        w.Menus().mCopyAct->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("SN000042"));
 
         name->setFocus();
         QTRY_VERIFY(name->hasFocus());
         name->selectAll();
-        Probe(w).mCutAct->trigger();
+        w.Menus().mCutAct->trigger();
         QCOMPARE(name->text(), QString());
         QCOMPARE(QApplication::clipboard()->text(), QString("Desk"));
-        Probe(w).mPasteAct->trigger();
+        w.Menus().mPasteAct->trigger();
         QCOMPARE(name->text(), QString("Desk"));
         QCOMPARE(serial->text(), QString("SN000042"));
     }

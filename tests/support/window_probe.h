@@ -1,6 +1,7 @@
 // The window's own state, as the tests read and set it: Probe(window).mUpdateInProgress.
 #pragma once
 
+#include "info_pane.h"
 #include "lut_slot_transfers.h"
 #include "mainwindow.h"
 #include "module_connection.h"
@@ -12,10 +13,8 @@
 
 #include <array>
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QThread;
 class QTimer;
@@ -23,27 +22,12 @@ class QTimer;
 class WindowProbe {
 public:
     explicit WindowProbe(MainWindow& w)
-        : mCurrentTabIndex(w.mCurrentTabIndex)
-        , mUserRunModeUi(w.mUserRunModeUi)
+        : mUserRunModeUi(w.mUserRunModeUi)
         , mExtendedDebugMode(w.mPokeArea->mExtendedDebugMode)
-        , mDeviceNamePref(w.mDeviceNamePref)
-        , mDeviceTypePref(w.mDeviceTypePref)
-        , mDeviceAssemblyPref(w.mDeviceAssemblyPref)
-        , mDeviceSerialNumberPref(w.mDeviceSerialNumberPref)
-        , mAppVersion(w.mAppVersion)
-        , mFileMenu(w.mFileMenu)
-        , m1DLutMenu(w.m1DLutMenu)
-        , m3DLutMenu(w.m3DLutMenu)
-        , mModeMenu(w.mModeMenu)
-        , mOpenAct(w.mOpenAct)
-        , mSaveAct(w.mSaveAct)
-        , mRevertAct(w.mRevertAct)
-        , mCutAct(w.mCutAct)
-        , mCopyAct(w.mCopyAct)
-        , mPasteAct(w.mPasteAct)
-        , mUserModeAct(w.mUserModeAct)
-        , mManufacturingModeAct(w.mManufacturingModeAct)
-        , mDeveloperModeAct(w.mDeveloperModeAct)
+        , mDeviceNamePref(w.mInfo->mDeviceNamePref)
+        , mDeviceTypePref(w.mInfo->mDeviceTypePref)
+        , mDeviceAssemblyPref(w.mInfo->mDeviceAssemblyPref)
+        , mDeviceSerialNumberPref(w.mInfo->mDeviceSerialNumberPref)
         , mConfigValid(w.mConfigValid)
         , mRegAddressPref(w.mRegAddressPref)
         , mRegValuePref(w.mRegValuePref)
@@ -79,27 +63,12 @@ public:
         , mExAddressEdits(w.mPokeArea->mExAddressEdits)
         , mExValueLabels(w.mPokeArea->mExValueLabels) {}
 
-    int& mCurrentTabIndex;
     int& mUserRunModeUi;
     bool& mExtendedDebugMode;
     QString& mDeviceNamePref;
     QString& mDeviceTypePref;
     QString& mDeviceAssemblyPref;
     QString& mDeviceSerialNumberPref;
-    QString& mAppVersion;
-    QMenu*& mFileMenu;
-    QMenu*& m1DLutMenu;
-    QMenu*& m3DLutMenu;
-    QMenu*& mModeMenu;
-    QAction*& mOpenAct;
-    QAction*& mSaveAct;
-    QAction*& mRevertAct;
-    QAction*& mCutAct;
-    QAction*& mCopyAct;
-    QAction*& mPasteAct;
-    QAction*& mUserModeAct;
-    QAction*& mManufacturingModeAct;
-    QAction*& mDeveloperModeAct;
     bool& mConfigValid;
     std::array<int, 16>& mRegAddressPref;
     std::array<int, 16>& mRegValuePref;
