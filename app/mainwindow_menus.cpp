@@ -2,9 +2,9 @@
 // wired to the window, and the developer's view switch.
 #include "mainwindow.h"
 
+#include "app_if.h"
 #include "cmd_engine.h"
 #include "help_commands.h"
-#include "mac_if.h"
 #include "panel.h"
 #include "poke_area.h"
 #include "preset_files.h"
