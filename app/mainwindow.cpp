@@ -142,6 +142,7 @@ void MainWindow::WaitForWorkerThreads() {
     if (mCmdEngine != nullptr) {
         mCmdEngine->WaitLinkIdle(kCloseWaitMs);
     }
+    mDiscoverThread.JoinProbes();
     for (QThread* thread : mUpdateThreads) {
         if (thread != nullptr) {
             thread->wait();

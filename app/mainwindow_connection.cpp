@@ -63,6 +63,7 @@ void MainWindow::DiscoverModules() {
     }
     Disconnect();
     mDiscoverThread.SetQuiet(quiet);
+    mDiscoverThread.SetPreferredSerial(mLastConnectedSerialNumber);
     mQuietSearchRunning = quiet;
     mDiscoverThread.start();
 }
@@ -101,6 +102,12 @@ void MainWindow::PostDeviceAddedList(QStringList names, QIntList ports, QStringL
         }
     }
     selector->setCurrentIndex(choice);
+    // The converter connected last was posted ahead of this list and connected since: the list
+    // completes the selector and leaves the connection alone.
+    const int ahead = mDiscoverThread.ConnectedAhead();
+    if (ahead >= 0 && ports.value(choice, -1) == ahead && (mConnecting || IsConnected())) {
+        return;
+    }
     SelectDevice(choice);
 }
 
