@@ -69,13 +69,17 @@ struct Search {
     double wire = 0;     // the wire time of the bytes the converter's line carried meanwhile
 };
 
-// The index of the reply to the first status read in a record, -1 when it has not come yet.
+// The index of the reply to the first status read after the connection's identification in a
+// record, -1 when it has not come yet.
 int FirstStatusReply(const QVector<SimEvent>& events) {
+    bool identified = false;
     bool asked = false;
     for (int i = 0; i < events.size(); ++i) {
         const SimEvent& e = events[i];
-        if (e.kind == SimEvent::Request && !e.bytes.isEmpty() &&
-            quint8(e.bytes[0]) == kReadDeviceDataImmediateCmd) {
+        const int code =
+            e.kind == SimEvent::Request && !e.bytes.isEmpty() ? quint8(e.bytes[0]) : -1;
+        identified = identified || code == kReadModuleInfoCmd;
+        if (identified && code == kReadDeviceDataImmediateCmd) {
             asked = true;
         } else if (asked && e.kind == SimEvent::Reply) {
             return i;
