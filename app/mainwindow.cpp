@@ -129,6 +129,7 @@ void MainWindow::WaitForWorkerThreads() {
     if (mCmdEngine != nullptr) {
         mCmdEngine->WaitLinkIdle(kCloseWaitMs);
     }
+    mConnection->JoinProbes();
     for (QThread* thread : mUpdateThreads) {
         if (thread != nullptr) {
             thread->wait();

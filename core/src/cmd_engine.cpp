@@ -306,7 +306,11 @@ bool CCmdEngine::IsModule() const {
     return CheckModule() != kUnknownDevice;
 }
 
-CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
+CCmdEngine::ProbeTerms CCmdEngine::TermsOfProbes() const {
+    return {m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit(), UsesLongModuleName()};
+}
+
+CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerms& terms) const {
     // A probe moves no transfer's progress.
     class NoProgress : public CProgressIF {
     public:
@@ -316,7 +320,7 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
     ModuleProbe probe;
     NoProgress progress;
     CCommProtocol protocol(port, progress);
-    protocol.SetWaitLimits(m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit());
+    protocol.SetWaitLimits(terms.notDoneYetMs, terms.emptyDataMs);
     protocol.SetRefClock(m_protocol.RefClock());
     connect(&protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
             Qt::DirectConnection);
@@ -325,7 +329,7 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
     probe.isModule = CheckModule(protocol) != kUnknownDevice;
     if (!probe.isModule || m_protocol.Abandoned())
         return probe;
-    probe.nameResult = ReadModuleName(protocol, probe.name);
+    probe.nameResult = ReadModuleName(protocol, terms.longName, probe.name);
     if (m_protocol.Abandoned())
         return probe;
     probe.serialResult = MapResult(protocol.ReadSerialID(probe.serial));
@@ -720,13 +724,12 @@ CCmdEngine::ResultCode CCmdEngine::GetModuleName(QString& name) const {
             name = *read;
         return result;
     }
-    return ReadModuleName(m_protocol, name);
+    return ReadModuleName(m_protocol, UsesLongModuleName(), name);
 }
 
-CCmdEngine::ResultCode CCmdEngine::ReadModuleName(const CCommProtocol& protocol,
-                                                  QString& name) const {
-    return MapResult(UsesLongModuleName() ? protocol.ReadModuleName16(name)
-                                          : protocol.ReadModuleName8(name));
+CCmdEngine::ResultCode CCmdEngine::ReadModuleName(const CCommProtocol& protocol, bool longName,
+                                                  QString& name) {
+    return MapResult(longName ? protocol.ReadModuleName16(name) : protocol.ReadModuleName8(name));
 }
 
 CCmdEngine::ResultCode CCmdEngine::UpdateModuleName() {

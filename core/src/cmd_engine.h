@@ -136,12 +136,21 @@ public:
         ResultCode serialResult = kNotConnected;
         QString serial;
     };
+    // What a probe takes from the engine: its wait limits and the name's width of the module
+    // connected last. Taken on the link when a search starts, so that a probe reads nothing the
+    // link's later jobs change and may outlive the search's job.
+    struct ProbeTerms {
+        long long notDoneYetMs = 0;
+        long long emptyDataMs = 0;
+        bool longName = false;
+    };
+    ProbeTerms TermsOfProbes() const;
     // Asks the module on port (open, and used by nobody else meanwhile) what a search asks
     // through IsModule, GetModuleName and GetSerialID, with the same requests: the protocol
-    // version and, when anything answered, the name and the serial number. For a job on the
-    // link, which the link waits for: several threads may each probe their own port at once.
-    // The exchanges go to the command log; nothing is asked once the link was abandoned.
-    ModuleProbe ProbeModule(CSerialIF& port) const;
+    // version and, when anything answered, the name and the serial number. Several threads may
+    // each probe their own port at once, beside the link. The exchanges go to the command log;
+    // nothing is asked once the link was abandoned.
+    ModuleProbe ProbeModule(CSerialIF& port, const ProbeTerms& terms) const;
     // Identifies the module on the open port and reads its configuration: Identify, then,
     // when it succeeded, CompleteConnection.
     ResultCode Connect(QString expectedSerial);
@@ -302,7 +311,7 @@ private:
     // The version query and the name read, through a protocol on the engine's port or on one
     // a search probes.
     static ResultCode CheckModule(const CCommProtocol& protocol);
-    ResultCode ReadModuleName(const CCommProtocol& protocol, QString& name) const;
+    static ResultCode ReadModuleName(const CCommProtocol& protocol, bool longName, QString& name);
     // Describes no module: no identity, no type, no FPGAs or blocks; announces the type.
     void ForgetModule();
     // Ends a connection attempt: disconnected, nothing described, the port closed.

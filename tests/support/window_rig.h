@@ -65,11 +65,15 @@ inline void Settle(QWidget* widget) {
     }
 }
 
-// Waits for the window's running search and the automatic choice that follows it; false when
-// the search did not end in time.
+// Waits for the window's running search, its whole list and the automatic choice that follows
+// it; false when the search did not end in time.
 inline bool WaitForSearch(MainWindow& window) {
-    const bool over =
-        QTest::qWaitFor([&window] { return !window.Connection().IsDiscovering(); }, 30000);
+    const bool over = QTest::qWaitFor(
+        [&window] {
+            return !window.Connection().IsDiscovering() &&
+                   !Probe(window).mDiscoverThread.ListPending();
+        },
+        30000);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return over;
