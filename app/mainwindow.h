@@ -50,7 +50,8 @@ class MainWindow : public QMainWindow,
                    public PanelHost,
                    public SharedTabsHost,
                    public LutSlotHost,
-                   public UpdateChainWindow {
+                   public UpdateChainWindow,
+                   public UpdateReconnection {
     Q_OBJECT
     // Tests read and set the window's state through it.
     friend class WindowProbe;
@@ -200,13 +201,15 @@ public:
     const CAssembly* UpdateRelease() const override { return mAssembly; }
     QString UpdateImagePath(const QString& name) const override;
     int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const override;
+    void EndUpdateState() override;
+    void DumpDebugTxt() override;
+
+    // --- The reconnect step's hand-over (UpdateReconnection), on the step's thread ---
     bool BeginReconnect() override;
     void LendEngineForReconnection() override;
     bool WaitForReconnection(int ms) override;
     void RequestReconnectDiscovery() override;
     int EndReconnect(QString* seen) override;
-    void EndUpdateState() override;
-    void DumpDebugTxt() override;
 
     // --- Read-only views for tests and benchmarks ---
     int UserRunModeUi() const { return mUserRunModeUi; }

@@ -51,6 +51,7 @@ void MainWindow::InitUpdateChain() {
     UpdateStepThread* steps[] = {&mCNCAppThread, &mReconnectThread, &mSetConfigHeaderThread,
                                  &mFPGAThread, &mUpdateCleanupThread};
     mUpdate.window = this;
+    mUpdate.reconnection = this;
     mUpdate.engine = mCmdEngine;
     for (UpdateStepThread* step : steps) {
         step->SetChain(&mUpdate);
