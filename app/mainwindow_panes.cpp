@@ -1,10 +1,11 @@
-// The Update and Info panes every panel shares and the picture caption.
+// The Info pane every panel shares and the picture caption.
 #include "mainwindow.h"
 
 #include "app_if.h"
 #include "assemblies.h"
 #include "assembly.h"
 #include "cmd_engine.h"
+#include "firmware_update.h"
 #include "module_connection.h"
 #include "module_type.h"
 #include "release_facts.h"
@@ -23,20 +24,8 @@
 
 namespace {
 
-// A module name that starts with a 0xFF byte has not been named since its first load. The
-// name field is read as UTF-8, where a lone 0xFF byte becomes U+FFFD; U+00FF is accepted too.
-bool HasUnsetName(const QString& name) {
-    return !name.isEmpty() && (name.at(0) == QChar(0xFF) || name.at(0) == QChar(0xFFFD));
-}
-
 QString ResourcePathOf(const CAppIF* app) {
     return app != nullptr ? app->GetResourcePath() : QString();
-}
-
-void SetIfDifferent(QLineEdit* field, const QString& text) {
-    if (field->text() != text) {
-        field->setText(text);
-    }
 }
 
 void SetUnlessFocused(QLineEdit* field, const QString& text) {
@@ -46,53 +35,6 @@ void SetUnlessFocused(QLineEdit* field, const QString& text) {
 }
 
 } // namespace
-
-void MainWindow::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) {
-    SetIfDifferent(desired, mAssembly != nullptr ? mAssembly->GetReleaseVersion()->GetVersionStr()
-                                                 : tr("Unknown"));
-    if (mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
-        installed->setText(QString());
-        return;
-    }
-    const auto description = mCmdEngine->ModuleSnapshot();
-    const CModuleType& module = *description;
-    const CVersion release = mAssemblies->ValidateReleaseVersion(module);
-    SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
-    // The field is narrow: why the release is unknown, where the catalogue is the reason, is
-    // its tool tip.
-    const QString why =
-        release.IsNullVersion()
-            ? release_facts::UnknownReleaseReason(*mAssemblies, module, ResourcePathOf(mMacIF))
-            : QString();
-    if (installed->toolTip() != why) {
-        installed->setToolTip(why);
-    }
-
-    if (!IsManufactureMode()) {
-        return;
-    }
-    if (!module.GetCNCAppVersion()->IsSet()) {
-        if (mUpdate.mManufacturingStep == 1) {
-            PostUpdateProgressMessage(tr("Manufacturing - Power Cycle"), 0);
-        } else {
-            PostUpdateProgressMessage(tr("Manufacturing - First Birthday Update"), 0);
-            mUpdate.mManufacturingStep = 0;
-        }
-        return;
-    }
-    const bool unnamed = HasUnsetName(module.GetModuleName());
-    if (mUpdate.mManufacturingStep == 3) {
-        return;
-    }
-    if (mUpdate.mManufacturingStep == 2) {
-        if (!unnamed) {
-            PostUpdateProgressMessage(tr("Manufacturing - FPGA Update"), 0);
-        }
-    } else if (unnamed) {
-        PostUpdateProgressMessage(tr("Manufacturing - Set Info"), 0);
-        mUpdate.mManufacturingStep = 2;
-    }
-}
 
 void MainWindow::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
                                 QLineEdit* serial) {
@@ -114,7 +56,7 @@ void MainWindow::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* ass
 void MainWindow::UpdateImageSummaryString(QLabel* caption) {
     QString text = "Unknown Device";
     QString why;
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && !mUpdateInProgress) {
+    if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && !mFirmware->UpdateInProgress()) {
         const auto description = mCmdEngine->ModuleSnapshot();
         const CModuleType& module = *description;
         const CVersion release = mAssemblies->ValidateReleaseVersion(module);

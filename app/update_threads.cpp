@@ -224,12 +224,13 @@ void UpdateCNCAppThread::run() {
 void ReconnectThread::run() {
     UpdateChain& c = *mChain;
     UpdateChainWindow& w = *c.window;
+    UpdateReconnection& reconnection = *c.reconnection;
     if (c.mUpdateFailed || !c.mCncAppUpdated) {
         return;
     }
     emit ResetUpdateProgress(2);
     SetStep(tr("the restart"));
-    if (!w.BeginReconnect()) {
+    if (!reconnection.BeginReconnect()) {
         emit PostUpdateProgressMessage(tr("Connection in progress - Module reconnect FAILED!!"), 0);
         Fail(CCmdEngine::kCommandFailed);
         return;
@@ -238,7 +239,7 @@ void ReconnectThread::run() {
     const int r = c.engine->ResetModule();
     w.Disconnect();
     if (r != 0) {
-        w.EndReconnect(nullptr);
+        reconnection.EndReconnect(nullptr);
         emit PostUpdateProgressMessage(tr("Module update FAILED!"), 0);
         // A converter that restarts by itself once its control application is complete does
         // not answer the restart command: the application was written all the same. The
@@ -252,21 +253,21 @@ void ReconnectThread::run() {
     }
 
     // The engine is the window's now: it connects to the module when it comes back.
-    w.LendEngineForReconnection();
+    reconnection.LendEngineForReconnection();
     bool connected = false;
     for (int round = 0; round < kReconnectRounds && !connected; ++round) {
         for (int step = 0; step < mStepsPerRound && !connected; ++step) {
-            connected = w.WaitForReconnection(mStepMs);
+            connected = reconnection.WaitForReconnection(mStepMs);
         }
         if (!connected) {
             emit PostUpdateProgressMessage(tr("Rebooting the module..."), 0);
             qCDebug(lcUpdate) << "Reattempting to connect with module";
-            w.RequestReconnectDiscovery();
+            reconnection.RequestReconnectDiscovery();
         }
     }
 
     QString other;
-    const int result = w.EndReconnect(&other);
+    const int result = reconnection.EndReconnect(&other);
     if (result == CCmdEngine::kWrongModule) {
         // Nothing is written into another converter: its FPGA images may not fit it.
         c.mOtherSerialNumber = other;

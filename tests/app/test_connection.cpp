@@ -4,6 +4,7 @@
 #include "build_paths.h"
 #include "catalogue_files.h"
 #include "config_block_if.h"
+#include "firmware_update.h"
 #include "mac_serial_if.h"
 #include "module_type.h"
 #include "serial_if.h"
@@ -1029,7 +1030,7 @@ private slots:
         QVERIFY(w);
         const Ui_UnknownUi& ui = UnknownUi(*w);
         QCOMPARE(ui.mUpdateProgressMessageLabel->text(), QString("Manufacturing - Set Info"));
-        QCOMPARE(w->ManufacturingStep(), 2);
+        QCOMPARE(w->Firmware().ManufacturingStep(), 2);
         // Once named, the next step is the FPGA update.
         ui.mInfoNameLineEdit->setText("Named");
         ui.mInfoSetNamePushButton->click();
