@@ -171,6 +171,10 @@ void MainWindow::SystemWillPowerOn() {
 
 void MainWindow::PostUserMessage(QString) {}
 
+CEngineLink* MainWindow::Link() const {
+    return mCmdEngine;
+}
+
 bool MainWindow::OnGuiThread() const {
     return QThread::currentThread() == thread();
 }

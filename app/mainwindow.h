@@ -25,6 +25,7 @@ class CAssemblies;
 class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
+class CEngineLink;
 class FirmwareUpdate;
 class LutSlotTransfers;
 class ModuleConnection;
@@ -63,6 +64,8 @@ public:
 
     // --- What the panels use (PanelHost) ---
     CCmdEngine* Engine() const override { return mCmdEngine; }
+    // The engine's queueing face, for code that only queues work or reads what it published.
+    CEngineLink* Link() const;
     SharedTabsHost& SharedTabs() override { return *this; }
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;

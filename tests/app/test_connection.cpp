@@ -3,6 +3,7 @@
 // devices that do not open, and the program's quiet terminal.
 #include "build_paths.h"
 #include "catalogue_files.h"
+#include "cmd_engine.h"
 #include "config_block_if.h"
 #include "firmware_update.h"
 #include "mac_serial_if.h"
