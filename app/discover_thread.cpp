@@ -6,12 +6,9 @@
 #include "serial_if.h"
 
 #include <cerrno>
-#include <functional>
+#include <condition_variable>
 #include <memory>
-#include <thread>
-#include <vector>
-
-namespace {
+#include <utility>
 
 // What one port gave: why it did not open, or what answered on it.
 struct PortProbe {
@@ -20,126 +17,298 @@ struct PortProbe {
     CCmdEngine::ModuleProbe module;
 };
 
-// Probes every port of the engine's port list, one result per port number: side by side when
-// the engine's port can make ports like itself.
-std::vector<PortProbe> ProbePorts(CCmdEngine& engine) {
-    CSerialIF& own = *engine.GetSerialIF();
-    const int count = own.GetSerialPortCount();
-    std::vector<PortProbe> probes(count);
-    // Opens port i, asks whether a converter answers and closes it again; a port that does not
-    // open is skipped.
-    const auto probe = [&engine](CSerialIF& port, int i, PortProbe& result) {
-        port.OpenSerialPort(i);
-        result.failure = port.LastOpenFailure();
-        if (!port.IsOpen()) {
-            return;
+namespace {
+
+// Opens port i through port; what the opening gave.
+PortProbe OpenPort(CSerialIF& port, int i) {
+    port.OpenSerialPort(i);
+    PortProbe result;
+    result.failure = port.LastOpenFailure();
+    result.opened = port.IsOpen();
+    return result;
+}
+
+// Asks whether a converter answers on the open port, and closes it again.
+CCmdEngine::ModuleProbe AskPort(const CCmdEngine& engine, const CCmdEngine::ProbeTerms& terms,
+                                CSerialIF& port) {
+    CCmdEngine::ModuleProbe module = engine.ProbeModule(port, terms);
+    port.CloseSerialPort();
+    return module;
+}
+
+// Every port of own's list probed one after the other through own; a port that does not open
+// is skipped.
+std::vector<PortProbe> OneByOne(const CCmdEngine& engine, const CCmdEngine::ProbeTerms& terms,
+                                CSerialIF& own) {
+    std::vector<PortProbe> probes;
+    for (int i = 0; i < own.GetSerialPortCount(); ++i) {
+        probes.push_back(OpenPort(own, i));
+        if (probes.back().opened) {
+            probes.back().module = AskPort(engine, terms, own);
         }
-        result.opened = true;
-        result.module = engine.ProbeModule(port);
-        port.CloseSerialPort();
-    };
-    // Side by side, each port through its own port object: a silent port costs its time-out
-    // once for all of them, not once each.
-    std::vector<std::unique_ptr<CSerialIF>> siblings;
-    for (int i = 0; i < count; ++i) {
-        std::unique_ptr<CSerialIF> sibling = own.NewSibling();
-        if (sibling == nullptr) {
-            break;
-        }
-        siblings.push_back(std::move(sibling));
-    }
-    if (int(siblings.size()) == count) {
-        std::vector<std::thread> threads;
-        threads.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            threads.emplace_back(probe, std::ref(*siblings[i]), i, std::ref(probes[i]));
-        }
-        for (std::thread& thread : threads) {
-            thread.join();
-        }
-        return probes;
-    }
-    // A port that cannot make others probes one port after the other through itself.
-    for (int i = 0; i < count; ++i) {
-        probe(own, i, probes[i]);
     }
     return probes;
 }
 
+// The probes of every port of a list side by side, each port through a port object of its own
+// on a thread of its own: a silent port costs its time-out once for all of them, not once each.
+class SideBySide {
+public:
+    // Starts the probes of own's list; null when own cannot make ports like itself. The
+    // converter that answers with the serial number preferred (none when empty) is told ahead.
+    static std::shared_ptr<SideBySide> Start(const CCmdEngine& engine,
+                                             const CCmdEngine::ProbeTerms& terms,
+                                             const CSerialIF& own, const QString& preferred) {
+        std::shared_ptr<SideBySide> probes(new SideBySide(engine, terms, preferred));
+        const int count = own.GetSerialPortCount();
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<CSerialIF> sibling = own.NewSibling();
+            if (sibling == nullptr) {
+                return nullptr;
+            }
+            probes->mPorts.push_back(std::move(sibling));
+        }
+        probes->mResults.resize(count);
+        probes->mUntried = count;
+        probes->mRunning = count;
+        for (int i = 0; i < count; ++i) {
+            probes->mThreads.emplace_back(&SideBySide::Run, probes.get(), i);
+        }
+        return probes;
+    }
+    ~SideBySide() { Join(); }
+    SideBySide(const SideBySide&) = delete;
+    SideBySide& operator=(const SideBySide&) = delete;
+
+    // Waits until every probe has ended (-1), or until every port has been opened or refused
+    // and the converter with the preferred serial number has answered and been closed again:
+    // its port.
+    int WaitForChoice() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait(lock, [this] { return mRunning == 0 || (mAhead >= 0 && mUntried == 0); });
+        return mRunning == 0 ? -1 : mAhead;
+    }
+    // What the probes gave so far: after WaitForChoice, every port's opening and the answers
+    // of the ports that have ended.
+    std::vector<PortProbe> Results() const {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mResults;
+    }
+    // Waits for every probe to end; what they gave, one result per port number.
+    std::vector<PortProbe> Join() {
+        for (std::thread& thread : mThreads) {
+            if (thread.joinable()) {
+                thread.join();
+            }
+        }
+        return Results();
+    }
+
+private:
+    SideBySide(const CCmdEngine& engine, const CCmdEngine::ProbeTerms& terms,
+               const QString& preferred)
+        : mEngine(engine)
+        , mTerms(terms)
+        , mPreferred(preferred) {}
+
+    void Run(int i) {
+        CSerialIF& port = *mPorts[i];
+        PortProbe result = OpenPort(port, i);
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mResults[i] = result;
+            --mUntried;
+        }
+        mChanged.notify_all();
+        if (result.opened) {
+            result.module = AskPort(mEngine, mTerms, port);
+        }
+        const CCmdEngine::ModuleProbe& module = result.module;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mResults[i].module = module;
+            --mRunning;
+            if (mAhead < 0 && !mPreferred.isEmpty() && module.isModule &&
+                module.serialResult == CCmdEngine::kSuccess && module.serial == mPreferred) {
+                mAhead = i;
+            }
+        }
+        mChanged.notify_all();
+    }
+
+    const CCmdEngine& mEngine;
+    const CCmdEngine::ProbeTerms mTerms;
+    const QString mPreferred;
+    std::vector<std::unique_ptr<CSerialIF>> mPorts;
+    std::vector<std::thread> mThreads;
+    mutable std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<PortProbe> mResults;
+    int mUntried = 0; // ports whose opening was not tried yet
+    int mRunning = 0; // probes not ended
+    int mAhead = -1;  // the port of the converter with the preferred serial number
+};
+
+// The selector's entries of the converters found: of every port, or of the port only.
+struct DeviceList {
+    QStringList names;
+    QIntList ports;
+    QStringList serials;
+};
+
+DeviceList ListOf(const std::vector<PortProbe>& probes, int only = -1) {
+    DeviceList list;
+    for (int i = 0; i < int(probes.size()); ++i) {
+        const CCmdEngine::ModuleProbe& module = probes[i].module;
+        if (!probes[i].opened || !module.isModule || (only >= 0 && i != only)) {
+            continue;
+        }
+        list.names.append(
+            QString("Port:%1 (%2)")
+                .arg(i)
+                .arg(module.name.isEmpty() ? DiscoverThread::tr("untitled") : module.name));
+        list.ports.append(i);
+        list.serials.append(module.serialResult == CCmdEngine::kSuccess ? module.serial
+                                                                        : QString("%1").arg(i));
+    }
+    return list;
+}
+
 } // namespace
+
+DiscoverThread::~DiscoverThread() {
+    JoinLeftProbes();
+}
 
 void DiscoverThread::start() {
     if (mCmdEngine == nullptr || mRunning) {
         return;
     }
     mRunning = true;
+    mListPending = true;
     const bool quiet = mQuiet;
+    const unsigned long long search = ++mSearch;
+    auto listed = std::make_shared<bool>(true);
     // The signals raised on the link reach the window queued, before this job's end.
-    mCmdEngine->Post([this, quiet] { run(quiet); }, this,
-                     [this] {
+    mCmdEngine->Post([this, quiet, preferred = mPreferredSerial, search,
+                      listed] { *listed = run(quiet, preferred, search); },
+                     this,
+                     [this, search, listed] {
                          mRunning = false;
+                         if (*listed && search == mSearch) {
+                             mListPending = false;
+                         }
                          emit finished();
                      });
 }
 
-void DiscoverThread::run(bool quiet) {
+void DiscoverThread::Abandon() {
+    mRunning = false;
+    mListPending = false;
+    ++mSearch;
+}
+
+void DiscoverThread::JoinProbes() {
+    JoinLeftProbes();
+}
+
+void DiscoverThread::JoinLeftProbes() {
+    std::lock_guard<std::mutex> lock(mLeftMutex);
+    if (mLeft.joinable()) {
+        mLeft.join();
+    }
+}
+
+bool DiscoverThread::run(bool quiet, const QString& preferred, unsigned long long search) {
     if (!quiet) {
         emit PostAppStatusMessage(tr("Looking for devices"));
     }
+    // The ports that the search before left being asked are free again before they are asked.
+    JoinLeftProbes();
 
-    mCmdEngine->GetSerialIF()->QuerySerialPorts();
-    const std::vector<PortProbe> probes = ProbePorts(*mCmdEngine);
-
-    QStringList names;
-    QIntList ports;
-    QStringList serials;
-    QStringList unopened;
-    QHash<QString, int> failures;
-    for (int i = 0; i < int(probes.size()); ++i) {
-        const PortProbe& probe = probes[i];
-        if (!probe.opened) {
-            const SerialOpenFailure& failure = probe.failure;
-            if (failure.error != 0) {
-                const QString text = OpenFailureText(failure);
-                unopened.append(text);
-                failures.insert(failure.path, failure.error);
-                if (mOpenFailures.value(failure.path) != failure.error) {
-                    qCWarning(lcSerial).noquote() << text;
-                    emit PostAppStatusMessage(text);
-                }
-                if ((failure.error == EACCES || failure.error == EPERM) &&
-                    !mAccessTold.contains(failure.path)) {
-                    mAccessTold.insert(failure.path);
-                    emit AccessRefused(text);
-                }
-            }
-            continue;
-        }
-        mAccessTold.remove(probe.failure.path);
-        const CCmdEngine::ModuleProbe& module = probe.module;
-        if (module.isModule) {
-            names.append(QString("Port:%1 (%2)")
-                             .arg(i)
-                             .arg(module.name.isEmpty() ? tr("untitled") : module.name));
-            ports.append(i);
-            serials.append(module.serialResult == CCmdEngine::kSuccess ? module.serial
-                                                                       : QString("%1").arg(i));
-        }
+    CSerialIF& own = *mCmdEngine->GetSerialIF();
+    own.QuerySerialPorts();
+    const CCmdEngine::ProbeTerms terms = mCmdEngine->TermsOfProbes();
+    const std::shared_ptr<SideBySide> sideBySide =
+        SideBySide::Start(*mCmdEngine, terms, own, preferred);
+    std::vector<PortProbe> probes;
+    if (sideBySide == nullptr) {
+        // A port that cannot make others probes one port after the other through itself.
+        probes = OneByOne(*mCmdEngine, terms, own);
+    } else if (const int ahead = sideBySide->WaitForChoice(); ahead >= 0) {
+        // The converter connected last has answered, and the window chooses it whatever the
+        // ports still being asked say: it is posted alone, to be connected while they time out
+        // beside the link, and the whole list follows when they have ended. Every port has
+        // been opened or refused by now, so the texts of those that did not open come first.
+        const std::vector<PortProbe> opened = sideBySide->Results();
+        NoteOpenFailures(opened);
+        const DeviceList chosen = ListOf(opened, ahead);
+        emit PostDeviceAddedList(chosen.names, chosen.ports, chosen.serials);
+        std::lock_guard<std::mutex> lock(mLeftMutex);
+        mLeft = std::thread([this, sideBySide, ahead, search] {
+            const DeviceList all = ListOf(sideBySide->Join());
+            QMetaObject::invokeMethod(
+                this,
+                [this, all, ahead, search] {
+                    // A later search, or the window's closing, replaced it.
+                    if (search != mSearch) {
+                        return;
+                    }
+                    mListPending = false;
+                    mAheadPort = ahead;
+                    emit PostDeviceAddedList(all.names, all.ports, all.serials);
+                    mAheadPort = -1;
+                },
+                Qt::QueuedConnection);
+        });
+        return false;
+    } else {
+        probes = sideBySide->Join();
     }
 
-    mOpenFailures = failures;
-
+    const QStringList unopened = NoteOpenFailures(probes);
+    const DeviceList list = ListOf(probes);
     if (quiet) {
         // nothing to say
-    } else if (!names.isEmpty()) {
-        emit PostAppStatusMessage(QString("Found %1 QYR converter devices").arg(names.size()));
+    } else if (!list.names.isEmpty()) {
+        emit PostAppStatusMessage(QString("Found %1 QYR converter devices").arg(list.names.size()));
     } else if (!unopened.isEmpty()) {
         // A converter may be among them: say why none was found.
         emit PostAppStatusMessage(unopened.join(' '));
     } else {
         emit PostAppStatusMessage(tr("No QYR Converter Devices found"));
     }
-    emit PostDeviceAddedList(names, ports, serials);
+    emit PostDeviceAddedList(list.names, list.ports, list.serials);
+    return true;
+}
+
+QStringList DiscoverThread::NoteOpenFailures(const std::vector<PortProbe>& probes) {
+    QStringList unopened;
+    QHash<QString, int> failures;
+    for (const PortProbe& probe : probes) {
+        const SerialOpenFailure& failure = probe.failure;
+        if (probe.opened) {
+            mAccessTold.remove(failure.path);
+            continue;
+        }
+        if (failure.error == 0) {
+            continue;
+        }
+        const QString text = OpenFailureText(failure);
+        unopened.append(text);
+        failures.insert(failure.path, failure.error);
+        if (mOpenFailures.value(failure.path) != failure.error) {
+            qCWarning(lcSerial).noquote() << text;
+            emit PostAppStatusMessage(text);
+        }
+        if ((failure.error == EACCES || failure.error == EPERM) &&
+            !mAccessTold.contains(failure.path)) {
+            mAccessTold.insert(failure.path);
+            emit AccessRefused(text);
+        }
+    }
+    mOpenFailures = failures;
+    return unopened;
 }
 
 QString DiscoverThread::OpenFailureText(const SerialOpenFailure& failure) {

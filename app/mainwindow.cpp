@@ -5,6 +5,7 @@
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "dalvor_forms.h"
+#include "firmware_update.h"
 #include "form_fonts.h"
 #include "log_categories.h"
 #include "mac_if.h"
@@ -45,6 +46,8 @@ MainWindow::MainWindow(QWidget* parent)
     InitConnection();
     InitMenus();
     InitPresets();
+    // Before the panels, which show its update message.
+    InitFirmwareUpdate();
     // Before the preferences, which give it its folders.
     InitLutChain();
     InitInfoPane();
@@ -84,13 +87,11 @@ MainWindow::MainWindow(QWidget* parent)
     });
 
     mConnection->SetEngine(mCmdEngine, mWriter);
-    InitUpdateChain();
+    mFirmware->SetEngine(mCmdEngine);
     mConnection->DiscoverModules();
 
     mStatus->SetEngine(mCmdEngine);
     mStatus->Start();
-    mUpdateTimer = new QTimer(this);
-    connect(mUpdateTimer, &QTimer::timeout, this, &MainWindow::UpdateTimer);
 
     connect(this, &MainWindow::CheckRemoteCtrlStatus, this, &MainWindow::RemoteCtrlStatus);
 }
@@ -111,8 +112,7 @@ MainWindow::~MainWindow() {
     // The poller goes with the engine it polls through.
     delete mStatus;
     mStatus = nullptr;
-    delete mUpdateTimer;
-    mUpdateTimer = nullptr;
+    mFirmware->SetEngine(nullptr);
 
     // The engine goes before the model it points to (the writer's).
     mConnection->SetEngine(nullptr, nullptr);
@@ -131,17 +131,12 @@ void MainWindow::WaitForWorkerThreads() {
     if (mCmdEngine != nullptr) {
         mCmdEngine->WaitLinkIdle(kCloseWaitMs);
     }
-    for (QThread* thread : mUpdateThreads) {
-        if (thread != nullptr) {
-            thread->wait();
-        }
-    }
+    mConnection->JoinProbes();
+    mFirmware->WaitForChain();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (mUpdateTimer != nullptr) {
-        mUpdateTimer->stop();
-    }
+    mFirmware->StopUpdateTimer();
     mStatus->Stop();
     WritePreferences();
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
@@ -164,30 +159,26 @@ void MainWindow::Disconnect() {
 // all the same, an update outside its reconnect step is left alone.
 void MainWindow::SystemWillSleep() {
     qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillSleep";
-    if (!mUpdateInProgress || mConnection->Reconnecting()) {
+    if (!mFirmware->UpdateInProgress() || mConnection->Reconnecting()) {
         Disconnect();
     }
 }
 
 void MainWindow::SystemWillPowerOn() {
     qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillPowerOn";
-    if (!mUpdateInProgress || mConnection->Reconnecting()) {
+    if (!mFirmware->UpdateInProgress() || mConnection->Reconnecting()) {
         Refresh();
     }
 }
 
 void MainWindow::PostUserMessage(QString) {}
 
-bool MainWindow::OnGuiThread() const {
-    return QThread::currentThread() == thread();
+CEngineLink* MainWindow::Link() const {
+    return mCmdEngine;
 }
 
-void MainWindow::RunOnGuiThread(std::function<void()> fn) {
-    if (OnGuiThread()) {
-        fn();
-    } else {
-        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
-    }
+bool MainWindow::OnGuiThread() const {
+    return QThread::currentThread() == thread();
 }
 
 void MainWindow::PostAppStatusMessage(QString text) {
@@ -200,17 +191,8 @@ void MainWindow::PostAppStatusMessage(QString text) {
     SetTextWhole(mMainWindowUi->mGlobalStatusLabel, text);
 }
 
-void MainWindow::PostUpdateProgressMessage(QString text, int) {
-    if (!OnGuiThread()) {
-        QMetaObject::invokeMethod(
-            this, [this, text] { PostUpdateProgressMessage(text, 0); }, Qt::QueuedConnection);
-        return;
-    }
-    QMutexLocker lock(&mUpdateLabelMutex);
-    mUpdateMessage = text;
-    if (QLabel* label = PanelFor(mCurrentDeviceUi).Widgets().updateMessage) {
-        label->setText(text);
-    }
+void MainWindow::PostUpdateProgressMessage(QString text, int unused) {
+    mFirmware->PostUpdateProgressMessage(std::move(text), unused);
 }
 
 void MainWindow::SetErrorMessage(const QString& text) {

@@ -1,5 +1,5 @@
 // The program's one window and controller: menus, preferences, the panels it hosts, discovery,
-// connection, the firmware update chain, presets and the developer register area.
+// connection, presets and the developer register area; it owns the firmware update.
 #pragma once
 
 #include "error_report_if.h"
@@ -10,7 +10,6 @@
 #include "window_menus.h"
 #include "window_shared_tabs.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
@@ -28,6 +27,8 @@ class CAssemblies;
 class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
+class CEngineLink;
+class FirmwareUpdate;
 class HelpCommands;
 class LutSlotTransfers;
 class ModuleConnection;
@@ -38,7 +39,6 @@ class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QThread;
 class QTimer;
 class StatusPoller;
 class SystemSleepNotifier;
@@ -50,7 +50,7 @@ class MainWindow : public QMainWindow,
                    public CErrorReportIF,
                    public PanelHost,
                    public LutSlotHost,
-                   public UpdateChainWindow {
+                   public UpdateReconnection {
     Q_OBJECT
     // Tests read and set the window's state through it.
     friend class WindowProbe;
@@ -64,6 +64,8 @@ public:
 
     // --- What the panels use (PanelHost) ---
     CCmdEngine* Engine() const override { return mCmdEngine; }
+    // The engine's queueing face, for code that only queues work or reads what it published.
+    CEngineLink* Link() const;
     SharedTabsHost& SharedTabs() override { return *mSharedTabs; }
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
@@ -80,8 +82,7 @@ public:
     const RegisterImage& Registers() const override;
     void SetOfflineNoticeVisible(bool visible) override;
     int ListedDevices() const override;
-    // The firmware update's side of the shared tabs (SharedTabs()).
-    void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired);
+    // The picture caption of the shared tabs (SharedTabs()).
     void UpdateImageSummaryString(QLabel* caption);
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout) override;
@@ -131,7 +132,7 @@ public:
     ModuleConnection& Connection() const { return *mConnection; }
     void SetErrorMessage(const QString& text);
     void ShowErrorDialog(const QString& text);
-    void Disconnect() override;
+    void Disconnect();
 
     // --- Menus, view modes and preferences ---
     void UpdateUserRunModeUi(int extraHeight);
@@ -151,34 +152,21 @@ public:
     int ValidateVDelay(int requested);
     int ValidateHDelay(int requested);
 
-    // --- Firmware update chain (mainwindow_update.cpp, update_threads.cpp) ---
-    // Counts the images an update would send into *count; 0 or a negative code.
-    int GetNumberOfCandidates(unsigned int* count);
-    // Ends an update request that cannot be made: its code and why, in the status line and
-    // the update message.
-    void RefuseUpdate(int code, const QString& problem);
-    int GetProgressValue();
-    int GetProgressMaxValue();
-    void PostProgressValue(int value);
+    // --- Firmware update (firmware_update.cpp) ---
+    FirmwareUpdate& Firmware() const { return *mFirmware; }
 
-    // --- The update chain's side of the window (UpdateChainWindow), on a step's thread ---
-    const CAssembly* UpdateRelease() const override { return mAssembly; }
-    QString UpdateImagePath(const QString& name) const override;
-    int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const override;
+    // --- The reconnect step's hand-over (UpdateReconnection), on the step's thread ---
     bool BeginReconnect() override;
     void LendEngineForReconnection() override;
     bool WaitForReconnection(int ms) override;
     void RequestReconnectDiscovery() override;
     int EndReconnect(QString* seen) override;
-    void EndUpdateState() override;
-    void DumpDebugTxt() override;
 
     // --- Read-only views for tests and benchmarks ---
     int UserRunModeUi() const { return mUserRunModeUi; }
     const Ui_MainWindowUi& MainUi() const { return *mMainWindowUi; }
     // The register area, made in developer run mode only.
     const Ui_RegisterAreaUi* RegisterAreaUi() const { return mRegisterAreaUi.get(); }
-    int ManufacturingStep() const { return mUpdate.mManufacturingStep; }
 
 signals:
     void CheckRemoteCtrlStatus(bool on);
@@ -200,14 +188,7 @@ public slots:
     void SystemWillSleep();
     void SystemWillPowerOn();
 
-    // Firmware update chain (mainwindow_update.cpp); the LUT slot transfers, which the shown
-    // panel carries out.
-    void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
-                                 unsigned short packetLength);
-    void PostThreadDone();
-    void ResetUpdateProgress(int mode);
-    void UpdateTimer();
-    void StopUpdateTimer();
+    // The LUT slot transfers, which the shown panel carries out.
     void StartStatusTimer() override;
     void StopStatusTimer() override;
     void Write1DLutSlotA();
@@ -244,8 +225,6 @@ private:
     // The LUT slot transfer of a menu entry, by the shown panel.
     void TransferLutSlot(bool write, int dimensions, char slot);
 
-    void RunOnGuiThread(std::function<void()> fn);
-
     // The poller's view of the window (constructor).
     void InitStatusPoller();
     // The refresh's reads on the link (the blocks and the name); valid tells whether the
@@ -266,17 +245,13 @@ private:
     void InitConnection();
     bool OnGuiThread() const;
 
-    // Binds the update threads to the window and wires their signals (constructor).
-    void InitUpdateChain();
-    // A type announcement that arrives while a chain thread runs is held until that thread
-    // has ended, so the model and the release are not replaced under it; true when held.
-    bool HoldTypeChange();
+    // The firmware update and its view of the window (constructor).
+    void InitFirmwareUpdate();
     // The LUT slot transfers and their view of the window, their steps on the window's
     // chain (constructor).
     void InitLutChain();
 
     QMutex mStatusLabelMutex;
-    QMutex mUpdateLabelMutex;
     std::unique_ptr<UserDialogs> mDialogs;
     std::unique_ptr<Ui_MainWindowUi> mMainWindowUi;
     // Developer run mode only: the other modes never show the register area.
@@ -301,9 +276,7 @@ private:
     std::array<int, 16> mRegAddressPref{};
     std::array<int, 16> mRegValuePref{};
 
-    QList<QThread*> mUpdateThreads;
     StatusPoller* mStatus = nullptr;
-    QTimer* mUpdateTimer = nullptr;
     ModuleConnection* mConnection = nullptr;
     // A setting change ended while more were queued: the panel shows (with the validity of
     // that change's read) once the last one has.
@@ -315,13 +288,6 @@ private:
         unsigned long long post = 0;
         std::shared_ptr<std::atomic<bool>> begun = std::make_shared<std::atomic<bool>>(true);
     } mQueuedRefresh;
-    bool mUpdateInProgress = false;
-    int mUpdateThreadIndex = 0;
-    int mUpdateCandidates = 0;
-    // The record the update steps share.
-    UpdateChain mUpdate;
-    // The update pane's text; it stays when another panel is shown.
-    QString mUpdateMessage;
 
     CAppIF* mMacIF = nullptr;
     CAssemblies* mAssemblies = nullptr;
@@ -341,16 +307,6 @@ private:
 
     PokeArea* mPokeArea = nullptr;
     LutSlotTransfers* mLutTransfers = nullptr;
-
-    UpdateCNCAppThread mCNCAppThread;
-    ReconnectThread mReconnectThread;
-    SetConfigHeaderThread mSetConfigHeaderThread;
-    UpdateFPGAThread mFPGAThread;
-    UpdateCleanupThread mUpdateCleanupThread;
-    // Progress-bar mode (0 idle, 2 follow the engine) and the value to move to.
-    int mProgressMode = 0;
-    int mProgressTarget = 0;
-
-    bool mTypeChangeHeld = false;
-    bool mRefreshAfterChain = false;
+    // The firmware update; the window's thread chain, which the LUT transfers run on too.
+    FirmwareUpdate* mFirmware = nullptr;
 };

@@ -2,6 +2,7 @@
 // methods that menus, panels and the update steps call, handed to the connection.
 #include "mainwindow.h"
 
+#include "firmware_update.h"
 #include "module_connection.h"
 #include "panel.h"
 #include "status_poller.h"
@@ -34,12 +35,12 @@ void MainWindow::InitConnection() {
             [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
     };
     window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.updateInProgress = [this] { return mUpdateInProgress; };
-    window.updatedSerial = [this] { return mUpdate.mUpdateSerialNumber; };
-    window.holdTypeChange = [this] { return HoldTypeChange(); };
+    window.updateInProgress = [this] { return mFirmware->UpdateInProgress(); };
+    window.updatedSerial = [this] { return mFirmware->Chain().mUpdateSerialNumber; };
+    window.holdTypeChange = [this] { return mFirmware->HoldTypeChange(); };
     window.releases = [this]() -> CAssemblies& { return *mAssemblies; };
     window.releaseChosen = [this](int type, const CAssembly* release) {
-        mUpdate.mConfigHeaderType = type;
+        mFirmware->Chain().mConfigHeaderType = type;
         mAssembly = release;
     };
     mConnection = new ModuleConnection(std::move(window), this);

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
+#include "firmware_update.h"
 #include "form_fonts.h"
 #include "form_setup.h"
 #include "lut_slot_transfers.h"
@@ -100,7 +101,7 @@ void MainWindow::SelectDeviceUi(int type) {
     mCurrentDeviceUi = type;
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
-        label->setText(mUpdateMessage);
+        label->setText(mFirmware->UpdateMessage());
     }
 }
 
@@ -292,18 +293,18 @@ void MainWindow::InitLutChain() {
     window.chainOwnsLink = [this] { return EngineBusy(); };
     window.say = [this](const QString& text) { PostAppStatusMessage(text); };
     window.showError = [this](const QString& text) { ShowErrorDialog(text); };
-    window.recordError = [this](int code) { mUpdate.mLastUpdateError = code; };
-    window.recordSerial = [this](const QString& serial) { mUpdate.mUpdateSerialNumber = serial; };
+    window.recordError = [this](int code) { mFirmware->Chain().mLastUpdateError = code; };
+    window.recordSerial = [this](const QString& serial) {
+        mFirmware->Chain().mUpdateSerialNumber = serial;
+    };
     window.startChain = [this](QList<QThread*> steps) {
         mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
         PanelFor(mCurrentDeviceUi).SetEnableState(false, false);
-        mUpdateThreads = std::move(steps);
-        mUpdateThreadIndex = 0;
-        mUpdateThreads.first()->start(QThread::InheritPriority);
+        mFirmware->StartChain(std::move(steps));
     };
     window.stopStatus = [this] { StopStatusTimer(); };
     window.startStatus = [this] { StartStatusTimer(); };
-    window.refreshAfterChain = [this] { mRefreshAfterChain = true; };
+    window.refreshAfterChain = [this] { mFirmware->RefreshAfterChain(); };
     window.writeWorkFile = [this](const QString& name, const QString& text) {
         return WriteWorkFile(name, text);
     };
@@ -311,7 +312,7 @@ void MainWindow::InitLutChain() {
         new LutSlotTransfers(std::move(window), mMenus.LutSlotCommands(), WorkFolder(), this);
     // The steps run on the window's chain, which starts the next one when one has ended.
     for (QThread* step : mLutTransfers->Steps()) {
-        connect(step, &QThread::finished, this, &MainWindow::PostThreadDone);
+        connect(step, &QThread::finished, mFirmware, &FirmwareUpdate::PostThreadDone);
     }
 }
 

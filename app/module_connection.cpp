@@ -132,6 +132,7 @@ void ModuleConnection::DiscoverModules() {
     }
     Disconnect();
     mDiscoverThread.SetQuiet(quiet);
+    mDiscoverThread.SetPreferredSerial(mLastConnectedSerialNumber);
     mQuietSearchRunning = quiet;
     mDiscoverThread.start();
 }
@@ -169,6 +170,13 @@ void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QS
         }
     }
     mSelector->setCurrentIndex(choice);
+    // The converter connected last was posted ahead of this list and connected since: the list
+    // completes the selector and leaves the connection alone.
+    const int ahead = mDiscoverThread.ConnectedAhead();
+    if (ahead >= 0 && ports.value(choice, -1) == ahead &&
+        (mConnecting || mCmdEngine->IsConnected())) {
+        return;
+    }
     SelectDevice(choice);
 }
 

@@ -78,6 +78,8 @@ public:
     // The window closes: nothing more is searched or connected, the link is abandoned and the
     // update's reconnect step waits no more.
     void Close();
+    // Waits for the probes a search left running beside the link (closing).
+    void JoinProbes() { mDiscoverThread.JoinProbes(); }
 
     // --- Discovery ---
     void DiscoverModules();

@@ -208,7 +208,10 @@ void UpdateCNCAppThread::run() {
     emit PostUpdateProgressMessage(tr("Updating CNC Application..."), 0);
     int r = CCmdEngine::kImageStreamError;
     if (opened && size > 0 && size <= kMaxCncAppImageSize) {
-        r = c.engine->CNCAppFirmwareUpdate(stream, static_cast<unsigned int>(size));
+        CCmdEngine& engine = *c.engine;
+        r = CCmdEngine::kTransferAborted;
+        engine.RunTransferOnLink(
+            [&] { r = engine.CNCAppFirmwareUpdate(stream, static_cast<unsigned int>(size)); });
     }
     stream.close();
 
@@ -224,21 +227,24 @@ void UpdateCNCAppThread::run() {
 void ReconnectThread::run() {
     UpdateChain& c = *mChain;
     UpdateChainWindow& w = *c.window;
+    UpdateReconnection& reconnection = *c.reconnection;
     if (c.mUpdateFailed || !c.mCncAppUpdated) {
         return;
     }
     emit ResetUpdateProgress(2);
     SetStep(tr("the restart"));
-    if (!w.BeginReconnect()) {
+    if (!reconnection.BeginReconnect()) {
         emit PostUpdateProgressMessage(tr("Connection in progress - Module reconnect FAILED!!"), 0);
         Fail(CCmdEngine::kCommandFailed);
         return;
     }
     emit PostUpdateProgressMessage(tr("Reconnecting..."), 0);
-    const int r = c.engine->ResetModule();
+    CCmdEngine& engine = *c.engine;
+    int r = CCmdEngine::kModuleTimedOut;
+    engine.RunOnLink([&] { r = engine.ResetModule(); });
     w.Disconnect();
     if (r != 0) {
-        w.EndReconnect(nullptr);
+        reconnection.EndReconnect(nullptr);
         emit PostUpdateProgressMessage(tr("Module update FAILED!"), 0);
         // A converter that restarts by itself once its control application is complete does
         // not answer the restart command: the application was written all the same. The
@@ -252,21 +258,21 @@ void ReconnectThread::run() {
     }
 
     // The engine is the window's now: it connects to the module when it comes back.
-    w.LendEngineForReconnection();
+    reconnection.LendEngineForReconnection();
     bool connected = false;
     for (int round = 0; round < kReconnectRounds && !connected; ++round) {
         for (int step = 0; step < mStepsPerRound && !connected; ++step) {
-            connected = w.WaitForReconnection(mStepMs);
+            connected = reconnection.WaitForReconnection(mStepMs);
         }
         if (!connected) {
             emit PostUpdateProgressMessage(tr("Rebooting the module..."), 0);
             qCDebug(lcUpdate) << "Reattempting to connect with module";
-            w.RequestReconnectDiscovery();
+            reconnection.RequestReconnectDiscovery();
         }
     }
 
     QString other;
-    const int result = w.EndReconnect(&other);
+    const int result = reconnection.EndReconnect(&other);
     if (result == CCmdEngine::kWrongModule) {
         // Nothing is written into another converter: its FPGA images may not fit it.
         c.mOtherSerialNumber = other;
@@ -301,7 +307,13 @@ void SetConfigHeaderThread::run() {
     emit PostUpdateProgressMessage(tr("Configuring the module..."), 0);
     const CVersion release = *assembly->GetReleaseVersion();
     const auto type = static_cast<ModuleTypeID>(c.mConfigHeaderType);
-    int r = c.engine->SetModuleType(type, release);
+    CCmdEngine& engine = *c.engine;
+    const auto setType = [&] {
+        int result = CCmdEngine::kModuleTimedOut;
+        engine.RunOnLink([&] { result = engine.SetModuleType(type, release); });
+        return result;
+    };
+    int r = setType();
     if (r == 0) {
         emit PostUpdateProgressMessage(tr("Module configure succeeded"), 0);
         return;
@@ -309,7 +321,7 @@ void SetConfigHeaderThread::run() {
     for (int attempt = 0; attempt < kConfigHeaderRetries; ++attempt) {
         QThread::usleep(1000);
         qCDebug(lcUpdate) << "Trying to set type again";
-        r = c.engine->SetModuleType(type, release);
+        r = setType();
         if (r == 0) {
             qCDebug(lcUpdate, "Got it on %d", attempt);
             break;
@@ -363,8 +375,12 @@ void UpdateFPGAThread::run() {
             if (OpenImage(w.UpdateImagePath(release.GetFPGAFilename(fpgaId)), stream, size) &&
                 size > 0 && size <= kMaxFpgaImageSize) {
                 emit PostUpdateProgressMessage(QString("Updating FPGA %1...").arg(fpgaCount), 0);
-                r = c.engine->FPGAFirmwareUpdate(fpgaId, stream, static_cast<unsigned int>(size),
-                                                 static_cast<unsigned short>(mPacketLength));
+                CCmdEngine& engine = *c.engine;
+                r = CCmdEngine::kTransferAborted;
+                engine.RunTransferOnLink([&] {
+                    r = engine.FPGAFirmwareUpdate(fpgaId, stream, static_cast<unsigned int>(size),
+                                                  static_cast<unsigned short>(mPacketLength));
+                });
             }
             stream.close();
             if (r != 0) {
@@ -403,8 +419,21 @@ void UpdateFPGAThread::run() {
             emit PostUpdateProgressMessage(QString("Updating Lookup Table %1...").arg(lutCount), 0);
             int r = CCmdEngine::kImageStreamError;
             if (opened && size > 0 && size <= kMaxFpgaImageSize) {
-                r = c.engine->LookupTableUpdate(fpgaId, lutId, stream,
-                                                static_cast<unsigned int>(size), true, 0);
+                // The description is the link's: the new version is noted there, in the
+                // transfer's job.
+                CCmdEngine& engine = *c.engine;
+                r = CCmdEngine::kTransferAborted;
+                engine.RunTransferOnLink([&] {
+                    r = engine.LookupTableUpdate(fpgaId, lutId, stream,
+                                                 static_cast<unsigned int>(size), true, 0);
+                    if (r != 0)
+                        return;
+                    if (CFPGAInfo* written = engine.GetModuleType()->GetFPGAInfo(fpgaId)) {
+                        if (CLookupTableData* table = written->GetLUT(lutId))
+                            table->GetVersion()->SetVersion(wanted.GetMajorVersion(),
+                                                            wanted.GetMinorVersion());
+                    }
+                });
             }
             stream.close();
             if (r != 0) {
@@ -413,15 +442,6 @@ void UpdateFPGAThread::run() {
                 Fail(r);
                 return;
             }
-            // The description is the link's: the new version is noted there.
-            CCmdEngine* engine = c.engine;
-            engine->RunOnLink([engine, fpgaId, lutId, wanted] {
-                if (CFPGAInfo* written = engine->GetModuleType()->GetFPGAInfo(fpgaId)) {
-                    if (CLookupTableData* table = written->GetLUT(lutId))
-                        table->GetVersion()->SetVersion(wanted.GetMajorVersion(),
-                                                        wanted.GetMinorVersion());
-                }
-            });
             emit PostAppStatusMessage(
                 QString("Update of Lookup Table %1 succeeded!").arg(lutCount));
         }

@@ -1,7 +1,7 @@
-// The steps of a firmware update, each a thread that the window starts one after the other.
-// The steps share one record of the update, which the window fills before the first step and
-// reads when the last one has ended, and reach the window only through its narrow side of the
-// chain (the release, the images, the reconnection hand-over, the end).
+// The steps of a firmware update, each a thread that the firmware update starts one after the
+// other. The steps share one record of the update, which the firmware update fills before the
+// first step and reads when the last one has ended; they reach the window only through the
+// chain's narrow side of it (the release, the images, the end) and the reconnection hand-over.
 #pragma once
 
 #include <QList>
@@ -17,7 +17,8 @@ class CCmdEngine;
 constexpr qint64 kMaxCncAppImageSize = 0xFFFF;
 constexpr qint64 kMaxFpgaImageSize = 0xFFFFFFFFll;
 
-// The window's side of the chain, which the steps call on their own threads.
+// The window's side of the chain, which the steps call on their own threads (the firmware
+// update answers it, and asks the window where it must).
 class UpdateChainWindow {
 public:
     // The release chosen for the module; the reconnection may choose it again. Null for none.
@@ -28,18 +29,6 @@ public:
     // fpgaStepOnly): 0, or a negative code with a text that names the file.
     virtual int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const = 0;
     virtual void Disconnect() = 0;
-    // The reconnect step's hand-over. BeginReconnect claims the reconnection (false when one
-    // is already under way); LendEngineForReconnection lets the window rediscover and connect
-    // once the step is done with the engine; WaitForReconnection waits up to ms for the window
-    // to have connected to the module being updated; RequestReconnectDiscovery has the window
-    // look for it again; EndReconnect takes the engine back and gives 0, -23 (only a module with
-    // another serial number came back, whose serial number goes to *seen) or -7 (none came
-    // back).
-    virtual bool BeginReconnect() = 0;
-    virtual void LendEngineForReconnection() = 0;
-    virtual bool WaitForReconnection(int ms) = 0;
-    virtual void RequestReconnectDiscovery() = 0;
-    virtual int EndReconnect(QString* seen) = 0;
     // The clean-up step: the update's flags cleared on the window's thread (in order with its
     // messages), and the modules looked for again once the chain has ended.
     virtual void EndUpdateState() = 0;
@@ -50,12 +39,32 @@ protected:
     ~UpdateChainWindow() = default;
 };
 
-// What an update works on and how it went, shared by the window and its steps.
+// The reconnect step's hand-over, which the step calls on its own thread. BeginReconnect claims
+// the reconnection (false when one is already under way); LendEngineForReconnection lets the
+// window rediscover and connect once the step is done with the engine; WaitForReconnection waits
+// up to ms for the window to have connected to the module being updated;
+// RequestReconnectDiscovery has the window look for it again; EndReconnect takes the engine back
+// and gives 0, -23 (only a module with another serial number came back, whose serial number goes
+// to *seen) or -7 (none came back).
+class UpdateReconnection {
+public:
+    virtual bool BeginReconnect() = 0;
+    virtual void LendEngineForReconnection() = 0;
+    virtual bool WaitForReconnection(int ms) = 0;
+    virtual void RequestReconnectDiscovery() = 0;
+    virtual int EndReconnect(QString* seen) = 0;
+
+protected:
+    ~UpdateReconnection() = default;
+};
+
+// What an update works on and how it went, shared by the firmware update and its steps.
 struct UpdateChain {
     UpdateChainWindow* window = nullptr;
+    UpdateReconnection* reconnection = nullptr;
     CCmdEngine* engine = nullptr;
 
-    // Set by the window before the first step.
+    // Set before the first step.
     QString mUpdateSerialNumber; // the module being updated
     bool mForceUpdate = false;   // every image is sent, whatever the module runs
     // The last update wrote this module's control application: it is not sent again.
@@ -89,7 +98,7 @@ struct UpdateChain {
     static QString FailureText(int code, const QString& step);
 };
 
-// What every update step reports to the window; the signals reach it queued.
+// What every update step reports to the firmware update; the signals reach it queued.
 class UpdateStepThread : public QThread {
     Q_OBJECT
 public:
@@ -98,7 +107,7 @@ public:
 
 signals:
     void PostAppStatusMessage(QString text);
-    // The number is always 0; the window ignores it.
+    // The number is always 0 and ignored.
     void PostUpdateProgressMessage(QString text, int unused);
     void ResetUpdateProgress(int mode);
 

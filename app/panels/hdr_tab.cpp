@@ -2,7 +2,6 @@
 // order of the writes around a change of the metadata, and the chromaticity plot.
 #include "hdr_tab.h"
 
-#include "cmd_engine.h"
 #include "config_block_if.h"
 #include "gamut_plot_widget.h"
 #include "qyr_combo_box.h"

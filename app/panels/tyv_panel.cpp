@@ -2,7 +2,6 @@
 // twin is its row (tyv_hdmi_panel.cpp, tyv_dp_panel.cpp, tyv_dvi_panel.cpp, tyv_sdi_panel.cpp).
 #include "tyv_panel.h"
 
-#include "cmd_engine.h"
 #include "form_setup.h"
 #include "log_categories.h"
 #include "matrix_screen_proxy.h"

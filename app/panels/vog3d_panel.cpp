@@ -3,7 +3,6 @@
 // It follows the pattern of the VOG-3G panel (vog_panel.cpp).
 #include "vog3d_panel.h"
 
-#include "cmd_engine.h"
 #include "command_log_dump.h"
 #include "form_setup.h"
 #include "panel_status.h"

@@ -228,16 +228,16 @@ bool CCmdEngine::RefusesGuiCall(std::atomic<unsigned int>& count) const {
     return true;
 }
 
+bool CCmdEngine::RefusesExchange() const {
+    if (!OffLink())
+        return false;
+    if (!RefusesGuiCall(m_guiThreadExchanges))
+        Q_ASSERT_X(false, "CCmdEngine", "an exchange off the link: run it there (RunOnLink)");
+    return true;
+}
+
 bool CCmdEngine::RunOnLink(std::function<void()> work) const {
-    return RunOnLink(std::move(work), true);
-}
-
-bool CCmdEngine::RunTransferOnLink(std::function<void()> work) const {
-    return RunOnLink(std::move(work), true);
-}
-
-bool CCmdEngine::RunOnLink(std::function<void()> work, bool publish) const {
-    if (!m_link.Started() || m_link.OnWorker()) {
+    if (!OffLink()) {
         work();
         return true;
     }
@@ -248,11 +248,10 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, bool publish) const {
     auto call = std::make_shared<LinkCall>();
     // Made in place: a copy's end would mark the call finished.
     auto end = std::shared_ptr<LinkCallEnd>(new LinkCallEnd{call});
-    m_link.Post([this, end, publish, work = std::move(work)]() mutable {
+    m_link.Post([this, end, work = std::move(work)]() mutable {
         work();
         work = nullptr; // what work holds goes before the caller hears of the end
-        if (publish)
-            PublishModule();
+        PublishModule();
         std::lock_guard<std::mutex> lock(end->call->mutex);
         end->call->ran = true;
     });
@@ -262,31 +261,21 @@ bool CCmdEngine::RunOnLink(std::function<void()> work, bool publish) const {
     return call->ran;
 }
 
+bool CCmdEngine::RunTransferOnLink(std::function<void()> work) const {
+    return RunOnLink(std::move(work));
+}
+
 void CCmdEngine::AbandonLink() {
     m_protocol.Abandon();
     m_link.Stop();
-}
-
-template <class R, class F>
-R CCmdEngine::Routed(R failed, F fn, bool publish) const {
-    if (RefusesGuiCall(m_guiThreadExchanges))
-        return failed;
-    R result = failed;
-    // The caller waits until the job has gone: what fn and result refer to outlives it.
-    return RunOnLink([&] { result = fn(); }, publish) ? result : failed;
-}
-
-void CCmdEngine::PostStatusRead(std::function<void()> work, QObject* context,
-                                std::function<void()> done) {
-    m_link.Post(std::move(work), context, std::move(done));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Module check and connection
 
 CCmdEngine::ResultCode CCmdEngine::CheckModule() const {
-    if (OffLink())
-        return Routed(kUnknownDevice, [this] { return CheckModule(); });
+    if (RefusesExchange())
+        return kUnknownDevice;
     return CheckModule(m_protocol);
 }
 
@@ -306,7 +295,11 @@ bool CCmdEngine::IsModule() const {
     return CheckModule() != kUnknownDevice;
 }
 
-CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
+CCmdEngine::ProbeTerms CCmdEngine::TermsOfProbes() const {
+    return {m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit(), UsesLongModuleName()};
+}
+
+CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerms& terms) const {
     // A probe moves no transfer's progress.
     class NoProgress : public CProgressIF {
     public:
@@ -316,7 +309,7 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
     ModuleProbe probe;
     NoProgress progress;
     CCommProtocol protocol(port, progress);
-    protocol.SetWaitLimits(m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit());
+    protocol.SetWaitLimits(terms.notDoneYetMs, terms.emptyDataMs);
     protocol.SetRefClock(m_protocol.RefClock());
     connect(&protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
             Qt::DirectConnection);
@@ -325,7 +318,7 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port) const {
     probe.isModule = CheckModule(protocol) != kUnknownDevice;
     if (!probe.isModule || m_protocol.Abandoned())
         return probe;
-    probe.nameResult = ReadModuleName(protocol, probe.name);
+    probe.nameResult = ReadModuleName(protocol, terms.longName, probe.name);
     if (m_protocol.Abandoned())
         return probe;
     probe.serialResult = MapResult(protocol.ReadSerialID(probe.serial));
@@ -337,15 +330,15 @@ bool CCmdEngine::IsUnset(const QString& serial) {
 }
 
 CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
-    if (OffLink())
-        return Routed(kNotConnected, [this, expectedSerial] { return Connect(expectedSerial); });
+    if (RefusesExchange())
+        return kNotConnected;
     const ResultCode identified = Identify(expectedSerial);
     return identified == kSuccess ? CompleteConnection() : identified;
 }
 
 CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
-    if (OffLink())
-        return Routed(kNotConnected, [this, expectedSerial] { return Identify(expectedSerial); });
+    if (RefusesExchange())
+        return kNotConnected;
     m_configReadAtConnection = false;
     m_failedRead = kNoFailedRead;
     const ResultCode check = CheckModule();
@@ -417,8 +410,8 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
 }
 
 CCmdEngine::ResultCode CCmdEngine::CompleteConnection() {
-    if (OffLink())
-        return Routed(kNotConnected, [this] { return CompleteConnection(); });
+    if (RefusesExchange())
+        return kNotConnected;
     // The search before it, or the window, may have ended the connection meanwhile.
     if (!m_connected)
         return kNotConnected;
@@ -589,17 +582,15 @@ int CCmdEngine::ReadVersions() {
 }
 
 void CCmdEngine::ReadFPGAAndLUTVersions() {
-    if (OffLink()) {
-        RunOnLink([this] { ReadFPGAAndLUTVersions(); });
+    if (RefusesExchange())
         return;
-    }
     const ShortBusyWait bounded(m_protocol);
     ReadVersions();
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetConfigData() {
-    if (OffLink())
-        return Routed(kDataConfigDisabled, [this] { return GetConfigData(); });
+    if (RefusesExchange())
+        return kDataConfigDisabled;
     const ShortBusyWait bounded(m_protocol);
     const bool valid = m_module.GetConfigDataFromModule(m_protocol);
     m_configHeaderValid = valid;
@@ -628,14 +619,14 @@ ModuleTypeID CCmdEngine::GetModuleTypeID() const {
 }
 
 CModuleType* CCmdEngine::GetModuleType() {
-    Q_ASSERT_X(!OffLink() || !OnGuiThread(), "CCmdEngine::GetModuleType",
-               "the window reads the published description");
+    Q_ASSERT_X(!OffLink(), "CCmdEngine::GetModuleType",
+               "off the link, read the published description (ModuleSnapshot)");
     return &m_module;
 }
 
 const CModuleType* CCmdEngine::GetModuleType() const {
-    Q_ASSERT_X(!OffLink() || !OnGuiThread(), "CCmdEngine::GetModuleType",
-               "the window reads the published description");
+    Q_ASSERT_X(!OffLink(), "CCmdEngine::GetModuleType",
+               "off the link, read the published description (ModuleSnapshot)");
     return &m_module;
 }
 
@@ -656,9 +647,8 @@ void CCmdEngine::PublishModule() const {
 // Identity
 
 CCmdEngine::ResultCode CCmdEngine::SetModuleType(ModuleTypeID type, const CVersion& release) {
-    if (OffLink())
-        return Routed(kModuleTimedOut,
-                      [this, type, release] { return SetModuleType(type, release); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     if (!m_module.IsCNCAppRunning())
         return kApplicationNotRunning;
 
@@ -689,8 +679,8 @@ CCmdEngine::ResultCode CCmdEngine::SetModuleType(ModuleTypeID type, const CVersi
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetReleaseVersion(unsigned char major, unsigned char minor) {
-    if (OffLink())
-        return Routed(kModuleTimedOut, [=] { return SetReleaseVersion(major, minor); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     const CmdResultCode result = m_protocol.WriteReleaseVersion(major, minor);
     if (result == kOK)
         m_module.SetReleaseVersion(major, minor);
@@ -704,34 +694,27 @@ bool CCmdEngine::UsesLongModuleName() const {
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetModuleName(QString name) {
-    if (OffLink())
-        return Routed(kModuleTimedOut, [this, name] { return SetModuleName(name); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     m_module.SetModuleName(name);
     return MapResult(UsesLongModuleName() ? m_protocol.WriteModuleName16(name)
                                           : m_protocol.WriteModuleName8(name));
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetModuleName(QString& name) const {
-    if (OffLink()) {
-        auto read = std::make_shared<QString>();
-        const ResultCode result =
-            Routed(kModuleTimedOut, [this, read] { return GetModuleName(*read); });
-        if (result == kSuccess)
-            name = *read;
-        return result;
-    }
-    return ReadModuleName(m_protocol, name);
+    if (RefusesExchange())
+        return kModuleTimedOut;
+    return ReadModuleName(m_protocol, UsesLongModuleName(), name);
 }
 
-CCmdEngine::ResultCode CCmdEngine::ReadModuleName(const CCommProtocol& protocol,
-                                                  QString& name) const {
-    return MapResult(UsesLongModuleName() ? protocol.ReadModuleName16(name)
-                                          : protocol.ReadModuleName8(name));
+CCmdEngine::ResultCode CCmdEngine::ReadModuleName(const CCommProtocol& protocol, bool longName,
+                                                  QString& name) {
+    return MapResult(longName ? protocol.ReadModuleName16(name) : protocol.ReadModuleName8(name));
 }
 
 CCmdEngine::ResultCode CCmdEngine::UpdateModuleName() {
-    if (OffLink())
-        return Routed(kModuleTimedOut, [this] { return UpdateModuleName(); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     QString name;
     const ResultCode result = GetModuleName(name);
     if (result == kSuccess)
@@ -740,42 +723,36 @@ CCmdEngine::ResultCode CCmdEngine::UpdateModuleName() {
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetBoardAssemblyID(QString id) {
-    if (OffLink())
-        return Routed(kModuleTimedOut, [this, id] { return SetBoardAssemblyID(id); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     m_module.SetBoardAssembly(id);
     return MapResult(m_protocol.WriteBoardAssemblyID(id));
 }
 
 CCmdEngine::ResultCode CCmdEngine::SetSerialID(QString serial) {
-    if (OffLink())
-        return Routed(kModuleTimedOut, [this, serial] { return SetSerialID(serial); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     m_module.SetSerial(serial);
     return MapResult(m_protocol.WriteSerialID(serial));
 }
 
 CCmdEngine::ResultCode CCmdEngine::GetSerialID(QString& serial) const {
-    if (OffLink()) {
-        auto read = std::make_shared<QString>();
-        const ResultCode result =
-            Routed(kModuleTimedOut, [this, read] { return GetSerialID(*read); });
-        if (result == kSuccess)
-            serial = *read;
-        return result;
-    }
+    if (RefusesExchange())
+        return kModuleTimedOut;
     return MapResult(m_protocol.ReadSerialID(serial));
 }
 
 CCmdEngine::ResultCode CCmdEngine::InitConfigStorage() {
-    if (OffLink())
-        return Routed(kModuleTimedOut, [this] { return InitConfigStorage(); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     QByteArray header;
     m_module.StreamOut(header);
     return MapResult(m_protocol.WriteModuleInfo(header));
 }
 
 CCmdEngine::ResultCode CCmdEngine::ResetModule() {
-    if (OffLink())
-        return Routed(kModuleTimedOut, [this] { return ResetModule(); });
+    if (RefusesExchange())
+        return kModuleTimedOut;
     const CmdResultCode result = m_protocol.ResetModule();
     return result == kUnknownCommand ? kResetNotSupported : MapResult(result);
 }
@@ -784,9 +761,8 @@ CCmdEngine::ResultCode CCmdEngine::ResetModule() {
 // Images
 
 CCmdEngine::ResultCode CCmdEngine::CNCAppFirmwareUpdate(std::istream& image, unsigned int size) {
-    // The update's steps call this from their own threads, which wait until it has run.
-    if (OffLink())
-        return Routed(kTransferAborted, [&] { return CNCAppFirmwareUpdate(image, size); });
+    if (RefusesExchange())
+        return kTransferAborted;
     if (size > kMaxProcessorImageSize)
         return kImageTooLarge;
     const ImageBusyWait busy(m_protocol);
@@ -794,9 +770,8 @@ CCmdEngine::ResultCode CCmdEngine::CNCAppFirmwareUpdate(std::istream& image, uns
 }
 
 CCmdEngine::ResultCode CCmdEngine::ZevaZadaFirmwareUpdate(std::istream& image, unsigned int size) {
-    // The update's steps call this from their own threads, which wait until it has run.
-    if (OffLink())
-        return Routed(kTransferAborted, [&] { return ZevaZadaFirmwareUpdate(image, size); });
+    if (RefusesExchange())
+        return kTransferAborted;
     if (size > kMaxProcessorImageSize)
         return kImageTooLarge;
     const ImageBusyWait busy(m_protocol);
@@ -806,10 +781,8 @@ CCmdEngine::ResultCode CCmdEngine::ZevaZadaFirmwareUpdate(std::istream& image, u
 CCmdEngine::ResultCode CCmdEngine::FPGAFirmwareUpdate(unsigned char fpgaID, std::istream& image,
                                                       unsigned int size,
                                                       unsigned short packetSize) {
-    // The update's steps call this from their own threads, which wait until it has run.
-    if (OffLink())
-        return Routed(kTransferAborted,
-                      [&] { return FPGAFirmwareUpdate(fpgaID, image, size, packetSize); });
+    if (RefusesExchange())
+        return kTransferAborted;
     CFPGAInfo* fpga = m_module.GetFPGAInfo(fpgaID);
     // An FPGA, or firmware location, that the description lacks would be flashed at
     // interface 0xFF, address 0: refuse it instead.
@@ -834,11 +807,8 @@ CCmdEngine::ResultCode CCmdEngine::FPGAFirmwareUpdate(unsigned char fpgaID, std:
 CCmdEngine::ResultCode CCmdEngine::LookupTableUpdate(unsigned char fpgaID, unsigned char lutID,
                                                      std::istream& image, unsigned int size,
                                                      bool useCatalogue, int mode) {
-    // The update's steps call this from their own threads, which wait until it has run.
-    if (OffLink())
-        return Routed(kTransferAborted, [&] {
-            return LookupTableUpdate(fpgaID, lutID, image, size, useCatalogue, mode);
-        });
+    if (RefusesExchange())
+        return kTransferAborted;
     const ImageBusyWait busy(m_protocol);
     if (!useCatalogue) {
         const unsigned int start = mode == 2 ? kFixedLUTStartMode2 : kFixedLUTStartMode0;
@@ -865,17 +835,15 @@ CCmdEngine::ResultCode CCmdEngine::LookupTableUpdate(unsigned char fpgaID, unsig
 }
 
 void CCmdEngine::checkFPGAReleaseVersion() {
-    if (OffLink()) {
-        RunOnLink([this] { checkFPGAReleaseVersion(); });
+    if (RefusesExchange())
         return;
-    }
     const ShortBusyWait bounded(m_protocol);
     ReadVersions();
 }
 
 unsigned char CCmdEngine::ReadFPGAVersion() {
-    if (OffLink())
-        return Routed<unsigned char>(0, [this] { return ReadFPGAVersion(); });
+    if (RefusesExchange())
+        return 0;
     unsigned char sum = 0;
     std::vector<unsigned char> fpgaIDs;
     m_module.GetFPGAIDList(fpgaIDs);
@@ -896,26 +864,22 @@ unsigned char CCmdEngine::ReadFPGAVersion() {
 // Configuration blocks
 
 bool CCmdEngine::Set(unsigned char fpgaID, unsigned char blockID) {
-    return RoutedWrite(fpgaID, blockID, false);
+    return WriteBlock(fpgaID, blockID, false);
 }
 
 bool CCmdEngine::Flush(unsigned char fpgaID, unsigned char blockID) {
-    return RoutedWrite(fpgaID, blockID, false);
+    return WriteBlock(fpgaID, blockID, false);
 }
 
 bool CCmdEngine::SetFPGA(unsigned char fpgaID, unsigned char blockID) {
-    return RoutedWrite(fpgaID, blockID, true);
+    return WriteBlock(fpgaID, blockID, true);
 }
 
 bool CCmdEngine::WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga) {
+    if (RefusesExchange())
+        return false;
     return CountWrite(fpga ? m_module.PutConfigDataToModuleFPGA(m_protocol, fpgaID, blockID)
                            : m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID));
-}
-
-bool CCmdEngine::RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga) {
-    if (!OffLink())
-        return WriteBlock(fpgaID, blockID, fpga);
-    return Routed(false, [=] { return WriteBlock(fpgaID, blockID, fpga); });
 }
 
 bool CCmdEngine::CountWrite(bool written) {
@@ -940,15 +904,8 @@ int CCmdEngine::WriteAllBlocks() {
 CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, unsigned char device,
                                                   unsigned int address, unsigned char* buffer,
                                                   unsigned char count) {
-    if (OffLink()) {
-        auto read = std::make_shared<std::vector<unsigned char>>(count);
-        const ResultCode result = Routed(
-            kModuleTimedOut,
-            [=] { return PeekDataBuffer(iface, device, address, read->data(), count); }, false);
-        if (result == kSuccess)
-            std::copy(read->begin(), read->end(), buffer);
-        return result;
-    }
+    if (RefusesExchange())
+        return kModuleTimedOut;
     // The protocol refuses an interface outside 0 to 3 before sending (register mapping).
     const ShortBusyWait bounded(m_protocol);
     return MapResult(m_protocol.ReadDeviceDataImmediate(iface, device, address, buffer, count),
@@ -958,12 +915,8 @@ CCmdEngine::ResultCode CCmdEngine::PeekDataBuffer(InterfaceDefinition iface, uns
 CCmdEngine::ResultCode CCmdEngine::PokeDataBuffer(InterfaceDefinition iface, unsigned char device,
                                                   unsigned int address, unsigned char* buffer,
                                                   unsigned char count) {
-    if (OffLink()) {
-        auto data = std::make_shared<std::vector<unsigned char>>(buffer, buffer + count);
-        return Routed(
-            kModuleTimedOut,
-            [=] { return PokeDataBuffer(iface, device, address, data->data(), count); }, false);
-    }
+    if (RefusesExchange())
+        return kModuleTimedOut;
     return MapResult(m_protocol.WriteDeviceDataImmediate(iface, device, address, buffer, count),
                      Mapping::kRegister);
 }

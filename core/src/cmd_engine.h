@@ -1,7 +1,10 @@
 // The command engine: identifies the connected module, reads and writes its configuration
 // blocks, moves firmware images, peeks and pokes registers and collects the command log.
+// This is the link's side, whose exchanges run on the thread that calls them; the window and
+// its panels queue work through its other face (engine_link.h).
 #pragma once
 
+#include "engine_link.h"
 #include "link_worker.h"
 #include "module_ids.h"
 #include "progress_if.h"
@@ -32,7 +35,7 @@ class CModuleTypes;
 class CSerialIF;
 class CVersion;
 
-class CCmdEngine : public QObject, public CProgressIF {
+class CCmdEngine : public QObject, public CProgressIF, public CEngineLink {
     Q_OBJECT
 public:
     // Engine results: 0 success, failures negative. Values not listed are unused.
@@ -85,39 +88,24 @@ public:
     CCmdEngine& operator=(const CCmdEngine&) = delete;
 
     // --- The link: one thread runs every exchange, in the order asked ---
-    // From here on every exchange runs on the engine's own link thread; a method called on
-    // another thread is carried out there, or refused on the GUI thread (see RunOnLink).
-    // Without it (the engine alone in tests) each call runs on its caller's thread.
+    // Once the link is started every exchange runs on it: an exchange method runs on the
+    // thread that calls it, which is the link's (a job queued there), or any while no link
+    // runs (the engine alone in tests). A call from the window's thread while the link runs is
+    // a programming fault, which stops a debug build; otherwise it gives its failure value at
+    // once, sends nothing and is counted in GuiThreadExchanges. A call from another thread is
+    // a fault too: that thread carries its work to the link (RunOnLink, RunTransferOnLink).
     void StartLink();
-    // Queues work on the link; done runs afterwards on context's thread.
     void Post(std::function<void()> work, QObject* context = nullptr,
-              std::function<void()> done = {});
-    // Runs work on the link, waits until it has ended and tells whether it has run: at once
-    // when there is no link or the caller is on it; not at all once the link was abandoned.
-    // For the update's worker threads. The GUI thread never waits on the link: it queues its
-    // work (Post, PostStatusRead). A call from it while the link runs is a
-    // programming fault, which stops a debug build; otherwise it is refused (false, nothing
-    // sent) and counted in GuiThreadWaits. So is every engine call that gives a result (a
-    // register read, a block or identity write): its failure value at once, counted in
-    // GuiThreadExchanges.
-    bool RunOnLink(std::function<void()> work) const;
-    // Runs the many exchanges of one transfer (a LUT slot's blocks) on the link as one job,
-    // as RunOnLink does, so that one reply and the next request cross no thread.
-    bool RunTransferOnLink(std::function<void()> work) const;
-    // Queues a read of status registers, which leaves the published description alone.
-    void PostStatusRead(std::function<void()> work, QObject* context = nullptr,
-                        std::function<void()> done = {});
+              std::function<void()> done = {}) override;
+    bool RunOnLink(std::function<void()> work) const override;
+    bool RunTransferOnLink(std::function<void()> work) const override;
     // For tests of the refusal in a debug build: a GUI-thread call while the link runs is
     // refused without stopping the program.
     void SetGuiCallsFatal(bool fatal) { m_guiCallsFatal = fatal; }
-    // The calling thread is the link's.
-    bool OnLink() const { return m_link.OnWorker(); }
-    // Queued and running link jobs; waits up to ms for none to be left.
-    int LinkPending() const { return m_link.Pending(); }
-    bool WaitLinkIdle(int ms) const { return m_link.WaitIdle(ms); }
-    // The window closes: queued jobs are dropped, a not-done-yet wait or an image transfer
-    // under way ends at its next reply or packet, and nothing more is sent.
-    void AbandonLink();
+    bool OnLink() const override { return m_link.OnWorker(); }
+    int LinkPending() const override { return m_link.Pending(); }
+    bool WaitLinkIdle(int ms) const override { return m_link.WaitIdle(ms); }
+    void AbandonLink() override;
 
     // Progress sink of the protocol: the fraction is stored whole, read from any thread.
     void SetProgress(float fraction) override;
@@ -136,12 +124,21 @@ public:
         ResultCode serialResult = kNotConnected;
         QString serial;
     };
+    // What a probe takes from the engine: its wait limits and the name's width of the module
+    // connected last. Taken on the link when a search starts, so that a probe reads nothing the
+    // link's later jobs change and may outlive the search's job.
+    struct ProbeTerms {
+        long long notDoneYetMs = 0;
+        long long emptyDataMs = 0;
+        bool longName = false;
+    };
+    ProbeTerms TermsOfProbes() const;
     // Asks the module on port (open, and used by nobody else meanwhile) what a search asks
     // through IsModule, GetModuleName and GetSerialID, with the same requests: the protocol
-    // version and, when anything answered, the name and the serial number. For a job on the
-    // link, which the link waits for: several threads may each probe their own port at once.
-    // The exchanges go to the command log; nothing is asked once the link was abandoned.
-    ModuleProbe ProbeModule(CSerialIF& port) const;
+    // version and, when anything answered, the name and the serial number. Several threads may
+    // each probe their own port at once, beside the link. The exchanges go to the command log;
+    // nothing is asked once the link was abandoned.
+    ModuleProbe ProbeModule(CSerialIF& port, const ProbeTerms& terms) const;
     // Identifies the module on the open port and reads its configuration: Identify, then,
     // when it succeeded, CompleteConnection.
     ResultCode Connect(QString expectedSerial);
@@ -193,32 +190,25 @@ public:
     // other than the link's the flag is cleared at once and the port closed in turn.
     void Disconnect();
 
-    bool IsConnected() const { return m_connected; }
+    bool IsConnected() const override { return m_connected; }
     // Exchanges with the module so far, and how many of the last ones in a row failed.
     unsigned long long ExchangeCount() const;
     int FailedExchangeRun() const;
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
     unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
-    // The engine's own exchanges asked for on the GUI thread while the link runs, each
-    // refused (see RunOnLink); work it queues (Post) is not counted.
-    unsigned int GuiThreadExchanges() const { return m_guiThreadExchanges.load(); }
-    // RunOnLink and RunTransferOnLink calls of the GUI thread while the link runs, each
-    // refused, so far.
-    unsigned int GuiThreadWaits() const { return m_guiThreadWaits.load(); }
+    // Work the window's thread queues (Post) is not counted.
+    unsigned int GuiThreadExchanges() const override { return m_guiThreadExchanges.load(); }
+    unsigned int GuiThreadWaits() const override { return m_guiThreadWaits.load(); }
     bool IsConfigHeaderValid() const { return m_configHeaderValid; }
     // The last connection read the configuration blocks; unlike IsConfigHeaderValid, later
     // reads leave it as the connection found it.
     bool ConfigReadAtConnection() const { return m_configReadAtConnection; }
-    // The connected module's type; off the link, that of the published description.
-    ModuleTypeID GetModuleTypeID() const;
+    ModuleTypeID GetModuleTypeID() const override;
     // The engine's own description of the connected module, which the link alone writes: for
     // the link's jobs and the engine alone (no link started).
     CModuleType* GetModuleType();
     const CModuleType* GetModuleType() const;
-    // The description as every other thread sees it: a copy the link publishes at the end of
-    // each job that may change it and before it announces a connection or a type, never
-    // changed afterwards. On the link or without one, a copy of the description itself.
-    std::shared_ptr<const CModuleType> ModuleSnapshot() const;
+    std::shared_ptr<const CModuleType> ModuleSnapshot() const override;
     // The engine's serial port, still owned by the engine.
     CSerialIF* GetSerialIF() { return m_port; }
 
@@ -281,19 +271,13 @@ public slots:
     void DebugCommandProtocol(const QString& html, const QString& text);
 
 private:
-    // The call must be carried to the link thread.
+    // The link runs and the calling thread is not it.
     bool OffLink() const;
-    // A call carried to the link from the GUI thread: a programming fault, counted in count
-    // and refused (see RunOnLink).
+    // A call of the window's thread that the link would have to run: a programming fault,
+    // counted in count and refused (see StartLink).
     bool RefusesGuiCall(std::atomic<unsigned int>& count) const;
-    // RunOnLink; publish: the work may change the description, which is published after it;
-    // a register access does not.
-    bool RunOnLink(std::function<void()> work, bool publish) const;
-    // Runs fn on the link (see RunOnLink) and gives its result; failed when it has not run.
-    template <class R, class F>
-    R Routed(R failed, F fn, bool publish = true) const;
-    // One block write, on the link.
-    bool RoutedWrite(unsigned char fpgaID, unsigned char blockID, bool fpga);
+    // An exchange asked for off the link while it runs: refused (see StartLink).
+    bool RefusesExchange() const;
     bool WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga);
 
     // The link publishes its description for the other threads.
@@ -302,7 +286,7 @@ private:
     // The version query and the name read, through a protocol on the engine's port or on one
     // a search probes.
     static ResultCode CheckModule(const CCommProtocol& protocol);
-    ResultCode ReadModuleName(const CCommProtocol& protocol, QString& name) const;
+    static ResultCode ReadModuleName(const CCommProtocol& protocol, bool longName, QString& name);
     // Describes no module: no identity, no type, no FPGAs or blocks; announces the type.
     void ForgetModule();
     // Ends a connection attempt: disconnected, nothing described, the port closed.

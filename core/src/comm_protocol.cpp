@@ -15,14 +15,10 @@
 
 namespace {
 
-// A reply part (header, count, payload) must arrive within one read time-out of the port;
-// USB serial bridges may hand it over in several reads inside that window.
+// A reply part (header, count, payload) must arrive within one read time-out of the port,
+// counted from the read's start (for the header, once the request has been written); USB serial
+// bridges may hand it over in several reads inside that window.
 constexpr qint64 kReadWindowMs = 500;
-// The read time-out bounds how long the module takes to answer, counted in tenths of a second.
-// The host's window opens before the request has crossed the line and closes before the reply
-// has crossed it back, so the first byte of a reply is awaited one tenth longer: a module that
-// answers just inside its time-out is not lost to the line's own delay.
-constexpr int kLineAllowanceMs = 100;
 
 constexpr long long kDefaultNotDoneYetLimitMs = 10LL * 60 * 1000;
 constexpr long long kDefaultEmptyDataLimitMs = 60LL * 1000;
@@ -161,23 +157,21 @@ void CCommProtocol::AdvanceNotDoneYetCount() const {
 
 // --- reading -------------------------------------------------------------------------------
 
-bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got,
-                              bool firstAnswer) const {
+bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got) const {
     unsigned int have = 0;
     QElapsedTimer window;
     window.start();
-    bool allowance = firstAnswer;
     while (have < count) {
-        const int n = m_port.StreamIn(buffer + have, count - have);
+        int n = m_port.StreamIn(buffer + have, count - have);
         if (n < 0)
             break;
         have += std::min(static_cast<unsigned int>(n), count - have);
         if (have < count && window.elapsed() >= kReadWindowMs) {
-            // Nothing yet: a reply already under way on the line still counts.
-            if (have == 0 && allowance && m_port.WaitForInput(kLineAllowanceMs)) {
-                allowance = false;
-                continue;
-            }
+            // The window is over: one last look, without waiting, at what came inside it, which
+            // a reading thread scheduled late on a busy machine finds only now.
+            while (have < count && m_port.WaitForInput(0) &&
+                   (n = m_port.StreamIn(buffer + have, count - have)) > 0)
+                have += std::min(static_cast<unsigned int>(n), count - have);
             break;
         }
     }
@@ -209,7 +203,7 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
     busy.start();
     for (;;) {
         unsigned int got = 0;
-        if (!ReadExact(header, kHeaderLength, &got, true)) {
+        if (!ReadExact(header, kHeaderLength, &got)) {
             m_port.FlushInput();
             const CommandLogLine line = MakeReplyLogLine(
                 QDateTime::currentMSecsSinceEpoch() - m_refClock, header[0], kTimedOut);

@@ -208,10 +208,8 @@ private:
     CmdResultCode Transact(const QByteArray& request, LengthRule rule, unsigned char* payload,
                            unsigned int payloadLength) const;
     // Reads exactly count bytes, completing short reads within one read window; false when
-    // they do not all arrive in time. got receives the bytes read. For a reply's first bytes
-    // (firstAnswer) the first byte may come up to the line's allowance after the window.
-    bool ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got = nullptr,
-                   bool firstAnswer = false) const;
+    // they do not all arrive in time. got receives the bytes read.
+    bool ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got = nullptr) const;
     // Reads exactly count payload bytes; kTimedOut (input discarded) when they fall short.
     CmdResultCode ReadPayload(unsigned char* buffer, unsigned int count) const;
     CmdResultCode ReadText(CmdByteCode code, int width, QString& text) const;

@@ -211,7 +211,7 @@ std::vector<double> ModelP99s(const QString& example, int seconds, const Load& l
     if (!sim.Start(example))
         return {};
     std::unique_ptr<MainWindow> window = NewWindow(0);
-    if (!WaitForSearch(*window) || !window->Engine()->IsConnected() ||
+    if (!WaitForSearch(*window) || !window->Link()->IsConnected() ||
         !QTest::qWaitFor([&window] { return window->ConfigValid(); }, 10000))
         return {};
     window->show();
@@ -308,7 +308,7 @@ void RunScenario(const Scenario& s) {
     const QVector<QByteArray> replies = rig.sim.replies();
     Q_UNUSED(replies);
     for (int code : codes) {
-        if (code == 0x83 && !w.Engine()->IsConnected())
+        if (code == 0x83 && !w.Link()->IsConnected())
             identified = false;
         if (!identified && (code == kWriteBlock || code == kDataPacket || code == 0x8D))
             ++unidentifiedWrites;
@@ -319,7 +319,7 @@ void RunScenario(const Scenario& s) {
     s.heal(rig);
     const bool back = QTest::qWaitFor(
         [&] {
-            return w.Engine()->IsConnected() && w.CurrentDeviceUi() == kModuleVog3G &&
+            return w.Link()->IsConnected() && w.CurrentDeviceUi() == kModuleVog3G &&
                    !w.Connection().IsDiscovering();
         },
         30000);

@@ -7,7 +7,6 @@
 // window's ratio to it is what the program adds.
 #include "bench_bare_link.h"
 #include "catalogue_files.h"
-#include "cmd_engine.h"
 #include "kavelo_flash_sim.h"
 #include "lut_slots.h"
 #include "mainwindow.h"
@@ -118,7 +117,7 @@ bool RunTransfer(MainWindow& window, const std::function<void()>& start) {
     const int shown = DialogsOf(window).requests.size();
     start();
     const bool ended = QTest::qWaitFor([&] { return !window.EngineBusy(); }, 300000) &&
-                       QTest::qWaitFor([&] { return window.Engine()->IsConnected(); }, 30000);
+                       QTest::qWaitFor([&] { return window.Link()->IsConnected(); }, 30000);
     return ended && DialogsOf(window).requests.size() == shown;
 }
 

@@ -1,7 +1,6 @@
 // Benchmark of a whole firmware update of a simulated converter paced at 38400 baud: the time
 // the chain takes against the wire time of the bytes it exchanged, the reconnect wait aside.
 #include "bench_bare_link.h"
-#include "cmd_engine.h"
 #include "mainwindow.h"
 #include "module_connection.h"
 #include "run_mode.h"
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
     // refresh after the connection, and a click before it would do nothing.
     if (!WaitFor(
             [&] {
-                return !window.Connection().IsDiscovering() && window.Engine()->IsConnected() &&
+                return !window.Connection().IsDiscovering() && window.Link()->IsConnected() &&
                        UnknownUi(window).mUpdatePushButton->isEnabled();
             },
             30000)) {

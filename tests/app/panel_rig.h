@@ -316,7 +316,7 @@ inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
     QVERIFY(rig.Start());
     rig.sim.clearRecord();
     // The change and the refresh after it ask the engine for nothing on the window's thread.
-    const unsigned int guiExchanges = rig.window->Engine()->GuiThreadExchanges();
+    const unsigned int guiExchanges = rig.window->Link()->GuiThreadExchanges();
     if (index < 0) {
         auto* box = rig.Find<QCheckBox>(control);
         const bool before = box->isChecked();
@@ -335,7 +335,7 @@ inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
     QCOMPARE(codes.mid(0, 4),
              (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kReadBlock}));
     QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-    QCOMPARE(rig.window->Engine()->GuiThreadExchanges(), guiExchanges);
+    QCOMPARE(rig.window->Link()->GuiThreadExchanges(), guiExchanges);
     // The control shows what the module now holds.
     if (index >= 0) {
         QCOMPARE(rig.Find<QComboBox>(control)->currentIndex(), index);
@@ -409,7 +409,7 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     auto* widget = rig.Find<QLabel>(label);
     QVERIFY(widget != nullptr);
     // The status shown asks the engine for nothing on the window's thread.
-    const unsigned int guiExchanges = rig.window->Engine()->GuiThreadExchanges();
+    const unsigned int guiExchanges = rig.window->Link()->GuiThreadExchanges();
     // A poll that held the link on a slow machine leaves the status as it was: the next shows it.
     const auto shown = [&] {
         return text.startsWith(":/") ? Picture(widget) == PictureFile(text)
@@ -427,7 +427,7 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     if (!style.isEmpty()) {
         QCOMPARE(widget->styleSheet(), style);
     }
-    QCOMPARE(rig.window->Engine()->GuiThreadExchanges(), guiExchanges);
+    QCOMPARE(rig.window->Link()->GuiThreadExchanges(), guiExchanges);
 }
 
 // A failed register read is never decoded: the label reads unknown and the lamp is off; the

@@ -5,7 +5,6 @@
 // library.
 #pragma once
 
-#include "cmd_engine.h"
 #include "panel_rig.h"
 #include "protocol_codes.h"
 #include "roi_shared.h"
@@ -87,7 +86,7 @@ public:
     // The panel's writes have all gone out: none asked for and not queued yet, no work on the
     // model queued and the link idle.
     bool LinkFree() const {
-        const CCmdEngine& engine = *window->Engine();
+        const CEngineLink& engine = *window->Link();
         return !Panel().BlockWritePosted() && window->Writer().Pending() == 0 &&
                engine.LinkPending() == 0;
     }
@@ -218,7 +217,7 @@ bool RunSeconds(Rig& rig, int seconds) {
                 panel_rig::FirePanelTimer(timer);
         w.StatusTimer();
         for (int round = 0; round < 2; ++round) {
-            if (!w.Engine()->WaitLinkIdle(5000))
+            if (!w.Link()->WaitLinkIdle(5000))
                 return false;
             QCoreApplication::processEvents();
         }
@@ -265,7 +264,7 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
     QVERIFY(rig.Drain());
     QVERIFY(shown());
     w.Connection().FixSlowBootDeviceVersion();
-    QVERIFY(RunSeconds(rig, 0) && w.Engine()->WaitLinkIdle(5000));
+    QVERIFY(RunSeconds(rig, 0) && w.Link()->WaitLinkIdle(5000));
     QCoreApplication::processEvents();
     QVERIFY(shown());
     for (int s = 0; s < 20; ++s) {
@@ -544,7 +543,7 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
     if (rig.Form().mInConstraintsComboBox->currentIndex() != 1)
         panel_rig::Choose(rig.Form().mInConstraintsComboBox, 1);
     QVERIFY(rig.SettleNow());
-    CCmdEngine& engine = *rig.window->Engine();
+    CEngineLink& engine = *rig.window->Link();
     const unsigned int before = engine.GuiThreadExchanges();
     const QRect start = rig.InputRegion();
     const auto& ui = rig.Form();

@@ -3,7 +3,9 @@
 // devices that do not open, and the program's quiet terminal.
 #include "build_paths.h"
 #include "catalogue_files.h"
+#include "cmd_engine.h"
 #include "config_block_if.h"
+#include "firmware_update.h"
 #include "mac_serial_if.h"
 #include "module_type.h"
 #include "serial_if.h"
@@ -490,8 +492,12 @@ private slots:
         Probe(*w).mLastConnectedSerialNumber = lastSerial;
         w->Refresh();
         Settle();
-        QCOMPARE(lists.size(), 1);
-        QCOMPARE(lists[0][2].toStringList(), expectedSerials);
+        // The converter connected last may be posted alone ahead of the whole list.
+        QVERIFY(lists.size() == 1 || (lists.size() == 2 && !lastSerial.isEmpty()));
+        if (lists.size() == 2) {
+            QCOMPARE(lists[0][2].toStringList(), QStringList{lastSerial});
+        }
+        QCOMPARE(lists.last()[2].toStringList(), expectedSerials);
         QCOMPARE(Selector()->count(), expectedNames.size());
         int entry = 0;
         for (int i = 0; i < layout.size(); ++i) {
@@ -541,6 +547,46 @@ private slots:
         QCOMPARE(Selector()->currentIndex(), 0);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
         QCOMPARE(RequestCodes(second), QList<int>({0x80, 0x97, 0x9B}));
+    }
+
+    // The converter connected last answers while a port before it is still being asked: it is
+    // posted alone and connected at once, and the whole list follows without a second
+    // connection. The other converter answers its version query only once the connection has
+    // begun, so a search that waited for every port would not have connected in time.
+    void rememberedConverterConnectedAhead() {
+        MainWindow* w = Start({StandIn("SN000002", "Two"), StandIn("SN000001", "One")});
+        QVERIFY(w);
+        SimConverter& other = *mSims[0];
+        SimConverter& remembered = *mSims[1];
+        std::atomic<bool> connectedAhead{false};
+        other.setHandler(
+            0x80,
+            [&remembered, &connectedAhead](const QByteArray&, SimContext& ctx) {
+                // The probe's three requests, then the connection's version query, within the
+                // version query's read time-out.
+                connectedAhead = remembered.waitForRequests(4, 400);
+                SimReply reply;
+                reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
+                return reply;
+            },
+            3);
+        Probe(*w).mLastConnectedSerialNumber = "SN000001";
+        other.clearRecord();
+        remembered.clearRecord();
+        QSignalSpy lists(&Probe(*w).mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
+        w->Refresh();
+        Settle();
+        QVERIFY(connectedAhead);
+        QCOMPARE(lists.size(), 2);
+        QCOMPARE(lists[0][2].toStringList(), QStringList{"SN000001"});
+        QCOMPARE(lists[1][2].toStringList(), QStringList({"SN000002", "SN000001"}));
+        QCOMPARE(Selector()->count(), 2);
+        QCOMPARE(Selector()->currentIndex(), 1);
+        QVERIFY(w->Engine()->IsConnected());
+        QCOMPARE(Status(), ConnectedTo("One", "SN000001"));
+        // One identification (its module information read): connected once.
+        QCOMPARE(RequestCount(remembered, 0x81), 1);
+        QCOMPARE(RequestCodes(other), QList<int>({0x80, 0x97, 0x9B}));
     }
 
     void selectorIgnoredWhileChainQueued() {
@@ -985,7 +1031,7 @@ private slots:
         QVERIFY(w);
         const Ui_UnknownUi& ui = UnknownUi(*w);
         QCOMPARE(ui.mUpdateProgressMessageLabel->text(), QString("Manufacturing - Set Info"));
-        QCOMPARE(w->ManufacturingStep(), 2);
+        QCOMPARE(w->Firmware().ManufacturingStep(), 2);
         // Once named, the next step is the FPGA update.
         ui.mInfoNameLineEdit->setText("Named");
         ui.mInfoSetNamePushButton->click();

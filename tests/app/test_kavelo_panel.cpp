@@ -4,6 +4,7 @@
 // highlight, the remote-control switch and the hand-back of control.
 #include "audio_offset_pair.h"
 #include "catalogue_files.h"
+#include "cmd_engine.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "kavelo_panel.h"

@@ -1,5 +1,6 @@
 // The window when the link misbehaves, against the simulated converter: a module that fails its
 // identification, a module that goes away and comes back, a setting the module did not take.
+#include "cmd_engine.h"
 #include "panel_rig.h"
 #include "serial_if.h"
 #include "vog.h"

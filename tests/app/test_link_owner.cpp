@@ -2,6 +2,7 @@
 // change, a search (F5) and a disconnection asked for together reach the converter one exchange
 // after another, each reply read by the one who asked; the GUI thread goes on meanwhile. The
 // status timer's read shows only what changed.
+#include "cmd_engine.h"
 #include "module_type.h"
 #include "panel_rig.h"
 #include "pavor.h"
@@ -281,7 +282,7 @@ private slots:
         auto read = std::make_shared<int>(-1);
         auto value = std::make_shared<unsigned char>(0);
         bool shown = false;
-        engine.PostStatusRead(
+        engine.Post(
             [&engine, read, value] { *read = engine.PeekData(kInterfaceSPIControl, 0, 3, *value); },
             &w, [&shown] { shown = true; });
         // Queued, not waited for: the transfer still has the link.

@@ -1,6 +1,7 @@
 // Every type with a panel of its own, as the registry lists it: its model, its shipped
 // catalogue entry describing the block that model exchanges, its form on its own page.
 #include "catalogue_files.h"
+#include "cmd_engine.h"
 #include "panel.h"
 #include "panel_registry.h"
 #include "window_rig.h"

@@ -371,7 +371,7 @@ private slots:
         panel.ConfigTimer()->installEventFilter(&held);
         w.Refresh();
         QVERIFY(WaitForSearch(w));
-        QVERIFY(w.Engine()->IsConnected());
+        QVERIFY(w.Link()->IsConnected());
         // The new connection's registers decoded (die temperature 0x30 once read).
         for (int poll = 0; poll < 10 && panel.Status().GetDieTemp() != 0x30; ++poll)
             ShowStatus(w);

@@ -110,7 +110,7 @@ private slots:
         WindowRig rig(converter);
         QVERIFY(rig.Start(0));
         MainWindow& w = *rig.window;
-        CCmdEngine& engine = *w.Engine();
+        CEngineLink& engine = *w.Link();
         QCOMPARE(w.CurrentDeviceUi(), type);
         QTRY_VERIFY_WITH_TIMEOUT(w.Writer().Pending() == 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(w.ConfigValid(), 10000);

@@ -374,11 +374,11 @@ private slots:
         ShowStatus(*rig.window);
         const Ui_TyvDpUi& ui = rig.Ui();
         QCOMPARE(ui.mEdidNameLabel->text(), QString("STUDIO MON"));
-        const unsigned int guiExchanges = rig.window->Engine()->GuiThreadExchanges();
+        const unsigned int guiExchanges = rig.window->Link()->GuiThreadExchanges();
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 89, QByteArray("EDIT BAY 2\n  "));
         ShowStatus(*rig.window);
         QCOMPARE(ui.mEdidNameLabel->text(), QString("EDIT BAY 2"));
-        QCOMPARE(rig.window->Engine()->GuiThreadExchanges(), guiExchanges);
+        QCOMPARE(rig.window->Link()->GuiThreadExchanges(), guiExchanges);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 89, QByteArray("GRADE\0     ", 11));
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray(1, '\0')); // no input
         ShowStatus(*rig.window);

@@ -5,6 +5,7 @@
 #include "cmd_engine.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
+#include "firmware_update.h"
 #include "kavelo.h"
 #include "kavelo_panel.h"
 #include "lut_slots.h"
@@ -890,7 +891,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->CurrentDeviceUi(), bootLoader ? 0 : int(kModuleDidariva));
         ClickUpdate();
-        QCOMPARE(w->ManufacturingStep(), step);
+        QCOMPARE(w->Firmware().ManufacturingStep(), step);
         Finish();
         QCOMPARE(mMessages.last(), closing);
         const QVector<SimImage> images = mSim->takeImages();
@@ -1071,8 +1072,8 @@ private slots:
     void packetLengthStays() {
         MainWindow* w = Start(Vog(), kRunManufacturing);
         QVERIFY(w);
-        w->UpdatePushButtonChanged(UnknownUi(*w).mUpdateCurrVersionLineEdit,
-                                   UnknownUi(*w).mUpdateNewVersionLineEdit, 96);
+        w->Firmware().UpdatePushButtonChanged(UnknownUi(*w).mUpdateCurrVersionLineEdit,
+                                              UnknownUi(*w).mUpdateNewVersionLineEdit, 96);
         Finish();
         QCOMPARE(Probe(*w).mFPGAThread.PacketLength(), 96);
         mSim->clearRecord();

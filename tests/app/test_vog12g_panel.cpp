@@ -3,6 +3,7 @@
 // both paths, the HDR tab's order of writes (timers fired as the event loop would fire them),
 // the FPGA widget window, the Debug tabs and dumps, and the timers' guard.
 #include "audio_offset_pair.h"
+#include "cmd_engine.h"
 #include "fpga_panel_checks.h"
 #include "hdr_tab.h"
 #include "panel_test.h"

@@ -1,4 +1,5 @@
 // The VOG-3D panel in the window, against the simulated converter with the shipped catalogue.
+#include "cmd_engine.h"
 #include "panel_test.h"
 #include "ui_Vog3dUi.h"
 #include "vog3d.h"

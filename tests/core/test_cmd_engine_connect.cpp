@@ -697,14 +697,13 @@ void TestCmdEngineConnect::isModuleAndDisconnect() {
     QVERIFY(!rig.engine->IsModule());
 }
 
-// The probe's first answer counts when it comes within the port's read time-out of 0.5 s, or
-// in the tenth of a second the line may add to it, however busy the machine is; one that comes
-// after a second does not.
+// The probe's first answer counts when it comes within the port's read time-out of 0.5 s,
+// however busy the machine is; one that comes after it does not.
 void TestCmdEngineConnect::slowProbeAnswer_data() {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<bool>("found");
     QTest::newRow("answer after 450 ms") << 450 << true;
-    QTest::newRow("answer after 550 ms, the line's allowance") << 550 << true;
+    QTest::newRow("answer after 550 ms, past the read window") << 550 << false;
     QTest::newRow("answer after 1 s") << 1000 << false;
 }
 
@@ -779,7 +778,8 @@ void TestCmdEngineConnect::probeOfAnotherPort() {
     const std::unique_ptr<CSerialIF> port(rig.app->GetSerialIF());
     QVERIFY(OpenSimulatorPort(*port, probed));
 
-    const CCmdEngine::ModuleProbe probe = rig.engine->ProbeModule(*port);
+    const CCmdEngine::ModuleProbe probe =
+        rig.engine->ProbeModule(*port, rig.engine->TermsOfProbes());
     QCOMPARE(probe.isModule, isModule);
     QStringList asked;
     for (const QByteArray& request : probed.requests())

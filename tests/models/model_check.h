@@ -127,7 +127,7 @@ void VerifyFailedReadKeepsSettings(const ModelFacts<Model>& facts, const QString
 
     rig.sim.setConfigBlock(0, 0, QByteArray::fromHex(second.toLatin1()));
     rig.sim.addFault(fault);
-    QCOMPARE(int(rig.engine->GetConfigData()), int(CCmdEngine::kDataConfigDisabled));
+    QVERIFY(!rig.readBlocks());
     QCOMPARE(Read(*model), before);
 }
 

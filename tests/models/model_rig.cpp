@@ -1,6 +1,8 @@
 // Test rig of the models: engine over the shipped catalogue, simulated converter, model.
 #include "model_rig.h"
 
+#include "cmd_engine.h"
+
 namespace {
 
 // The converter as the shipped module type files describe it, with its configuration block.
@@ -45,4 +47,8 @@ int SimRig::connect() {
     const int result = engine->Connect(QString());
     sim.clearRecord();
     return result;
+}
+
+bool SimRig::readBlocks() {
+    return engine->GetConfigData() == CCmdEngine::kSuccess;
 }

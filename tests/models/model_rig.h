@@ -3,7 +3,6 @@
 #pragma once
 
 #include "catalogue_files.h"
-#include "cmd_engine.h"
 #include "config_block_if.h"
 #include "sim_helpers.h"
 #include "test_app_if.h"
@@ -13,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+
+class CCmdEngine;
 
 // An engine over the shipped catalogue and a closed port: models built on it pack, unpack,
 // save and load; their setters find no module and write nothing.
@@ -38,6 +39,9 @@ public:
 
     // Starts the simulator, opens its port and connects: the engine's result.
     int connect();
+    // Reads the attached block again: whether it was read (else the engine's result is
+    // kDataConfigDisabled).
+    bool readBlocks();
     CConfigBlockIF* model() const { return m_model.get(); }
 
     SimConverter sim;

@@ -1,6 +1,7 @@
 // 12G embedder models (12G-QXA, 12G-QX): settings to block bytes and back, the input select's
 // backwards name, the rate converters' bit pairs, the 12G-QX's pass-through byte, presets, and
 // the FPGA-alive gate on each model.
+#include "cmd_engine.h"
 #include "embedder12g_settings.h"
 #include "model_test.h"
 

@@ -1,5 +1,6 @@
 // The FPGA-alive gate: its transition table and probe events, pure; then a gated block against
 // the simulated converter, where the probe is one byte of register 0 of the FPGA's device.
+#include "cmd_engine.h"
 #include "fpga_alive_gate.h"
 #include "model_check.h"
 #include "model_rig.h"

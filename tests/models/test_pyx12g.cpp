@@ -1,5 +1,6 @@
 // PYX-12G model: settings to block bytes and back, what never reaches the block, presets, the
 // factory reset, and the block on the wire behind the FPGA-alive gate.
+#include "cmd_engine.h"
 #include "model_check.h"
 #include "model_rig.h"
 #include "module_ids.h"

@@ -1,5 +1,6 @@
 // PYX-PLUS model (and its optical twin, the PYX-FIBR): settings to block bytes and back,
 // presets, the send flag, and the block on the wire.
+#include "cmd_engine.h"
 #include "model_test.h"
 #include "pyx_plus_settings.h"
 

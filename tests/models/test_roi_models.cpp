@@ -2,6 +2,7 @@
 // rig: the region values, the delays, the two write paths with their register 23 follow-up, the
 // live bytes, the stored format and the keeping of an unwritten edit, each check run for every
 // model from the table of its facts. What only one model does stays in its own test.
+#include "cmd_engine.h"
 #include "model_check.h"
 #include "module_ids.h"
 #include "tyv_dvi.h"

@@ -1,6 +1,7 @@
 // SARN model: the six keyed settings to block bytes and back, the four colour and bit-depth
 // settings presets do not hold, the three TOVO settings the SARN never sends, the forced Auto
 // written once, and the FPGA-alive gate.
+#include "cmd_engine.h"
 #include "model_test.h"
 #include "sarn_settings.h"
 

@@ -1,6 +1,7 @@
 // SARN status through its row of the TOVO family: the register image and the timing bytes
 // decoded, the link-timing figures and pair check, and against the simulated converter the
 // checksum cycle and the FPGA widget window.
+#include "cmd_engine.h"
 #include "sarn.h"
 #include "sarn_settings.h"
 #include "tovo_display.h"

@@ -1,5 +1,6 @@
 // The settings table and its block base, on a made-up block that uses every coding and row
 // flag: settings to bytes and back, carried bits, the factory reset, presets and the send flag.
+#include "cmd_engine.h"
 #include "model_check.h"
 #include "module_ids.h"
 #include "settings_block.h"

@@ -1,5 +1,6 @@
 // TOVO model: settings to block bytes and back, the six settings presets do not hold, the
 // forced write of several settings at once, and the FPGA-alive gate.
+#include "cmd_engine.h"
 #include "model_test.h"
 #include "tovo_settings.h"
 

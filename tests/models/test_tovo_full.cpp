@@ -1,6 +1,7 @@
 // TOVOFull model: the TOVO-family block with the TOVOFull row. Settings to block bytes and back,
 // values wider than their bits, presets, every setting defined from the start and cleared by
 // the factory reset, and the FPGA-alive gate.
+#include "cmd_engine.h"
 #include "model_test.h"
 #include "tovo_settings.h"
 

@@ -1,5 +1,6 @@
 // TYV-DP model: settings to configuration addresses and back, the rotation rules, the constraint
 // codes, the two write paths with their register 23 follow-up, the live status and presets.
+#include "cmd_engine.h"
 #include "model_check.h"
 #include "module_ids.h"
 #include "tyv_dp.h"

@@ -1,6 +1,7 @@
 // TYV-HDMI model: settings to configuration addresses and back, the rotation, flip and
 // frame-delay rules, the selection codes, the two write paths with their register 23
 // follow-up, the live status and presets.
+#include "cmd_engine.h"
 #include "model_check.h"
 #include "module_ids.h"
 #include "tyv_hdmi.h"

@@ -1,5 +1,6 @@
 // TYV-SDI model: settings to configuration addresses and back, the two write paths with their
 // register 23 follow-up, the rotation rules, the live status bytes and presets.
+#include "cmd_engine.h"
 #include "model_check.h"
 #include "module_ids.h"
 #include "tyv_sdi.h"

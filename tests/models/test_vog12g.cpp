@@ -1,6 +1,7 @@
 // VOG-12G model: settings to block bytes and back, the bits the module owns, the switch-over
 // priority the factory reset keeps, the audio offset and HDR values on the direct path, the
 // custom gamut texts, presets, and the block on the wire.
+#include "cmd_engine.h"
 #include "protocol_codes.h"
 #include "vog12g_settings.h"
 #include "vog4k_line_checks.h"

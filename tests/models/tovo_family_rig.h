@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model_rig.h"
+#include "module_ids.h"
 #include "protocol_codes.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 // The window's own state, as the tests read and set it: Probe(window).mUpdateInProgress.
 #pragma once
 
+#include "firmware_update.h"
 #include "info_pane.h"
 #include "lut_slot_transfers.h"
 #include "mainwindow.h"
@@ -31,16 +32,16 @@ public:
         , mConfigValid(w.mConfigValid)
         , mRegAddressPref(w.mRegAddressPref)
         , mRegValuePref(w.mRegValuePref)
-        , mUpdateThreads(w.mUpdateThreads)
+        , mUpdateThreads(w.mFirmware->mUpdateThreads)
         , mStatusTimer(w.mStatus->Timer())
-        , mUpdateTimer(w.mUpdateTimer)
-        , mUpdateSerialNumber(w.mUpdate.mUpdateSerialNumber)
+        , mUpdateTimer(w.mFirmware->mUpdateTimer)
+        , mUpdateSerialNumber(w.mFirmware->mUpdate.mUpdateSerialNumber)
         , mLastConnectedSerialNumber(w.mConnection->mLastConnectedSerialNumber)
-        , mUpdateInProgress(w.mUpdateInProgress)
+        , mUpdateInProgress(w.mFirmware->mUpdateInProgress)
         , mReconnecting(w.mConnection->mReconnecting)
-        , mUpdateFailed(w.mUpdate.mUpdateFailed)
-        , mForceUpdate(w.mUpdate.mForceUpdate)
-        , mLastUpdateError(w.mUpdate.mLastUpdateError)
+        , mUpdateFailed(w.mFirmware->mUpdate.mUpdateFailed)
+        , mForceUpdate(w.mFirmware->mUpdate.mForceUpdate)
+        , mLastUpdateError(w.mFirmware->mUpdate.mLastUpdateError)
         , mLutWriteHistory(w.mLutTransfers->WriteHistory())
         , mLutReadHistory(w.mLutTransfers->ReadHistory())
         , mRegisterImage(w.mStatus->mImage)
@@ -51,11 +52,11 @@ public:
         , mSleepNotifier(w.mSleepNotifier)
         , mDiscoverThread(w.mConnection->mDiscoverThread)
         , mQuietSearch(w.mConnection->mQuietSearch)
-        , mCNCAppThread(w.mCNCAppThread)
-        , mReconnectThread(w.mReconnectThread)
-        , mSetConfigHeaderThread(w.mSetConfigHeaderThread)
-        , mFPGAThread(w.mFPGAThread)
-        , mUpdateCleanupThread(w.mUpdateCleanupThread)
+        , mCNCAppThread(w.mFirmware->mCNCAppThread)
+        , mReconnectThread(w.mFirmware->mReconnectThread)
+        , mSetConfigHeaderThread(w.mFirmware->mSetConfigHeaderThread)
+        , mFPGAThread(w.mFirmware->mFPGAThread)
+        , mUpdateCleanupThread(w.mFirmware->mUpdateCleanupThread)
         , mPokeButtons(w.mPokeArea->mPokeButtons)
         , mPokeAddressEdits(w.mPokeArea->mPokeAddressEdits)
         , mPokeValueEdits(w.mPokeArea->mPokeValueEdits)

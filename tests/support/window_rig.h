@@ -3,7 +3,7 @@
 // window_rig.cpp joins each program that uses UnknownUi.
 #pragma once
 
-#include "cmd_engine.h"
+#include "engine_link.h"
 #include "mainwindow.h"
 #include "module_connection.h"
 #include "run_mode.h"
@@ -52,7 +52,7 @@ inline void ClearUserSettings() {
 // queue a refresh, whose end queues a status read).
 inline void Settle(QWidget* widget) {
     auto* window = qobject_cast<MainWindow*>(widget->window());
-    CCmdEngine* engine = window != nullptr ? window->Engine() : nullptr;
+    CEngineLink* engine = window != nullptr ? window->Link() : nullptr;
     int quiet = 0;
     for (int round = 0; round < 20 && quiet < 2; ++round) {
         if (engine != nullptr)
@@ -65,11 +65,15 @@ inline void Settle(QWidget* widget) {
     }
 }
 
-// Waits for the window's running search and the automatic choice that follows it; false when
-// the search did not end in time.
+// Waits for the window's running search, its whole list and the automatic choice that follows
+// it; false when the search did not end in time.
 inline bool WaitForSearch(MainWindow& window) {
-    const bool over =
-        QTest::qWaitFor([&window] { return !window.Connection().IsDiscovering(); }, 30000);
+    const bool over = QTest::qWaitFor(
+        [&window] {
+            return !window.Connection().IsDiscovering() &&
+                   !Probe(window).mDiscoverThread.ListPending();
+        },
+        30000);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return over;
@@ -78,7 +82,7 @@ inline bool WaitForSearch(MainWindow& window) {
 // The window thread's calls that would wait on the link, each refused (and a fault that stops
 // a debug build): none while the window queues its link work.
 inline unsigned int GuiLinkCalls(MainWindow& window) {
-    return window.Engine()->GuiThreadWaits() + window.Engine()->GuiThreadExchanges();
+    return window.Link()->GuiThreadWaits() + window.Link()->GuiThreadExchanges();
 }
 
 // Holds the window's link with a job of its own until released (at the latest when it goes):
@@ -86,7 +90,7 @@ inline unsigned int GuiLinkCalls(MainWindow& window) {
 class LinkHold {
 public:
     explicit LinkHold(MainWindow& window) {
-        window.Engine()->Post([gate = mGate] { gate->acquire(); });
+        window.Link()->Post([gate = mGate] { gate->acquire(); });
     }
     ~LinkHold() { Release(); }
     LinkHold(const LinkHold&) = delete;
@@ -202,7 +206,7 @@ public:
         if (!StartSimulator(sim))
             return false;
         window = NewWindow(runMode);
-        if (!WaitForSearch(*window) || !window->Engine()->IsConnected())
+        if (!WaitForSearch(*window) || !window->Link()->IsConnected())
             return false;
         // What the first refresh queued (a flag's write, names read) has ended.
         Settle(window.get());

@@ -1,0 +1,576 @@
+// The firmware update on the window's side: the request, the checks of the images, the chain
+// of update threads, the progress bar, the update pane and the developer update log.
+#include "firmware_update.h"
+
+#include "assemblies.h"
+#include "assembly.h"
+#include "catalogue_file.h"
+#include "cmd_engine.h"
+#include "fpga_info.h"
+#include "lut_slots.h"
+#include "module_type.h"
+#include "panel.h"
+#include "panel_registry.h"
+#include "release_facts.h"
+#include "run_mode.h"
+#include "user_dialogs.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct ImageToSend {
+    QString what; // for a message when the release names no file
+    QString name; // as the release names it
+    qint64 limit;
+};
+
+// A module name that starts with a 0xFF byte has not been named since its first load. The
+// name field is read as UTF-8, where a lone 0xFF byte becomes U+FFFD; U+00FF is accepted too.
+bool HasUnsetName(const QString& name) {
+    return !name.isEmpty() && (name.at(0) == QChar(0xFF) || name.at(0) == QChar(0xFFFD));
+}
+
+void SetIfDifferent(QLineEdit* field, const QString& text) {
+    if (field->text() != text) {
+        field->setText(text);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+FirmwareUpdate::FirmwareUpdate(Window window, QObject* parent)
+    : QObject(parent)
+    , mWindow(std::move(window)) {
+    UpdateStepThread* steps[] = {&mCNCAppThread, &mReconnectThread, &mSetConfigHeaderThread,
+                                 &mFPGAThread, &mUpdateCleanupThread};
+    mUpdate.window = this;
+    for (UpdateStepThread* step : steps) {
+        step->SetChain(&mUpdate);
+        connect(step, &UpdateStepThread::PostAppStatusMessage, this,
+                [this](const QString& text) { mWindow.say(text); });
+        connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
+                &FirmwareUpdate::PostUpdateProgressMessage);
+        connect(step, &UpdateStepThread::ResetUpdateProgress, this,
+                &FirmwareUpdate::ResetUpdateProgress);
+        connect(step, &QThread::finished, this, &FirmwareUpdate::PostThreadDone);
+    }
+    connect(&mUpdateCleanupThread, &UpdateCleanupThread::StopUpdateTimer, this,
+            &FirmwareUpdate::StopUpdateTimer);
+    connect(&mUpdateCleanupThread, &UpdateCleanupThread::StartStatusTimer, this,
+            [this] { mWindow.startStatus(); });
+    mFPGAThread.SetPacketLength(0);
+    mUpdateTimer = new QTimer(this);
+    connect(mUpdateTimer, &QTimer::timeout, this, &FirmwareUpdate::UpdateTimer);
+}
+
+void FirmwareUpdate::SetEngine(CCmdEngine* engine) {
+    mEngine = engine;
+    mUpdate.engine = engine;
+    if (engine == nullptr) {
+        mUpdateTimer->stop();
+    }
+}
+
+void FirmwareUpdate::SetReconnection(UpdateReconnection* reconnection) {
+    mUpdate.reconnection = reconnection;
+}
+
+void FirmwareUpdate::RunOnGuiThread(std::function<void()> fn) {
+    if (QThread::currentThread() == thread()) {
+        fn();
+    } else {
+        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Request
+
+void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
+                                             unsigned short packetLength) {
+    if (mUpdateInProgress || !mUpdateThreads.isEmpty()) {
+        return;
+    }
+    if (mEngine == nullptr || !mEngine->IsConnected()) {
+        mUpdate.mLastUpdateError = CCmdEngine::kNotConnected;
+        mWindow.say(tr("Not Connected"));
+        mUpdate.mUpdateFailed = true;
+        return;
+    }
+    if (UpdateRelease() == nullptr) {
+        mWindow.say(tr("A Release Version must be selected!"));
+        mUpdate.mLastUpdateError = -40;
+        mUpdate.mUpdateFailed = true;
+        return;
+    }
+
+    mUpdate.mUpdateFailed = false;
+    mUpdate.mUpdateStep.clear();
+    mUpdate.mUpdateFailures.clear();
+    mUpdate.mRestartUnanswered = false;
+    mUpdate.mOtherSerialNumber.clear();
+    unsigned int count = 0;
+    GetNumberOfCandidates(&count);
+    mUpdateCandidates = static_cast<int>(count);
+    const bool versionsDiffer =
+        installed != nullptr && desired != nullptr && installed->text() != desired->text();
+    const int minutes = PanelRegistry::Row(mEngine->GetModuleTypeID()).updateMinutes;
+
+    // An update that cannot be made is refused before the user is asked to confirm it.
+    QString problem;
+    int checked = CheckUpdateImages(false, &problem);
+    if (checked != 0) {
+        RefuseUpdate(checked, problem);
+        return;
+    }
+
+    if (!mWindow.manufacturingMode()) {
+        QString title;
+        QString text;
+        if (mUpdateCandidates > 0 || versionsDiffer) {
+            title = tr("Update Converter");
+            text = QCoreApplication::translate(
+                "QDialog", "<p>Are you sure you want to update Converter firmware?<p>This may "
+                           "take up to %1 minutes to complete. Do not unplug Converter during "
+                           "this operation.");
+        } else {
+            title = tr("Replace Software");
+            text = QCoreApplication::translate(
+                "QDialog", "<p>Your converter appears to be up to date. Update anyway?<p>This "
+                           "may take up to %1 minutes to complete. Do not unplug Converter "
+                           "during this operation.");
+        }
+        Question question;
+        question.title = title;
+        question.text = text.arg(minutes);
+        if (!mWindow.dialogs().Ask(question)) {
+            return;
+        }
+        // A chain may have been queued while the question was open.
+        if (mUpdateInProgress || !mUpdateThreads.isEmpty()) {
+            return;
+        }
+    }
+
+    mUpdate.mForceUpdate = true;
+    const int counted = GetNumberOfCandidates(&count);
+    mUpdateCandidates = static_cast<int>(count);
+    if (mUpdateCandidates == 0) {
+        mUpdate.mUpdateFailed = true;
+        if (counted == CCmdEngine::kNotConnected) {
+            mUpdate.mLastUpdateError = counted;
+            mWindow.say(tr("Not Connected"));
+        } else if (counted < 0) {
+            mUpdate.mLastUpdateError = counted; // the count has said why
+        } else {
+            mWindow.say(tr("Nothing to update: the release has no image to send."));
+        }
+        return;
+    }
+
+    // Nothing is written before every image the chain will send has been found good, also
+    // when they changed or another module came while the question was open.
+    checked = CheckUpdateImages(false, &problem);
+    if (checked != 0) {
+        RefuseUpdate(checked, problem);
+        return;
+    }
+
+    mWindow.enableDeviceSelector(false);
+    // The serial number the connection read: the window's thread asks the link for nothing.
+    const auto module = mEngine->ModuleSnapshot();
+    mUpdate.mUpdateSerialNumber = module->GetSerial();
+    // The last update wrote this converter's control application and then lost it at the
+    // restart: when it runs that application, this one goes on with the other images (sent
+    // again, the application would restart it unanswered again).
+    mUpdate.mSkipCncApp = mEngine->GetModuleTypeID() != kModuleUnknown &&
+                          !mUpdate.mAppWrittenTo.isEmpty() &&
+                          mUpdate.mAppWrittenTo == mUpdate.mUpdateSerialNumber &&
+                          *module->GetCNCAppVersion() == *UpdateRelease()->GetCNCAppVersion();
+    mUpdate.mAppWrittenTo.clear();
+    mUpdateInProgress = true;
+    // The machine stays awake from the first write to the end of the chain.
+    mWindow.blockSleep(true);
+    mUpdateTimer->start(500);
+    mWindow.stopStatus();
+
+    const ModuleTypeID type = mEngine->GetModuleTypeID();
+    mWindow.panelFor(type).SetEnableState(false, false);
+    if (type == kModuleKavelo && release_facts::KnownBeforeLutFlashRelease(
+                                     *mWindow.catalogue(), *mEngine->ModuleSnapshot())) {
+        // Older KAVELO firmware needs its LUT flash erased in bulk before an update. The erase
+        // destroys every slot, so it goes only to a module whose release is known to be older,
+        // never to one whose release nothing tells. Queued on the link before the chain's
+        // first exchange; its result is not waited for. The panel reads the slot names again.
+        CCmdEngine* engine = mEngine;
+        mEngine->Post([engine] {
+            engine->PokeData(kInterfaceSPIControl, 0, kLutBulkEraseRegister, kLutEraseCommand);
+        });
+        mWindow.panelFor(type).LutFlashErased();
+    }
+
+    mUpdateThreadIndex = 0;
+    mEngine->SetCollectLog(true);
+    mEngine->SetRefClock(QDateTime::currentMSecsSinceEpoch());
+    mEngine->ResetDebugString();
+
+    mUpdateThreads.clear();
+    if (type == kModuleUnknown) {
+        mUpdate.mManufacturingStep = 1;
+        mUpdateThreads << &mCNCAppThread << &mUpdateCleanupThread;
+    } else {
+        mUpdate.mManufacturingStep = 3;
+        mUpdateThreads << &mCNCAppThread << &mReconnectThread << &mSetConfigHeaderThread;
+        if (packetLength != 0) {
+            mFPGAThread.SetPacketLength(packetLength);
+        }
+        mUpdateThreads << &mFPGAThread << &mUpdateCleanupThread;
+    }
+    mUpdateThreads.first()->start(QThread::InheritPriority);
+}
+
+void FirmwareUpdate::RefuseUpdate(int code, const QString& problem) {
+    mUpdate.mLastUpdateError = code;
+    mUpdate.mUpdateFailed = true;
+    mWindow.say(problem);
+    PostUpdateProgressMessage(problem, 0);
+}
+
+int FirmwareUpdate::GetNumberOfCandidates(unsigned int* count) {
+    *count = 0;
+    if (mEngine == nullptr || !mEngine->IsConnected()) {
+        return CCmdEngine::kNotConnected;
+    }
+    const CAssembly* release = UpdateRelease();
+    if (release == nullptr) {
+        mWindow.sayError(tr("A Release Version must be selected!"));
+        return -40;
+    }
+    const auto module = mEngine->ModuleSnapshot();
+    unsigned int n = 0;
+    int result = 0;
+    if (module->IsZevaZadaRunning()) {
+        ++n;
+    }
+    if (*module->GetCNCAppVersion() != *release->GetCNCAppVersion() || mUpdate.mForceUpdate) {
+        ++n;
+    }
+    std::vector<unsigned char> fpgaIds;
+    release->GetFPGAIDList(fpgaIds);
+    for (unsigned char fpgaId : fpgaIds) {
+        const CFPGAInfo* fpga = module->GetFPGAInfo(fpgaId);
+        if (fpga == nullptr) {
+            ++n;
+            result = -42;
+            continue;
+        }
+        result = 0;
+        const bool fpgaCounts =
+            mUpdate.mForceUpdate || *fpga->GetVersion() != release->GetFPGAVersion(fpgaId);
+        if (fpgaCounts) {
+            ++n;
+        }
+        std::vector<unsigned char> lutIds;
+        fpga->GetLUTIDList(lutIds);
+        for (unsigned char lutId : lutIds) {
+            const CLookupTableData* lut = fpga->GetLUT(lutId);
+            if (lut == nullptr) {
+                mWindow.sayError(
+                    QString("The definition for LUT id=%1 does not exist; Udpate failed.")
+                        .arg(lutId));
+                return -43;
+            }
+            if (fpgaCounts || *lut->GetVersion() != release->GetLUTVersion(fpgaId, lutId)) {
+                ++n;
+            }
+        }
+    }
+    *count = n;
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Images
+
+QString FirmwareUpdate::UpdateImagePath(const QString& name) const {
+    return ResolveCatalogueFile(mWindow.resourcePath(), name, nullptr);
+}
+
+int FirmwareUpdate::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
+    const CAssembly* release = UpdateRelease();
+    if (release == nullptr) {
+        *problem = tr("No release is chosen for the module.");
+        return -40;
+    }
+    std::vector<ImageToSend> images;
+    if (!fpgaStepOnly) {
+        images.push_back(
+            {tr("the CNC Application"), release->GetCNCAppFilename(), kMaxCncAppImageSize});
+    }
+    // A module in its boot loader gets the control application only.
+    if (fpgaStepOnly || mEngine->GetModuleTypeID() != kModuleUnknown) {
+        const auto module = mEngine->ModuleSnapshot();
+        std::vector<unsigned char> fpgaIds;
+        release->GetFPGAIDList(fpgaIds);
+        for (unsigned char fpgaId : fpgaIds) {
+            const CFPGAInfo* fpga = module->GetFPGAInfo(fpgaId);
+            if (fpga == nullptr) {
+                *problem =
+                    tr("The module has no description of FPGA id=%1 of the release.").arg(fpgaId);
+                return -42;
+            }
+            images.push_back({tr("FPGA id=%1").arg(fpgaId), release->GetFPGAFilename(fpgaId),
+                              kMaxFpgaImageSize});
+            std::vector<unsigned char> lutIds;
+            fpga->GetLUTIDList(lutIds);
+            for (unsigned char lutId : lutIds) {
+                if (fpga->GetLUT(lutId) == nullptr) {
+                    *problem =
+                        QString("The definition for LUT id=%1 does not exist; Udpate failed.")
+                            .arg(lutId);
+                    return -43;
+                }
+                images.push_back({tr("Lookup Table id=%1 of FPGA id=%2").arg(lutId).arg(fpgaId),
+                                  release->GetLUTFilename(fpgaId, lutId), kMaxFpgaImageSize});
+            }
+        }
+    }
+
+    for (const ImageToSend& image : images) {
+        if (image.name.isEmpty()) {
+            *problem = tr("The release names no image file for %1.").arg(image.what);
+            return CCmdEngine::kImageStreamError;
+        }
+        QString why;
+        const QString path = ResolveCatalogueFile(mWindow.resourcePath(), image.name, &why);
+        if (path.isEmpty()) {
+            *problem = tr("The image file \"%1\" is refused: %2").arg(image.name, why);
+            return CCmdEngine::kImageStreamError;
+        }
+        const QFileInfo info(path);
+        if (!info.exists() || !info.isFile()) {
+            *problem = tr("The image file \"%1\" is missing.").arg(image.name);
+            return CCmdEngine::kImageStreamError;
+        }
+        if (info.size() <= 0) {
+            *problem = tr("The image file \"%1\" is empty.").arg(image.name);
+            return CCmdEngine::kImageStreamError;
+        }
+        if (info.size() > image.limit) {
+            *problem = tr("The image file \"%1\" is too large (%2 bytes, at most %3).")
+                           .arg(image.name)
+                           .arg(info.size())
+                           .arg(image.limit);
+            return CCmdEngine::kImageTooLarge;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *problem = tr("The image file \"%1\" cannot be read.").arg(image.name);
+            return CCmdEngine::kImageStreamError;
+        }
+    }
+    problem->clear();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chain sequencing
+
+void FirmwareUpdate::StartChain(QList<QThread*> steps) {
+    mUpdateThreads = std::move(steps);
+    mUpdateThreadIndex = 0;
+    mUpdateThreads.first()->start(QThread::InheritPriority);
+}
+
+bool FirmwareUpdate::HoldTypeChange() {
+    if (mWindow.reconnecting() || mUpdateThreadIndex < 0 ||
+        mUpdateThreadIndex >= mUpdateThreads.size()) {
+        return false;
+    }
+    QThread* step = mUpdateThreads.at(mUpdateThreadIndex);
+    if (step == nullptr || !step->isRunning()) {
+        return false;
+    }
+    mTypeChangeHeld = true;
+    return true;
+}
+
+void FirmwareUpdate::PostThreadDone() {
+    if (mUpdateThreads.isEmpty()) {
+        return;
+    }
+    // Its run() has returned; let the thread end before anything else touches the engine.
+    if (mUpdateThreadIndex >= 0 && mUpdateThreadIndex < mUpdateThreads.size()) {
+        mUpdateThreads.at(mUpdateThreadIndex)->wait();
+    }
+    if (mTypeChangeHeld) {
+        mTypeChangeHeld = false;
+        emit TypeChangeReleased();
+    }
+    ++mUpdateThreadIndex;
+    if (mUpdateThreadIndex < mUpdateThreads.size()) {
+        mUpdateThreads.at(mUpdateThreadIndex)->start(QThread::InheritPriority);
+        return;
+    }
+    mUpdateThreads.clear();
+    mWindow.enableDeviceSelector(true);
+    mWindow.blockSleep(false);
+    emit ChainEnded(std::exchange(mRefreshAfterChain, false));
+}
+
+void FirmwareUpdate::EndUpdateState() {
+    // On a step's thread: queued behind the step's messages, which reach the window's thread
+    // the same way.
+    RunOnGuiThread([this] {
+        // The search after a failed chain leaves the failure text in the status line.
+        emit UpdateStateEnded(mUpdate.mUpdateFailed);
+        mUpdateInProgress = false;
+        mUpdate.mUpdateFailed = false;
+        mUpdate.mForceUpdate = false;
+        mUpdate.mCncAppUpdated = false;
+        mUpdate.mSkipCncApp = false;
+        mUpdateCandidates = 0;
+        mRefreshAfterChain = true;
+    });
+}
+
+void FirmwareUpdate::WaitForChain() {
+    for (QThread* thread : mUpdateThreads) {
+        if (thread != nullptr) {
+            thread->wait();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress
+
+void FirmwareUpdate::ResetUpdateProgress(int mode) {
+    mProgressMode = mode;
+    mProgressTarget = 0;
+    PostProgressValue(0);
+}
+
+void FirmwareUpdate::UpdateTimer() {
+    if (mProgressMode == 0 || mUpdate.mUpdateSerialNumber != mWindow.connectedSerial() ||
+        mEngine == nullptr) {
+        return;
+    }
+    const int current = GetProgressValue();
+    if (mProgressMode == 2 && mEngine->IsConnected()) {
+        mProgressTarget =
+            static_cast<int>(mEngine->GetProgress() * static_cast<float>(GetProgressMaxValue()));
+    }
+    if (mProgressTarget > current) {
+        PostProgressValue(mProgressTarget);
+    }
+}
+
+int FirmwareUpdate::GetProgressValue() {
+    QProgressBar* bar = mWindow.shownPanel().Widgets().progress;
+    return bar != nullptr ? bar->value() : 0;
+}
+
+int FirmwareUpdate::GetProgressMaxValue() {
+    QProgressBar* bar = mWindow.shownPanel().Widgets().progress;
+    return bar != nullptr ? bar->maximum() : 0;
+}
+
+void FirmwareUpdate::PostProgressValue(int value) {
+    if (QProgressBar* bar = mWindow.shownPanel().Widgets().progress) {
+        bar->setValue(value);
+    }
+}
+
+void FirmwareUpdate::StopUpdateTimer() {
+    mUpdateTimer->stop();
+}
+
+void FirmwareUpdate::PostUpdateProgressMessage(QString text, int) {
+    RunOnGuiThread([this, text] {
+        QMutexLocker lock(&mUpdateLabelMutex);
+        mUpdateMessage = text;
+        if (QLabel* label = mWindow.shownPanel().Widgets().updateMessage) {
+            label->setText(text);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Developer update log
+
+void FirmwareUpdate::DumpDebugTxt() {
+    const QString text = mEngine->GetDebugStringTxt();
+    const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
+                                .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
+    mWindow.writeWorkFile("UpdateFpgaLog.txt", content);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update pane
+
+void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) {
+    const CAssembly* chosen = UpdateRelease();
+    SetIfDifferent(desired, chosen != nullptr ? chosen->GetReleaseVersion()->GetVersionStr()
+                                              : tr("Unknown"));
+    if (mEngine == nullptr || !mEngine->IsConnected()) {
+        installed->setText(QString());
+        return;
+    }
+    const auto description = mEngine->ModuleSnapshot();
+    const CModuleType& module = *description;
+    const CVersion release = mWindow.catalogue()->ValidateReleaseVersion(module);
+    SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
+    // The field is narrow: why the release is unknown, where the catalogue is the reason, is
+    // its tool tip.
+    const QString why = release.IsNullVersion()
+                            ? release_facts::UnknownReleaseReason(*mWindow.catalogue(), module,
+                                                                  mWindow.resourcePath())
+                            : QString();
+    if (installed->toolTip() != why) {
+        installed->setToolTip(why);
+    }
+
+    if (!IsManufactureMode()) {
+        return;
+    }
+    if (!module.GetCNCAppVersion()->IsSet()) {
+        if (mUpdate.mManufacturingStep == 1) {
+            PostUpdateProgressMessage(tr("Manufacturing - Power Cycle"), 0);
+        } else {
+            PostUpdateProgressMessage(tr("Manufacturing - First Birthday Update"), 0);
+            mUpdate.mManufacturingStep = 0;
+        }
+        return;
+    }
+    const bool unnamed = HasUnsetName(module.GetModuleName());
+    if (mUpdate.mManufacturingStep == 3) {
+        return;
+    }
+    if (mUpdate.mManufacturingStep == 2) {
+        if (!unnamed) {
+            PostUpdateProgressMessage(tr("Manufacturing - FPGA Update"), 0);
+        }
+    } else if (unnamed) {
+        PostUpdateProgressMessage(tr("Manufacturing - Set Info"), 0);
+        mUpdate.mManufacturingStep = 2;
+    }
+}
