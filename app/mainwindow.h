@@ -1,5 +1,6 @@
-// The program's one window and controller: menus, preferences, the panels it hosts, discovery,
-// connection, presets and the developer register area; it owns the firmware update.
+// The program's one window: it owns and wires together the connection, the status poller, the
+// setting writer, the firmware update, the menus, presets, the Info pane and the register area,
+// and hosts the panels.
 #pragma once
 
 #include "error_report_if.h"
@@ -46,11 +47,7 @@ class Ui_MainWindowUi;
 class Ui_RegisterAreaUi;
 class UserDialogs;
 
-class MainWindow : public QMainWindow,
-                   public CErrorReportIF,
-                   public PanelHost,
-                   public LutSlotHost,
-                   public UpdateReconnection {
+class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost, public LutSlotHost {
     Q_OBJECT
     // Tests read and set the window's state through it.
     friend class WindowProbe;
@@ -98,12 +95,10 @@ public:
     UserDialogs& Dialogs() override { return *mDialogs; }
     void UseDialogs(std::unique_ptr<UserDialogs> dialogs);
 
-    // --- LUT slot transfers (LutSlotTransfers) ---
-    bool IsFirmwareCompatible() const;
+    // --- LUT slot transfers ---
+    LutSlotTransfers& LutTransfers() const { return *mLutTransfers; }
     QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) override;
     void SetLutCommandsEnabled(bool enable) override;
-    void UploadLutTable(const QStringList& files, int slot);
-    void SaveLutTable(const QString& path, int slot);
     // The work folder; the constructor creates it when it is missing.
     static QString WorkFolder();
 
@@ -127,8 +122,7 @@ public:
     HelpCommands& Help() { return *mHelp; }
     InfoPane& Info() { return *mInfo; }
 
-    // --- Discovery and connection ---
-    // Discovery, connection, the engine's announcements, a loss and the reconnection.
+    // --- Discovery, connection, the engine's announcements, a loss and the reconnection ---
     ModuleConnection& Connection() const { return *mConnection; }
     void SetErrorMessage(const QString& text);
     void ShowErrorDialog(const QString& text);
@@ -152,15 +146,7 @@ public:
     int ValidateVDelay(int requested);
     int ValidateHDelay(int requested);
 
-    // --- Firmware update (firmware_update.cpp) ---
     FirmwareUpdate& Firmware() const { return *mFirmware; }
-
-    // --- The reconnect step's hand-over (UpdateReconnection), on the step's thread ---
-    bool BeginReconnect() override;
-    void LendEngineForReconnection() override;
-    bool WaitForReconnection(int ms) override;
-    void RequestReconnectDiscovery() override;
-    int EndReconnect(QString* seen) override;
 
     // --- Read-only views for tests and benchmarks ---
     int UserRunModeUi() const { return mUserRunModeUi; }
@@ -210,23 +196,25 @@ protected:
 private:
     // Builds the main form and every panel, wires the device selector and the worker threads.
     void InitUi();
-    // The menu bar (WindowMenus::CreateMenus) and its commands' owners: the presets (after the
-    // menu bar, whose entries they enable) and the Help menu's commands (once the application
-    // interface gives the version and the resource folder).
+    // The owners and their views of the window, in the constructor's order: the menu bar, the
+    // presets (after the menu bar, whose entries they enable), the Help menu's commands (once the
+    // application interface gives the version and the resource folder), the Info pane and the
+    // shared tabs (before the preferences), the register area (InitUi), the status poller, the
+    // connection, the firmware update and the LUT slot transfers.
     void InitMenus();
     void InitPresets();
     void InitHelp();
-    // The Info pane and the shared tabs' side of the window (before the preferences).
     void InitInfoPane();
-    // The register area of the developer view, and its view of the window (InitUi).
     void InitPokeUi();
+    void InitStatusPoller();
+    void InitConnection();
+    void InitFirmwareUpdate();
+    void InitLutChain();
     // The shown converter's largest output delays, -1 where none is known.
     void DelayMaxima(int& hMax, int& vMax);
     // The LUT slot transfer of a menu entry, by the shown panel.
     void TransferLutSlot(bool write, int dimensions, char slot);
 
-    // The poller's view of the window (constructor).
-    void InitStatusPoller();
     // The refresh's reads on the link (the blocks and the name); valid tells whether the
     // blocks were read.
     std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
@@ -241,15 +229,7 @@ private:
     // QueueSettingChange with failed as the message of a failed write.
     void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                          std::function<void(bool written)> ended, const QString& failed);
-    // The connection's view of the window (constructor).
-    void InitConnection();
     bool OnGuiThread() const;
-
-    // The firmware update and its view of the window (constructor).
-    void InitFirmwareUpdate();
-    // The LUT slot transfers and their view of the window, their steps on the window's
-    // chain (constructor).
-    void InitLutChain();
 
     QMutex mStatusLabelMutex;
     std::unique_ptr<UserDialogs> mDialogs;

@@ -63,23 +63,3 @@ void MainWindow::StatusTimer() {
 bool MainWindow::StatusPolling() const {
     return mStatus != nullptr && mStatus->Polling();
 }
-
-bool MainWindow::BeginReconnect() {
-    return mConnection->BeginReconnect();
-}
-
-void MainWindow::LendEngineForReconnection() {
-    mConnection->LendEngineForReconnection();
-}
-
-bool MainWindow::WaitForReconnection(int ms) {
-    return mConnection->WaitForReconnection(ms);
-}
-
-void MainWindow::RequestReconnectDiscovery() {
-    mConnection->RequestReconnectDiscovery();
-}
-
-int MainWindow::EndReconnect(QString* seen) {
-    return mConnection->EndReconnect(seen);
-}

@@ -316,24 +316,12 @@ void MainWindow::InitLutChain() {
     }
 }
 
-bool MainWindow::IsFirmwareCompatible() const {
-    return mLutTransfers->IsFirmwareCompatible();
-}
-
 QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slotName) {
     return mLutTransfers->RunLutSlotTransfer(slot, write, slotName);
 }
 
 void MainWindow::SetLutCommandsEnabled(bool enable) {
     mLutTransfers->SetLutCommandsEnabled(enable);
-}
-
-void MainWindow::UploadLutTable(const QStringList& files, int slot) {
-    mLutTransfers->UploadLutTable(files, slot);
-}
-
-void MainWindow::SaveLutTable(const QString& path, int slot) {
-    mLutTransfers->SaveLutTable(path, slot);
 }
 
 const RegisterImage& MainWindow::Registers() const {

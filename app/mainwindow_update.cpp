@@ -50,7 +50,7 @@ void MainWindow::InitFirmwareUpdate() {
         return WriteWorkFile(name, text);
     };
     mFirmware = new FirmwareUpdate(std::move(window), this);
-    mFirmware->SetReconnection(this);
+    mFirmware->SetReconnection(mConnection);
     connect(mFirmware, &FirmwareUpdate::TypeChangeReleased, mConnection,
             &ModuleConnection::ChangeModuleType);
     connect(mFirmware, &FirmwareUpdate::UpdateStateEnded, this, [this](bool failed) {

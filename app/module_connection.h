@@ -6,6 +6,7 @@
 
 #include "discover_thread.h"
 #include "setting_writer.h"
+#include "update_threads.h"
 
 #include <QMutex>
 #include <QObject>
@@ -26,7 +27,7 @@ class Panel;
 class QComboBox;
 class QTimer;
 
-class ModuleConnection : public QObject {
+class ModuleConnection : public QObject, public UpdateReconnection {
     Q_OBJECT
 public:
     // What the connection asks of the window.
@@ -159,11 +160,11 @@ public:
     // RequestReconnectDiscovery looks for it again; EndReconnect takes the engine back and gives
     // 0, -23 (only a module with another serial number came back, whose serial number goes to
     // *seen) or -7 (none came back).
-    bool BeginReconnect();
-    void LendEngineForReconnection();
-    bool WaitForReconnection(int ms);
-    void RequestReconnectDiscovery();
-    int EndReconnect(QString* seen);
+    bool BeginReconnect() override;
+    void LendEngineForReconnection() override;
+    bool WaitForReconnection(int ms) override;
+    void RequestReconnectDiscovery() override;
+    int EndReconnect(QString* seen) override;
     // The engine is lent for the reconnection (window's thread).
     bool Reconnecting() const { return mReconnecting; }
     // The update has ended: the engine is no longer lent.

@@ -442,7 +442,7 @@ private slots:
         // converter: the transfer is started as the menu command does after the check.
         QVERIFY2(RunTransfer(rig,
                              [&] {
-                                 w.UploadLutTable({cube, {}, {}, {}}, 0);
+                                 w.LutTransfers().UploadLutTable({cube, {}, {}, {}}, 0);
                              }),
                  qPrintable(rig.Dialogs().Texts().join('\n')));
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), kLutImageSize),
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(PanelOf(w).SlotName(0), QString("Identity.cube"));
 
         const QString back = folder.path() + "/back.cube";
-        QVERIFY2(RunTransfer(rig, [&] { w.SaveLutTable(back, 0); }),
+        QVERIFY2(RunTransfer(rig, [&] { w.LutTransfers().SaveLutTable(back, 0); }),
                  qPrintable(rig.Dialogs().Texts().join('\n')));
         QFile readBack(back);
         QVERIFY(readBack.open(QIODevice::ReadOnly));
@@ -472,7 +472,7 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        QVERIFY(!w.IsFirmwareCompatible());
+        QVERIFY(!w.LutTransfers().IsFirmwareCompatible());
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.AnswerFile("/nonexistent.cube");
         w.Write3DLutSlotB();
@@ -536,7 +536,7 @@ private slots:
         }
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        QVERIFY(w.IsFirmwareCompatible());
+        QVERIFY(w.LutTransfers().IsFirmwareCompatible());
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.requests.clear();
         rig.sim.clearRecord();
@@ -609,7 +609,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         const Ui_KaveloUi& ui = Form(w);
-        QCOMPARE(w.IsFirmwareCompatible(), offered);
+        QCOMPARE(w.LutTransfers().IsFirmwareCompatible(), offered);
         QVERIFY2(ui.mImageSerialNumberLabel->text().startsWith(caption),
                  qPrintable(ui.mImageSerialNumberLabel->text()));
         const QString catalogue = QDir::toNativeSeparators(ShippedResources());
@@ -685,7 +685,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         ScriptedDialogs& dialogs = rig.Dialogs();
-        w.UploadLutTable({bad, {}, {}, {}}, 0);
+        w.LutTransfers().UploadLutTable({bad, {}, {}, {}}, 0);
         QVERIFY(
             QTest::qWaitFor([&] { return !w.EngineBusy() && !dialogs.requests.isEmpty(); }, 60000));
         QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
@@ -735,9 +735,9 @@ private slots:
         if (write) {
             QStringList files{QString(), QString(), QString(), QString()};
             files[slot] = path;
-            w.UploadLutTable(files, slot);
+            w.LutTransfers().UploadLutTable(files, slot);
         } else {
-            w.SaveLutTable(path, slot);
+            w.LutTransfers().SaveLutTable(path, slot);
         }
         QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy() && !dialogs.requests.isEmpty(); },
                                 120000));
@@ -833,7 +833,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&w] { return Probe(w).mUpdateThreads.isEmpty(); }, 10000));
         };
         rig.sim.addFault(Fault(SimFaultKind::Status, kPoke, 0x01));
-        w.UploadLutTable({cube, {}, {}, {}}, 0);
+        w.LutTransfers().UploadLutTable({cube, {}, {}, {}}, 0);
         QVERIFY(w.EngineBusy());
         w.Refresh();
         QCOMPARE(rig.Status(), QString("Cannot look for devices while a transfer is in progress"));
