@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     rig.sim.clearRecord();
     QStringList list{QString(), QString(), QString(), QString()};
     list[kSlot] = source;
-    ok &= RunTransfer(window, [&] { window.UploadLutTable(list, kSlot); });
+    ok &= RunTransfer(window, [&] { window.LutTransfers().UploadLutTable(list, kSlot); });
     const QVector<SimEvent> written = rig.sim.takeRecord();
     const Figure write = Span(
         written,
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
 
     const QString target = files.path() + "/back.txt";
     rig.sim.clearRecord();
-    ok &= RunTransfer(window, [&] { window.SaveLutTable(target, kSlot); });
+    ok &= RunTransfer(window, [&] { window.LutTransfers().SaveLutTable(target, kSlot); });
     const QVector<SimEvent> readBack = rig.sim.takeRecord();
     const Figure read = Span(
         readBack,

@@ -831,7 +831,7 @@ private slots:
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
         QCOMPARE(w->CurrentDeviceUi(), int(kModuleKavelo));
-        QCOMPARE(w->IsFirmwareCompatible(), !erased);
+        QCOMPARE(w->LutTransfers().IsFirmwareCompatible(), !erased);
         auto& panel = dynamic_cast<KaveloPanel&>(w->PanelFor(kModuleKavelo));
         for (int i = 0; i <= KaveloPanel::kNameRereads; ++i) {
             ::Refresh(*w);
