@@ -11,6 +11,7 @@
 #include "mac_if.h"
 #include "module_connection.h"
 #include "panel.h"
+#include "panel_refresh.h"
 #include "run_mode.h"
 #include "status_poller.h"
 #include "status_widgets.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     mUserRunModeUi = sUserRunMode;
 
     InitConnection();
+    InitRefresh();
     InitMenus();
     InitPresets();
     // Before the panels, which show its update message.
@@ -80,11 +82,8 @@ MainWindow::MainWindow(QWidget* parent)
     mCmdEngine->StartLink();
     mWriter = new SettingWriter(*mCmdEngine, this);
     // The changes queued meanwhile are written: the panel shows the module as they left it.
-    connect(mWriter, &SettingWriter::Idle, this, [this] {
-        if (const std::optional<bool> valid = std::exchange(mShowWhenWritten, std::nullopt)) {
-            ShowRefresh(PanelFor(mCurrentDeviceUi), *valid);
-        }
-    });
+    connect(mWriter, &SettingWriter::Idle, this, [this] { mRefresh->WriterIdle(); });
+    mRefresh->SetEngine(mCmdEngine, mWriter, &mConnection->RereadingConfig());
 
     mConnection->SetEngine(mCmdEngine, mWriter);
     mFirmware->SetEngine(mCmdEngine);
@@ -116,6 +115,7 @@ MainWindow::~MainWindow() {
 
     // The engine goes before the model it points to (the writer's).
     mConnection->SetEngine(nullptr, nullptr);
+    mRefresh->SetEngine(nullptr, nullptr, nullptr);
     delete mCmdEngine;
     mCmdEngine = nullptr;
     delete mWriter;

@@ -34,6 +34,7 @@ class HelpCommands;
 class LutSlotTransfers;
 class ModuleConnection;
 class Panel;
+class PanelRefresh;
 class PokeArea;
 class PresetFiles;
 class QCloseEvent;
@@ -66,7 +67,7 @@ public:
     SharedTabsHost& SharedTabs() override { return *mSharedTabs; }
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
-    bool ConfigValid() const override { return mConfigValid; }
+    bool ConfigValid() const override;
     // The copy of the model the link published last.
     const CConfigBlockIF* ConfigBlock() const override;
     // Owns the model and queues the work on it.
@@ -200,7 +201,7 @@ private:
     // presets (after the menu bar, whose entries they enable), the Help menu's commands (once the
     // application interface gives the version and the resource folder), the Info pane and the
     // shared tabs (before the preferences), the register area (InitUi), the status poller, the
-    // connection, the firmware update and the LUT slot transfers.
+    // connection, the refresh, the firmware update and the LUT slot transfers.
     void InitMenus();
     void InitPresets();
     void InitHelp();
@@ -208,6 +209,7 @@ private:
     void InitPokeUi();
     void InitStatusPoller();
     void InitConnection();
+    void InitRefresh();
     void InitFirmwareUpdate();
     void InitLutChain();
     // The shown converter's largest output delays, -1 where none is known.
@@ -215,20 +217,6 @@ private:
     // The LUT slot transfer of a menu entry, by the shown panel.
     void TransferLutSlot(bool write, int dimensions, char slot);
 
-    // The refresh's reads on the link (the blocks and the name); valid tells whether the
-    // blocks were read.
-    std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
-    // Shows a refresh's reads on the panel that asked for them; its status is read by a poll
-    // (shown as last read while a chain owns the link).
-    void ShowRefresh(Panel& panel, bool valid);
-    // A refresh's reads, shown once no more work on the model is queued (by the last one's end).
-    void ShowWhenWritten(Panel& panel, bool valid);
-    // A queued setting change has ended: the failure said, the panel shown by the last one.
-    void SettingChangeEnded(Panel& panel, bool written, bool valid,
-                            const std::function<void(bool)>& ended, const QString& failed);
-    // QueueSettingChange with failed as the message of a failed write.
-    void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
-                         std::function<void(bool written)> ended, const QString& failed);
     bool OnGuiThread() const;
 
     QMutex mStatusLabelMutex;
@@ -250,7 +238,6 @@ private:
     InfoPane* mInfo = nullptr;
     std::unique_ptr<WindowSharedTabs> mSharedTabs;
 
-    bool mConfigValid = false;
     QString mErrorMessage;
 
     std::array<int, 16> mRegAddressPref{};
@@ -258,16 +245,8 @@ private:
 
     StatusPoller* mStatus = nullptr;
     ModuleConnection* mConnection = nullptr;
-    // A setting change ended while more were queued: the panel shows (with the validity of
-    // that change's read) once the last one has.
-    std::optional<bool> mShowWhenWritten;
-    // The last refresh queued (UpdateUi): a refresh asked for while it is still the last job
-    // queued and has not begun joins it.
-    struct QueuedRefresh {
-        const Panel* panel = nullptr;
-        unsigned long long post = 0;
-        std::shared_ptr<std::atomic<bool>> begun = std::make_shared<std::atomic<bool>>(true);
-    } mQueuedRefresh;
+    // The refresh and the setting changes of the panels.
+    std::unique_ptr<PanelRefresh> mRefresh;
 
     CAppIF* mMacIF = nullptr;
     CAssemblies* mAssemblies = nullptr;

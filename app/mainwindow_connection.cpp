@@ -2,6 +2,8 @@
 // methods that menus, panels and the update steps call, handed to the connection.
 #include "mainwindow.h"
 
+#include "panel_refresh.h"
+
 #include "firmware_update.h"
 #include "module_connection.h"
 #include "panel.h"
@@ -23,17 +25,8 @@ void MainWindow::InitConnection() {
     };
     window.terminatePanel = [this] { TerminateUi(); };
     window.refresh = [this] { UpdateUi(); };
-    window.showRead = [this](Panel& panel, bool valid) { ShowRefresh(panel, valid); };
-    window.reload = [this](std::function<void()> first) {
-        Panel& panel = PanelFor(mCurrentDeviceUi);
-        auto valid = std::make_shared<bool>(false);
-        mWriter->Post(
-            [first = std::move(first), refresh = RefreshWork(valid)](CConfigBlockIF*) {
-                first();
-                refresh();
-            },
-            [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
-    };
+    window.showRead = [this](Panel& panel, bool valid) { mRefresh->ShowRefresh(panel, valid); };
+    window.reload = [this](std::function<void()> first) { mRefresh->Reload(std::move(first)); };
     window.chainOwnsLink = [this] { return EngineBusy(); };
     window.updateInProgress = [this] { return mFirmware->UpdateInProgress(); };
     window.updatedSerial = [this] { return mFirmware->Chain().mUpdateSerialNumber; };

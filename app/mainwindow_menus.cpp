@@ -2,6 +2,8 @@
 // wired to the window, and the developer's view switch.
 #include "mainwindow.h"
 
+#include "panel_refresh.h"
+
 #include "app_if.h"
 #include "cmd_engine.h"
 #include "help_commands.h"
@@ -46,7 +48,7 @@ void MainWindow::InitPresets() {
     window.queueModelWrite = [this](std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended,
                                     const QString& failed) {
-        QueueModelWrite(std::move(write), std::move(ended), failed);
+        mRefresh->QueueModelWrite(std::move(write), std::move(ended), failed);
     };
     mPresets = new PresetFiles(std::move(window), mMenus.PresetCommands(), this);
 }

@@ -10,6 +10,7 @@
 #include "mac_if.h"
 #include "module_connection.h"
 #include "panel.h"
+#include "panel_refresh.h"
 #include "panel_registry.h"
 #include "poke_area.h"
 #include "preset_files.h"
@@ -110,128 +111,33 @@ const CConfigBlockIF* MainWindow::ConfigBlock() const {
 }
 
 void MainWindow::UpdateUi() {
-    Panel& panel = PanelFor(mCurrentDeviceUi);
-    if (!IsConnected()) {
-        ShowRefresh(panel, false); // nothing read: no configuration, no status
-        return;
-    }
-    // A refresh of this page queued last and not begun yet reads what this one would: its end
-    // shows for both.
-    if (mQueuedRefresh.panel == &panel && mQueuedRefresh.post == mWriter->Posted() &&
-        !mQueuedRefresh.begun->load()) {
-        return;
-    }
-    // Read on the link; the panel and then its status show when the read has ended.
-    auto valid = std::make_shared<bool>(false);
-    auto begun = std::make_shared<std::atomic<bool>>(false);
-    mWriter->Post(
-        [refresh = RefreshWork(valid), begun](CConfigBlockIF*) {
-            *begun = true;
-            refresh();
-        },
-        [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
-    mQueuedRefresh = {&panel, mWriter->Posted(), std::move(begun)};
+    mRefresh->UpdateUi();
 }
 
 bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) {
-    if (ConfigBlock() == nullptr || !IsConnected()) {
-        return false;
-    }
-    QueueModelWrite(std::move(write), std::move(ended),
-                    Panel::tr("The setting could not be written to the converter"));
-    return true;
-}
-
-void MainWindow::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
-                                 std::function<void(bool written)> ended, const QString& failed) {
-    Panel& panel = PanelFor(mCurrentDeviceUi);
-    auto written = std::make_shared<bool>(true);
-    auto valid = std::make_shared<bool>(false);
-    // A model replaced since the change was asked for takes nothing of it.
-    mWriter->Post(
-        [write = std::move(write), refresh = RefreshWork(valid), written](CConfigBlockIF* model) {
-            if (model != nullptr) {
-                *written = write(*model);
-            }
-            refresh();
-        },
-        [this, &panel, written, valid, ended = std::move(ended), failed] {
-            SettingChangeEnded(panel, *written, *valid, ended, failed);
-        });
+    return mRefresh->QueueSettingChange(std::move(write), std::move(ended));
 }
 
 bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                 std::function<void()> done) {
-    if (ConfigBlock() == nullptr || !IsConnected()) {
-        return false;
-    }
-    mWriter->Post(
-        [work = std::move(work)](CConfigBlockIF* model) {
-            if (model != nullptr) {
-                work(*model);
-            }
-        },
-        std::move(done));
-    return true;
+    return mRefresh->QueueModelWork(std::move(work), std::move(done));
 }
 
-void MainWindow::SettingChangeEnded(Panel& panel, bool written, bool valid,
-                                    const std::function<void(bool)>& ended, const QString& failed) {
-    if (ended) {
-        ended(written);
-    }
-    if (!written) {
-        const QString reason = panel.WriteRefusalReason();
-        PostAppStatusMessage(reason.isEmpty() ? failed : reason);
-    }
-    ShowWhenWritten(panel, valid);
+bool MainWindow::ConfigValid() const {
+    return mRefresh->ConfigValid();
 }
 
-void MainWindow::ShowWhenWritten(Panel& panel, bool valid) {
-    if (&panel != &PanelFor(mCurrentDeviceUi)) {
-        return;
-    }
-    // The panel shows the module after the last change queued, not each copy on the way (a
-    // control being dragged would jump back meanwhile).
-    if (mWriter->Pending() > 0) {
-        mShowWhenWritten = valid;
-        return;
-    }
-    ShowRefresh(panel, valid);
-}
-
-std::function<void()> MainWindow::RefreshWork(std::shared_ptr<bool> valid) const {
-    // The configuration and the name, on the link.
-    CCmdEngine* engine = mCmdEngine;
-    const std::atomic<bool>* rereading = &mConnection->RereadingConfig();
-    return [engine, valid, rereading] {
-        if (!engine->IsConnected()) {
-            return;
-        }
-        // The blocks the connection could not read are read again once a second meanwhile:
-        // what the last read found stands.
-        *valid = rereading->load() ? engine->IsConfigHeaderValid() : engine->GetConfigData() == 0;
-        engine->UpdateModuleName();
-    };
-}
-
-void MainWindow::ShowRefresh(Panel& panel, bool valid) {
-    // A refresh that ends after another type's page was shown belongs to no page.
-    if (&panel != &PanelFor(mCurrentDeviceUi)) {
-        return;
-    }
-    mShowWhenWritten.reset();
-    mConfigValid = valid;
-    // The panel refreshes from its model before its registers are read: its refresh may
-    // decide what the read may do.
-    panel.Update();
-    if (IsConnected() && !EngineBusy()) {
-        mStatus->Poll();
-    } else {
-        UpdateStatusUi();
-    }
-    mPresets->UpdatePresetActions();
+void MainWindow::InitRefresh() {
+    PanelRefresh::Window window;
+    window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
+    window.connected = [this] { return IsConnected(); };
+    window.chainOwnsLink = [this] { return EngineBusy(); };
+    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
+    window.pollStatus = [this] { mStatus->Poll(); };
+    window.showStatus = [this] { UpdateStatusUi(); };
+    window.shown = [this] { mPresets->UpdatePresetActions(); };
+    mRefresh = std::make_unique<PanelRefresh>(std::move(window));
 }
 
 void MainWindow::UpdateStatusUi() {

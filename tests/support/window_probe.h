@@ -6,6 +6,7 @@
 #include "lut_slot_transfers.h"
 #include "mainwindow.h"
 #include "module_connection.h"
+#include "panel_refresh.h"
 #include "poke_area.h"
 #include "status_poller.h"
 
@@ -29,7 +30,7 @@ public:
         , mDeviceTypePref(w.mInfo->mDeviceTypePref)
         , mDeviceAssemblyPref(w.mInfo->mDeviceAssemblyPref)
         , mDeviceSerialNumberPref(w.mInfo->mDeviceSerialNumberPref)
-        , mConfigValid(w.mConfigValid)
+        , mConfigValid(w.mRefresh->mConfigValid)
         , mRegAddressPref(w.mRegAddressPref)
         , mRegValuePref(w.mRegValuePref)
         , mUpdateThreads(w.mFirmware->mUpdateThreads)

@@ -1,0 +1,160 @@
+#include "panel_refresh.h"
+
+#include "cmd_engine.h"
+#include "panel.h"
+#include "setting_writer.h"
+
+#include <utility>
+
+PanelRefresh::PanelRefresh(Window window)
+    : mWindow(std::move(window)) {}
+
+void PanelRefresh::SetEngine(CCmdEngine* engine, SettingWriter* writer,
+                             const std::atomic<bool>* rereading) {
+    mEngine = engine;
+    mWriter = writer;
+    mRereading = rereading;
+}
+
+void PanelRefresh::UpdateUi() {
+    Panel& panel = mWindow.shownPanel();
+    if (!mWindow.connected() || mWriter == nullptr) {
+        ShowRefresh(panel, false); // nothing read: no configuration, no status
+        return;
+    }
+    // A refresh of this page queued last and not begun yet reads what this one would: its end
+    // shows for both.
+    if (mQueuedRefresh.panel == &panel && mQueuedRefresh.post == mWriter->Posted() &&
+        !mQueuedRefresh.begun->load()) {
+        return;
+    }
+    // Read on the link; the panel and then its status show when the read has ended.
+    auto valid = std::make_shared<bool>(false);
+    auto begun = std::make_shared<std::atomic<bool>>(false);
+    mWriter->Post(
+        [refresh = RefreshWork(valid), begun](CConfigBlockIF*) {
+            *begun = true;
+            refresh();
+        },
+        [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
+    mQueuedRefresh = {&panel, mWriter->Posted(), std::move(begun)};
+}
+
+void PanelRefresh::Reload(std::function<void()> first) {
+    Panel& panel = mWindow.shownPanel();
+    auto valid = std::make_shared<bool>(false);
+    mWriter->Post(
+        [first = std::move(first), refresh = RefreshWork(valid)](CConfigBlockIF*) {
+            first();
+            refresh();
+        },
+        [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
+}
+
+bool PanelRefresh::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
+                                      std::function<void(bool written)> ended) {
+    if (mWriter == nullptr || mWriter->Shown() == nullptr || !mWindow.connected()) {
+        return false;
+    }
+    QueueModelWrite(std::move(write), std::move(ended),
+                    Panel::tr("The setting could not be written to the converter"));
+    return true;
+}
+
+void PanelRefresh::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
+                                   std::function<void(bool written)> ended, const QString& failed) {
+    Panel& panel = mWindow.shownPanel();
+    auto written = std::make_shared<bool>(true);
+    auto valid = std::make_shared<bool>(false);
+    // A model replaced since the change was asked for takes nothing of it.
+    mWriter->Post(
+        [write = std::move(write), refresh = RefreshWork(valid), written](CConfigBlockIF* model) {
+            if (model != nullptr) {
+                *written = write(*model);
+            }
+            refresh();
+        },
+        [this, &panel, written, valid, ended = std::move(ended), failed] {
+            SettingChangeEnded(panel, *written, *valid, ended, failed);
+        });
+}
+
+bool PanelRefresh::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
+                                  std::function<void()> done) {
+    if (mWriter == nullptr || mWriter->Shown() == nullptr || !mWindow.connected()) {
+        return false;
+    }
+    mWriter->Post(
+        [work = std::move(work)](CConfigBlockIF* model) {
+            if (model != nullptr) {
+                work(*model);
+            }
+        },
+        std::move(done));
+    return true;
+}
+
+void PanelRefresh::SettingChangeEnded(Panel& panel, bool written, bool valid,
+                                      const std::function<void(bool)>& ended,
+                                      const QString& failed) {
+    if (ended) {
+        ended(written);
+    }
+    if (!written) {
+        const QString reason = panel.WriteRefusalReason();
+        mWindow.say(reason.isEmpty() ? failed : reason);
+    }
+    ShowWhenWritten(panel, valid);
+}
+
+void PanelRefresh::ShowWhenWritten(Panel& panel, bool valid) {
+    if (&panel != &mWindow.shownPanel()) {
+        return;
+    }
+    // The panel shows the module after the last change queued, not each copy on the way (a
+    // control being dragged would jump back meanwhile).
+    if (mWriter != nullptr && mWriter->Pending() > 0) {
+        mShowWhenWritten = valid;
+        return;
+    }
+    ShowRefresh(panel, valid);
+}
+
+void PanelRefresh::WriterIdle() {
+    if (const std::optional<bool> valid = std::exchange(mShowWhenWritten, std::nullopt)) {
+        ShowRefresh(mWindow.shownPanel(), *valid);
+    }
+}
+
+std::function<void()> PanelRefresh::RefreshWork(std::shared_ptr<bool> valid) const {
+    // The configuration and the name, on the link.
+    CCmdEngine* engine = mEngine;
+    const std::atomic<bool>* rereading = mRereading;
+    return [engine, valid, rereading] {
+        if (!engine->IsConnected()) {
+            return;
+        }
+        // The blocks the connection could not read are read again once a second meanwhile:
+        // what the last read found stands.
+        *valid = rereading->load() ? engine->IsConfigHeaderValid() : engine->GetConfigData() == 0;
+        engine->UpdateModuleName();
+    };
+}
+
+void PanelRefresh::ShowRefresh(Panel& panel, bool valid) {
+    // A refresh that ends after another type's page was shown belongs to no page.
+    if (&panel != &mWindow.shownPanel()) {
+        return;
+    }
+    mShowWhenWritten.reset();
+    mConfigValid = valid;
+    // The panel refreshes from its model before its registers are read: its refresh may
+    // decide what the read may do.
+    panel.Update();
+    if (mWindow.connected() && !mWindow.chainOwnsLink()) {
+        mWindow.pollStatus();
+    } else {
+        mWindow.showStatus();
+    }
+    mWindow.shown();
+}
