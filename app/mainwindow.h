@@ -14,13 +14,10 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
-#include <QStringList>
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class CAppIF;
@@ -39,8 +36,6 @@ class PokeArea;
 class PresetFiles;
 class QCloseEvent;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 class StatusPoller;
 class SystemSleepNotifier;
@@ -134,14 +129,6 @@ public:
     void ReadPreferences();
     void WritePreferences();
 
-    // Waits until the discovery thread and every queued chain thread have ended.
-    void WaitForWorkerThreads();
-
-    // --- Register peek and poke over "SPI Control", device 0 ---
-    // The register area's (PokeArea).
-    void PeekRegisterValue(QString address, QLabel* label);
-    void PokeRegisterValue(QString address, QString value);
-
     // --- Region-of-interest converters ---
     // Output delay limited to the shown converter's largest delay; 0 when none is known.
     int ValidateVDelay(int requested);
@@ -175,9 +162,9 @@ public slots:
     void SystemWillSleep();
     void SystemWillPowerOn();
 
-    // The LUT slot transfers, which the shown panel carries out.
     void StartStatusTimer() override;
     void StopStatusTimer() override;
+    // The LUT slot transfers, which the shown panel carries out.
     void Write1DLutSlotA();
     void Write1DLutSlotB();
     void Read1DLutSlotA();
@@ -218,6 +205,8 @@ private:
     void TransferLutSlot(bool write, int dimensions, char slot);
 
     bool OnGuiThread() const;
+    // Waits until the discovery's probes and every queued chain thread have ended.
+    void WaitForWorkerThreads();
 
     QMutex mStatusLabelMutex;
     std::unique_ptr<UserDialogs> mDialogs;

@@ -162,14 +162,6 @@ void MainWindow::InitPokeUi() {
                              std::move(window), this);
 }
 
-void MainWindow::PeekRegisterValue(QString address, QLabel* label) {
-    mPokeArea->PeekRegisterValue(address, label);
-}
-
-void MainWindow::PokeRegisterValue(QString address, QString value) {
-    mPokeArea->PokeRegisterValue(address, value);
-}
-
 void MainWindow::InitStatusPoller() {
     StatusPoller::Window window;
     window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };

@@ -164,7 +164,7 @@ private slots:
         Probe(W()).mRegisterImage[0x1F] = 0x3C;
         Area().mDecimalViewCheckBox->setChecked(decimal);
         QLabel label("before");
-        W().PeekRegisterValue(address, &label);
+        Probe(W()).mRegisterArea.PeekRegisterValue(address, &label);
         QCOMPARE(label.text(), shown);
         QCOMPARE(RequestCount(mSim->sim, kPeek), 0); // the image only, never the module
     }

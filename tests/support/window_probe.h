@@ -58,6 +58,7 @@ public:
         , mSetConfigHeaderThread(w.mFirmware->mSetConfigHeaderThread)
         , mFPGAThread(w.mFirmware->mFPGAThread)
         , mUpdateCleanupThread(w.mFirmware->mUpdateCleanupThread)
+        , mRegisterArea(*w.mPokeArea)
         , mPokeButtons(w.mPokeArea->mPokeButtons)
         , mPokeAddressEdits(w.mPokeArea->mPokeAddressEdits)
         , mPokeValueEdits(w.mPokeArea->mPokeValueEdits)
@@ -99,6 +100,7 @@ public:
     SetConfigHeaderThread& mSetConfigHeaderThread;
     UpdateFPGAThread& mFPGAThread;
     UpdateCleanupThread& mUpdateCleanupThread;
+    PokeArea& mRegisterArea;
     std::array<QPushButton*, 16>& mPokeButtons;
     std::array<QLineEdit*, 16>& mPokeAddressEdits;
     std::array<QLineEdit*, 16>& mPokeValueEdits;
