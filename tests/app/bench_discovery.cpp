@@ -166,6 +166,8 @@ int main(int argc, char** argv) {
     SimSettings settings = SimModule(kModuleVog3G, "SN000042", "Desk");
     settings.fpgas[0] = SimShippedFpga();
     settings.configBlocks[{0, 0}] = QByteArray(CVog::kBlockLength, '\0');
+    // The converter's line runs at its own pace, so the wire time is time the bytes take.
+    settings.pacing = true;
     WindowRig rig(settings);
     if (!rig.Start(0)) {
         std::fprintf(stderr, "no connection to the simulated converter\n");
