@@ -2,6 +2,8 @@
 // of update threads, the progress bar, the update pane and the developer update log.
 #include "firmware_update.h"
 
+#include "gui_thread.h"
+
 #include "assemblies.h"
 #include "assembly.h"
 #include "catalogue_file.h"
@@ -91,14 +93,6 @@ void FirmwareUpdate::SetEngine(CCmdEngine* engine) {
 
 void FirmwareUpdate::SetReconnection(UpdateReconnection* reconnection) {
     mUpdate.reconnection = reconnection;
-}
-
-void FirmwareUpdate::RunOnGuiThread(std::function<void()> fn) {
-    if (QThread::currentThread() == thread()) {
-        fn();
-    } else {
-        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,7 +433,7 @@ void FirmwareUpdate::PostThreadDone() {
 void FirmwareUpdate::EndUpdateState() {
     // On a step's thread: queued behind the step's messages, which reach the window's thread
     // the same way.
-    RunOnGuiThread([this] {
+    RunOnThreadOf(this, [this] {
         // The search after a failed chain leaves the failure text in the status line.
         emit UpdateStateEnded(mUpdate.mUpdateFailed);
         mUpdateInProgress = false;
@@ -505,7 +499,7 @@ void FirmwareUpdate::StopUpdateTimer() {
 }
 
 void FirmwareUpdate::PostUpdateProgressMessage(QString text, int) {
-    RunOnGuiThread([this, text] {
+    RunOnThreadOf(this, [this, text] {
         QMutexLocker lock(&mUpdateLabelMutex);
         mUpdateMessage = text;
         if (QLabel* label = mWindow.shownPanel().Widgets().updateMessage) {

@@ -124,9 +124,6 @@ signals:
     void ChainEnded(bool refresh);
 
 private:
-    // Runs fn now on the window's thread, else queued to it.
-    void RunOnGuiThread(std::function<void()> fn);
-
     Window mWindow;
     CCmdEngine* mEngine = nullptr;
     QTimer* mUpdateTimer = nullptr;

@@ -147,31 +147,29 @@ void InfoPane::SetInfoModuleType(QLineEdit* type) {
 }
 
 void InfoPane::SetInfoAssemblyId(QLineEdit* assembly) {
-    if (!IsManufactureMode()) {
-        return;
-    }
-    const QString text = assembly->text();
-    mDeviceAssemblyPref = text;
-    QueueIdentityWrite([text](CCmdEngine& engine) { return int(engine.SetBoardAssemblyID(text)); },
-                       [this](int result) {
-                           if (result != 0) {
-                               mWindow.say(
-                                   QString("Set Assembly ID failed with error %1").arg(result));
-                           }
-                       });
+    WriteManufacturingText(assembly->text(), mDeviceAssemblyPref, "Set Assembly ID",
+                           [](CCmdEngine& engine, const QString& text) {
+                               return int(engine.SetBoardAssemblyID(text));
+                           });
 }
 
 void InfoPane::SetInfoSn(QLineEdit* serial) {
+    WriteManufacturingText(
+        serial->text(), mDeviceSerialNumberPref, "Set Serial ID",
+        [](CCmdEngine& engine, const QString& text) { return int(engine.SetSerialID(text)); });
+}
+
+void InfoPane::WriteManufacturingText(const QString& text, QString& pref, const QString& what,
+                                      int (*write)(CCmdEngine&, const QString&)) {
     if (!IsManufactureMode()) {
         return;
     }
-    const QString text = serial->text();
-    mDeviceSerialNumberPref = text;
-    QueueIdentityWrite([text](CCmdEngine& engine) { return int(engine.SetSerialID(text)); },
-                       [this](int result) {
+    pref = text;
+    QueueIdentityWrite([text, write](CCmdEngine& engine) { return write(engine, text); },
+                       [this, what](int result) {
                            if (result != 0) {
                                mWindow.say(
-                                   QString("Set Serial ID failed with error %1").arg(result));
+                                   QString("%1 failed with error %2").arg(what).arg(result));
                            }
                        });
 }

@@ -67,6 +67,10 @@ public:
 
 private:
     bool IsConnected() const;
+    // A manufacturing field's text (remembered in pref) written by write, unless the run mode is
+    // another; a failure is said as "<what> failed with error <code>".
+    void WriteManufacturingText(const QString& text, QString& pref, const QString& what,
+                                int (*write)(CCmdEngine&, const QString&));
 
     Window mWindow;
     QString mDeviceNamePref;

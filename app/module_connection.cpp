@@ -2,6 +2,8 @@
 // configuration re-reads, a loss and the update's reconnection hand-over.
 #include "module_connection.h"
 
+#include "gui_thread.h"
+
 #include "app_if.h"
 #include "assemblies.h"
 #include "assembly.h"
@@ -107,8 +109,8 @@ void ModuleConnection::Close() {
 
 void ModuleConnection::DiscoverModules() {
     // The update chain rediscovers from its own thread; the search is started from the GUI.
-    if (!OnGuiThread()) {
-        RunOnGuiThread([this] { DiscoverModules(); });
+    if (!OnThreadOf(this)) {
+        RunOnThreadOf(this, [this] { DiscoverModules(); });
         return;
     }
     const bool quiet = std::exchange(mQuietSearch, false);
@@ -298,7 +300,7 @@ void ModuleConnection::Disconnect() {
     mRereadingConfig = false;
     // Panel timers live on the GUI thread; the update chain also disconnects from its own.
     // The slow-boot re-reads start counting again with the next connection.
-    RunOnGuiThread([this] {
+    RunOnThreadOf(this, [this] {
         mWindow.forgetPanel();
         StopConfigRereads();
         mSlowBootTimer->stop();
@@ -641,7 +643,7 @@ bool ModuleConnection::BeginReconnect() {
 }
 
 void ModuleConnection::LendEngineForReconnection() {
-    RunOnGuiThread([this] { mReconnecting = true; });
+    RunOnThreadOf(this, [this] { mReconnecting = true; });
 }
 
 bool ModuleConnection::WaitForReconnection(int ms) {
@@ -654,7 +656,7 @@ bool ModuleConnection::WaitForReconnection(int ms) {
 }
 
 void ModuleConnection::RequestReconnectDiscovery() {
-    RunOnGuiThread([this] {
+    RunOnThreadOf(this, [this] {
         if (!mReconnecting) {
             return;
         }
@@ -678,7 +680,7 @@ int ModuleConnection::EndReconnect(QString* seen) {
         serial = mReconnectSerial;
         mReconnectState = ReconnectState::Idle;
     }
-    RunOnGuiThread([this] { mReconnecting = false; });
+    RunOnThreadOf(this, [this] { mReconnecting = false; });
     if (accepted) {
         return 0;
     }
@@ -708,15 +710,3 @@ void ModuleConnection::ReconnectionSettled() {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-bool ModuleConnection::OnGuiThread() const {
-    return QThread::currentThread() == thread();
-}
-
-void ModuleConnection::RunOnGuiThread(std::function<void()> fn) {
-    if (OnGuiThread()) {
-        fn();
-    } else {
-        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
-    }
-}

@@ -208,8 +208,6 @@ private:
     void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);
     // The connection after a rediscovery of the reconnect step has settled.
     void ReconnectionSettled();
-    bool OnGuiThread() const;
-    void RunOnGuiThread(std::function<void()> fn);
 
     Window mWindow;
     CCmdEngine* mCmdEngine = nullptr;
