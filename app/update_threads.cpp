@@ -43,6 +43,15 @@ bool OpenImage(const QString& path, std::ifstream& stream, qint64& size) {
     return stream.is_open();
 }
 
+// Runs a step's exchanges on the engine's link as one job (a whole image transfer included) and
+// gives their result; failed when the link did not run them (the window closed meanwhile).
+template <class Exchanges>
+int OnLink(CCmdEngine& engine, int failed, Exchanges exchanges) {
+    int result = failed;
+    engine.RunTransferOnLink([&] { result = exchanges(); });
+    return result;
+}
+
 } // namespace
 
 QString UpdateChain::FailureText() const {
@@ -209,9 +218,9 @@ void UpdateCNCAppThread::run() {
     int r = CCmdEngine::kImageStreamError;
     if (opened && size > 0 && size <= kMaxCncAppImageSize) {
         CCmdEngine& engine = *c.engine;
-        r = CCmdEngine::kTransferAborted;
-        engine.RunTransferOnLink(
-            [&] { r = engine.CNCAppFirmwareUpdate(stream, static_cast<unsigned int>(size)); });
+        r = OnLink(engine, CCmdEngine::kTransferAborted, [&] {
+            return engine.CNCAppFirmwareUpdate(stream, static_cast<unsigned int>(size));
+        });
     }
     stream.close();
 
@@ -240,8 +249,7 @@ void ReconnectThread::run() {
     }
     emit PostUpdateProgressMessage(tr("Reconnecting..."), 0);
     CCmdEngine& engine = *c.engine;
-    int r = CCmdEngine::kModuleTimedOut;
-    engine.RunOnLink([&] { r = engine.ResetModule(); });
+    int r = OnLink(engine, CCmdEngine::kModuleTimedOut, [&] { return engine.ResetModule(); });
     w.Disconnect();
     if (r != 0) {
         reconnection.EndReconnect(nullptr);
@@ -309,9 +317,8 @@ void SetConfigHeaderThread::run() {
     const auto type = static_cast<ModuleTypeID>(c.mConfigHeaderType);
     CCmdEngine& engine = *c.engine;
     const auto setType = [&] {
-        int result = CCmdEngine::kModuleTimedOut;
-        engine.RunOnLink([&] { result = engine.SetModuleType(type, release); });
-        return result;
+        return OnLink(engine, CCmdEngine::kModuleTimedOut,
+                      [&] { return engine.SetModuleType(type, release); });
     };
     int r = setType();
     if (r == 0) {
@@ -376,10 +383,10 @@ void UpdateFPGAThread::run() {
                 size > 0 && size <= kMaxFpgaImageSize) {
                 emit PostUpdateProgressMessage(QString("Updating FPGA %1...").arg(fpgaCount), 0);
                 CCmdEngine& engine = *c.engine;
-                r = CCmdEngine::kTransferAborted;
-                engine.RunTransferOnLink([&] {
-                    r = engine.FPGAFirmwareUpdate(fpgaId, stream, static_cast<unsigned int>(size),
-                                                  static_cast<unsigned short>(mPacketLength));
+                r = OnLink(engine, CCmdEngine::kTransferAborted, [&] {
+                    return engine.FPGAFirmwareUpdate(fpgaId, stream,
+                                                     static_cast<unsigned int>(size),
+                                                     static_cast<unsigned short>(mPacketLength));
                 });
             }
             stream.close();
@@ -422,17 +429,15 @@ void UpdateFPGAThread::run() {
                 // The description is the link's: the new version is noted there, in the
                 // transfer's job.
                 CCmdEngine& engine = *c.engine;
-                r = CCmdEngine::kTransferAborted;
-                engine.RunTransferOnLink([&] {
-                    r = engine.LookupTableUpdate(fpgaId, lutId, stream,
-                                                 static_cast<unsigned int>(size), true, 0);
-                    if (r != 0)
-                        return;
-                    if (CFPGAInfo* written = engine.GetModuleType()->GetFPGAInfo(fpgaId)) {
-                        if (CLookupTableData* table = written->GetLUT(lutId))
-                            table->GetVersion()->SetVersion(wanted.GetMajorVersion(),
-                                                            wanted.GetMinorVersion());
-                    }
+                r = OnLink(engine, CCmdEngine::kTransferAborted, [&] {
+                    const int written = engine.LookupTableUpdate(
+                        fpgaId, lutId, stream, static_cast<unsigned int>(size), true, 0);
+                    CFPGAInfo* fpga = engine.GetModuleType()->GetFPGAInfo(fpgaId);
+                    CLookupTableData* table = fpga != nullptr ? fpga->GetLUT(lutId) : nullptr;
+                    if (written == 0 && table != nullptr)
+                        table->GetVersion()->SetVersion(wanted.GetMajorVersion(),
+                                                        wanted.GetMinorVersion());
+                    return written;
                 });
             }
             stream.close();
