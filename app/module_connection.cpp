@@ -37,7 +37,11 @@ constexpr int kSlowBootRereads = 14;
 
 ModuleConnection::ModuleConnection(Window window, QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window)) {
+    , mWindow(std::move(window))
+    , mMakeModel([](CCmdEngine& engine, ModuleTypeID type) {
+        const PanelRow& row = PanelRegistry::Row(type);
+        return row.createModel != nullptr ? row.createModel(engine) : SettingWriter::Owned{};
+    }) {
     connect(&mDiscoverThread, &DiscoverThread::PostAppStatusMessage, this,
             [this](const QString& text) { mWindow.say(text); });
     connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
@@ -219,77 +223,82 @@ void ModuleConnection::Connect(int port) {
     if (mClosing) {
         return;
     }
-    // On the link, after a search queued before it; the engine's announcements reach the
-    // connection queued, before the attempt's end.
+    // One job on the link, after a search queued before it: the identification, the model of
+    // the type it announced, made and attached there, and the configuration read with it, so
+    // that the read follows the identification at once. The engine's announcements reach the
+    // connection queued, before the job's end.
     mConnecting = true;
+    ++mModelsMadeOnLink;
     CCmdEngine* engine = mCmdEngine;
-    auto identified = std::make_shared<int>(CCmdEngine::kNotConnected);
-    auto opened = std::make_shared<bool>(false);
-    auto failedRead = std::make_shared<int>(CCmdEngine::kNoFailedRead);
-    // The identification announces the type, whose model replaces the old one after it.
+    SettingWriter* writer = mWriter;
+    std::atomic<bool>* rereading = &mRereadingConfig;
+    ModelMaker makeModel = mMakeModel;
+    struct Attempt {
+        bool opened = false;
+        int identified = CCmdEngine::kNotConnected;
+        int failedRead = CCmdEngine::kNoFailedRead;
+        int completed = CCmdEngine::kNotConnected;
+    };
+    auto attempt = std::make_shared<Attempt>();
     mWriter->Post(
-        [engine, port, identified, opened, failedRead](CConfigBlockIF*) {
+        [engine, writer, port, attempt, rereading, makeModel](CConfigBlockIF*) {
             CSerialIF* serial = engine->GetSerialIF();
             serial->OpenSerialPort(port);
-            *opened = serial->IsOpen();
-            if (!*opened) {
+            attempt->opened = serial->IsOpen();
+            if (attempt->opened) {
+                attempt->identified = engine->Identify(QString());
+                attempt->failedRead = engine->FailedIdentificationRead();
+            }
+            // Whatever the attempt found, the model is the engine's type's: the announcements
+            // that reach the window meanwhile leave it to this job.
+            writer->ReplaceOnLink(makeModel(*engine, engine->GetModuleTypeID()));
+            if (!attempt->opened) {
                 return;
             }
-            *identified = engine->Identify(QString());
-            *failedRead = engine->FailedIdentificationRead();
-            bool closePort = false;
-            ConnectionOutcome(*identified, closePort);
-            if (closePort) {
-                serial->CloseSerialPort();
+            if (attempt->identified != CCmdEngine::kSuccess) {
+                bool closePort = false;
+                ConnectionOutcome(attempt->identified, closePort);
+                if (closePort) {
+                    serial->CloseSerialPort();
+                }
+                return;
+            }
+            attempt->completed = engine->CompleteConnection();
+            // Before the refreshes the connection queues after it: they read nothing while
+            // the blocks are read again.
+            if (attempt->completed == CCmdEngine::kDataConfigDisabled) {
+                *rereading = true;
             }
         },
-        [this, identified, opened, failedRead] {
-            if (!*opened) {
+        [this, attempt] {
+            --mModelsMadeOnLink;
+            if (!attempt->opened) {
                 ConnectionDone("No Device");
-            } else if (*identified != CCmdEngine::kSuccess) {
+            } else if (attempt->identified != CCmdEngine::kSuccess) {
                 bool closePort = false;
-                ConnectionDone(
-                    WithFailedRead(ConnectionOutcome(*identified, closePort), *failedRead));
+                ConnectionDone(WithFailedRead(ConnectionOutcome(attempt->identified, closePort),
+                                              attempt->failedRead));
             } else {
-                ReadConnectionConfiguration();
+                ConfigurationRead(attempt->completed);
             }
         });
 }
 
-void ModuleConnection::ReadConnectionConfiguration() {
-    // The type's announcement reached the window's thread before the identification's end, and
-    // the attach of its model went to the link then: the blocks are read with it attached, as a
-    // connection on one thread reads them after the announcement's handler.
-    CCmdEngine* engine = mCmdEngine;
-    auto result = std::make_shared<int>(CCmdEngine::kNotConnected);
-    std::atomic<bool>* rereading = &mRereadingConfig;
-    mWriter->Post(
-        [engine, result, rereading](CConfigBlockIF*) {
-            *result = engine->CompleteConnection();
-            // Before the refreshes the connection queues after it: they read nothing while
-            // the blocks are read again.
-            if (*result == CCmdEngine::kDataConfigDisabled) {
-                *rereading = true;
-            }
-        },
-        [this, result] {
-            // Ended meanwhile by a search or a choice, whose own connection follows: nothing
-            // to say.
-            if (*result == CCmdEngine::kNotConnected) {
-                ConnectionDone(QString());
-                return;
-            }
-            if (*result == CCmdEngine::kDataConfigDisabled && mCmdEngine->IsConnected() &&
-                mRereadingConfig) {
-                StartConfigRereads();
-                ConnectionDone(QStringLiteral("Connected to module: ") +
-                               tr("reading its settings"));
-                return;
-            }
-            mRereadingConfig = false;
-            bool closePort = false;
-            ConnectionDone(ConnectionOutcome(*result, closePort));
-        });
+void ModuleConnection::ConfigurationRead(int result) {
+    // Ended meanwhile by a search or a choice, whose own connection follows: nothing to say.
+    if (result == CCmdEngine::kNotConnected) {
+        ConnectionDone(QString());
+        return;
+    }
+    if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine->IsConnected() &&
+        mRereadingConfig) {
+        StartConfigRereads();
+        ConnectionDone(QStringLiteral("Connected to module: ") + tr("reading its settings"));
+        return;
+    }
+    mRereadingConfig = false;
+    bool closePort = false;
+    ConnectionDone(ConnectionOutcome(result, closePort));
 }
 
 void ModuleConnection::Disconnect() {
@@ -458,9 +467,12 @@ void ModuleConnection::ChangeModuleType() {
         return;
     }
     mWindow.forgetPanel();
-    const PanelRow& row = PanelRegistry::Row(mCmdEngine->GetModuleTypeID());
-    ReplaceConfigBlock(row.createModel != nullptr ? row.createModel(*mCmdEngine)
-                                                  : SettingWriter::Owned{});
+    if (mModelsMadeOnLink > 0) {
+        // A connection's job makes the type's model on the link and shows it when it ends.
+        mWriter->HideUntilReplaced();
+    } else {
+        ReplaceConfigBlock(mMakeModel(*mCmdEngine, mCmdEngine->GetModuleTypeID()));
+    }
     ChangeReleaseAssembly();
 }
 

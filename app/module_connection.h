@@ -5,6 +5,7 @@
 #pragma once
 
 #include "discover_thread.h"
+#include "module_ids.h"
 #include "setting_writer.h"
 #include "update_threads.h"
 
@@ -116,11 +117,16 @@ public:
 
     // --- The engine's announcements ---
     void NewConnection();
-    // The type's model replaces the old one, and its release is chosen.
+    // The type's model replaces the old one (a connection's job makes it on the link itself),
+    // and its release is chosen.
     void ChangeModuleType();
     void ChangeReleaseAssembly();
     void DeviceAdded();
     void DeviceRemoved();
+    // Makes the model of a type, on the link or the window's thread: the type's own from the
+    // panel registry, unless another maker is given (a test's).
+    using ModelMaker = std::function<SettingWriter::Owned(CCmdEngine& engine, ModuleTypeID type)>;
+    void UseModelMaker(ModelMaker maker) { mMakeModel = std::move(maker); }
     // The given model (or none) replaces the current one, after the work queued before.
     void ReplaceConfigBlock(SettingWriter::Owned model);
     template <class M>
@@ -192,9 +198,8 @@ private:
     // A connection attempt on the link has ended with its status text (empty: nothing to say);
     // a connection's text names the module it reached.
     void ConnectionDone(const QString& outcome);
-    // The second half of a connection, once its identification has ended: the configuration
-    // read with the announced type's model attached, and the connection's announcement.
-    void ReadConnectionConfiguration();
+    // A connection's configuration read has ended with its result.
+    void ConfigurationRead(int result);
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
     // A failed identification's text with the read that failed, when the text names none.
@@ -227,6 +232,10 @@ private:
     bool mIdentificationFailed = false;
     // A connection queued on the link has not ended yet.
     bool mConnecting = false;
+    // Connection jobs that have not ended; each makes the model of the type it finds on the
+    // link, so the type announcements meanwhile make none.
+    int mModelsMadeOnLink = 0;
+    ModelMaker mMakeModel;
     bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)
     bool mQuietSearchRunning = false;
     // A search was asked for while a quiet one ran: it starts when that one has ended.

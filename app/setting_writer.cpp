@@ -7,8 +7,21 @@
 struct SettingWriter::Held {
     std::unique_ptr<CConfigBlockIF> model;
     Copier copy = nullptr;
-    // Which Replace put the model here.
+    // Which Replace put the model here; one replaced on the link keeps the serial it replaced.
     unsigned long long serial = 0;
+    // The running job has replaced the model on the link.
+    bool replacedOnLink = false;
+
+    // On the link: the old model goes, once the description no longer points to it, and the
+    // new one is attached.
+    void Take(CCmdEngine& engine, Owned incoming) {
+        if (model != nullptr)
+            engine.GetModuleType()->DetachConfigBlocks();
+        model = std::move(incoming.model);
+        copy = incoming.copy;
+        if (model != nullptr)
+            engine.AddConfigBlock(*model);
+    }
 
     std::shared_ptr<const CConfigBlockIF> Copy() const {
         return model != nullptr && copy != nullptr
@@ -32,43 +45,53 @@ void SettingWriter::Replace(Owned incoming) {
     next->serial = ++mSerial;
     // Nothing but this writer has seen the new model yet: its copy may be taken here.
     mShown = next->Copy();
+    mHidden = false;
     CCmdEngine* engine = &mEngine;
     ++mPending;
     ++mPosted;
     mEngine.Post(
         [engine, held = mHeld, next] {
-            // The old model goes here, once the description no longer points to it.
-            if (held->model != nullptr)
-                engine->GetModuleType()->DetachConfigBlocks();
-            held->model = std::move(next->model);
-            held->copy = next->copy;
+            held->Take(*engine, Owned{std::move(next->model), next->copy});
             held->serial = next->serial;
-            if (held->model != nullptr)
-                engine->AddConfigBlock(*held->model);
         },
         this, [this] { --mPending; });
+}
+
+void SettingWriter::HideUntilReplaced() {
+    mShown.reset();
+    mHidden = true;
+}
+
+void SettingWriter::ReplaceOnLink(Owned model) {
+    mHeld->Take(mEngine, std::move(model));
+    mHeld->replacedOnLink = true;
 }
 
 void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::function<void()> done) {
     struct Copied {
         std::shared_ptr<const CConfigBlockIF> model;
         unsigned long long serial = 0;
+        bool replacedOnLink = false;
     };
     auto copied = std::make_shared<Copied>();
     ++mPending;
     ++mPosted;
     mEngine.Post(
         [held = mHeld, work = std::move(work), copied] {
+            held->replacedOnLink = false;
             work(held->model.get());
             copied->model = held->Copy();
             copied->serial = held->serial;
+            copied->replacedOnLink = held->replacedOnLink;
         },
         this,
         [this, copied, done = std::move(done)] {
             --mPending;
             // A copy of a model replaced since the work was queued is not shown.
-            if (copied->serial == mSerial)
+            if (copied->serial == mSerial && (!mHidden || copied->replacedOnLink)) {
                 mShown = std::move(copied->model);
+                mHidden = false;
+            }
             if (done)
                 done();
             if (mPending == 0)

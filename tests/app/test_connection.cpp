@@ -4,6 +4,7 @@
 #include "build_paths.h"
 #include "catalogue_files.h"
 #include "cmd_engine.h"
+#include "comm_protocol.h"
 #include "config_block_if.h"
 #include "firmware_update.h"
 #include "mac_serial_if.h"
@@ -185,6 +186,24 @@ public:
     unsigned int StreamIn(CCommProtocol&) override { return 16; }
     int StreamOut(CCommProtocol&) const override { return 0; }
     unsigned short GetBlockLength() const override { return 0; }
+};
+
+// A model that reads its block, 16 bytes, and keeps what it read.
+class BlockModel : public BytesModel {
+public:
+    explicit BlockModel(CCmdEngine& engine)
+        : BytesModel(engine, 0, 0) {}
+    unsigned int StreamIn(CCommProtocol& protocol) override {
+        unsigned char block[16] = {};
+        if (protocol.ReadConfigData(0, 0, block, sizeof block) != kOK)
+            return 0;
+        mBytes = QByteArray(reinterpret_cast<const char*>(block), sizeof block);
+        return sizeof block;
+    }
+    QByteArray Bytes() const { return mBytes; }
+
+private:
+    QByteArray mBytes;
 };
 
 } // namespace
@@ -741,6 +760,28 @@ private slots:
         QTRY_VERIFY(!w->Connection().IsDiscovering());
         QCOMPARE(Status(), QString("No Device"));
         QVERIFY(!w->ConfigValid());
+    }
+
+    // A connection reads the configuration right after the identification, with the type's
+    // model made on the link: the window's thread, which handles no event meanwhile, holds up
+    // neither, and the panels are shown that model's copy with what the converter holds.
+    void configurationReadBehindTheWindow() {
+        MainWindow* w = Start({StandIn()});
+        QVERIFY(w);
+        w->Connection().UseModelMaker([](CCmdEngine& engine, ModuleTypeID) {
+            return SettingWriter::Own(std::make_unique<BlockModel>(engine));
+        });
+        SimConverter& sim = *mSims[0];
+        sim.clearRecord();
+        w->Connection().SelectDevice(0);
+        QVERIFY(sim.waitForRequest(0x8C, 5000));
+        Settle();
+        QVERIFY(w->Engine()->IsConnected());
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+        QVERIFY(w->ConfigValid());
+        const auto* shown = dynamic_cast<const BlockModel*>(w->ConfigBlock());
+        QVERIFY(shown);
+        QCOMPARE(shown->Bytes(), QByteArray(16, '\x11'));
     }
 
     void deletedModelIsDetached() {

@@ -701,13 +701,12 @@ private slots:
         QVERIFY(w);
         // The model the window would make for the type, reading its block at each connection.
         bool deletedDuringStep = false;
-        connect(Probe(*w).mMacIF, &CAppIF::ChangeModuleTypeSignal, w, [&] {
-            // The connection to the restarted module.
-            if (Probe(*w).mReconnecting) {
-                w->Connection().ReplaceConfigBlock(std::make_unique<ReadingModel>(
-                    *w->Engine(), &Probe(*w).mSetConfigHeaderThread, &deletedDuringStep));
-            }
-        });
+        QThread* headerStep = &Probe(*w).mSetConfigHeaderThread;
+        w->Connection().UseModelMaker(
+            [headerStep, &deletedDuringStep](CCmdEngine& engine, ModuleTypeID) {
+                return SettingWriter::Own(
+                    std::make_unique<ReadingModel>(engine, headerStep, &deletedDuringStep));
+            });
         SimFault unreadable;
         unreadable.kind = SimFaultKind::Status;
         unreadable.command = 0x8C;

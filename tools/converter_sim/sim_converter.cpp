@@ -342,6 +342,14 @@ bool SimConverter::waitForRequests(int count, int timeoutMs) const {
     return m_recordChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                     [&] { return m_handled >= count; });
 }
+bool SimConverter::waitForRequest(quint8 code, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_recordChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return std::any_of(m_record.begin(), m_record.end(), [code](const SimEvent& e) {
+            return e.kind == SimEvent::Request && !e.bytes.isEmpty() && quint8(e.bytes[0]) == code;
+        });
+    });
+}
 QVector<SimImage> SimConverter::takeImages() {
     std::lock_guard<std::mutex> lock(m_mutex);
     QVector<SimImage> r;

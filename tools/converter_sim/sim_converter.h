@@ -134,6 +134,8 @@ public:
     /// Waits until `count` requests have been handled (answered, or left unanswered by a fault)
     /// since the record was last taken or cleared; false on time-out.
     bool waitForRequests(int count, int timeoutMs) const;
+    /// Waits until the record holds a request with the command code `code`; false on time-out.
+    bool waitForRequest(quint8 code, int timeoutMs) const;
     QVector<SimImage> takeImages();
     /// Number of resets and reboots so far.
     int rebootCount() const;
