@@ -11,6 +11,7 @@
 #include "mac_if.h"
 #include "module_connection.h"
 #include "panel.h"
+#include "panel_deck.h"
 #include "panel_refresh.h"
 #include "run_mode.h"
 #include "status_poller.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     Q_UNUSED(imagesRegistered);
     mUserRunModeUi = sUserRunMode;
 
+    InitPanelDeck();
     InitConnection();
     InitRefresh();
     InitMenus();
@@ -56,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     ReadPreferences();
     InitUi();
     InitStatusPoller();
-    SelectDeviceUi(kModuleUnknown);
+    mDeck->SelectDeviceUi(kModuleUnknown);
     UpdateUi();
 
     // System sleep: disconnect before, rediscover after.
@@ -104,10 +106,8 @@ MainWindow::~MainWindow() {
 
     delete mSleepNotifier;
     mSleepNotifier = nullptr;
-    for (PanelTimer& t : mPanelTimers) {
-        delete t.timer;
-    }
-    mPanelTimers.clear();
+    // The panels' timers fire no more; they go with the panels.
+    mDeck->StopPanelTimers();
     // The poller goes with the engine it polls through.
     delete mStatus;
     mStatus = nullptr;

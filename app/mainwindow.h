@@ -1,10 +1,9 @@
 // The program's one window: it owns and wires together the connection, the status poller, the
-// setting writer, the firmware update, the menus, presets, the Info pane and the register area,
-// and hosts the panels.
+// setting writer, the firmware update, the menus, presets, the Info pane, the register area and
+// the panels.
 #pragma once
 
 #include "error_report_if.h"
-#include "module_ids.h"
 #include "panel_host.h"
 #include "setting_writer.h"
 #include "update_threads.h"
@@ -18,7 +17,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class CAppIF;
 class CAssemblies;
@@ -30,7 +28,7 @@ class FirmwareUpdate;
 class HelpCommands;
 class LutSlotTransfers;
 class ModuleConnection;
-class Panel;
+class PanelDeck;
 class PanelRefresh;
 class PokeArea;
 class PresetFiles;
@@ -67,7 +65,7 @@ public:
     const CConfigBlockIF* ConfigBlock() const override;
     // Owns the model and queues the work on it.
     const SettingWriter& Writer() const { return *mWriter; }
-    int CurrentDeviceUi() const override { return mCurrentDeviceUi; }
+    int CurrentDeviceUi() const override;
     // The engine belongs to a queued or running thread chain (a firmware update or a LUT
     // transfer): nothing else may use it. The one exception is the connection's rediscovery
     // while the update's reconnect step waits (ModuleConnection::Reconnecting).
@@ -98,19 +96,8 @@ public:
     // The work folder; the constructor creates it when it is missing.
     static QString WorkFolder();
 
-    // --- Panel dispatch ---
-    // Shows the page of a type, hides all others, shows the LUT menus for the KAVELO only.
-    void SelectDeviceUi(int type);
-    // The status poll of the current panel (StatusPoller::Update).
-    void UpdateStatusUi();
-    void TerminateUi();
-    unsigned char ReadRegister(unsigned char reg, unsigned char mask, unsigned char shift) const;
-    // The panel the window shows for a type: its own, or the generic one; its form is built
-    // on this first call.
-    Panel& PanelFor(int type) const;
-    // Whether the form of the panel of a type has been built.
-    bool FormBuilt(int type) const;
-    void StopPanelTimers();
+    // --- The panels by type, the page shown, its status poll and the panels' timers ---
+    PanelDeck& Panels() const { return *mDeck; }
 
     // --- The owners of the menus, the presets, the Help menu's commands and the Info pane ---
     const WindowMenus& Menus() const { return mMenus; }
@@ -128,11 +115,6 @@ public:
     void UpdateUserRunModeUi(int extraHeight);
     void ReadPreferences();
     void WritePreferences();
-
-    // --- Region-of-interest converters ---
-    // Output delay limited to the shown converter's largest delay; 0 when none is known.
-    int ValidateVDelay(int requested);
-    int ValidateHDelay(int requested);
 
     FirmwareUpdate& Firmware() const { return *mFirmware; }
 
@@ -184,11 +166,12 @@ protected:
 private:
     // Builds the main form and every panel, wires the device selector and the worker threads.
     void InitUi();
-    // The owners and their views of the window, in the constructor's order: the menu bar, the
-    // presets (after the menu bar, whose entries they enable), the Help menu's commands (once the
-    // application interface gives the version and the resource folder), the Info pane and the
-    // shared tabs (before the preferences), the register area (InitUi), the status poller, the
-    // connection, the refresh, the firmware update and the LUT slot transfers.
+    // The owners and their views of the window, in the constructor's order: the panels, the menu
+    // bar, the presets (after the menu bar, whose entries they enable), the Help menu's commands
+    // (once the application interface gives the version and the resource folder), the Info pane
+    // and the shared tabs (before the preferences), the register area (InitUi), the status
+    // poller, the connection, the refresh, the firmware update and the LUT slot transfers.
+    void InitPanelDeck();
     void InitMenus();
     void InitPresets();
     void InitHelp();
@@ -199,8 +182,6 @@ private:
     void InitRefresh();
     void InitFirmwareUpdate();
     void InitLutChain();
-    // The shown converter's largest output delays, -1 where none is known.
-    void DelayMaxima(int& hMax, int& vMax);
     // The LUT slot transfer of a menu entry, by the shown panel.
     void TransferLutSlot(bool write, int dimensions, char slot);
 
@@ -213,11 +194,9 @@ private:
     std::unique_ptr<Ui_MainWindowUi> mMainWindowUi;
     // Developer run mode only: the other modes never show the register area.
     std::unique_ptr<Ui_RegisterAreaUi> mRegisterAreaUi;
-    // The panels by module type, each made when first shown (PanelFor); a type without its own
-    // panel has none (the generic one shows).
-    mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
+    // The panels, destroyed before the pages they were built on.
+    std::unique_ptr<PanelDeck> mDeck;
 
-    int mCurrentDeviceUi = kNoModuleType;
     int mUserRunModeUi = 0;
     int mWindowHeightOffset = 0;
 
@@ -243,12 +222,6 @@ private:
     SettingWriter* mWriter = nullptr;
     CCmdEngine* mCmdEngine = nullptr;
     const CAssembly* mAssembly = nullptr;
-
-    struct PanelTimer {
-        int type;
-        QTimer* timer;
-    };
-    std::vector<PanelTimer> mPanelTimers;
 
     // Sleep notices; the firmware update holds its block lock while it runs.
     SystemSleepNotifier* mSleepNotifier = nullptr;

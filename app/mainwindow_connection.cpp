@@ -7,6 +7,7 @@
 #include "firmware_update.h"
 #include "module_connection.h"
 #include "panel.h"
+#include "panel_deck.h"
 #include "status_poller.h"
 #include "user_dialogs.h"
 
@@ -17,13 +18,13 @@ void MainWindow::InitConnection() {
     ModuleConnection::Window window;
     window.say = [this](const QString& text) { PostAppStatusMessage(text); };
     window.clearUpdateMessage = [this] { PostUpdateProgressMessage(QString(), 0); };
-    window.showPanel = [this](int type) { SelectDeviceUi(type); };
-    window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
+    window.showPanel = [this](int type) { mDeck->SelectDeviceUi(type); };
+    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
     window.forgetPanel = [this] {
         mStatus->Forget();
-        StopPanelTimers();
+        mDeck->StopPanelTimers();
     };
-    window.terminatePanel = [this] { TerminateUi(); };
+    window.terminatePanel = [this] { mDeck->TerminateUi(); };
     window.refresh = [this] { UpdateUi(); };
     window.showRead = [this](Panel& panel, bool valid) { mRefresh->ShowRefresh(panel, valid); };
     window.reload = [this](std::function<void()> first) { mRefresh->Reload(std::move(first)); };

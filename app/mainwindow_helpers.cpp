@@ -1,41 +1,10 @@
-// The few panel helpers that need the window: the output delay limit of the shown panel and
-// the work folder's files. The pure helpers live in the models library (format names, status
-// codes, region limits, colour matrices), those that touch widgets in the widgets library.
+// The work folder's files, which the panels write through the window. The pure helpers live in
+// the models library (format names, status codes, region limits, colour matrices), those that
+// touch widgets in the widgets library, the output delay limits with the panels (PanelDeck).
 #include "mainwindow.h"
-
-#include "panel.h"
-#include "region_limits.h"
 
 #include <QDir>
 #include <QFile>
-
-// --- Output delay ---
-
-// The shown converter's largest delays, -1 where none is known.
-void MainWindow::DelayMaxima(int& hMax, int& vMax) {
-    hMax = -1;
-    vMax = -1;
-    if (!PanelFor(mCurrentDeviceUi).GetHVDelayMax(hMax, vMax)) {
-        hMax = -1;
-        vMax = -1;
-    }
-}
-
-int MainWindow::ValidateVDelay(int requested) {
-    int hMax = -1;
-    int vMax = -1;
-    DelayMaxima(hMax, vMax);
-    return LimitDelay(requested, vMax);
-}
-
-int MainWindow::ValidateHDelay(int requested) {
-    int hMax = -1;
-    int vMax = -1;
-    DelayMaxima(hMax, vMax);
-    return LimitDelay(requested, hMax);
-}
-
-// --- Work folder ---
 
 QString MainWindow::WorkFolder() {
     return QDir::homePath() + "/QYR Dalvor";

@@ -8,6 +8,7 @@
 #include "cmd_engine.h"
 #include "help_commands.h"
 #include "panel.h"
+#include "panel_deck.h"
 #include "poke_area.h"
 #include "preset_files.h"
 #include "ui_MainWindowUi.h"
@@ -43,8 +44,8 @@ void MainWindow::InitPresets() {
     window.dialogs = [this]() -> UserDialogs& { return *mDialogs; };
     window.chainOwnsLink = [this] { return EngineBusy(); };
     window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.terminatePanel = [this] { TerminateUi(); };
-    window.panelTakesPreset = [this] { return PanelFor(mCurrentDeviceUi).PresetLoaded(); };
+    window.terminatePanel = [this] { mDeck->TerminateUi(); };
+    window.panelTakesPreset = [this] { return mDeck->ShownPanel().PresetLoaded(); };
     window.queueModelWrite = [this](std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended,
                                     const QString& failed) {

@@ -1,5 +1,4 @@
-// The panels the window hosts: their construction, the page switch, the dispatch of refresh,
-// status, registers and close-down, and what the panels use of the window.
+// The panels the window hosts wired to it, and what the panels use of the window.
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
@@ -10,8 +9,8 @@
 #include "mac_if.h"
 #include "module_connection.h"
 #include "panel.h"
+#include "panel_deck.h"
 #include "panel_refresh.h"
-#include "panel_registry.h"
 #include "poke_area.h"
 #include "preset_files.h"
 #include "register_area.h"
@@ -21,32 +20,25 @@
 #include "ui_RegisterAreaUi.h"
 #include "user_dialogs.h"
 
-#include <QLabel>
 #include <QMetaType>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
-Panel& MainWindow::PanelFor(int type) const {
-    const PanelRow& row = PanelRegistry::Row(type);
-    const PanelRow& shown = row.HasPanel() ? row : PanelRegistry::Row(kModuleUnknown);
-    std::unique_ptr<Panel>& panel = mPanels[shown.type];
-    // A panel is made, and its form built, when the window first needs it (the window itself
-    // is never a constant object; the callers that only read a panel hold a const one).
-    if (panel == nullptr) {
-        auto& window = const_cast<MainWindow&>(*this);
-        panel = shown.create(window, shown.type, window.mMainWindowUi.get()->*(shown.page));
-    }
-    panel->BuildForm();
-    return *panel;
+void MainWindow::InitPanelDeck() {
+    PanelDeck::Window window;
+    window.searching = [this] { return mConnection->IsDiscovering(); };
+    window.connectedType = [this] { return mCmdEngine->GetModuleTypeID(); };
+    window.showLutMenus = [this](bool shown) { mMenus.ShowLutMenus(shown); };
+    window.readStatus = [this] { mStatus->Update(); };
+    window.forgetStatus = [this] { mStatus->Forget(); };
+    window.updateMessage = [this] { return mFirmware->UpdateMessage(); };
+    mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, std::move(window));
 }
 
-bool MainWindow::FormBuilt(int type) const {
-    const PanelRow& row = PanelRegistry::Row(type);
-    const Panel* panel = row.HasPanel() ? mPanels[row.type].get() : mPanels[kModuleUnknown].get();
-    return panel != nullptr && panel->FormBuilt();
+int MainWindow::CurrentDeviceUi() const {
+    return mDeck->CurrentDeviceUi();
 }
 
 void MainWindow::InitUi() {
@@ -77,35 +69,6 @@ void MainWindow::InitUi() {
     UpdateUserRunModeUi(mWindowHeightOffset);
 }
 
-void MainWindow::SelectDeviceUi(int type) {
-    if (type == mCurrentDeviceUi) {
-        return;
-    }
-    QWidget* shown = PanelFor(type).Page();
-    for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
-        const PanelRow& row = PanelRegistry::Rows()[t];
-        if (row.page != nullptr) {
-            QWidget* page = mMainWindowUi.get()->*(row.page);
-            if (page != shown) {
-                page->setVisible(false);
-            }
-        }
-    }
-    shown->setVisible(true);
-
-    const bool lut = type == kModuleKavelo;
-    mMenus.ShowLutMenus(lut);
-
-    // The previous panel's timers and register image belong to the type that is leaving.
-    StopPanelTimers();
-    mStatus->Forget();
-    mCurrentDeviceUi = type;
-    // The update pane's text (a failed update's, say) goes with the window, not the panel.
-    if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
-        label->setText(mFirmware->UpdateMessage());
-    }
-}
-
 const CConfigBlockIF* MainWindow::ConfigBlock() const {
     return mWriter != nullptr ? mWriter->Shown() : nullptr;
 }
@@ -130,18 +93,14 @@ bool MainWindow::ConfigValid() const {
 
 void MainWindow::InitRefresh() {
     PanelRefresh::Window window;
-    window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
+    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
     window.connected = [this] { return IsConnected(); };
     window.chainOwnsLink = [this] { return EngineBusy(); };
     window.say = [this](const QString& text) { PostAppStatusMessage(text); };
     window.pollStatus = [this] { mStatus->Poll(); };
-    window.showStatus = [this] { UpdateStatusUi(); };
+    window.showStatus = [this] { mDeck->UpdateStatusUi(); };
     window.shown = [this] { mPresets->UpdatePresetActions(); };
     mRefresh = std::make_unique<PanelRefresh>(std::move(window));
-}
-
-void MainWindow::UpdateStatusUi() {
-    mStatus->Update();
 }
 
 void MainWindow::InitPokeUi() {
@@ -164,7 +123,7 @@ void MainWindow::InitPokeUi() {
 
 void MainWindow::InitStatusPoller() {
     StatusPoller::Window window;
-    window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
+    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
     window.chainOwnsLink = [this] { return EngineBusy(); };
     window.searching = [this] { return mConnection->IsDiscovering(); };
     window.shown = [this](bool viewAsked) {
@@ -197,7 +156,7 @@ void MainWindow::InitLutChain() {
     };
     window.startChain = [this](QList<QThread*> steps) {
         mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
-        PanelFor(mCurrentDeviceUi).SetEnableState(false, false);
+        mDeck->ShownPanel().SetEnableState(false, false);
         mFirmware->StartChain(std::move(steps));
     };
     window.stopStatus = [this] { StopStatusTimer(); };
@@ -226,47 +185,13 @@ const RegisterImage& MainWindow::Registers() const {
     return mStatus->Image();
 }
 
-void MainWindow::TerminateUi() {
-    PanelFor(mCurrentDeviceUi).Terminate();
-    StopPanelTimers();
-}
-
-unsigned char MainWindow::ReadRegister(unsigned char reg, unsigned char mask,
-                                       unsigned char shift) const {
-    return ::ReadRegister(mStatus->Image(), reg, mask, shift);
-}
-
 QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                      std::function<void()> onTimeout) {
-    auto* timer = new QTimer(this);
-    timer->setInterval(intervalMs);
-    timer->setSingleShot(singleShot);
-    connect(timer, &QTimer::timeout, this, [this, type, timer, fn = std::move(onTimeout)] {
-        if (mConnection->IsDiscovering() && IsConnected() && mCurrentDeviceUi == type) {
-            // A search holds the port for a moment, the connected module's page still shows:
-            // its waiting write or re-read follows the search.
-            timer->start();
-        } else if (!PanelMayWrite(type)) {
-            timer->stop();
-        } else {
-            fn();
-        }
-    });
-    mPanelTimers.push_back({type, timer});
-    return timer;
-}
-
-void MainWindow::StopPanelTimers() {
-    for (PanelTimer& t : mPanelTimers) {
-        t.timer->stop();
-    }
+    return mDeck->CreatePanelTimer(type, intervalMs, singleShot, std::move(onTimeout));
 }
 
 bool MainWindow::PanelMayWrite(int type) const {
-    // A search, or a connection, uses the port as a chain does; the module's type is asked
-    // only when neither runs on the link.
-    return IsConnected() && mCurrentDeviceUi == type && !mConnection->IsDiscovering() &&
-           !EngineBusy() && mCmdEngine->GetModuleTypeID() == type;
+    return mDeck->PanelMayWrite(type);
 }
 
 bool MainWindow::IsConnected() const {
@@ -282,7 +207,7 @@ int MainWindow::ListedDevices() const {
 }
 
 void MainWindow::TransferLutSlot(bool write, int dimensions, char slot) {
-    PanelFor(mCurrentDeviceUi).TransferLutSlot({write, dimensions, slot});
+    mDeck->ShownPanel().TransferLutSlot({write, dimensions, slot});
 }
 
 void MainWindow::Write1DLutSlotA() {
@@ -311,7 +236,7 @@ void MainWindow::Read3DLutSlotB() {
 }
 
 void MainWindow::RemoteCtrlStatus(bool on) {
-    PanelFor(mCurrentDeviceUi).RemoteCtrlStatus(on);
+    mDeck->ShownPanel().RemoteCtrlStatus(on);
 }
 
 // One-register access over SPI Control, device 0.

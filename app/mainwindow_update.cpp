@@ -6,6 +6,7 @@
 #include "firmware_update.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
+#include "panel_deck.h"
 #include "status_poller.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
@@ -24,8 +25,8 @@ void MainWindow::InitFirmwareUpdate() {
     };
     window.manufacturingMode = [this] { return mMacIF->IsManufacturingMode(); };
     window.dialogs = [this]() -> UserDialogs& { return *mDialogs; };
-    window.panelFor = [this](int type) -> Panel& { return PanelFor(type); };
-    window.shownPanel = [this]() -> Panel& { return PanelFor(mCurrentDeviceUi); };
+    window.panelFor = [this](int type) -> Panel& { return mDeck->PanelFor(type); };
+    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
     window.connectedSerial = [this] { return mConnection->LastConnectedSerialNumber(); };
     window.reconnecting = [this] { return mConnection->Reconnecting(); };
     window.say = [this](const QString& text) { PostAppStatusMessage(text); };

@@ -9,6 +9,7 @@
 #include "form_list.h"
 #include "mainwindow.h"
 #include "module_connection.h"
+#include "panel_deck.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 
@@ -63,7 +64,7 @@ std::map<int, double> WindowFirstShows(const std::vector<int>& types) {
         sPageNames[type] = (window.MainUi().*(PanelRegistry::Row(type).page))->objectName();
         QElapsedTimer clock;
         clock.start();
-        window.SelectDeviceUi(type);
+        window.Panels().SelectDeviceUi(type);
         QCoreApplication::processEvents();
         window.repaint();
         shows[type] = MillisecondsOf(clock);

@@ -13,6 +13,7 @@
 #include "build_paths.h"
 #include "mainwindow.h"
 #include "module_connection.h"
+#include "panel_deck.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 
@@ -76,7 +77,7 @@ int MeasureOnce(int argc, char** argv, bool program) {
         Shown();
         for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
             const PanelRow& row = PanelRegistry::Row(t);
-            built += row.HasPanel() && window.FormBuilt(t) ? 1 : 0;
+            built += row.HasPanel() && window.Panels().FormBuilt(t) ? 1 : 0;
         }
         // Let the first search end before the window goes.
         while (window.Connection().IsDiscovering()) {

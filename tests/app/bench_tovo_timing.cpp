@@ -61,7 +61,7 @@ void WithTovo(int runMode, const std::function<void(Rig&, MainWindow&, TovoPanel
         std::printf("could not connect to the simulated converter\n");
         return;
     }
-    run(rig, *rig.window, dynamic_cast<TovoPanel&>(rig.window->PanelFor(kModuleTovo)));
+    run(rig, *rig.window, dynamic_cast<TovoPanel&>(rig.window->Panels().PanelFor(kModuleTovo)));
 }
 
 const char* ModeName(int runMode) {
@@ -73,7 +73,7 @@ void WireTimes(int runMode) {
         panel.ConfigTimer()->stop();
         // The poll's read on the link and its display, one after the other.
         const double poll = Average(20, [&w] {
-            w.UpdateStatusUi();
+            w.Panels().UpdateStatusUi();
             Settle(&w);
         });
         const double tick = Average(50, [&w, &panel] {

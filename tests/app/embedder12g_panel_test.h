@@ -59,7 +59,7 @@ protected:
     const QString mSfp;
 
     EmbedderPanel& Panel(const Rig& rig) const {
-        return dynamic_cast<EmbedderPanel&>(rig.window->PanelFor(mPanel.type));
+        return dynamic_cast<EmbedderPanel&>(rig.window->Panels().PanelFor(mPanel.type));
     }
     static void Show(Rig& rig, const QByteArray& registers) {
         rig.SetRegisters(registers);

@@ -33,7 +33,7 @@ protected:
     const QStringList mCombos;
 
     EmbedderPanel& Panel(const Rig& rig) const {
-        return dynamic_cast<EmbedderPanel&>(rig.window->PanelFor(mPanel.type));
+        return dynamic_cast<EmbedderPanel&>(rig.window->Panels().PanelFor(mPanel.type));
     }
     // The registers shown by one status refresh.
     static void Show(Rig& rig, const QByteArray& registers) {

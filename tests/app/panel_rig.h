@@ -567,7 +567,7 @@ inline void CheckChoicesWhileWriting(const PanelUnderTest& panel) {
     ChooseNow(made.front().first, made.front().second);
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() > 0, 15000);
     for (int i = 1; i < made.size(); ++i) {
-        rig.window->UpdateStatusUi(); // a poll queued between the changes
+        rig.window->Panels().UpdateStatusUi(); // a poll queued between the changes
         ChooseNow(made[i].first, made[i].second);
     }
     QVERIFY(!rig.Status().contains("busy"));

@@ -82,7 +82,7 @@ inline void CheckDebugTabKept(Rig& rig, int type, int runMode) {
     const bool developer = runMode == 3;
     auto* tabs = rig.Find<QTabWidget>("mGroupBox");
     QCOMPARE(tabs->count(), developer ? 4 : 3);
-    QCOMPARE(dynamic_cast<Q6Panel&>(w.PanelFor(type)).DebugTabIndex(), developer ? 3 : -1);
+    QCOMPARE(dynamic_cast<Q6Panel&>(w.Panels().PanelFor(type)).DebugTabIndex(), developer ? 3 : -1);
     QCOMPARE(tabs->currentIndex(), developer ? 3 : 0);
     QCOMPARE(w.SharedTabs().CurrentTabIndex(), developer ? 3 : 0);
 }

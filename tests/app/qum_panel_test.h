@@ -74,7 +74,7 @@ inline void AddCounters(SimConverter& sim) {
 // Runs f on the panel the window shows for type, as its own class.
 template <class F>
 auto OnPanel(const MainWindow& w, int type, F f) {
-    Panel& panel = w.PanelFor(type);
+    Panel& panel = w.Panels().PanelFor(type);
     if (auto* qum = dynamic_cast<QumPanel*>(&panel)) {
         return f(*qum);
     }

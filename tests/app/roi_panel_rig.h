@@ -80,7 +80,7 @@ public:
                QTest::qWaitFor([this] { return !Panel().RefreshWaitsForThePoll() && LinkFree(); },
                                15000);
     }
-    P& Panel() const { return dynamic_cast<P&>(window->PanelFor(mType)); }
+    P& Panel() const { return dynamic_cast<P&>(window->Panels().PanelFor(mType)); }
     const Ui& Form() const { return *Panel().Form(); }
     const M& Model() const { return ModelOf<M>(); }
     // The panel's writes have all gone out: none asked for and not queued yet, no work on the
@@ -629,7 +629,7 @@ void CheckConfigTimerStopsWithThePanel(Rig& rig, const std::function<void()>& ed
     QVERIFY(rig.SettleNow());
     edit();
     QVERIFY(rig.Panel().ConfigTimer()->isActive());
-    rig.window->TerminateUi();
+    rig.window->Panels().TerminateUi();
     QVERIFY(!rig.Panel().ConfigTimer()->isActive());
     QCOMPARE(rig.Panel().UpdateCount(), 0);
     QCOMPARE(rig.Panel().RetryCount(), 2);

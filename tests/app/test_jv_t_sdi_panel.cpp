@@ -39,7 +39,7 @@ const PanelUnderTest kJvTSdiPanel{
 };
 
 JvTSdiPanel& JvTSdi(const MainWindow& w) {
-    return dynamic_cast<JvTSdiPanel&>(w.PanelFor(kModuleJvTSdi));
+    return dynamic_cast<JvTSdiPanel&>(w.Panels().PanelFor(kModuleJvTSdi));
 }
 
 } // namespace

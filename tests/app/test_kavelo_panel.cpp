@@ -39,7 +39,7 @@ QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
 }
 
 KaveloPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<KaveloPanel&>(w.PanelFor(kModuleKavelo));
+    return dynamic_cast<KaveloPanel&>(w.Panels().PanelFor(kModuleKavelo));
 }
 const Ui_KaveloUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();

@@ -59,7 +59,7 @@ const PanelUnderTest kMirdRxSdiPanel{
 };
 
 MirdRxSdiPanel& MirdRxSdi(MainWindow& w) {
-    return dynamic_cast<MirdRxSdiPanel&>(w.PanelFor(kModuleMirdRxSdi));
+    return dynamic_cast<MirdRxSdiPanel&>(w.Panels().PanelFor(kModuleMirdRxSdi));
 }
 
 } // namespace

@@ -25,11 +25,11 @@ private slots:
         // Panels without a delay table, and the region-of-interest panels for an output
         // their table lacks: 0.
         for (int type : {1, 0, 42, 5, 14, 18, 19, 29}) {
-            mWindow->SelectDeviceUi(type);
-            QCOMPARE(mWindow->ValidateVDelay(500), 0);
-            QCOMPARE(mWindow->ValidateHDelay(500), 0);
+            mWindow->Panels().SelectDeviceUi(type);
+            QCOMPARE(mWindow->Panels().ValidateVDelay(500), 0);
+            QCOMPARE(mWindow->Panels().ValidateHDelay(500), 0);
         }
-        mWindow->SelectDeviceUi(42);
+        mWindow->Panels().SelectDeviceUi(42);
     }
 };
 

@@ -110,7 +110,7 @@ private slots:
     void panelOnItsPage() {
         QFETCH(int, type);
         const auto window = OpenWindow(0);
-        const Panel& panel = window->PanelFor(type);
+        const Panel& panel = window->Panels().PanelFor(type);
         QCOMPARE(panel.Type(), type);
         QCOMPARE(panel.Page(), window->MainUi().*PanelRegistry::Row(type).page);
         QVERIFY(panel.Page() != window->MainUi().mUnknownWidget);
@@ -132,10 +132,10 @@ private slots:
     void updateMessagesFit() {
         QFETCH(int, type);
         const auto window = OpenWindow(0);
-        window->SelectDeviceUi(type);
+        window->Panels().SelectDeviceUi(type);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QLabel* label = window->PanelFor(type).Widgets().updateMessage;
+        QLabel* label = window->Panels().PanelFor(type).Widgets().updateMessage;
         for (const QString& text :
              {QString("Connection in progress - Module reconnect FAILED!!"),
               QString("Module reconnect FAILED! SN000002 answered instead of SN000001."),

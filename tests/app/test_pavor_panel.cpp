@@ -29,7 +29,7 @@ QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
 }
 
 PavorPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<PavorPanel&>(w.PanelFor(kModulePavor));
+    return dynamic_cast<PavorPanel&>(w.Panels().PanelFor(kModulePavor));
 }
 const Ui_CpavorUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();

@@ -79,7 +79,7 @@ const PanelUnderTest kPyx12G{
 };
 
 Pyx12GPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<Pyx12GPanel&>(w.PanelFor(kModulePyx12G));
+    return dynamic_cast<Pyx12GPanel&>(w.Panels().PanelFor(kModulePyx12G));
 }
 const Ui_Pyx12GUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();

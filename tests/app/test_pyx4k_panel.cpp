@@ -67,7 +67,7 @@ const PanelUnderTest kPyx4kPanel{
 };
 
 Pyx4kPanel& Pyx4k(MainWindow& w) {
-    return dynamic_cast<Pyx4kPanel&>(w.PanelFor(kModulePyx4k));
+    return dynamic_cast<Pyx4kPanel&>(w.Panels().PanelFor(kModulePyx4k));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ public:
 protected:
     bool IsJv() const { return mPanel.type == kJv; }
     PyxFamilyPanel& Panel(const Rig& rig) const {
-        return dynamic_cast<PyxFamilyPanel&>(rig.window->PanelFor(mPanel.type));
+        return dynamic_cast<PyxFamilyPanel&>(rig.window->Panels().PanelFor(mPanel.type));
     }
     QRadioButton* Radio(const Rig& rig, int n) const {
         return rig.Find<QRadioButton>(

@@ -213,7 +213,7 @@ private slots:
         const Ui_QuennaUi& ui = QuennaForm(w);
         QCOMPARE(ui.mGroupBox->count(), debug ? 5 : 4);
         QCOMPARE(ui.mGroupBox->currentIndex(), debug ? 4 : 0);
-        QCOMPARE(dynamic_cast<QuennaPanel&>(w.PanelFor(kModuleQuenna)).DebugTabIndex(),
+        QCOMPARE(dynamic_cast<QuennaPanel&>(w.Panels().PanelFor(kModuleQuenna)).DebugTabIndex(),
                  debug ? 4 : -1);
         rig.SetRegisters(Live({{1, 2}, {2, 5}}));
         ShowStatus(w);

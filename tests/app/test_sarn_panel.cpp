@@ -99,7 +99,7 @@ const PanelUnderTest kSarnPanel{
 };
 
 SarnPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<SarnPanel&>(w.PanelFor(kModuleSarn));
+    return dynamic_cast<SarnPanel&>(w.Panels().PanelFor(kModuleSarn));
 }
 const Ui_CSARNUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();

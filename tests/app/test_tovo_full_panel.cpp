@@ -22,7 +22,7 @@ namespace {
 const PanelUnderTest kTovoFull = TovoFamilyPanel(kModuleTovoFull, "TOVOF");
 
 TovoFullPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<TovoFullPanel&>(w.PanelFor(kModuleTovoFull));
+    return dynamic_cast<TovoFullPanel&>(w.Panels().PanelFor(kModuleTovoFull));
 }
 const Ui_CTOVOFullUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
@@ -343,7 +343,7 @@ private slots:
         // Block 1 again, its third word (registers 24 to 27) unreadable: the label keeps its
         // value. The window's timed reads stop, so that the reads counted are this display's.
         w.StopStatusTimer();
-        w.StopPanelTimers();
+        w.Panels().StopPanelTimers();
         Settle(&w);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
         rig.sim.clearRecord();

@@ -28,7 +28,7 @@ namespace {
 const PanelUnderTest kTovo = TovoFamilyPanel(kModuleTovo, "TOVO");
 
 TovoPanel& PanelOf(MainWindow& w) {
-    return dynamic_cast<TovoPanel&>(w.PanelFor(kModuleTovo));
+    return dynamic_cast<TovoPanel&>(w.Panels().PanelFor(kModuleTovo));
 }
 const Ui_CTOVOUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
@@ -414,7 +414,7 @@ private slots:
         // The calls counted are the timing reads' the test makes: a status poll of the
         // window's timer would hand the panel its read too.
         w.StopStatusTimer();
-        w.StopPanelTimers();
+        w.Panels().StopPanelTimers();
         Settle(&w);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("000000010000000000000000"));
         Tick(timer);

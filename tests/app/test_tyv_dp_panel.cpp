@@ -234,7 +234,7 @@ private slots:
         QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 1640);
         QCOMPARE(ui.mOutHDelaySpinner->value(), 1640);
-        QCOMPARE(rig.window->ValidateHDelay(3000), 2190);
+        QCOMPARE(rig.window->Panels().ValidateHDelay(3000), 2190);
         // A format with a smaller limit: the refresh puts the delay beyond it back to 0.
         Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("525i29.97"));
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 0);
@@ -283,7 +283,7 @@ private slots:
         s.registers[{kInterfaceSPIControl, 0, 65}] = 0xB0; // 1200 lines
         WindowRig rig(s);
         QVERIFY(rig.Start(0));
-        auto& panel = dynamic_cast<TyvDpPanel&>(rig.window->PanelFor(kModuleTyvDp));
+        auto& panel = dynamic_cast<TyvDpPanel&>(rig.window->Panels().PanelFor(kModuleTyvDp));
         const Ui_TyvDpUi& ui = *panel.Form();
         MatrixScreenProxy& matrix = *panel.MatrixView();
         QCOMPARE(QSize(matrix.ScreenW(), matrix.ScreenH()), QSize(1920, 1200));
@@ -334,7 +334,7 @@ private slots:
         s.registers[{kInterfaceSPIControl, 0, 63}] = 0;
         WindowRig rig(s);
         QVERIFY(rig.Start(0) && rig.window->ConfigValid());
-        auto& panel = dynamic_cast<TyvDpPanel&>(rig.window->PanelFor(kModuleTyvDp));
+        auto& panel = dynamic_cast<TyvDpPanel&>(rig.window->Panels().PanelFor(kModuleTyvDp));
         QVERIFY(QTest::qWaitFor([&panel] { return panel.UpdateCount() == 1; }, 5000));
         QCOMPARE(panel.RetryCount(), 0);
         QVERIFY(panel.Form()->mOutFitComboBox->isEnabled());

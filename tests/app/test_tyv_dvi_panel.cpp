@@ -203,7 +203,7 @@ private slots:
             QCOMPARE(settings.value(k.key).toInt(), k.value);
             QVERIFY(!settings.contains(QString(k.key).replace("TyvDvi", "TyvHdmi")));
         }
-        auto& hdmi = dynamic_cast<TyvHdmiPanel&>(rig.window->PanelFor(kModuleTyvHdmi));
+        auto& hdmi = dynamic_cast<TyvHdmiPanel&>(rig.window->Panels().PanelFor(kModuleTyvHdmi));
         TyvDviPanel& dvi = rig.Panel();
         QVERIFY(hdmi.ConfigTimer() && dvi.ConfigTimer());
         QVERIFY(static_cast<QObject*>(hdmi.ConfigTimer()) != dvi.ConfigTimer());

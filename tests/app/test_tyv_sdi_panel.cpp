@@ -171,7 +171,7 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.Model().InvalidIO());
         TyvSdiPanel& panel = rig.Panel();
-        rig.window->TerminateUi();
+        rig.window->Panels().TerminateUi();
         for (int retries : {1, 0}) {
             panel.Update();
             QCOMPARE(panel.RetryCount(), retries);
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(ui.mOutHDelaySpinner->maximum(), 1649);
         QCOMPARE(ui.mOutVDelaySpinner->maximum(), 749);
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 1649);
-        QCOMPARE(rig.window->ValidateHDelay(3000), 1649);
+        QCOMPARE(rig.window->Panels().ValidateHDelay(3000), 1649);
         // In the converter's registers: address 21 and bits 6-3 of address 35.
         QCOMPARE(rig.Register(21) + ((rig.Register(35) >> 3) & 0x0F) * 256, 1649);
     }
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
         TyvSdiPanel& panel = rig.Panel();
-        rig.window->TerminateUi();
+        rig.window->Panels().TerminateUi();
         panel.Update();
         QCOMPARE(panel.UpdateCount(), 0);
         rig.RefuseNextReads();

@@ -567,7 +567,8 @@ private slots:
         // The text stays in the update pane through the search after the chain, whichever
         // panel it shows, until a connection to another converter: with another serial number
         // answering, that connection may come first.
-        const QString pane = w->PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text();
+        const QString pane =
+            w->Panels().PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text();
         if (kind == 2 && pane.isEmpty()) {
             // The search after the chain may still be on its way to it.
             QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected(), 10000);
@@ -787,7 +788,7 @@ private slots:
         for (int run = 1; run <= 4; ++run) {
             mMessages.clear();
             mSim->clearRecord();
-            QPushButton* update = w->PanelFor(kModuleVog3G).Widgets().update;
+            QPushButton* update = w->Panels().PanelFor(kModuleVog3G).Widgets().update;
             QVERIFY(update->isEnabled());
             update->click();
             QVERIFY(!ChainOver());
@@ -831,7 +832,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->CurrentDeviceUi(), int(kModuleKavelo));
         QCOMPARE(w->LutTransfers().IsFirmwareCompatible(), !erased);
-        auto& panel = dynamic_cast<KaveloPanel&>(w->PanelFor(kModuleKavelo));
+        auto& panel = dynamic_cast<KaveloPanel&>(w->Panels().PanelFor(kModuleKavelo));
         for (int i = 0; i <= KaveloPanel::kNameRereads; ++i) {
             ::Refresh(*w);
         }

@@ -32,7 +32,7 @@ const Ui_Vog3dUi& Vog3dForm(const MainWindow& w) {
     return PanelForm<Vog3dPanel>(w, kModuleVog3D);
 }
 Vog3dPanel& Vog3d(const MainWindow& w) {
-    return dynamic_cast<Vog3dPanel&>(w.PanelFor(kModuleVog3D));
+    return dynamic_cast<Vog3dPanel&>(w.Panels().PanelFor(kModuleVog3D));
 }
 
 } // namespace

@@ -122,7 +122,7 @@ protected:
         QTest::newRow("1080p59.94") << WemRegs({{13, 0x42}, {15, 0x80}, {45, 0x0C}}) << "ledred";
     }
     SettingControls& Controls(const MainWindow& window) const override {
-        return dynamic_cast<Wem2Panel&>(window.PanelFor(kModuleWem2)).Controls();
+        return dynamic_cast<Wem2Panel&>(window.Panels().PanelFor(kModuleWem2)).Controls();
     }
 
 private slots:

@@ -111,7 +111,7 @@ protected:
         QTest::newRow("625i") << WemRegs({{13, 0x35}, {15, 0x80}, {20, 0x0C}}) << "ledgreen";
     }
     SettingControls& Controls(const MainWindow& window) const override {
-        return dynamic_cast<Wem3Panel&>(window.PanelFor(kModuleWem3)).Controls();
+        return dynamic_cast<Wem3Panel&>(window.Panels().PanelFor(kModuleWem3)).Controls();
     }
 };
 

@@ -66,7 +66,7 @@ private slots:
                 pages.push_back(row.page);
             }
             // The type's own panel on its page, or the generic one.
-            const Panel& shown = w->PanelFor(t);
+            const Panel& shown = w->Panels().PanelFor(t);
             QCOMPARE(shown.Type(), row.HasPanel() ? t : 0);
             QCOMPARE(shown.Page(),
                      row.HasPanel() ? w->MainUi().*row.page : w->MainUi().mUnknownWidget);
@@ -74,10 +74,10 @@ private slots:
         QCOMPARE(int(pages.size()), 37); // 36 model pages and the generic one
         for (int t : {27, 28, 34, 35, 36}) {
             QCOMPARE(PanelRegistry::Row(t).page, nullptr);
-            QCOMPARE(w->PanelFor(t).Type(), 0);
+            QCOMPARE(w->Panels().PanelFor(t).Type(), 0);
         }
         for (int t : {42, -1, 1000}) {
-            QCOMPARE(w->PanelFor(t).Type(), 0);
+            QCOMPARE(w->Panels().PanelFor(t).Type(), 0);
             QCOMPARE(PanelRegistry::Row(t).updateMinutes, 1);
             QCOMPARE(PanelRegistry::Row(t).manualFile, nullptr);
         }
@@ -94,23 +94,23 @@ private slots:
         QVERIFY(!w->Menus().m1DLutMenu->menuAction()->isVisible());
 
         for (int type : {31, 1, 39, 20, 30, 12, 0, 27, 42}) {
-            w->SelectDeviceUi(type);
+            w->Panels().SelectDeviceUi(type);
             QCOMPARE(w->CurrentDeviceUi(), type);
             QCOMPARE(VisiblePages(*w), 1);
             QCOMPARE(w->Menus().m1DLutMenu->menuAction()->isVisible(), type == 12);
             QCOMPARE(w->Menus().m3DLutMenu->menuAction()->isVisible(), type == 12);
         }
         // A type with its own panel shows its page; one without, the generic page.
-        w->SelectDeviceUi(5);
+        w->Panels().SelectDeviceUi(5);
         QVERIFY(w->MainUi().mUnknownWidget->isHidden());
         QVERIFY(!w->MainUi().mZunWidget->isHidden());
-        w->SelectDeviceUi(35);
+        w->Panels().SelectDeviceUi(35);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
 
         // The current type again changes nothing, not even the LUT menus.
-        w->SelectDeviceUi(12);
+        w->Panels().SelectDeviceUi(12);
         w->Menus().m1DLutMenu->menuAction()->setVisible(false);
-        w->SelectDeviceUi(12);
+        w->Panels().SelectDeviceUi(12);
         QVERIFY(!w->Menus().m1DLutMenu->menuAction()->isVisible());
     }
 
@@ -135,7 +135,7 @@ private slots:
         sUserRunMode = 0;
         MainWindow w;
         Probe(w).mRegisterImage[reg] = static_cast<unsigned char>(value);
-        QCOMPARE(int(w.ReadRegister(reg, mask, shift)), expected);
+        QCOMPARE(int(w.Panels().ReadRegister(reg, mask, shift)), expected);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Connection().IsDiscovering(), 20000);
     }
 
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(UnknownUi(*w).mUpdateNewVersionLineEdit->text(), QString("0.0"));
         QVERIFY(UnknownUi(*w).mImageUnknownUSBStatusLabel->isHidden());
         // Nothing read: the status refresh is told so.
-        w->UpdateStatusUi();
+        w->Panels().UpdateStatusUi();
         QVERIFY(!Probe(*w).mRegisterImageValid);
 
         // A queued chain owns the link: no read, the image and its state stay.
@@ -158,11 +158,11 @@ private slots:
         Probe(*w).mUpdateThreads.append(&idle);
         Probe(*w).mRegisterImage[3] = 0x5A;
         Probe(*w).mRegisterImageValid = true;
-        w->UpdateStatusUi();
+        w->Panels().UpdateStatusUi();
         QVERIFY(Probe(*w).mRegisterImageValid);
         QCOMPARE(int(Probe(*w).mRegisterImage[3]), 0x5A);
         Probe(*w).mUpdateThreads.clear();
-        w->UpdateStatusUi();
+        w->Panels().UpdateStatusUi();
         QVERIFY(!Probe(*w).mRegisterImageValid);
     }
 
@@ -250,19 +250,19 @@ private slots:
         auto w = OpenWindow(0);
         qputenv("HOME", oldHome);
         QVERIFY(QFileInfo(home.path() + "/QYR Dalvor").isDir());
-        QVERIFY(w->FormBuilt(kModuleUnknown));
-        QVERIFY(!w->FormBuilt(kModuleVog3G));
-        QVERIFY(!w->FormBuilt(kModuleVog3D));
+        QVERIFY(w->Panels().FormBuilt(kModuleUnknown));
+        QVERIFY(!w->Panels().FormBuilt(kModuleVog3G));
+        QVERIFY(!w->Panels().FormBuilt(kModuleVog3D));
         QWidget* page = w->MainUi().mVogWidget;
         QVERIFY(page->findChildren<QWidget*>().isEmpty());
-        w->SelectDeviceUi(kModuleVog3G);
-        QVERIFY(w->FormBuilt(kModuleVog3G));
-        QVERIFY(!w->FormBuilt(kModuleVog3D));
+        w->Panels().SelectDeviceUi(kModuleVog3G);
+        QVERIFY(w->Panels().FormBuilt(kModuleVog3G));
+        QVERIFY(!w->Panels().FormBuilt(kModuleVog3D));
         QVERIFY(!page->findChildren<QWidget*>().isEmpty());
         // The page's widgets show with it.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(w->PanelFor(kModuleVog3G).Widgets().tabs->isVisible());
+        QVERIFY(w->Panels().PanelFor(kModuleVog3G).Widgets().tabs->isVisible());
     }
 
     void developerViews() {
@@ -295,7 +295,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const Ui_UnknownUi& ui = UnknownUi(*w);
-        w->SelectDeviceUi(0);
+        w->Panels().SelectDeviceUi(0);
         ui.mGroupBox->setCurrentWidget(ui.mInfoNameLineEdit->parentWidget());
 
         QApplication::clipboard()->clear();
@@ -367,11 +367,11 @@ private slots:
 
         repeating->start(100000);
         timer->start(100000);
-        w->SelectDeviceUi(7);
+        w->Panels().SelectDeviceUi(7);
         QVERIFY(!repeating->isActive());
         QVERIFY(!timer->isActive());
         timer->start(100000);
-        w->TerminateUi();
+        w->Panels().TerminateUi();
         QVERIFY(!timer->isActive());
         timer->start(100000);
         w->Disconnect();

@@ -48,7 +48,7 @@ struct Vog4kLineRig {
     static QString Block(std::initializer_list<std::pair<int, int>> addressBytes) {
         return BlockHex(BlockLength, 3, addressBytes);
     }
-    static P& PanelOf(MainWindow& w) { return dynamic_cast<P&>(w.PanelFor(Type)); }
+    static P& PanelOf(MainWindow& w) { return dynamic_cast<P&>(w.Panels().PanelFor(Type)); }
     static Form_t& Form(MainWindow& w) { return *PanelOf(w).Form(); }
     static QTimer* ConfigTimer(MainWindow& w) { return PanelOf(w).Offset()->ConfigTimer(); }
     static QTimer* HdrTimer(MainWindow& w) { return PanelOf(w).Hdr()->HdrTimer(); }

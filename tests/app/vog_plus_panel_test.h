@@ -69,7 +69,7 @@ inline PanelUnderTest VogPlusTwin(int type, const char* name) {
 
 // The single-SDI-input panel of the type.
 inline VogPlusLinePanel& VogPlusLinePanelOf(const MainWindow& w, int type) {
-    return dynamic_cast<VogPlusLinePanel&>(w.PanelFor(type));
+    return dynamic_cast<VogPlusLinePanel&>(w.Panels().PanelFor(type));
 }
 inline AudioOffsetPair& VogPlusOffset(const MainWindow& w, int type) {
     return VogPlusLinePanelOf(w, type).AudioOffset();

@@ -6,6 +6,7 @@
 #include "engine_link.h"
 #include "mainwindow.h"
 #include "module_connection.h"
+#include "panel_deck.h"
 #include "run_mode.h"
 #include "scripted_dialogs.h"
 #include "sim_helpers.h"
@@ -109,7 +110,7 @@ private:
 // link ends first.
 inline void ShowStatus(MainWindow& window) {
     Settle(&window);
-    window.UpdateStatusUi();
+    window.Panels().UpdateStatusUi();
     Settle(&window);
 }
 
@@ -157,7 +158,7 @@ inline QSize FormSize(const MainWindow& window) {
 // the caller includes the panel's header.
 template <class P>
 auto& PanelForm(const MainWindow& window, int type) {
-    return *dynamic_cast<const P&>(window.PanelFor(type)).Form();
+    return *dynamic_cast<const P&>(window.Panels().PanelFor(type)).Form();
 }
 // Out of line, so that a test of the window alone does not include the panels' base.
 const Ui_UnknownUi& UnknownUi(const MainWindow& window);
@@ -219,7 +220,7 @@ public:
     // looks. A test drives the timers it needs itself.
     void RefuseNextReads(int count = 1) {
         window->StopStatusTimer();
-        window->StopPanelTimers();
+        window->Panels().StopPanelTimers();
         Settle(window.get());
         constexpr int kPeekCode = 0x9E;
         for (int i = 0; i < count; ++i)
