@@ -14,7 +14,6 @@
 #include <QMutex>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -207,9 +206,6 @@ private:
     std::unique_ptr<WindowSharedTabs> mSharedTabs;
 
     QString mErrorMessage;
-
-    std::array<int, 16> mRegAddressPref{};
-    std::array<int, 16> mRegValuePref{};
 
     StatusPoller* mStatus = nullptr;
     ModuleConnection* mConnection = nullptr;

@@ -21,6 +21,7 @@
 #include "user_dialogs.h"
 
 #include <QMetaType>
+#include <QSettings>
 #include <QThread>
 
 #include <algorithm>
@@ -117,8 +118,9 @@ void MainWindow::InitPokeUi() {
         return QueueLinkWork(std::move(work), std::move(done));
     };
     mPokeArea = new PokeArea(mRegisterAreaUi.get(), mMainWindowUi->mUpdateAllButton,
-                             mMainWindowUi->mAutoUpdateCheckBox, mRegAddressPref, mRegValuePref,
-                             std::move(window), this);
+                             mMainWindowUi->mAutoUpdateCheckBox, std::move(window), this);
+    // The slots show what the last run left in them.
+    mPokeArea->ReadPreferences(QSettings(QSettings::UserScope, "QYR", "QYR Dalvor"));
 }
 
 void MainWindow::InitStatusPoller() {

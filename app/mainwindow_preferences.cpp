@@ -8,7 +8,6 @@
 #include "run_mode.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QPoint>
 #include <QSettings>
 
@@ -19,16 +18,6 @@ constexpr const char* kLutWriteKeys[4] = {"lut3DSlotAWriteHistory", "lut3DSlotBW
                                           "lut1DSlotAWriteHistory", "lut1DSlotBWriteHistory"};
 constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBReadHistory",
                                          "lut1DSlotAReadHistory", "lut1DSlotBReadHistory"};
-
-// Hexadecimal text of a register field; 0 when it is no hexadecimal number.
-int HexField(const QLineEdit* field) {
-    if (field == nullptr) {
-        return 0;
-    }
-    bool ok = false;
-    const int value = field->text().toInt(&ok, 16);
-    return ok ? value : 0;
-}
 
 } // namespace
 
@@ -48,15 +37,10 @@ void MainWindow::ReadPreferences() {
         settings.value("mLastConnectedSerialNumber", "01234567").toString());
 
     if (IsDeveloperMode()) {
-        for (int i = 0; i < 16; ++i) {
-            mRegAddressPref[i] = settings.value(QString("mRegAddress%1").arg(i), 0).toInt();
-        }
-        for (int i = 0; i < 16; ++i) {
-            mRegValuePref[i] = settings.value(QString("mRegValue%1").arg(i), 0).toInt();
-        }
         mUserRunModeUi = settings.value("mUserRunModeUi", 3).toInt();
     }
     mInfo->ReadPreferences(settings);
+    // The register area reads its slots' values once InitUi has built it (InitPokeUi).
 }
 
 void MainWindow::WritePreferences() {
@@ -71,14 +55,8 @@ void MainWindow::WritePreferences() {
         settings.setValue(kLutReadKeys[i], mLutTransfers->ReadHistory()[i]);
     }
 
+    mPokeArea->WritePreferences(settings);
     if (IsDeveloperMode()) {
-        // What the register fields show at close, typed-but-not-poked values included.
-        for (int i = 0; i < 16; ++i) {
-            settings.setValue(QString("mRegAddress%1").arg(i), HexField(mPokeArea->AddressEdit(i)));
-        }
-        for (int i = 0; i < 16; ++i) {
-            settings.setValue(QString("mRegValue%1").arg(i), HexField(mPokeArea->ValueEdit(i)));
-        }
         settings.setValue("mUserRunModeUi", mUserRunModeUi);
     }
     mInfo->WritePreferences(settings);

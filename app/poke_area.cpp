@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include <memory>
 #include <utility>
@@ -30,10 +31,16 @@ int RegisterAddress(const QString& text) {
     return ok && address >= 0 && address <= 255 ? address : -1;
 }
 
+// Hexadecimal text of a register field; 0 when it is no hexadecimal number.
+int HexField(const QLineEdit* field) {
+    bool ok = false;
+    const int value = field->text().toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
 } // namespace
 
 PokeArea::PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate,
-                   const std::array<int, 16>& addresses, const std::array<int, 16>& values,
                    Window window, QObject* parent)
     : QObject(parent)
     , mWindow(std::move(window))
@@ -76,10 +83,31 @@ PokeArea::PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* a
     }
     connect(area->mSetExtendedDebugModeButton, &QPushButton::clicked, this,
             &PokeArea::SetExtendedDebugMode);
+}
 
+void PokeArea::ReadPreferences(const QSettings& settings) {
+    if (mArea == nullptr) {
+        return;
+    }
     for (int i = 0; i < 16; ++i) {
-        mPokeAddressEdits[i]->setText(QString::number(addresses[i], 16));
-        mPokeValueEdits[i]->setText(QString::number(values[i], 16));
+        const int address = settings.value(QString("mRegAddress%1").arg(i), 0).toInt();
+        mPokeAddressEdits[i]->setText(QString::number(address, 16));
+    }
+    for (int i = 0; i < 16; ++i) {
+        const int value = settings.value(QString("mRegValue%1").arg(i), 0).toInt();
+        mPokeValueEdits[i]->setText(QString::number(value, 16));
+    }
+}
+
+void PokeArea::WritePreferences(QSettings& settings) const {
+    if (mArea == nullptr) {
+        return;
+    }
+    for (int i = 0; i < 16; ++i) {
+        settings.setValue(QString("mRegAddress%1").arg(i), HexField(mPokeAddressEdits[i]));
+    }
+    for (int i = 0; i < 16; ++i) {
+        settings.setValue(QString("mRegValue%1").arg(i), HexField(mPokeValueEdits[i]));
     }
 }
 

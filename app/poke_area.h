@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class Ui_RegisterAreaUi;
 
 class PokeArea : public QObject {
@@ -38,10 +39,15 @@ public:
     };
 
     // Wires the area (null outside developer run mode) and the main form's "Update All"
-    // button; the slots' fields show the remembered addresses and values.
-    PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate,
-             const std::array<int, 16>& addresses, const std::array<int, 16>& values, Window window,
+    // button.
+    PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate, Window window,
              QObject* parent);
+
+    // The slots' addresses and values remembered across runs ("mRegAddress%1" and
+    // "mRegValue%1", slots 0 to 15), in developer run mode only: read into the slots' fields,
+    // and written as the fields show them (typed but not written values included).
+    void ReadPreferences(const QSettings& settings);
+    void WritePreferences(QSettings& settings) const;
 
     // The register of a hexadecimal address as the image holds it, into label (in decimal
     // when the area's "Decimal" box is checked); nothing is read from the module.
@@ -51,9 +57,6 @@ public:
     void UpdateStatusPokeUi();
     // The grid is shown.
     bool ExtendedDebugMode() const { return mExtendedDebugMode; }
-    // A slot's address and value fields, null outside developer run mode.
-    const QLineEdit* AddressEdit(int slot) const { return mPokeAddressEdits[slot]; }
-    const QLineEdit* ValueEdit(int slot) const { return mPokeValueEdits[slot]; }
 
 private:
     // A slot's write button, "Update All", the grid switch, the "Set Addresses" buttons.

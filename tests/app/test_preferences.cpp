@@ -58,9 +58,13 @@ private slots:
         QCOMPARE(Probe(*w).mDeviceNamePref, namePref);
         QCOMPARE(Probe(*w).mDeviceTypePref, namePref);
         QCOMPARE(Probe(*w).mDeviceAssemblyPref.isEmpty(), runMode < 2);
-        for (int i = 0; i < 16; ++i) {
-            QCOMPARE(Probe(*w).mRegAddressPref[i], 0);
-            QCOMPARE(Probe(*w).mRegValuePref[i], 0);
+        // The register rows exist in developer run mode alone, and start at 0.
+        QCOMPARE(w->RegisterAreaUi() != nullptr, runMode == 3);
+        if (runMode == 3) {
+            for (int i = 0; i < 16; ++i) {
+                QCOMPARE(RegisterField(*w, "mAddressLineEdit", i)->text(), QString("0"));
+                QCOMPARE(RegisterField(*w, "mPokeValueLineEdit", i)->text(), QString("0"));
+            }
         }
     }
 
@@ -91,7 +95,7 @@ private slots:
         QCOMPARE(w->SharedTabs().CurrentTabIndex(), 1);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("A55555"));
         QCOMPARE(Probe(*w).mLutReadHistory[3], QString("/tmp/luts"));
-        QCOMPARE(Probe(*w).mRegAddressPref[5], developer ? 0x25 : 0);
+        QCOMPARE(w->RegisterAreaUi() != nullptr, developer);
         QCOMPARE(w->UserRunModeUi(), developer ? 0 : runMode);
         QCOMPARE(Probe(*w).mDeviceNamePref, manufacturing ? QString("Stage left") : QString());
         QCOMPARE(Probe(*w).mDeviceSerialNumberPref, manufacturing ? QString("B12345") : QString());

@@ -31,8 +31,6 @@ public:
         , mDeviceAssemblyPref(w.mInfo->mDeviceAssemblyPref)
         , mDeviceSerialNumberPref(w.mInfo->mDeviceSerialNumberPref)
         , mConfigValid(w.mRefresh->mConfigValid)
-        , mRegAddressPref(w.mRegAddressPref)
-        , mRegValuePref(w.mRegValuePref)
         , mUpdateThreads(w.mFirmware->mUpdateThreads)
         , mStatusTimer(w.mStatus->Timer())
         , mUpdateTimer(w.mFirmware->mUpdateTimer)
@@ -73,8 +71,6 @@ public:
     QString& mDeviceAssemblyPref;
     QString& mDeviceSerialNumberPref;
     bool& mConfigValid;
-    std::array<int, 16>& mRegAddressPref;
-    std::array<int, 16>& mRegValuePref;
     QList<QThread*>& mUpdateThreads;
     QTimer* mStatusTimer;
     QTimer*& mUpdateTimer;
