@@ -33,6 +33,7 @@ class PokeArea;
 class PresetFiles;
 class QCloseEvent;
 class QLabel;
+class QSettings;
 class QTimer;
 class StatusPoller;
 class SystemSleepNotifier;
@@ -185,6 +186,8 @@ private:
     void TransferLutSlot(bool write, int dimensions, char slot);
 
     bool OnGuiThread() const;
+    // The user's preferences.
+    static QSettings Preferences();
     // Waits until the discovery's probes and every queued chain thread have ended.
     void WaitForWorkerThreads();
 

@@ -24,7 +24,6 @@
 #include <QSettings>
 #include <QThread>
 
-#include <algorithm>
 #include <utility>
 
 void MainWindow::InitPanelDeck() {
@@ -120,7 +119,7 @@ void MainWindow::InitPokeUi() {
     mPokeArea = new PokeArea(mRegisterAreaUi.get(), mMainWindowUi->mUpdateAllButton,
                              mMainWindowUi->mAutoUpdateCheckBox, std::move(window), this);
     // The slots show what the last run left in them.
-    mPokeArea->ReadPreferences(QSettings(QSettings::UserScope, "QYR", "QYR Dalvor"));
+    mPokeArea->ReadPreferences(Preferences());
 }
 
 void MainWindow::InitStatusPoller() {

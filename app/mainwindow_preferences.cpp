@@ -21,8 +21,12 @@ constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBRea
 
 } // namespace
 
+QSettings MainWindow::Preferences() {
+    return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor");
+}
+
 void MainWindow::ReadPreferences() {
-    QSettings settings(QSettings::UserScope, "QYR", "QYR Dalvor");
+    QSettings settings = Preferences();
     move(settings.value("position", QPoint(200, 200)).toPoint());
 
     const QString home = QDir::homePath();
@@ -44,7 +48,7 @@ void MainWindow::ReadPreferences() {
 }
 
 void MainWindow::WritePreferences() {
-    QSettings settings(QSettings::UserScope, "QYR", "QYR Dalvor");
+    QSettings settings = Preferences();
     settings.setValue("position", pos());
     settings.setValue("currentTabIndex", mSharedTabs->CurrentTabIndex());
     settings.setValue("mLastConnectedSerialNumber", mConnection->LastConnectedSerialNumber());

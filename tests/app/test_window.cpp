@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -356,8 +357,9 @@ private slots:
         QTimer* timer = w->CreatePanelTimer(1, 5, true, [&fired] { ++fired; });
         QCOMPARE(timer->parent(), w.get());
         // Not connected: the time-out writes nothing.
+        QSignalSpy timeouts(timer, &QTimer::timeout);
         timer->start();
-        QTest::qWait(50);
+        QVERIFY(timeouts.wait(5000));
         QCOMPARE(fired, 0);
 
         QTimer* repeating = w->CreatePanelTimer(31, 5, false, [&fired] { ++fired; });
