@@ -467,10 +467,8 @@ void ModuleConnection::ChangeModuleType() {
         return;
     }
     mWindow.forgetPanel();
-    if (mModelsMadeOnLink > 0) {
-        // A connection's job makes the type's model on the link and shows it when it ends.
-        mWriter->HideUntilReplaced();
-    } else {
+    // A connection's job makes the type's model on the link itself, and shows it when it ends.
+    if (mModelsMadeOnLink == 0) {
         ReplaceConfigBlock(mMakeModel(*mCmdEngine, mCmdEngine->GetModuleTypeID()));
     }
     ChangeReleaseAssembly();

@@ -9,8 +9,6 @@ struct SettingWriter::Held {
     Copier copy = nullptr;
     // Which Replace put the model here; one replaced on the link keeps the serial it replaced.
     unsigned long long serial = 0;
-    // The running job has replaced the model on the link.
-    bool replacedOnLink = false;
 
     // On the link: the old model goes, once the description no longer points to it, and the
     // new one is attached.
@@ -45,7 +43,6 @@ void SettingWriter::Replace(Owned incoming) {
     next->serial = ++mSerial;
     // Nothing but this writer has seen the new model yet: its copy may be taken here.
     mShown = next->Copy();
-    mHidden = false;
     CCmdEngine* engine = &mEngine;
     ++mPending;
     ++mPosted;
@@ -57,41 +54,30 @@ void SettingWriter::Replace(Owned incoming) {
         this, [this] { --mPending; });
 }
 
-void SettingWriter::HideUntilReplaced() {
-    mShown.reset();
-    mHidden = true;
-}
-
 void SettingWriter::ReplaceOnLink(Owned model) {
     mHeld->Take(mEngine, std::move(model));
-    mHeld->replacedOnLink = true;
 }
 
 void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::function<void()> done) {
     struct Copied {
         std::shared_ptr<const CConfigBlockIF> model;
         unsigned long long serial = 0;
-        bool replacedOnLink = false;
     };
     auto copied = std::make_shared<Copied>();
     ++mPending;
     ++mPosted;
     mEngine.Post(
         [held = mHeld, work = std::move(work), copied] {
-            held->replacedOnLink = false;
             work(held->model.get());
             copied->model = held->Copy();
             copied->serial = held->serial;
-            copied->replacedOnLink = held->replacedOnLink;
         },
         this,
         [this, copied, done = std::move(done)] {
             --mPending;
             // A copy of a model replaced since the work was queued is not shown.
-            if (copied->serial == mSerial && (!mHidden || copied->replacedOnLink)) {
+            if (copied->serial == mSerial)
                 mShown = std::move(copied->model);
-                mHidden = false;
-            }
             if (done)
                 done();
             if (mPending == 0)

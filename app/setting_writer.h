@@ -51,9 +51,6 @@ public:
     // Replaces the model: the copy of the new one shows at once, the link detaches the old one
     // (which it deletes) and attaches the new one, after the work queued before.
     void Replace(Owned model);
-    // A job queued before shows a new model made on the link (ReplaceOnLink): until its end
-    // publishes that model's copy, no copy shows, nor one of the model it replaces.
-    void HideUntilReplaced();
     // Queues work with the model (null when there is none) on the link, after the work queued
     // before; then a copy of the model is published and done runs on the GUI thread.
     void Post(std::function<void(CConfigBlockIF* model)> work, std::function<void()> done = {});
@@ -61,7 +58,7 @@ public:
     // --- The link, inside a job's work (Post) ---
     // Replaces the model there and then: the old one is detached and deleted, the new one
     // attached, and the job's end shows its copy, unless a replacement asked for on the GUI
-    // thread since is still to come.
+    // thread since is still to come. Until then the copy shown stays the old model's.
     void ReplaceOnLink(Owned model);
 
 signals:
@@ -77,8 +74,6 @@ private:
     std::shared_ptr<const CConfigBlockIF> mShown;
     // Replacements asked for.
     unsigned long long mSerial = 0;
-    // Only the copy of a model replaced on the link may show (HideUntilReplaced).
-    bool mHidden = false;
     int mPending = 0;
     unsigned long long mPosted = 0;
 };
