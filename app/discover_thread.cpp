@@ -4,6 +4,7 @@
 #include "cmd_engine.h"
 #include "log_categories.h"
 #include "serial_if.h"
+#include "setting_writer.h"
 
 #include <cerrno>
 #include <condition_variable>
@@ -181,25 +182,49 @@ DiscoverThread::~DiscoverThread() {
 }
 
 void DiscoverThread::start() {
-    if (mCmdEngine == nullptr || mRunning) {
+    if (mCmdEngine == nullptr || mWriter == nullptr || mRunning) {
         return;
     }
     mRunning = true;
     mListPending = true;
+    mConnectWanted = true;
     const bool quiet = mQuiet;
     const unsigned long long search = ++mSearch;
-    auto listed = std::make_shared<bool>(true);
-    // The signals raised on the link reach the window queued, before this job's end.
-    mCmdEngine->Post([this, quiet, preferred = mPreferredSerial, search,
-                      listed] { *listed = run(quiet, preferred, search); },
-                     this,
-                     [this, search, listed] {
-                         mRunning = false;
-                         if (*listed && search == mSearch) {
-                             mListPending = false;
-                         }
-                         emit finished();
-                     });
+    auto outcome = std::make_shared<Outcome>();
+    Connector connector = std::exchange(mConnector, Connector());
+    std::function<void()> ended = std::move(connector.ended);
+    // A writer's job: its end shows the model of the connection it made. The signals raised on
+    // the link reach the window queued, before the job's end.
+    mWriter->Post(
+        [this, quiet, preferred = mPreferredSerial, connector = std::move(connector), search,
+         outcome](CConfigBlockIF*) { *outcome = run(quiet, preferred, connector, search); },
+        [this, search, outcome, ended = std::move(ended)] {
+            mRunning = false;
+            if (outcome->listed && search == mSearch) {
+                mListPending = false;
+            }
+            if (outcome->connected && ended) {
+                ended();
+            }
+            emit finished();
+        });
+}
+
+int DiscoverThread::Choice(const QIntList& ports, const QStringList& serials, int rememberedPort,
+                           const QString& lastSerial) {
+    const int count = ports.size();
+    const int last = serials.indexOf(lastSerial);
+    if (last >= 0 && last < count) {
+        return last;
+    }
+    const int remembered = ports.indexOf(rememberedPort);
+    return remembered >= 0 ? remembered : (count == 0 ? -1 : 0);
+}
+
+int DiscoverThread::PortToConnect(const QIntList& ports, int entry,
+                                  const Connector& connector) const {
+    return entry >= 0 && entry < ports.size() && connector.connect && mConnectWanted ? ports[entry]
+                                                                                     : -1;
 }
 
 void DiscoverThread::Abandon() {
@@ -219,7 +244,8 @@ void DiscoverThread::JoinLeftProbes() {
     }
 }
 
-bool DiscoverThread::run(bool quiet, const QString& preferred, unsigned long long search) {
+DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred,
+                                            const Connector& connector, unsigned long long search) {
     if (!quiet) {
         emit PostAppStatusMessage(tr("Looking for devices"));
     }
@@ -243,25 +269,31 @@ bool DiscoverThread::run(bool quiet, const QString& preferred, unsigned long lon
         const std::vector<PortProbe> opened = sideBySide->Results();
         NoteOpenFailures(opened);
         const DeviceList chosen = ListOf(opened, ahead);
-        emit PostDeviceAddedList(chosen.names, chosen.ports, chosen.serials);
-        std::lock_guard<std::mutex> lock(mLeftMutex);
-        mLeft = std::thread([this, sideBySide, ahead, search] {
-            const DeviceList all = ListOf(sideBySide->Join());
-            QMetaObject::invokeMethod(
-                this,
-                [this, all, ahead, search] {
-                    // A later search, or the window's closing, replaced it.
-                    if (search != mSearch) {
-                        return;
-                    }
-                    mListPending = false;
-                    mAheadPort = ahead;
-                    emit PostDeviceAddedList(all.names, all.ports, all.serials);
-                    mAheadPort = -1;
-                },
-                Qt::QueuedConnection);
-        });
-        return false;
+        const int connecting = PortToConnect(chosen.ports, 0, connector);
+        emit PostDeviceAddedList(chosen.names, chosen.ports, chosen.serials, connecting);
+        {
+            std::lock_guard<std::mutex> lock(mLeftMutex);
+            mLeft = std::thread([this, sideBySide, ahead, search] {
+                const DeviceList all = ListOf(sideBySide->Join());
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, all, ahead, search] {
+                        // A later search, or the window's closing, replaced it.
+                        if (search != mSearch) {
+                            return;
+                        }
+                        mListPending = false;
+                        mAheadPort = ahead;
+                        emit PostDeviceAddedList(all.names, all.ports, all.serials, -1);
+                        mAheadPort = -1;
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
+        if (connecting >= 0) {
+            connector.connect(connecting);
+        }
+        return {false, connecting >= 0};
     } else {
         probes = sideBySide->Join();
     }
@@ -278,8 +310,14 @@ bool DiscoverThread::run(bool quiet, const QString& preferred, unsigned long lon
     } else {
         emit PostAppStatusMessage(tr("No QYR Converter Devices found"));
     }
-    emit PostDeviceAddedList(list.names, list.ports, list.serials);
-    return true;
+    const int connecting = PortToConnect(
+        list.ports, Choice(list.ports, list.serials, connector.rememberedPort, preferred),
+        connector);
+    emit PostDeviceAddedList(list.names, list.ports, list.serials, connecting);
+    if (connecting >= 0) {
+        connector.connect(connecting);
+    }
+    return {true, connecting >= 0};
 }
 
 QStringList DiscoverThread::NoteOpenFailures(const std::vector<PortProbe>& probes) {

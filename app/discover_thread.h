@@ -8,11 +8,14 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 class CCmdEngine;
+class SettingWriter;
 struct PortProbe;
 struct SerialOpenFailure;
 
@@ -22,16 +25,40 @@ using QIntList = QList<int>;
 class DiscoverThread : public QObject {
     Q_OBJECT
 public:
+    // How a search connects the converter it chooses: within its own job on the link, at once,
+    // with no round trip through the window's thread.
+    struct Connector {
+        // The port of the entry chosen before the search (-1 for none).
+        int rememberedPort = -1;
+        // Connects a port, on the link.
+        std::function<void(int port)> connect;
+        // On the window's thread after the search's job, when it connected.
+        std::function<void()> ended;
+    };
+
     DiscoverThread() = default;
     // Waits for the probes a search left running.
     ~DiscoverThread() override;
-    void SetCmdEngine(CCmdEngine* engine) { mCmdEngine = engine; }
+    // The engine whose link the search runs on, and the writer that queues it there (its end
+    // shows the model a connection made); null for none.
+    void SetLink(CCmdEngine* engine, SettingWriter* writer) {
+        mCmdEngine = engine;
+        mWriter = writer;
+    }
     // A quiet search posts no status texts but a device it cannot open, only its list; set
     // before start.
     void SetQuiet(bool quiet) { mQuiet = quiet; }
     // The serial number of the converter connected last, which the window chooses before any
     // other; set before start.
     void SetPreferredSerial(const QString& serial) { mPreferredSerial = serial; }
+    // The search connects its choice itself; set before start, for that search only.
+    void SetConnector(Connector connector) { mConnector = std::move(connector); }
+    // The search under way connects nothing it has not begun to connect (another follows it).
+    void DropConnection() { mConnectWanted = false; }
+    // The entry of a search's list the window chooses: the converter connected last wherever
+    // it is, else the one on the port chosen before, else the first; -1 for an empty list.
+    static int Choice(const QIntList& ports, const QStringList& serials, int rememberedPort,
+                      const QString& lastSerial);
     // Queues the search on the engine's link.
     void start();
     // From start until the search has left the link and its list has reached the window.
@@ -57,13 +84,23 @@ signals:
     // converter with the preferred serial number answers while other ports are still being
     // asked, nothing they say can change the window's choice: it is posted alone at once, from
     // the link, and the whole list follows when every port has ended, from the window's thread.
-    void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
+    // connecting: the port the search connects next on the link (Connector), else -1.
+    void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials,
+                             int connecting);
     // The search has left the link.
     void finished();
 
 private:
-    // The probes, on the link; false when it left probes running, whose list follows.
-    bool run(bool quiet, const QString& preferred, unsigned long long search);
+    // What a search's job on the link did.
+    struct Outcome {
+        bool listed = true;     // false: it left probes running, whose list follows
+        bool connected = false; // it connected its choice (Connector)
+    };
+    // The probes, then the connection of the choice, on the link.
+    Outcome run(bool quiet, const QString& preferred, const Connector& connector,
+                unsigned long long search);
+    // The port run connects after posting a list with entry chosen (-1: none), else -1.
+    int PortToConnect(const QIntList& ports, int entry, const Connector& connector) const;
     // Notes and tells the devices that did not open; their texts.
     QStringList NoteOpenFailures(const std::vector<PortProbe>& probes);
     // Names a device that did not open, its cause and what mends it.
@@ -72,6 +109,7 @@ private:
     void JoinLeftProbes();
 
     CCmdEngine* mCmdEngine = nullptr;
+    SettingWriter* mWriter = nullptr;
     // The devices the last search could not open, with the error it named: a device is named
     // again only when its cause changes or after it opened or left the list. On the link only.
     QHash<QString, int> mOpenFailures;
@@ -80,6 +118,8 @@ private:
     QSet<QString> mAccessTold;
     bool mQuiet = false;
     QString mPreferredSerial;
+    Connector mConnector;
+    std::atomic<bool> mConnectWanted{false};
     bool mRunning = false;
     bool mListPending = false;
     int mAheadPort = -1;

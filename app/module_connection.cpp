@@ -69,7 +69,7 @@ ModuleConnection::ModuleConnection(Window window, QObject* parent)
 void ModuleConnection::SetEngine(CCmdEngine* engine, SettingWriter* writer) {
     mCmdEngine = engine;
     mWriter = writer;
-    mDiscoverThread.SetCmdEngine(engine);
+    mDiscoverThread.SetLink(engine, writer);
 }
 
 void ModuleConnection::SetSelector(QComboBox* selector) {
@@ -123,6 +123,7 @@ void ModuleConnection::DiscoverModules() {
         // few seconds while no converter is connected, and would otherwise refuse most asks.
         if (mQuietSearchRunning && !quiet) {
             mSearchAfterQuiet = true;
+            mDiscoverThread.DropConnection();
             return;
         }
         mWindow.say(tr("Cannot discover while currently connected!"));
@@ -139,6 +140,10 @@ void ModuleConnection::DiscoverModules() {
     Disconnect();
     mDiscoverThread.SetQuiet(quiet);
     mDiscoverThread.SetPreferredSerial(mLastConnectedSerialNumber);
+    // The search connects its choice itself, on the link, as soon as its list is posted.
+    auto attempt = std::make_shared<Attempt>();
+    mDiscoverThread.SetConnector({RememberedPort(), ConnectionWork(attempt),
+                                  [this, attempt] { ConnectionEnded(*attempt); }});
     mQuietSearchRunning = quiet;
     mDiscoverThread.start();
 }
@@ -152,30 +157,30 @@ void ModuleConnection::DiscoverModuleComplete() {
     }
 }
 
-void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials) {
+void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials,
+                                           int connecting) {
+    // Before the announcements of the connection the search makes after this list.
+    if (connecting >= 0) {
+        BeginConnection();
+    }
     // A search follows this quiet one at once: its list connects.
     if (mSearchAfterQuiet) {
         return;
     }
-    const int rememberedPort =
-        mSelector->currentIndex() >= 0 ? mSelector->currentData().toInt() : mLostPort;
+    const int rememberedPort = RememberedPort();
     mSelector->clear();
-
     const int count = std::min(names.size(), ports.size());
-    int choice = count == 0 ? -1 : 0;
     for (int i = 0; i < count; ++i) {
-        if (ports[i] == rememberedPort) {
-            choice = i;
-        }
         mSelector->addItem(names[i], ports[i]);
     }
-    if (count > 0) {
-        const int last = serials.indexOf(mLastConnectedSerialNumber);
-        if (last >= 0 && last < count) {
-            choice = last;
-        }
-    }
+    const int choice = connecting >= 0 ? ports.indexOf(connecting)
+                                       : DiscoverThread::Choice(ports, serials, rememberedPort,
+                                                                mLastConnectedSerialNumber);
     mSelector->setCurrentIndex(choice);
+    // The search connects the choice itself; its end shows the connection.
+    if (connecting >= 0) {
+        return;
+    }
     // The converter connected last was posted ahead of this list and connected since: the list
     // completes the selector and leaves the connection alone.
     const int ahead = mDiscoverThread.ConnectedAhead();
@@ -184,6 +189,10 @@ void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QS
         return;
     }
     SelectDevice(choice);
+}
+
+int ModuleConnection::RememberedPort() const {
+    return mSelector->currentIndex() >= 0 ? mSelector->currentData().toInt() : mLostPort;
 }
 
 void ModuleConnection::MainWindowDeviceSelect(int index) {
@@ -219,69 +228,78 @@ void ModuleConnection::DiscoverModules_Polling() {}
 // ---------------------------------------------------------------------------------------------
 // Connection
 
+struct ModuleConnection::Attempt {
+    bool opened = false;
+    int identified = CCmdEngine::kNotConnected;
+    int failedRead = CCmdEngine::kNoFailedRead;
+    int completed = CCmdEngine::kNotConnected;
+};
+
 void ModuleConnection::Connect(int port) {
     if (mClosing) {
         return;
     }
-    // One job on the link, after a search queued before it: the identification, the model of
-    // the type it announced, made and attached there, and the configuration read with it, so
-    // that the read follows the identification at once. The engine's announcements reach the
-    // connection queued, before the job's end.
+    BeginConnection();
+    auto attempt = std::make_shared<Attempt>();
+    mWriter->Post([work = ConnectionWork(attempt), port](CConfigBlockIF*) { work(port); },
+                  [this, attempt] { ConnectionEnded(*attempt); });
+}
+
+void ModuleConnection::BeginConnection() {
     mConnecting = true;
     ++mModelsMadeOnLink;
+}
+
+std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<Attempt> attempt) {
+    // One job on the link, after a search queued before it (or within the search's own): the
+    // identification, the model of the type it announced, made and attached there, and the
+    // configuration read with it, so that the read follows the identification at once. The
+    // engine's announcements reach the connection queued, before the job's end.
     CCmdEngine* engine = mCmdEngine;
     SettingWriter* writer = mWriter;
     std::atomic<bool>* rereading = &mRereadingConfig;
-    ModelMaker makeModel = mMakeModel;
-    struct Attempt {
-        bool opened = false;
-        int identified = CCmdEngine::kNotConnected;
-        int failedRead = CCmdEngine::kNoFailedRead;
-        int completed = CCmdEngine::kNotConnected;
+    return [engine, writer, attempt, rereading, makeModel = mMakeModel](int port) {
+        CSerialIF* serial = engine->GetSerialIF();
+        serial->OpenSerialPort(port);
+        attempt->opened = serial->IsOpen();
+        if (attempt->opened) {
+            attempt->identified = engine->Identify(QString());
+            attempt->failedRead = engine->FailedIdentificationRead();
+        }
+        // Whatever the attempt found, the model is the engine's type's: the announcements that
+        // reach the window meanwhile leave it to this job.
+        writer->ReplaceOnLink(makeModel(*engine, engine->GetModuleTypeID()));
+        if (!attempt->opened) {
+            return;
+        }
+        if (attempt->identified != CCmdEngine::kSuccess) {
+            bool closePort = false;
+            ConnectionOutcome(attempt->identified, closePort);
+            if (closePort) {
+                serial->CloseSerialPort();
+            }
+            return;
+        }
+        attempt->completed = engine->CompleteConnection();
+        // Before the refreshes the connection queues after it: they read nothing while the
+        // blocks are read again.
+        if (attempt->completed == CCmdEngine::kDataConfigDisabled) {
+            *rereading = true;
+        }
     };
-    auto attempt = std::make_shared<Attempt>();
-    mWriter->Post(
-        [engine, writer, port, attempt, rereading, makeModel](CConfigBlockIF*) {
-            CSerialIF* serial = engine->GetSerialIF();
-            serial->OpenSerialPort(port);
-            attempt->opened = serial->IsOpen();
-            if (attempt->opened) {
-                attempt->identified = engine->Identify(QString());
-                attempt->failedRead = engine->FailedIdentificationRead();
-            }
-            // Whatever the attempt found, the model is the engine's type's: the announcements
-            // that reach the window meanwhile leave it to this job.
-            writer->ReplaceOnLink(makeModel(*engine, engine->GetModuleTypeID()));
-            if (!attempt->opened) {
-                return;
-            }
-            if (attempt->identified != CCmdEngine::kSuccess) {
-                bool closePort = false;
-                ConnectionOutcome(attempt->identified, closePort);
-                if (closePort) {
-                    serial->CloseSerialPort();
-                }
-                return;
-            }
-            attempt->completed = engine->CompleteConnection();
-            // Before the refreshes the connection queues after it: they read nothing while
-            // the blocks are read again.
-            if (attempt->completed == CCmdEngine::kDataConfigDisabled) {
-                *rereading = true;
-            }
-        },
-        [this, attempt] {
-            --mModelsMadeOnLink;
-            if (!attempt->opened) {
-                ConnectionDone("No Device");
-            } else if (attempt->identified != CCmdEngine::kSuccess) {
-                bool closePort = false;
-                ConnectionDone(WithFailedRead(ConnectionOutcome(attempt->identified, closePort),
-                                              attempt->failedRead));
-            } else {
-                ConfigurationRead(attempt->completed);
-            }
-        });
+}
+
+void ModuleConnection::ConnectionEnded(const Attempt& attempt) {
+    --mModelsMadeOnLink;
+    if (!attempt.opened) {
+        ConnectionDone("No Device");
+    } else if (attempt.identified != CCmdEngine::kSuccess) {
+        bool closePort = false;
+        ConnectionDone(
+            WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt.failedRead));
+    } else {
+        ConfigurationRead(attempt.completed);
+    }
 }
 
 void ModuleConnection::ConfigurationRead(int result) {

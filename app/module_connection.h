@@ -88,8 +88,10 @@ public:
     // The search's end: a search asked for while a quiet one ran follows now.
     void DiscoverModuleComplete();
     // The search's list fills the selector; the remembered module (the last connected one, or
-    // the entry chosen before) is connected.
-    void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials);
+    // the entry chosen before) is connected: by the search itself on the link (connecting, its
+    // port), or from here.
+    void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials,
+                             int connecting = -1);
     // The user's choice in the selector.
     void MainWindowDeviceSelect(int index);
     void SelectDevice(int index);
@@ -195,6 +197,17 @@ signals:
     void DiscoveryEnded();
 
 private:
+    // One connection attempt: what its work on the link found.
+    struct Attempt;
+    // A connection attempt begins: the type announcements until its end leave the model to it.
+    void BeginConnection();
+    // The attempt's work on the link: the port opened, the module identified, the model of its
+    // type made and attached there, and the configuration read with it.
+    std::function<void(int port)> ConnectionWork(std::shared_ptr<Attempt> attempt);
+    // The attempt's end on the window's thread.
+    void ConnectionEnded(const Attempt& attempt);
+    // The port of the entry chosen before (the lost module's after a loss), -1 for none.
+    int RememberedPort() const;
     // A connection attempt on the link has ended with its status text (empty: nothing to say);
     // a connection's text names the module it reached.
     void ConnectionDone(const QString& outcome);
@@ -230,10 +243,10 @@ private:
     // The port of the lost module, which the searches after the loss choose first.
     int mLostPort = 0;
     bool mIdentificationFailed = false;
-    // A connection queued on the link has not ended yet.
+    // A connection queued on the link, or begun there by a search, has not ended yet.
     bool mConnecting = false;
-    // Connection jobs that have not ended; each makes the model of the type it finds on the
-    // link, so the type announcements meanwhile make none.
+    // Connection attempts that have not ended (a search's among them); each makes the model of
+    // the type it finds on the link, so the type announcements meanwhile make none.
     int mModelsMadeOnLink = 0;
     ModelMaker mMakeModel;
     bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)

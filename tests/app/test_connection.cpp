@@ -763,9 +763,16 @@ private slots:
     }
 
     // A connection reads the configuration right after the identification, with the type's
-    // model made on the link: the window's thread, which handles no event meanwhile, holds up
-    // neither, and the panels are shown that model's copy with what the converter holds.
+    // model made on the link, and a search connects the converter it chooses within its own
+    // job: the window's thread, which handles no event meanwhile, holds up none of them, and
+    // the panels are shown that model's copy with what the converter holds.
+    void configurationReadBehindTheWindow_data() {
+        QTest::addColumn<bool>("search");
+        QTest::newRow("chosen in the selector") << false;
+        QTest::newRow("found by a search") << true;
+    }
     void configurationReadBehindTheWindow() {
+        QFETCH(bool, search);
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         w->Connection().UseModelMaker([](CCmdEngine& engine, ModuleTypeID) {
@@ -773,7 +780,11 @@ private slots:
         });
         SimConverter& sim = *mSims[0];
         sim.clearRecord();
-        w->Connection().SelectDevice(0);
+        if (search) {
+            w->Refresh();
+        } else {
+            w->Connection().SelectDevice(0);
+        }
         QVERIFY(sim.waitForRequest(0x8C, 5000));
         Settle();
         QVERIFY(w->Engine()->IsConnected());
@@ -1333,6 +1344,7 @@ private slots:
         QVERIFY(w->Connection().LostSearchTimer()->isActive());
         w->Connection().LostSearchTimer()->stop(); // the quiet search below is started by hand
         QVERIFY(StartSimulator(*mSims.front()));
+        mSims.front()->clearRecord();
         QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
         DelayNextSearch(*mSims.front());
         w->Connection().SearchLostModule();
@@ -1344,6 +1356,8 @@ private slots:
                  QStringList({"Looking for devices", "Found 1 QYR converter devices"}));
         QVERIFY(w->Engine()->IsConnected());
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+        // Only the search that followed connected: one identification (its information read).
+        QCOMPARE(RequestCount(*mSims.front(), 0x81), 1);
     }
 
     // A converter that takes 450 ms to answer the protocol version query is found and
