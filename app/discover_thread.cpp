@@ -255,11 +255,13 @@ DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred
     CSerialIF& own = *mCmdEngine->GetSerialIF();
     own.QuerySerialPorts();
     const CCmdEngine::ProbeTerms terms = mCmdEngine->TermsOfProbes();
+    // A single port has nothing to be asked beside: it is asked on the link itself.
     const std::shared_ptr<SideBySide> sideBySide =
-        SideBySide::Start(*mCmdEngine, terms, own, preferred);
+        own.GetSerialPortCount() > 1 ? SideBySide::Start(*mCmdEngine, terms, own, preferred)
+                                     : nullptr;
     std::vector<PortProbe> probes;
     if (sideBySide == nullptr) {
-        // A port that cannot make others probes one port after the other through itself.
+        // One port, or a port that cannot make others: one port after the other through it.
         probes = OneByOne(*mCmdEngine, terms, own);
     } else if (const int ahead = sideBySide->WaitForChoice(); ahead >= 0) {
         // The converter connected last has answered, and the window chooses it whatever the
