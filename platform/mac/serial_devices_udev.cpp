@@ -2,24 +2,39 @@
 #include "serial_devices.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QMap>
 
+#include <dirent.h>
 #include <libudev.h>
+#include <limits.h>
+#include <unistd.h>
 
 // The virtual consoles and the pseudo-terminal masters (most of a system's terminals, under
 // /sys/devices/virtual) are left out by their link alone: udev would read each one's path a
-// folder at a time.
+// folder at a time. The links are read as they stand, in the order of their names; resolving
+// each through the file system took most of a search's listing time.
 QStringList DeviceTerminalSysPaths() {
-    QStringList paths;
-    const QDir classFolder(QStringLiteral("/sys/class/tty"));
-    const QFileInfoList entries =
-        classFolder.entryInfoList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString path = entry.isSymLink() ? entry.symLinkTarget() : entry.absoluteFilePath();
-        if (!path.isEmpty() && !path.contains(QStringLiteral("/devices/virtual/")))
-            paths.append(path);
+    const QByteArray folder("/sys/class/tty/");
+    DIR* entries = ::opendir(folder.constData());
+    if (entries == nullptr)
+        return {};
+    QMap<QByteArray, QString> paths;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlinkat(::dirfd(entries), entry->d_name, target, sizeof target);
+        // An entry that is no link is the terminal's own folder.
+        const QString path =
+            length < 0 || length >= ssize_t(sizeof target)
+                ? QString::fromLocal8Bit(folder + name)
+                : QDir::cleanPath(QString::fromLocal8Bit(folder + QByteArray(target, int(length))));
+        if (!path.contains(QStringLiteral("/devices/virtual/")))
+            paths.insert(name, path);
     }
-    return paths;
+    ::closedir(entries);
+    return paths.values();
 }
 
 QVector<TtyDeviceRecord> EnumerateTtyDevices() {
