@@ -1,8 +1,14 @@
 // Discovery with silent serial devices: the time from a search's start to the first status
-// values of the converter it connects (the reply to its first status register read received),
-// against the wire time of the bytes the converter's line carried meanwhile (38400 baud, 11
-// bits a byte), with the simulated VOG-3G alone, with one silent device (a pseudo-terminal
-// nothing answers on) listed before it and with 15; the converter is the one connected last.
+// values of the converter it connects (the last byte of the reply to its first status register
+// read on the line), against the wire time of the bytes the converter's line carried meanwhile
+// (38400 baud, 11 bits a byte), with the simulated VOG-3G alone, with one silent device (a
+// pseudo-terminal nothing answers on) listed before it and with 15; the converter is the one
+// connected last. The same requests are also sent by the bare loop on a simulated converter of its
+// own: its ratio to the wire is what the line's simulation and the system's wake-ups add, the
+// search's ratio to it what the program adds. Every search and every bare run starts after the same
+// pause, as a user's search starts from an idle machine: a search right after another one finds
+// the system's threads awake and its wake-ups shorter, which would favour whichever setting
+// came second.
 // Run by hand: bench_discovery [searches per figure, default 5]; it prints the medians and
 // ranges of the runs.
 #include "bench_bare_link.h"
@@ -10,12 +16,15 @@
 #include "catalogue_files.h"
 #include "protocol_codes.h"
 #include "sim_helpers.h"
+#include "test_app_if.h"
 #include "vog.h"
 #include "window_rig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -23,12 +32,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kSilentDevices = 15;
+// Longer than a silent port's read window (0.5 s): the probes a search left running have ended
+// before the next one starts.
+constexpr int kPauseMs = 700;
+
+// Lets the machine go idle, the window's thread handling its events meanwhile.
+void Pause() {
+    QEventLoop loop;
+    QTimer::singleShot(kPauseMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // A pseudo-terminal nothing answers on; what is written to it is read and dropped.
 class SilentDevice {
@@ -65,8 +85,9 @@ private:
 };
 
 struct Search {
-    double seconds = -1; // from the search's start to the first status values
-    double wire = 0;     // the wire time of the bytes the converter's line carried meanwhile
+    double seconds = -1;      // from the search's start to the first status values
+    double wire = 0;          // the wire time of the bytes the converter's line carried meanwhile
+    QVector<SimEvent> events; // what the converter's line carried meanwhile
 };
 
 // The index of the reply to the first status read after the connection's identification in a
@@ -88,47 +109,72 @@ int FirstStatusReply(const QVector<SimEvent>& events) {
     return -1;
 }
 
-// One search, up to its converter's first status values; seconds -1 when none came.
+// One search, up to its converter's first status values; seconds -1 when none came. The times
+// are the simulator's: a reply is recorded as it begins, and is on the line a byte time a byte
+// later. The window's thread waits in its event loop meanwhile, as it does in use.
 Search SearchToFirstStatus(MainWindow& window, SimConverter& sim) {
+    Pause();
     Settle(&window);
     sim.clearRecord();
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = sim.clockNs();
     window.Refresh();
     Search search;
     int reply = -1;
-    QVector<SimEvent> events;
-    while (reply < 0) {
-        if (clock.elapsed() > 60000)
-            return search;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        events = sim.record();
-        reply = FirstStatusReply(events);
-    }
-    search.seconds = clock.nsecsElapsed() / 1e9;
-    search.wire = bare_link::WireBytes(events.mid(0, reply + 1)) * SimConverter::kByteTimeNs / 1e9;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        search.events = sim.record();
+        reply = FirstStatusReply(search.events);
+        if (reply >= 0 || sim.clockNs() - start > 60'000'000'000LL)
+            loop.quit();
+    });
+    look.start(5);
+    loop.exec();
+    if (reply < 0)
+        return search;
+    search.events = search.events.mid(0, reply + 1);
+    const SimEvent& last = search.events.last();
+    search.seconds = (last.timeNs + last.bytes.size() * SimConverter::kByteTimeNs - start) / 1e9;
+    search.wire = bare_link::WireBytes(search.events) * SimConverter::kByteTimeNs / 1e9;
     WaitForSearch(window);
     return search;
+}
+
+// The requests of a record sent again by the bare loop, one after the other on one open port;
+// seconds, -1 when an exchange failed.
+double BareRun(CSerialIF& port, const QVector<SimEvent>& events) {
+    Pause();
+    QElapsedTimer clock;
+    clock.start();
+    for (const SimEvent& e : events) {
+        if (e.kind == SimEvent::Request &&
+            !bare_link::Exchange(port, std::vector<unsigned char>(e.bytes.begin(), e.bytes.end())))
+            return -1;
+    }
+    return clock.nsecsElapsed() / 1e9;
 }
 
 struct Figures {
     std::vector<double> seconds;
     std::vector<double> wire;
+    std::vector<double> bare;
 };
 
-// Runs searches with the devices named in DALVOR_EXTRA_PORTS; false when one did not reach the
-// converter's status.
-bool Measure(MainWindow& window, SimConverter& sim,
-             const std::vector<std::unique_ptr<SilentDevice>>& silent, int runs, Figures& figures) {
-    for (int i = 0; i < runs; ++i) {
-        for (const auto& device : silent)
-            device->Drain();
-        const Search search = SearchToFirstStatus(window, sim);
-        if (search.seconds < 0)
-            return false;
-        figures.seconds.push_back(search.seconds);
-        figures.wire.push_back(search.wire);
-    }
+// A search with the devices named in DALVOR_EXTRA_PORTS, then the bare loop's run of its
+// requests; false when the search did not reach the converter's status or the bare loop failed.
+bool Measure(MainWindow& window, SimConverter& sim, CSerialIF& barePort,
+             const std::vector<std::unique_ptr<SilentDevice>>& silent, Figures& figures) {
+    for (const auto& device : silent)
+        device->Drain();
+    const Search search = SearchToFirstStatus(window, sim);
+    if (search.seconds < 0)
+        return false;
+    const double bare = BareRun(barePort, search.events);
+    if (bare < 0)
+        return false;
+    figures.seconds.push_back(search.seconds);
+    figures.wire.push_back(search.wire);
+    figures.bare.push_back(bare);
     return true;
 }
 
@@ -147,6 +193,10 @@ void Print(const char* name, const Figures& figures) {
                 qPrintable(Text(SpreadOf(figures.seconds), 3)),
                 qPrintable(Text(SpreadOf(figures.wire), 3)),
                 qPrintable(Text(SpreadOf(Ratios(figures.seconds, figures.wire)), 2)));
+    std::printf("%*s  bare loop %s s, ratio %s; search / bare loop %s\n", int(std::strlen(name)),
+                "", qPrintable(Text(SpreadOf(figures.bare), 3)),
+                qPrintable(Text(SpreadOf(Ratios(figures.bare, figures.wire)), 2)),
+                qPrintable(Text(SpreadOf(Ratios(figures.seconds, figures.bare)), 2)));
 }
 
 } // namespace
@@ -176,6 +226,15 @@ int main(int argc, char** argv) {
     MainWindow& window = *rig.window;
     const QString converter = rig.sim.slavePath();
 
+    // The bare loop's own simulated converter and port, alike in every setting.
+    SimConverter bareSim(rig.sim.settings());
+    TestAppIF bareApp(ShippedResources());
+    CSerialIF& barePort = *bareApp.GetSerialIF();
+    if (!StartSimulator(bareSim) || !OpenSimulatorPort(barePort, bareSim)) {
+        std::fprintf(stderr, "cannot start the bare loop's simulated converter\n");
+        return 1;
+    }
+
     std::vector<std::unique_ptr<SilentDevice>> silent;
     for (int i = 0; i < kSilentDevices; ++i) {
         silent.push_back(std::make_unique<SilentDevice>());
@@ -188,11 +247,11 @@ int main(int argc, char** argv) {
     Figures alone, one, crowded;
     for (int i = 0; i < runs; ++i) {
         ListPorts(silent, 0, converter);
-        bool measured = Measure(window, rig.sim, {}, 1, alone);
+        bool measured = Measure(window, rig.sim, barePort, {}, alone);
         ListPorts(silent, 1, converter);
-        measured = measured && Measure(window, rig.sim, silent, 1, one);
+        measured = measured && Measure(window, rig.sim, barePort, silent, one);
         ListPorts(silent, kSilentDevices, converter);
-        measured = measured && Measure(window, rig.sim, silent, 1, crowded);
+        measured = measured && Measure(window, rig.sim, barePort, silent, crowded);
         if (!measured) {
             std::fprintf(stderr, "a search did not reach the converter's status\n");
             return 1;
@@ -200,8 +259,9 @@ int main(int argc, char** argv) {
     }
 
     using namespace bench_figures;
-    std::printf("search to first status values, median (min-max) of %d; ratio to the wire time\n",
-                runs);
+    std::printf("search to first status values, median (min-max) of %d, each after %d ms idle; "
+                "ratio to the wire time\n",
+                runs, kPauseMs);
     Print("converter alone                ", alone);
     Print("1 silent device before it      ", one);
     Print("15 silent devices before it    ", crowded);
@@ -215,5 +275,6 @@ int main(int argc, char** argv) {
     std::printf("15 silent devices add:          %s s\n",
                 qPrintable(Text(SpreadOf(crowdedCost), 3)));
     std::printf("goal: ratio <= 1.2 with the converter alone\n");
+    barePort.CloseSerialPort();
     return 0;
 }

@@ -124,6 +124,8 @@ public:
     void setHandler(quint8 code, SimHandler handler, int requestLength = 0);
 
     // Record of the exchanges.
+    /// The clock of the record's times: nanoseconds since the simulator started.
+    qint64 clockNs() const { return nowNs(); }
     QVector<SimEvent> record() const;
     QVector<SimEvent> takeRecord(); // returns the record and clears it
     void clearRecord();
