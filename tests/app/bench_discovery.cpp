@@ -229,7 +229,8 @@ int main(int argc, char** argv) {
     // The bare loop's own simulated converter and port, alike in every setting.
     SimConverter bareSim(rig.sim.settings());
     TestAppIF bareApp(ShippedResources());
-    CSerialIF& barePort = *bareApp.GetSerialIF();
+    const std::unique_ptr<CSerialIF> barePortOwned(bareApp.GetSerialIF());
+    CSerialIF& barePort = *barePortOwned;
     if (!StartSimulator(bareSim) || !OpenSimulatorPort(barePort, bareSim)) {
         std::fprintf(stderr, "cannot start the bare loop's simulated converter\n");
         return 1;

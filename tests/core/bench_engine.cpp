@@ -100,7 +100,8 @@ int main() {
     // The bare loop's own simulator and port, alike in every setting.
     SimConverter bareSim(rig.sim.settings());
     TestAppIF bareApp(rig.catalogue.root());
-    CSerialIF& barePort = *bareApp.GetSerialIF();
+    const std::unique_ptr<CSerialIF> barePortOwned(bareApp.GetSerialIF());
+    CSerialIF& barePort = *barePortOwned;
     if (!StartSimulator(bareSim) || !OpenSimulatorPort(barePort, bareSim)) {
         std::fprintf(stderr, "cannot start the bare loop's simulated converter\n");
         return 1;
