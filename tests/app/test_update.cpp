@@ -77,15 +77,20 @@ QList<quint8> ImageCommands(const QVector<SimImage>& images) {
 }
 
 // A model that reads its block from the module (so a failing read makes the header invalid)
-// and notes whether the configuration-header step still ran when it was deleted.
+// and notes whether the configuration-header step still ran when it was deleted. The copies
+// shown to the panels come and go with every job's end: theirs note nothing.
 class ReadingModel : public CConfigBlockIF {
 public:
     ReadingModel(CCmdEngine& engine, QThread* headerStep, bool* deletedDuringStep)
         : CConfigBlockIF(engine, 0, 0)
         , mHeaderStep(headerStep)
         , mDeletedDuringStep(deletedDuringStep) {}
+    ReadingModel(const ReadingModel& model)
+        : CConfigBlockIF(model)
+        , mHeaderStep(model.mHeaderStep) {}
+    ReadingModel& operator=(const ReadingModel&) = delete;
     ~ReadingModel() override {
-        if (mHeaderStep->isRunning()) {
+        if (mDeletedDuringStep != nullptr && mHeaderStep->isRunning()) {
             *mDeletedDuringStep = true;
         }
     }
@@ -101,7 +106,7 @@ public:
 
 private:
     QThread* mHeaderStep;
-    bool* mDeletedDuringStep;
+    bool* mDeletedDuringStep = nullptr;
 };
 
 } // namespace
