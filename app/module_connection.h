@@ -206,7 +206,7 @@ private:
     std::function<void(int port)> ConnectionWork(std::shared_ptr<Attempt> attempt);
     // The attempt's end on the window's thread.
     void ConnectionEnded(const Attempt& attempt);
-    // The port of the entry chosen before (the lost module's after a loss), -1 for none.
+    // The port of the selector's current entry; without one, the lost module's (0 when none).
     int RememberedPort() const;
     // A connection attempt on the link has ended with its status text (empty: nothing to say);
     // a connection's text names the module it reached.
