@@ -16,7 +16,6 @@
 #include "catalogue_files.h"
 #include "protocol_codes.h"
 #include "sim_helpers.h"
-#include "test_app_if.h"
 #include "vog.h"
 #include "window_rig.h"
 
@@ -227,14 +226,9 @@ int main(int argc, char** argv) {
     const QString converter = rig.sim.slavePath();
 
     // The bare loop's own simulated converter and port, alike in every setting.
-    SimConverter bareSim(rig.sim.settings());
-    TestAppIF bareApp(ShippedResources());
-    const std::unique_ptr<CSerialIF> barePortOwned(bareApp.GetSerialIF());
-    CSerialIF& barePort = *barePortOwned;
-    if (!StartSimulator(bareSim) || !OpenSimulatorPort(barePort, bareSim)) {
-        std::fprintf(stderr, "cannot start the bare loop's simulated converter\n");
+    bare_link::Line bare(rig.sim.settings());
+    if (!bare.Open())
         return 1;
-    }
 
     std::vector<std::unique_ptr<SilentDevice>> silent;
     for (int i = 0; i < kSilentDevices; ++i) {
@@ -248,11 +242,11 @@ int main(int argc, char** argv) {
     Figures alone, one, crowded;
     for (int i = 0; i < runs; ++i) {
         ListPorts(silent, 0, converter);
-        bool measured = Measure(window, rig.sim, barePort, {}, alone);
+        bool measured = Measure(window, rig.sim, bare.port, {}, alone);
         ListPorts(silent, 1, converter);
-        measured = measured && Measure(window, rig.sim, barePort, silent, one);
+        measured = measured && Measure(window, rig.sim, bare.port, silent, one);
         ListPorts(silent, kSilentDevices, converter);
-        measured = measured && Measure(window, rig.sim, barePort, silent, crowded);
+        measured = measured && Measure(window, rig.sim, bare.port, silent, crowded);
         if (!measured) {
             std::fprintf(stderr, "a search did not reach the converter's status\n");
             return 1;
@@ -276,6 +270,5 @@ int main(int argc, char** argv) {
     std::printf("15 silent devices add:          %s s\n",
                 qPrintable(Text(SpreadOf(crowdedCost), 3)));
     std::printf("goal: ratio <= 1.2 with the converter alone\n");
-    barePort.CloseSerialPort();
     return 0;
 }

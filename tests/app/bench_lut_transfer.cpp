@@ -10,7 +10,6 @@
 #include "kavelo_flash_sim.h"
 #include "lut_slots.h"
 #include "mainwindow.h"
-#include "test_app_if.h"
 #include "window_rig.h"
 
 #include <QApplication>
@@ -213,20 +212,15 @@ int main(int argc, char** argv) {
     bare_link::PrintGaps("    ", readBack);
 
     // The bare loop, on a converter and port of its own.
-    SimConverter bareSim(settings);
-    TestAppIF bareApp(ShippedResources());
-    CSerialIF& barePort = *bareApp.GetSerialIF();
-    if (!StartSimulator(bareSim) || !OpenSimulatorPort(barePort, bareSim)) {
-        std::fprintf(stderr, "cannot start the bare loop's simulated converter\n");
+    bare_link::Line bare(settings);
+    if (!bare.Open())
         return 1;
-    }
-    bareSim.setPacing(true);
+    bare.sim.setPacing(true);
     const QByteArray image(kLutImageSize, char(0x5A));
-    const Figure bareWrite = BareSlot(bareSim, barePort, image, true);
+    const Figure bareWrite = BareSlot(bare.sim, bare.port, image, true);
     Print("bare loop: 1024 block writes", bareWrite);
-    const Figure bareRead = BareSlot(bareSim, barePort, image, false);
+    const Figure bareRead = BareSlot(bare.sim, bare.port, image, false);
     Print("bare loop: 1024 block reads", bareRead);
-    barePort.CloseSerialPort();
     if (bareWrite.elapsedMs > 0 && bareRead.elapsedMs > 0)
         std::printf("window / bare loop: block writes %.3f, block reads %.3f\n",
                     blocks.elapsedMs / bareWrite.elapsedMs, read.elapsedMs / bareRead.elapsedMs);

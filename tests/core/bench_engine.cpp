@@ -98,20 +98,15 @@ int main() {
         image[static_cast<size_t>(i)] = static_cast<char>(i * 31 + 7);
 
     // The bare loop's own simulator and port, alike in every setting.
-    SimConverter bareSim(rig.sim.settings());
-    TestAppIF bareApp(rig.catalogue.root());
-    const std::unique_ptr<CSerialIF> barePortOwned(bareApp.GetSerialIF());
-    CSerialIF& barePort = *barePortOwned;
-    if (!StartSimulator(bareSim) || !OpenSimulatorPort(barePort, bareSim)) {
-        std::fprintf(stderr, "cannot start the bare loop's simulated converter\n");
+    bare_link::Line bare(rig.sim.settings());
+    if (!bare.Open())
         return 1;
-    }
     const SimFpga fpga = rig.sim.settings().fpgas.at(0);
 
     bool ok = true;
     for (const bool paced : {true, false}) {
         rig.sim.setPacing(paced);
-        bareSim.setPacing(paced);
+        bare.sim.setPacing(paced);
         const int packetSize = rig.sim.settings().packetSize;
         std::printf("%s (packet size %d)\n",
                     paced ? "Paced at 38400 baud, 11 bits a byte" : "Unpaced", packetSize);
@@ -120,13 +115,12 @@ int main() {
             return rig.engine->FPGAFirmwareUpdate(0, stream, kImageSize, 0) == CCmdEngine::kSuccess;
         });
         const double engineMs = gLastElapsedMs;
-        ok &= Measure("  bare loop, same image", bareSim, paced,
-                      [&] { return BareImage(barePort, fpga, image, packetSize); });
+        ok &= Measure("  bare loop, same image", bare.sim, paced,
+                      [&] { return BareImage(bare.port, fpga, image, packetSize); });
         std::printf("%-22s engine / bare loop: %.3f\n", "", engineMs / gLastElapsedMs);
         ok &= Measure("block read 256 bytes", rig.sim, paced,
                       [&] { return rig.engine->GetConfigData() == CCmdEngine::kSuccess; });
         ok &= Measure("block write 256 bytes", rig.sim, paced, [&] { return rig.model()->Set(); });
     }
-    barePort.CloseSerialPort();
     return ok ? 0 : 1;
 }

@@ -4,8 +4,10 @@
 // simulation and the system's wake-ups add.
 #pragma once
 
+#include "mac_serial_if.h"
 #include "serial_if.h"
 #include "sim_converter.h"
+#include "sim_helpers.h"
 
 #include <QElapsedTimer>
 
@@ -14,6 +16,25 @@
 #include <vector>
 
 namespace bare_link {
+
+// The bare loop's own simulated converter, set like the measured one, and a port on it.
+struct Line {
+    explicit Line(const SimSettings& settings)
+        : sim(settings) {}
+    ~Line() { port.CloseSerialPort(); }
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    // Starts the converter and opens the port; false, with the reason told, when either fails.
+    bool Open() {
+        if (StartSimulator(sim) && OpenSimulatorPort(port, sim))
+            return true;
+        std::fprintf(stderr, "cannot start the bare loop's simulated converter\n");
+        return false;
+    }
+
+    SimConverter sim;
+    MacSerialIF port;
+};
 
 inline void Put32(std::vector<unsigned char>& bytes, unsigned int value) {
     for (int shift = 24; shift >= 0; shift -= 8)
