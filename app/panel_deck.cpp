@@ -20,8 +20,8 @@ PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& for
     , mWindow(std::move(window)) {}
 
 PanelDeck::~PanelDeck() {
-    for (PanelTimer& t : mPanelTimers) {
-        delete t.timer;
+    for (QTimer* timer : mPanelTimers) {
+        delete timer;
     }
 }
 
@@ -102,13 +102,13 @@ QTimer* PanelDeck::CreatePanelTimer(int type, int intervalMs, bool singleShot,
             fn();
         }
     });
-    mPanelTimers.push_back({type, timer});
+    mPanelTimers.push_back(timer);
     return timer;
 }
 
 void PanelDeck::StopPanelTimers() {
-    for (PanelTimer& t : mPanelTimers) {
-        t.timer->stop();
+    for (QTimer* timer : mPanelTimers) {
+        timer->stop();
     }
 }
 

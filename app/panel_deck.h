@@ -88,10 +88,5 @@ private:
     // panel has none (the generic one shows).
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
     int mCurrentDeviceUi = kNoModuleType;
-
-    struct PanelTimer {
-        int type;
-        QTimer* timer;
-    };
-    std::vector<PanelTimer> mPanelTimers;
+    std::vector<QTimer*> mPanelTimers;
 };

@@ -91,10 +91,8 @@ void PokeArea::ReadPreferences(const QSettings& settings) {
     }
     for (int i = 0; i < 16; ++i) {
         const int address = settings.value(QString("mRegAddress%1").arg(i), 0).toInt();
-        mPokeAddressEdits[i]->setText(QString::number(address, 16));
-    }
-    for (int i = 0; i < 16; ++i) {
         const int value = settings.value(QString("mRegValue%1").arg(i), 0).toInt();
+        mPokeAddressEdits[i]->setText(QString::number(address, 16));
         mPokeValueEdits[i]->setText(QString::number(value, 16));
     }
 }
@@ -105,8 +103,6 @@ void PokeArea::WritePreferences(QSettings& settings) const {
     }
     for (int i = 0; i < 16; ++i) {
         settings.setValue(QString("mRegAddress%1").arg(i), HexField(mPokeAddressEdits[i]));
-    }
-    for (int i = 0; i < 16; ++i) {
         settings.setValue(QString("mRegValue%1").arg(i), HexField(mPokeValueEdits[i]));
     }
 }
