@@ -15,6 +15,8 @@
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -341,6 +343,7 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
         return kNotConnected;
     m_configReadAtConnection = false;
     m_failedRead = kNoFailedRead;
+    SetUnreadableConfiguration(QString());
     const ResultCode check = CheckModule();
     if (check != kSuccess)
         return FailIdentification(check);
@@ -379,10 +382,12 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
         if (const CmdResultCode read = m_protocol.ReadModuleTypeID(type); read != kOK)
             return failedRead(kModuleTypeRead, read);
 
+        ModuleTypeID unlisted = kModuleUnknown;
         if (type != kModuleUnknown && !m_types->IsModuleTypeIDInList(type)) {
             if (!m_app.IsManufacturingMode() && !m_app.IsDevelopmentMode())
                 return FailIdentification(type >= kModuleTypeCount ? kBadModuleType
                                                                    : kTypeSupportNotInstalled);
+            unlisted = type;
             type = kModuleUnknown;
         }
         m_module.SetSerial(serial);
@@ -393,6 +398,11 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
         // module's type and panel are not carried over to it.
         m_module.SetModuleTypeID(type);
         ChangeModuleType(type, CVersion(major, minor));
+        // Described as type 0 with nothing of its own: the type it reports is the reason.
+        if (unlisted != kModuleUnknown && !m_types->IsModuleTypeIDInList(kModuleUnknown)) {
+            SetUnreadableConfiguration(tr("the catalogue describes no module type %1")
+                                           .arg(CModuleType::GetModuleTypeIDName(unlisted)));
+        }
 
         QString name;
         m_protocol.ReadModuleName8(name);
@@ -420,6 +430,13 @@ CCmdEngine::ResultCode CCmdEngine::CompleteConnection() {
     if (m_module.IsCNCAppRunning()) {
         result = GetConfigData();
         m_configReadAtConnection = result == kSuccess;
+        // A type file that loaded without the model's block: no read can attach it.
+        if (result != kSuccess && m_module.ModelRefused() && UnreadableConfiguration().isEmpty()) {
+            SetUnreadableConfiguration(
+                tr("%1: describes no configuration block for the %2's settings")
+                    .arg(CatalogueDisplayName(m_app.GetResourcePath(), m_typeFile),
+                         CModuleType::GetModuleTypeIDName(m_module.GetModuleTypeID())));
+        }
     }
     PublishModule();
     m_app.NewConnection();
@@ -460,14 +477,29 @@ CCmdEngine::ResultCode CCmdEngine::FailIdentification(ResultCode result) {
 }
 
 void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
-    if (!m_types->IsModuleTypeIDInList(type))
+    if (!m_types->IsModuleTypeIDInList(type)) {
+        SetUnreadableConfiguration(type == kModuleUnknown
+                                       ? tr("the converter reports no module type")
+                                       : tr("the catalogue describes no module type %1")
+                                             .arg(CModuleType::GetModuleTypeIDName(type)));
         return;
+    }
 
+    // Whatever leaves the description without this type's blocks is said as the reason.
     CAssemblies list;
-    LoadAssemblyDefinitions(type, list);
-
+    QString unreadable = ReadAssemblies(type, list);
     bool loaded = false;
-    if (const CAssembly* assembly = list.GetAssembly(release)) {
+    const CAssembly* assembly = list.GetAssembly(release);
+    if (unreadable.isEmpty() && assembly == nullptr) {
+        const QString file =
+            CatalogueDisplayName(m_app.GetResourcePath(), m_types->GetPath(type) + "assembly.xml");
+        const QString name = CModuleType::GetModuleTypeIDName(type);
+        unreadable = release.IsSet()
+                         ? tr("the catalogue names no release %1 for the %2 (%3)")
+                               .arg(release.GetVersionStr(), name, file)
+                         : tr("the catalogue names no release for the %1 (%2)").arg(name, file);
+    }
+    if (assembly != nullptr) {
         std::unique_ptr<CModuleTypeXMLIF> reader(m_app.GetModuleTypeXMLObject());
         if (reader) {
             // A name that is absolute or leads out of the resource folder is refused and
@@ -478,18 +510,23 @@ void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
             if (!path.isEmpty()) {
                 const QString error = m_module.LoadModuleTypeDefinition(*reader, path);
                 if (!error.isEmpty())
-                    ReportCatalogueProblem(path, CatalogueFileProblem(path, error));
+                    unreadable = ReportCatalogueProblem(path, CatalogueProblem(path, error));
+                m_typeFile = path;
                 loaded = true;
             } else {
-                ReportCatalogueProblem(m_types->GetPath(type) + "assembly.xml",
-                                       tr("module type file refused: %1").arg(refused));
+                unreadable =
+                    ReportCatalogueProblem(m_types->GetPath(type) + "assembly.xml",
+                                           tr("module type file refused: %1").arg(refused));
             }
+        } else {
+            unreadable = tr("no reader of module type files");
         }
     }
     // Without a description for this type nothing of the previous type may remain:
     // its FPGAs, blocks and the models attached to them.
     if (!loaded)
         m_module.ClearModuleTypeDefinition();
+    SetUnreadableConfiguration(unreadable);
 
     m_module.SetModuleTypeID(type);
     PublishModule();
@@ -497,26 +534,49 @@ void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
 }
 
 void CCmdEngine::LoadAssemblyDefinitions(ModuleTypeID type, CAssemblies& list) {
-    if (!m_types->IsModuleTypeIDInList(type))
-        return;
+    if (m_types->IsModuleTypeIDInList(type))
+        ReadAssemblies(type, list);
+}
+
+QString CCmdEngine::ReadAssemblies(ModuleTypeID type, CAssemblies& list) {
     const QString file = m_types->GetPath(type) + tr("assembly.xml");
     std::unique_ptr<CAssembliesXMLIF> reader(m_app.GetAssembliesXMLObject());
     if (!reader)
-        return;
+        return tr("no reader of release files");
+    QString problem;
     if (!reader->load(tr(""), file))
-        ReportCatalogueProblem(file, CatalogueFileProblem(file, reader->TakeError()));
+        problem = ReportCatalogueProblem(file, CatalogueProblem(file, reader->TakeError()));
     list.LoadDefinitions(*reader);
+    return problem;
 }
 
-void CCmdEngine::ReportCatalogueProblem(const QString& path, const QString& problem) {
+QString CCmdEngine::CatalogueProblem(const QString& path, const QString& readerError) const {
+    if (QFileInfo::exists(path))
+        return CatalogueFileProblem(path, readerError);
+    return tr("missing from the resource folder %1")
+        .arg(QDir::toNativeSeparators(QDir(m_app.GetResourcePath()).absolutePath()));
+}
+
+QString CCmdEngine::ReportCatalogueProblem(const QString& path, const QString& problem) {
     const QString file = CatalogueDisplayName(m_app.GetResourcePath(), path);
+    const QString text = QString("%1: %2").arg(file, problem);
     QMutexLocker lock(&m_logMutex);
     if (m_reportedFiles.contains(file))
-        return;
+        return text;
     m_reportedFiles.insert(file);
-    const QString text = QString("%1: %2").arg(file, problem);
     qCWarning(lcCatalogue).noquote() << "Catalogue:" << text;
     m_catalogueProblems.append(text);
+    return text;
+}
+
+void CCmdEngine::SetUnreadableConfiguration(const QString& reason) {
+    QMutexLocker lock(&m_logMutex);
+    m_unreadableConfiguration = reason;
+}
+
+QString CCmdEngine::UnreadableConfiguration() const {
+    QMutexLocker lock(&m_logMutex);
+    return m_unreadableConfiguration;
 }
 
 QStringList CCmdEngine::TakeCatalogueProblems() {

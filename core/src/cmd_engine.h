@@ -182,6 +182,13 @@ public:
     // scan left out are named again with every identification that finds the module's type
     // unsupported, which they may explain, for as long as the scan stands.
     QStringList TakeCatalogueProblems();
+    // Why the module's configuration blocks cannot be read whatever the module answers, for the
+    // user: the catalogue names no release of the module's, or no folder for its type; its
+    // release or module type file is missing, broken or refused; or the type file describes no
+    // block for the model. Empty while the description holds the blocks, so that a read that
+    // failed may succeed later (a module still booting). Set by every identification, type
+    // change and connection's read; read from any thread.
+    QString UnreadableConfiguration() const;
     // Reads every FPGA and LUT version into the description; a failed FPGA read ends it.
     void ReadFPGAAndLUTVersions();
     // Reads every attached block: kSuccess or kDataConfigDisabled.
@@ -299,8 +306,16 @@ private:
                                    unsigned char& minor);
     CmdResultCode ReadLUTRevision(const CFPGAInfo& fpga, unsigned char lutID,
                                   CLookupTableData& lut);
-    // Notes a problem of a catalogue file the first time that file has one.
-    void ReportCatalogueProblem(const QString& path, const QString& problem);
+    // Notes a problem of a catalogue file the first time that file has one; gives the text it
+    // notes, "<file below the resource folder>: <problem>".
+    QString ReportCatalogueProblem(const QString& path, const QString& problem);
+    // What is wrong with a catalogue file that did not load, naming the resource folder
+    // searched when the file is missing.
+    QString CatalogueProblem(const QString& path, const QString& readerError) const;
+    // Fills list from type's assembly file (a listed type); the file's problem, reported, when
+    // it did not load, else empty.
+    QString ReadAssemblies(ModuleTypeID type, CAssemblies& list);
+    void SetUnreadableConfiguration(const QString& reason);
     // Counts a block write that did not reach the module; gives written back.
     bool CountWrite(bool written);
     // Writes every attached block; the first failed write's protocol result, else kOK.
@@ -338,6 +353,10 @@ private:
     QStringList m_catalogueProblems;
     // What the scan of the types folder left out, for as long as the scan stands.
     QStringList m_scanProblems;
+    // Why the configuration cannot be read (under m_logMutex), and the module type file the
+    // description was loaded from (the link's).
+    QString m_unreadableConfiguration;
+    QString m_typeFile;
     mutable std::atomic<unsigned int> m_guiThreadExchanges{0};
     mutable std::atomic<unsigned int> m_guiThreadWaits{0};
     bool m_guiCallsFatal = true;

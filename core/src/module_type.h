@@ -56,6 +56,8 @@ public:
     // Forgets every attached model and a refused one; the owner calls it before deleting a
     // model.
     void DetachConfigBlocks();
+    // A model was refused since the last detach: the description lacks its block.
+    bool ModelRefused() const { return m_modelRefused; }
 
     // Order and stop rules of reading and writing the attached blocks (FPGAs, then blocks,
     // in ascending id); the protocol forms below supply the per-model step.

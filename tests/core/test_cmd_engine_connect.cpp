@@ -422,36 +422,44 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
     QTest::addColumn<bool>("reader");
     QTest::addColumn<int>("secondRelease");
     QTest::addColumn<QString>("problem"); // what the connection names, empty for nothing
+    // Why no block can be read, where no catalogue problem says it.
+    QTest::addColumn<QString>("unreadable");
     const QString refused = "types/vog/assembly.xml: module type file refused: ";
     QTest::newRow("no assembly of the release")
-        << QString("types/vog/vog.xml") << true << 3 << QString();
-    QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2 << QString();
+        << QString("types/vog/vog.xml") << true << 3 << QString()
+        << "the catalogue names no release 3.0 for the VOG-3G (types/vog/assembly.xml)";
+    QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2 << QString()
+                               << "no reader of module type files";
     QTest::newRow("missing file") << QString("types/vog/missing.xml") << true << 2
-                                  << QString("types/vog/missing.xml: missing");
+                                  << QString("types/vog/missing.xml: missing") << QString();
     QTest::newRow("malformed file")
         << QString("types/vog/broken.xml") << true << 2
-        << QString("types/vog/broken.xml: XML error at line 2, column 0: ");
+        << QString("types/vog/broken.xml: XML error at line 2, column 0: ") << QString();
     // Module type files refused for what they hold; the deep one must not take the program
     // down when a converter of the type connects. Line 4 holds the 200,000 FPGA start tags;
     // the 65th level is the 63rd of them.
     QTest::newRow("nested 200,000 levels deep")
         << QString("types/vog/deep.xml") << true << 2
         << QString("types/vog/deep.xml: XML error at line 4, column 378: elements nested deeper "
-                   "than 64 levels");
+                   "than 64 levels")
+        << QString();
     QTest::newRow("invalid UTF-8") << QString("types/vog/latin1.xml") << true << 2
                                    << QString("types/vog/latin1.xml: XML error at line 4, "
-                                              "column 21: text is not valid UTF-8");
+                                              "column 21: text is not valid UTF-8")
+                                   << QString();
     QTest::newRow("unknown type name")
         << QString("types/vog/mistyped.xml") << true << 2
         << QString("types/vog/mistyped.xml: ModuleType type=\"VOG3G\" at line 3 is not a module "
-                   "type name");
+                   "type name")
+        << QString();
     QTest::newRow("FPGA id 300") << QString("types/vog/wide.xml") << true << 2
                                  << QString("types/vog/wide.xml: FPGA id=\"300\" at line 4 is out "
-                                            "of range 0 to 255");
+                                            "of range 0 to 255")
+                                 << QString();
     QTest::newRow("leads outside") << QString("types/../../outside.xml") << true << 2
-                                   << refused + "Catalogue file name leads outside ";
+                                   << refused + "Catalogue file name leads outside " << QString();
     QTest::newRow("absolute") << QString("%1/types/vog/vog.xml") << true << 2
-                              << refused + "Catalogue file name is not relative: ";
+                              << refused + "Catalogue file name is not relative: " << QString();
 }
 
 // A type change that finds no description must not keep the previous one's FPGAs, blocks
@@ -461,6 +469,7 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QFETCH(bool, reader);
     QFETCH(int, secondRelease);
     QFETCH(QString, problem);
+    QFETCH(QString, unreadable);
     EngineRig rig;
     if (secondFile.contains("%1"))
         secondFile = secondFile.arg(rig.catalogue.root());
@@ -483,6 +492,7 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QCOMPARE(FPGAIDs(*rig.engine), (QStringList{"0", "1"}));
     TestModel* first = rig.model();
     QCOMPARE(rig.engine->TakeCatalogueProblems(), QStringList());
+    QCOMPARE(rig.engine->UnreadableConfiguration(), QString());
 
     rig.sim.setRelease({static_cast<quint8>(secondRelease), 0});
     rig.app->makeModuleTypeReader = reader;
@@ -496,6 +506,9 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QCOMPARE(problems.size(), problem.isEmpty() ? 0 : 1);
     if (!problem.isEmpty())
         QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
+    // Why nothing can be read: the problem itself where there is one.
+    const QString reason = problem.isEmpty() ? unreadable : problems.first();
+    QCOMPARE(rig.engine->UnreadableConfiguration(), reason);
 
     QCOMPARE(rig.app->events, (QStringList{"type", "new"}));
     QCOMPARE(first->streamIns, 1);
@@ -504,6 +517,8 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QCOMPARE(rig.codes().count(0x84), 0);
     rig.engine->Connect(QString());
     QCOMPARE(rig.engine->TakeCatalogueProblems(), QStringList());
+    // Named once, the reason stays with every connection.
+    QCOMPARE(rig.engine->UnreadableConfiguration(), reason);
     QFile::remove(rig.catalogue.root() + "/../outside.xml");
 }
 
