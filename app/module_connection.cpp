@@ -233,6 +233,8 @@ struct ModuleConnection::Attempt {
     int identified = CCmdEngine::kNotConnected;
     int failedRead = CCmdEngine::kNoFailedRead;
     int completed = CCmdEngine::kNotConnected;
+    // Why no block can be read, whatever the module answers (empty: a read may succeed later).
+    QString unreadable;
 };
 
 void ModuleConnection::Connect(int port) {
@@ -281,9 +283,14 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
             return;
         }
         attempt->completed = engine->CompleteConnection();
-        // Before the refreshes the connection queues after it: they read nothing while the
-        // blocks are read again.
-        if (attempt->completed == CCmdEngine::kDataConfigDisabled) {
+        if (attempt->completed != CCmdEngine::kDataConfigDisabled) {
+            return;
+        }
+        // Read again only where the module may answer later: with no block described (the
+        // catalogue's fault) no read can succeed. Before the refreshes the connection queues
+        // after it: they read nothing while the blocks are read again.
+        attempt->unreadable = engine->UnreadableConfiguration();
+        if (attempt->unreadable.isEmpty()) {
             *rereading = true;
         }
     };
@@ -298,11 +305,11 @@ void ModuleConnection::ConnectionEnded(const Attempt& attempt) {
         ConnectionDone(
             WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt.failedRead));
     } else {
-        ConfigurationRead(attempt.completed);
+        ConfigurationRead(attempt.completed, attempt.unreadable);
     }
 }
 
-void ModuleConnection::ConfigurationRead(int result) {
+void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) {
     // Ended meanwhile by a search or a choice, whose own connection follows: nothing to say.
     if (result == CCmdEngine::kNotConnected) {
         ConnectionDone(QString());
@@ -316,7 +323,19 @@ void ModuleConnection::ConfigurationRead(int result) {
     }
     mRereadingConfig = false;
     bool closePort = false;
-    ConnectionDone(ConnectionOutcome(result, closePort));
+    QString outcome = ConnectionOutcome(result, closePort);
+    // Nothing to read, whatever the module answers: why, said with the outcome each time (the
+    // catalogue problem it may be is named once more), and nothing is read again.
+    if (result == CCmdEngine::kDataConfigDisabled && !unreadable.isEmpty()) {
+        QStringList notes{unreadable};
+        for (const QString& problem : mCmdEngine->TakeCatalogueProblems()) {
+            if (problem != unreadable) {
+                notes << problem;
+            }
+        }
+        outcome += QStringLiteral(" \u2014 ") + notes.join("; ");
+    }
+    ConnectionDone(outcome);
 }
 
 void ModuleConnection::Disconnect() {

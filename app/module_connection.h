@@ -211,8 +211,9 @@ private:
     // A connection attempt on the link has ended with its status text (empty: nothing to say);
     // a connection's text names the module it reached.
     void ConnectionDone(const QString& outcome);
-    // A connection's configuration read has ended with its result.
-    void ConfigurationRead(int result);
+    // A connection's configuration read has ended with its result, and why no block can be
+    // read when that is known (the catalogue describes none for the module).
+    void ConfigurationRead(int result, const QString& unreadable);
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
     // A failed identification's text with the read that failed, when the text names none.

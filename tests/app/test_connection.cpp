@@ -14,6 +14,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
@@ -54,6 +56,17 @@ bool WriteCatalogue(const CatalogueDir& catalogue) {
                                    AssemblyXml(2, "1.1", "types/didariva/didariva.xml", second))) &&
            catalogue.write("types/didariva/didariva.xml",
                            ModuleTypeFileXml("DIDARIVA", MainFpgaXml()));
+}
+
+// The shipped catalogue's VOG-3G folder, copied into a resource folder of the test's.
+bool CopyShippedVog(const CatalogueDir& catalogue) {
+    for (const QString name : {"assembly.xml", "vog.xml"}) {
+        QFile file(ShippedResources() + "/types/vog/" + name);
+        if (!file.open(QIODevice::ReadOnly) ||
+            !catalogue.write("types/vog/" + name, file.readAll()))
+            return false;
+    }
+    return true;
 }
 
 // A text field as the simulator keeps it, up to its first zero byte.
@@ -950,6 +963,136 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(sim.requests().size() >= requests + 2, 10000);
             QCOMPARE(RequestCount(sim, 0x8C), 15);
         }
+        QCOMPARE(GuiLinkCalls(*w), 0u);
+    }
+
+    // A connection that finds no block to read because of the catalogue says why at once and
+    // keeps saying it: nothing is read again, since no re-read could succeed, and Refresh is not
+    // offered. The catalogue is a copy of the shipped VOG-3G folder, changed before the program
+    // starts or while it runs (then the converter was connected and read before the change, and
+    // the user chooses Refresh after it).
+    void nothingToRead_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<int>("type");    // reported by the converter
+        QTest::addColumn<int>("release"); // reported: major * 256 + minor
+        QTest::addColumn<bool>("whileRunning");
+        QTest::addColumn<QString>("changed");     // below the resource folder
+        QTest::addColumn<QByteArray>("contents"); // null: removed
+        QTest::addColumn<QString>("module");      // the type the status line names
+        // Said after "(Data config disabled) — "; %1 the resource folder; a final '*': the
+        // text starts so.
+        QTest::addColumn<QString>("reason");
+        const int vog = kModuleVog3G;
+        const int shipped = 1 * 256 + 0;
+        QFile typeFile(ShippedResources() + "/types/vog/vog.xml");
+        QVERIFY(typeFile.open(QIODevice::ReadOnly));
+        QByteArray otherBlock = typeFile.readAll();
+        QVERIFY(otherBlock.contains(R"(<ParamBlock id="0")"));
+        otherBlock.replace(R"(<ParamBlock id="0")", R"(<ParamBlock id="1")");
+        const QString missing = "%1: missing from the resource folder %2";
+
+        QTest::newRow("release not named")
+            << 0 << vog << 2 * 256 + 5 << false << QString() << QByteArray() << "VOG-3G"
+            << "the catalogue names no release 2.5 for the VOG-3G (types/vog/assembly.xml)";
+        QTest::newRow("type file invalid") << 0 << vog << shipped << false << "types/vog/vog.xml"
+                                           << QByteArray("<Catalogue") << "VOG-3G"
+                                           << "types/vog/vog.xml: XML error at line 1*";
+        QTest::newRow("type file outside the resource folder")
+            << 0 << vog << shipped << false << "types/vog/assembly.xml"
+            << AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "/etc/vog.xml")) << "VOG-3G"
+            << "types/vog/assembly.xml: module type file refused: Catalogue file name is not "
+               "relative: /etc/vog.xml";
+        QTest::newRow("type file without the settings block")
+            << 0 << vog << shipped << false << "types/vog/vog.xml" << otherBlock << "VOG-3G"
+            << "types/vog/vog.xml: describes no configuration block for the VOG-3G's settings";
+        QTest::newRow("type not in the catalogue, manufacturing")
+            << 2 << int(kModuleWem2) << shipped << false << QString() << QByteArray() << "Unknown"
+            << "the catalogue describes no module type WEM2";
+        QTest::newRow("type file removed while running")
+            << 0 << vog << shipped << true << "types/vog/vog.xml" << QByteArray() << "VOG-3G"
+            << missing.arg("types/vog/vog.xml", "%1");
+        QTest::newRow("release file broken while running")
+            << 0 << vog << shipped << true << "types/vog/assembly.xml" << QByteArray("<Catalogue")
+            << "VOG-3G"
+            << "types/vog/assembly.xml: XML error at line 1*";
+        QTest::newRow("type folder removed while running")
+            << 0 << vog << shipped << true << "types/vog" << QByteArray() << "VOG-3G"
+            << missing.arg("types/vog/assembly.xml", "%1");
+        QTest::newRow("catalogue removed while running")
+            << 0 << vog << shipped << true << "types" << QByteArray() << "VOG-3G"
+            << missing.arg("types/vog/assembly.xml", "%1");
+    }
+    void nothingToRead() {
+        QFETCH(int, runMode);
+        QFETCH(int, type);
+        QFETCH(int, release);
+        QFETCH(bool, whileRunning);
+        QFETCH(QString, changed);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        CatalogueDir catalogue;
+        QVERIFY(catalogue.isValid());
+        QVERIFY(CopyShippedVog(catalogue));
+        const auto change = [&] {
+            const QString path = catalogue.path(changed);
+            if (!contents.isNull()) {
+                return catalogue.write(changed, contents);
+            }
+            return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+        };
+        if (!changed.isEmpty() && !whileRunning) {
+            QVERIFY(change());
+        }
+        qputenv("DALVOR_RESOURCES", catalogue.root().toUtf8());
+        SimSettings s = SimModule(quint8(type), "SN000001", "MyVog");
+        s.identity.release = {quint8(release / 256), quint8(release % 256)};
+        s.fpgas[0] = SimShippedFpga();
+        s.configBlocks[{0, 0}] = QByteArray::fromHex("00010203");
+        MainWindow* w = Start({s}, runMode);
+        QVERIFY(w);
+        SimConverter& sim = *mSims.front();
+        const QString connected =
+            QString("Connected to module %1 \"MyVog\" (serial number SN000001)").arg(module);
+        if (whileRunning) {
+            QCOMPARE(Status(), connected);
+            QVERIFY(w->ConfigValid());
+            QVERIFY(change());
+            sim.clearRecord();
+            w->Refresh();
+            Settle();
+            ::Settle(w);
+        }
+        QVERIFY(w->Engine()->IsConnected());
+        const QString said = Status();
+        const QString expected = connected + ": (Data config disabled) \u2014 " +
+                                 reason.arg(QDir::toNativeSeparators(catalogue.root()));
+        if (expected.endsWith('*')) {
+            QVERIFY2(said.startsWith(expected.chopped(1)), qPrintable(said));
+        } else {
+            QCOMPARE(said, expected);
+        }
+        QVERIFY2(!said.contains("Refresh"), qPrintable(said));
+        QVERIFY(!w->ConfigValid());
+        QCOMPARE(w->Connection().ConfigRereads(), 0);
+        QVERIFY(!w->Connection().ConfigRereadTimer()->isActive());
+        QCOMPARE(RequestCount(sim, 0x8C), 0);
+
+        // The status polls and the refreshes that follow leave it shown and read no block.
+        for (int round = 0; round < 2; ++round) {
+            ShowStatus(*w);
+            Refresh(*w);
+        }
+        QCOMPARE(Status(), said);
+        QVERIFY(!w->Connection().ConfigRereadTimer()->isActive());
+        QCOMPARE(RequestCount(sim, 0x8C), 0);
+
+        // The next connection says it again.
+        w->Refresh();
+        Settle();
+        ::Settle(w);
+        QCOMPARE(Status(), said);
+        QCOMPARE(RequestCount(sim, 0x8C), 0);
         QCOMPARE(GuiLinkCalls(*w), 0u);
     }
 
