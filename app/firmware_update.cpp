@@ -103,6 +103,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
     if (mUpdateInProgress || !mUpdateThreads.isEmpty()) {
         return;
     }
+    ReleaseFailure();
     if (mEngine == nullptr || !mEngine->IsConnected()) {
         mUpdate.mLastUpdateError = CCmdEngine::kNotConnected;
         mWindow.say(tr("Not Connected"));
@@ -430,10 +431,17 @@ void FirmwareUpdate::PostThreadDone() {
     emit ChainEnded(std::exchange(mRefreshAfterChain, false));
 }
 
-void FirmwareUpdate::EndUpdateState() {
+void FirmwareUpdate::EndUpdateState(const QString& closing) {
     // On a step's thread: queued behind the step's messages, which reach the window's thread
     // the same way.
-    RunOnThreadOf(this, [this] {
+    RunOnThreadOf(this, [this, closing] {
+        if (mUpdate.mUpdateFailed) {
+            // Held and told in one step on the window's thread, so that no connection's text
+            // comes between: a connection made meanwhile may also have cleared the pane.
+            mHeldFailure = closing;
+            PostUpdateProgressMessage(closing, 0);
+            mWindow.say(closing);
+        }
         // The search after a failed chain leaves the failure text in the status line.
         emit UpdateStateEnded(mUpdate.mUpdateFailed);
         mUpdateInProgress = false;
@@ -509,6 +517,52 @@ void FirmwareUpdate::PostUpdateProgressMessage(QString text, int) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A held failure, and what the others announce
+
+void FirmwareUpdate::ReleaseFailure() {
+    if (!mHeldFailure.isEmpty()) {
+        mHeldFailure.clear();
+        PostUpdateProgressMessage(QString(), 0);
+    }
+}
+
+void FirmwareUpdate::ClearUpdateMessage() {
+    if (mHeldFailure.isEmpty()) {
+        PostUpdateProgressMessage(QString(), 0);
+    }
+}
+
+QString FirmwareUpdate::WithHeldFailure(const QString& text) const {
+    if (mHeldFailure.isEmpty() || text.isEmpty()) {
+        return text;
+    }
+    return text + QStringLiteral(" \u2014 ") + mHeldFailure;
+}
+
+void FirmwareUpdate::PostSequenceMessage(const QString& text) {
+    if (mHeldFailure.isEmpty()) {
+        PostUpdateProgressMessage(text, 0);
+    }
+}
+
+void FirmwareUpdate::ReleaseChosen(int type) {
+    // A type announcement that arrives while a chain thread runs is held until it has ended
+    // (HoldTypeChange): no step reads the type while it changes.
+    mUpdate.mConfigHeaderType = type;
+}
+
+void FirmwareUpdate::LutTransferStarted(const QString& serial) {
+    ReleaseFailure();
+    // A transfer is refused while a chain is queued: the record is the transfer's until the
+    // next update.
+    mUpdate.mUpdateSerialNumber = serial;
+}
+
+void FirmwareUpdate::LutTransferFailed(int code) {
+    mUpdate.mLastUpdateError = code;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Developer update log
 
 void FirmwareUpdate::DumpDebugTxt() {
@@ -548,9 +602,9 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
     }
     if (!module.GetCNCAppVersion()->IsSet()) {
         if (mUpdate.mManufacturingStep == 1) {
-            PostUpdateProgressMessage(tr("Manufacturing - Power Cycle"), 0);
+            PostSequenceMessage(tr("Manufacturing - Power Cycle"));
         } else {
-            PostUpdateProgressMessage(tr("Manufacturing - First Birthday Update"), 0);
+            PostSequenceMessage(tr("Manufacturing - First Birthday Update"));
             mUpdate.mManufacturingStep = 0;
         }
         return;
@@ -561,10 +615,10 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
     }
     if (mUpdate.mManufacturingStep == 2) {
         if (!unnamed) {
-            PostUpdateProgressMessage(tr("Manufacturing - FPGA Update"), 0);
+            PostSequenceMessage(tr("Manufacturing - FPGA Update"));
         }
     } else if (unnamed) {
-        PostUpdateProgressMessage(tr("Manufacturing - Set Info"), 0);
+        PostSequenceMessage(tr("Manufacturing - Set Info"));
         mUpdate.mManufacturingStep = 2;
     }
 }

@@ -60,8 +60,7 @@ public:
     void SetEngine(CCmdEngine* engine);
     void SetReconnection(UpdateReconnection* reconnection);
 
-    // The record the update steps share.
-    UpdateChain& Chain() { return mUpdate; }
+    // The record the update steps share; they and this update alone write it.
     const UpdateChain& Chain() const { return mUpdate; }
     // From the request until the clean-up step has ended the update's state.
     bool UpdateInProgress() const { return mUpdateInProgress; }
@@ -83,6 +82,24 @@ public:
     // The update message of the shown panel; it stays when another panel is shown.
     void PostUpdateProgressMessage(QString text, int unused);
     QString UpdateMessage() const { return mUpdateMessage; }
+
+    // --- A failure the chain reported ---
+    // It stays on the update pane, and beside the connection's texts in the status line, until
+    // the user starts something new: asks for a firmware update (whatever its outcome) or starts
+    // a LUT slot transfer. Connections, searches and refreshes leave it.
+    // Another module, or none, is shown now: the update message goes, unless it is a held
+    // failure.
+    void ClearUpdateMessage();
+    // A text of the connection for the status line, with the held failure after it.
+    QString WithHeldFailure(const QString& text) const;
+
+    // --- What the others announce; the update's record (Chain) is written here alone ---
+    // The connection chose the release of the connected module's type.
+    void ReleaseChosen(int type);
+    // A LUT transfer starts on the converter with that serial number.
+    void LutTransferStarted(const QString& serial);
+    // A LUT transfer was refused or has failed with the code.
+    void LutTransferFailed(int code);
 
     // --- The window's thread chain, which the LUT transfers' steps run on too ---
     // Runs the steps one after the other, from the first.
@@ -110,7 +127,7 @@ public:
     QString UpdateImagePath(const QString& name) const override;
     int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const override;
     void Disconnect() override { mWindow.disconnect(); }
-    void EndUpdateState() override;
+    void EndUpdateState(const QString& closing) override;
     void DumpDebugTxt() override;
 
 signals:
@@ -124,12 +141,19 @@ signals:
     void ChainEnded(bool refresh);
 
 private:
+    // The user starts something new: a held failure goes from the update pane.
+    void ReleaseFailure();
+    // A message of the manufacturing sequence, which a held failure keeps off the pane.
+    void PostSequenceMessage(const QString& text);
+
     Window mWindow;
     CCmdEngine* mEngine = nullptr;
     QTimer* mUpdateTimer = nullptr;
     QMutex mUpdateLabelMutex;
     // The update pane's text; it stays when another panel is shown.
     QString mUpdateMessage;
+    // The closing message of a failed chain, until the user starts something new.
+    QString mHeldFailure;
 
     QList<QThread*> mUpdateThreads;
     int mUpdateThreadIndex = 0;

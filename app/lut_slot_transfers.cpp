@@ -121,13 +121,13 @@ bool LutSlotTransfers::StartLutChain(const char* caller) {
     }
     CCmdEngine* engine = mWindow.engine();
     if (engine == nullptr || !engine->IsConnected()) {
-        mWindow.recordError(CCmdEngine::kNotConnected);
+        emit TransferFailed(CCmdEngine::kNotConnected);
         mWindow.say(tr("Not Connected"));
         mLutTransfer.failed = true;
         return false;
     }
     // The serial number the connection read: the window's thread asks the link for nothing.
-    mWindow.recordSerial(engine->ModuleSnapshot()->GetSerial());
+    emit TransferStarted(engine->ModuleSnapshot()->GetSerial());
     mLutTransfer.engine = engine;
     mLutTransfer.failed = false;
     mLutTransfer.error = 0;
@@ -214,7 +214,7 @@ void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool&
     }
     const bool failed = std::exchange(mLutTransfer.failed, false);
     if (failed) {
-        mWindow.recordError(mLutTransfer.error);
+        emit TransferFailed(mLutTransfer.error);
     }
     inProgress = false;
     SetLutCommandsEnabled(true);

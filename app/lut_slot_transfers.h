@@ -39,10 +39,6 @@ public:
         std::function<bool()> chainOwnsLink;
         std::function<void(const QString&)> say;
         std::function<void(const QString&)> showError;
-        // The update record the window's chain shares: a transfer's error and the serial
-        // number of the module it runs on.
-        std::function<void(int code)> recordError;
-        std::function<void(const QString&)> recordSerial;
         // Runs the steps on the window's thread chain, the device selector and the shown
         // panel disabled until the chain has ended.
         std::function<void(QList<QThread*>)> startChain;
@@ -79,6 +75,12 @@ public:
     // preferences keep them.
     std::array<QString, 4>& WriteHistory() { return mLutWriteHistory; }
     std::array<QString, 4>& ReadHistory() { return mLutReadHistory; }
+
+signals:
+    // A transfer starts on the converter with that serial number.
+    void TransferStarted(QString serial);
+    // A transfer was refused (no converter connected) or has failed, with its result code.
+    void TransferFailed(int code);
 
 private:
     std::array<LutStepThread*, 4> LutSteps();

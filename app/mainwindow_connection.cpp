@@ -4,7 +4,9 @@
 
 #include "panel_refresh.h"
 
+#include "assembly.h"
 #include "firmware_update.h"
+#include "gui_thread.h"
 #include "module_connection.h"
 #include "panel.h"
 #include "panel_deck.h"
@@ -16,8 +18,12 @@
 
 void MainWindow::InitConnection() {
     ModuleConnection::Window window;
-    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.clearUpdateMessage = [this] { PostUpdateProgressMessage(QString(), 0); };
+    // Whatever the connection says, a failure the update holds is told beside it.
+    window.say = [this](const QString& text) {
+        RunOnThreadOf(this,
+                      [this, text] { PostAppStatusMessage(mFirmware->WithHeldFailure(text)); });
+    };
+    window.clearUpdateMessage = [this] { mFirmware->ClearUpdateMessage(); };
     window.showPanel = [this](int type) { mDeck->SelectDeviceUi(type); };
     window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
     window.forgetPanel = [this] {
@@ -33,11 +39,9 @@ void MainWindow::InitConnection() {
     window.updatedSerial = [this] { return mFirmware->Chain().mUpdateSerialNumber; };
     window.holdTypeChange = [this] { return mFirmware->HoldTypeChange(); };
     window.releases = [this]() -> CAssemblies& { return *mAssemblies; };
-    window.releaseChosen = [this](int type, const CAssembly* release) {
-        mFirmware->Chain().mConfigHeaderType = type;
-        mAssembly = release;
-    };
     mConnection = new ModuleConnection(std::move(window), this);
+    connect(mConnection, &ModuleConnection::ReleaseChosen, this,
+            [this](int, const CAssembly* release) { mAssembly = release; });
     connect(mConnection, &ModuleConnection::DiscoveryEnded, this, &MainWindow::show);
     // The remedy is longer than the status line: it is told whole in a box, once per device.
     connect(mConnection, &ModuleConnection::AccessRefused, this, [this](const QString& text) {

@@ -151,10 +151,6 @@ void MainWindow::InitLutChain() {
     window.chainOwnsLink = [this] { return EngineBusy(); };
     window.say = [this](const QString& text) { PostAppStatusMessage(text); };
     window.showError = [this](const QString& text) { ShowErrorDialog(text); };
-    window.recordError = [this](int code) { mFirmware->Chain().mLastUpdateError = code; };
-    window.recordSerial = [this](const QString& serial) {
-        mFirmware->Chain().mUpdateSerialNumber = serial;
-    };
     window.startChain = [this](QList<QThread*> steps) {
         mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
         mDeck->ShownPanel().SetEnableState(false, false);
@@ -168,6 +164,11 @@ void MainWindow::InitLutChain() {
     };
     mLutTransfers =
         new LutSlotTransfers(std::move(window), mMenus.LutSlotCommands(), WorkFolder(), this);
+    // The update's record notes the transfers, and a transfer's start ends a failure it holds.
+    connect(mLutTransfers, &LutSlotTransfers::TransferStarted, mFirmware,
+            &FirmwareUpdate::LutTransferStarted);
+    connect(mLutTransfers, &LutSlotTransfers::TransferFailed, mFirmware,
+            &FirmwareUpdate::LutTransferFailed);
     // The steps run on the window's chain, which starts the next one when one has ended.
     for (QThread* step : mLutTransfers->Steps()) {
         connect(step, &QThread::finished, mFirmware, &FirmwareUpdate::PostThreadDone);

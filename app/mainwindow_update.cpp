@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "app_if.h"
+#include "assembly.h"
 #include "firmware_update.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
@@ -54,6 +55,8 @@ void MainWindow::InitFirmwareUpdate() {
     mFirmware->SetReconnection(mConnection);
     connect(mFirmware, &FirmwareUpdate::TypeChangeReleased, mConnection,
             &ModuleConnection::ChangeModuleType);
+    connect(mConnection, &ModuleConnection::ReleaseChosen, mFirmware,
+            &FirmwareUpdate::ReleaseChosen);
     connect(mFirmware, &FirmwareUpdate::UpdateStateEnded, this, [this](bool failed) {
         mConnection->SetQuietSearch(failed);
         mConnection->EndReconnecting();

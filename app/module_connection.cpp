@@ -515,9 +515,9 @@ void ModuleConnection::ChangeReleaseAssembly() {
     const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
     CAssemblies& releases = mWindow.releases();
     mCmdEngine->LoadAssemblyDefinitions(type, releases);
-    mWindow.releaseChosen(type,
-                          releases.GetAssembly(CVersion::GetNullVersion(),
-                                               mCmdEngine->ModuleSnapshot()->GetBoardAssembly()));
+    emit ReleaseChosen(type,
+                       releases.GetAssembly(CVersion::GetNullVersion(),
+                                            mCmdEngine->ModuleSnapshot()->GetBoardAssembly()));
 }
 
 void ModuleConnection::ReplaceConfigBlock(SettingWriter::Owned model) {

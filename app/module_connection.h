@@ -35,7 +35,8 @@ public:
     struct Window {
         // The status line; from any thread.
         std::function<void(const QString& text)> say;
-        // The update pane's message goes: another module, or none, is shown now.
+        // Another module, or none, is shown now: the update pane's message of the one before
+        // goes (the update keeps a failure it reported).
         std::function<void()> clearUpdateMessage;
         // Shows the panel of a type (kNoModuleType: the generic one without a device).
         std::function<void(int type)> showPanel;
@@ -64,8 +65,6 @@ public:
         std::function<bool()> holdTypeChange;
         // The release catalogue, into which a type's releases are loaded.
         std::function<CAssemblies&()> releases;
-        // A type announcement chose the module's type and release (null for none).
-        std::function<void(int type, const CAssembly* release)> releaseChosen;
     };
 
     ModuleConnection(Window window, QObject* parent);
@@ -191,6 +190,9 @@ public:
     QTimer* LostSearchTimer() const { return mLostSearchTimer; }
 
 signals:
+    // A type announcement chose the connected module's type and its release in the catalogue
+    // (null for none).
+    void ReleaseChosen(int type, const CAssembly* release);
     // A device the program may not open, with the remedy (told whole in a box).
     void AccessRefused(QString text);
     // A search has ended.

@@ -462,7 +462,6 @@ void UpdateCleanupThread::run() {
             c.mLastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
         }
         message = c.FailureText();
-        emit PostAppStatusMessage(message);
     } else if (IsManufactureMode() && c.mManufacturingStep == 1) {
         message = tr("Manufacturing - Power Cycle");
     } else if (IsManufactureMode() && c.mManufacturingStep == 3) {
@@ -471,7 +470,7 @@ void UpdateCleanupThread::run() {
         message = tr("Update Succeeded");
     }
     emit PostUpdateProgressMessage(message, 0);
-    w.EndUpdateState();
+    w.EndUpdateState(message);
     emit StopUpdateTimer();
     emit ResetUpdateProgress(0);
     c.engine->SetCollectLog(false);

@@ -30,8 +30,10 @@ public:
     virtual int CheckUpdateImages(bool fpgaStepOnly, QString* problem) const = 0;
     virtual void Disconnect() = 0;
     // The clean-up step: the update's flags cleared on the window's thread (in order with its
-    // messages), and the modules looked for again once the chain has ended.
-    virtual void EndUpdateState() = 0;
+    // messages), and the modules looked for again once the chain has ended. closing is the
+    // chain's closing message; a failed chain's is told in the status line and stays on the
+    // update pane until the user starts something new.
+    virtual void EndUpdateState(const QString& closing) = 0;
     // Writes the developer update log.
     virtual void DumpDebugTxt() = 0;
 

@@ -7,7 +7,9 @@
 #include "config_block_if.h"
 #include "firmware_update.h"
 #include "kavelo.h"
+#include "kavelo_flash_sim.h"
 #include "kavelo_panel.h"
+#include "lut_slot_transfers.h"
 #include "lut_slots.h"
 #include "mainwindow.h"
 #include "module_connection.h"
@@ -74,6 +76,25 @@ QList<quint8> ImageCommands(const QVector<SimImage>& images) {
         codes << image.command;
     }
     return codes;
+}
+
+// The catalogue's release for a KAVELO, whose panel reads its LUT slots, at the given release.
+CatalogueType KaveloType(const QByteArray& release) {
+    CatalogueType kavelo;
+    kavelo.name = "KAVELO";
+    kavelo.folder = "kavelo";
+    kavelo.blockLength = CKavelo::kBlockLength;
+    kavelo.release = release;
+    return kavelo;
+}
+
+// The catalogue's release 1.0 for a VOG-3G, whose model reads its configuration block.
+CatalogueType Vog3gType() {
+    CatalogueType vog;
+    vog.name = "VOG-3G";
+    vog.folder = "vog3g";
+    vog.blockLength = CVog::kBlockLength;
+    return vog;
 }
 
 // A model that reads its block from the module (so a failing read makes the header invalid)
@@ -158,6 +179,8 @@ private:
     QTemporaryDir mHome;
     std::unique_ptr<QTemporaryDir> mResources;
     std::unique_ptr<SimConverter> mSim;
+    // A second converter, which a test plugs in while the window runs.
+    std::unique_ptr<SimConverter> mSecondSim;
     std::unique_ptr<MainWindow> mWindow;
     // Every update message and status text the update threads emitted, in order.
     QStringList mMessages;
@@ -241,6 +264,7 @@ private slots:
         const unsigned int guiLinkCalls = mWindow != nullptr ? GuiLinkCalls(*mWindow) : 0;
         mWindow.reset();
         mSim.reset();
+        mSecondSim.reset();
         mResources.reset();
         qunsetenv("DALVOR_EXTRA_PORTS");
         QCOMPARE(guiLinkCalls, 0u);
@@ -570,16 +594,13 @@ private slots:
                  qPrintable(failure));
         QVERIFY2(failure.contains(advice), qPrintable(failure));
         // The text stays in the update pane through the search after the chain, whichever
-        // panel it shows, until a connection to another converter: with another serial number
-        // answering, that connection may come first.
-        const QString pane =
-            w->Panels().PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text();
-        if (kind == 2 && pane.isEmpty()) {
-            // The search after the chain may still be on its way to it.
-            QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected(), 10000);
-        } else {
-            QCOMPARE(pane, failure);
+        // panel it shows, also once that search has connected another converter.
+        if (kind == 2) {
+            QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+                                     20000);
         }
+        QCOMPARE(w->Panels().PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text(),
+                 failure);
         QCOMPARE(Probe(*w).mLastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
         if (kind == 1) {
@@ -596,6 +617,136 @@ private slots:
             QVERIFY(reset >= 0);
             QCOMPARE(WritesSince(reset + 1), QList<quint8>());
         }
+    }
+
+    // An update refused because another converter answered after the restart: once the search
+    // after the chain has connected that converter, the failure is still on the Update pane and
+    // the status line names both the failure and the converter connected.
+    void failureOutlastsAnotherConverter_data() {
+        QTest::addColumn<bool>("secondConverter"); // else the same one, with another serial
+        QTest::newRow("another serial number after the restart") << false;
+        QTest::newRow("a second converter attached, the first silent") << true;
+    }
+    void failureOutlastsAnotherConverter() {
+        QFETCH(bool, secondConverter);
+        SimSettings s = Vog();
+        if (secondConverter) {
+            s.rebootSilenceMs = 600000; // it does not come back while the test runs
+        } else {
+            SimIdentity other = s.identity;
+            other.serial = "OTHER001";
+            s.identityAfterReboot = other;
+        }
+        MainWindow* w = Start(s, kRunEndUser);
+        QVERIFY(w);
+        // The second converter is plugged in while the window waits for the first.
+        mSecondSim = std::make_unique<SimConverter>(Vog("OTHER001"));
+        QTimer usb;
+        connect(&usb, &QTimer::timeout, this, [&] {
+            if (secondConverter && Probe(*w).mReconnecting && !mSecondSim->isRunning()) {
+                QVERIFY(StartSimulators({mSim.get(), mSecondSim.get()}));
+                emit Probe(*w).mMacIF->DeviceAddedSignal();
+            }
+        });
+        usb.start(20);
+        AnswerQuestion(true);
+        ClickUpdate();
+        Finish();
+        usb.stop();
+        QCOMPARE(mSecondSim->isRunning(), secondConverter);
+        const QString failure =
+            "Update Failed: Error=-23. After the restart the converter OTHER001 answered instead "
+            "of SN000001, the converter being updated; nothing was written to it. Connect "
+            "SN000001 and run the update again.";
+        QCOMPARE(mMessages.last(), failure);
+
+        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+                                 20000);
+        ::Settle(w);
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("OTHER001"));
+        QCOMPARE(UpdateMessage(), failure);
+        QCOMPARE(Status(),
+                 "Connected to module DIDARIVA \"Vog\" (serial number OTHER001) \u2014 " + failure);
+    }
+
+    // A failure the chain reported stays until the user starts something new: the Update pane
+    // and the status line keep it through the search after the chain and through refreshes,
+    // and lose it once the user asks for an update (cancelled at its question here) or starts a
+    // LUT slot transfer.
+    void failureHeldUntilTheUserStartsSomethingNew_data() {
+        QTest::addColumn<bool>("lutTransfer"); // else an update is asked for
+        QTest::newRow("update asked for") << false;
+        QTest::newRow("LUT slot written") << true;
+    }
+    void failureHeldUntilTheUserStartsSomethingNew() {
+        QFETCH(bool, lutTransfer);
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), KaveloType("2.0")));
+        SimSettings s = Vog("SN000001", kModuleKavelo, CKavelo::kBlockLength);
+        s.identity.release = {2, 0};
+        AddKaveloFlashReactions(s);
+        SetKaveloCommitReady(s);
+        MainWindow* w = Start(s, kRunEndUser);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), int(kModuleKavelo));
+        const Panel& panel = w->Panels().PanelFor(kModuleKavelo);
+        const QLabel* pane = panel.Widgets().updateMessage;
+        mSim->addFault(Fault(SimFaultKind::Status, 0x87, 0x01)); // the first FPGA image refused
+        AnswerQuestion(true);
+        panel.Widgets().update->click();
+        Finish();
+        const QString failure = mMessages.last();
+        QVERIFY2(failure.startsWith("Update Failed: Error=-11. "), qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+                                 20000);
+        ::Refresh(*w);
+        const QString connected = "Connected to module KAVELO \"Vog\" (serial number SN000001)";
+        QCOMPARE(pane->text(), failure);
+        QCOMPARE(Status(), connected + " \u2014 " + failure);
+
+        if (lutTransfer) {
+            QTemporaryDir folder;
+            QVERIFY(folder.isValid());
+            const QString ramp = folder.path() + "/ramp.txt";
+            QVERIFY(WriteTestFile(ramp, Ramp1D()));
+            // The converter refuses the slot write: the transfer ends soon.
+            mSim->addFault(Fault(SimFaultKind::Status, 0x9D, 0x01));
+            w->LutTransfers().UploadLutTable({QString(), ramp, QString(), QString()}, 1);
+            QVERIFY(w->EngineBusy());
+            QCOMPARE(pane->text(), QString());
+            QVERIFY(QTest::qWaitFor([w] { return !w->EngineBusy(); }, 60000));
+        } else {
+            AnswerQuestion(false);
+            panel.Widgets().update->click();
+            QCOMPARE(Questions().size(), 2);
+            QCOMPARE(pane->text(), QString());
+            w->Refresh();
+        }
+        Settle();
+        QTRY_COMPARE_WITH_TIMEOUT(Status(), connected, 20000);
+        QCOMPARE(pane->text(), QString());
+    }
+
+    // In manufacturing mode a converter in its boot loader, with no control application yet,
+    // whose application image is refused: the failure stays on the Update pane through the
+    // refreshes after the chain, which would otherwise tell the sequence's "Power Cycle" step.
+    void failureOutlastsTheManufacturingSequence() {
+        SimSettings s = Vog();
+        s.identity.running = kSimBootLoader;
+        s.identity.appVersion = {0, 0};
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), 0);
+        QCOMPARE(UpdateMessage(), QString("Manufacturing - First Birthday Update"));
+        mSim->addFault(Fault(SimFaultKind::WrongResponse, 0x86));
+        ClickUpdate();
+        Finish();
+        const QString failure = mMessages.last();
+        QVERIFY2(failure.startsWith("Update Failed: Error=-13. "), qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+                                 20000);
+        ::Refresh(*w);
+        ::Refresh(*w);
+        QCOMPARE(UpdateMessage(), failure);
     }
 
     // Failures told as they happened. A converter that stops answering in an image is sent
@@ -672,8 +823,9 @@ private slots:
         QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x86}));
         QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
                                  20000);
+        // The connection is told beside the failure, which stays until the next update.
         QCOMPARE(Status(),
-                 QString("Connected to module DIDARIVA \"Vog\" (serial number SN000001)"));
+                 "Connected to module DIDARIVA \"Vog\" (serial number SN000001) \u2014 " + failure);
         QCOMPARE(UpdateMessage(), failure);
 
         mMessages.clear();
@@ -772,11 +924,7 @@ private slots:
     }
     void unreadableBlockGetsItsHeader() {
         QFETCH(int, busyReplies);
-        CatalogueType vog;
-        vog.name = "VOG-3G";
-        vog.folder = "vog3g";
-        vog.blockLength = CVog::kBlockLength;
-        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), vog));
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), Vog3gType()));
         SimSettings s = Vog("SN000001", kModuleVog3G, CVog::kBlockLength);
         s.faults.push_back(Fault(SimFaultKind::Status, 0x8C, 0x01, -1));
         if (busyReplies > 0) {
@@ -819,12 +967,8 @@ private slots:
     void kaveloBulkErase() {
         QFETCH(int, major);
         QFETCH(bool, erased);
-        CatalogueType kavelo;
-        kavelo.name = "KAVELO";
-        kavelo.folder = "kavelo";
-        kavelo.blockLength = CKavelo::kBlockLength;
-        kavelo.release = QByteArray::number(major) + ".0";
-        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), kavelo));
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(),
+                               KaveloType(QByteArray::number(major) + ".0")));
         // Up to date with the catalogue's build, which so vouches for the release it reports.
         SimSettings s = Vog("SN000001", kModuleKavelo, CKavelo::kBlockLength);
         s.identity.release = {quint8(major), 0};
