@@ -954,25 +954,92 @@ private slots:
         }
     }
 
+    // The configuration-header step follows what the reconnection's own read of the block
+    // found, whatever the reads after it find: a VOG-3G that answers that read and refuses the
+    // later ones keeps its header; one that refuses it and answers the later ones gets it
+    // rewritten. A read of the block before the step decides finds the other answer.
+    void headerStepFollowsTheConnectionsRead_data() {
+        QTest::addColumn<bool>("readAtConnection");
+        QTest::newRow("read at the connection, refused after") << true;
+        QTest::newRow("refused at the connection, read after") << false;
+    }
+    void headerStepFollowsTheConnectionsRead() {
+        QFETCH(bool, readAtConnection);
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), Vog3gType()));
+        MainWindow* w = Start(Vog("SN000001", kModuleVog3G, CVog::kBlockLength), kRunManufacturing);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), int(kModuleVog3G));
+        QVERIFY(w->Engine()->ConfigReadAtConnection());
+        SimConverter* sim = mSim.get();
+        const CEngineLink* link = w->Link();
+        CCmdEngine* engine = w->Engine();
+        // What the reconnection's read found, and the last read before the step decides.
+        bool connectionRead = !readAtConnection;
+        bool lastRead = readAtConnection;
+        // On the reconnect step's thread, in order with its work.
+        connect(
+            &Probe(*w).mReconnectThread, &UpdateStepThread::PostUpdateProgressMessage, this,
+            [&, sim, link, engine](const QString& text) {
+                if (text == "Reconnecting...") {
+                    // From the restart on: the first block read answered and every later one
+                    // refused, or the first refused and the later ones answered.
+                    SimFault refused =
+                        Fault(SimFaultKind::Status, 0x8C, 0x01, readAtConnection ? -1 : 1);
+                    refused.after = readAtConnection ? 1 : 0;
+                    sim->addFault(refused);
+                } else if (text == "Connected to the module.") {
+                    connectionRead = engine->ConfigReadAtConnection();
+                    link->RunOnLink([engine] { engine->GetConfigData(); });
+                    lastRead = engine->IsConfigHeaderValid();
+                }
+            },
+            Qt::DirectConnection);
+        mSim->clearRecord();
+        w->Panels().PanelFor(kModuleVog3G).Widgets().update->click();
+        QVERIFY(!ChainOver());
+        Finish();
+        QCOMPARE(connectionRead, readAtConnection);
+        QCOMPARE(lastRead, !readAtConnection);
+        const QString messages = mMessages.join(" | ");
+        QVERIFY2(mMessages.contains("Connected to the module."), qPrintable(messages));
+        QCOMPARE(mMessages.contains("Configuring the module..."), !readAtConnection);
+        const QList<int> codes = RequestCodes(*mSim);
+        const QList<int> afterRestart = codes.mid(codes.indexOf(0xA0));
+        QCOMPARE(afterRestart.contains(0x9F), !readAtConnection); // the module type written
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+    }
+
     // A KAVELO whose release, as the catalogue knows it, is older than 2.0 has its LUT flash
     // erased in bulk once the update is asked for, before the control application's first
     // exchange, and its panel reads every slot name again on its next refreshes; one at 2.0
-    // gets no erase.
+    // gets no erase, and neither does one whose release nothing tells (its firmware is not the
+    // catalogue's build of the release it reports, or it reports none): the erase destroys
+    // every stored LUT.
     void kaveloBulkErase_data() {
-        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("major");    // of the catalogue's release
+        QTest::addColumn<int>("reported"); // major of the release the module reports, 0 none
+        QTest::addColumn<bool>("asBuilt"); // the module runs the catalogue's build of it
         QTest::addColumn<bool>("erased");
-        QTest::newRow("release 1.0") << 1 << true;
-        QTest::newRow("release 2.0") << 2 << false;
+        QTest::addColumn<bool>("lutTransfers");
+        QTest::newRow("release 1.0") << 1 << 1 << true << true << false;
+        QTest::newRow("release 2.0") << 2 << 2 << true << false << true;
+        QTest::newRow("release 1.0, not the catalogue's build of it")
+            << 1 << 1 << false << false << false;
+        QTest::newRow("no release reported") << 1 << 0 << true << false << false;
     }
     void kaveloBulkErase() {
         QFETCH(int, major);
+        QFETCH(int, reported);
+        QFETCH(bool, asBuilt);
         QFETCH(bool, erased);
+        QFETCH(bool, lutTransfers);
         QVERIFY(WriteCatalogue(mResources->path(), ImageNames(),
                                KaveloType(QByteArray::number(major) + ".0")));
-        // Up to date with the catalogue's build, which so vouches for the release it reports.
+        // Up to date with the catalogue's build, which so vouches for the release it reports;
+        // else its control application is older than the build's.
         SimSettings s = Vog("SN000001", kModuleKavelo, CKavelo::kBlockLength);
-        s.identity.release = {quint8(major), 0};
-        s.identity.appVersion = {1, 1};
+        s.identity.release = {quint8(reported), 0};
+        s.identity.appVersion = asBuilt ? SimVersion{1, 1} : SimVersion{1, 0};
         s.fpgas[0].version = {3, 5};
         s.fpgas[0].luts[0].version = {5, 7};
         s.fpgas[0].luts[1].version = {7, 9};
@@ -980,7 +1047,7 @@ private slots:
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
         QCOMPARE(w->CurrentDeviceUi(), int(kModuleKavelo));
-        QCOMPARE(w->LutTransfers().IsFirmwareCompatible(), !erased);
+        QCOMPARE(w->LutTransfers().IsFirmwareCompatible(), lutTransfers);
         auto& panel = dynamic_cast<KaveloPanel&>(w->Panels().PanelFor(kModuleKavelo));
         for (int i = 0; i <= KaveloPanel::kNameRereads; ++i) {
             ::Refresh(*w);
