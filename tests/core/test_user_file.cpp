@@ -1,0 +1,190 @@
+// Files the user keeps (a preset among them) are replaced whole or not at all, and only regular
+// files are read or replaced.
+#include "engine_rig.h"
+#include "file_faults.h"
+#include "preset_file.h"
+#include "user_file.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestUserFile : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mFolder;
+
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static bool Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    QStringList Entries() const {
+        return QDir(mFolder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(mFolder.isValid()); }
+    void cleanup() {
+        for (const QString& name : Entries()) {
+            const QString path = mFolder.filePath(name);
+            QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+        }
+    }
+
+    void notRegular_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("regular file") << "file" << false;
+        QTest::newRow("nothing there") << "missing" << false;
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("character device") << "device" << true;
+    }
+    void notRegular() {
+        QFETCH(QString, kind);
+        QFETCH(bool, refused);
+        QString path = mFolder.filePath("target");
+        std::unique_ptr<FifoCatch> fifo;
+        if (kind == "file") {
+            QVERIFY(Write(path, "x"));
+        } else if (kind == "fifo") {
+            fifo = std::make_unique<FifoCatch>(path);
+            QVERIFY(fifo->IsMade());
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "device") {
+            path = "/dev/null";
+        }
+        QCOMPARE(user_file::NotRegular(path), refused ? QString("Not a regular file") : QString());
+        if (fifo) {
+            QCOMPARE(fifo->Readers(), 0); // looked at, never opened
+        }
+    }
+
+    void replaceWritesWhole() {
+        const QString path = mFolder.filePath("kept");
+        user_file::Replaced replaced = user_file::Replace(path, "first");
+        QVERIFY(replaced.written);
+        QCOMPARE(Contents(path), QByteArray("first"));
+        replaced = user_file::Replace(path, "2nd");
+        QVERIFY(replaced.written);
+        QVERIFY(replaced.error.isEmpty());
+        QCOMPARE(Contents(path), QByteArray("2nd"));
+        QCOMPARE(Entries(), QStringList{"kept"});
+    }
+
+    // A replacement that fails leaves the file as it was, byte for byte, and no temporary file
+    // behind; what it says tells why.
+    void failedReplaceKeepsTheFile_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("error");
+        // The system's reason for EFBIG.
+        QTest::newRow("disk full") << "full" << true << "File too large";
+        QTest::newRow("FIFO in its place") << "fifo" << false << "Not a regular file";
+        QTest::newRow("folder in its place") << "folder" << false << "Not a regular file";
+        QTest::newRow("folder missing") << "missing" << false << "No such file or directory";
+    }
+    void failedReplaceKeepsTheFile() {
+        QFETCH(QString, fault);
+        QFETCH(bool, opened);
+        QFETCH(QString, error);
+        QString path = mFolder.filePath("kept");
+        const QByteArray old("the file as the user left it");
+        const QByteArray fresh(4096, 'n');
+        std::unique_ptr<FifoCatch> fifo;
+        if (fault == "fifo") {
+            fifo = std::make_unique<FifoCatch>(path);
+            QVERIFY(fifo->IsMade());
+        } else if (fault == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (fault == "missing") {
+            path = mFolder.filePath("gone/kept");
+        } else {
+            QVERIFY(Write(path, old));
+        }
+        const QStringList before = Entries();
+
+        user_file::Replaced replaced;
+        {
+            FileSizeLimit limit(fault == "full" ? 8 : RLIM_INFINITY);
+            QVERIFY(limit.IsSet());
+            replaced = user_file::Replace(path, fresh);
+        }
+        QVERIFY(!replaced.written);
+        QCOMPARE(replaced.opened, opened);
+        QCOMPARE(replaced.error, error);
+        QCOMPARE(Entries(), before);
+        if (fault == "full") {
+            QCOMPARE(Contents(path), old);
+        }
+        if (fifo) {
+            QVERIFY(fifo->StillThere());
+            QCOMPARE(fifo->Readers(), 0);
+        }
+    }
+
+    // A preset is written through QSettings, which takes a last write the disk cut short for a
+    // whole one: a full disk leaves the preset as it was, whether the disk fills before the
+    // settings are written (at QSettings' lock) or inside them; written, it loads as saved.
+    void presetWrittenWholeOrNotAtAll_data() {
+        QTest::addColumn<qint64>("limit"); // bytes a file may grow to; 0: no limit
+        QTest::addColumn<QString>("error");
+        QTest::newRow("written") << qint64(0) << QString();
+        QTest::newRow("disk full before the settings")
+            << qint64(8) << "The settings could not be written to a temporary file beside it";
+        QTest::newRow("disk full inside the settings")
+            << qint64(1500)
+            << "The settings could not be written whole to a temporary file beside it";
+    }
+    void presetWrittenWholeOrNotAtAll() {
+        QFETCH(qint64, limit);
+        QFETCH(QString, error);
+        QTemporaryDir resources; // an empty catalogue
+        QVERIFY(QDir(resources.path()).mkpath("types"));
+        TestAppIF app(resources.path());
+        TestErrorReport reporter;
+        CCmdEngine engine(app.GetSerialIF(), reporter, app, kModuleUnknown);
+        // A block of 3000 bytes saves as one line of about 3000 characters.
+        TestModel model(engine, 0, 0, 3000);
+        for (int i = 0; i < model.bytes.size(); ++i) {
+            model.bytes[i] = char(i * 7);
+        }
+        const QString path = mFolder.filePath("VOG-3G Setup");
+        const QByteArray old("[VOG-3G]\n_bytes=@ByteArray(old)\n");
+        QVERIFY(Write(path, old));
+
+        user_file::Replaced written;
+        if (limit == 0) {
+            written = preset_file::WritePreset(model, "VOG-3G", path);
+        } else {
+            FileSizeLimit full(static_cast<rlim_t>(limit));
+            QVERIFY(full.IsSet());
+            written = preset_file::WritePreset(model, "VOG-3G", path);
+        }
+        QCOMPARE(written.error, error);
+        QCOMPARE(written.written, error.isEmpty());
+        QCOMPARE(Entries(), QStringList{"VOG-3G Setup"}); // nothing left beside it
+        if (!written.written) {
+            QVERIFY(written.opened); // the file is named as not written, not as unopened
+            QCOMPARE(Contents(path), old);
+            return;
+        }
+        QCOMPARE(QSettings(path, QSettings::IniFormat).childGroups(), QStringList{"VOG-3G"});
+        const preset_file::Read read = preset_file::ReadPreset(path, "VOG-3G");
+        QCOMPARE(read.result, preset_file::Read::kRead);
+        TestModel loaded(engine, 0, 0, 16);
+        preset_file::Load(loaded, *read.settings, "VOG-3G");
+        QCOMPARE(loaded.bytes, model.bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserFile)
+
+#include "test_user_file.moc"
