@@ -4,12 +4,12 @@
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "module_type.h"
+#include "preset_file.h"
 #include "setting_writer.h"
 #include "user_dialogs.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 
 #include <optional>
@@ -96,17 +96,6 @@ bool PresetFiles::Refused(bool load) {
     return false;
 }
 
-bool PresetFiles::FileOpens(const QString& path, QIODevice::OpenMode mode) {
-    QFile file(path);
-    if (!file.open(mode | QIODevice::Text)) {
-        mWindow.dialogs().ShowMessage(
-            MessageKind::kWarning, tr("QYR Dalvor"),
-            tr("Cannot open file %1:\n%2.").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
-}
-
 void PresetFiles::Open() {
     // Refused before the dialog, so that no file is chosen for nothing.
     if (Refused(true)) {
@@ -119,14 +108,20 @@ void PresetFiles::Open() {
 }
 
 bool PresetFiles::OpenPreset(const QString& path) {
-    if (Refused(true) || !FileOpens(path, QIODevice::ReadOnly)) {
+    if (Refused(true)) {
         return false;
     }
     const QString group = PresetGroup(*mWindow.engine());
-    // Read now: the file as chosen is what loads, however long the models are away.
-    auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
+    // Read now: the file as chosen is what loads, however long the models are away. A FIFO or
+    // a device is not opened: it would hold the window for good.
+    const preset_file::Read read = preset_file::ReadPreset(path, group);
+    if (read.result == preset_file::Read::kCannotOpen) {
+        mWindow.dialogs().ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                                      tr("Cannot open file %1:\n%2.").arg(path, read.error));
+        return false;
+    }
     // A file for another module type would load nothing but the factory defaults.
-    if (settings->status() != QSettings::NoError || !settings->childGroups().contains(group)) {
+    if (read.result == preset_file::Read::kNoGroup) {
         mWindow.dialogs().ShowMessage(
             MessageKind::kWarning, tr("QYR Dalvor"),
             tr("The file %1 holds no settings for a %2 converter; nothing was "
@@ -134,7 +129,7 @@ bool PresetFiles::OpenPreset(const QString& path) {
                 .arg(path, group));
         return false;
     }
-    LoadPreset(settings, group);
+    LoadPreset(read.settings, group);
     return true;
 }
 
@@ -161,9 +156,7 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
     }
     // A file that gives nothing the model takes is not loaded: it would bring factory values
     // the user did not choose, and writing the block would clear the bits no setting covers.
-    settings->beginGroup(group);
-    const CConfigBlockIF::PresetKeys preview = shown->PreviewLoad(*settings);
-    settings->endGroup();
+    const CConfigBlockIF::PresetKeys preview = preset_file::Preview(*shown, *settings, group);
     if (preview.tookNoKey) {
         mWindow.say(LoadReport(preview));
         return;
@@ -176,10 +169,7 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
             if (model == nullptr) {
                 return;
             }
-            settings->beginGroup(group);
-            model->Load(*settings);
-            settings->endGroup();
-            *keys = model->LastLoadKeys();
+            *keys = preset_file::Load(*model, *settings, group);
         },
         [this, keys, group, otherModule] {
             if (!keys->has_value() || PresetModel(group, otherModule) == nullptr) {
@@ -226,38 +216,32 @@ bool PresetFiles::Save() {
 }
 
 bool PresetFiles::SavePreset(const QString& path) {
-    // Without settings to write the chosen file is left as it is; opening it for writing
-    // empties it.
-    if (Refused(false) || !FileOpens(path, QIODevice::WriteOnly)) {
+    if (Refused(false)) {
         return false;
     }
     // The settings as the model holds them once the changes queued before are written: the
     // copy shown, when none is queued.
     const QString group = PresetGroup(*mWindow.engine());
     if (mWindow.writer()->Pending() == 0) {
-        WritePreset(path, group);
-    } else {
-        mWindow.writer()->Post([](CConfigBlockIF*) {},
-                               [this, path, group] { WritePreset(path, group); });
+        return WritePreset(path, group);
     }
+    mWindow.writer()->Post([](CConfigBlockIF*) {},
+                           [this, path, group] { WritePreset(path, group); });
     return true;
 }
 
-void PresetFiles::WritePreset(const QString& path, const QString& group) {
+bool PresetFiles::WritePreset(const QString& path, const QString& group) {
     const CConfigBlockIF* model = PresetModel(
         group, tr("Another converter was connected meanwhile; the preset was not saved"));
     if (model == nullptr) {
-        return;
+        return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(group);
-    model->Save(settings);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    const user_file::Replaced written = preset_file::WritePreset(*model, group, path);
+    if (!written.written) {
         mWindow.dialogs().ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
-                                      tr("Cannot write file %1.").arg(path));
+                                      user_file::FailureText(path, written));
     }
+    return written.written;
 }
 
 bool PresetFiles::Revert() {

@@ -2,7 +2,6 @@
 // named after the connected module's type, that the module's model saves and loads.
 #pragma once
 
-#include <QIODevice>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -52,14 +51,17 @@ public:
     // Asks for a preset file and opens it.
     void Open();
     // Asks for a file and saves the settings into it; false when refused, cancelled or the file
-    // cannot be opened.
+    // could not be written.
     bool Save();
     // Restores the connected module's factory settings; always true.
     bool Revert();
 
-    // The work of Open and Save after the file dialog; false when refused at once (the reason
-    // is shown to the user). The file is loaded or saved after the changes queued before it
-    // are written; a failed block write is said in the status line.
+    // The work of Open and Save after the file dialog; false when refused at once, or for a
+    // save written at once, not written (the reason is shown to the user). The file is loaded
+    // or saved after the changes queued before it are written; a failed block write is said
+    // in the status line, a preset file that could not be written in a box (it is then as it
+    // was). A file that is not a regular file (a FIFO, a device) is neither opened nor
+    // written over.
     bool OpenPreset(const QString& path);
     bool SavePreset(const QString& path);
 
@@ -68,9 +70,6 @@ private:
     // Says why presets cannot be used now: no connected module with settings, or for a load a
     // chain that owns the link; false when nothing stands in the way.
     bool Refused(bool load);
-    // Opens the file as text to test it (for writing, which empties it); a warning box names
-    // the file and the error when it cannot be opened.
-    bool FileOpens(const QString& path, QIODevice::OpenMode mode);
     const CConfigBlockIF* ConfigBlock() const;
     // The shown model of the connected module when a preset of group fits it; null, with a
     // status text (otherModule when another type's module is connected now), when none does.
@@ -78,8 +77,9 @@ private:
     // Queues the load of a preset file's group into the model and its write (or lets the panel
     // write it).
     void LoadPreset(std::shared_ptr<QSettings> settings, const QString& group);
-    // Writes the shown model's settings into a preset file's group.
-    void WritePreset(const QString& path, const QString& group);
+    // Replaces the preset file with the shown model's settings in its group; false, told in a
+    // box, when it was not written.
+    bool WritePreset(const QString& path, const QString& group);
 
     Window mWindow;
     QList<QAction*> mCommands;

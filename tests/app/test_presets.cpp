@@ -1,14 +1,18 @@
 // Preset files against the simulated converter: round trip, file format, refusals; Revert,
 // About and Manual.
+#include "file_faults.h"
 #include "help_commands.h"
 #include "preset_files.h"
 #include "shell_services_fixture.h"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <memory>
 
 class TestPresets : public QObject {
     Q_OBJECT
@@ -56,8 +60,11 @@ private slots:
             m.gain = 42;
             m.mode = 3;
         }));
+        // Saved over a file of another converter's settings: the file holds the one group.
         const QString path = FilePath("VOG-3G Setup");
+        WriteFile(path, "[WEM2]\n_gain=9\n");
         QVERIFY(s.window->Presets().SavePreset(path));
+        QCOMPARE(Contents(path), QByteArray("[VOG-3G]\n_gain=42\n_mode=3\n"));
         {
             QSettings file(path, QSettings::IniFormat);
             QCOMPARE(file.childGroups(), QStringList{"VOG-3G"});
@@ -171,6 +178,79 @@ private slots:
             QVERIFY2(box.text.startsWith(QString("Cannot open file %1:\n").arg(missing)),
                      qPrintable(box.text));
         }
+    }
+
+    // A save that cannot be finished leaves the preset as it was, byte for byte, and says so in
+    // a box: on a full disk, and where a FIFO has the preset's name (not written over, and not
+    // opened: opening it would wait for a reader for good).
+    void failedSaveKeepsThePreset_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("text"); // %1: the path
+        QTest::newRow("disk full")
+            << "full"
+            << "Cannot write file %1:\nThe settings could not be written to a temporary file "
+               "beside it.\n\nThe file was left as it was.";
+        QTest::newRow("FIFO in its place") << "fifo"
+                                           << "Cannot open file %1:\nNot a regular file.";
+    }
+    void failedSaveKeepsThePreset() {
+        QFETCH(QString, fault);
+        QFETCH(QString, text);
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        s.AttachModel();
+        QVERIFY(s.ChangeModel<TwoSettingModel>([](TwoSettingModel& m) { m.gain = 42; }));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("VOG-3G Setup");
+        const QByteArray old("[VOG-3G]\n_gain=9\n_mode=2\n");
+        std::unique_ptr<FifoCatch> fifo;
+        if (fault == "fifo") {
+            fifo = std::make_unique<FifoCatch>(path);
+            QVERIFY(fifo->IsMade());
+        } else {
+            WriteFile(path, old);
+        }
+        ScriptedDialogs& boxes = s.Dialogs();
+        {
+            FileSizeLimit full(fault == "full" ? 8 : RLIM_INFINITY);
+            QVERIFY(full.IsSet());
+            QVERIFY(!s.window->Presets().SavePreset(path));
+        }
+        QCOMPARE(boxes.Texts(), QStringList{QString(text).arg(path)});
+        QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
+        QCOMPARE(boxes.requests[0].title, QString("QYR Dalvor"));
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"VOG-3G Setup"}); // no temporary file left beside it
+        if (fifo) {
+            QVERIFY(fifo->StillThere());
+            QCOMPARE(fifo->Readers(), 0);
+        } else {
+            QCOMPARE(Contents(path), old);
+        }
+    }
+
+    // A preset that is no regular file is refused unopened, at once: a FIFO would hold the
+    // window for good. Nothing goes to the converter.
+    void openOfAFifoIsRefused() {
+        SimWindow s;
+        QVERIFY(s.Start(0));
+        TwoSettingModel* model = s.AttachModel();
+        const QString path = FilePath("fifo.ini");
+        FifoCatch fifo(path);
+        QVERIFY(fifo.IsMade());
+        s.sim.clearRecord();
+        ScriptedDialogs& boxes = s.Dialogs();
+        QVERIFY(!s.window->Presets().OpenPreset(path));
+        QCOMPARE(boxes.Texts(),
+                 QStringList{QString("Cannot open file %1:\nNot a regular file.").arg(path)});
+        QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
+        Settle(s.window.get());
+        QCOMPARE(RequestCount(s.sim, 0x8B), 0);
+        QCOMPARE(model->gain, 0);
+        QCOMPARE(fifo.Readers(), 0);
     }
 
     void withoutModelOrModulePresetsAreRefused() {
