@@ -81,7 +81,8 @@ public:
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override;
     // Files of the work folder ("QYR Dalvor" in the home folder), written as UTF-8: the update
-    // log and the debug dumps. A file that cannot be written is named in the status line.
+    // log and the debug dumps, each replaced whole or not at all. A file that cannot be written
+    // is named in a warning box, shown on the window's thread whatever thread writes.
     bool WriteWorkFile(const QString& name, const QString& text) override;
     QString WorkFilePath(const QString& name) const override;
     // The dialogs every file request, message box and question goes through: Qt's own until

@@ -3,8 +3,11 @@
 // touch widgets in the widgets library, the output delay limits with the panels (PanelDeck).
 #include "mainwindow.h"
 
+#include "gui_thread.h"
+#include "user_dialogs.h"
+#include "user_file.h"
+
 #include <QDir>
-#include <QFile>
 
 QString MainWindow::WorkFolder() {
     return QDir::homePath() + "/QYR Dalvor";
@@ -15,12 +18,15 @@ QString MainWindow::WorkFilePath(const QString& name) const {
 }
 
 bool MainWindow::WriteWorkFile(const QString& name, const QString& text) {
-    QFile file(WorkFilePath(name));
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        file.write(bytes) == bytes.size()) {
+    const QString path = WorkFilePath(name);
+    const user_file::Replaced written = user_file::Replace(path, text.toUtf8());
+    if (written.written) {
         return true;
     }
-    PostAppStatusMessage(tr("Cannot write %1").arg(file.fileName()));
+    // The update chain writes its log on its own thread: the box shows on the window's.
+    const QString message = user_file::FailureText(path, written);
+    RunOnThreadOf(this, [this, message] {
+        mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"), message);
+    });
     return false;
 }

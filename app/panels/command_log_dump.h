@@ -16,7 +16,7 @@ QString HtmlPage(const CCmdEngine* engine);
 QString TextPage(const CCmdEngine* engine);
 
 // Writes the page into the work-folder file fileName through the host, which names a file it
-// cannot write in the status line; false then. The engine keeps its log.
+// cannot write in a box; false then. The engine keeps its log.
 bool WriteHtml(PanelHost& host, const QString& fileName);
 bool WriteText(PanelHost& host, const QString& fileName);
 

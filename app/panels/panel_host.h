@@ -141,8 +141,8 @@ public:
                                std::function<void()> done) = 0;
 
     // --- The work folder ---
-    // Replaces a file of the work folder with the text as UTF-8; false when it cannot be
-    // written.
+    // Replaces a file of the work folder with the text as UTF-8, whole or not at all; false,
+    // told in a box, when it cannot be written.
     virtual bool WriteWorkFile(const QString& name, const QString& text) = 0;
 
 protected:

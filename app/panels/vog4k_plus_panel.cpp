@@ -6,9 +6,10 @@
 #include "hdr_tab.h"
 #include "run_mode.h"
 #include "ui_Vog4kPlusUi.h"
+#include "user_dialogs.h"
+#include "user_file.h"
 #include "vog4k_plus.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -114,11 +115,10 @@ void Vog4kPlusPanel::FpgaVersionRead(bool started) {
 }
 
 void Vog4kPlusPanel::Vog4kPlusDebugRegisterDumpPressed() {
-    QFile file(QString::fromLatin1(kRegisterDumpFile));
-    const QByteArray text = RegisterDump(Host().Registers());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
-        !file.flush()) {
-        Host().PostAppStatusMessage(
-            tr("The register dump could not be written to %1").arg(kRegisterDumpFile));
+    const QString path = QString::fromLatin1(kRegisterDumpFile);
+    const user_file::Replaced written = user_file::Replace(path, RegisterDump(Host().Registers()));
+    if (!written.written) {
+        Host().Dialogs().ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                                     user_file::FailureText(path, written));
     }
 }

@@ -28,8 +28,8 @@ public:
     void PollFpgaVersion();
     // The Debug tab: the FPGA version, and with withText the EDID and payload-ID reports.
     void UpdateDebugTabVog4kPlus(bool withText) { UpdateDebugTab(withText); }
-    // The status register image to "Vog-4K-Plus_Register_Dump.csv" in the current folder; a
-    // file that cannot be written is named in the status line.
+    // The status register image to "Vog-4K-Plus_Register_Dump.csv" in the current folder,
+    // replaced whole or not at all; a file that cannot be written is named in a box.
     void Vog4kPlusDebugRegisterDumpPressed();
 
     // For tests; null before Init.

@@ -5,6 +5,7 @@
 #include "cmd_engine.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
+#include "file_faults.h"
 #include "firmware_update.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
@@ -47,6 +48,7 @@ namespace {
 // Run modes of the command line.
 constexpr int kRunEndUser = 0;
 constexpr int kRunManufacturing = 2;
+constexpr int kRunDeveloper = 3;
 
 // Request codes that change something in the module.
 bool IsWrite(quint8 code) {
@@ -1126,6 +1128,35 @@ private slots:
             QVERIFY(content.startsWith("\t\tQYR Mirova UpdateFpga Logs - "));
             QVERIFY(content.split('\n').size() > 10); // one line per command and reply
         }
+    }
+
+    // The developer's update log on a full disk: the log of the update before is kept, byte for
+    // byte, and a box names the file (a status text would be replaced at once). The log is
+    // written on the chain's own thread; the box shows on the window's.
+    void updateLogOnAFullDisk() {
+        const QString log = mHome.path() + "/QYR Dalvor/UpdateFpgaLog.txt";
+        const QByteArray old("\t\tQYR Mirova UpdateFpga Logs - the update before\n");
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        MainWindow* w = Start(Vog(), kRunDeveloper);
+        QVERIFY(w);
+        {
+            FileSizeLimit full(old.size());
+            QVERIFY(full.IsSet());
+            ClickUpdate();
+            Finish();
+        }
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        QTRY_COMPARE(DialogsOf(*w).Texts(),
+                     QStringList{QString("Cannot write file %1:\nFile too large.\n\nThe file was "
+                                         "left as it was.")
+                                     .arg(log)});
+        QCOMPARE(DialogsOf(*w).requests[0].kind, DialogRequest::kWarning);
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
     }
 
     // The machine does not sleep while the chain runs: the update holds a block lock from

@@ -275,14 +275,16 @@ private slots:
         QCOMPARE(lines[2 + 0x1f], QByteArray("Register:,1f,a"));
         QCOMPARE(lines[257], QByteArray("Register:,ff,ff"));
         file.close();
-        // A folder of that name: the file cannot be written.
+        // A folder of that name: the file cannot be written, which a box says.
         QVERIFY(QFile::remove("Vog-4K-Plus_Register_Dump.csv"));
         QVERIFY(QDir().mkdir("Vog-4K-Plus_Register_Dump.csv"));
+        rig.Dialogs().requests.clear();
         ui.mVog4kPlusDebugRegisterDump->click();
         QDir::setCurrent(home);
         QCOMPARE(
-            rig.Status(),
-            QString("The register dump could not be written to Vog-4K-Plus_Register_Dump.csv"));
+            rig.Dialogs().Texts(),
+            QStringList{"Cannot open file Vog-4K-Plus_Register_Dump.csv:\nNot a regular file."});
+        QCOMPARE(rig.Dialogs().requests[0].kind, DialogRequest::kWarning);
     }
 };
 
