@@ -5,12 +5,12 @@
 #include "lut_if.h"
 #include "lut_image.h"
 #include "lut_slots.h"
+#include "user_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -159,9 +159,11 @@ void SaveLutThread::run() {
         return;
     }
     QDir().mkpath(t.lut->WorkFolder());
-    QSaveFile file(t.lut->SectorPath(t.slot));
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        Fail(kLutSlotBadImage, Tr("The sector file %1 could not be written.").arg(file.fileName()));
+    const QString sector = t.lut->SectorPath(t.slot);
+    const user_file::Replaced written = user_file::Replace(sector, image);
+    if (!written.written) {
+        Fail(kLutSlotBadImage,
+             Tr("The sector file %1 could not be written: %2.").arg(sector, written.error));
     }
 }
 

@@ -2,10 +2,10 @@
 // the image file and the LUT file, and says what went wrong.
 #include "lut_if.h"
 #include "lut_image.h"
+#include "user_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -47,12 +47,11 @@ bool CLutIF::Fail(const LutResult& result) {
 bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
     mErrorCode = kLutOK;
     mErrorHeading = Heading("write to", slot);
-    QFile image(mImagePath);
-    if (!image.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Fail({kLutFileWriteError, 0, mMaxValue, {}, {}});
-    image.close();
+    // An image of an earlier conversion is no image of these files.
+    QFile::remove(mImagePath);
 
     const bool is3D = LutSlotIs3D(slot);
+    QByteArray image;
     for (const QString& path : files) {
         ResetToDefaults();
         if (path.isEmpty())
@@ -62,12 +61,17 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
         if (format < 0)
             return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}});
 
+        // A FIFO or a device is not opened: opening one waits for a writer, and reading one
+        // may never end.
+        const QString notRegular = user_file::NotRegular(path);
+        if (!notRegular.isEmpty())
+            return Fail({kLutFileOpenError, 0, mMaxValue, notRegular, {}});
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}});
         // A file larger than any of its form is refused unread: reading a huge one would take
         // many seconds and gigabytes only to refuse it. One byte more than the size is asked
-        // for, so a file that grows, or a device that reads on for ever, ends as a short read.
+        // for, so a file that grows ends as a short read.
         const LutFileBound bound = LutFileBoundOf(format, is3D);
         const qint64 size = file.size();
         if (size > bound.bytes) {
@@ -89,11 +93,11 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
         if (result.code != kLutOK)
             return Fail(result);
         mMaxValue = result.maxValue;
-        if (!image.open(QIODevice::WriteOnly | QIODevice::Append) ||
-            image.write(result.bytes) != result.bytes.size() || !image.flush())
-            return Fail({kLutFileWriteError, 0, mMaxValue, {}, {}});
-        image.close();
+        image += result.bytes;
     }
+    const user_file::Replaced written = user_file::Replace(mImagePath, image);
+    if (!written.written)
+        return Fail({kLutFileWriteError, 0, mMaxValue, written.error, {}});
     return true;
 }
 
@@ -121,10 +125,9 @@ bool CLutIF::SaveLutFile(int slot, const QString& path) {
     if (result.code != kLutOK)
         return Fail(result);
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(result.bytes) != result.bytes.size() ||
-        !out.commit())
-        return Fail({kLutFileWriteError, 0, mMaxValue, {}, {}});
+    const user_file::Replaced written = user_file::Replace(path, result.bytes);
+    if (!written.written)
+        return Fail({kLutFileWriteError, 0, mMaxValue, written.error, {}});
     return true;
 }
 

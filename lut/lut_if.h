@@ -67,12 +67,13 @@ public:
     CLutIF& operator=(const CLutIF&) = delete;
 
     // Converts the non-empty entries of files (one per slot) into the image file, which it
-    // empties first; the slot decides 3D or 1D and the error heading. False on the first
-    // failure, with GetError saying why; the image file then holds no image of that file.
+    // removes first and writes whole at the end; the slot decides 3D or 1D and the error
+    // heading. A file that is not a regular file (a FIFO, a device) is refused unopened. False
+    // on the first failure, with GetError saying why; there is then no image file.
     bool LoadLutFile(const QStringList& files, int slot);
     // Writes the LUT file of the slot's read-back sector file to path, whose suffix chooses the
     // form. Everything is checked before path is touched, and path is replaced whole or not at
-    // all.
+    // all; a path that is not a regular file is not written over.
     bool SaveLutFile(int slot, const QString& path);
     // The message of the last result, and its code. What was wrong at the line, when known,
     // follows the message after a colon.

@@ -2,11 +2,11 @@
 #include "kavelo_flash_tools.h"
 
 #include "lut_slots.h"
+#include "user_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -97,7 +97,7 @@ QString SectorFileName(int sector) {
     return QStringLiteral("sector%1.mem").arg(sector);
 }
 
-QString ReadSector(LutFlashIO& flash, int sector, const QString& path) {
+QString ReadSector(LutFlashIO& flash, int sector, const QString& path, QString& notWritten) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray image(kLutBlocks * kLutBlockSize, '\0');
     Timings timings{};
@@ -111,9 +111,12 @@ QString ReadSector(LutFlashIO& flash, int sector, const QString& path) {
         timings[std::size_t(i)] = clock.elapsed();
     }
     QString text = TimingText(timings, results, "Read", "Read Finished", sector);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        text += QStringLiteral("The sector file could not be written: %1\n").arg(file.fileName());
+    const user_file::Replaced written = user_file::Replace(path, image);
+    notWritten.clear();
+    if (!written.written) {
+        text += QStringLiteral("The sector file could not be written: %1 (%2)\n")
+                    .arg(path, written.error);
+        notWritten = user_file::FailureText(path, written);
     }
     return text;
 }

@@ -24,12 +24,13 @@ void BulkErase(LutFlashIO& flash);
 void EraseSector(LutFlashIO& flash, int sector);
 // "sector<n>.mem": the file of the work folder a sector is read into.
 QString SectorFileName(int sector);
-// The sector's 32768 bytes into the file at path (its folder made when missing); one timing
-// line per block, then "Read Finished", then the reason when the file could not be written. A
+// The sector's 32768 bytes into the file at path (its folder made when missing), replaced whole
+// or not at all; one timing line per block, then "Read Finished", then the reason when the file
+// could not be written, which notWritten then holds as a box's message (else it is empty). A
 // block the converter refuses is marked on its line (it reads as zeros in the file), and a
 // "Read Failed: ..." line naming the count, the first block and its result replaces "Read
 // Finished".
-QString ReadSector(LutFlashIO& flash, int sector, const QString& path);
+QString ReadSector(LutFlashIO& flash, int sector, const QString& path, QString& notWritten);
 // Erases the sector, fills it with the test byte and pulses the commit register; one timing
 // line per block, then "Write Finished", or, when the converter refused a block, "Write Failed:
 // ..." naming the count, the first block and its result (each refused block marked on its line),

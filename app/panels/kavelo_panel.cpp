@@ -16,6 +16,7 @@
 #include "status_codes.h"
 #include "status_widgets.h"
 #include "ui_KaveloUi.h"
+#include "user_dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -248,7 +249,8 @@ void KaveloPanel::ConnectFlashTools() {
             &KaveloPanel::KaveloSelectEnablePolling);
 }
 
-bool KaveloPanel::RunFlashTool(std::function<QString(LutFlashIO&)> tool) {
+bool KaveloPanel::RunFlashTool(std::function<QString(LutFlashIO&)> tool,
+                               std::function<void()> after) {
     CCmdEngine* engine = Host().Engine();
     if (engine == nullptr || !Host().IsConnected()) {
         Host().PostAppStatusMessage(
@@ -267,9 +269,12 @@ bool KaveloPanel::RunFlashTool(std::function<QString(LutFlashIO&)> tool) {
             EngineLutFlash flash(*engine);
             *text = tool(flash);
         },
-        [this, text] {
+        [this, text, after = std::move(after)] {
             if (!text->isNull()) {
                 ShowDebugReport(mUi->mKaveloDebugTextEdit, *text);
+            }
+            if (after) {
+                after();
             }
         });
     if (!queued) {
@@ -292,9 +297,17 @@ void KaveloPanel::FlashErase(int sector) {
 void KaveloPanel::FlashSectorRead(int sector) {
     // The title shows while the transfers run.
     const QString path = Host().LutSlots().WorkFilePath(kavelo_flash_tools::SectorFileName(sector));
-    if (RunFlashTool([sector, path](LutFlashIO& flash) {
-            return kavelo_flash_tools::ReadSector(flash, sector, path);
-        })) {
+    auto notWritten = std::make_shared<QString>();
+    if (RunFlashTool(
+            [sector, path, notWritten](LutFlashIO& flash) {
+                return kavelo_flash_tools::ReadSector(flash, sector, path, *notWritten);
+            },
+            [this, notWritten] {
+                if (!notWritten->isEmpty()) {
+                    Host().Dialogs().ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                                                 *notWritten);
+                }
+            })) {
         ShowDebugReport(mUi->mKaveloDebugTextEdit, kavelo_flash_tools::SectorReadTitle(sector));
     }
 }

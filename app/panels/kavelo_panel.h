@@ -81,9 +81,9 @@ public:
     void KaveloSelectEnablePolling(int state);
 
 private:
-    // Queues a flash tool on the link; its text (when not null) shows once it has ended. False,
-    // with the reason in the status line, when nothing was queued.
-    bool RunFlashTool(std::function<QString(LutFlashIO&)> tool);
+    // Queues a flash tool on the link; its text (when not null) shows once it has ended, then
+    // after runs. False, with the reason in the status line, when nothing was queued.
+    bool RunFlashTool(std::function<QString(LutFlashIO&)> tool, std::function<void()> after = {});
     void ConnectFlashTools();
     // The A/B button of the 3D (dimensions 3) or 1D LUT.
     void ApplyLutSlot(int dimensions);

@@ -5,6 +5,7 @@
 #include "audio_offset_pair.h"
 #include "catalogue_files.h"
 #include "cmd_engine.h"
+#include "file_faults.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "kavelo_panel.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,6 +30,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 using namespace panel_rig;
@@ -694,6 +697,77 @@ private slots:
                  QByteArray(4, '\0'));
     }
 
+    // A LUT file that is no regular file is refused unopened (a FIFO would hold the transfer,
+    // and with it the window, for good), and a read-back is not written over one; a read-back
+    // onto a full disk leaves the file as it was. Each says so in a box once the chain has
+    // ended, and the flash is not touched.
+    void lutFilesThatCannotBeUsed_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("write from a FIFO")
+            << true << "fifo"
+            << "Failed to write to 3D-LUT slot A\n\nFile Open Error: Not a regular file";
+        QTest::newRow("read back onto a FIFO")
+            << false << "fifo"
+            << "Failed to read from 3D-LUT slot A\n\nFile Write Error: Not a regular file";
+        // Room for the 32768 bytes of the sector file, not for the .cube text.
+        QTest::newRow("read back onto a full disk")
+            << false << "full"
+            << "Failed to read from 3D-LUT slot A\n\nFile Write Error: File too large";
+        QTest::newRow("read back with no room for the sector file")
+            << false << "no room"
+            << "The sector file <sector> could not be written: File too large.";
+    }
+    void lutFilesThatCannotBeUsed() {
+        QFETCH(bool, write);
+        QFETCH(QString, fault);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("grade.cube");
+        const QByteArray old("# the table as the user left it\n");
+        std::unique_ptr<FifoCatch> fifo;
+        if (fault == "fifo") {
+            fifo = std::make_unique<FifoCatch>(path);
+            QVERIFY(fifo->IsMade());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        QByteArray slot(kLutImageSize, '\x5A');
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(0), slot);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        {
+            FileSizeLimit full(fault == "full" ? 40000 : fault == "no room" ? 1000 : RLIM_INFINITY);
+            QVERIFY(full.IsSet());
+            if (write) {
+                w.LutTransfers().UploadLutTable({path, {}, {}, {}}, 0);
+            } else {
+                w.LutTransfers().SaveLutTable(path, 0);
+            }
+            QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy() && !dialogs.requests.isEmpty(); },
+                                    60000));
+        }
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
+        QCOMPARE(dialogs.requests[0].text, text.replace("<sector>", w.WorkFilePath("sector0.mem")));
+        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), kLutImageSize), slot);
+        if (fifo) {
+            QCOMPARE(fifo->Readers(), 0);
+            QVERIFY(fifo->StillThere());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+    }
+
     // A slot transfer the converter breaks off says what it left: a write may have left part of
     // the new table in the slot, a read changed nothing on the converter. The converter refuses
     // the 101st block; on a busy machine an earlier reply may come too late instead, which ends
@@ -1002,6 +1076,45 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.size(), qint64(kLutImageSize));
         }
+    }
+
+    // A sector read whose file cannot be written (a full disk) keeps the file of the read before
+    // and says so in a box, besides the report's last line.
+    void sectorReadOnFullDiskKeepsTheFile() {
+        Rig rig(mPanel);
+        QVERIFY(rig.Start(3));
+        MainWindow& w = *rig.window;
+        w.StopStatusTimer();
+        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        const QString path = w.WorkFilePath("sector3.mem");
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QByteArray old("the sector as read before");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        const Ui_KaveloUi& ui = Form(w);
+        {
+            FileSizeLimit full(1000);
+            QVERIFY(full.IsSet());
+            ui.mKaveloDebugFlashSR3Button->click();
+            Settle(&w);
+        }
+        QCOMPARE(dialogs.Texts(),
+                 QStringList{QString("Cannot write file %1:\nFile too large.\n\nThe file was left "
+                                     "as it was.")
+                                 .arg(path)});
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kWarning);
+        const QString report = ui.mKaveloDebugTextEdit->toPlainText();
+        QVERIFY2(report.endsWith(QString("Read Finished\nThe sector file could not be written: %1 "
+                                         "(File too large)\n")
+                                     .arg(path)),
+                 qPrintable(report.right(300)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
     }
 
     // Every register write of a sector write is checked, not only the batches: the sector

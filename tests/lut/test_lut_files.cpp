@@ -1,13 +1,17 @@
 // Slot images back into LUT files, the converter's files and messages in a work folder, round
 // trips through every form, and mangled files that must fail cleanly.
+#include "file_faults.h"
 #include "lut_fixtures.h"
 #include "lut_if.h"
 #include "lut_image.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -65,6 +69,8 @@ private slots:
     void loadIntoTheImageFile();
     void saveRefusalsLeaveTheFileAlone_data();
     void saveRefusalsLeaveTheFileAlone();
+    void filesThatCannotBeUsed_data();
+    void filesThatCannotBeUsed();
     void messages_data();
     void messages();
     void sizeBound_data();
@@ -304,6 +310,74 @@ void TestLutFiles::saveRefusalsLeaveTheFileAlone() {
         QVERIFY(lut.SaveLutFile(slot, work.filePath("grade.cube")));
         QVERIFY(ReadFile(work.filePath("grade.cube")).startsWith("#16pt 3DLUT"));
     }
+}
+
+// A LUT file that is no regular file is neither read (a FIFO would hold the conversion for good)
+// nor written over; on a full disk the image file is not left half written and the user's file
+// is left as it was.
+void TestLutFiles::filesThatCannotBeUsed_data() {
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("load from a FIFO")
+        << true << "fifo" << int(kLutFileOpenError)
+        << "Failed to write to 3D-LUT slot A\n\nFile Open Error: Not a regular file";
+    QTest::newRow("image file on a full disk")
+        << true << "full" << int(kLutFileWriteError)
+        << "Failed to write to 3D-LUT slot A\n\nFile Write Error: File too large";
+    QTest::newRow("save onto a FIFO")
+        << false << "fifo" << int(kLutFileWriteError)
+        << "Failed to read from 3D-LUT slot A\n\nFile Write Error: Not a regular file";
+    QTest::newRow("save onto a full disk")
+        << false << "full" << int(kLutFileWriteError)
+        << "Failed to read from 3D-LUT slot A\n\nFile Write Error: File too large";
+}
+
+void TestLutFiles::filesThatCannotBeUsed() {
+    QFETCH(bool, load);
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+
+    QTemporaryDir work;
+    CLutIF lut(work.path());
+    const QString grade = work.filePath("grade.cube");
+    const QByteArray old = load ? WorkedCube() : QByteArray("the user's grade\n");
+    std::unique_ptr<FifoCatch> fifo;
+    if (fault == "fifo") {
+        fifo = std::make_unique<FifoCatch>(grade);
+        QVERIFY(fifo->IsMade());
+    } else {
+        QVERIFY(WriteFile(grade, old));
+    }
+    // An image of an earlier conversion, or a slot read back.
+    if (load) {
+        QVERIFY(WriteFile(lut.ImagePath(), QByteArray(kLutImageSize, '\x11')));
+    } else {
+        QVERIFY(WriteFile(lut.SectorPath(0), Image(WorkedCube(), kLutCube, true)));
+    }
+    {
+        // Room for the image file's first blocks and the .cube text's first lines.
+        FileSizeLimit full(fault == "full" ? 1000 : RLIM_INFINITY);
+        QVERIFY(full.IsSet());
+        QVERIFY(load ? !lut.LoadLutFile(OneFile(0, grade), 0) : !lut.SaveLutFile(0, grade));
+    }
+    QString message;
+    QCOMPARE(lut.GetError(message), code);
+    QCOMPARE(message, text);
+    if (load) {
+        QVERIFY(!QFile::exists(lut.ImagePath()));
+    }
+    if (fifo) {
+        QCOMPARE(fifo->Readers(), 0);
+        QVERIFY(fifo->StillThere());
+    } else {
+        QCOMPARE(ReadFile(grade), old);
+    }
+    // Nothing half written beside them.
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             load ? QStringList{"grade.cube"} : QStringList({"grade.cube", "sector0.mem"}));
 }
 
 // Messages: heading, an empty line, the text with the line as a text editor numbers it (from 1,
