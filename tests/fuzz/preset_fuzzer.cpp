@@ -1,6 +1,6 @@
-// Fuzz target: a preset file read as the window reads one (an INI file whose group is the
-// catalogue name of a module type) into the configuration-block model of every type the file
-// names a group for, which then packs the block it would send.
+// Fuzz target: a preset file opened as the window opens one (an INI file whose group is the
+// catalogue name of a module type: read, previewed, then loaded) into the configuration-block
+// model of every type the file names a group for, which then packs the block it would send.
 #include "fuzz_support.h"
 
 #include "app_if.h"
@@ -8,6 +8,7 @@
 #include "config_block_if.h"
 #include "error_report_if.h"
 #include "module_type.h"
+#include "preset_file.h"
 #include "serial_if.h"
 #include "settings_block_base.h"
 
@@ -146,26 +147,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // time stamp stay the same: every input gets a name of its own.
     static unsigned long long count = 0;
     const QString path = fuzz::InputFile(data, size, QStringLiteral("preset-%1.ini").arg(++count));
+    // Each group that names a type is opened as the window opens a preset while a module of
+    // that type is connected: read for the group, previewed, and loaded unless the preview
+    // finds no key the model takes.
+    QStringList groups;
     {
-        QSettings settings(path, QSettings::IniFormat);
-        if (settings.status() == QSettings::NoError) {
-            for (const QString& group : settings.childGroups()) {
-                const auto model = models.find(CModuleType::GetModuleTypeID(group));
-                if (model == models.end() || CModuleType::GetModuleTypeIDName(
-                                                 static_cast<ModuleTypeID>(model->first)) != group)
-                    continue;
-                settings.beginGroup(group);
-                model->second->Load(settings);
-                settings.endGroup();
-                // Every block starts at address 0, 3 or 4: one of these packs it (each byte
-                // asked packs the whole block again, so asking for all of them would only
-                // slow the run down).
-                const auto* block = dynamic_cast<const CSettingsBlockBase*>(model->second.get());
-                for (const unsigned short address : {0, 3, 4})
-                    if (block != nullptr && block->GetConfigByte(address) != 0)
-                        break;
-            }
-        }
+        const QSettings settings(path, QSettings::IniFormat);
+        if (settings.status() == QSettings::NoError)
+            groups = settings.childGroups();
+    }
+    for (const QString& group : groups) {
+        const auto model = models.find(CModuleType::GetModuleTypeID(group));
+        if (model == models.end() ||
+            CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(model->first)) != group)
+            continue;
+        const preset_file::Read read = preset_file::ReadPreset(path, group);
+        if (read.result != preset_file::Read::kRead)
+            continue;
+        if (preset_file::Preview(*model->second, *read.settings, group).tookNoKey)
+            continue;
+        preset_file::Load(*model->second, *read.settings, group);
+        // Every block starts at address 0, 3 or 4: one of these packs it (each byte asked packs
+        // the whole block again, so asking for all of them would only slow the run down).
+        const auto* block = dynamic_cast<const CSettingsBlockBase*>(model->second.get());
+        for (const unsigned short address : {0, 3, 4})
+            if (block != nullptr && block->GetConfigByte(address) != 0)
+                break;
     }
     QFile::remove(path);
     return 0;
