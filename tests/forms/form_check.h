@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QMetaType>
 #include <QPixmap>
 #include <QPoint>
@@ -19,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVariant>
+#include <QVariantMap>
 #include <QWidget>
 #include <QtTest>
 
@@ -61,6 +64,9 @@ struct WidgetSpec {
     QString pixmap;                   // null: not checked, else the picture's resource path
     bool scaledContents = false;      // checked with the pixmap
     bool enabled = true;
+    // Qt properties by name and the values set-up leaves (steps, ranges, start values, suffixes,
+    // tick marks, keyboard tracking...); an enum is given as its int.
+    QVariantMap properties;
 };
 Q_DECLARE_METATYPE(WidgetSpec)
 
@@ -90,33 +96,29 @@ inline QStringList comboItemsMarkingData(const QComboBox* combo) {
     return items;
 }
 
-/// Finds the widget named in the row below root and compares everything the row sets.
-inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
-    QWidget* w = root->findChild<QWidget*>(expected.name);
-    QVERIFY2(w, qPrintable(expected.name));
-    QCOMPARE(QString(w->metaObject()->className()), expected.className);
-    QVERIFY(w->parentWidget());
-    QCOMPARE(w->parentWidget()->objectName(), expected.parentName);
-    QCOMPARE(w->geometry(), expected.geometry);
-    QVERIFY(!w->isHidden());
+/// Compares each of the Qt properties named in expected with the value the widget holds.
+inline void verifyProperties(const QWidget* w, const QVariantMap& expected) {
+    const QMetaObject* meta = w->metaObject();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QString what = w->objectName() + "." + it.key();
+        const int index = meta->indexOfProperty(qPrintable(it.key()));
+        QVERIFY2(index >= 0, qPrintable(what + ": no such property"));
+        const QMetaProperty property = meta->property(index);
+        QVariant actual = property.read(w);
+        if (property.isEnumType())
+            actual = actual.toInt();
+        QVERIFY2(actual == it.value(), qPrintable(QString("%1 is %2, expected %3")
+                                                      .arg(what, actual.toString(),
+                                                           it.value().toString())));
+    }
+}
+
+/// Compares what a row states of a widget beyond its place and font: enabled state, text,
+/// alignment, line edit, combo box and check state, picture and Qt properties.
+inline void verifyWidgetSettings(const QWidget* w, const WidgetSpec& expected) {
     QCOMPARE(w->isEnabled(), expected.enabled);
     if (!expected.text.isNull())
         QCOMPARE(widgetText(w), expected.text);
-    if (!expected.styleSheet.isNull())
-        QCOMPARE(w->styleSheet(), FormSheet(expected.styleSheet));
-    QCOMPARE(w->testAttribute(Qt::WA_SetFont), expected.pointSize != 0);
-    if (expected.pointSize != 0) {
-        // Under a style sheet the font shown is settled when the widget is polished; the
-        // forms' fonts and their sheets agree, so the polished font is the one to compare.
-        w->ensurePolished();
-        const QFont f = w->font();
-        QCOMPARE(f.pixelSize(), FormPixelsOf(expected.pointSize));
-        QCOMPARE(f.bold(), expected.bold);
-        QCOMPARE(f.italic(), false);
-        QCOMPARE(f.weight(), expected.bold ? int(QFont::Bold) : int(QFont::Normal));
-        QCOMPARE(f.styleStrategy(),
-                 expected.antialias ? QFont::PreferAntialias : QFont::PreferDefault);
-    }
     if (expected.alignment != 0)
         QCOMPARE(int(w->property("alignment").toInt()), expected.alignment);
     const auto* edit = qobject_cast<const QLineEdit*>(w);
@@ -133,8 +135,8 @@ inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
         QCOMPARE(edit->hasFrame(), expected.frame == 1);
     }
     const auto* combo = qobject_cast<const QComboBox*>(w);
-    QCOMPARE(bool(combo), expected.items.has_value());
-    if (combo) {
+    if (expected.items) {
+        QVERIFY(combo);
         QCOMPARE(comboItems(combo), *expected.items);
         QCOMPARE(combo->currentIndex(), expected.items->isEmpty() ? -1 : 0);
     }
@@ -153,6 +155,53 @@ inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
         QVERIFY2(shown == file, qPrintable(expected.name + " " + expected.pixmap));
         QCOMPARE(label->hasScaledContents(), expected.scaledContents);
     }
+    verifyProperties(w, expected.properties);
+}
+
+/// Finds the widget named in the row below root and compares its class and what the row states
+/// of its settings: for a form whose test holds its places elsewhere.
+inline void verifyStatedSettings(const QWidget* root, const WidgetSpec& expected) {
+    QWidget* w = root->findChild<QWidget*>(expected.name);
+    QVERIFY2(w, qPrintable(expected.name));
+    QCOMPARE(QString(w->metaObject()->className()), expected.className);
+    verifyWidgetSettings(w, expected);
+}
+
+/// Finds the widget named in the row below root and compares everything the row sets.
+inline void verifyWidget(const QWidget* root, const WidgetSpec& expected) {
+    QWidget* w = root->findChild<QWidget*>(expected.name);
+    QVERIFY2(w, qPrintable(expected.name));
+    QCOMPARE(QString(w->metaObject()->className()), expected.className);
+    QVERIFY(w->parentWidget());
+    QCOMPARE(w->parentWidget()->objectName(), expected.parentName);
+    QCOMPARE(w->geometry(), expected.geometry);
+    QVERIFY(!w->isHidden());
+    if (!expected.styleSheet.isNull())
+        QCOMPARE(w->styleSheet(), FormSheet(expected.styleSheet));
+    QCOMPARE(w->testAttribute(Qt::WA_SetFont), expected.pointSize != 0);
+    if (expected.pointSize != 0) {
+        // Under a style sheet the font shown is settled when the widget is polished; the
+        // forms' fonts and their sheets agree, so the polished font is the one to compare.
+        w->ensurePolished();
+        const QFont f = w->font();
+        QCOMPARE(f.pixelSize(), FormPixelsOf(expected.pointSize));
+        QCOMPARE(f.bold(), expected.bold);
+        QCOMPARE(f.italic(), false);
+        QCOMPARE(f.weight(), expected.bold ? int(QFont::Bold) : int(QFont::Normal));
+        QCOMPARE(f.styleStrategy(),
+                 expected.antialias ? QFont::PreferAntialias : QFont::PreferDefault);
+    }
+    // A combo box row states its items (none for a list the panel fills).
+    QCOMPARE(bool(qobject_cast<const QComboBox*>(w)), expected.items.has_value());
+    verifyWidgetSettings(w, expected);
+}
+
+/// The column "expected" of a data-driven test and one row for each of rows, named after its
+/// widget.
+inline void addWidgetRows(const QList<WidgetSpec>& rows) {
+    QTest::addColumn<WidgetSpec>("expected");
+    for (const WidgetSpec& expected : rows)
+        QTest::newRow(qPrintable(expected.name)) << expected;
 }
 
 /// The next widget that Tab moves to: widgets that take no Tab focus are passed over.
@@ -205,6 +254,11 @@ public:
         WidgetSpec& s = add(name, "QYRComboBox", parent, geometry, QString(), "");
         s.items = items;
         return s;
+    }
+    /// A row stating a widget's class and settings alone, for a test that holds the widget's
+    /// place elsewhere (checked by verifyStatedSettings).
+    WidgetSpec& stated(const QString& name, const QString& cls) {
+        return add(name, cls, QString(), QRect(), QString(), QString());
     }
     /// The tab widget below the picture that every panel form has.
     WidgetSpec& panelTabs() {

@@ -18,9 +18,7 @@ std::unique_ptr<FormPage> PanelFormTest::setUp() const {
 }
 
 void PanelFormTest::widgets_data() {
-    QTest::addColumn<WidgetSpec>("expected");
-    for (const WidgetSpec& expected : m_facts.widgets)
-        QTest::newRow(qPrintable(expected.name)) << expected;
+    addWidgetRows(m_facts.widgets);
 }
 
 void PanelFormTest::widgets() {
