@@ -246,6 +246,28 @@ private slots:
         QVERIFY(ui.mOutHVDelayStatusLabel->isHidden());
     }
 
+    // The H-Delay arrows move the delay by ten pixels: each key press reaches the converter's
+    // registers as a changed delay, and the configuration block follows with the last one.
+    void hDelayArrowsMoveInTens() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.SettleNow());
+        const Ui_TyvDpUi& ui = rig.Ui();
+        QCOMPARE(int(rig.Model().GetHorizontalDelay()), 0);
+        const std::pair<Qt::Key, int> presses[] = {
+            {Qt::Key_Up, 10}, {Qt::Key_Up, 20}, {Qt::Key_Down, 10}};
+        for (const auto& [key, delay] : presses) {
+            QTest::keyClick(ui.mOutHDelaySpinner, key);
+            QVERIFY(rig.Drain());
+            QCOMPARE(ui.mOutHDelaySpinner->value(), delay);
+            QCOMPARE(ui.mOutHDelaySlider->value(), delay / 10);
+            QCOMPARE(int(rig.Model().GetHorizontalDelay()), delay);
+            QCOMPARE(BlockHDelay(rig.sim.registers(kInterfaceSPIControl, 0, 3, 33)), delay);
+        }
+        QVERIFY(QTest::qWaitFor([&rig] { return rig.Requests(kWriteBlock) > 0; }, 5000));
+        QCOMPARE(BlockHDelay(rig.sim.configBlock(0, 0)), 10);
+    }
+
     // H-Delay 700 typed a second after 300 is what the converter keeps.
     void secondEditSticks() {
         Rig rig;

@@ -260,6 +260,13 @@ public:
     WidgetSpec& stated(const QString& name, const QString& cls) {
         return add(name, cls, QString(), QRect(), QString(), QString());
     }
+    /// The row of the widget named, added before.
+    WidgetSpec& row(const QString& name) {
+        for (WidgetSpec& s : rows)
+            if (s.name == name)
+                return s;
+        qFatal("No row %s", qPrintable(name));
+    }
     /// The tab widget below the picture that every panel form has.
     WidgetSpec& panelTabs() {
         return add("mGroupBox", "QTabWidget", m_page, QRect(20, 277, 671, 193), QString(),

@@ -1,0 +1,181 @@
+// Tests of the TYV-DP, TYV-DVI and TYV-HDMI panel forms: their tabs, and the settings each form
+// gives its controls (ranges, steps, start values, suffixes, ticks, lists, field limits). The
+// TYV-DVI and TYV-HDMI settings are the TYV-DP ones with their differences.
+#include "dalvor_forms.h"
+#include "panel_form_test.h"
+#include "region_form_rows.h"
+#include "ui_TyvDpUi.h"
+#include "ui_TyvDviUi.h"
+#include "ui_TyvHdmiUi.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+enum class Kind { kDp, kDvi, kHdmi };
+
+QString StemOf(Kind kind) {
+    return kind == Kind::kDp ? "TyvDp" : kind == Kind::kDvi ? "TyvDvi" : "TyvHdmi";
+}
+
+std::unique_ptr<FormPage> SetUp(Kind kind) {
+    const QString page = "m" + StemOf(kind) + "Widget";
+    switch (kind) {
+    case Kind::kDp:
+        return setUpForm<Ui_TyvDpUi>(page);
+    case Kind::kDvi:
+        return setUpForm<Ui_TyvDviUi>(page);
+    case Kind::kHdmi:
+        break;
+    }
+    return setUpForm<Ui_TyvHdmiUi>(page);
+}
+
+QList<WidgetSpec> settingRows(Kind kind) {
+    const bool dp = kind == Kind::kDp;
+    const QString stem = StemOf(kind);
+    WidgetTable t;
+    // Input
+    addRegionSpinners(t, "In");
+    addViewHint(t, "mInScreeProxyInfo");
+    for (const char* list :
+         {"mInConstraintsComboBox", "mInFixedSizesComboBox", "mInFixedAspectsComboBox"})
+        addItems(t, list, kRegionSelectionPlaceholders);
+    addItems(t, "mSmpteRangeComboBox", {"Full", "SMPTE"});
+    addOnBox(t, "mSaveRoiCheckBox", 0);
+    // EDID
+    addItems(t, "mEDIDAudioChComboBox", {"2 Channels", "8 Channels"});
+    addItems(t, "mEDIDFormatComboBox",
+             {"Auto", "1280x720p50", "1280x720p60", "1920x1080i25", "1920x1080i30",
+              "1920x1080p50", "1920x1080p60"});
+    addItems(t, "mEDIDColorSpaceComboBox", {"Yes", "No"});
+    // Output
+    addViewHint(t, "mOutScreeProxyInfo");
+    addRegionSpinners(t, "Out");
+    addFitList(t);
+    addItems(t, "mOutVideoFormatComboBox", kRegionFormatPlaceholders);
+    addMatteButton(t);
+    if (kind == Kind::kHdmi)
+        addItems(t, "mRotationComboBox", {"Off", "90\\260", "180 Degrees", "270 Degrees"});
+    for (const char* on : {"mFlickerFilteringCheckBox", "mRoiEdgeCheckBox",
+                           "mSharpBlankingCheckBox", "mFrameDelayCheckBox"})
+        addOnBox(t, on, 1);
+    for (const char* off : {"mHorizontalFlipCheckBox", "mVerticalFlipCheckBox"})
+        addOnBox(t, off, 0);
+    // Output 2
+    addMuteDelay(t);
+    addItems(t, "mMuteBlackComboBox", {"Black", "Mute"});
+    // Monitor Matrix
+    addMatrixFields(t);
+    // Genlock: the TYV-DP horizontal delay moves in tens of pixels, the others in ones; the
+    // TYV-DP delays start at 0, the others at 720.
+    if (dp) {
+        addDelaySpinners(t, 10, 1, 0);
+        addDelaySliders(t, 10, 10, 1, 100);
+        addItems(t, "mOutGenlockComboBox", {"Free Run", "Ref In"});
+        addItems(t, "mEdidSelectComboBox", {"TYV-DP", "TYV-DP/Monitor"});
+    } else {
+        addDelaySpinners(t, 1, 1, 720);
+        addDelaySliders(t, 16, 100, 16, 100);
+        addItems(t, "mOutGenlockComboBox", {"Free Run", "HDMI", "Ref In", "Auto"});
+    }
+    // Audio
+    addItems(t, "mAudioAnalogOutMapComboBox", {"Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"});
+    if (dp) {
+        addItems(t, "mAudioInputSelectComboBox", {"None", "DP", "Analog", "Analog + DP"});
+        addItems(t, "mAudioDpInputSelectComboBox", {"None", "DP"});
+    } else {
+        addItems(t, "mAudioInputSelectComboBox", {"HDMI", "Analog", "Analog + HDMI", "None"});
+    }
+    addConversionRadios(t);
+    // Update, Info, Debug
+    // The name field holds its sample with the cursor after it.
+    WidgetSpec& name = addVersionAndInfoFields(t);
+    if (kind == Kind::kDp) {
+        name.text = "My ZUN-3";
+        name.properties = {{"cursorPosition", 8}};
+        t.row("mInfoTypeLineEdit").text = "ZUN*";
+    } else if (kind == Kind::kDvi) {
+        name.text = "TYV-DVI";
+        name.properties = {{"cursorPosition", 7}};
+        t.row("mInfoTypeLineEdit").text = "TYV-DVI*";
+    } else {
+        name.text = "TYV-HDMI";
+        t.row("mInfoTypeLineEdit").text = "TYV-HDMI";
+    }
+    addDebugText(t, "m" + stem + "DebugTextEdit");
+    if (dp)
+        t.stated("mTunePacketSize", "QSpinBox").properties = spinProperties(32, 224, 32, 128);
+    return t.rows;
+}
+
+} // namespace
+
+class TestTyvForm : public QObject {
+    Q_OBJECT
+public:
+    explicit TestTyvForm(Kind kind)
+        : m_kind(kind) {}
+
+private slots:
+    void initTestCase() { InitDalvorImages(); }
+
+    void tabs() {
+        const std::unique_ptr<FormPage> form = SetUp(m_kind);
+        auto* tabs = form->page.findChild<QTabWidget*>("mGroupBox");
+        QVERIFY(tabs);
+        const QString stem = StemOf(m_kind);
+        const QStringList pages = {"m" + stem + "InputTab",
+                                   m_kind == Kind::kDvi ? "EDID" : "tab_2",
+                                   "m" + stem + "OutputTab",
+                                   "tab",
+                                   "m" + stem + "MonitorMatrixTab",
+                                   "m" + stem + "GenlockTab",
+                                   "m" + stem + "AudioTab",
+                                   "m" + stem + "UpdateTab",
+                                   "m" + stem + "InfoTab",
+                                   "m" + stem + "DebugTab"};
+        const QStringList titles = {"Input",   "EDID",  "Output", "Output 2", "Monitor Matrix",
+                                    "Genlock", "Audio", "Update", "Info",     "Debug"};
+        QCOMPARE(tabs->count(), pages.size());
+        for (int i = 0; i < tabs->count(); ++i) {
+            QCOMPARE(tabs->widget(i)->objectName(), pages[i]);
+            QCOMPARE(tabs->tabText(i), titles[i]);
+        }
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    void settings_data() { addWidgetRows(settingRows(m_kind)); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        const std::unique_ptr<FormPage> form = SetUp(m_kind);
+        verifyStatedSettings(&form->page, expected);
+    }
+
+    // Only the TYV-DP form has EDID flow-through, DisplayPort audio and packet-size controls.
+    void displayPortControls() {
+        const std::unique_ptr<FormPage> form = SetUp(m_kind);
+        for (const char* name : {"mEdidSelectComboBox", "mAudioDpInputSelectComboBox",
+                                 "mTunePacketSize", "mTyvDpDebugFpgaUpdate"})
+            QVERIFY2(bool(form->page.findChild<QWidget*>(name)) == (m_kind == Kind::kDp), name);
+    }
+
+private:
+    Kind m_kind;
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    TestTyvForm dp(Kind::kDp);
+    TestTyvForm dvi(Kind::kDvi);
+    TestTyvForm hdmi(Kind::kHdmi);
+    int failed = QTest::qExec(&dp, argc, argv);
+    failed += QTest::qExec(&dvi, argc, argv);
+    failed += QTest::qExec(&hdmi, argc, argv);
+    return failed;
+}
+
+#include "test_tyv_forms.moc"
