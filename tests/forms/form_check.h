@@ -107,9 +107,9 @@ inline void verifyProperties(const QWidget* w, const QVariantMap& expected) {
         QVariant actual = property.read(w);
         if (property.isEnumType())
             actual = actual.toInt();
-        QVERIFY2(actual == it.value(), qPrintable(QString("%1 is %2, expected %3")
-                                                      .arg(what, actual.toString(),
-                                                           it.value().toString())));
+        QVERIFY2(actual == it.value(),
+                 qPrintable(QString("%1 is %2, expected %3")
+                                .arg(what, actual.toString(), it.value().toString())));
     }
 }
 

@@ -19,15 +19,15 @@ inline const QStringList kRegionFitPlaceholders = {"Fixed Aspect - Matte", "Full
                                                    "None - Matte/Clip", "Auto"};
 /// The output formats the region forms list until the panel fills the menu.
 inline const QStringList kRegionFormatPlaceholders = {
-    "1080p59.94", "525i29.97",   "625i25",     "720p50",    "720p59.94",   "720p60",
-    "1080i25",    "1080i29.97",  "1080i30",    "1080sf23.98", "1080sf24",  "1080sf30",
-    "1080p23.98", "1080p24",     "1080p25",    "1080p29.97", "1080p30",    "1080p50b",
-    "1080p59.94b", "1080p60b",   "1080p50a",   "1080p60a"};
+    "1080p59.94",  "525i29.97",  "625i25",   "720p50",      "720p59.94", "720p60",
+    "1080i25",     "1080i29.97", "1080i30",  "1080sf23.98", "1080sf24",  "1080sf30",
+    "1080p23.98",  "1080p24",    "1080p25",  "1080p29.97",  "1080p30",   "1080p50b",
+    "1080p59.94b", "1080p60b",   "1080p50a", "1080p60a"};
 
 /// A spin box's range, step and start value.
 inline QVariantMap spinProperties(int minimum, int maximum, int singleStep, int value) {
-    return {{"minimum", minimum}, {"maximum", maximum}, {"singleStep", singleStep},
-            {"value", value}};
+    return {
+        {"minimum", minimum}, {"maximum", maximum}, {"singleStep", singleStep}, {"value", value}};
 }
 
 /// A horizontal, not inverted slider's range, steps and tick marks above the groove; it starts
@@ -53,8 +53,8 @@ inline void addRegionSpinners(WidgetTable& t, const QString& side) {
         const char* field;
         int maximum;
         int value;
-    } fields[] = {{"XOffset", 9999, 0}, {"YOffset", 9999, 0}, {"Width", 1920, 720},
-                  {"Height", 1200, 480}};
+    } fields[] = {
+        {"XOffset", 9999, 0}, {"YOffset", 9999, 0}, {"Width", 1920, 720}, {"Height", 1200, 480}};
     for (const auto& f : fields) {
         WidgetSpec& s = t.stated("m" + side + f.field + "Spinner", "QSpinBox");
         s.alignment = kAlignRight;
@@ -78,8 +78,7 @@ inline void addDelaySpinners(WidgetTable& t, int hStep, int vStep, int value) {
 
 /// The H-Delay and V-Delay sliders: 0 to 80 in single steps, with their page steps and tick
 /// intervals.
-inline void addDelaySliders(WidgetTable& t, int hPageStep, int hTicks, int vPageStep,
-                            int vTicks) {
+inline void addDelaySliders(WidgetTable& t, int hPageStep, int hTicks, int vPageStep, int vTicks) {
     t.stated("mOutHDelaySlider", "QSlider").properties =
         sliderProperties(0, 80, 1, hPageStep, hTicks);
     t.stated("mOutVDelaySlider", "QSlider").properties =
@@ -88,8 +87,8 @@ inline void addDelaySliders(WidgetTable& t, int hPageStep, int hTicks, int vPage
 
 /// A check box or radio button that the form builds ticked (checked 1) or clear (0), with its
 /// text.
-inline void addTick(WidgetTable& t, const QString& name, const QString& cls,
-                    const QString& text, int checked) {
+inline void addTick(WidgetTable& t, const QString& name, const QString& cls, const QString& text,
+                    int checked) {
     WidgetSpec& s = t.stated(name, cls);
     s.text = text;
     s.checked = checked;

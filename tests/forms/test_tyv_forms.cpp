@@ -48,8 +48,8 @@ QList<WidgetSpec> settingRows(Kind kind) {
     // EDID
     addItems(t, "mEDIDAudioChComboBox", {"2 Channels", "8 Channels"});
     addItems(t, "mEDIDFormatComboBox",
-             {"Auto", "1280x720p50", "1280x720p60", "1920x1080i25", "1920x1080i30",
-              "1920x1080p50", "1920x1080p60"});
+             {"Auto", "1280x720p50", "1280x720p60", "1920x1080i25", "1920x1080i30", "1920x1080p50",
+              "1920x1080p60"});
     addItems(t, "mEDIDColorSpaceComboBox", {"Yes", "No"});
     // Output
     addViewHint(t, "mOutScreeProxyInfo");
@@ -127,16 +127,12 @@ private slots:
         auto* tabs = form->page.findChild<QTabWidget*>("mGroupBox");
         QVERIFY(tabs);
         const QString stem = StemOf(m_kind);
-        const QStringList pages = {"m" + stem + "InputTab",
-                                   m_kind == Kind::kDvi ? "EDID" : "tab_2",
-                                   "m" + stem + "OutputTab",
-                                   "tab",
-                                   "m" + stem + "MonitorMatrixTab",
-                                   "m" + stem + "GenlockTab",
-                                   "m" + stem + "AudioTab",
-                                   "m" + stem + "UpdateTab",
-                                   "m" + stem + "InfoTab",
-                                   "m" + stem + "DebugTab"};
+        const QStringList pages = {
+            "m" + stem + "InputTab",         m_kind == Kind::kDvi ? "EDID" : "tab_2",
+            "m" + stem + "OutputTab",        "tab",
+            "m" + stem + "MonitorMatrixTab", "m" + stem + "GenlockTab",
+            "m" + stem + "AudioTab",         "m" + stem + "UpdateTab",
+            "m" + stem + "InfoTab",          "m" + stem + "DebugTab"};
         const QStringList titles = {"Input",   "EDID",  "Output", "Output 2", "Monitor Matrix",
                                     "Genlock", "Audio", "Update", "Info",     "Debug"};
         QCOMPARE(tabs->count(), pages.size());

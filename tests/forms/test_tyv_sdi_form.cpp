@@ -1,9 +1,10 @@
-// Tests of the TYV-SDI panel form: the page and its tabs, the ranges and states the panel relies
-// on, the lists it keeps, the shared rectangle of the fixed menus, and the picture with the
-// overlays above it.
+// Tests of the TYV-SDI panel form: the page and its tabs, the settings of its controls, the
+// ranges and states the panel relies on, the lists it keeps, the shared rectangle of the fixed
+// menus, and the picture with the overlays above it.
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
+#include "region_form_rows.h"
 #include "ui_TyvSdiUi.h"
 
 #include <QCheckBox>
@@ -11,6 +12,70 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
+
+namespace {
+
+// The settings the form gives its controls.
+QList<WidgetSpec> SettingRows() {
+    const QStringList selection = {"Fixed Aspect - Output", "Free Form", "Fixed Size", "Auto"};
+    WidgetTable t;
+    // Input
+    addRegionSpinners(t, "In");
+    addViewHint(t, "mInScreeProxyInfo");
+    addItems(t, "mInConstraintsComboBox", selection);
+    addItems(t, "mInFixedAspectsComboBox", kRegionSelectionPlaceholders);
+    addItems(t, "mInFixedSizesComboBox", selection);
+    addOnBox(t, "mSaveRoiCheckBox", 0);
+    // Output
+    addRegionSpinners(t, "Out");
+    addViewHint(t, "mOutScreeProxyInfo");
+    addFitList(t);
+    QStringList formats;
+    for (const QString& format : kRegionFormatPlaceholders)
+        formats << (format.startsWith("1080") ? "1920x" + format : format);
+    addItems(t, "mOutVideoFormatComboBox", formats);
+    addMatteButton(t);
+    addItems(t, "mRotationComboBox", {"Off", "90\u00b0", "180 Degrees", "270 Degrees"});
+    for (const char* on : {"mSharpBlankingCheckBox", "mFlickerFilteringCheckBox",
+                           "mRoiEdgeCheckBox", "mFrameDelayCheckBox"})
+        addOnBox(t, on, 1);
+    for (const char* off : {"mHorizontalFlipCheckBox", "mVerticalFlipCheckBox"})
+        addOnBox(t, off, 0);
+    // Output 2
+    addItems(t, "mMuteBlackComboBox", {"Black", "Mute"});
+    addMuteDelay(t);
+    // HDMI: lists that take the wheel and show at most 7 items
+    const struct {
+        const char* name;
+        QStringList items;
+    } hdmi[] = {{"mOutHdmiHdmiDviComboBox", {"Auto", "HDMI", "DVI"}},
+                {"mOutHdmiColRngComboBox", {"Auto", "SMPTE", "Full"}},
+                {"mOutHdmiBitDepComboBox", {"Auto", "8-bit", "10-bit"}},
+                {"mOutHdmiFormatComboBox", {"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"}}};
+    for (const auto& list : hdmi) {
+        WidgetSpec& s = t.stated(list.name, "QYRComboBox");
+        s.items = list.items;
+        s.properties = {{"maxVisibleItems", 7}, {"focusPolicy", int(Qt::WheelFocus)}};
+    }
+    // Matrix
+    addMatrixFields(t);
+    // Genlock
+    addItems(t, "mOutGenlockComboBox", {"Free Run", "SDI", "Ref In", "Auto"});
+    addDelaySliders(t, 16, 100, 16, 100);
+    addDelaySpinners(t, 1, 1, 720);
+    // Audio
+    addItems(t, "mAudioAnalogOutMapComboBox", {"Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"});
+    addItems(t, "mAudioHdmiOutMapComboBox", {"Ch 1-8", "Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"});
+    for (const char* mute : {"mMuteAnalogCheckBox", "mMuteHdmiCheckBox", "mMuteEmbeddedCheckBox"})
+        addOnBox(t, mute, 0);
+    // Update, Info, Debug
+    addVersionAndInfoFields(t).text = "TYV-SDI";
+    t.row("mInfoTypeLineEdit").text = "TYV-SDI";
+    addDebugText(t, "mTyvSdiDebugTextEdit");
+    return t.rows;
+}
+
+} // namespace
 
 class TestTyvSdiForm : public QObject {
     Q_OBJECT
@@ -36,6 +101,16 @@ private slots:
         Ui_TyvSdiUi other;
         SetUpForm(other, &unnamed);
         QCOMPARE(unnamed.objectName(), QString("TyvSdiUi"));
+    }
+
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        QWidget page;
+        Ui_TyvSdiUi ui;
+        SetUpForm(ui, &page);
+        verifyStatedSettings(&page, expected);
     }
 
     // Ranges, suffixes, tracking and starting states the panel's handlers rely on.

@@ -1,8 +1,9 @@
-// Tests of the ZUN panel form: tabs, the ranges and states the panel relies on, the kept menus,
-// the tooltip documents, the picture and the overlays above it.
+// Tests of the ZUN panel form: tabs, the settings of its controls, the ranges and states the panel
+// relies on, the kept menus, the tooltip documents, the picture and the overlays above it.
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
+#include "region_form_rows.h"
 #include "ui_ZunUi.h"
 #include "zun_tooltips.h"
 
@@ -29,6 +30,32 @@ bool TitleIsBold(const QString& tooltip) {
     QTextDocument doc;
     doc.setHtml(tooltip);
     return doc.begin().begin().fragment().charFormat().fontWeight() > QFont::Normal;
+}
+
+// The settings the form gives its controls.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addRegionSpinners(t, "In");
+    addViewHint(t, "mInScreeProxyInfo");
+    addItems(t, "mInConstraintsComboBox", kRegionSelectionPlaceholders);
+    addItems(t, "mSmpteRangeComboBox", {"Full", "SMPTE"});
+    addRegionSpinners(t, "Out");
+    addViewHint(t, "mOutScreeProxyInfo");
+    addFitList(t);
+    addItems(t, "mOutVideoFormatComboBox", kRegionFormatPlaceholders);
+    addMatteButton(t);
+    addOnBox(t, "mSharpBlankingCheckBox", 1);
+    addOnBox(t, "mFlickerFilteringCheckBox", 1);
+    addItems(t, "mOutGenlockComboBox", {"Free Run", "HDMI", "Ref In", "Auto"});
+    addDelaySpinners(t, 1, 1, 720);
+    addDelaySliders(t, 16, 100, 16, 100);
+    addItems(t, "mAudioInputSelectComboBox", {"HDMI", "Analog", "Analog + HDMI", "None"});
+    addItems(t, "mAudioAnalogOutMapComboBox", {"Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"});
+    addConversionRadios(t);
+    addVersionAndInfoFields(t).text = "My ZUN-3";
+    t.row("mInfoTypeLineEdit").text = "ZUN*";
+    addDebugText(t, "mZunDebugTextEdit");
+    return t.rows;
 }
 
 } // namespace
@@ -94,6 +121,16 @@ private slots:
         QVERIFY(ui.mAudioHDMIConvRadio1->isChecked());
         ui.mAudioHDMIConvRadio2->setChecked(true);
         QVERIFY(!ui.mAudioHDMIConvRadio1->isChecked());
+    }
+
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        QWidget page;
+        Ui_ZunUi ui;
+        SetUpForm(ui, &page);
+        verifyStatedSettings(&page, expected);
     }
 
     // The three menus the panel keeps as the form fills them.
