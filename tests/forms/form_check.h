@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QSlider>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -313,6 +315,70 @@ public:
 private:
     QString m_page;
 };
+
+/// A spin box's range, step and start value.
+inline QVariantMap spinProperties(int minimum, int maximum, int singleStep, int value) {
+    return {
+        {"minimum", minimum}, {"maximum", maximum}, {"singleStep", singleStep}, {"value", value}};
+}
+
+/// A horizontal slider's range, steps and tick marks above the groove, its appearance and
+/// controls not inverted; it starts at its minimum.
+inline QVariantMap sliderProperties(int minimum, int maximum, int singleStep, int pageStep,
+                                    int tickInterval) {
+    return {{"minimum", minimum},
+            {"maximum", maximum},
+            {"singleStep", singleStep},
+            {"pageStep", pageStep},
+            {"value", minimum},
+            {"orientation", int(Qt::Horizontal)},
+            {"invertedAppearance", false},
+            {"invertedControls", false},
+            {"tickPosition", int(QSlider::TicksAbove)},
+            {"tickInterval", tickInterval}};
+}
+
+/// The Update tab's version fields ("0.0", read-only) and the Info tab's fields: the name
+/// editable (nameLength: its limit), the type read-only and at most 8 characters, assembly and
+/// serial read-only. Returns the name field's row.
+inline WidgetSpec& addVersionAndInfoFields(WidgetTable& t, int nameLength = 16) {
+    for (const char* version : {"mUpdateCurrVersionLineEdit", "mUpdateNewVersionLineEdit"}) {
+        WidgetSpec& s = t.stated(version, "QLineEdit");
+        s.text = "0.0";
+        s.readOnly = 1;
+    }
+    WidgetSpec& type = t.stated("mInfoTypeLineEdit", "QLineEdit");
+    type.maxLength = 8;
+    type.readOnly = 1;
+    for (const char* field : {"mInfoAssemblyLineEdit", "mInfoSnLineEdit"})
+        t.stated(field, "QLineEdit").readOnly = 1;
+    WidgetSpec& bar = t.stated("mUpdateProgressProgressBar", "QProgressBar");
+    bar.properties = {{"minimum", 0}, {"maximum", 320}, {"value", 0}};
+    WidgetSpec& name = t.stated("mInfoNameLineEdit", "QLineEdit");
+    name.maxLength = nameLength;
+    name.readOnly = 0;
+    return name;
+}
+
+/// A check box or radio button that the form builds ticked (checked 1) or clear (0), with its
+/// text.
+inline void addTick(WidgetTable& t, const QString& name, const QString& cls, const QString& text,
+                    int checked) {
+    WidgetSpec& s = t.stated(name, cls);
+    s.text = text;
+    s.checked = checked;
+}
+
+/// A combo box with the items the form gives it.
+inline void addItems(WidgetTable& t, const QString& name, const QStringList& items) {
+    t.stated(name, "QYRComboBox").items = items;
+}
+
+/// The debug text box: boxed, editable, taking rich text.
+inline void addDebugText(WidgetTable& t, const QString& name) {
+    t.stated(name, "QTextEdit").properties = {
+        {"frameShape", int(QFrame::Box)}, {"readOnly", false}, {"acceptRichText", true}};
+}
 
 /// The rows of the "Update" and "Info" tabs that every panel form repeats, on the tab pages
 /// named update and info; null texts are not checked. Assembly and serial fields keep the

@@ -1,13 +1,11 @@
 // The settings the region converters' forms (ZUN, TYV-DP, TYV-DVI, TYV-HDMI, TYV-SDI) give their
-// controls: region and delay spin boxes, sliders, filter check boxes, matrix, Update and Info
-// fields. Each form's test adds the rows its form states, with that form's values.
+// controls: region and delay spin boxes, sliders, filter check boxes, matrix fields, lists. Each
+// form's test adds the rows its form states, with that form's values.
 #pragma once
 
 #include "form_check.h"
 
-#include <QFrame>
 #include <QSize>
-#include <QSlider>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -23,27 +21,6 @@ inline const QStringList kRegionFormatPlaceholders = {
     "1080i25",     "1080i29.97", "1080i30",  "1080sf23.98", "1080sf24",  "1080sf30",
     "1080p23.98",  "1080p24",    "1080p25",  "1080p29.97",  "1080p30",   "1080p50b",
     "1080p59.94b", "1080p60b",   "1080p50a", "1080p60a"};
-
-/// A spin box's range, step and start value.
-inline QVariantMap spinProperties(int minimum, int maximum, int singleStep, int value) {
-    return {
-        {"minimum", minimum}, {"maximum", maximum}, {"singleStep", singleStep}, {"value", value}};
-}
-
-/// A horizontal, not inverted slider's range, steps and tick marks above the groove; it starts
-/// at its minimum.
-inline QVariantMap sliderProperties(int minimum, int maximum, int singleStep, int pageStep,
-                                    int tickInterval) {
-    return {{"minimum", minimum},
-            {"maximum", maximum},
-            {"singleStep", singleStep},
-            {"pageStep", pageStep},
-            {"value", minimum},
-            {"orientation", int(Qt::Horizontal)},
-            {"invertedAppearance", false},
-            {"tickPosition", int(QSlider::TicksAbove)},
-            {"tickInterval", tickInterval}};
-}
 
 /// The X, Y, W and H spin boxes of the input (side "In") or output ("Out") region: right-aligned,
 /// without keyboard tracking, 0 to 9999 for the place and to 1920 x 1200 for the size, starting
@@ -85,15 +62,6 @@ inline void addDelaySliders(WidgetTable& t, int hPageStep, int hTicks, int vPage
         sliderProperties(0, 80, 1, vPageStep, vTicks);
 }
 
-/// A check box or radio button that the form builds ticked (checked 1) or clear (0), with its
-/// text.
-inline void addTick(WidgetTable& t, const QString& name, const QString& cls, const QString& text,
-                    int checked) {
-    WidgetSpec& s = t.stated(name, cls);
-    s.text = text;
-    s.checked = checked;
-}
-
 /// A filter or mute check box reading "On", built ticked (1) or clear (0).
 inline void addOnBox(WidgetTable& t, const QString& name, int checked) {
     addTick(t, name, "QCheckBox", "On", checked);
@@ -128,11 +96,6 @@ inline void addMatrixFields(WidgetTable& t) {
         t.stated(list, "QYRComboBox").items = QStringList();
 }
 
-/// A combo box with the items the form gives it.
-inline void addItems(WidgetTable& t, const QString& name, const QStringList& items) {
-    t.stated(name, "QYRComboBox").items = items;
-}
-
 /// The output fit list: its placeholders, wheel focus, at most 7 items shown.
 inline void addFitList(WidgetTable& t) {
     WidgetSpec& fit = t.stated("mOutFitComboBox", "QYRComboBox");
@@ -145,34 +108,6 @@ inline void addViewHint(WidgetTable& t, const QString& name) {
     WidgetSpec& s = t.stated(name, "QLabel");
     s.alignment = Qt::AlignHCenter | Qt::AlignTop;
     s.properties = {{"focusPolicy", int(Qt::NoFocus)}};
-}
-
-/// The Update tab's version fields ("0.0", read-only) and the Info tab's fields: the name
-/// editable and at most 16 characters, the type read-only and at most 8, assembly and serial
-/// read-only. Returns the name field's row.
-inline WidgetSpec& addVersionAndInfoFields(WidgetTable& t) {
-    for (const char* version : {"mUpdateCurrVersionLineEdit", "mUpdateNewVersionLineEdit"}) {
-        WidgetSpec& s = t.stated(version, "QLineEdit");
-        s.text = "0.0";
-        s.readOnly = 1;
-    }
-    WidgetSpec& type = t.stated("mInfoTypeLineEdit", "QLineEdit");
-    type.maxLength = 8;
-    type.readOnly = 1;
-    for (const char* field : {"mInfoAssemblyLineEdit", "mInfoSnLineEdit"})
-        t.stated(field, "QLineEdit").readOnly = 1;
-    WidgetSpec& bar = t.stated("mUpdateProgressProgressBar", "QProgressBar");
-    bar.properties = {{"minimum", 0}, {"maximum", 320}, {"value", 0}};
-    WidgetSpec& name = t.stated("mInfoNameLineEdit", "QLineEdit");
-    name.maxLength = 16;
-    name.readOnly = 0;
-    return name;
-}
-
-/// The debug text box: boxed, editable, taking rich text.
-inline void addDebugText(WidgetTable& t, const QString& name) {
-    t.stated(name, "QTextEdit").properties = {
-        {"frameShape", int(QFrame::Box)}, {"readOnly", false}, {"acceptRichText", true}};
 }
 
 /// The "Matte..." button: not flat, its colour swatch 16 x 16.

@@ -1,19 +1,27 @@
 // Tests of the PYX-12G panel form: page, tabs, every combo box's items (the EDID menu against
-// the shared code table), the Audio tab's radio buttons, the Debug tab's packet size and the
-// overlays over the picture.
+// the shared code table), the settings of the radio buttons, the check box, the packet size and
+// the Update and Info fields, and the overlays over the picture.
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
 #include "panel_form_test.h"
 #include "ui_Pyx12GUi.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QtTest>
 
 namespace {
 
 using FormOnPage = FormPageOf<Ui_Pyx12GUi>;
+
+// The settings the form gives its controls and fields.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addTick(t, "mAudioHDMIConvRadio1", "QRadioButton", "Convert Rate", 1);
+    addTick(t, "mAudioHDMIConvRadio2", "QRadioButton", "Pass Through", 0);
+    addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
+    t.stated("mTunePacketSize", "QSpinBox").properties = spinProperties(32, 224, 32, 128);
+    addVersionAndInfoFields(t);
+    return t.rows;
+}
 
 } // namespace
 
@@ -101,15 +109,12 @@ private slots:
         QCOMPARE(EdidFormatCode(10), 18);
     }
 
-    void startState() {
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
         FormOnPage f;
-        QVERIFY(f.ui.mAudioHDMIConvRadio1->isChecked());
-        QVERIFY(!f.ui.mAudioHDMIConvRadio2->isChecked());
-        QVERIFY(!f.ui.mShowGamutGraphCheckbox->isChecked());
-        QCOMPARE(f.ui.mTunePacketSize->minimum(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->maximum(), 224);
-        QCOMPARE(f.ui.mTunePacketSize->singleStep(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->value(), 128);
+        verifyStatedSettings(&f.page, expected);
     }
 
     // The overlays stand where the connectors of the picture are.

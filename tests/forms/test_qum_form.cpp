@@ -5,8 +5,6 @@
 #include "ui_DovrinUi.h"
 #include "ui_QumUi.h"
 
-#include <QSlider>
-#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -99,8 +97,14 @@ QList<WidgetSpec> expectedWidgets(const Variant& v) {
     t.combo("mVideoLossOfInputComboBox", video, QRect(450, 100, 130, 20),
             {"Black", "Freeze", "Mute"});
     caption("mVideoLossOfInputLabel", video, QRect(326, 97, 121, 26), "Loss Of Input:");
-    t.add("mOutputAudioDelaySlider", "QSlider", video, QRect(369, 129, 211, 22), QString(), "");
-    t.add("mOutputAudioDelaySpinBox", "QSpinBox", video, QRect(590, 130, 61, 25), QString(), "");
+    // The mute delay: 0 to 15 seconds, a page a second, a tick every second; the spin box
+    // takes a typed value when editing ends.
+    t.add("mOutputAudioDelaySlider", "QSlider", video, QRect(369, 129, 211, 22), QString(), "")
+        .properties = sliderProperties(0, 15, 1, 1, 1);
+    WidgetSpec& delay = t.add("mOutputAudioDelaySpinBox", "QSpinBox", video,
+                              QRect(590, 130, 61, 25), QString(), "");
+    delay.properties = spinProperties(0, 15, 1, 0);
+    delay.properties["keyboardTracking"] = false;
     caption("mOutputAudioDelayLabel", video, QRect(169, 130, 191, 26), v.delayText);
 
     // HDMI tab.
@@ -284,26 +288,6 @@ PanelFormFacts factsOf(const Variant& v,
     return f;
 }
 
-// The checks only these forms need, on form Ui of variant v.
-template <class Ui>
-void verifyDelayControls() {
-    FormPageOf<Ui> form(QString{});
-    QSlider* slider = form.ui.mOutputAudioDelaySlider;
-    QCOMPARE(slider->orientation(), Qt::Horizontal);
-    QCOMPARE(slider->minimum(), 0);
-    QCOMPARE(slider->maximum(), 15);
-    QCOMPARE(slider->pageStep(), 1);
-    QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
-    QCOMPARE(slider->tickInterval(), 1);
-    QVERIFY(!slider->invertedAppearance() && !slider->invertedControls());
-    QCOMPARE(slider->value(), 0);
-    QSpinBox* spin = form.ui.mOutputAudioDelaySpinBox;
-    QCOMPARE(spin->minimum(), 0);
-    QCOMPARE(spin->maximum(), 15);
-    QVERIFY(!spin->keyboardTracking());
-    QCOMPARE(spin->value(), 0);
-}
-
 void verifyQumTabOrder(const QWidget* page) {
     verifyTabOrder(page, {"mVideoOutputFormatComboBox", "mAudioHdmiSelectComboBox",
                           "mAudioAnalogSelectComboBox", "mGroupBox", "mUpdateCurrVersionLineEdit",
@@ -324,7 +308,6 @@ private slots:
         FormPageOf<Ui_QumUi> form(kQum.page);
         verifyQumTabOrder(&form.page);
     }
-    void delayControls() { verifyDelayControls<Ui_QumUi>(); }
     void pictures() {
         FormPageOf<Ui_QumUi> form(kQum.page);
         verifyMainPicture(form, kQum.pictureSize);
@@ -352,7 +335,6 @@ private slots:
         FormPageOf<Ui_DovrinUi> form(kDovrin.page);
         verifyQumTabOrder(&form.page);
     }
-    void delayControls() { verifyDelayControls<Ui_DovrinUi>(); }
     void pictures() {
         FormPageOf<Ui_DovrinUi> form(kDovrin.page);
         verifyMainPicture(form, kDovrin.pictureSize);

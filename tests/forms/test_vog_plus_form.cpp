@@ -7,7 +7,6 @@
 #include "ui_VogPlusUi.h"
 
 #include <QDoubleSpinBox>
-#include <QSlider>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -112,9 +111,15 @@ QList<WidgetSpec> expectedWidgets(const Twin& twin) {
     t.combo("mInputAudioSourceComboBox", audio, QRect(245, 23, 140, 20),
             {"Channels 1-8", "Channels 9-16"});
     left("mInputAudioSourceStatusLabel", audio, QRect(389, 20, 120, 26), "SDI1 Ch9-16");
-    t.add("mOutputAudioDelaySlider", "QSlider", audio, QRect(249, 128, 241, 22), QString(), "");
+    // The audio offset: the slider in sixteenths of a frame, 0 to 7 frames, a page and a tick
+    // a frame; the spin box in frames, a sixteenth a step, taking a typed value when editing
+    // ends.
+    t.add("mOutputAudioDelaySlider", "QSlider", audio, QRect(249, 128, 241, 22), QString(), "")
+        .properties = sliderProperties(0, 112, 1, 16, 16);
     t.add("mOutputAudioDelaySpinBox", "QDoubleSpinBox", audio, QRect(497, 129, 81, 25), QString(),
-          "");
+          "")
+        .properties = {{"keyboardTracking", false}, {"decimals", 4},        {"minimum", -1000.0},
+                       {"maximum", 1000.0},         {"singleStep", 0.0625}, {"value", 0.0}};
     right("mOutputAudioDelayLabel", audio, QRect(80, 129, 160, 26), "Audio Offset In Frames:");
     left("mOutputAudioChannelsStatusLabel", audio, QRect(389, 50, 120, 26), "8 Channels");
     t.combo("mOutputAudioChannelsComboBox", audio, QRect(245, 53, 140, 20),
@@ -248,24 +253,10 @@ protected:
     const Twin& mTwin;
 
 private slots:
-    // The audio-offset slider in sixteenths of a frame, the spin box in frames.
+    // The audio-offset spin box shows frames to four places and steps a sixteenth.
     void audioOffset() {
         const std::unique_ptr<FormPage> form = SetUp();
-        auto* slider = Child<QSlider>(*form, "mOutputAudioDelaySlider");
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->minimum(), 0);
-        QCOMPARE(slider->maximum(), 112);
-        QCOMPARE(slider->singleStep(), 1);
-        QCOMPARE(slider->pageStep(), 16);
-        QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
-        QCOMPARE(slider->tickInterval(), 16);
-        QCOMPARE(slider->value(), 0);
         auto* spin = Child<QDoubleSpinBox>(*form, "mOutputAudioDelaySpinBox");
-        QVERIFY(!spin->keyboardTracking());
-        QCOMPARE(spin->decimals(), 4);
-        QCOMPARE(spin->minimum(), -1000.0);
-        QCOMPARE(spin->maximum(), 1000.0);
-        QCOMPARE(spin->singleStep(), 0.0625);
         QCOMPARE(spin->text(), QString("0.0000"));
         spin->stepUp();
         QCOMPARE(spin->text(), QString("0.0625"));
