@@ -44,6 +44,14 @@ struct Overlay {
     QString expected;
 };
 
+/// Sets the form Ui up on a page and compares what the row states of the named widget's
+/// settings: the body of a form test's table of settings.
+template <class Ui>
+void verifyFormSettings(const WidgetSpec& expected) {
+    const FormPageOf<Ui> form;
+    verifyStatedSettings(&form.page, expected);
+}
+
 /// What the shared checks know of one panel form.
 struct PanelFormFacts {
     QString formName; // the translation context, and the name an unnamed page takes

@@ -13,6 +13,7 @@
 /// The menu the region forms' selection lists hold until the panel fills them.
 inline const QStringList kRegionSelectionPlaceholders = {"Fixed Aspect - SDI Out", "Free Form",
                                                          "Fixed Size", "Auto"};
+/// The fit list's items until the panel fills it.
 inline const QStringList kRegionFitPlaceholders = {"Fixed Aspect - Matte", "Full Screen",
                                                    "None - Matte/Clip", "Auto"};
 /// The output formats the region forms list until the panel fills the menu.
@@ -22,10 +23,18 @@ inline const QStringList kRegionFormatPlaceholders = {
     "1080p23.98",  "1080p24",    "1080p25",  "1080p29.97",  "1080p30",   "1080p50b",
     "1080p59.94b", "1080p60b",   "1080p50a", "1080p60a"};
 
+/// The hint under a region view: no keyboard focus, centred at the top.
+inline void addViewHint(WidgetTable& t, const QString& name) {
+    WidgetSpec& s = t.stated(name, "QLabel");
+    s.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    s.properties = {{"focusPolicy", int(Qt::NoFocus)}};
+}
+
 /// The X, Y, W and H spin boxes of the input (side "In") or output ("Out") region: right-aligned,
 /// without keyboard tracking, 0 to 9999 for the place and to 1920 x 1200 for the size, starting
-/// at 0, 0 and 720 x 480.
+/// at 0, 0 and 720 x 480; and the hint under the region's view.
 inline void addRegionSpinners(WidgetTable& t, const QString& side) {
+    addViewHint(t, "m" + side + "ScreeProxyInfo");
     const struct {
         const char* field;
         int maximum;
@@ -67,6 +76,16 @@ inline void addOnBox(WidgetTable& t, const QString& name, int checked) {
     addTick(t, name, "QCheckBox", "On", checked);
 }
 
+/// The TYV forms' output filters: raster edge, flicker, region edge and frame delay ticked,
+/// the flips clear.
+inline void addOutputFilterBoxes(WidgetTable& t) {
+    for (const char* on : {"mSharpBlankingCheckBox", "mFlickerFilteringCheckBox",
+                           "mRoiEdgeCheckBox", "mFrameDelayCheckBox"})
+        addOnBox(t, on, 1);
+    for (const char* off : {"mHorizontalFlipCheckBox", "mVerticalFlipCheckBox"})
+        addOnBox(t, off, 0);
+}
+
 /// The "Convert Rate" and "Pass Through" pair, the first chosen.
 inline void addConversionRadios(WidgetTable& t) {
     addTick(t, "mAudioHDMIConvRadio1", "QRadioButton", "Convert Rate", 1);
@@ -96,23 +115,15 @@ inline void addMatrixFields(WidgetTable& t) {
         t.stated(list, "QYRComboBox").items = QStringList();
 }
 
-/// The output fit list: its placeholders, wheel focus, at most 7 items shown.
-inline void addFitList(WidgetTable& t) {
+/// The output tab's lists and button: the fit list with its placeholders, wheel focus and at
+/// most 7 items shown; the formats listed until the panel fills the menu; the "Matte..."
+/// button, not flat, its colour swatch 16 x 16.
+inline void addOutputLists(WidgetTable& t, const QStringList& formats) {
     WidgetSpec& fit = t.stated("mOutFitComboBox", "QYRComboBox");
     fit.items = kRegionFitPlaceholders;
     fit.properties = {{"maxVisibleItems", 7}, {"focusPolicy", int(Qt::WheelFocus)}};
-}
-
-/// The hint under a region view: no keyboard focus, centred at the top.
-inline void addViewHint(WidgetTable& t, const QString& name) {
-    WidgetSpec& s = t.stated(name, "QLabel");
-    s.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    s.properties = {{"focusPolicy", int(Qt::NoFocus)}};
-}
-
-/// The "Matte..." button: not flat, its colour swatch 16 x 16.
-inline void addMatteButton(WidgetTable& t) {
-    WidgetSpec& s = t.stated("mOutColorButton", "QPushButton");
-    s.text = "Matte...";
-    s.properties = {{"flat", false}, {"iconSize", QSize(16, 16)}};
+    addItems(t, "mOutVideoFormatComboBox", formats);
+    WidgetSpec& matte = t.stated("mOutColorButton", "QPushButton");
+    matte.text = "Matte...";
+    matte.properties = {{"flat", false}, {"iconSize", QSize(16, 16)}};
 }

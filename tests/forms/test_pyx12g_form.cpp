@@ -113,8 +113,7 @@ private slots:
 
     void settings() {
         QFETCH(WidgetSpec, expected);
-        FormOnPage f;
-        verifyStatedSettings(&f.page, expected);
+        verifyFormSettings<Ui_Pyx12GUi>(expected);
     }
 
     // The overlays stand where the connectors of the picture are.

@@ -39,7 +39,6 @@ QList<WidgetSpec> settingRows(Kind kind) {
     WidgetTable t;
     // Input
     addRegionSpinners(t, "In");
-    addViewHint(t, "mInScreeProxyInfo");
     for (const char* list :
          {"mInConstraintsComboBox", "mInFixedSizesComboBox", "mInFixedAspectsComboBox"})
         addItems(t, list, kRegionSelectionPlaceholders);
@@ -52,18 +51,11 @@ QList<WidgetSpec> settingRows(Kind kind) {
               "1920x1080p60"});
     addItems(t, "mEDIDColorSpaceComboBox", {"Yes", "No"});
     // Output
-    addViewHint(t, "mOutScreeProxyInfo");
     addRegionSpinners(t, "Out");
-    addFitList(t);
-    addItems(t, "mOutVideoFormatComboBox", kRegionFormatPlaceholders);
-    addMatteButton(t);
+    addOutputLists(t, kRegionFormatPlaceholders);
     if (kind == Kind::kHdmi)
         addItems(t, "mRotationComboBox", {"Off", "90\\260", "180 Degrees", "270 Degrees"});
-    for (const char* on : {"mFlickerFilteringCheckBox", "mRoiEdgeCheckBox",
-                           "mSharpBlankingCheckBox", "mFrameDelayCheckBox"})
-        addOnBox(t, on, 1);
-    for (const char* off : {"mHorizontalFlipCheckBox", "mVerticalFlipCheckBox"})
-        addOnBox(t, off, 0);
+    addOutputFilterBoxes(t);
     // Output 2
     addMuteDelay(t);
     addItems(t, "mMuteBlackComboBox", {"Black", "Mute"});

@@ -4,6 +4,7 @@
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
+#include "panel_form_test.h"
 #include "region_form_rows.h"
 #include "ui_TyvSdiUi.h"
 
@@ -21,26 +22,18 @@ QList<WidgetSpec> SettingRows() {
     WidgetTable t;
     // Input
     addRegionSpinners(t, "In");
-    addViewHint(t, "mInScreeProxyInfo");
     addItems(t, "mInConstraintsComboBox", selection);
     addItems(t, "mInFixedAspectsComboBox", kRegionSelectionPlaceholders);
     addItems(t, "mInFixedSizesComboBox", selection);
     addOnBox(t, "mSaveRoiCheckBox", 0);
     // Output
     addRegionSpinners(t, "Out");
-    addViewHint(t, "mOutScreeProxyInfo");
-    addFitList(t);
     QStringList formats;
     for (const QString& format : kRegionFormatPlaceholders)
         formats << (format.startsWith("1080") ? "1920x" + format : format);
-    addItems(t, "mOutVideoFormatComboBox", formats);
-    addMatteButton(t);
+    addOutputLists(t, formats);
     addItems(t, "mRotationComboBox", {"Off", "90\u00b0", "180 Degrees", "270 Degrees"});
-    for (const char* on : {"mSharpBlankingCheckBox", "mFlickerFilteringCheckBox",
-                           "mRoiEdgeCheckBox", "mFrameDelayCheckBox"})
-        addOnBox(t, on, 1);
-    for (const char* off : {"mHorizontalFlipCheckBox", "mVerticalFlipCheckBox"})
-        addOnBox(t, off, 0);
+    addOutputFilterBoxes(t);
     // Output 2
     addItems(t, "mMuteBlackComboBox", {"Black", "Mute"});
     addMuteDelay(t);
@@ -107,10 +100,7 @@ private slots:
 
     void settings() {
         QFETCH(WidgetSpec, expected);
-        QWidget page;
-        Ui_TyvSdiUi ui;
-        SetUpForm(ui, &page);
-        verifyStatedSettings(&page, expected);
+        verifyFormSettings<Ui_TyvSdiUi>(expected);
     }
 
     // Ranges, suffixes, tracking and starting states the panel's handlers rely on.

@@ -3,6 +3,7 @@
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
+#include "panel_form_test.h"
 #include "region_form_rows.h"
 #include "ui_ZunUi.h"
 #include "zun_tooltips.h"
@@ -36,14 +37,10 @@ bool TitleIsBold(const QString& tooltip) {
 QList<WidgetSpec> SettingRows() {
     WidgetTable t;
     addRegionSpinners(t, "In");
-    addViewHint(t, "mInScreeProxyInfo");
     addItems(t, "mInConstraintsComboBox", kRegionSelectionPlaceholders);
     addItems(t, "mSmpteRangeComboBox", {"Full", "SMPTE"});
     addRegionSpinners(t, "Out");
-    addViewHint(t, "mOutScreeProxyInfo");
-    addFitList(t);
-    addItems(t, "mOutVideoFormatComboBox", kRegionFormatPlaceholders);
-    addMatteButton(t);
+    addOutputLists(t, kRegionFormatPlaceholders);
     addOnBox(t, "mSharpBlankingCheckBox", 1);
     addOnBox(t, "mFlickerFilteringCheckBox", 1);
     addItems(t, "mOutGenlockComboBox", {"Free Run", "HDMI", "Ref In", "Auto"});
@@ -127,10 +124,7 @@ private slots:
 
     void settings() {
         QFETCH(WidgetSpec, expected);
-        QWidget page;
-        Ui_ZunUi ui;
-        SetUpForm(ui, &page);
-        verifyStatedSettings(&page, expected);
+        verifyFormSettings<Ui_ZunUi>(expected);
     }
 
     // The three menus the panel keeps as the form fills them.
