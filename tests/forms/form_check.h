@@ -323,19 +323,50 @@ inline QVariantMap spinProperties(int minimum, int maximum, int singleStep, int 
 }
 
 /// A horizontal slider's range, steps and tick marks above the groove, its appearance and
-/// controls not inverted; it starts at its minimum.
+/// controls not inverted; it starts at 0, held in its range.
 inline QVariantMap sliderProperties(int minimum, int maximum, int singleStep, int pageStep,
                                     int tickInterval) {
     return {{"minimum", minimum},
             {"maximum", maximum},
             {"singleStep", singleStep},
             {"pageStep", pageStep},
-            {"value", minimum},
+            {"value", qBound(minimum, 0, maximum)},
             {"orientation", int(Qt::Horizontal)},
             {"invertedAppearance", false},
             {"invertedControls", false},
             {"tickPosition", int(QSlider::TicksAbove)},
             {"tickInterval", tickInterval}};
+}
+
+/// The audio offset pair: the slider in sixteenths of a frame, from sliderMinimum to 112 (7
+/// frames), a page and a tick a frame; the spin box in frames to four places, -1000 to 1000, a
+/// sixteenth a step, taking a typed value when editing ends.
+inline void addAudioOffset(WidgetTable& t, int sliderMinimum) {
+    t.stated("mOutputAudioDelaySlider", "QSlider").properties =
+        sliderProperties(sliderMinimum, 112, 1, 16, 16);
+    t.stated("mOutputAudioDelaySpinBox", "QDoubleSpinBox").properties = {
+        {"keyboardTracking", false}, {"decimals", 4},        {"minimum", -1000.0},
+        {"maximum", 1000.0},         {"singleStep", 0.0625}, {"value", 0.0}};
+}
+
+/// The packet size of the developer firmware update: 32 to 224 in steps of 32, from 128.
+inline void addPacketSize(WidgetTable& t) {
+    t.stated("mTunePacketSize", "QSpinBox").properties = spinProperties(32, 224, 32, 128);
+}
+
+/// The developer register fields, empty with the cursor at 0: the widget number takes 4 hex
+/// digits, the register 2 and the data 32.
+inline void addHexFields(WidgetTable& t) {
+    const struct {
+        const char* name;
+        int maxLength;
+    } hex[] = {{"mWidNumLineEdit", 4}, {"mWidRegLineEdit", 2}, {"mWriteWidDataLineEdit", 32}};
+    for (const auto& field : hex) {
+        WidgetSpec& s = t.stated(field.name, "QLineEdit");
+        s.text = "";
+        s.maxLength = field.maxLength;
+        s.properties = {{"cursorPosition", 0}};
+    }
 }
 
 /// The Update tab's version fields ("0.0", read-only) and the Info tab's fields: the name

@@ -1,18 +1,25 @@
-// Tests of the JV-T-SDI panel form: page, tabs, every combo box's items, the audio offset's
-// slider, spin box and scale, the Debug and Info tabs, and the captions over the picture.
+// Tests of the JV-T-SDI panel form: page, tabs, every combo box's items, the settings of the
+// audio offset's slider and spin box and of the fields, the offset scale, the Debug and Info
+// tabs, and the captions over the picture.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
 #include "ui_JvTSdiUi.h"
 
-#include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QSlider>
-#include <QTextEdit>
 #include <QtTest>
 
 namespace {
 
 using FormOnPage = FormPageOf<Ui_JvTSdiUi>;
+
+// The settings the form gives its offset controls and fields.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addAudioOffset(t, 0);
+    addVersionAndInfoFields(t);
+    addDebugText(t, "mJvTSdiDebugTextEdit");
+    return t.rows;
+}
 
 } // namespace
 
@@ -82,20 +89,16 @@ private slots:
         QCOMPARE(box->currentIndex(), 0);
     }
 
-    // The slider in sixteenths of a frame with a digit over each whole frame, the spin box in
-    // frames.
-    void audioOffset() {
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_JvTSdiUi>(expected);
+    }
+
+    // A digit over each whole frame of the audio offset slider.
+    void offsetScale() {
         FormOnPage f;
-        QCOMPARE(f.ui.mOutputAudioDelaySlider->minimum(), 0);
-        QCOMPARE(f.ui.mOutputAudioDelaySlider->maximum(), 112);
-        QCOMPARE(f.ui.mOutputAudioDelaySlider->pageStep(), 16);
-        QCOMPARE(f.ui.mOutputAudioDelaySlider->tickInterval(), 16);
-        QCOMPARE(f.ui.mOutputAudioDelaySlider->tickPosition(), QSlider::TicksAbove);
-        QVERIFY(!f.ui.mOutputAudioDelaySpinBox->keyboardTracking());
-        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->decimals(), 4);
-        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->minimum(), -1000.0);
-        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->maximum(), 1000.0);
-        QCOMPARE(f.ui.mOutputAudioDelaySpinBox->singleStep(), 0.0625);
         const int xs[] = {244, 277, 310, 343, 374, 408, 441, 474};
         for (int k = 1; k <= 8; ++k) {
             auto* digit =
@@ -108,10 +111,7 @@ private slots:
 
     void debugAndInfo() {
         FormOnPage f;
-        QVERIFY(!f.ui.mJvTSdiDebugTextEdit->isReadOnly());
         QCOMPARE(f.ui.mJvTSdiDebugUpdatePushButton->text(), QString("Update"));
-        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
-        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
         QCOMPARE(f.ui.mInfoSnLineEdit->maxLength(), QLineEdit().maxLength());
     }
 

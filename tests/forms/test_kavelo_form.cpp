@@ -1,22 +1,50 @@
 // Tests of the KAVELO panel form: its page, the eight tabs, every combo box's items (the order
-// the panel maps to the model), the offset widgets and scale, the LUT slot fields, the Debug
-// tab's flash buttons, the picture with its captions and lamp, and the focus chain.
+// the panel maps to the model), the settings of its controls and fields, the offset scale, the
+// LUT slot fields, the Debug tab's flash buttons, the picture with its captions and lamp, and
+// the focus chain.
 #include "dalvor_forms.h"
 #include "form_setup.h"
 #include "panel_form_test.h"
 #include "ui_KaveloUi.h"
 
-#include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QtTest>
 
 namespace {
 
 using KaveloForm = FormPageOf<Ui_KaveloUi>;
+
+// The settings the form gives its offset controls, LUT switches and slot names, polling switch
+// and fields.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addAudioOffset(t, 0);
+    for (const char* lut : {"mEnable1DLutCheckBox", "mEnable3DLutCheckBox"})
+        addTick(t, lut, "QCheckBox", "On", 1);
+    // The slot names show a name and take no typing and no focus.
+    const struct {
+        const char* name;
+        const char* text;
+    } names[] = {{"m1DLutSlotAName", "LUT A"},
+                 {"m1DLutSlotBName", "LUT B"},
+                 {"m3DLutSlotAName", "LUT A"},
+                 {"m3DLutSlotBName", "LUT B"}};
+    for (const auto& slot : names) {
+        WidgetSpec& s = t.stated(slot.name, "QLineEdit");
+        s.text = slot.text;
+        s.readOnly = 1;
+        s.maxLength = 30;
+        s.properties = {{"focusPolicy", int(Qt::NoFocus)}};
+    }
+    addTick(t, "mEnablePolling", "QCheckBox", "Polling On", 1);
+    WidgetSpec& name = addVersionAndInfoFields(t);
+    name.text = "My Kavelo";
+    name.properties = {{"cursorPosition", 9}};
+    addDebugText(t, "mKaveloDebugTextEdit");
+    return t.rows;
+}
 
 } // namespace
 
@@ -98,22 +126,16 @@ private slots:
         QCOMPARE(comboItemsMarkingData(box), items);
     }
 
-    // The slider in sixteenths of a frame (0 to 7 frames) under its scale; the spin box in
-    // frames with the wide range the panel narrows.
-    void offsetWidgets() {
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_KaveloUi>(expected);
+    }
+
+    // The slider's scale of frames, 0 to 7, above it.
+    void offsetScale() {
         KaveloForm f;
-        const QSlider* slider = f.ui.mOutputAudioDelaySlider;
-        QCOMPARE(QList<int>({slider->minimum(), slider->maximum(), slider->pageStep(),
-                             slider->tickInterval(), slider->value()}),
-                 QList<int>({0, 112, 16, 16, 0}));
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
-        const QDoubleSpinBox* spin = f.ui.mOutputAudioDelaySpinBox;
-        QCOMPARE(spin->decimals(), 4);
-        QCOMPARE(spin->minimum(), -1000.0);
-        QCOMPARE(spin->maximum(), 1000.0);
-        QCOMPARE(spin->singleStep(), 0.0625);
-        QVERIFY(!spin->keyboardTracking());
         QStringList scale;
         for (int n = 1; n <= 8; ++n) {
             const auto* mark =
@@ -132,24 +154,15 @@ private slots:
         QCOMPARE(f.ui.m1DLutGroupBox->title(), QString("1D-LUT"));
         QCOMPARE(f.ui.m3DLutGroupBox->title(), QString("3D-LUT"));
         QCOMPARE(f.ui.m3DLutGroupBox->geometry(), QRect(338, 30, 317, 130));
-        for (QCheckBox* box : {f.ui.mEnable1DLutCheckBox, f.ui.mEnable3DLutCheckBox}) {
-            QVERIFY(box->isChecked());
-            QCOMPARE(box->text(), QString("On"));
-        }
         QCOMPARE(f.ui.mApply3DLutSlotButton->text(), QString("A/B"));
         QCOMPARE(f.ui.m3DLutSlotAName->parentWidget(), f.ui.m3DLutGroupBox);
         QCOMPARE(f.ui.m1DLutSlotBName->parentWidget(), f.ui.m1DLutGroupBox);
         for (QLineEdit* name : {f.ui.m1DLutSlotAName, f.ui.m1DLutSlotBName, f.ui.m3DLutSlotAName,
                                 f.ui.m3DLutSlotBName}) {
-            QVERIFY(name->isReadOnly());
-            QCOMPARE(name->maxLength(), 30);
-            QCOMPARE(name->focusPolicy(), Qt::NoFocus);
             QCOMPARE(name->styleSheet(),
                      QString("border: none; background-color: rgb(243,243,243);"));
             QCOMPARE(name->width(), 221);
         }
-        QCOMPARE(f.ui.m3DLutSlotAName->text(), QString("LUT A"));
-        QCOMPARE(f.ui.m3DLutSlotBName->text(), QString("LUT B"));
     }
 
     // The flash tools: erase, read and write buttons per sector in a grid, the polling switch.
@@ -170,23 +183,15 @@ private slots:
                 QCOMPARE(button->text(), QString("%1 %2").arg(row.text).arg(n));
             }
         }
-        QVERIFY(f.ui.mEnablePolling->isChecked());
         QCOMPARE(f.ui.mFlashAddr->toolTip(), QString("Addr in Hex"));
         QCOMPARE(f.ui.mKaveloDebugFlashWriteAddrButton->text(), QString("Write 0x33"));
-        QVERIFY(!f.ui.mKaveloDebugTextEdit->isReadOnly());
     }
 
-    // The name takes 16 characters, the type 8; the manufacturing buttons are dark red.
-    void infoFields() {
+    // The manufacturing buttons are dark red.
+    void infoButtons() {
         KaveloForm f;
-        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
-        QCOMPARE(f.ui.mInfoNameLineEdit->text(), QString("My Kavelo"));
-        QVERIFY(!f.ui.mInfoNameLineEdit->isReadOnly());
-        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
-        QVERIFY(f.ui.mInfoTypeLineEdit->isReadOnly());
         QCOMPARE(f.ui.mInfoSetNamePushButton->styleSheet(), QString());
         QCOMPARE(f.ui.mInfoRecallNamePushButton->styleSheet(), QString("color: darkred;"));
-        QCOMPARE(f.ui.mUpdateProgressProgressBar->maximum(), 320);
     }
 
     // The picture at its natural size under the captions, lamp and status labels.

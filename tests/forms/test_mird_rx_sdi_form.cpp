@@ -1,18 +1,26 @@
-// Tests of the ZUDERA-R panel form: page, tabs, every combo box's items, the Debug and Info
-// tabs, and the overlay over the picture with its stacking.
+// Tests of the ZUDERA-R panel form: page, tabs, every combo box's items, the settings of its
+// mute switch, packet size and fields, the Debug tab's texts, and the overlay over the picture
+// with its stacking.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
 #include "ui_MirdRxSdiUi.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QSpinBox>
-#include <QTextEdit>
 #include <QtTest>
 
 namespace {
 
 using FormOnPage = FormPageOf<Ui_MirdRxSdiUi>;
+
+// The settings the form gives its mute switch, packet size and fields.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addTick(t, "mMuteCh12CheckBox", "QCheckBox", "Mute Channels 1/2", 0);
+    t.row("mMuteCh12CheckBox").properties = {{"layoutDirection", int(Qt::RightToLeft)}};
+    addPacketSize(t);
+    addVersionAndInfoFields(t);
+    addDebugText(t, "mMirdRxSdiDebugTextEdit");
+    return t.rows;
+}
 
 } // namespace
 
@@ -82,19 +90,17 @@ private slots:
         QCOMPARE(box->currentIndex(), 0);
     }
 
-    void debugAndInfo() {
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_MirdRxSdiUi>(expected);
+    }
+
+    void debugTexts() {
         FormOnPage f;
-        QCOMPARE(f.ui.mTunePacketSize->minimum(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->maximum(), 224);
-        QCOMPARE(f.ui.mTunePacketSize->singleStep(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->value(), 128);
-        QVERIFY(!f.ui.mMirdRxSdiDebugTextEdit->isReadOnly());
         QCOMPARE(f.ui.mMirdRxSdiDebugFpgaUpdate->text(), QString("FPGA Up"));
         QCOMPARE(f.ui.mTempDebugLabel->text(), QString::fromUtf8("Board Temp (\u00baC):"));
-        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
-        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
-        QVERIFY(!f.ui.mMuteCh12CheckBox->isChecked());
-        QCOMPARE(f.ui.mMuteCh12CheckBox->layoutDirection(), Qt::RightToLeft);
     }
 
     // The labels over the picture, where the panel's texts fit them.

@@ -1,19 +1,26 @@
 // Tests of the PAVOR panel form: its page, the seven tabs, every combo box's items (the order
-// the panel maps to the model), the offset widgets and scale, the Info limits, the picture with
-// its captions and lamps, and the focus chain.
+// the panel maps to the model), the settings of the offset controls and fields, the offset
+// scale, the Info limits, the picture with its captions and lamps, and the focus chain.
 #include "dalvor_forms.h"
 #include "form_setup.h"
 #include "panel_form_test.h"
 #include "ui_CpavorUi.h"
 
-#include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QSlider>
 #include <QtTest>
 
 namespace {
 
 using PavorForm = FormPageOf<Ui_CpavorUi>;
+
+// The settings the form gives its offset controls and fields.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addAudioOffset(t, -16);
+    addVersionAndInfoFields(t);
+    addDebugText(t, "mpavorDebugTextEdit");
+    return t.rows;
+}
 
 } // namespace
 
@@ -104,21 +111,16 @@ private slots:
         QCOMPARE(comboItemsMarkingData(box), items);
     }
 
-    // The slider in sixteenths of a frame under its scale of frames; the spin box in frames.
-    void offsetWidgets() {
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_CpavorUi>(expected);
+    }
+
+    // The slider's scale of frames, -1 to 7, above it.
+    void offsetScale() {
         PavorForm f;
-        const QSlider* slider = f.ui.mOutputAudioDelaySlider;
-        QCOMPARE(QList<int>({slider->minimum(), slider->maximum(), slider->pageStep(),
-                             slider->tickInterval(), slider->value()}),
-                 QList<int>({-16, 112, 16, 16, 0}));
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
-        const QDoubleSpinBox* spin = f.ui.mOutputAudioDelaySpinBox;
-        QCOMPARE(spin->decimals(), 4);
-        QCOMPARE(spin->minimum(), -1000.0);
-        QCOMPARE(spin->maximum(), 1000.0);
-        QCOMPARE(spin->singleStep(), 0.0625);
-        QVERIFY(!spin->keyboardTracking());
         QStringList scale;
         for (int n = 1; n <= 9; ++n) {
             const auto* mark =
@@ -130,18 +132,13 @@ private slots:
         QCOMPARE(scale, QStringList({"-1", "0", "1", "2", "3", "4", "5", "6", "7"}));
     }
 
-    // The name takes 16 characters, the type 8; the manufacturing buttons are dark red.
+    // Assembly and serial keep the default length; the manufacturing buttons are dark red.
     void infoFields() {
         PavorForm f;
-        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
-        QVERIFY(!f.ui.mInfoNameLineEdit->isReadOnly());
-        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
-        QVERIFY(f.ui.mInfoTypeLineEdit->isReadOnly());
         QCOMPARE(f.ui.mInfoAssemblyLineEdit->maxLength(), 32767);
         QCOMPARE(f.ui.mInfoSnLineEdit->maxLength(), 32767);
         QCOMPARE(f.ui.mInfoSetNamePushButton->styleSheet(), QString());
         QCOMPARE(f.ui.mInfoRecallSnPushButton->styleSheet(), QString("color: darkred;"));
-        QCOMPARE(f.ui.mUpdateProgressProgressBar->maximum(), 320);
     }
 
     // The picture at its natural size under the captions, lamps and status labels.

@@ -18,7 +18,7 @@ QList<WidgetSpec> SettingRows() {
     addTick(t, "mAudioHDMIConvRadio1", "QRadioButton", "Convert Rate", 1);
     addTick(t, "mAudioHDMIConvRadio2", "QRadioButton", "Pass Through", 0);
     addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
-    t.stated("mTunePacketSize", "QSpinBox").properties = spinProperties(32, 224, 32, 128);
+    addPacketSize(t);
     addVersionAndInfoFields(t);
     return t.rows;
 }

@@ -1,20 +1,27 @@
 // Tests of the PYX-4K panel form: page, tabs, every combo box's items (the EDID menu against the
-// shared code table), the HDR tab's read-outs, the Debug tab, the Info name field and the
-// overlays.
+// shared code table), the HDR tab's read-outs, the settings of its check box, packet size and
+// fields, the Debug tab's buttons and the overlays.
 #include "dalvor_forms.h"
 #include "hdmi_readout.h"
 #include "panel_form_test.h"
 #include "ui_Pyx4kUi.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QSpinBox>
-#include <QTextEdit>
 #include <QtTest>
 
 namespace {
 
 using FormOnPage = FormPageOf<Ui_Pyx4kUi>;
+
+// The settings the form gives its check box, packet size and fields; the name takes 8
+// characters.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
+    addPacketSize(t);
+    addVersionAndInfoFields(t, 8);
+    addDebugText(t, "mPyx4kDebugTextEdit");
+    return t.rows;
+}
 
 } // namespace
 
@@ -111,23 +118,21 @@ private slots:
              {f.ui.mDigitalPrimariesX0StatTag, f.ui.mDigitalPrimariesY2StatTag,
               f.ui.mWhitePointXStatTag, f.ui.mMinDispMastLumStatTag, f.ui.mMaxFallStatTag})
             QCOMPARE(value->text(), QString("0.0"));
-        QVERIFY(!f.ui.mShowGamutGraphCheckbox->isChecked());
-        QCOMPARE(f.ui.mShowGamutGraphCheckbox->text(), QString("Show CIE 1931 Diagram"));
         QVERIFY(f.ui.mMinDispMastLumStatTag->toolTip().contains("6.5535 cd/m"));
         QVERIFY(f.ui.mHdrStatusStatTag->toolTip().contains("CTA-861.3"));
     }
 
-    void debugAndInfo() {
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_Pyx4kUi>(expected);
+    }
+
+    void debugButtons() {
         FormOnPage f;
-        QCOMPARE(f.ui.mTunePacketSize->minimum(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->maximum(), 224);
-        QCOMPARE(f.ui.mTunePacketSize->singleStep(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->value(), 128);
-        QVERIFY(!f.ui.mPyx4kDebugTextEdit->isReadOnly());
         QCOMPARE(f.ui.mPyx4kDebugDumpHtml->text(), QString("HtmlDump"));
         QCOMPARE(f.ui.mPyx4kDebugDumpTxt->text(), QString("TxtDump"));
-        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 8);
-        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
     }
 
     // The status labels over the picture, where the panel's texts fit them (the HDMI lines end a

@@ -1,12 +1,10 @@
 // Tests of the SARN panel form: page, tabs, translation context, every combo box's items, the
-// start state of the Update, Info and Debug tabs, the detail and timing grids, and the overlays
-// over the picture with the badge.
+// settings of the Update, Info and Debug fields and their start texts, the detail and timing
+// grids, and the overlays over the picture with the badge.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
 #include "ui_CSARNUi.h"
 
-#include <QProgressBar>
-#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -16,6 +14,16 @@ struct FormOnPage : FormPageOf<Ui_CSARNUi> {
     explicit FormOnPage(const QString& pageName = QString())
         : FormPageOf(pageName) {}
 };
+
+// The settings the form gives its fields and packet size; the name takes 8 characters.
+QList<WidgetSpec> SettingRows() {
+    WidgetTable t;
+    addVersionAndInfoFields(t, 8);
+    addPacketSize(t);
+    addHexFields(t);
+    addDebugText(t, "mSARNDebugTextEdit");
+    return t.rows;
+}
 
 } // namespace
 
@@ -102,22 +110,16 @@ private slots:
         QCOMPARE(box->currentIndex(), 0);
     }
 
+    void settings_data() { addWidgetRows(SettingRows()); }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_CSARNUi>(expected);
+    }
+
     void startState() {
         FormOnPage f;
-        QCOMPARE(f.ui.mUpdateProgressProgressBar->maximum(), 320);
-        QCOMPARE(f.ui.mUpdateProgressProgressBar->value(), 0);
-        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 8);
-        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
-        QVERIFY(f.ui.mInfoTypeLineEdit->isReadOnly());
         QCOMPARE(f.ui.mInfoSetTypePushButton->styleSheet(), QString("color: darkred;"));
-        QCOMPARE(f.ui.mTunePacketSize->minimum(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->maximum(), 224);
-        QCOMPARE(f.ui.mTunePacketSize->singleStep(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->value(), 128);
-        QCOMPARE(f.ui.mWidNumLineEdit->maxLength(), 4);
-        QCOMPARE(f.ui.mWidRegLineEdit->maxLength(), 2);
-        QCOMPARE(f.ui.mWriteWidDataLineEdit->maxLength(), 32);
-        QVERIFY(!f.ui.mSARNDebugTextEdit->isReadOnly());
         QCOMPARE(f.ui.mDieTempVal->text(), QString("0 C"));
         QCOMPARE(f.ui.mCksmAllOutVal->text(), QString("0xBC7EF8E9"));
     }

@@ -99,7 +99,7 @@ QList<WidgetSpec> settingRows(Kind kind) {
     }
     addDebugText(t, "m" + stem + "DebugTextEdit");
     if (dp)
-        t.stated("mTunePacketSize", "QSpinBox").properties = spinProperties(32, 224, 32, 128);
+        addPacketSize(t);
     return t.rows;
 }
 

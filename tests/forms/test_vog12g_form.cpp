@@ -103,20 +103,24 @@ private slots:
         QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
     }
 
-    // The Debug tab's widget fields, the packet size and the progress bar's range.
-    void debugAndUpdate() {
+    // The settings of the Debug tab's register fields and packet size, and of the Update and
+    // Info fields.
+    void settings_data() {
+        WidgetTable t;
+        addHexFields(t);
+        addPacketSize(t);
+        addVersionAndInfoFields(t);
+        addWidgetRows(t.rows);
+    }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_Vog12GUi>(expected);
+    }
+
+    void debugTexts() {
         FormOnPage f;
-        QCOMPARE(f.ui.mWidNumLineEdit->maxLength(), 4);
-        QCOMPARE(f.ui.mWidRegLineEdit->maxLength(), 2);
-        QCOMPARE(f.ui.mWriteWidDataLineEdit->maxLength(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->minimum(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->maximum(), 224);
-        QCOMPARE(f.ui.mTunePacketSize->singleStep(), 32);
-        QCOMPARE(f.ui.mTunePacketSize->value(), 128);
-        QCOMPARE(f.ui.mUpdateProgressProgressBar->maximum(), 320);
         QCOMPARE(f.ui.mDeciderDdrLabel_2->text(), QString("NA"));
-        QCOMPARE(f.ui.mInfoNameLineEdit->maxLength(), 16);
-        QCOMPARE(f.ui.mInfoTypeLineEdit->maxLength(), 8);
     }
 
     // The picture and its lock lamps, and the diagram place over the optical labels.

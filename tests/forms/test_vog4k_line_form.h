@@ -1,17 +1,15 @@
 // What the form tests of the VOG-4K line share: the focus chain through the Update and Info tabs
 // that every form of the line ends in, the HDR fields in their creation order, and the checks the
 // VOG-4K and VOG-12G forms pass alike (every combo box's items, the HDR fields, the stacking of
-// the HDR tab, the offset widgets, the focus chain into the settings), run from each form's
-// facts (Vog4kLineFormTest).
+// the HDR tab, the settings of the offset widgets and fields, the focus chain into the
+// settings), run from each form's facts (Vog4kLineFormTest).
 #pragma once
 
 #include "panel_form_test.h"
 
 #include <QColor>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QSlider>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -156,21 +154,19 @@ private slots:
         QCOMPARE(top->objectName(), expected);
     }
 
-    // The slider in sixteenths of a frame up to 7 frames, the spin box in frames.
-    void offsetWidgets() {
+    // The settings of the audio offset controls, the diagram switch and the Update and Info
+    // fields.
+    void settings_data() {
+        WidgetTable t;
+        addAudioOffset(t, mFacts.sliderMinimum);
+        addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
+        addVersionAndInfoFields(t);
+        addWidgetRows(t.rows);
+    }
+    void settings() {
+        QFETCH(WidgetSpec, expected);
         const std::unique_ptr<FormPage> f = SetUp();
-        auto* slider = Child<QSlider>(*f, "mOutputAudioDelaySlider");
-        QCOMPARE(slider->minimum(), mFacts.sliderMinimum);
-        QCOMPARE(slider->maximum(), 112);
-        QCOMPARE(slider->pageStep(), 16);
-        QCOMPARE(slider->tickInterval(), 16);
-        QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
-        auto* spin = Child<QDoubleSpinBox>(*f, "mOutputAudioDelaySpinBox");
-        QCOMPARE(spin->decimals(), 4);
-        QCOMPARE(spin->minimum(), -1000.0);
-        QCOMPARE(spin->maximum(), 1000.0);
-        QCOMPARE(spin->singleStep(), 0.0625);
-        QVERIFY(!spin->keyboardTracking());
+        verifyStatedSettings(&f->page, expected);
     }
 
     // The focus chain runs from the last Recall button to the tab widget, then to the input

@@ -1,7 +1,8 @@
 // Tests of the VOG-4K-P panel form: what it changes against the VOG-4K form (12-bit and 4:2:0
 // items, the HDMI 1.4/2.0 box and its two top-aligned notes, colorimetry on the Output tab,
 // BT.709, the audio source and channel group, the register dump, the line rate, the picture),
-// and its HDR tab: widgets, stacking, focus order and tooltips.
+// the settings of its offset controls and fields, and its HDR tab: widgets, stacking, focus
+// order and tooltips.
 #include "dalvor_forms.h"
 #include "panel_form_test.h"
 #include "test_vog4k_line_form.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSlider>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -67,6 +67,20 @@ private slots:
         QCOMPARE(named.page.objectName(), QString("mVog4kPlusWidget"));
         QCOMPARE(named.ui.mGroupBox->indexOf(named.ui.mVog4kPlusGamutTab), 2);
         QCOMPARE(named.ui.mGroupBox->indexOf(named.ui.mVog4kPlusDebugTab), 6);
+    }
+
+    // The settings of the audio offset controls and the Update and Info fields; the name holds
+    // the sample "My Vog-4k-Plus".
+    void settings_data() {
+        WidgetTable t;
+        addAudioOffset(t, -16);
+        addVersionAndInfoFields(t).text = "My Vog-4k-Plus";
+        addWidgetRows(t.rows);
+    }
+
+    void settings() {
+        QFETCH(WidgetSpec, expected);
+        verifyFormSettings<Ui_Vog4kPlusUi>(expected);
     }
 
     void comboItems() {
@@ -377,8 +391,6 @@ private slots:
         QCOMPARE(f.ui.mVog4kPlusImageHDMILineRateLabel->text(), QString("."));
         QCOMPARE(f.ui.mVog4kPlusImageHDMILineRateLabel->geometry(), QRect(10, 110, 181, 16));
         QCOMPARE(f.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(439, 292));
-        QCOMPARE(f.ui.mInfoNameLineEdit->text(), QString("My Vog-4k-Plus"));
-        QCOMPARE(f.ui.mOutputAudioDelaySlider->minimum(), -16);
     }
 };
 

@@ -263,7 +263,8 @@ inline QList<WidgetSpec> expectedWidgets(const TovoFormVariant& v) {
     t.label("mDieTempLabel", debug, QRect(4, 40, 111, 16), "Die Temp:", kAlignRight);
     t.label("mDieTempVal", debug, QRect(120, 40, 37, 16), "0 C", kAlignLeft);
     button(debugPrefix + "UpdatePushButton", debug, QRect(4, 60, 75, 23), "Update");
-    t.add("mTunePacketSize", "QSpinBox", debug, QRect(4, 90, 62, 22), QString(), "");
+    t.add("mTunePacketSize", "QSpinBox", debug, QRect(4, 90, 62, 22), QString(), "").properties =
+        spinProperties(32, 224, 32, 128);
     button(debugPrefix + "FpgaUpdate", debug, QRect(86, 90, 75, 23), "FPGA Up");
     button(debugPrefix + "DumpTxt", debug, QRect(4, 120, 75, 23), "TxtDump");
     button(debugPrefix + "DumpHtml", debug, QRect(86, 120, 75, 23), "HtmlDump");
@@ -513,10 +514,6 @@ private slots:
         const auto f = form();
         auto* packet = find<QSpinBox>(*f, "mTunePacketSize");
         QVERIFY(packet);
-        QCOMPARE(packet->minimum(), 32);
-        QCOMPARE(packet->maximum(), 224);
-        QCOMPARE(packet->singleStep(), 32);
-        QCOMPARE(packet->value(), 128);
         packet->stepUp();
         QCOMPARE(packet->value(), 160);
         packet->setValue(300);
