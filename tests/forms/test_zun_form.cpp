@@ -1,5 +1,6 @@
-// Tests of the ZUN panel form: tabs, the settings of its controls, the ranges and states the panel
-// relies on, the kept menus, the tooltip documents, the picture and the overlays above it.
+// Tests of the ZUN panel form: tabs, the settings of its controls (ranges, steps, start values,
+// suffixes, ticks, kept menus, fields), the views' hint, the tooltip documents, the picture and
+// the overlays above it.
 #include "dalvor_forms.h"
 #include "form_check.h"
 #include "form_setup.h"
@@ -8,12 +9,7 @@
 #include "ui_ZunUi.h"
 #include "zun_tooltips.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QProgressBar>
 #include <QRadioButton>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -79,47 +75,6 @@ private slots:
         QCOMPARE(ui.mGroupBox->widget(6), ui.mZunDebugTab);
     }
 
-    // Ranges, suffixes and starting states the panel's handlers rely on.
-    void controls() {
-        QWidget page;
-        Ui_ZunUi ui;
-        SetUpForm(ui, &page);
-        const struct {
-            QSpinBox* box;
-            int maximum;
-            QString suffix;
-        } spins[] = {
-            {ui.mInXOffsetSpinner, 9999, ""},        {ui.mInYOffsetSpinner, 9999, ""},
-            {ui.mInWidthSpinner, 1920, ""},          {ui.mInHeightSpinner, 1200, ""},
-            {ui.mOutXOffsetSpinner, 9999, ""},       {ui.mOutHeightSpinner, 1200, ""},
-            {ui.mOutHDelaySpinner, 4095, " pixels"}, {ui.mOutVDelaySpinner, 4095, " lines"}};
-        for (const auto& s : spins) {
-            QCOMPARE(s.box->minimum(), 0);
-            QCOMPARE(s.box->maximum(), s.maximum);
-            QCOMPARE(s.box->suffix(), s.suffix);
-            QVERIFY(!s.box->keyboardTracking());
-        }
-        for (QSlider* slider : {ui.mOutHDelaySlider, ui.mOutVDelaySlider}) {
-            QCOMPARE(slider->maximum(), 80);
-            QCOMPARE(slider->pageStep(), 16);
-        }
-        QCOMPARE(ui.mInfoNameLineEdit->maxLength(), 16);
-        QCOMPARE(ui.mInfoTypeLineEdit->maxLength(), 8);
-        QVERIFY(!ui.mInfoNameLineEdit->isReadOnly());
-        for (QLineEdit* e : {ui.mInfoTypeLineEdit, ui.mInfoAssemblyLineEdit, ui.mInfoSnLineEdit,
-                             ui.mUpdateCurrVersionLineEdit, ui.mUpdateNewVersionLineEdit})
-            QVERIFY(e->isReadOnly());
-        QVERIFY(ui.mSharpBlankingCheckBox->isChecked());
-        QVERIFY(ui.mFlickerFilteringCheckBox->isChecked());
-        QCOMPARE(ui.mUpdateProgressProgressBar->maximum(), 320);
-        // Alt is the views' fine-adjust key.
-        QCOMPARE(ui.mInScreeProxyInfo->text(), QString("(Alt-Key) for increased precision"));
-        QCOMPARE(ui.mOutScreeProxyInfo->text(), ui.mInScreeProxyInfo->text());
-        QVERIFY(ui.mAudioHDMIConvRadio1->isChecked());
-        ui.mAudioHDMIConvRadio2->setChecked(true);
-        QVERIFY(!ui.mAudioHDMIConvRadio1->isChecked());
-    }
-
     void settings_data() { addWidgetRows(SettingRows()); }
 
     void settings() {
@@ -127,19 +82,15 @@ private slots:
         verifyFormSettings<Ui_ZunUi>(expected);
     }
 
-    // The three menus the panel keeps as the form fills them.
-    void keptMenus() {
+    // The views' hint names Alt, the fine-adjust key here; the conversion pair excludes itself.
+    void hintAndConversionPair() {
         QWidget page;
         Ui_ZunUi ui;
         SetUpForm(ui, &page);
-        QCOMPARE(comboItems(ui.mSmpteRangeComboBox), (QStringList{"Full", "SMPTE"}));
-        QCOMPARE(comboItems(ui.mAudioInputSelectComboBox),
-                 (QStringList{"HDMI", "Analog", "Analog + HDMI", "None"}));
-        QCOMPARE(comboItems(ui.mAudioAnalogOutMapComboBox),
-                 (QStringList{"Ch 1-2", "Ch 3-4", "Ch 5-6", "Ch 7-8"}));
-        for (QComboBox* c : {ui.mSmpteRangeComboBox, ui.mAudioInputSelectComboBox,
-                             ui.mAudioAnalogOutMapComboBox, ui.mOutFitComboBox})
-            QCOMPARE(c->currentIndex(), 0);
+        QCOMPARE(ui.mInScreeProxyInfo->text(), QString("(Alt-Key) for increased precision"));
+        QCOMPARE(ui.mOutScreeProxyInfo->text(), ui.mInScreeProxyInfo->text());
+        ui.mAudioHDMIConvRadio2->setChecked(true);
+        QVERIFY(!ui.mAudioHDMIConvRadio1->isChecked());
     }
 
     // Each tooltip: its bold title, then its lines, blanks kept.
