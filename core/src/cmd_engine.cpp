@@ -285,7 +285,10 @@ CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol) {
     unsigned char version = 0;
     const CmdResultCode result = protocol.ReadProtocolVersion(version);
     if (result != kOK) {
-        qCWarning(lcProtocol, "ReadProtocolVersion failed %d", static_cast<int>(result));
+        if (protocol.QuietFailures())
+            qCDebug(lcProtocol, "ReadProtocolVersion failed %d", static_cast<int>(result));
+        else
+            qCWarning(lcProtocol, "ReadProtocolVersion failed %d", static_cast<int>(result));
         return kUnknownDevice;
     }
     return version == 1 ? kSuccess : kProtocolMismatch;
@@ -317,7 +320,10 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerm
             Qt::DirectConnection);
     if (m_protocol.Abandoned())
         return probe;
+    // Most serial devices a search asks are no converter: their silence is no fault to print.
+    protocol.SetQuietFailures(true);
     probe.isModule = CheckModule(protocol) != kUnknownDevice;
+    probe.answered = protocol.BytesReceived() > 0;
     if (!probe.isModule || m_protocol.Abandoned())
         return probe;
     probe.nameResult = ReadModuleName(protocol, terms.longName, probe.name);

@@ -118,7 +118,8 @@ public:
     bool IsModule() const;
     // What a search learns of the module on one port.
     struct ModuleProbe {
-        bool isModule = false; // anything answered the version query
+        bool isModule = false; // the version query had its reply (any version)
+        bool answered = false; // anything at all came back to it
         ResultCode nameResult = kNotConnected;
         QString name;
         ResultCode serialResult = kNotConnected;

@@ -165,13 +165,16 @@ bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigne
         int n = m_port.StreamIn(buffer + have, count - have);
         if (n < 0)
             break;
+        m_bytesReceived += static_cast<unsigned int>(n);
         have += std::min(static_cast<unsigned int>(n), count - have);
         if (have < count && window.elapsed() >= kReadWindowMs) {
             // The window is over: one last look, without waiting, at what came inside it, which
             // a reading thread scheduled late on a busy machine finds only now.
             while (have < count && m_port.WaitForInput(0) &&
-                   (n = m_port.StreamIn(buffer + have, count - have)) > 0)
+                   (n = m_port.StreamIn(buffer + have, count - have)) > 0) {
+                m_bytesReceived += static_cast<unsigned int>(n);
                 have += std::min(static_cast<unsigned int>(n), count - have);
+            }
             break;
         }
     }
@@ -207,9 +210,16 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             m_port.FlushInput();
             const CommandLogLine line = MakeReplyLogLine(
                 QDateTime::currentMSecsSinceEpoch() - m_refClock, header[0], kTimedOut);
-            qCWarning(lcProtocol).noquote() << line.text;
-            qCWarning(lcProtocol, "Wanted %d bytes, got %d.", static_cast<int>(kHeaderLength),
-                      static_cast<int>(got));
+            // The log line's own line end would print an empty line after it.
+            const QString text = line.text.trimmed();
+            const QString wanted = QString("Wanted %1 bytes, got %2.").arg(kHeaderLength).arg(got);
+            if (m_quietFailures) {
+                qCDebug(lcProtocol).noquote() << text;
+                qCDebug(lcProtocol).noquote() << wanted;
+            } else {
+                qCWarning(lcProtocol).noquote() << text;
+                qCWarning(lcProtocol).noquote() << wanted;
+            }
             emit CommandProtocol(line.html, line.text);
             return kTimedOut;
         }

@@ -62,6 +62,12 @@ public:
     // written, no reply, a wrong or refusing reply); a good reply ends the run.
     unsigned long long ExchangeCount() const { return m_exchangeCount.load(); }
     int FailedExchangeRun() const;
+    // Bytes read from the port so far: whether anything answered at all.
+    unsigned long long BytesReceived() const { return m_bytesReceived.load(); }
+    // A search's probe of a device that may be no converter (most serial devices never
+    // answer): its failed replies are debug lines, not warnings. Set before the exchanges.
+    void SetQuietFailures(bool quiet) { m_quietFailures = quiet; }
+    bool QuietFailures() const { return m_quietFailures; }
 
     // --- progress ------------------------------------------------------------------------
 
@@ -242,6 +248,7 @@ private:
     std::atomic<bool> m_abortRequested{false};
     std::atomic<bool> m_abandoned{false};
     mutable std::atomic<unsigned long long> m_exchangeCount{0};
+    mutable std::atomic<unsigned long long> m_bytesReceived{0};
     mutable std::atomic<int> m_failedRun{0};
     // The last exchange's reply came through so far; the next exchange ends the run.
     mutable std::atomic<bool> m_lastGood{false};
@@ -251,4 +258,5 @@ private:
     std::atomic<long long> m_refClock{0};
     long long m_notDoneYetLimitMs;
     long long m_emptyDataLimitMs;
+    bool m_quietFailures = false;
 };

@@ -1370,8 +1370,8 @@ private slots:
     }
 
     // The program started from a terminal writes nothing to standard output while it finds and
-    // connects a converter, and no debug line to standard error; QT_LOGGING_RULES turns the
-    // debug lines on.
+    // connects a converter beside a serial device that does not answer, and no debug line to
+    // standard error (nor the silent device's probe); QT_LOGGING_RULES turns the debug lines on.
     void quietTerminal_data() {
         QTest::addColumn<QString>("rules");
         QTest::addColumn<QStringList>("expected");
@@ -1394,9 +1394,13 @@ private slots:
         QVERIFY(StartSimulator(sim));
         Pty terminal;
         QVERIFY(terminal.isOpen());
+        Pty silent;
+        QVERIFY(silent.isOpen());
 
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DALVOR_EXTRA_PORTS",
+                           silent.path() + ':' + environment.value("DALVOR_EXTRA_PORTS"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
         environment.remove("QT_LOGGING_RULES");
@@ -1412,6 +1416,7 @@ private slots:
         // Connected once the status poll asks the module whether it answers: a version request
         // after the search's and the connection's.
         QTRY_VERIFY_WITH_TIMEOUT(RequestCount(sim, 0x80) >= 3, 60000);
+        QVERIFY(silent.written().startsWith(QByteArray("\x80\x00\x03", 3)));
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
 
