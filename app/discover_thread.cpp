@@ -6,6 +6,7 @@
 #include "serial_if.h"
 #include "setting_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <memory>
@@ -13,6 +14,8 @@
 
 // What one port gave: why it did not open, or what answered on it.
 struct PortProbe {
+    QString device;     // its path in the port list
+    bool asked = false; // the search asked it; one not asked is neither opened nor refused
     bool opened = false;
     SerialOpenFailure failure; // when opened, the device's path and no error
     CCmdEngine::ModuleProbe module;
@@ -20,13 +23,22 @@ struct PortProbe {
 
 namespace {
 
-// Opens port i through port; what the opening gave.
-PortProbe OpenPort(CSerialIF& port, int i) {
+// Every port of own's list, marked asked when asks accepts its device (every port for none).
+std::vector<PortProbe> PortsOf(const CSerialIF& own, const DiscoverThread::Asks& asks) {
+    std::vector<PortProbe> ports(std::max(0, own.GetSerialPortCount()));
+    for (int i = 0; i < int(ports.size()); ++i) {
+        ports[i].device = own.GetSerialPortPath(i);
+        ports[i].asked = !asks || asks(ports[i].device);
+    }
+    return ports;
+}
+
+// Opens port i through port into probe; whether it opened.
+bool OpenPort(CSerialIF& port, int i, PortProbe& probe) {
     port.OpenSerialPort(i);
-    PortProbe result;
-    result.failure = port.LastOpenFailure();
-    result.opened = port.IsOpen();
-    return result;
+    probe.failure = port.LastOpenFailure();
+    probe.opened = port.IsOpen();
+    return probe.opened;
 }
 
 // Asks whether a converter answers on the open port, and closes it again.
@@ -37,43 +49,49 @@ CCmdEngine::ModuleProbe AskPort(const CCmdEngine& engine, const CCmdEngine::Prob
     return module;
 }
 
-// Every port of own's list probed one after the other through own; a port that does not open
-// is skipped.
+// The ports asked among own's list probed one after the other through own; a port that does
+// not open is skipped.
 std::vector<PortProbe> OneByOne(const CCmdEngine& engine, const CCmdEngine::ProbeTerms& terms,
-                                CSerialIF& own) {
-    std::vector<PortProbe> probes;
-    for (int i = 0; i < own.GetSerialPortCount(); ++i) {
-        probes.push_back(OpenPort(own, i));
-        if (probes.back().opened) {
-            probes.back().module = AskPort(engine, terms, own);
+                                CSerialIF& own, std::vector<PortProbe> probes) {
+    for (int i = 0; i < int(probes.size()); ++i) {
+        if (probes[i].asked && OpenPort(own, i, probes[i])) {
+            probes[i].module = AskPort(engine, terms, own);
         }
     }
     return probes;
 }
 
-// The probes of every port of a list side by side, each port through a port object of its own
-// on a thread of its own: a silent port costs its time-out once for all of them, not once each.
+// The probes of the ports asked among a list side by side, each port through a port object of
+// its own on a thread of its own: a silent port costs its time-out once for all of them, not
+// once each.
 class SideBySide {
 public:
-    // Starts the probes of own's list; null when own cannot make ports like itself. The
-    // converter that answers with the serial number preferred (none when empty) is told ahead.
+    // Starts the probes of the ports asked among own's list (ports); null when own cannot make
+    // ports like itself. The converter that answers with the serial number preferred (none when
+    // empty) is told ahead.
     static std::shared_ptr<SideBySide> Start(const CCmdEngine& engine,
                                              const CCmdEngine::ProbeTerms& terms,
-                                             const CSerialIF& own, const QString& preferred) {
+                                             const CSerialIF& own, const QString& preferred,
+                                             std::vector<PortProbe> ports) {
         std::shared_ptr<SideBySide> probes(new SideBySide(engine, terms, preferred));
-        const int count = own.GetSerialPortCount();
+        const int count = int(ports.size());
+        probes->mPorts.resize(count);
         for (int i = 0; i < count; ++i) {
-            std::unique_ptr<CSerialIF> sibling = own.NewSibling();
-            if (sibling == nullptr) {
+            if (!ports[i].asked) {
+                continue;
+            }
+            probes->mPorts[i] = own.NewSibling();
+            if (probes->mPorts[i] == nullptr) {
                 return nullptr;
             }
-            probes->mPorts.push_back(std::move(sibling));
+            ++probes->mUntried;
         }
-        probes->mResults.resize(count);
-        probes->mUntried = count;
-        probes->mRunning = count;
+        probes->mRunning = probes->mUntried;
+        probes->mResults = std::move(ports);
         for (int i = 0; i < count; ++i) {
-            probes->mThreads.emplace_back(&SideBySide::Run, probes.get(), i);
+            if (probes->mPorts[i] != nullptr) {
+                probes->mThreads.emplace_back(&SideBySide::Run, probes.get(), i);
+            }
         }
         return probes;
     }
@@ -114,10 +132,12 @@ private:
 
     void Run(int i) {
         CSerialIF& port = *mPorts[i];
-        PortProbe result = OpenPort(port, i);
+        PortProbe result;
+        OpenPort(port, i, result);
         {
             std::lock_guard<std::mutex> lock(mMutex);
-            mResults[i] = result;
+            mResults[i].opened = result.opened;
+            mResults[i].failure = result.failure;
             --mUntried;
         }
         mChanged.notify_all();
@@ -140,7 +160,7 @@ private:
     const CCmdEngine& mEngine;
     const CCmdEngine::ProbeTerms mTerms;
     const QString mPreferred;
-    std::vector<std::unique_ptr<CSerialIF>> mPorts;
+    std::vector<std::unique_ptr<CSerialIF>> mPorts; // by port number; null when not asked
     std::vector<std::thread> mThreads;
     mutable std::mutex mMutex;
     std::condition_variable mChanged;
@@ -196,8 +216,9 @@ void DiscoverThread::start() {
     // A writer's job: its end shows the model of the connection it made. The signals raised on
     // the link reach the window queued, before the job's end.
     mWriter->Post(
-        [this, quiet, preferred = mPreferredSerial, connector = std::move(connector), search,
-         outcome](CConfigBlockIF*) { *outcome = run(quiet, preferred, connector, search); },
+        [this, quiet, preferred = mPreferredSerial, connector = std::move(connector),
+         asks = std::exchange(mAsks, Asks()), search,
+         outcome](CConfigBlockIF*) { *outcome = run(quiet, preferred, connector, asks, search); },
         [this, search, outcome, ended = std::move(ended)] {
             mRunning = false;
             if (outcome->listed && search == mSearch) {
@@ -245,7 +266,8 @@ void DiscoverThread::JoinLeftProbes() {
 }
 
 DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred,
-                                            const Connector& connector, unsigned long long search) {
+                                            const Connector& connector, const Asks& asks,
+                                            unsigned long long search) {
     if (!quiet) {
         emit PostAppStatusMessage(tr("Looking for devices"));
     }
@@ -255,14 +277,16 @@ DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred
     CSerialIF& own = *mCmdEngine->GetSerialIF();
     own.QuerySerialPorts();
     const CCmdEngine::ProbeTerms terms = mCmdEngine->TermsOfProbes();
+    const std::vector<PortProbe> ports = PortsOf(own, asks);
     // A single port has nothing to be asked beside: it is asked on the link itself.
     const std::shared_ptr<SideBySide> sideBySide =
-        own.GetSerialPortCount() > 1 ? SideBySide::Start(*mCmdEngine, terms, own, preferred)
-                                     : nullptr;
+        std::count_if(ports.begin(), ports.end(), [](const PortProbe& p) { return p.asked; }) > 1
+            ? SideBySide::Start(*mCmdEngine, terms, own, preferred, ports)
+            : nullptr;
     std::vector<PortProbe> probes;
     if (sideBySide == nullptr) {
         // One port, or a port that cannot make others: one port after the other through it.
-        probes = OneByOne(*mCmdEngine, terms, own);
+        probes = OneByOne(*mCmdEngine, terms, own, ports);
     } else if (const int ahead = sideBySide->WaitForChoice(); ahead >= 0) {
         // The converter connected last has answered, and the window chooses it whatever the
         // ports still being asked say: it is posted alone, to be connected while they time out
@@ -276,16 +300,18 @@ DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred
         {
             std::lock_guard<std::mutex> lock(mLeftMutex);
             mLeft = std::thread([this, sideBySide, ahead, search] {
-                const DeviceList all = ListOf(sideBySide->Join());
+                const std::vector<PortProbe> results = sideBySide->Join();
                 QMetaObject::invokeMethod(
                     this,
-                    [this, all, ahead, search] {
+                    [this, results, ahead, search] {
                         // A later search, or the window's closing, replaced it.
                         if (search != mSearch) {
                             return;
                         }
+                        const DeviceList all = ListOf(results);
                         mListPending = false;
                         mAheadPort = ahead;
+                        TellPortsSeen(results);
                         emit PostDeviceAddedList(all.names, all.ports, all.serials, -1);
                         mAheadPort = -1;
                     },
@@ -302,6 +328,7 @@ DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred
 
     const QStringList unopened = NoteOpenFailures(probes);
     const DeviceList list = ListOf(probes);
+    TellPortsSeen(probes);
     if (quiet) {
         // nothing to say
     } else if (!list.names.isEmpty()) {
@@ -327,6 +354,13 @@ QStringList DiscoverThread::NoteOpenFailures(const std::vector<PortProbe>& probe
     QHash<QString, int> failures;
     for (const PortProbe& probe : probes) {
         const SerialOpenFailure& failure = probe.failure;
+        // A device this search did not ask keeps what the last one that did found.
+        if (!probe.asked) {
+            if (mOpenFailures.contains(probe.device)) {
+                failures.insert(probe.device, mOpenFailures.value(probe.device));
+            }
+            continue;
+        }
         if (probe.opened) {
             mAccessTold.remove(failure.path);
             continue;
@@ -349,6 +383,22 @@ QStringList DiscoverThread::NoteOpenFailures(const std::vector<PortProbe>& probe
     }
     mOpenFailures = failures;
     return unopened;
+}
+
+void DiscoverThread::TellPortsSeen(const std::vector<PortProbe>& probes) {
+    QStringList devices;
+    QStringList asked;
+    QStringList foreign;
+    for (const PortProbe& probe : probes) {
+        devices.append(probe.device);
+        if (probe.asked) {
+            asked.append(probe.device);
+        }
+        if (probe.opened && probe.module.answered && !probe.module.isModule) {
+            foreign.append(probe.device);
+        }
+    }
+    emit PortsSeen(devices, asked, foreign);
 }
 
 QString DiscoverThread::OpenFailureText(const SerialOpenFailure& failure) {

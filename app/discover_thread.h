@@ -53,6 +53,10 @@ public:
     void SetPreferredSerial(const QString& serial) { mPreferredSerial = serial; }
     // The search connects its choice itself; set before start, for that search only.
     void SetConnector(Connector connector) { mConnector = std::move(connector); }
+    // Which serial devices (by path) a search asks: those asks accepts; null for every one.
+    // Set before start, for that search only.
+    using Asks = std::function<bool(const QString& device)>;
+    void SetAsked(Asks asks) { mAsks = std::move(asks); }
     // The search under way connects nothing it has not begun to connect (another follows it).
     void DropConnection() { mConnectWanted = false; }
     // The entry of a search's list the window chooses: the converter connected last wherever
@@ -87,6 +91,9 @@ signals:
     // connecting: the port the search connects next on the link (Connector), else -1.
     void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials,
                              int connecting);
+    // The serial devices a search listed, in port order; those it asked, and among them those
+    // that answered as something other than a converter. Before the search's whole list.
+    void PortsSeen(QStringList devices, QStringList asked, QStringList foreign);
     // The search has left the link.
     void finished();
 
@@ -97,12 +104,14 @@ private:
         bool connected = false; // it connected its choice (Connector)
     };
     // The probes, then the connection of the choice, on the link.
-    Outcome run(bool quiet, const QString& preferred, const Connector& connector,
+    Outcome run(bool quiet, const QString& preferred, const Connector& connector, const Asks& asks,
                 unsigned long long search);
     // The port run connects after posting a list with entry chosen (-1: none), else -1.
     int PortToConnect(const QIntList& ports, int entry, const Connector& connector) const;
     // Notes and tells the devices that did not open; their texts.
     QStringList NoteOpenFailures(const std::vector<PortProbe>& probes);
+    // Tells which devices were listed and asked, and how they answered.
+    void TellPortsSeen(const std::vector<PortProbe>& probes);
     // Names a device that did not open, its cause and what mends it.
     static QString OpenFailureText(const SerialOpenFailure& failure);
     // Waits for the probes a search left running: their ports are free again.
@@ -119,6 +128,7 @@ private:
     bool mQuiet = false;
     QString mPreferredSerial;
     Connector mConnector;
+    Asks mAsks;
     std::atomic<bool> mConnectWanted{false};
     bool mRunning = false;
     bool mListPending = false;

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -41,6 +42,11 @@ ModuleConnection::ModuleConnection(Window window, QObject* parent)
     , mMakeModel([](CCmdEngine& engine, ModuleTypeID type) {
         const PanelRow& row = PanelRegistry::Row(type);
         return row.createModel != nullptr ? row.createModel(engine) : SettingWriter::Owned{};
+    })
+    , mClock([] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
     }) {
     connect(&mDiscoverThread, &DiscoverThread::PostAppStatusMessage, this,
             [this](const QString& text) { mWindow.say(text); });
@@ -50,6 +56,11 @@ ModuleConnection::ModuleConnection(Window window, QObject* parent)
             &ModuleConnection::DiscoverModuleComplete);
     connect(&mDiscoverThread, &DiscoverThread::AccessRefused, this,
             &ModuleConnection::AccessRefused);
+    connect(
+        &mDiscoverThread, &DiscoverThread::PortsSeen, this,
+        [this](const QStringList& devices, const QStringList& asked, const QStringList& foreign) {
+            mQuietProbes.Seen(devices, asked, foreign, mClock());
+        });
 
     mPollingTimer = new QTimer(this);
     connect(mPollingTimer, &QTimer::timeout, this, &ModuleConnection::DiscoverModules_Polling);
@@ -62,7 +73,7 @@ ModuleConnection::ModuleConnection(Window window, QObject* parent)
     mConfigRereadTimer->setInterval(1000);
     connect(mConfigRereadTimer, &QTimer::timeout, this, &ModuleConnection::RereadConfiguration);
     mLostSearchTimer = new QTimer(this);
-    mLostSearchTimer->setInterval(3000);
+    mLostSearchTimer->setSingleShot(true);
     connect(mLostSearchTimer, &QTimer::timeout, this, &ModuleConnection::SearchLostModule);
 }
 
@@ -118,6 +129,7 @@ void ModuleConnection::DiscoverModules() {
         return;
     }
     const bool quiet = std::exchange(mQuietSearch, false);
+    DiscoverThread::Asks asks = std::exchange(mRetryAsks, nullptr);
     if (mDiscoverThread.isRunning()) {
         // A search asked for while a quiet one runs follows it: the quiet searches run every
         // few seconds while no converter is connected, and would otherwise refuse most asks.
@@ -145,11 +157,14 @@ void ModuleConnection::DiscoverModules() {
     mDiscoverThread.SetConnector({RememberedPort(), ConnectionWork(attempt),
                                   [this, attempt] { ConnectionEnded(*attempt); }});
     mQuietSearchRunning = quiet;
+    mRetrying = asks != nullptr;
+    mDiscoverThread.SetAsked(std::move(asks));
     mDiscoverThread.start();
 }
 
 void ModuleConnection::DiscoverModuleComplete() {
     mQuietSearchRunning = false;
+    mRetrying = false;
     emit DiscoveryEnded();
     // The search asked for while a quiet one ran.
     if (std::exchange(mSearchAfterQuiet, false)) {
@@ -649,20 +664,51 @@ void ModuleConnection::ConnectionLost() {
 }
 
 void ModuleConnection::KeepSearching() {
-    if (!mClosing && !mLostSearchTimer->isActive()) {
-        mLostSearchTimer->start();
+    if (mClosing) {
+        return;
     }
+    const qint64 now = mClock();
+    // Whatever left nothing connected (a loss, nothing found, a failed identification, a failed
+    // update or LUT transfer, whose closing search ends here): the devices are asked again for
+    // a while. A quiet search's own outcome leaves their windows to run their course.
+    if (!mRetrying) {
+        mQuietProbes.WakeAll(now);
+    }
+    ArmQuietSearch(now);
+}
+
+void ModuleConnection::ArmQuietSearch(qint64 now, qint64 atLeast) {
+    const qint64 next = mQuietProbes.NextDue(now);
+    if (mClosing || next < 0) {
+        mLostSearchTimer->stop();
+        return;
+    }
+    // No device is due later than a slow step after it was last asked.
+    mLostSearchTimer->start(int(std::min(std::max(next, atLeast), QuietProbes::kSlowMs)));
 }
 
 void ModuleConnection::SearchLostModule() {
-    // Whatever ended the last connection (nothing found, a loss, a failed identification, a
-    // failed update or LUT transfer): while none is connected and no chain owns the link.
-    if (mCmdEngine == nullptr || mClosing || mCmdEngine->IsConnected() || IsDiscovering() ||
-        mWindow.chainOwnsLink()) {
+    if (mCmdEngine == nullptr || mClosing || mCmdEngine->IsConnected()) {
         return;
     }
-    // A quiet search: the status line keeps what it says (nothing found, the loss, how the last
-    // attempt failed) until a module answers; its list connects it as any search's does.
+    const qint64 now = mClock();
+    // A search, a connection or a chain holds the link: looked at again a little later.
+    if (IsDiscovering() || mWindow.chainOwnsLink()) {
+        ArmQuietSearch(now, QuietProbes::kFastMs);
+        return;
+    }
+    const QSet<QString> due = mQuietProbes.TakeDue(now);
+    if (due.isEmpty()) {
+        ArmQuietSearch(now);
+        return;
+    }
+    // A quiet search of the devices due, and of any that appeared since the last listing: the
+    // status line keeps what it says (nothing found, the loss, how the last attempt failed)
+    // until a module answers; its list connects it as any search's does, and its end arms the
+    // next one (KeepSearching).
+    mRetryAsks = [due, listed = mQuietProbes.Listed()](const QString& device) {
+        return due.contains(device) || !listed.contains(device);
+    };
     mQuietSearch = true;
     DiscoverModules();
 }
@@ -671,6 +717,7 @@ void ModuleConnection::EndConnectionLoss() {
     mConnectionLost = false;
     mLostPort = 0;
     mIdentificationFailed = false;
+    mQuietProbes.Rest();
     mLostSearchTimer->stop();
 }
 

@@ -6,6 +6,7 @@
 
 #include "discover_thread.h"
 #include "module_ids.h"
+#include "quiet_probes.h"
 #include "setting_writer.h"
 #include "update_threads.h"
 
@@ -149,14 +150,19 @@ public:
 
     // --- Loss and the quiet searches ---
     // After failed exchanges in a row: disconnected, the generic panel with no device, the
-    // loss said, and a quiet search every few seconds until the module answers again.
+    // loss said, and the devices probed quietly for a while (KeepSearching).
     void ConnectionLost();
-    // The quiet search's timer slot: every few seconds while no converter is connected.
+    // The quiet search's timer slot: while no converter is connected, asks the devices due a
+    // quiet probe, if any, and arms the timer for the next one.
     void SearchLostModule();
-    // Starts the quiet searches unless they run.
+    // Nothing is connected after a loss, a search or a connection attempt: every device is
+    // probed quietly for a while again (QuietProbes; not for a quiet search's own outcome), and
+    // the quiet searches are armed.
     void KeepSearching();
     // Ends the quiet searches: a module is connected, or the user chose a device.
     void EndConnectionLoss();
+    // The clock the quiet searches are timed by, in ms (a test's, to drive them).
+    void UseClock(std::function<qint64()> clock) { mClock = std::move(clock); }
     // Whether the next search is a quiet one, which leaves the status line as it is.
     void SetQuietSearch(bool quiet) { mQuietSearch = quiet; }
 
@@ -229,6 +235,9 @@ private:
     void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);
     // The connection after a rediscovery of the reconnect step has settled.
     void ReconnectionSettled();
+    // The quiet search's timer, at the next device due (not sooner than atLeast ms); stopped
+    // when none will be.
+    void ArmQuietSearch(qint64 now, qint64 atLeast = 0);
 
     Window mWindow;
     CCmdEngine* mCmdEngine = nullptr;
@@ -254,6 +263,13 @@ private:
     ModelMaker mMakeModel;
     bool mQuietSearch = false; // the next search is a quiet one (SearchLostModule)
     bool mQuietSearchRunning = false;
+    // Which devices the quiet searches open, and when; the clock they are timed by.
+    QuietProbes mQuietProbes;
+    std::function<qint64()> mClock;
+    // The devices the next search asks (the quiet retry's), null for every one; and whether
+    // the running search is such a retry.
+    DiscoverThread::Asks mRetryAsks;
+    bool mRetrying = false;
     // A search was asked for while a quiet one ran: it starts when that one has ended.
     bool mSearchAfterQuiet = false;
     int mSlowBootRetries = 0;

@@ -27,6 +27,12 @@ public:
     virtual bool IsOpen() = 0;
     // Entries of the last enumeration.
     virtual int GetSerialPortCount() const = 0;
+    // The device path of port index in the last enumeration; empty outside it, or when this
+    // port names no paths.
+    virtual QString GetSerialPortPath(int index) const {
+        (void)index;
+        return {};
+    }
     // Reserved; always false and nothing calls it.
     virtual bool IsReservedQuery() { return false; }
     // One system read of up to count bytes: -1 on error, 0 when the read time-out passed

@@ -20,6 +20,7 @@ public:
     void CloseSerialPort() override;
     bool IsOpen() override;
     int GetSerialPortCount() const override;
+    QString GetSerialPortPath(int index) const override { return m_ports.value(index); }
     int StreamIn(unsigned char* buffer, unsigned int count) override;
     bool StreamOut(const unsigned char* data, unsigned int count) override;
     void FlushInput() override;

@@ -153,15 +153,21 @@ int RefusingOpen(const char* path, int flags) {
     return ::open(path, flags);
 }
 
-// The warnings of the serial category, collected from every thread.
+// The program's warnings and worse (what its categories print by default), collected from every
+// thread: of the serial category, and of all.
 QMutex sWarningsMutex;
 QStringList sSerialWarnings;
+QStringList sWarnings;
 QtMessageHandler sPreviousHandler = nullptr;
 
-void CollectSerialWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && qstrcmp(context.category, "dalvor.serial") == 0) {
+void CollectWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg && context.category != nullptr &&
+        qstrncmp(context.category, "dalvor.", 7) == 0) {
         QMutexLocker lock(&sWarningsMutex);
-        sSerialWarnings << text;
+        sWarnings << QString("%1: %2").arg(context.category, text);
+        if (qstrcmp(context.category, "dalvor.serial") == 0) {
+            sSerialWarnings << text;
+        }
     }
     sPreviousHandler(type, context, text);
 }
@@ -169,6 +175,11 @@ void CollectSerialWarning(QtMsgType type, const QMessageLogContext& context, con
 QStringList SerialWarnings() {
     QMutexLocker lock(&sWarningsMutex);
     return sSerialWarnings;
+}
+
+QStringList Warnings() {
+    QMutexLocker lock(&sWarningsMutex);
+    return sWarnings;
 }
 
 // The texts of the status messages a spy holds.
@@ -228,6 +239,8 @@ private:
     CatalogueDir mResources;
     std::vector<std::unique_ptr<SimConverter>> mSims;
     std::unique_ptr<MainWindow> mWindow;
+    // The quiet searches' clock in the tests that drive them (UseQuietClock), in ms.
+    qint64 mNow = 0;
 
     // Starts one simulator per settings and a window in the run mode that finds them, after
     // the devices listed in before.
@@ -273,6 +286,17 @@ private:
         return connected;
     }
     QComboBox* Selector() const { return mWindow->MainUi().mGlobalDeviceComboBox; }
+    // The quiet searches are timed by mNow from here on.
+    void UseQuietClock() {
+        mWindow->Connection().UseClock([this] { return mNow; });
+    }
+    // Moves the quiet searches' clock to the time their timer was armed for and calls its slot
+    // there, as the timer would; waits for the search it starts, if any.
+    void NextQuietSearch() {
+        mNow += mWindow->Connection().LostSearchTimer()->interval();
+        mWindow->Connection().SearchLostModule();
+        Settle();
+    }
     // Index of the selector entry of a simulator (ports follow any real devices).
     int PortOf(int sim) const {
         return mWindow->Engine()->GetSerialIF()->GetSerialPortCount() - int(mSims.size()) + sim;
@@ -297,6 +321,7 @@ private slots:
             sPreviousHandler = nullptr;
         }
         sSerialWarnings.clear();
+        sWarnings.clear();
         qunsetenv("DALVOR_EXTRA_PORTS");
         qputenv("DALVOR_RESOURCES", mResources.root().toUtf8());
     }
@@ -1254,7 +1279,7 @@ private slots:
         MacSerialIF::SetOpenFunction(RefusingOpen);
         MainWindow* w = Start({StandIn()}, 0, {pty.path()});
         QVERIFY(w);
-        sPreviousHandler = qInstallMessageHandler(CollectSerialWarning);
+        sPreviousHandler = qInstallMessageHandler(CollectWarning);
         QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
 
         sRefusal = error;
@@ -1301,7 +1326,7 @@ private slots:
         sRefusedPath = pty.path().toLocal8Bit();
         sRefusal = EACCES;
         MacSerialIF::SetOpenFunction(RefusingOpen);
-        sPreviousHandler = qInstallMessageHandler(CollectSerialWarning);
+        sPreviousHandler = qInstallMessageHandler(CollectWarning);
         MainWindow* w = Start({StandIn()}, 0, {pty.path()});
         QVERIFY(w);
         QCOMPARE(SerialWarnings(), QStringList{AccessText(pty.path())});
@@ -1485,16 +1510,18 @@ private slots:
     void searchAskedDuringAQuietOne() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        UnplugSimulator(*mSims.front());
+        UseQuietClock();
+        // Its USB serial bridge is there, its firmware does not answer yet.
+        mSims.front()->addFault(Fault(SimFaultKind::Silence, 0x80));
         w->Refresh();
         Settle();
         QCOMPARE(Status(), QString("No QYR Converter Devices found"));
         QVERIFY(w->Connection().LostSearchTimer()->isActive());
         w->Connection().LostSearchTimer()->stop(); // the quiet search below is started by hand
-        QVERIFY(StartSimulator(*mSims.front()));
         mSims.front()->clearRecord();
         QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
         DelayNextSearch(*mSims.front());
+        mNow += 3000;
         w->Connection().SearchLostModule();
         QVERIFY(w->Connection().IsDiscovering());
         w->Refresh();
@@ -1506,6 +1533,145 @@ private slots:
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         // Only the search that followed connected: one identification (its information read).
         QCOMPARE(RequestCount(*mSims.front(), 0x81), 1);
+    }
+
+    // A serial device nothing answers on, while no converter is connected: after a search that
+    // found nothing it is asked quietly every 3 s for 30 s, then once a minute up to 10 minutes
+    // after that search, and then not again until the user chooses Refresh, which asks it at
+    // once and starts the same course again. No probe prints anything, and the status line
+    // keeps saying that nothing was found.
+    void quietProbesBounded() {
+        Pty silent;
+        QVERIFY(silent.isOpen());
+        MainWindow* w = Start({}, 0, {silent.path()});
+        QVERIFY(w);
+        UseQuietClock();
+        sPreviousHandler = qInstallMessageHandler(CollectWarning);
+        const auto probes = [&silent] {
+            return silent.written().count(QByteArray("\x80\x00\x03", 3));
+        };
+        QTimer* timer = w->Connection().LostSearchTimer();
+        const QString nothing = "No QYR Converter Devices found";
+
+        probes();
+        w->Refresh();
+        Settle();
+        QCOMPARE(probes(), 1);
+        QCOMPARE(Status(), nothing);
+        // The seconds after that search at which the device was asked.
+        const qint64 found = mNow;
+        QList<qint64> asked;
+        for (int search = 0; search < 40 && timer->isActive(); ++search) {
+            NextQuietSearch();
+            const int count = probes();
+            QVERIFY(count <= 1);
+            if (count == 1) {
+                asked << (mNow - found) / 1000;
+            }
+        }
+        QCOMPARE(asked, QList<qint64>({3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 90, 150, 210, 270, 330,
+                                       390, 450, 510, 570}));
+        QVERIFY(!timer->isActive());
+        // Its slot, called later all the same, asks nothing.
+        mNow += 3600 * 1000;
+        w->Connection().SearchLostModule();
+        Settle();
+        QCOMPARE(probes(), 0);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(Status(), nothing);
+
+        w->Refresh();
+        Settle();
+        QCOMPARE(probes(), 1);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 3000);
+        NextQuietSearch();
+        QCOMPARE(probes(), 1);
+        QCOMPARE(Warnings(), QStringList());
+    }
+
+    // The converter in use stops answering, beside a serial device nothing answers on: both
+    // devices are asked quietly, every 3 s at first, and the converter is connected again at
+    // the first quiet search after it answers, which ends them.
+    void lostConverterAskedAgain() {
+        Pty silent;
+        QVERIFY(silent.isOpen());
+        MainWindow* w = Start({StandIn()}, 0, {silent.path()});
+        QVERIFY(w);
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+        SimConverter& sim = *mSims.front();
+        UseQuietClock();
+        // The loss is told here, not by the status poll.
+        w->StopStatusTimer();
+        ::Settle(w);
+        sim.addFault(Fault(SimFaultKind::Silence, -1, 0, -1));
+        silent.written();
+        w->Connection().ConnectionLost();
+        QTimer* timer = w->Connection().LostSearchTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 3000);
+        for (int search = 0; search < 2; ++search) {
+            sim.clearRecord();
+            NextQuietSearch();
+            QCOMPARE(RequestCodes(sim), QList<int>{0x80});
+            QCOMPARE(silent.written(), QByteArray("\x80\x00\x03", 3));
+            QVERIFY(!w->Engine()->IsConnected());
+            QCOMPARE(Status(), QString("Connection to the converter lost"));
+        }
+        sim.clearFaults();
+        NextQuietSearch();
+        QVERIFY(w->Engine()->IsConnected());
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+        QVERIFY(!timer->isActive());
+    }
+
+    // A device that answers the probe as something other than a converter is not asked by the
+    // quiet searches, while a silent device beside it is; Refresh asks it again, and so does
+    // the first quiet search after it reappeared, once each.
+    void foreignDeviceLeftAlone() {
+        Pty silent;
+        QVERIFY(silent.isOpen());
+        SimSettings s = StandIn();
+        s.faults.push_back(Fault(SimFaultKind::WrongResponse, 0x80, 0, -1));
+        MainWindow* w = Start({s}, 0, {silent.path()});
+        QVERIFY(w);
+        SimConverter& foreign = *mSims.front();
+        UseQuietClock();
+        const auto probes = [&silent] {
+            return silent.written().count(QByteArray("\x80\x00\x03", 3));
+        };
+        const auto asked = [&foreign] { return RequestCount(foreign, 0x80); };
+        probes();
+        foreign.clearRecord();
+        w->Refresh();
+        Settle();
+        QCOMPARE(Status(), QString("No QYR Converter Devices found"));
+        QCOMPARE(probes(), 1);
+        QCOMPARE(asked(), 1);
+        for (int search = 0; search < 3; ++search) {
+            NextQuietSearch();
+        }
+        QCOMPARE(probes(), 3);
+        QCOMPARE(asked(), 1);
+
+        w->Refresh();
+        Settle();
+        QCOMPARE(probes(), 1);
+        QCOMPARE(asked(), 2);
+        NextQuietSearch();
+        QCOMPARE(probes(), 1);
+        QCOMPARE(asked(), 2);
+
+        // It goes from the system's list while a quiet search looks, and comes back.
+        const QByteArray ports = qgetenv("DALVOR_EXTRA_PORTS");
+        qputenv("DALVOR_EXTRA_PORTS", silent.path().toLocal8Bit());
+        NextQuietSearch();
+        qputenv("DALVOR_EXTRA_PORTS", ports);
+        for (int search = 0; search < 2; ++search) {
+            NextQuietSearch();
+        }
+        QCOMPARE(probes(), 3);
+        QCOMPARE(asked(), 3);
     }
 
     // A converter that takes 450 ms to answer the protocol version query is found and
