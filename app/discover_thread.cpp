@@ -299,11 +299,11 @@ DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred
         emit PostDeviceAddedList(chosen.names, chosen.ports, chosen.serials, connecting);
         {
             std::lock_guard<std::mutex> lock(mLeftMutex);
-            mLeft = std::thread([this, sideBySide, ahead, search] {
+            mLeft = std::thread([this, sideBySide, ahead, search, quiet] {
                 const std::vector<PortProbe> results = sideBySide->Join();
                 QMetaObject::invokeMethod(
                     this,
-                    [this, results, ahead, search] {
+                    [this, results, ahead, search, quiet] {
                         // A later search, or the window's closing, replaced it.
                         if (search != mSearch) {
                             return;
@@ -312,6 +312,12 @@ DiscoverThread::Outcome DiscoverThread::run(bool quiet, const QString& preferred
                         mListPending = false;
                         mAheadPort = ahead;
                         TellPortsSeen(results);
+                        // The whole count, as every search says it; the connection's own
+                        // text follows it (ModuleConnection).
+                        if (!quiet) {
+                            emit PostAppStatusMessage(
+                                QString("Found %1 QYR converter devices").arg(all.names.size()));
+                        }
                         emit PostDeviceAddedList(all.names, all.ports, all.serials, -1);
                         mAheadPort = -1;
                     },

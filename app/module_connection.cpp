@@ -159,6 +159,8 @@ void ModuleConnection::DiscoverModules() {
     mQuietSearchRunning = quiet;
     mRetrying = asks != nullptr;
     mDiscoverThread.SetAsked(std::move(asks));
+    // What the last search's connection had to say is over.
+    mHeldOutcome.clear();
     mDiscoverThread.start();
 }
 
@@ -192,15 +194,19 @@ void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QS
                                        : DiscoverThread::Choice(ports, serials, rememberedPort,
                                                                 mLastConnectedSerialNumber);
     mSelector->setCurrentIndex(choice);
+    // The whole list has said what the search found: the connection's text follows.
+    if (!mDiscoverThread.ListPending() && !mHeldOutcome.isEmpty()) {
+        mWindow.say(std::exchange(mHeldOutcome, QString()));
+    }
     // The search connects the choice itself; its end shows the connection.
     if (connecting >= 0) {
         return;
     }
-    // The converter connected last was posted ahead of this list and connected since: the list
-    // completes the selector and leaves the connection alone.
+    // The converter connected last was posted ahead of this list and its connection made since,
+    // whatever came of it: the list completes the selector and leaves the connection alone (a
+    // failed one is tried again quietly, not identified twice in one search).
     const int ahead = mDiscoverThread.ConnectedAhead();
-    if (ahead >= 0 && ports.value(choice, -1) == ahead &&
-        (mConnecting || mCmdEngine->IsConnected())) {
+    if (ahead >= 0 && ports.value(choice, -1) == ahead) {
         return;
     }
     SelectDevice(choice);
@@ -402,7 +408,16 @@ void ModuleConnection::ConnectionDone(const QString& result) {
     if (!problems.isEmpty()) {
         outcome += QStringLiteral(" \u2014 ") + problems.join("; ");
     }
-    mWindow.say(outcome);
+    SayAfterSearchList(outcome);
+}
+
+void ModuleConnection::SayAfterSearchList(const QString& text) {
+    // The search has left the link, its whole list is still to come.
+    if (mDiscoverThread.ListPending() && !mDiscoverThread.isRunning()) {
+        mHeldOutcome = text;
+        return;
+    }
+    mWindow.say(text);
 }
 
 QString ModuleConnection::ConnectedModuleText() const {

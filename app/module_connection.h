@@ -235,6 +235,9 @@ private:
     void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);
     // The connection after a rediscovery of the reconnect step has settled.
     void ReconnectionSettled();
+    // A connection's status text; while the whole list of the search that connected it ahead
+    // is still to come, held until that list has said what the search found.
+    void SayAfterSearchList(const QString& text);
     // The quiet search's timer, at the next device due (not sooner than atLeast ms); stopped
     // when none will be.
     void ArmQuietSearch(qint64 now, qint64 atLeast = 0);
@@ -270,6 +273,8 @@ private:
     // the running search is such a retry.
     DiscoverThread::Asks mRetryAsks;
     bool mRetrying = false;
+    // A connection's text held for the whole list of the search that connected it ahead.
+    QString mHeldOutcome;
     // A search was asked for while a quiet one ran: it starts when that one has ended.
     bool mSearchAfterQuiet = false;
     int mSlowBootRetries = 0;

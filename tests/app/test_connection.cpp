@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -608,20 +609,40 @@ private slots:
 
     // The converter connected last answers while a port before it is still being asked: it is
     // posted alone and connected at once, and the whole list follows without a second
-    // connection. The other converter answers its version query only once the connection has
-    // begun, so a search that waited for every port would not have connected in time.
+    // connection, or a second identification when the first failed. The other converter
+    // answers its version query only once the connection has begun (has ended, when it fails),
+    // so a search that waited for every port would not have connected in time. The search says
+    // what it found, with the whole count, and then what came of the connection.
+    void rememberedConverterConnectedAhead_data() {
+        QTest::addColumn<bool>("identifies");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("identified") << true << ConnectedTo("One", "SN000001");
+        QTest::newRow("identification fails")
+            << false << QString("Connection to module failed: (No module information)");
+    }
     void rememberedConverterConnectedAhead() {
+        QFETCH(bool, identifies);
+        QFETCH(QString, outcome);
         MainWindow* w = Start({StandIn("SN000002", "Two"), StandIn("SN000001", "One")});
         QVERIFY(w);
         SimConverter& other = *mSims[0];
         SimConverter& remembered = *mSims[1];
-        std::atomic<bool> connectedAhead{false};
+        if (!identifies) {
+            remembered.addFault(Fault(SimFaultKind::Status, 0x81, 0xFD, -1));
+        }
+        // The search's end, which follows the end of the connection it made.
+        auto tried = std::make_shared<QSemaphore>();
+        QObject guard;
+        connect(&w->Connection(), &ModuleConnection::DiscoveryEnded, &guard,
+                [tried] { tried->release(); });
+        auto connectedAhead = std::make_shared<std::atomic<bool>>(false);
         other.setHandler(
             0x80,
-            [&remembered, &connectedAhead](const QByteArray&, SimContext& ctx) {
-                // The probe's three requests, then the connection's version query, within the
-                // version query's read time-out.
-                connectedAhead = remembered.waitForRequests(4, 400);
+            [&remembered, identifies, tried, connectedAhead](const QByteArray&, SimContext& ctx) {
+                // The probe's three requests, then the connection's version query, or the end
+                // of the failed connection, within the version query's read time-out.
+                *connectedAhead =
+                    identifies ? remembered.waitForRequests(4, 400) : tried->tryAcquire(1, 400);
                 SimReply reply;
                 reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
                 return reply;
@@ -630,18 +651,21 @@ private slots:
         Probe(*w).mLastConnectedSerialNumber = "SN000001";
         other.clearRecord();
         remembered.clearRecord();
+        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
         QSignalSpy lists(&Probe(*w).mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
         w->Refresh();
         Settle();
-        QVERIFY(connectedAhead);
+        QVERIFY(*connectedAhead);
         QCOMPARE(lists.size(), 2);
         QCOMPARE(lists[0][2].toStringList(), QStringList{"SN000001"});
         QCOMPARE(lists[1][2].toStringList(), QStringList({"SN000002", "SN000001"}));
+        QCOMPARE(Texts(messages),
+                 QStringList({"Looking for devices", "Found 2 QYR converter devices"}));
         QCOMPARE(Selector()->count(), 2);
         QCOMPARE(Selector()->currentIndex(), 1);
-        QVERIFY(w->Engine()->IsConnected());
-        QCOMPARE(Status(), ConnectedTo("One", "SN000001"));
-        // One identification (its module information read): connected once.
+        QCOMPARE(w->Engine()->IsConnected(), identifies);
+        QCOMPARE(Status(), outcome);
+        // One identification (its module information read): connected, or tried, once.
         QCOMPARE(RequestCount(remembered, 0x81), 1);
         QCOMPARE(RequestCodes(other), QList<int>({0x80, 0x97, 0x9B}));
     }
