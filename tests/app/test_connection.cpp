@@ -459,6 +459,48 @@ private slots:
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("One"));
     }
 
+    // The entry a search's list chooses, from the list alone: the converter connected last
+    // (by serial number, its first entry) wherever it is, the first entry included; else the
+    // entry on the port chosen before; else the first entry; -1 for an empty list. A serial
+    // number that could not be read is listed as the port number, and chooses only as that.
+    void choice_data() {
+        QTest::addColumn<QIntList>("ports");
+        QTest::addColumn<QStringList>("serials");
+        QTest::addColumn<int>("rememberedPort");
+        QTest::addColumn<QString>("lastSerial");
+        QTest::addColumn<int>("expected");
+        const QIntList three{2, 5, 7};
+        const QStringList serials{"SN000001", "SN000002", "SN000003"};
+        QTest::newRow("empty list") << QIntList() << QStringList() << 0 << "SN000001" << -1;
+        QTest::newRow("empty list, nothing remembered")
+            << QIntList() << QStringList() << -1 << "" << -1;
+        QTest::newRow("last connected first, another port chosen before")
+            << three << serials << 7 << "SN000001" << 0;
+        QTest::newRow("last connected first, its port chosen before")
+            << three << serials << 2 << "SN000001" << 0;
+        QTest::newRow("last connected third, the second chosen before")
+            << three << serials << 5 << "SN000003" << 2;
+        QTest::newRow("last connected gone: the port chosen before")
+            << three << serials << 5 << "SN000009" << 1;
+        QTest::newRow("nothing remembered: the first entry") << three << serials << -1 << "" << 0;
+        QTest::newRow("port chosen before gone: the first entry")
+            << three << serials << 4 << "SN000009" << 0;
+        QTest::newRow("empty selector before: port 0 over the first entry")
+            << QIntList{3, 0} << QStringList{"SN000001", "SN000002"} << 0 << "" << 1;
+        QTest::newRow("a serial number twice: its first entry")
+            << three << QStringList{"SN000001", "SN000002", "SN000002"} << 7 << "SN000002" << 1;
+        QTest::newRow("unread serial number chooses as its port number")
+            << QIntList{4, 6} << QStringList{"SN000001", "6"} << 4 << "6" << 1;
+    }
+    void choice() {
+        QFETCH(QIntList, ports);
+        QFETCH(QStringList, serials);
+        QFETCH(int, rememberedPort);
+        QFETCH(QString, lastSerial);
+        QFETCH(int, expected);
+        QCOMPARE(DiscoverThread::Choice(ports, serials, rememberedPort, lastSerial), expected);
+    }
+
     void selectorIgnoredWhileSearching() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
