@@ -5,6 +5,7 @@
 #include "panel.h"
 
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -15,6 +16,12 @@ namespace {
 // Failed exchanges in a row after which the module counts as lost.
 constexpr int kLostAfterFailures = 3;
 constexpr int kPollIntervalMs = 1000;
+
+// The tab a panel shows; its status decodes into that tab's labels among others.
+const QWidget* ShownTab(const Panel& panel) {
+    const QTabWidget* tabs = panel.Widgets().tabs;
+    return tabs != nullptr ? tabs->currentWidget() : nullptr;
+}
 
 } // namespace
 
@@ -145,15 +152,19 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
         mShownRead.reset();
         return;
     }
-    // Registers read while nothing else holds the link: what the panel shows follows from them
-    // alone, so a read alike the one it shows is not decoded again (a refresh, which may change
-    // what the panel shows, polls with showAlike).
+    // Registers read while nothing else holds the link: what the panel shows on a tab follows
+    // from them alone, so a read alike the one it shows is not decoded again (a refresh, which
+    // may change what the panel shows, polls with showAlike). A tab newly shown (a Debug tab's
+    // readings) is decoded, and so is a panel that shows readings of its own besides.
     const bool plain = read->ok && mImageValid && mEngine->FailedExchangeRun() == 0 &&
                        !mWindow.chainOwnsLink() && !mWindow.searching();
-    if (!plain || mShownRead == nullptr || !read->SameAs(*mShownRead)) {
+    const QWidget* tab = ShownTab(panel);
+    if (!plain || mShownRead == nullptr || tab != mShownTab || panel.ShowsOwnReadings() ||
+        !read->SameAs(*mShownRead)) {
         panel.UpdateStatus(mImageValid);
     }
     mShownRead = plain ? std::move(read) : nullptr;
+    mShownTab = tab;
     mWindow.shown(viewAsked);
     if (!mWindow.chainOwnsLink() && mEngine->FailedExchangeRun() >= kLostAfterFailures) {
         mWindow.lost();

@@ -15,6 +15,7 @@ class CCmdEngine;
 class CConfigBlockIF;
 class Panel;
 class QTimer;
+class QWidget;
 
 class StatusPoller : public QObject {
     Q_OBJECT
@@ -69,7 +70,7 @@ public:
 
 private:
     // A poll has ended: shown by panel when it is still shown and the read differs from the one
-    // it shows.
+    // it shows, or the panel shows another tab since.
     void Show(Panel& panel, std::shared_ptr<const StatusRead> read, bool viewAsked);
     // The ranges read go to the image, when panel is still shown.
     // The poll's read has ended: shown, and the poll asked for meanwhile queued.
@@ -90,6 +91,8 @@ private:
     // nothing else held the link; null when the status was shown otherwise since, or is to be
     // decoded again.
     std::shared_ptr<const StatusRead> mShownRead;
+    // The tab the panel showed when its status was decoded from mShownRead.
+    const QWidget* mShownTab = nullptr;
 
     friend class WindowProbe;
 };

@@ -39,6 +39,10 @@ bool Panel::RegistersRead(const StatusRead& read) {
     return read.plan.readable && read.ok;
 }
 
+bool Panel::ShowsOwnReadings() const {
+    return false;
+}
+
 bool Panel::GetHVDelayMax(int&, int&) {
     return false;
 }

@@ -60,6 +60,9 @@ public:
     // When the poll has ended: whether the image holds registers read (by default the plan
     // was readable and every range read).
     virtual bool RegistersRead(const StatusRead& read);
+    // The status shows readings the panel takes itself besides the plan's registers (counters
+    // read live while a developer tab shows): every poll decodes it, also a read alike the last.
+    virtual bool ShowsOwnReadings() const;
     // Forgets per-connection state.
     virtual void Terminate() {}
     virtual void SetEnableState(bool enable, bool showStatus) = 0;

@@ -232,10 +232,17 @@ void QumFamilyPanel<Derived, Form>::UpdateStatus(bool registersRead) {
     PositionToRightOfText(ui.mImageHdmiOutColorSpaceLabel, ui.mImageHdmiOutColorRangeLabel, 4);
     ui.mImageVidOutStatusLabel->setVisible(!s.imageVidOutStatus.isEmpty());
 
-    const int debugTab = DebugTabIndex();
-    if (IsDeveloperMode() && debugTab >= 0 && ui.mGroupBox->currentIndex() == debugTab) {
+    if (ShowsOwnReadings()) {
         UpdateDebugTab();
     }
+}
+
+template <class Derived, class Form>
+bool QumFamilyPanel<Derived, Form>::ShowsOwnReadings() const {
+    // The Debug tab's memory counters are read live at each status refresh while it shows.
+    const int debugTab = DebugTabIndex();
+    return IsDeveloperMode() && debugTab >= 0 && mUi != nullptr &&
+           mUi->mGroupBox->currentIndex() == debugTab;
 }
 
 template <class Derived, class Form>

@@ -44,6 +44,8 @@ public:
     void Update() override;
     void UpdateStatus(bool registersRead) override;
     StatusReads StatusPlan() override;
+    // While the Debug tab shows.
+    bool ShowsOwnReadings() const override;
     void SetEnableState(bool enable, bool showStatus) override;
 
     // On the link: selects one memory traffic counter (register 9) and reads its 24 bits

@@ -11,12 +11,10 @@
 //                                 simulator in this process, which the scenarios steer)
 #include "application_setup.h"
 #include "bench_figures.h"
-#include "build_paths.h"
 #include "module_type.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
 #include "serial_if.h"
-#include "sim_settings_json.h"
 #include "vog.h"
 
 #include <QApplication>
@@ -24,7 +22,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -126,22 +123,16 @@ void PrintRow(const QString& name, const std::vector<double>& p99s, double empty
     std::fflush(stdout);
 }
 
-QString ExamplesFolder() {
-    return SourcePath("tools/converter_sim/examples");
-}
-
 // The example files of the converters whose type has a panel, in the registry's order.
 std::map<int, QString> Examples() {
     std::map<int, QString> byType;
     QDir folder(ExamplesFolder());
     for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-        QFile file(folder.filePath(name));
         SimSettings settings;
-        if (file.open(QIODevice::ReadOnly) &&
-            simSettingsFromJson(file.readAll(), settings, nullptr)) {
+        if (ReadExample(name, settings)) {
             const int type = settings.identity.moduleType;
             if (type < PanelRegistry::RowCount() && PanelRegistry::Row(type).HasPanel())
-                byType.emplace(type, file.fileName());
+                byType.emplace(type, folder.filePath(name));
         }
     }
     return byType;
@@ -156,8 +147,7 @@ QString ModelName(int type) {
 // status read not-done-yet from then on.
 int SimulatorRun(const QString& example) {
     SimSettings settings;
-    QFile file(example);
-    if (!file.open(QIODevice::ReadOnly) || !simSettingsFromJson(file.readAll(), settings, nullptr))
+    if (!ReadExample(example, settings))
         return 1;
     SimConverter sim(settings);
     sim.setPacing(true);

@@ -10,12 +10,15 @@
 #include "panel_registry.h"
 #include "preset_files.h"
 #include "qyr_combo_box.h"
+#include "sim_settings_json.h"
 #include "window_rig.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -160,6 +163,18 @@ inline SimSettings Converter(const PanelUnderTest& panel) {
         panel.converter(s);
     }
     return s;
+}
+
+// The folder of the simulated converters the examples describe, one file for each model.
+inline QString ExamplesFolder() {
+    return QDir(ShippedResources()).absoluteFilePath("../tools/converter_sim/examples");
+}
+
+// A simulated converter of the examples folder (or of a file the path names); false when its
+// file does not read.
+inline bool ReadExample(const QString& name, SimSettings& settings) {
+    QFile file(QDir(ExamplesFolder()).filePath(name));
+    return file.open(QIODevice::ReadOnly) && simSettingsFromJson(file.readAll(), settings, nullptr);
 }
 
 // A simulated converter of one type and the window connected to it in a run mode.

@@ -1,17 +1,22 @@
 // One owner of the port, against the simulated converter at line rate: status polls, a setting
 // change, a search (F5) and a disconnection asked for together reach the converter one exchange
 // after another, each reply read by the one who asked; the GUI thread goes on meanwhile. The
-// status timer's read shows only what changed.
+// status timer's read shows only what changed, and what a tab newly shown reads.
 #include "cmd_engine.h"
 #include "module_type.h"
+#include "panel_registry.h"
 #include "panel_rig.h"
 #include "pavor.h"
 #include "protocol_codes.h"
+#include "qum_panel.h"
+#include "ui_QumUi.h"
 #include "vog.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -35,6 +40,28 @@ const PanelUnderTest kPavor{
 };
 
 constexpr const char* kColourCombo = "mInputColorSpaceComboBox";
+
+constexpr int kDeveloper = 3;
+
+// Registers a Debug tab reads, by number: the FPGA version, major (1) and minor (2), set apart
+// from the example converter's own so that decimal (18.10) and hexadecimal (12.a) differ.
+using DebugRegisters = QMap<int, int>;
+const DebugRegisters kVersion{{1, 0x12}, {2, 0x0A}};
+// With the decider version (3).
+const DebugRegisters kVersionDecider{{1, 0x12}, {2, 0x0A}, {3, 7}};
+// With the decider version and the die temperature (69, degrees Celsius).
+const DebugRegisters kVersionDeciderDie{{1, 0x12}, {2, 0x0A}, {3, 7}, {69, 45}};
+// With the video identification code of the input (8).
+const DebugRegisters kVersionVic{{1, 0x12}, {2, 0x0A}, {8, 16}};
+
+// The index of a tab widget's Debug tab; -1 when it has none.
+int DebugTab(const QTabWidget& tabs) {
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.tabText(i) == "Debug")
+            return i;
+    }
+    return -1;
+}
 
 // The command log's text lines as (command code, result): a request has no result (-1000).
 QVector<QPair<int, int>> LogLines(const QString& text) {
@@ -367,6 +394,136 @@ private slots:
         // Input 1 locked, 3G level A, 1080p50.
         rig.SetRegisters(Regs({{16, 0x48}, {17, 0x0E}, {51, 0}}));
         QTRY_COMPARE_WITH_TIMEOUT(format->text(), QString("1920x1080p50  3G-A"), 5000);
+    }
+
+    // A Debug tab opened while the converter's status stays as it is shows its readings at the
+    // timer's next tick: a tab newly shown is decoded, though the read is alike the one shown
+    // before. Every model with a Debug tab, in developer mode, on its example converter with
+    // the registers the tab reads set; the labels and their texts.
+    void debugTabFilledAtTheNextTick_data() {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<DebugRegisters>("registers");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList version{"mFpgaVersionData"};
+        const QStringList decimal{"18.10"};
+        const QStringList hex{"12.a"};
+        const QStringList decider{"mFpgaVersionData", "mDeciderVersionData"};
+        const auto row = [](const char* model, const char* example, const DebugRegisters& registers,
+                            const QStringList& labels, const QStringList& texts) {
+            QTest::newRow(model) << example << registers << labels << texts;
+        };
+        row("VOG-3D", "vog3d.json", kVersion, version, decimal);
+        row("QUM", "qum.json", kVersion, version, decimal);
+        row("DOVRIN", "dovrin.json", kVersion, version, decimal);
+        row("ZUN", "zun.json", kVersion, version, decimal);
+        row("VOG-4K", "vog4k.json", kVersion, version, decimal);
+        row("VOG-4K-P", "vog4k_plus.json", kVersion, version, decimal);
+        row("VOG-12G", "vog12g.json", kVersionDeciderDie,
+            {"mFpgaVersionData", "mDeciderVersionData", "mDieTempVal"}, {"18.10", "7", "45 C"});
+        row("PYX-12G", "pyx12g.json", kVersionDecider, decider, {"18.10", "7"});
+        row("PAVOR", "pavor.json", kVersion, version, decimal);
+        row("VOG-PLUS", "vog_plus.json", kVersion, version, decimal);
+        row("VOG-FIBR", "vog_fibr.json", kVersion, version, decimal);
+        row("Q6DIGITL", "q6digital.json", kVersion, version, decimal);
+        row("Q6ANALOG", "q6analog.json", kVersion, version, decimal);
+        row("PYX-PLUS", "pyx_plus.json", kVersionVic, {"mFpgaVersionData", "mHdmiVicData"},
+            {"12.a", "16"});
+        row("PYX-FIBR", "pyx_fibr.json", kVersionVic, {"mFpgaVersionData", "mHdmiVicData"},
+            {"12.a", "16"});
+        row("JV-R-SDI", "jv_r_sdi.json", kVersionVic, {"mFpgaVersionData", "mHdBaseTVicData"},
+            {"12.a", "16"});
+        row("KAVELO", "kavelo.json", kVersion, version, decimal);
+        row("3G-QXA", "3g_qxa.json", kVersion, version, hex);
+        row("3G-QX", "3g_qx.json", kVersion, version, hex);
+        row("KV3GQX", "kv3gqx.json", kVersion, version, hex);
+        row("12G-QXA", "12g_qxa.json", kVersion, version, hex);
+        row("12G-QX", "12g_qx.json", kVersion, version, hex);
+        row("TYV-DP", "tyv_dp.json", kVersion, version, decimal);
+        row("TYV-DVI", "tyv_dvi.json", kVersion, version, decimal);
+        row("TYV-HDMI", "tyv_hdmi.json", kVersion, version, decimal);
+        row("TYV-SDI", "tyv_sdi.json", kVersion, version, decimal);
+        row("PYX-4K", "pyx4k.json", kVersion, version, decimal);
+        row("ZUDERA-R", "zudera_r.json", kVersion, version, decimal);
+        row("JV-T-SDI", "jv_t_sdi.json", kVersion, version, decimal);
+        row("QUENNA", "quenna.json", kVersion, version, decimal);
+        row("TOVO", "tovo.json", kVersionDecider, decider, {"18.10", "7"});
+        row("TOVOF", "tovof.json", kVersionDecider, decider, {"18.10", "7"});
+        row("SARN", "sarn.json", kVersionDecider, decider, {"18.10", "7"});
+    }
+    void debugTabFilledAtTheNextTick() {
+        QFETCH(QString, example);
+        QFETCH(DebugRegisters, registers);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, texts);
+        SimSettings converter;
+        QVERIFY(ReadExample(example, converter));
+        for (auto r = registers.cbegin(); r != registers.cend(); ++r) {
+            converter.registers[{kInterfaceSPIControl, 0, quint32(r.key())}] = quint8(r.value());
+        }
+        WindowRig rig(converter);
+        QVERIFY(rig.Start(kDeveloper));
+        MainWindow& w = *rig.window;
+        const int type = converter.identity.moduleType;
+        QCOMPARE(w.CurrentDeviceUi(), type);
+        QTRY_VERIFY_WITH_TIMEOUT(w.ConfigValid(), 10000);
+        QWidget* page = w.MainUi().*(PanelRegistry::Row(type).page);
+        auto* tabs = page->findChild<QTabWidget*>("mGroupBox");
+        QVERIFY(tabs != nullptr);
+        const int debugTab = DebugTab(*tabs);
+        QVERIFY(debugTab > 0);
+        QCOMPARE(tabs->currentIndex(), 0);
+        // The status is shown on the first tab; the Debug tab's readings are not.
+        ShowStatus(w);
+        QVector<QLabel*> shown;
+        for (int i = 0; i < labels.size(); ++i) {
+            auto* label = tabs->widget(debugTab)->findChild<QLabel*>(labels[i]);
+            QVERIFY2(label != nullptr, qPrintable(labels[i]));
+            QVERIFY2(label->text() != texts[i], qPrintable(labels[i]));
+            shown << label;
+        }
+
+        tabs->setCurrentIndex(debugTab);
+        w.StatusTimer();
+        Settle(&w);
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(shown[i]->text(), texts[i]);
+        }
+    }
+
+    // The QUM's Debug tab reads its memory counters live at every tick while it shows, the
+    // status registers staying as they are: the figures follow the counters. Write side:
+    // counter 0 the data cycles, counter 1 the cycles beside them; the request cycles their sum.
+    void debugCountersFollowEveryTick() {
+        SimSettings converter;
+        QVERIFY(ReadExample("qum.json", converter));
+        WindowRig rig(converter);
+        QVERIFY(rig.Start(kDeveloper));
+        MainWindow& w = *rig.window;
+        QTRY_VERIFY_WITH_TIMEOUT(w.ConfigValid(), 10000);
+        const auto& form = *dynamic_cast<const QumPanel&>(w.Panels().PanelFor(kModuleQum)).FormUi();
+        const auto setCounters = [&rig](const char* data, const char* other) {
+            rig.sim.modify([data, other](SimSettings& s) {
+                s.bankedWindows.at(0).banks[0] = QByteArray::fromHex(data);
+                s.bankedWindows.at(0).banks[1] = QByteArray::fromHex(other);
+            });
+        };
+        setCounters("0186A0", "0061A8"); // 100000 and 25000
+        form.mGroupBox->setCurrentIndex(form.mGroupBox->indexOf(form.mQumDebugTab));
+        // The counters' reads leave the last counter selected (register 9, which the status
+        // read holds): from the second tick on, the status registers read alike.
+        for (int tick = 0; tick < 2; ++tick) {
+            w.StatusTimer();
+            Settle(&w);
+        }
+        QCOMPARE(form.mDebugWriteDataCyclesData->text(), QString("100000"));
+        QCOMPARE(form.mDebugWriteREQCyclesData->text(), QString("125000"));
+
+        setCounters("030D40", "004E20"); // 200000 and 20000
+        w.StatusTimer();
+        Settle(&w);
+        QCOMPARE(form.mDebugWriteDataCyclesData->text(), QString("200000"));
+        QCOMPARE(form.mDebugWriteREQCyclesData->text(), QString("220000"));
     }
 };
 

@@ -3,15 +3,12 @@
 // registry row that has a simulated converter among the examples connects, changes one setting
 // and sees two status polls through while the write is under way. A crash or a sanitizer report
 // fails the test.
-#include "catalogue_files.h"
 #include "module_type.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
-#include "sim_settings_json.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -39,23 +36,13 @@ int RegisterReads(const SimConverter& sim) {
     return count;
 }
 
-QString ExamplesFolder() {
-    return QDir(ShippedResources()).absoluteFilePath("../tools/converter_sim/examples");
-}
-
-// A simulated converter of the examples folder; false when its file does not read.
-bool ReadExample(const QString& name, SimSettings& settings) {
-    QFile file(QDir(ExamplesFolder()).filePath(name));
-    return file.open(QIODevice::ReadOnly) && simSettingsFromJson(file.readAll(), settings, nullptr);
-}
-
 // The example files by the module type of their converter.
 std::map<int, QString> ExamplesByType() {
     std::map<int, QString> examples;
     for (const QString& name :
-         QDir(ExamplesFolder()).entryList({"*.json"}, QDir::Files, QDir::Name)) {
+         QDir(panel_rig::ExamplesFolder()).entryList({"*.json"}, QDir::Files, QDir::Name)) {
         SimSettings settings;
-        if (ReadExample(name, settings)) {
+        if (panel_rig::ReadExample(name, settings)) {
             examples.emplace(settings.identity.moduleType, name);
         }
     }
@@ -101,7 +88,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, example);
         SimSettings converter;
-        QVERIFY(ReadExample(example, converter));
+        QVERIFY(panel_rig::ReadExample(example, converter));
         SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
         slow.intervalMs = kAcknowledgeMs;
         converter.faults.push_back(slow);

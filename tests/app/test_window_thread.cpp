@@ -6,13 +6,11 @@
 #include "module_type.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
-#include "sim_settings_json.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -21,11 +19,6 @@
 using namespace panel_rig;
 
 namespace {
-
-bool ReadExample(const QString& path, SimSettings& settings) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && simSettingsFromJson(file.readAll(), settings, nullptr);
-}
 
 // Shows the tab of every tab widget between the page and the control.
 void ShowTabsOf(QWidget* control, QWidget* page) {
