@@ -396,6 +396,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(format->text(), QString("1920x1080p50  3G-A"), 5000);
     }
 
+    // A poll asked for while the last one waits on the link follows it, after what was queued
+    // between them (a register written, as a setting's write is), and is shown: merged into
+    // the first, whose read comes before the write, it would show the status from before.
+    void pollAskedMeanwhileFollows() {
+        Rig rig(kPavor);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.StopStatusTimer();
+        auto* format = rig.Find<QLabel>("mImageSdiIn1FormatLabel");
+        ShowStatus(w);
+        QCOMPARE(format->text(), QString("No Video"));
+        rig.sim.clearRecord();
+        {
+            LinkHold hold(w);
+            w.Panels().UpdateStatusUi();
+            // Input 1 locked, 3G level A, 1080p50.
+            QVERIFY(w.QueueLinkWork(
+                [](const LinkRegisters& registers) {
+                    registers.write(16, 0x48);
+                    registers.write(17, 0x0E);
+                },
+                {}));
+            w.Panels().UpdateStatusUi();
+        }
+        Settle(&w);
+        const QList<int> codes = RequestCodes(rig.sim);
+        QCOMPARE(codes.count(kPoke), 2);
+        QVERIFY(codes.indexOf(kPeek) >= 0 && codes.indexOf(kPeek) < codes.indexOf(kPoke));
+        QVERIFY(codes.lastIndexOf(kPeek) > codes.lastIndexOf(kPoke));
+        QCOMPARE(format->text(), QString("1920x1080p50  3G-A"));
+    }
+
     // A Debug tab opened while the converter's status stays as it is shows its readings at the
     // timer's next tick: a tab newly shown is decoded, though the read is alike the one shown
     // before. Every model with a Debug tab, in developer mode, on its example converter with
