@@ -19,8 +19,12 @@ void CModuleTypes::FindTypes() {
     if (!typesDir.exists()) {
         qCDebug(lcCatalogue)
             << "CModuleTypes::FindTypes - ERROR - Failed to locate resource director " << typesPath;
-        m_problems.emplace_back(typesPath,
-                                QCoreApplication::translate("Catalogue", "folder missing"));
+        // The folder searched is named: the resource folder is found by a rule the user may not
+        // know (DALVOR_RESOURCES, beside the program, the installation's).
+        m_problems.emplace_back(
+            typesPath,
+            QCoreApplication::translate("Catalogue", "folder missing from the resource folder %1")
+                .arg(QDir::toNativeSeparators(QDir(m_resourcePath).absolutePath())));
         return;
     }
 

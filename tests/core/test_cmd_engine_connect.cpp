@@ -560,7 +560,8 @@ void TestCmdEngineConnect::scanProblems_data() {
         << "types/vog/assembly.xml: Expected data format version";
     QTest::newRow("folder without assembly file")
         << "types/vog/vog.xml" << QByteArray() << "types/vog/assembly.xml: missing";
-    QTest::newRow("no types folder") << QString() << QByteArray() << "types: folder missing";
+    QTest::newRow("no types folder")
+        << QString() << QByteArray() << "types: folder missing from the resource folder %1";
 }
 
 // What the scan leaves out is named with its file or folder; the module then reads as a type
@@ -570,6 +571,9 @@ void TestCmdEngineConnect::scanProblems() {
     QFETCH(QByteArray, contents);
     QFETCH(QString, problem);
     EngineRig rig;
+    // The folder searched, where the problem names it.
+    if (problem.contains("%1"))
+        problem = problem.arg(QDir::toNativeSeparators(QDir(rig.catalogue.root()).absolutePath()));
     QVERIFY(QDir(rig.catalogue.path("types")).removeRecursively());
     if (!file.isEmpty())
         QVERIFY(rig.catalogue.write(file, contents));
