@@ -220,11 +220,11 @@ private slots:
         }
         QVERIFY(ui.mMirdRxSdiDebugTextEdit->currentFont().fixedPitch());
 
-        // The dumps: without the work folder the status line says so.
+        // The dumps: without the work folder a box says the file was not written.
         const QString folder = mHome.path() + "/QYR Dalvor";
         QDir(folder).removeRecursively();
         ui.mMirdRxSdiDebugDumpTxt->click();
-        QVERIFY(rig.Status().endsWith("/mirdrxdebug.txt"));
+        QVERIFY(rig.Dialogs().LastWarningNames("/mirdrxdebug.txt"));
         QVERIFY(QDir().mkpath(folder));
         ui.mMirdRxSdiDebugDumpHtml->click();
         ui.mMirdRxSdiDebugDumpTxt->click();

@@ -418,7 +418,7 @@ private slots:
         const QString folder = mHome.path() + "/QYR Dalvor";
         QDir(folder).removeRecursively();
         ui.mPyx12GDebugDumpHtml->click();
-        QVERIFY(rig.Status().endsWith("/pyx12gdebug.html"));
+        QVERIFY(rig.Dialogs().LastWarningNames("/pyx12gdebug.html"));
         QVERIFY(QDir().mkpath(folder));
         ui.mPyx12GDebugDumpTxt->click();
         QFile txt(folder + "/pyx12gdebug.txt");

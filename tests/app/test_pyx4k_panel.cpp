@@ -250,11 +250,11 @@ private slots:
         QCOMPARE(ui.mPyx4kDebugTextEdit->toPlainText(), QString("Debug SDI Payload 3"));
         QVERIFY(ui.mPyx4kDebugTextEdit->currentFont().fixedPitch());
 
-        // The dumps: without the work folder the status line says so.
+        // The dumps: without the work folder a box says the file was not written.
         const QString folder = mHome.path() + "/QYR Dalvor";
         QDir(folder).removeRecursively();
         ui.mPyx4kDebugDumpHtml->click();
-        QVERIFY(rig.Status().endsWith("/pyx4kdebug.html"));
+        QVERIFY(rig.Dialogs().LastWarningNames("/pyx4kdebug.html"));
         QVERIFY(QDir().mkpath(folder));
         ui.mPyx4kDebugDumpHtml->click();
         ui.mPyx4kDebugDumpTxt->click();

@@ -264,8 +264,9 @@ private slots:
             QCOMPARE(int(rig.Model().GetHorizontalDelay()), delay);
             QCOMPARE(BlockHDelay(rig.sim.registers(kInterfaceSPIControl, 0, 3, 33)), delay);
         }
-        QVERIFY(QTest::qWaitFor([&rig] { return rig.Requests(kWriteBlock) > 0; }, 5000));
-        QCOMPARE(BlockHDelay(rig.sim.configBlock(0, 0)), 10);
+        // The block's write begins with its command; its data follows in packets.
+        QTRY_COMPARE_WITH_TIMEOUT(BlockHDelay(rig.sim.configBlock(0, 0)), 10, 5000);
+        QCOMPARE(rig.Requests(kWriteBlock), 1);
     }
 
     // H-Delay 700 typed a second after 300 is what the converter keeps.

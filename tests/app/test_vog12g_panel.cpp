@@ -528,7 +528,7 @@ private slots:
         w.PostAppStatusMessage(QString());
         ui.mVog12GDebugDumpHtml->click();
         QVERIFY(!QFile::exists(folder + "/Vog12Gdebug.html"));
-        QVERIFY(rig.Status().endsWith("/Vog12Gdebug.html"));
+        QVERIFY(rig.Dialogs().LastWarningNames("/Vog12Gdebug.html"));
 
         QVERIFY(QDir().mkpath(folder));
         ui.mVog12GDebugDumpHtml->click();

@@ -290,11 +290,10 @@ private slots:
 
         const QString folder = mHome.path() + "/QYR Dalvor";
         QDir(folder).removeRecursively();
-        // Without the work folder the dumps are not written, and the status line says so.
-        w.PostAppStatusMessage(QString());
+        // Without the work folder the dumps are not written, and a box says so.
         Vog3d(w).Vog3dDebugDumpHtml();
         QVERIFY(!QFile::exists(folder + "/vog3ddebug.html"));
-        QCOMPARE(w.MainUi().mGlobalStatusLabel->text().endsWith("/vog3ddebug.html"), developer);
+        QCOMPARE(rig.Dialogs().LastWarningNames("/vog3ddebug.html"), developer);
         QVERIFY(QDir().mkpath(folder));
         Vog3d(w).Vog3dDebugDumpHtml();
         Vog3d(w).Vog3dDebugDumpTxt();

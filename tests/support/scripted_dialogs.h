@@ -68,6 +68,11 @@ public:
             texts << request.text;
         return texts;
     }
+    // The last warning box names what (a file the program could not write, say).
+    bool LastWarningNames(const QString& what) const {
+        const QList<DialogRequest> warnings = Of(DialogRequest::kWarning);
+        return !warnings.isEmpty() && warnings.last().text.contains(what);
+    }
     // The requests of one kind.
     QList<DialogRequest> Of(DialogRequest::Kind kind) const {
         QList<DialogRequest> found;
