@@ -14,3 +14,17 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 # which took most of the time of a cache hit.
 export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 JOBS="${JOBS:-$(nproc)}"
+
+# Only the packages need root. Run as root on a checkout that belongs to another user, a build
+# script goes on as that user (from the call below setup.sh), so that the build folders and the
+# compiler cache stay theirs: usage `as_checkout_owner "$0" "$@"`.
+as_checkout_owner() {
+    local checkout owner home
+    checkout="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    [ "$(id -u)" -eq 0 ] || return 0
+    owner="$(stat -c %U "$checkout")"
+    [ "$owner" != root ] || return 0
+    home="$(getent passwd "$owner" | cut -d: -f6)"
+    exec runuser -u "$owner" -- env HOME="$home" USER="$owner" LOGNAME="$owner" \
+        CCACHE_DIR="$home/.cache/dalvor-ccache" bash "$@"
+}

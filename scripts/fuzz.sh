@@ -11,6 +11,7 @@ seconds="${1:-30}"
 shift || true
 bash "$root/scripts/setup.sh" fuzz
 . "$root/scripts/env.sh"
+as_checkout_owner "$0" "$seconds" "$@"
 build="$root/build/fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
     -DCMAKE_CXX_COMPILER=clang++ -DDALVOR_FUZZ=ON -DDALVOR_PCH=OFF \

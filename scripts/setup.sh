@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Dalvor needs to build, run and test; only the missing ones.
-# With "fuzz", also clang and libFuzzer for the fuzz build (scripts/fuzz.sh); the regular build
-# does not need them.
+# Checks that the Debian 12 packages Dalvor needs to build, run and test are installed. Run as
+# root it installs the missing ones; run as anyone else it names them with the command that
+# installs them, to be run as root, and fails. With "fuzz", also clang and libFuzzer for the
+# fuzz build (scripts/fuzz.sh); the regular build does not need them.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,8 @@ packages=(
     dbus-daemon
 )
 if [ "${1:-}" = "fuzz" ]; then
-    packages+=(clang libfuzzer-14-dev)
+    # clang pulls neither libFuzzer's library nor the runtime the fuzz targets link.
+    packages+=(clang libfuzzer-14-dev libclang-rt-14-dev)
 fi
 
 missing=()
@@ -21,11 +23,17 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -ne 0 ]; then
+    {
+        echo "Missing Debian packages: ${missing[*]}"
+        echo "Install them as root, then run this again:"
+        echo "    su -c 'apt-get update && ${install[*]}'"
+    } >&2
+    exit 1
 fi
+echo "Installing: ${missing[*]}"
+apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${install[@]}" -qq

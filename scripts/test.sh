@@ -5,6 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 . "$root/scripts/env.sh"
+as_checkout_owner "$0" "$@"
 build="$root/build/test"
 # Line tables only (-g1): the sanitizers' reports and a debugger's backtraces keep their files
 # and lines, and the objects compile about a fifth faster than with full debug information.
