@@ -139,6 +139,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mFirmware->StopUpdateTimer();
     mStatus->Stop();
     WritePreferences();
+    mDeck->FlushSaves(kCloseWaitMs); // changes still waiting for their save are written first
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
     // at most kCloseWaitMs; the port is closed in turn, or when the engine goes.

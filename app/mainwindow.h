@@ -77,6 +77,8 @@ public:
     void UpdateImageSummaryString(QLabel* caption);
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout) override;
+    QTimer* CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
+                            PanelSave save) override;
     bool PanelMayWrite(int type) const override;
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override;

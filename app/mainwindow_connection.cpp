@@ -43,6 +43,9 @@ void MainWindow::InitConnection() {
     connect(mConnection, &ModuleConnection::ReleaseChosen, this,
             [this](int, const CAssembly* release) { mAssembly = release; });
     connect(mConnection, &ModuleConnection::DiscoveryEnded, this, &MainWindow::show);
+    // Saves kept across the disconnection go to their converter, or the user is told.
+    connect(mConnection, &ModuleConnection::ConnectionSettled, this,
+            [this](const QString& serial, bool read) { mDeck->SettleSaves(serial, read); });
     // The remedy is longer than the status line: it is told whole in a box, once per device.
     connect(mConnection, &ModuleConnection::AccessRefused, this, [this](const QString& text) {
         mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", text);

@@ -34,6 +34,7 @@ void MainWindow::InitPanelDeck() {
     window.readStatus = [this] { mStatus->Update(); };
     window.forgetStatus = [this] { mStatus->Forget(); };
     window.updateMessage = [this] { return mFirmware->UpdateMessage(); };
+    window.connectedSerial = [this] { return mConnection->LastConnectedSerialNumber(); };
     mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, std::move(window));
 }
 
@@ -190,6 +191,11 @@ const RegisterImage& MainWindow::Registers() const {
 QTimer* MainWindow::CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                      std::function<void()> onTimeout) {
     return mDeck->CreatePanelTimer(type, intervalMs, singleShot, std::move(onTimeout));
+}
+
+QTimer* MainWindow::CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
+                                    PanelSave save) {
+    return mDeck->CreateSaveTimer(type, intervalMs, std::move(onTimeout), std::move(save));
 }
 
 bool MainWindow::PanelMayWrite(int type) const {

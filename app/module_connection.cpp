@@ -235,6 +235,7 @@ void ModuleConnection::MainWindowDeviceSelect(int index) {
 void ModuleConnection::SelectDevice(int index) {
     Disconnect();
     if (index < 0) {
+        emit ConnectionSettled(QString(), false);
         mWindow.showPanel(kNoModuleType);
         // Nothing answered: looked for again quietly until a converter is connected.
         KeepSearching();
@@ -320,8 +321,10 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
 void ModuleConnection::ConnectionEnded(const Attempt& attempt) {
     --mModelsMadeOnLink;
     if (!attempt.opened) {
+        emit ConnectionSettled(QString(), false);
         ConnectionDone("No Device");
     } else if (attempt.identified != CCmdEngine::kSuccess) {
+        emit ConnectionSettled(QString(), false);
         bool closePort = false;
         ConnectionDone(
             WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt.failedRead));
@@ -336,6 +339,9 @@ void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) 
         ConnectionDone(QString());
         return;
     }
+    emit ConnectionSettled(mCmdEngine->IsConnected() ? mCmdEngine->ModuleSnapshot()->GetSerial()
+                                                     : QString(),
+                           result == CCmdEngine::kSuccess);
     if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine->IsConnected() &&
         mRereadingConfig) {
         StartConfigRereads();

@@ -203,6 +203,9 @@ signals:
     void AccessRefused(QString text);
     // A search has ended.
     void DiscoveryEnded();
+    // A connection attempt has ended, before its refresh is queued: serial is the converter
+    // connected (settingsRead: its configuration was read), or empty when none answered.
+    void ConnectionSettled(QString serial, bool settingsRead);
 
 private:
     // One connection attempt: what its work on the link found.

@@ -1,16 +1,22 @@
 // The window's panels: made when first needed, the page switch, the status poll and close-down
-// of the panel shown, the panels' timers and the output delay limits.
+// of the panel shown, the panels' timers with the saves kept across a disconnection, and the
+// output delay limits.
 #include "panel_deck.h"
 
+#include "cmd_engine.h"
+#include "module_type.h"
 #include "panel.h"
-#include "panel_host.h"
 #include "panel_registry.h"
 #include "region_limits.h"
 #include "ui_MainWindowUi.h"
+#include "user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMetaObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form, Window window)
@@ -77,8 +83,9 @@ void PanelDeck::UpdateStatusUi() {
 }
 
 void PanelDeck::TerminateUi() {
-    ShownPanel().Terminate();
+    // A save's changes are kept before the panel forgets its connection.
     StopPanelTimers();
+    ShownPanel().Terminate();
 }
 
 unsigned char PanelDeck::ReadRegister(unsigned char reg, unsigned char mask,
@@ -86,15 +93,21 @@ unsigned char PanelDeck::ReadRegister(unsigned char reg, unsigned char mask,
     return ::ReadRegister(mHost.Registers(), reg, mask, shift);
 }
 
-QTimer* PanelDeck::CreatePanelTimer(int type, int intervalMs, bool singleShot,
-                                    std::function<void()> onTimeout) {
+QTimer* PanelDeck::NewTimer(int intervalMs, bool singleShot) {
     auto* timer = new QTimer(&mTimerParent);
     timer->setInterval(intervalMs);
     timer->setSingleShot(singleShot);
+    mPanelTimers.push_back(timer);
+    return timer;
+}
+
+QTimer* PanelDeck::CreatePanelTimer(int type, int intervalMs, bool singleShot,
+                                    std::function<void()> onTimeout) {
+    QTimer* timer = NewTimer(intervalMs, singleShot);
     QObject::connect(timer, &QTimer::timeout, [this, type, timer, fn = std::move(onTimeout)] {
         if (mWindow.searching() && mHost.IsConnected() && mCurrentDeviceUi == type) {
             // A search holds the port for a moment, the connected module's page still shows:
-            // its waiting write or re-read follows the search.
+            // its waiting re-read follows the search.
             timer->start();
         } else if (!PanelMayWrite(type)) {
             timer->stop();
@@ -102,14 +115,153 @@ QTimer* PanelDeck::CreatePanelTimer(int type, int intervalMs, bool singleShot,
             fn();
         }
     });
-    mPanelTimers.push_back(timer);
     return timer;
 }
 
+QTimer* PanelDeck::CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
+                                   PanelSave save) {
+    auto entry = std::make_unique<Save>();
+    entry->timer = NewTimer(intervalMs, true);
+    entry->type = type;
+    entry->write = std::move(onTimeout);
+    entry->save = std::move(save);
+    Save* saved = entry.get();
+    QObject::connect(saved->timer, &QTimer::timeout, [this, saved] { SaveTimedOut(*saved); });
+    mSaves.push_back(std::move(entry));
+    return saved->timer;
+}
+
+void PanelDeck::SaveTimedOut(Save& save) {
+    const bool shown = mHost.IsConnected() && mCurrentDeviceUi == save.type;
+    if (shown && (mWindow.searching() || mHost.EngineBusy())) {
+        // A search or a transfer holds the link for a while: the save follows it.
+        save.timer->start();
+    } else if (!mHost.IsConnected()) {
+        // The converter is away: the connection that follows decides.
+        Hold(save);
+    } else if (!PanelMayWrite(save.type)) {
+        // Another module's page shows: these changes are not its to write.
+        const QStringList settings = save.save.unsaved();
+        save.save.drop();
+        TellNotSaved(save.type, mWindow.connectedSerial(), settings,
+                     QCoreApplication::translate(
+                         "MainWindow", "Another module was shown before they were written."));
+    } else {
+        save.held = false;
+        save.write();
+    }
+}
+
+void PanelDeck::Hold(Save& save) {
+    save.timer->stop();
+    if (save.held || save.save.unsaved().isEmpty()) {
+        return;
+    }
+    save.held = true;
+    save.serial = mWindow.connectedSerial();
+}
+
 void PanelDeck::StopPanelTimers() {
+    // A save stopped with changes waiting keeps them for the connection that follows.
+    for (const std::unique_ptr<Save>& save : mSaves) {
+        if (save->timer->isActive()) {
+            Hold(*save);
+        }
+    }
     for (QTimer* timer : mPanelTimers) {
         timer->stop();
     }
+}
+
+void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
+    int type = kNoModuleType;
+    QString heldSerial;
+    QStringList notSaved;
+    bool sameConverter = false;
+    for (const std::unique_ptr<Save>& save : mSaves) {
+        if (!std::exchange(save->held, false)) {
+            continue;
+        }
+        const QStringList settings = save->save.unsaved();
+        sameConverter = serial == save->serial;
+        // Queued on the link after the connection's reads and before its refresh: the
+        // refresh reads back what the save wrote.
+        if (sameConverter && settingsRead && save->type == mCurrentDeviceUi &&
+            !mHost.EngineBusy() && save->save.resume()) {
+            continue;
+        }
+        save->save.drop();
+        type = save->type;
+        heldSerial = save->serial;
+        for (const QString& setting : settings) {
+            if (!notSaved.contains(setting)) {
+                notSaved << setting;
+            }
+        }
+    }
+    if (notSaved.isEmpty()) {
+        return;
+    }
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text);
+    };
+    const QString why =
+        serial.isEmpty() ? tr("No converter answered.")
+        : !sameConverter
+            ? tr("The converter with serial number %1 answered instead; nothing was sent to it.")
+                  .arg(serial)
+        : !settingsRead ? tr("It answered again, but its settings could not be read.")
+                        : tr("It answered again, but the changes could not be written to it.");
+    TellNotSaved(type, heldSerial, notSaved, why);
+}
+
+void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList& settings,
+                             const QString& why) {
+    if (settings.isEmpty()) {
+        return;
+    }
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text);
+    };
+    const QString text = tr("Changes on the %1 panel were not saved in the converter with serial "
+                            "number %2: %3.")
+                             .arg(CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(type)),
+                                  serial.isEmpty() ? tr("unknown") : serial, settings.join(", "));
+    const QString informative = why + ' ' + tr("Make them again once it is connected.");
+    // After the connection under way has ended: the box waits for the user, the link does not.
+    QMetaObject::invokeMethod(
+        &mTimerParent,
+        [&host = mHost, text, informative] {
+            host.Dialogs().ShowMessage(MessageKind::kWarning, "QYR Dalvor", text, informative);
+        },
+        Qt::QueuedConnection);
+}
+
+void PanelDeck::FlushSaves(int waitMs) {
+    bool queued = false;
+    for (const std::unique_ptr<Save>& save : mSaves) {
+        if (save->timer->isActive() && PanelMayWrite(save->type)) {
+            save->timer->stop();
+            save->write();
+            queued = true;
+        }
+    }
+    if (queued && mHost.Engine() != nullptr) {
+        mHost.Engine()->WaitLinkIdle(waitMs);
+    }
+}
+
+std::vector<QTimer*> PanelDeck::SaveTimers() const {
+    std::vector<QTimer*> timers;
+    for (const std::unique_ptr<Save>& save : mSaves) {
+        timers.push_back(save->timer);
+    }
+    return timers;
+}
+
+int PanelDeck::HeldSaves() const {
+    return static_cast<int>(
+        std::count_if(mSaves.begin(), mSaves.end(), [](const auto& save) { return save->held; }));
 }
 
 bool PanelDeck::PanelMayWrite(int type) const {

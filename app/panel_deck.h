@@ -1,12 +1,15 @@
 // The window's panels: one per module type that has its own and the generic one for the rest,
 // each made and its form built when first needed; the page shown and the type it shows, the
-// status poll and the close-down of the panel shown, the panels' timers and whether a panel may
-// write, and the output delay limits of the region converters, which the panel shown knows.
+// status poll and the close-down of the panel shown, the panels' timers (the saves among them
+// kept across a disconnection) and whether a panel may write, and the output delay limits of the
+// region converters, which the panel shown knows.
 #pragma once
 
 #include "module_ids.h"
+#include "panel_host.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -14,7 +17,6 @@
 #include <vector>
 
 class Panel;
-class PanelHost;
 class QObject;
 class QTimer;
 class Ui_MainWindowUi;
@@ -35,6 +37,8 @@ public:
         std::function<void()> forgetStatus;
         // The firmware update's message, which goes with the window rather than a page.
         std::function<QString()> updateMessage;
+        // The serial number of the converter connected last.
+        std::function<QString()> connectedSerial;
     };
 
     // The panels see the window through host and are built on the pages of its form; their
@@ -67,18 +71,52 @@ public:
     // for a search to end while the type's page shows. Stopped by StopPanelTimers.
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout);
+    // A save (PanelHost::CreateSaveTimer): it also waits while a chain owns the link.
+    QTimer* CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
+                            PanelSave save);
     // Connected, the type shown, the module of that type, the link not owned by a search or a
     // chain.
     bool PanelMayWrite(int type) const;
+    // Every panel timer stops; a save whose changes wait is kept for the next connection.
     void StopPanelTimers();
+    // A connection after a disconnection: the saves kept go to the converter they were made on
+    // (serial, its settings read) and are dropped otherwise, the user told which changes were
+    // not saved. serial is empty when none answered.
+    void SettleSaves(const QString& serial, bool settingsRead);
+    // The saves whose wait is not over are written now (the window closes), and the link is
+    // given at most waitMs to send them.
+    void FlushSaves(int waitMs);
+    // Saves kept for the next connection.
+    int HeldSaves() const;
+    // The timers of the saves.
+    std::vector<QTimer*> SaveTimers() const;
 
     // Output delay limited to the shown converter's largest delay; 0 when none is known.
     int ValidateVDelay(int requested) const;
     int ValidateHDelay(int requested) const;
 
 private:
+    struct Save {
+        QTimer* timer = nullptr;
+        int type = kNoModuleType;
+        std::function<void()> write;
+        PanelSave save;
+        // Kept across a disconnection, with the serial number of the converter it belongs to.
+        bool held = false;
+        QString serial;
+    };
+
     // The shown converter's largest output delays, -1 where none is known.
     void DelayMaxima(int& hMax, int& vMax) const;
+    QTimer* NewTimer(int intervalMs, bool singleShot);
+    // A save's time-out: it writes, waits, is kept or is dropped.
+    void SaveTimedOut(Save& save);
+    // Stops a save's timer; its changes, if any, are kept for the next connection.
+    void Hold(Save& save);
+    // Tells the user, once the work under way has ended, which changes were not saved in the
+    // converter with serial number serial, and why.
+    void TellNotSaved(int type, const QString& serial, const QStringList& settings,
+                      const QString& why);
 
     QObject& mTimerParent;
     PanelHost& mHost;
@@ -89,4 +127,5 @@ private:
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
     int mCurrentDeviceUi = kNoModuleType;
     std::vector<QTimer*> mPanelTimers;
+    std::vector<std::unique_ptr<Save>> mSaves;
 };

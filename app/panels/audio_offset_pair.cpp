@@ -8,17 +8,24 @@
 
 AudioOffsetPair::AudioOffsetPair(Panel& panel, QSlider* slider, QDoubleSpinBox* spinBox,
                                  int minimum, int maximum, std::function<std::optional<int>()> get,
-                                 std::function<bool(int)> store, std::function<bool()> write)
+                                 std::function<Step(int)> offsetStep,
+                                 std::function<bool(std::vector<Step>)> write)
     : mPanel(panel)
     , mSlider(slider)
     , mSpinBox(spinBox)
     , mMinimum(minimum)
     , mMaximum(maximum)
     , mGet(std::move(get))
-    , mStore(std::move(store))
+    , mOffsetStep(std::move(offsetStep))
     , mWrite(std::move(write))
-    , mTimer(panel.Host().CreatePanelTimer(panel.Type(), kSettleMs, true,
-                                           [this] { UpdateConfig(); })) {
+    , mTimer(panel.Host().CreateSaveTimer(panel.Type(), kSettleMs, [this] { UpdateConfig(); },
+                                          {[this] { return ResumeSave(); },
+                                           [this] {
+                                               mUnsaved.clear();
+                                               if (mAfterWrite)
+                                                   mAfterWrite(false);
+                                           },
+                                           [this] { return UnsavedSettings(); }})) {
     mSlider->setRange(minimum, maximum);
     QObject::connect(mSlider, &QSlider::valueChanged, &panel,
                      [this](int value) { OutputAudioDelayInt(value); });
@@ -49,11 +56,23 @@ void AudioOffsetPair::Refresh() {
 
 void AudioOffsetPair::Edit(int sixteenths) {
     const int limited = Limit(sixteenths);
-    if (!mStore(limited)) {
+    if (!Store(Panel::tr("Audio Offset"), mOffsetStep(limited))) {
         return;
     }
     Show(limited);
     StartConfigTimer();
+}
+
+bool AudioOffsetPair::Store(const QString& setting, Step step) {
+    if (!mPanel.SettingChangeQueueable()) {
+        return false;
+    }
+    // On the link, with the live model, after the work queued before.
+    if (!mPanel.Host().QueueModelWork(step, {})) {
+        return false;
+    }
+    mUnsaved.emplace_back(setting, std::move(step));
+    return true;
 }
 
 void AudioOffsetPair::OutputAudioDelayInt(int sixteenths) {
@@ -69,10 +88,34 @@ void AudioOffsetPair::StartConfigTimer() {
 }
 
 void AudioOffsetPair::UpdateConfig() {
-    const bool queued = mWrite();
+    // The live model holds what was stored: written as it stands.
+    const bool queued = mWrite({});
+    mUnsaved.clear();
     if (mAfterWrite) {
         mAfterWrite(queued);
     }
+}
+
+bool AudioOffsetPair::ResumeSave() {
+    std::vector<Step> stored;
+    for (auto& change : std::exchange(mUnsaved, {})) {
+        stored.push_back(std::move(change.second));
+    }
+    const bool queued = stored.empty() || mWrite(std::move(stored));
+    if (mAfterWrite) {
+        mAfterWrite(queued);
+    }
+    return queued;
+}
+
+QStringList AudioOffsetPair::UnsavedSettings() const {
+    QStringList settings;
+    for (const auto& change : mUnsaved) {
+        if (!settings.contains(change.first)) {
+            settings << change.first;
+        }
+    }
+    return settings;
 }
 
 void AudioOffsetPair::SetEnabled(bool enable) {

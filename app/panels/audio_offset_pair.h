@@ -7,9 +7,13 @@
 
 #include <QDoubleSpinBox>
 #include <QSlider>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The pair's row: its two widgets, the model's getter, its setter (which stores, and may also
 // send the offset by a direct path of its own), the write of the whole block, and the limits of
@@ -29,9 +33,11 @@ class AudioOffsetPair {
 public:
     // The settling time: the block is written this long after the last edit.
     static constexpr int kSettleMs = 2000;
+    // A change stored in the model on the link, to be written with the block.
+    using Step = std::function<void(CConfigBlockIF&)>;
 
-    // Wires the two widgets (range, signals) and makes the configuration timer, a panel timer
-    // of the host that runs only while the panel may write.
+    // Wires the two widgets (range, signals) and makes the configuration timer, a save timer of
+    // the host that runs only while the panel may write.
     template <class Form, class Model>
     AudioOffsetPair(Panel& panel, Form& ui, const AudioOffsetRow<Form, Model>& row)
         : AudioOffsetPair(
@@ -41,19 +47,23 @@ public:
                       return get(*model);
                   return std::nullopt;
               },
-              [&panel, store = row.store](int sixteenths) {
-                  if (!panel.SettingChangeQueueable())
-                      return false;
-                  // On the link, with the live model, after the work queued before.
-                  return panel.Host().QueueModelWork(
-                      [store, sixteenths](CConfigBlockIF& block) {
-                          if (auto* model = dynamic_cast<Model*>(&block))
-                              store(*model, sixteenths);
-                      },
-                      {});
+              [store = row.store](int sixteenths) -> Step {
+                  return [store, sixteenths](CConfigBlockIF& block) {
+                      if (auto* model = dynamic_cast<Model*>(&block))
+                          store(*model, sixteenths);
+                  };
               },
-              [&panel, write = row.write]() {
-                  return setting_road::QueueWrite<Model>(panel, write);
+              [&panel, write = row.write](std::vector<Step> stored) {
+                  // With nothing to store anew, the model as it stands; else the converter was
+                  // connected again, and its model read afresh takes the changes first.
+                  const bool again = !stored.empty();
+                  const auto writeAll = [stored = std::move(stored), write](Model& model) {
+                      for (const Step& step : stored)
+                          step(model);
+                      write(model);
+                  };
+                  return again ? setting_road::QueueWriteNow<Model>(panel, writeAll)
+                               : setting_road::QueueWrite<Model>(panel, writeAll);
               }) {}
 
     // Frames to sixteenths of a frame, the nearest one, halves up: floor(16 x frames + 0.5).
@@ -69,6 +79,9 @@ public:
     // the panel may not write its model.
     void OutputAudioDelayInt(int sixteenths);
     void OutputAudioDelayDouble(double frames);
+    // Stores a change in the model on the link, to go out with the timer's write; setting names
+    // it for the user should it not be saved. False when nothing was queued.
+    bool Store(const QString& setting, Step step);
     // Restarts the configuration timer.
     void StartConfigTimer();
     // The timer's work: the write of the whole block queued on the link; the window refreshes
@@ -80,11 +93,17 @@ public:
     QTimer* ConfigTimer() const { return mTimer; }
 
 private:
+    // write queues the block's write, the stored steps made first.
     AudioOffsetPair(Panel& panel, QSlider* slider, QDoubleSpinBox* spinBox, int minimum,
                     int maximum, std::function<std::optional<int>()> get,
-                    std::function<bool(int)> store, std::function<bool()> write);
+                    std::function<Step(int)> offsetStep,
+                    std::function<bool(std::vector<Step>)> write);
     void Show(int sixteenths);
     void Edit(int sixteenths);
+    // The save kept across a disconnection (PanelSave): the stored changes made again in the
+    // model read afresh and written.
+    bool ResumeSave();
+    QStringList UnsavedSettings() const;
 
     Panel& mPanel;
     QSlider* mSlider;
@@ -92,8 +111,10 @@ private:
     int mMinimum;
     int mMaximum;
     std::function<std::optional<int>()> mGet;
-    std::function<bool(int)> mStore;
-    std::function<bool()> mWrite;
+    std::function<Step(int)> mOffsetStep;
+    std::function<bool(std::vector<Step>)> mWrite;
     std::function<void(bool)> mAfterWrite;
+    // The changes stored since the last write was queued, in order, with the settings' names.
+    std::vector<std::pair<QString, Step>> mUnsaved;
     QTimer* mTimer;
 };

@@ -2,6 +2,7 @@
 // order of the writes around a change of the metadata, and the chromaticity plot.
 #include "hdr_tab.h"
 
+#include "audio_offset_pair.h"
 #include "config_block_if.h"
 #include "gamut_plot_widget.h"
 #include "qyr_combo_box.h"
@@ -44,11 +45,11 @@ const HdrTabRow kVog12GHdrRow = {2, kVog12GPresets, 3, false, true};
 const HdrTabRow kVog4kPlusHdrRow = {2, kVog12GPresets, 3, false, false, false, true};
 
 HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
-               std::function<void()> startConfigTimer, ViewOf view, ModelOf model)
+               AudioOffsetPair& configSave, ViewOf view, ModelOf model)
     : mPanel(panel)
     , mW(widgets)
     , mRow(row)
-    , mStartConfigTimer(std::move(startConfigTimer))
+    , mConfigSave(configSave)
     , mViewOf(std::move(view))
     , mModelOf(std::move(model)) {
     QWidget* place = mW.plotPlace;
@@ -91,8 +92,11 @@ HdrTab::HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
     if (QTabWidget* tabs = panel.Widgets().tabs)
         QObject::connect(tabs, &QTabWidget::currentChanged, &panel,
                          [this](int) { ToggleCieDiagram(); });
-    mHdrTimer =
-        panel.Host().CreatePanelTimer(panel.Type(), kHdrOnMs, true, [this] { TurnHDROnTimer(); });
+    // HDR off waits to come on again: a write the converter is owed, kept across a search.
+    mHdrTimer = panel.Host().CreateSaveTimer(
+        panel.Type(), kHdrOnMs, [this] { TurnHDROnTimer(); },
+        {[this] { return TurnHdrOn(true); }, [] {},
+         [] { return QStringList{TrStatus(QT_TRANSLATE_NOOP("MainWindow", "HDR Enable"))}; }});
 }
 
 HdrTab::~HdrTab() = default;
@@ -102,34 +106,34 @@ std::unique_ptr<const HdrView> HdrTab::Shown() const {
 }
 
 bool HdrTab::QueueWrites(std::vector<Step> steps, std::function<int(const HdrModel&)> read,
-                         std::function<void(int)> show) {
+                         std::function<void(int)> show, bool now) {
     auto held = std::make_shared<int>(0);
-    return setting_road::QueueWrite<CConfigBlockIF>(
-        mPanel,
-        [adapt = mModelOf, steps = std::move(steps), read = std::move(read),
-         held](CConfigBlockIF& block) {
-            const std::unique_ptr<HdrModel> model = adapt(block);
-            if (model == nullptr)
-                return; // another type's model: nothing of this tab to write
-            for (const Step& step : steps)
-                step(*model);
-            if (read)
-                *held = read(*model);
-        },
-        {{}, [show = std::move(show), held](int) {
-             if (show)
-                 show(*held);
-         }});
+    const auto queue = now ? &setting_road::QueueWriteNow<CConfigBlockIF>
+                           : &setting_road::QueueWrite<CConfigBlockIF>;
+    return queue(mPanel,
+                 [adapt = mModelOf, steps = std::move(steps), read = std::move(read),
+                  held](CConfigBlockIF& block) {
+                     const std::unique_ptr<HdrModel> model = adapt(block);
+                     if (model == nullptr)
+                         return; // another type's model: nothing of this tab to write
+                     for (const Step& step : steps)
+                         step(*model);
+                     if (read)
+                         *held = read(*model);
+                 },
+                 {{}, [show = std::move(show), held](int) {
+                      if (show)
+                          show(*held);
+                  }});
 }
 
-bool HdrTab::Store(Step step) {
+bool HdrTab::Store(const char* setting, Step step) {
     // After the work queued before, whose read-back keeps a value stored and not yet written.
-    return mPanel.Host().QueueModelWork(
-        [adapt = mModelOf, step = std::move(step)](CConfigBlockIF& block) {
-            if (const std::unique_ptr<HdrModel> model = adapt(block))
-                step(*model);
-        },
-        {});
+    return mConfigSave.Store(TrStatus(setting),
+                             [adapt = mModelOf, step = std::move(step)](CConfigBlockIF& block) {
+                                 if (const std::unique_ptr<HdrModel> model = adapt(block))
+                                     step(*model);
+                             });
 }
 
 bool HdrTab::QueueValues(std::vector<Step> writes) {
@@ -140,7 +144,7 @@ bool HdrTab::QueueValues(std::vector<Step> writes) {
     }
     if (writes.empty() ? !mPanel.SettingChangeQueueable() : !QueueWrites(std::move(writes)))
         return false;
-    Store(ValuesStep());
+    Store(QT_TRANSLATE_NOOP("MainWindow", "HDR metadata"), ValuesStep());
     return true;
 }
 
@@ -253,7 +257,7 @@ void HdrTab::SelectHdrOnOff(int index) {
             {[on = index != 0](HdrModel& model) { model.SetHdrMode(on); }},
             [](const HdrModel& model) { return model.HdrMode() ? 1 : 0; },
             [this](int shown) { mW.hdrEnable->setCurrentIndex(shown); }))
-        mStartConfigTimer();
+        mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::SelectWcgOnOff(int index) {
@@ -261,15 +265,15 @@ void HdrTab::SelectWcgOnOff(int index) {
             {[index](HdrModel& model) { model.SetColorimetry(index); }},
             [](const HdrModel& model) { return model.Colorimetry(); },
             [this](int value) { mW.colorimetry->ShowValue(value, value); }))
-        mStartConfigTimer();
+        mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::SelectEotfMode(int index) {
     const Step store = [index](HdrModel& model) { model.StoreEotf(index); };
     if (!mRow.hdrOffOnEotf) {
         // Goes out with the configuration timer's write.
-        if (mPanel.SettingChangeQueueable() && Store(store))
-            mStartConfigTimer();
+        if (Store(QT_TRANSLATE_NOOP("MainWindow", "EOTF"), store))
+            mConfigSave.StartConfigTimer();
         return;
     }
     // The block goes out with the new EOTF and HDR off; HDR comes on again 250 ms later.
@@ -280,7 +284,7 @@ void HdrTab::SelectEotfMode(int index) {
         return;
     GamutSetDisabled(true);
     mHdrTimer->start(kHdrOnMs);
-    mStartConfigTimer();
+    mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::SetGamut() {
@@ -289,12 +293,12 @@ void HdrTab::SetGamut() {
     GamutSetDisabled(true);
     if (mRow.hdrOffOnApply)
         mHdrTimer->start(kHdrOnMs);
-    mStartConfigTimer();
+    mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::CalculateGamutValues() {
     if (QueueValues({}))
-        mStartConfigTimer();
+        mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::SetGamutLoadPresets() {
@@ -311,14 +315,18 @@ void HdrTab::SetGamutLoadPresets() {
     if (!QueueValues(MetadataChangeSteps()))
         return;
     GamutSetDisabled(true);
-    mStartConfigTimer();
+    mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::TurnHDROnTimer() {
-    QueueWrites(
+    TurnHdrOn(false);
+}
+
+bool HdrTab::TurnHdrOn(bool now) {
+    return QueueWrites(
         {[](HdrModel& model) { model.SetHdrMode(true); }},
         [](const HdrModel& model) { return model.HdrMode() ? 1 : 0; },
-        [this](int shown) { mW.hdrEnable->setCurrentIndex(shown); });
+        [this](int shown) { mW.hdrEnable->setCurrentIndex(shown); }, now);
 }
 
 void HdrTab::Refresh() {

@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+class AudioOffsetPair;
 class CConfigBlockIF;
 class GamutPlotWidget;
 class QCheckBox;
@@ -212,12 +213,13 @@ public:
     static constexpr int kHdrOnMs = 250;
 
     // Wires the widgets (validators, signals), lays the plot over its place, selects "Custom"
-    // and makes the HDR timer. startConfigTimer restarts the panel's configuration timer.
+    // and makes the HDR timer. configSave is the panel's configuration save, which writes what
+    // the tab stores.
     template <class Model>
     HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
-           std::function<void()> startConfigTimer, const Model*)
+           AudioOffsetPair& configSave, const Model*)
         : HdrTab(
-              panel, widgets, row, std::move(startConfigTimer),
+              panel, widgets, row, configSave,
               [](const CConfigBlockIF* block) -> std::unique_ptr<const HdrView> {
                   auto* model = dynamic_cast<const Model*>(block);
                   if (model == nullptr)
@@ -287,18 +289,21 @@ private:
     using HdrValues = std::array<int, kHdrFieldCount>;
 
     HdrTab(Panel& panel, const HdrWidgets& widgets, const HdrTabRow& row,
-           std::function<void()> startConfigTimer, ViewOf view, ModelOf model);
+           AudioOffsetPair& configSave, ViewOf view, ModelOf model);
 
     // The shown model; null for none.
     std::unique_ptr<const HdrView> Shown() const;
     // Queues the steps on the link as one setting change, the block read back after them. After
     // a write that did not reach the module, show gets what read gives of the model there.
-    // False when nothing was queued.
+    // False when nothing was queued. now: for a converter just connected again, before the
+    // refresh that shows its settings (setting_road::QueueWriteNow).
     bool QueueWrites(std::vector<Step> steps, std::function<int(const HdrModel&)> read = {},
-                     std::function<void(int)> show = {});
-    // A step that only stores, for a later write: queued on the link after the work there.
-    // False when nothing was queued.
-    bool Store(Step step);
+                     std::function<void(int)> show = {}, bool now = false);
+    // A step that only stores, for the configuration save's write: queued on the link after
+    // the work there; setting names it for the user. False when nothing was queued.
+    bool Store(const char* setting, Step step);
+    // HDR on, queued (now: see QueueWrites).
+    bool TurnHdrOn(bool now);
     // The writes, then the twelve values: stored, or sent by the direct path within the same
     // change where the row says so. False when nothing was queued.
     bool QueueValues(std::vector<Step> writes);
@@ -318,7 +323,7 @@ private:
     Panel& mPanel;
     HdrWidgets mW;
     const HdrTabRow& mRow;
-    std::function<void()> mStartConfigTimer;
+    AudioOffsetPair& mConfigSave;
     ViewOf mViewOf;
     ModelOf mModelOf;
     GamutPlotWidget* mPlot = nullptr;

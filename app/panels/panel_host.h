@@ -5,6 +5,7 @@
 #include "status_text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -77,6 +78,19 @@ protected:
     ~LutSlotHost() = default;
 };
 
+// What a save timer (PanelHost::CreateSaveTimer) asks of its panel about the changes it is to
+// write, when the converter went away before it ran (a search disconnects first).
+struct PanelSave {
+    // The same converter is connected again and its settings read: the changes are made again
+    // in the model read afresh (which holds the converter's stored block) and written, queued
+    // before anything else the panel sends. False when nothing could be queued.
+    std::function<bool()> resume;
+    // Another converter or none answered: the changes are not to be sent.
+    std::function<void()> drop;
+    // The settings changed and not saved yet, named for the user; empty when none waits.
+    std::function<QStringList()> unsaved;
+};
+
 // What a panel may use of the window that shows it. Everything here runs on the GUI thread.
 class PanelHost {
 public:
@@ -131,6 +145,12 @@ public:
     // panel termination, disconnection and every type change.
     virtual QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                      std::function<void()> onTimeout) = 0;
+    // A single-shot timer whose time-out writes what the user changed (a save): it runs
+    // onTimeout while PanelMayWrite(type) holds and waits while a search or a chain holds the
+    // link. A disconnection stops it and keeps its changes; the next connection resumes them
+    // on the same converter, or drops them and tells the user which were not saved.
+    virtual QTimer* CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
+                                    PanelSave save) = 0;
     // Connected, the type shown, the module of that type, the link not owned by a chain.
     virtual bool PanelMayWrite(int type) const = 0;
     // Queues work on the link: it reaches the module through the engine and the registers it

@@ -5,7 +5,9 @@
 // queued on the link once the handler has returned: there they are made in the live model, the
 // whole block goes into the FPGA's registers and the window reads it back. The handler also
 // restarts the configuration timer; 2000 ms after the last edit the block is written on the
-// configuration-block path and read back. Nothing here waits on the link, and nothing waits
+// configuration-block path and read back. The edits since the last save are kept for it: should
+// a search take the converter away meanwhile, they are made again in its model read afresh
+// once it is back, and written (PanelSave). Nothing here waits on the link, and nothing waits
 // for the model: a change made while the link still writes an earlier one follows it. The region
 // maths is models/roi_region; the throttles, the set-up flag, the picker and the matte dialog are
 // the window's RoiShared.
@@ -46,6 +48,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -58,6 +61,30 @@ constexpr int kFreeRunning = 3;
 const char* const kNoReference = QT_TRANSLATE_NOOP("MainWindow", "No reference present");
 const char* const kIncompatibleReference =
     QT_TRANSLATE_NOOP("MainWindow", "Reference is incompatible with the Output Format");
+
+// The settings of the core's edits as the user knows them, in the order of their keys; null
+// for an edit that follows another (the region switches follow a fit) or the refresh's own (the
+// matte switch, the stored format).
+const char* const kRoiEditNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "input region"),
+    QT_TRANSLATE_NOOP("MainWindow", "output region"),
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("MainWindow", "ROI Out Scaling"),
+    QT_TRANSLATE_NOOP("MainWindow", "ROI Selection"),
+    QT_TRANSLATE_NOOP("MainWindow", "SDI Out Format"),
+    QT_TRANSLATE_NOOP("MainWindow", "Matte"),
+    nullptr,
+    QT_TRANSLATE_NOOP("MainWindow", "Genlock"),
+    QT_TRANSLATE_NOOP("MainWindow", "RGB Range"),
+    QT_TRANSLATE_NOOP("MainWindow", "Edge Filtering"),
+    QT_TRANSLATE_NOOP("MainWindow", "Flicker Filtering"),
+    QT_TRANSLATE_NOOP("MainWindow", "H-Delay"),
+    QT_TRANSLATE_NOOP("MainWindow", "V-Delay"),
+    QT_TRANSLATE_NOOP("MainWindow", "Analog Out Map"),
+    QT_TRANSLATE_NOOP("MainWindow", "audio conversion"),
+    QT_TRANSLATE_NOOP("MainWindow", "ROI Edge Filtering"),
+};
 
 } // namespace
 
@@ -108,6 +135,7 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::Change(int key, int value, std::function<void(Model&)> apply, Send send) {
     // A batch queued and not taken by the link yet takes the edit, after its own: the link
     // makes them in the order made, and a drag's steps go out as the latest of them.
+    mUnsaved.push_back({key, apply});
     if (mOpen == nullptr && mQueued != nullptr) {
         QMutexLocker hold(&mQueued->lock);
         if (!mQueued->taken) {
@@ -225,7 +253,15 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InitRegionViews() {
     Ui& ui = *mUi;
     // The timers; the throttles are the window's, shared with the other region panels.
-    mConfigTimer = Host().CreatePanelTimer(Type(), kConfigWaitMs, true, [this] { UpdateConfig(); });
+    mConfigTimer = Host().CreateSaveTimer(Type(), kConfigWaitMs, [this] { UpdateConfig(); },
+                                          {[this] { return ResumeSave(); },
+                                           [this] {
+                                               // The input region is shown as the model holds
+                                               // it again; the refresh shows the rest.
+                                               mUnsaved.clear();
+                                               UpdateInProxy();
+                                           },
+                                           [this] { return UnsavedSettings(); }});
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
     mRoi = &RoiShared::Of(Window());
@@ -779,6 +815,7 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
     }
     // Later edits follow the save: none joins a batch queued before it.
     mQueued = nullptr;
+    mUnsaved.clear();
     if (!QueueBatch(held, true, BlockPath::kConfig)) {
         DropEdits(held->id);
         Host().UpdateUi();
@@ -1195,6 +1232,9 @@ void RoiPanel<Ui, Model>::PostFlush() {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::FlushBlockWrite() {
     const bool config = std::exchange(mConfigWritePosted, false);
+    // The configuration written now holds every edit made so far.
+    if (config)
+        mUnsaved.clear();
     if (mOpen == nullptr || (!mOpenSends && !config)) {
         if (config)
             WriteConfigBlock(mConfigWriteFailText);
@@ -1261,6 +1301,8 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<EditBatch> batch, bool read
             self->BatchEnded(id);
             if (*written)
                 return;
+            // The model takes what the converter holds: the edits it had are gone from it.
+            self->mUnsaved.clear();
             const QString reason = self->WriteRefusalReason();
             if (path == BlockPath::kDirect || !failText.isEmpty())
                 self->Host().PostAppStatusMessage(
@@ -1271,6 +1313,40 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<EditBatch> batch, bool read
             // The panel shows what the converter holds: the block read back on the link.
             setting_road::QueueWrite<Model>(*self, [](Model&) {});
         });
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::ResumeSave() {
+    if (mUnsaved.empty())
+        return true;
+    // Ahead of the refresh that follows the connection, which reads back what this wrote; the
+    // registers too, as the converter may have started again from its stored block.
+    auto batch = std::make_shared<EditBatch>();
+    batch->id = ++mNextBatch;
+    for (UnsavedEdit& edit : std::exchange(mUnsaved, {}))
+        batch->applies.push_back(std::move(edit.apply));
+    if (!QueueBatch(batch, false, BlockPath::kConfigThenDirect,
+                    Panel::tr("The changes could not be saved in the converter connected again")))
+        return false;
+    mQueued = batch;
+    return true;
+}
+
+template <class Ui, class Model>
+QStringList RoiPanel<Ui, Model>::UnsavedSettings() const {
+    QStringList names;
+    for (const UnsavedEdit& edit : mUnsaved) {
+        const char* name = EditName(edit.key);
+        if (name != nullptr && !names.contains(TrStatus(name)))
+            names << TrStatus(name);
+    }
+    return names;
+}
+
+template <class Ui, class Model>
+const char* RoiPanel<Ui, Model>::EditName(int key) const {
+    static_assert(std::size(kRoiEditNames) == kEditOwn);
+    return EditNameAmong(key, kEditIn, kRoiEditNames);
 }
 
 template <class Ui, class Model>

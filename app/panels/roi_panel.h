@@ -22,6 +22,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +69,13 @@ struct RoiPanelRow {
     bool oversizeOutShowsRaster; // an output region beyond the raster, or the input in Auto,
                                  // shows the whole raster
 };
+
+// The name of an edit among the names of the edits from first on, in their order; null for a
+// key outside them.
+template <std::size_t N>
+const char* EditNameAmong(int key, int first, const char* const (&names)[N]) {
+    return key >= first && key < first + int(N) ? names[key - first] : nullptr;
+}
 
 // Whether a form has the HDMI-input converters' controls: the SMPTE range, the screen picker,
 // the audio input menu with its conversion choice.
@@ -356,6 +364,9 @@ protected:
         Change(
             kEditNone, 0, [](Model& m) { m.StoreCurrentFormat(false); }, send);
     }
+    // The setting an edit changes, named for the user; null for an edit that follows another
+    // (or the refresh's own). A member names its own edits and leaves the others to its base.
+    virtual const char* EditName(int key) const;
     // The job that carried a batch of edits has ended: its edits go once the model shows.
     void BatchEnded(quint64 batch);
     // Reads what the handlers reckon from, while the model shows.
@@ -477,6 +488,14 @@ protected:
     std::shared_ptr<EditBatch> mQueued;
     quint64 mNextBatch = 0;
     std::vector<quint64> mEndedBatches;
+    // Edits made since the last save was queued, in the order made: a save kept across a
+    // disconnection makes them again in the model read at the reconnection, which holds the
+    // converter's stored block without them.
+    struct UnsavedEdit {
+        int key;
+        std::function<void(Model&)> apply;
+    };
+    std::vector<UnsavedEdit> mUnsaved;
     // The values last seen in the model, shown while no model shows.
     mutable std::map<int, int> mLastSeen;
     mutable QRect mLastIn;
@@ -497,6 +516,10 @@ private:
     bool QueueBatch(std::shared_ptr<EditBatch> batch, bool readBack, BlockPath path,
                     const QString& failText = QString());
     void DropEdits(quint64 batch);
+    // The save kept across a disconnection (PanelSave), on the same converter again: the edits
+    // since the last save made again and written to its configuration and its registers.
+    bool ResumeSave();
+    QStringList UnsavedSettings() const;
     void WriteConfigBlock(const QString& failText);
     void PostFlush();
     // A region with one of its values (0 x, 1 y, 2 width, 3 height) replaced.

@@ -121,9 +121,21 @@ unsigned int FailedBlockWrites(const CCmdEngine& engine);
 // After a write that did not reach the module the control shows the model's value again,
 // which is the module's. False when nothing was queued.
 template <class Model>
+bool QueueWriteNow(Panel& panel, std::function<void(Model&)> write, ShowBack<Model> back = {});
+
+template <class Model>
 bool QueueWrite(Panel& panel, std::function<void(Model&)> write, ShowBack<Model> back = {}) {
+    return panel.SettingChangeQueueable() &&
+           QueueWriteNow<Model>(panel, std::move(write), std::move(back));
+}
+
+// QueueWrite without asking whether the panel shows the module's settings: for changes owed to
+// a converter connected again, queued before the refresh that shows its settings, whose model
+// the connection has just read.
+template <class Model>
+bool QueueWriteNow(Panel& panel, std::function<void(Model&)> write, ShowBack<Model> back) {
     const CCmdEngine* engine = panel.Host().Engine();
-    if (engine == nullptr || !panel.SettingChangeQueueable())
+    if (engine == nullptr)
         return false;
     auto held = std::make_shared<int>(0);
     return panel.Host().QueueSettingChange(

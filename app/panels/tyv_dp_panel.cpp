@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include <iterator>
+
 namespace {
 
 // The EDID name: 13 bytes from register 89.
@@ -67,10 +69,22 @@ const TyvPanelRow<Ui_TyvDpUi> kTyvDpRow = {
     false,
 };
 
+// The settings of the twin's own edits as the user knows them, in the order of their keys.
+const char* const kDpEditNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "EDID Flow Through"),
+    QT_TRANSLATE_NOOP("MainWindow", "Embed into DP"),
+};
+
 } // namespace
 
 TyvDpPanel::TyvDpPanel(PanelHost& host, int type, QWidget* page)
     : TyvPanel(host, type, page, kTyvDpRow) {}
+
+const char* TyvDpPanel::EditName(int key) const {
+    static_assert(std::size(kDpEditNames) == kEditAudioDp - kEditTwin + 1);
+    const char* name = EditNameAmong(key, kEditTwin, kDpEditNames);
+    return name != nullptr ? name : TyvPanel::EditName(key);
+}
 
 void TyvDpPanel::InitOwnControls() {
     Ui_TyvDpUi& ui = TheForm();

@@ -27,6 +27,7 @@ protected:
     void EnableOwnControls(bool enable) override;
     void ShowOwnStatus(bool show) override;
     void UpdateOwnStatus(bool inputConnected) override;
+    const char* EditName(int key) const override;
 
 private:
     // The twin's own edits.

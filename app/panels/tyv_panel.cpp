@@ -123,6 +123,21 @@ bool SyncModeOf(const Model&, long) {
     return false;
 }
 
+// The settings of the family's edits as the user knows them, in the order of their keys.
+const char* const kTyvEditNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Rotation"),
+    QT_TRANSLATE_NOOP("MainWindow", "Horizontal Flip"),
+    QT_TRANSLATE_NOOP("MainWindow", "Vertical Flip"),
+    QT_TRANSLATE_NOOP("MainWindow", "Frame Delay"),
+    QT_TRANSLATE_NOOP("MainWindow", "Auto Bypass Mode"),
+    QT_TRANSLATE_NOOP("MainWindow", "audio input"),
+    QT_TRANSLATE_NOOP("MainWindow", "Mute Delay"),
+    QT_TRANSLATE_NOOP("MainWindow", "Loss of Input"),
+    QT_TRANSLATE_NOOP("MainWindow", "Preferred Video Format"),
+    QT_TRANSLATE_NOOP("MainWindow", "YCbCr Support"),
+    QT_TRANSLATE_NOOP("MainWindow", "Max Audio Channels"),
+};
+
 } // namespace
 
 template <class Ui, class Model>
@@ -215,6 +230,13 @@ void TyvPanel<Ui, Model>::Init() {
     // The tab index, Update and Info tabs, the manufacturing rule; then the developer rule.
     this->InitSharedTabs(SharedTabsOf(ui), true);
     this->mDebugTabIndex = this->KeepDeveloperTab(ui.*mRow.debugTab);
+}
+
+template <class Ui, class Model>
+const char* TyvPanel<Ui, Model>::EditName(int key) const {
+    static_assert(std::size(kTyvEditNames) == kEditTwin - Base::kEditOwn);
+    const char* name = EditNameAmong(key, Base::kEditOwn, kTyvEditNames);
+    return name != nullptr ? name : Base::EditName(key);
 }
 
 template <class Ui, class Model>

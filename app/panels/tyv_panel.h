@@ -123,6 +123,7 @@ protected:
     virtual void UpdateOwnStatus(bool /*inputConnected*/) {}
 
     void SelectConstraintSlot(int index) override { SelectRoiConstraintSlot(index); }
+    const char* EditName(int key) const override;
     void ApplyConstraint(int index, bool fromUser) override;
     void ApplyModelConstraint(const Model& m) override;
     bool ReferencePresent() const override;

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kQuickWaitMs = 200;
@@ -96,6 +98,19 @@ void ShowBlack(QLabel* label, const QString& text) {
     SetStatusColor(label, true, false);
 }
 
+// The settings of the twin's own edits as the user knows them, in the order of their keys.
+const char* const kSdiEditNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Analog Out Map"),
+    QT_TRANSLATE_NOOP("MainWindow", "HDMI Output Map"),
+    QT_TRANSLATE_NOOP("MainWindow", "Analog Mute"),
+    QT_TRANSLATE_NOOP("MainWindow", "HDMI Mute"),
+    QT_TRANSLATE_NOOP("MainWindow", "SDI Mute"),
+    QT_TRANSLATE_NOOP("MainWindow", "HDMI/DVI"),
+    QT_TRANSLATE_NOOP("MainWindow", "HDMI RGB Range"),
+    QT_TRANSLATE_NOOP("MainWindow", "HDMI Bit Depth"),
+    QT_TRANSLATE_NOOP("MainWindow", "HDMI Color Space"),
+};
+
 } // namespace
 
 TyvSdiPanel::TyvSdiPanel(PanelHost& host, int type, QWidget* page)
@@ -120,6 +135,12 @@ void TyvSdiPanel::InitOwnControls() {
     OnUser(ui.mMuteHdmiCheckBox, &QCheckBox::stateChanged, &TyvSdiPanel::SetMuteHdmi);
 }
 
+const char* TyvSdiPanel::EditName(int key) const {
+    static_assert(std::size(kSdiEditNames) == kEditHdmiFormat - kEditTwin + 1);
+    const char* name = EditNameAmong(key, kEditTwin, kSdiEditNames);
+    return name != nullptr ? name : TyvPanel::EditName(key);
+}
+
 // --- HDMI output and audio ---
 
 // A list's or box's value as an edit sent at once; read back after the quick wait.
@@ -132,19 +153,19 @@ void TyvSdiPanel::StoreQuick(int key, void (CTyvSdi::*set)(Value, bool), Value v
 }
 
 void TyvSdiPanel::HdmiDviSelected(int index) {
-    StoreQuick(kEditNone, &CTyvSdi::SetHdmiDVI, CTyvSdi::SDIDVI(index));
+    StoreQuick(kEditHdmiDvi, &CTyvSdi::SetHdmiDVI, CTyvSdi::SDIDVI(index));
 }
 
 void TyvSdiPanel::HdmiColorRangeSelected(int index) {
-    StoreQuick(kEditNone, &CTyvSdi::SetHdmiColorRange, CTyvSdi::SDIColorRange(index));
+    StoreQuick(kEditHdmiRange, &CTyvSdi::SetHdmiColorRange, CTyvSdi::SDIColorRange(index));
 }
 
 void TyvSdiPanel::HdmiBitDepthSelected(int index) {
-    StoreQuick(kEditNone, &CTyvSdi::SetHdmiBitDepth, CTyvSdi::SDIBitDepth(index));
+    StoreQuick(kEditHdmiDepth, &CTyvSdi::SetHdmiBitDepth, CTyvSdi::SDIBitDepth(index));
 }
 
 void TyvSdiPanel::HdmiFormatSelected(int index) {
-    StoreQuick(kEditNone, &CTyvSdi::SetHdmiFormat, CTyvSdi::SDIFormat(index));
+    StoreQuick(kEditHdmiFormat, &CTyvSdi::SetHdmiFormat, CTyvSdi::SDIFormat(index));
 }
 
 void TyvSdiPanel::SelectAnalogOutMap(int index) {

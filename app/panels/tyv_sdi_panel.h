@@ -38,15 +38,20 @@ protected:
     void UpdateOwnControls(const CTyvSdi& m, bool firstTime) override;
     void EnableOwnControls(bool enable) override;
     void ShowOwnStatus(bool show) override;
+    const char* EditName(int key) const override;
 
 private:
-    // The twin's own edits.
+    // The twin's own edits; the HDMI output's show as the model holds them.
     enum : int {
         kEditAnalogMap = kEditTwin,
         kEditHdmiMap,
         kEditMuteAnalog,
         kEditMuteHdmi,
-        kEditMuteEmbedded
+        kEditMuteEmbedded,
+        kEditHdmiDvi,
+        kEditHdmiRange,
+        kEditHdmiDepth,
+        kEditHdmiFormat
     };
 
     template <class Value>

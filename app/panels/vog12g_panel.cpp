@@ -165,9 +165,8 @@ void Vog12GPanel::Init() {
     mOffset = std::make_unique<AudioOffsetPair>(*this, *mUi, kVog12GOffset);
     // The slider keeps the form's range: offsets below 0 are typed in frames.
     mUi->mOutputAudioDelaySlider->setMinimum(0);
-    mHdr = std::make_unique<HdrTab>(
-        *this, HdrWidgetsOf(*mUi), kVog12GHdrRow, [this] { mOffset->StartConfigTimer(); },
-        static_cast<const M*>(nullptr));
+    mHdr = std::make_unique<HdrTab>(*this, HdrWidgetsOf(*mUi), kVog12GHdrRow, *mOffset,
+                                    static_cast<const M*>(nullptr));
     // The configuration timer's write and read-back end a pending metadata change.
     mOffset->AfterWrite([this](bool queued) { mHdr->EndPendingChange(queued); });
     // The progressive-to-PsF choice stays hidden: the block has no bit for it.

@@ -189,9 +189,8 @@ void Vog4kQuadPanel<Ui, Model>::Init() {
     mOffset = std::make_unique<AudioOffsetPair>(*this, ui, kQuadOffset<Ui, Model>);
     // The slider keeps the form's range; the pair moves a value below the accepted one back.
     ui.mOutputAudioDelaySlider->setMinimum(-16);
-    mHdr = std::make_unique<HdrTab>(
-        *this, HdrWidgetsOf(ui), mRow.hdr, [this] { mOffset->StartConfigTimer(); },
-        static_cast<const Model*>(nullptr));
+    mHdr = std::make_unique<HdrTab>(*this, HdrWidgetsOf(ui), mRow.hdr, *mOffset,
+                                    static_cast<const Model*>(nullptr));
     // The configuration timer's write and read-back end a pending metadata change.
     mOffset->AfterWrite([this](bool queued) { mHdr->EndPendingChange(queued); });
     mDebug = std::make_unique<DebugReportTab>(*this, KeepDeveloperTab(ui.*mRow.debugTab),

@@ -213,6 +213,11 @@ void ZunPanel::Update() {
 // The deferred refresh of an invalid input and output (the core's retry timer) is a refresh,
 // never a write, and only of settings that were read.
 
+const char* ZunPanel::EditName(int key) const {
+    return key == kEditAudioInput ? QT_TRANSLATE_NOOP("MainWindow", "Input Select")
+                                  : RoiPanel::EditName(key);
+}
+
 void ZunPanel::Terminate() {
     mZunFirstUpdateDone = 0;
     mZunInvalidIoRetries = kInvalidIoRetries;

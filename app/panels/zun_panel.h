@@ -76,6 +76,7 @@ protected:
     void SelectConstraintSlot(int index) override { ZunSelectRoiConstraintSlot(index); }
     void ApplyConstraint(int index, bool fromUser) override;
     void ApplyModelConstraint(const CZun& m) override;
+    const char* EditName(int key) const override;
 
 private:
     // The audio input's edit.

@@ -48,6 +48,21 @@ inline SimSettings TyvConverter(ModuleTypeID type, const char* serial, const cha
     return RoiConverter(type, serial, name, registers, block.size());
 }
 
+// The ZUN of the shipped example: a 1920 x 1080 HDMI 60 Hz input that matches the stored format,
+// "Fixed Aspect - SDI Out" and "Fixed Aspect - Matte", the input region 720 x 486 at 600, 357,
+// output 1080i29.97, genlock Auto locked to the reference; its block at addresses 3 to 43, the
+// live registers from 44.
+inline SimSettings ZunConverter(const char* serial = "SN000005") {
+    const QByteArray block =
+        QByteArray::fromHex("D021E6582165406438A000005704801080400000001300C0078098802938446500D0"
+                            "DD060000008480");
+    QByteArray registers(64, '\0');
+    registers[1] = 1;
+    registers.replace(3, block.size(), block);
+    registers.replace(44, 13, QByteArray::fromHex("C0078098802938446520D0DD06"));
+    return RoiConverter(kModuleZun, serial, "Desk", registers, block.size());
+}
+
 // The requests that write and read registers directly.
 constexpr quint8 kDirectWrite = 0x9D;
 constexpr quint8 kDirectRead = 0x9E;

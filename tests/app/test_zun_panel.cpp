@@ -30,20 +30,8 @@ using panel_rig::kWriteBlock;
 constexpr quint8 kReadBlockCode = 0x8C;
 constexpr qint64 kNsPerMs = 1000000;
 
-// The converter of the shipped example: a 1920 x 1080 HDMI 60 Hz input that matches the stored
-// format, "Fixed Aspect - SDI Out" and "Fixed Aspect - Matte", output 1080i29.97, genlock Auto
-// locked to the reference.
-const char* const kBlock = "D021E6582165406438A000005704801080400000001300C0078098802938446500D0"
-                           "DD060000008480";
-const char* const kLive = "C0078098802938446520D0DD06";
-
 SimSettings Converter() {
-    const QByteArray block = QByteArray::fromHex(kBlock);
-    QByteArray registers(64, '\0');
-    registers[1] = 1;
-    registers.replace(3, block.size(), block);
-    registers.replace(44, 13, QByteArray::fromHex(kLive));
-    return RoiConverter(kModuleZun, "SN000005", "Desk", registers, block.size());
+    return ZunConverter();
 }
 
 class Rig : public RoiRig<ZunPanel, Ui_ZunUi, CZun> {

@@ -105,6 +105,10 @@ public:
         QObject::connect(timer, &QTimer::timeout, std::move(onTimeout));
         return timer;
     }
+    QTimer* CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
+                            PanelSave) override {
+        return CreatePanelTimer(type, intervalMs, true, std::move(onTimeout));
+    }
     bool PanelMayWrite(int type) const override {
         return IsConnected() && shownType == type && !busy;
     }

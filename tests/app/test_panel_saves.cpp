@@ -1,0 +1,357 @@
+// The changes whose write waits on a panel's timer, met by a search within the wait (F5): the
+// region converters' configuration save (the TYV-SDI's quick one among them), the audio offset,
+// the HDR values stored for that save and HDR switched on again after an EOTF change. The write
+// goes to the same converter once it is connected again, to no other; when another converter or
+// none answers, the user is told in a box which changes were not saved. A save still waiting
+// when the window closes is written first.
+#include "kavelo_flash_sim.h"
+#include "panel_rig.h"
+#include "roi_panel_rig.h"
+#include "tyv_dp.h"
+#include "tyv_hdmi.h"
+#include "tyv_sdi.h"
+#include "ui_ZunUi.h"
+#include "vog_plus_panel_test.h"
+#include "zun.h"
+#include "zun_panel.h"
+
+#include "jv_t_sdi.h"
+#include "kavelo.h"
+#include "pavor.h"
+#include "vog12g.h"
+#include "vog4k.h"
+#include "vog4k_plus.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace panel_rig;
+
+namespace {
+
+const char* const kOtherSerial = "SN000099";
+// The audio offset's box (in frames) and the setting's name.
+const char* const kOffsetBox = "mOutputAudioDelaySpinBox";
+const char* const kOffset = "Audio Offset";
+
+// The converter the window connects: serial number SN000042 (panel_rig::Converter's).
+using MakeConverter = SimSettings (*)();
+
+// A TYV converter with the TYV-HDMI example's block cut or padded to the model's length, and an
+// input measured: a horizontal total in the live registers 3 and 4 after liveAddress.
+template <int Type, int BlockLength, int LiveAddress>
+SimSettings Tyv() {
+    QByteArray block = QByteArray::fromHex(kTyvWallBlock).leftJustified(BlockLength, '\0', true);
+    SimSettings s = TyvConverter(ModuleTypeID(Type), "SN000042", "Wall", block, {});
+    s.registers[{kInterfaceSPIControl, 0, quint32(LiveAddress + 3)}] = 0x98;
+    s.registers[{kInterfaceSPIControl, 0, quint32(LiveAddress + 4)}] = 0x08;
+    return s;
+}
+
+SimSettings Zun() {
+    return ZunConverter("SN000042");
+}
+
+// A converter of a type whose block and registers 0 to 78 hold zeros.
+template <int Type, int BlockLength>
+SimSettings Zeros() {
+    return Converter(PanelUnderTest{Type, "", BlockLength, Regs({{78, 0}})});
+}
+
+// The KAVELO allows remote control (register 24), and keeps its status registers when its block
+// is written into its registers.
+SimSettings Kavelo() {
+    SimSettings s = Converter(
+        PanelUnderTest{kModuleKavelo, "", CKavelo::kBlockLength, Regs({{24, 0x01}, {63, 0}})});
+    KeepKaveloStatusRegisters(s);
+    return s;
+}
+
+// A user's change whose write waits on a timer: the control and the value chosen (a menu's
+// item, a box's number, a switch 0 or 1), and the name the user is told it by; where the timer
+// writes something else that the change set going, the control that shows it and its value.
+struct TimedChange {
+    MakeConverter converter;
+    const char* control;
+    double value;
+    const char* setting;
+    const char* follower = nullptr;
+    double followerValue = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TimedChange)
+
+namespace {
+
+// A window connected to the row's converter.
+class SaveRig : public WindowRig {
+public:
+    explicit SaveRig(const TimedChange& change)
+        : WindowRig(change.converter())
+        , mType(change.converter().identity.moduleType)
+        , mControl(change.control) {}
+
+    // Connected, the settings read, and what the first refresh wrote written, the saves it set
+    // going among it.
+    bool Start() {
+        if (!WindowRig::Start(0) || !QTest::qWaitFor([this] { return window->ConfigValid(); }))
+            return false;
+        // The first status shown (a KAVELO writes its block on the first remote-control state);
+        // a save's write may set another going (the refresh after it): a few rounds at most.
+        ShowStatus(*window);
+        for (int round = 0; round < 5 && SaveWaits(); ++round) {
+            window->Panels().FlushSaves(10000);
+            Settle(window.get());
+        }
+        return !SaveWaits();
+    }
+    QWidget* Control(const QString& name) const {
+        QWidget* page = window->MainUi().*(PanelRegistry::Row(mType).page);
+        return page->findChild<QWidget*>(name);
+    }
+    QWidget* Control() const { return Control(mControl); }
+    // A save's timer runs.
+    bool SaveWaits() const {
+        for (QTimer* timer : window->Panels().SaveTimers())
+            if (timer->isActive())
+                return true;
+        return false;
+    }
+    // The waits under way made long: whatever comes now comes within them.
+    void LengthenSaves() {
+        for (QTimer* timer : window->Panels().SaveTimers())
+            if (timer->isActive())
+                timer->start(60000);
+    }
+    // The warning boxes shown.
+    QList<DialogRequest> Warnings() const {
+        QList<DialogRequest> warnings;
+        for (const DialogRequest& request : Dialogs().requests)
+            if (request.kind == DialogRequest::kWarning)
+                warnings << request;
+        return warnings;
+    }
+
+private:
+    int mType;
+    QString mControl;
+};
+
+// What a control shows: a menu its item, a box its number, a switch 1 when on.
+double ValueOf(const QWidget* control) {
+    if (const auto* menu = qobject_cast<const QComboBox*>(control))
+        return menu->currentIndex();
+    if (const auto* box = qobject_cast<const QSpinBox*>(control))
+        return box->value();
+    if (const auto* box = qobject_cast<const QDoubleSpinBox*>(control))
+        return box->value();
+    if (const auto* box = qobject_cast<const QCheckBox*>(control))
+        return box->isChecked() ? 1 : 0;
+    return -1;
+}
+
+// The control set to value as the user sets it.
+void SetValue(QWidget* control, double value) {
+    if (auto* menu = qobject_cast<QComboBox*>(control))
+        ChooseNow(menu, int(value));
+    else if (auto* box = qobject_cast<QSpinBox*>(control))
+        box->setValue(int(value));
+    else if (auto* box = qobject_cast<QDoubleSpinBox*>(control))
+        box->setValue(value);
+    else if (auto* box = qobject_cast<QCheckBox*>(control))
+        box->setChecked(value != 0);
+}
+
+} // namespace
+
+class TestPanelSaves : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+    // Every panel kind whose write waits on a timer, with its change.
+    static void AddChangeRows(const QStringList& outcomes) {
+        QTest::addColumn<TimedChange>("change");
+        QTest::addColumn<QString>("outcome");
+        const struct {
+            const char* name;
+            TimedChange change;
+            bool everyOutcome; // also the rows where another converter, or none, answers
+        } rows[] = {
+            {"ZUN input X", {Zun, "mInXOffsetSpinner", 601, "input region"}, true},
+            {"TYV-DP RGB range",
+             {Tyv<kModuleTyvDp, CTyvDp::kBlockLength, 59>, "mSmpteRangeComboBox", 1, "RGB Range"},
+             false},
+            {"TYV-HDMI V-Delay",
+             {Tyv<kModuleTyvHdmi, CTyvHdmi::kBlockLength, 59>, "mOutVDelaySpinner", 7, "V-Delay"},
+             false},
+            {"TYV-DVI H-Delay",
+             {Tyv<kModuleTyvDvi, CTyvHdmi::kBlockLength, 59>, "mOutHDelaySpinner", 30, "H-Delay"},
+             false},
+            {"TYV-SDI SDI mute (quick)",
+             {Tyv<kModuleTyvSdi, CTyvSdi::kBlockLength, 48>, "mMuteEmbeddedCheckBox", 1,
+              "SDI Mute"},
+             true},
+            {"TYV-SDI HDMI bit depth (quick)",
+             {Tyv<kModuleTyvSdi, CTyvSdi::kBlockLength, 48>, "mOutHdmiBitDepComboBox", 2,
+              "HDMI Bit Depth"},
+             false},
+            {"VOG-PLUS audio offset",
+             {Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset},
+             true},
+            {"VOG-FIBR audio offset",
+             {Zeros<kModuleVogFiber, CVogFiber::kBlockLength>, kOffsetBox, 1, kOffset},
+             false},
+            {"JV-T-SDI audio offset",
+             {Zeros<kModuleJvTSdi, CJvTSdi::kBlockLength>, kOffsetBox, 1, kOffset},
+             false},
+            {"PAVOR audio offset",
+             {Zeros<kModulePavor, Cpavor::kBlockLength>, kOffsetBox, 1, kOffset},
+             false},
+            {"VOG-12G audio offset",
+             {Zeros<kModuleVog12G, CVog12G::kBlockLength>, kOffsetBox, 1, kOffset},
+             false},
+            {"VOG-4K audio offset",
+             {Zeros<kModuleVog4k, CVog4k::kBlockLength>, kOffsetBox, 1, kOffset},
+             false},
+            {"KAVELO audio offset", {Kavelo, kOffsetBox, 1, kOffset}, false},
+            {"VOG-4K-P EOTF stored",
+             {Zeros<kModuleVog4kPlus, CVog4kPlus::kBlockLength>, "mEotfSelectComboBox", 2, "EOTF"},
+             false},
+            {"VOG-4K HDR on after an EOTF change",
+             {Zeros<kModuleVog4k, CVog4k::kBlockLength>, "mEotfSelectComboBox", 2, "HDR Enable",
+              "mHdrEnableComboBox", 1},
+             false},
+        };
+        for (const auto& row : rows)
+            for (const QString& outcome : outcomes)
+                if (row.everyOutcome || outcome == "same converter")
+                    QTest::newRow(qPrintable(QString("%1, %2").arg(row.name, outcome)))
+                        << row.change << outcome;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(UsePrivateHome(mHome, mConfig)); }
+    void init() { ClearUserSettings(); }
+
+    // A change, then a search within its wait. The same converter again: the change is written
+    // to it, and the page and the converter's stored settings read afresh show it. Another
+    // converter: nothing goes to it, its settings show, and a box names the change and both
+    // converters. None: a box names the change and says that none answered.
+    void saveAcrossASearch_data() {
+        AddChangeRows({"same converter", "another converter", "none"});
+    }
+    void saveAcrossASearch() {
+        QFETCH(TimedChange, change);
+        QFETCH(QString, outcome);
+        SaveRig rig(change);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QWidget* control = rig.Control();
+        QVERIFY(control != nullptr);
+        const double before = ValueOf(control);
+        QVERIFY(before != change.value);
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        SetValue(control, change.value);
+        QVERIFY(rig.SaveWaits());
+        rig.LengthenSaves();
+        // What the change sends at once is sent; the save waits.
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        QCOMPARE(ValueOf(control), change.value);
+        const QByteArray stored = rig.sim.configBlock(0, 0);
+        rig.sim.clearRecord();
+
+        if (outcome == "another converter")
+            rig.sim.setSerial(kOtherSerial);
+        else if (outcome == "none")
+            UnplugSimulator(rig.sim);
+        w.Refresh();
+        QVERIFY(WaitForSearch(w));
+        Settle(&w);
+        QCOMPARE(w.Panels().HeldSaves(), 0);
+
+        if (outcome == "same converter") {
+            QVERIFY(RequestCount(rig.sim, kWriteBlock) >= 1);
+            QCOMPARE(ValueOf(control), change.value);
+            QVERIFY(rig.sim.configBlock(0, 0) != original);
+            // The converter's stored settings read afresh hold the change.
+            Refresh(w);
+            QCOMPARE(ValueOf(control), change.value);
+            if (change.follower != nullptr)
+                QCOMPARE(ValueOf(rig.Control(change.follower)), change.followerValue);
+            QVERIFY(rig.Warnings().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(rig.Warnings().size(), 1);
+        const DialogRequest told = rig.Warnings().front();
+        QVERIFY2(told.text.contains(change.setting) && told.text.contains("SN000042"),
+                 qPrintable(told.text));
+        if (outcome == "none") {
+            QVERIFY2(told.informative.contains("No converter answered"),
+                     qPrintable(told.informative));
+            return;
+        }
+        QVERIFY2(told.informative.contains(kOtherSerial), qPrintable(told.informative));
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(rig.sim.configBlock(0, 0), stored);
+        // The page shows the converter connected now, which never had the change.
+        QCOMPARE(ValueOf(control), before);
+        QCOMPARE(rig.Dialogs().requests.size(), 1);
+    }
+
+    // The window closed within the wait: the change is written before the link closes.
+    void saveBeforeClosing_data() { AddChangeRows({"same converter"}); }
+    void saveBeforeClosing() {
+        QFETCH(TimedChange, change);
+        SaveRig rig(change);
+        QVERIFY(rig.Start());
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        SetValue(rig.Control(), change.value);
+        rig.LengthenSaves();
+        Settle(rig.window.get());
+        QVERIFY(rig.SaveWaits());
+        rig.sim.clearRecord();
+        rig.window->close();
+        QVERIFY(RequestCount(rig.sim, kWriteBlock) >= 1);
+        QVERIFY(rig.sim.configBlock(0, 0) != original);
+    }
+
+    // The ZUN's input moved from X 600 to 601 and a search within the wait: the next edit of
+    // the region, once the same converter is back, leaves X at 601 in its registers and its
+    // configuration.
+    void regionEditAfterTheSearch() {
+        RoiRig<ZunPanel, Ui_ZunUi, CZun> rig(ZunConverter(), kModuleZun);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.SettleNow());
+        const Ui_ZunUi& ui = *rig.Panel().Form();
+        QCOMPARE(rig.RegisterRegion().x(), 600);
+        ui.mInXOffsetSpinner->setValue(601);
+        QVERIFY(rig.Drain());
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+        rig.Panel().ConfigTimer()->start(60000);
+        rig.window->Refresh();
+        QVERIFY(WaitForSearch(*rig.window));
+        Settle(rig.window.get());
+        QCOMPARE(ui.mInXOffsetSpinner->value(), 601);
+        const int y = ui.mInYOffsetSpinner->value();
+        ui.mInYOffsetSpinner->setValue(y + 2);
+        QVERIFY(rig.SettleNow());
+        QCOMPARE(rig.RegisterRegion().topLeft(), QPoint(601, y + 2));
+        QCOMPARE(rig.InputRegion().topLeft(), QPoint(601, y + 2));
+        Refresh(*rig.window);
+        QCOMPARE(rig.InputRegion().topLeft(), QPoint(601, y + 2));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPanelSaves)
+
+#include "test_panel_saves.moc"
