@@ -662,6 +662,9 @@ void CheckRefusedSaveShowsTheConverter(Rig& rig, QComboBox* first, QComboBox* se
     const int secondShown = second->currentIndex();
     rig.sim.addFault(Fault(SimFaultKind::Status, panel_rig::kWriteBlock, 0x05));
     panel_rig::Choose(first, firstShown == 0 ? 1 : 0);
+    // The edit's own write has ended: the save comes with no edit open.
+    QVERIFY(rig.Drain());
+    QVERIFY(!rig.Panel().BlockWritePosted() && !rig.Panel().EditsPending());
     QVERIFY(rig.Panel().ConfigTimer()->isActive());
     QVERIFY(rig.SettleNow());
     QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));

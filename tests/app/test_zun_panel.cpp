@@ -253,6 +253,53 @@ private slots:
             [](Rig& rig) { ChooseNow(rig.Ui().mSmpteRangeComboBox, 1); }, made);
     }
 
+    // A change made while the write of the one before is on the wire (the link has taken its
+    // batch, the slow converter has not answered yet): the menu shows the later choice while it
+    // waits, a refresh meanwhile too, and both reach the converter's registers in the order
+    // made.
+    void changeWhileTheWriteIsOnTheWire() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        QVERIFY(rig.SettleNow());
+        QComboBox* genlock = rig.Ui().mOutGenlockComboBox;
+        SimFault slow;
+        slow.kind = SimFaultKind::Delay;
+        slow.command = kDirectWrite;
+        slow.value = 500;
+        rig.sim.addFault(slow);
+        ChooseNow(genlock, genlock->findText("Ref In"));
+        QTRY_VERIFY(rig.Requests(kDirectWrite) > 0);
+        QVERIFY(rig.window->Writer().Pending() > 0);
+        ChooseNow(genlock, genlock->findText("Free Run"));
+        QVERIFY(rig.Panel().EditsPending());
+        QCOMPARE(genlock->currentText(), QString("Free Run"));
+        rig.Panel().Update();
+        QCOMPARE(genlock->currentText(), QString("Free Run"));
+        QVERIFY(rig.Drain());
+        // The genlock source is address 20 bits 2-1: "Ref In" 2, then "Free Run" 3.
+        QVector<int> written;
+        for (const SimEvent& e : rig.sim.record()) {
+            const QByteArray& r = e.bytes;
+            if (e.kind == SimEvent::Request && r.size() > 27 && quint8(r[0]) == kDirectWrite &&
+                quint8(r[8]) == 3)
+                written << ((quint8(r[10 + 20 - 3]) >> 1) & 3);
+        }
+        QCOMPARE(written, (QVector<int>{2, 3}));
+        QCOMPARE((rig.Register(20) >> 1) & 3, 3);
+        QCOMPARE(genlock->currentText(), QString("Free Run"));
+        QVERIFY(rig.SettleNow());
+        QCOMPARE((quint8(rig.sim.configBlock(0, 0)[20 - 3]) >> 1) & 3, 3);
+    }
+
+    // The configuration save refused with no edit open: the failure is said and the panel shows
+    // what the converter's block holds.
+    void refusedSaveShowsTheConverter() {
+        Rig rig;
+        QVERIFY(rig.Start());
+        CheckRefusedSaveShowsTheConverter(rig, rig.Ui().mSmpteRangeComboBox,
+                                          rig.Ui().mAudioAnalogOutMapComboBox);
+    }
+
     // Region steps within 25 ms write once; the views follow every step, and the release
     // writes the last one, which the view then keeps.
     void dragThrottleAndRelease() {
