@@ -201,7 +201,15 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.sim.clearRecord();
-        Choose(Form(w).mEotfSelectComboBox, 2);
+        // The choice arms the 250 ms timer and the settling save at once; both are held here,
+        // so that a slow link cannot let them run before the first write is looked at, and
+        // fired below.
+        ChooseNow(Form(w).mEotfSelectComboBox, 2);
+        QVERIFY(HdrTimer(w)->isActive());
+        QCOMPARE(HdrTimer(w)->interval(), 250);
+        HdrTimer(w)->stop();
+        ConfigTimer(w)->stop();
+        ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{17, 0x02}})));
         QVERIFY(AllReadOnly(Fields(w), true));
