@@ -696,15 +696,16 @@ const CModuleType* CCmdEngine::GetModuleType() const {
     return &m_module;
 }
 
+// Copies leave the models behind: a copy points to nothing the link changes.
 std::shared_ptr<const CModuleType> CCmdEngine::ModuleSnapshot() const {
     if (!OffLink())
-        return std::make_shared<const CModuleType>(m_module);
+        return std::make_shared<const CModuleType>(m_module.WithoutModels());
     std::lock_guard<std::mutex> lock(m_publishedMutex);
     return m_published;
 }
 
 void CCmdEngine::PublishModule() const {
-    auto copy = std::make_shared<const CModuleType>(m_module);
+    auto copy = std::make_shared<const CModuleType>(m_module.WithoutModels());
     std::lock_guard<std::mutex> lock(m_publishedMutex);
     m_published = std::move(copy);
 }

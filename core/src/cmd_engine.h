@@ -331,7 +331,8 @@ private:
     CCommProtocol& m_protocol;
     const std::unique_ptr<CModuleType> m_moduleHeld;
     CModuleType& m_module;
-    // The last description the link published (under m_publishedMutex).
+    // The last description the link published, with no model attached (under
+    // m_publishedMutex).
     mutable std::mutex m_publishedMutex;
     mutable std::shared_ptr<const CModuleType> m_published;
     std::unique_ptr<CModuleTypes> m_types;

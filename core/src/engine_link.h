@@ -48,6 +48,7 @@ public:
     // The description as every thread but the link sees it: a copy the link publishes at the
     // end of each job that may change it and before it announces a connection or a type,
     // never changed afterwards. On the link or without one, a copy of the description itself.
+    // A copy has no model attached: it points to nothing the link changes.
     virtual std::shared_ptr<const CModuleType> ModuleSnapshot() const = 0;
 
 protected:

@@ -74,8 +74,8 @@ void CFPGAInfo::DetachConfigBlocks() {
         entry.second.DetachConfigBlock();
 }
 
-bool CFPGAInfo::ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) const {
-    for (const auto& entry : m_blocks) {
+bool CFPGAInfo::ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) {
+    for (auto& entry : m_blocks) {
         CConfigBlockIF* model = entry.second.GetConfigBlock();
         if (model != nullptr && !read(*model))
             return false;
@@ -83,19 +83,19 @@ bool CFPGAInfo::ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& r
     return true;
 }
 
-void CFPGAInfo::WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write) const {
-    for (const auto& entry : m_blocks) {
+void CFPGAInfo::WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write) {
+    for (auto& entry : m_blocks) {
         if (CConfigBlockIF* model = entry.second.GetConfigBlock())
             write(*model);
     }
 }
 
 bool CFPGAInfo::WriteAttachedBlock(unsigned char blockId,
-                                   const std::function<void(CConfigBlockIF&)>& write) const {
-    const CParameterBlock* block = GetConfigBlock(blockId);
-    if (block == nullptr)
+                                   const std::function<void(CConfigBlockIF&)>& write) {
+    const auto it = m_blocks.find(blockId);
+    if (it == m_blocks.end())
         return false;
-    if (CConfigBlockIF* model = block->GetConfigBlock())
+    if (CConfigBlockIF* model = it->second.GetConfigBlock())
         write(*model);
     return true;
 }

@@ -46,14 +46,15 @@ public:
     // Forgets every attached model of this FPGA.
     void DetachConfigBlocks();
 
+    // The visits hand the models out writable, so they need a writable description.
     // Visits the attached models in ascending block id; stops with false at the first one
     // that read rejects. Blocks without a model count as read.
-    bool ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) const;
+    bool ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read);
     // Visits every attached model in ascending block id.
-    void WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write) const;
+    void WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write);
     // Visits the model of one block, if attached; false when the block is missing.
     bool WriteAttachedBlock(unsigned char blockId,
-                            const std::function<void(CConfigBlockIF&)>& write) const;
+                            const std::function<void(CConfigBlockIF&)>& write);
 
     // Appends this FPGA's part of the configuration header:
     // [0] FPGA id, [1] block count, [2] interface (-1 gives 0xFF), [3] device id,

@@ -132,7 +132,13 @@ void CModuleType::DetachConfigBlocks() {
         entry.second.DetachConfigBlocks();
 }
 
-bool CModuleType::ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) const {
+CModuleType CModuleType::WithoutModels() const {
+    CModuleType copy(*this);
+    copy.DetachConfigBlocks();
+    return copy;
+}
+
+bool CModuleType::ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) {
     // Controls whose model is not attached would write nowhere.
     if (m_modelRefused)
         return false;
@@ -140,21 +146,21 @@ bool CModuleType::ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>&
     // A module of type 0 has no model of its own: nothing to read.
     if (m_moduleType == kModuleUnknown)
         return result;
-    for (const auto& entry : m_fpgas) {
+    for (auto& entry : m_fpgas) {
         if (!entry.second.ReadAttachedBlocks(read))
             return false;
     }
     return result;
 }
 
-void CModuleType::WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write) const {
-    for (const auto& entry : m_fpgas)
+void CModuleType::WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write) {
+    for (auto& entry : m_fpgas)
         entry.second.WriteAttachedBlocks(write);
 }
 
 bool CModuleType::WriteAttachedBlock(unsigned char fpgaId, unsigned char blockId,
-                                     const std::function<void(CConfigBlockIF&)>& write) const {
-    const CFPGAInfo* fpga = GetFPGAInfo(fpgaId);
+                                     const std::function<void(CConfigBlockIF&)>& write) {
+    CFPGAInfo* fpga = GetFPGAInfo(fpgaId);
     return fpga != nullptr && fpga->WriteAttachedBlock(blockId, write);
 }
 
@@ -242,13 +248,13 @@ bool CModuleType::AddConfigBlock(CConfigBlockIF& model) {
     return AddConfigBlock(model.GetFPGAID(), model.GetBlockID(), model);
 }
 
-bool CModuleType::GetConfigDataFromModule(CCommProtocol& protocol) const {
+bool CModuleType::GetConfigDataFromModule(CCommProtocol& protocol) {
     return ReadAttachedBlocks(
         [&protocol](CConfigBlockIF& model) { return model.StreamIn(protocol) != 0; });
 }
 
 // Every attached block is written; false when any write failed.
-bool CModuleType::PutConfigDataToModule(CCommProtocol& protocol) const {
+bool CModuleType::PutConfigDataToModule(CCommProtocol& protocol) {
     bool written = true;
     WriteAttachedBlocks([&](CConfigBlockIF& model) {
         if (model.StreamOut(protocol) != kOK)
@@ -260,7 +266,7 @@ bool CModuleType::PutConfigDataToModule(CCommProtocol& protocol) const {
 // False when the FPGA or block is missing or the model's write failed; true when written or
 // when no model is attached.
 bool CModuleType::PutConfigDataToModule(CCommProtocol& protocol, unsigned char fpgaId,
-                                        unsigned char blockId) const {
+                                        unsigned char blockId) {
     bool written = true;
     const bool found = WriteAttachedBlock(fpgaId, blockId, [&](CConfigBlockIF& model) {
         written = model.StreamOut(protocol) == kOK;
@@ -269,7 +275,7 @@ bool CModuleType::PutConfigDataToModule(CCommProtocol& protocol, unsigned char f
 }
 
 bool CModuleType::PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned char fpgaId,
-                                            unsigned char blockId) const {
+                                            unsigned char blockId) {
     bool written = true;
     const bool found = WriteAttachedBlock(fpgaId, blockId, [&](CConfigBlockIF& model) {
         written = model.StreamOutFPGA(protocol) == kOK;
@@ -277,12 +283,11 @@ bool CModuleType::PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned ch
     return found && written;
 }
 
-void CModuleType::Commit(CCommProtocol& protocol) const {
+void CModuleType::Commit(CCommProtocol& protocol) {
     PutConfigDataToModule(protocol);
 }
 
-void CModuleType::Commit(CCommProtocol& protocol, unsigned char fpgaId,
-                         unsigned char blockId) const {
+void CModuleType::Commit(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId) {
     PutConfigDataToModule(protocol, fpgaId, blockId);
 }
 
@@ -295,12 +300,11 @@ void RestoreBlock(CCommProtocol& protocol, CConfigBlockIF& model) {
 
 } // namespace
 
-void CModuleType::Restore(CCommProtocol& protocol) const {
+void CModuleType::Restore(CCommProtocol& protocol) {
     WriteAttachedBlocks([&protocol](CConfigBlockIF& model) { RestoreBlock(protocol, model); });
 }
 
-void CModuleType::Restore(CCommProtocol& protocol, unsigned char fpgaId,
-                          unsigned char blockId) const {
+void CModuleType::Restore(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId) {
     WriteAttachedBlock(fpgaId, blockId,
                        [&protocol](CConfigBlockIF& model) { RestoreBlock(protocol, model); });
 }

@@ -58,33 +58,37 @@ public:
     void DetachConfigBlocks();
     // A model was refused since the last detach: the description lacks its block.
     bool ModelRefused() const { return m_modelRefused; }
+    // A copy with no model attached: the description alone, which threads other than the
+    // owner's may read, for it points to nothing of the owner's.
+    CModuleType WithoutModels() const;
 
     // Order and stop rules of reading and writing the attached blocks (FPGAs, then blocks,
-    // in ascending id); the protocol forms below supply the per-model step.
+    // in ascending id); the protocol forms below supply the per-model step. Each hands the
+    // models out writable, so it needs a writable description: a const one reaches no model.
     // Reading: false without FPGAs or after a model was refused (its settings cannot be
     // read); true at once for type 0; else false at the first model that read rejects
     // (nothing after it is visited).
-    bool ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read) const;
-    void WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write) const;
+    bool ReadAttachedBlocks(const std::function<bool(CConfigBlockIF&)>& read);
+    void WriteAttachedBlocks(const std::function<void(CConfigBlockIF&)>& write);
     // False when the FPGA or block is missing; true otherwise, also when no model is attached.
     bool WriteAttachedBlock(unsigned char fpgaId, unsigned char blockId,
-                            const std::function<void(CConfigBlockIF&)>& write) const;
+                            const std::function<void(CConfigBlockIF&)>& write);
 
     // Model-driven reads and writes; defined with the configuration-block base.
     bool AddConfigBlock(CConfigBlockIF& model);
-    bool GetConfigDataFromModule(CCommProtocol& protocol) const;
-    bool PutConfigDataToModule(CCommProtocol& protocol) const;
+    bool GetConfigDataFromModule(CCommProtocol& protocol);
+    bool PutConfigDataToModule(CCommProtocol& protocol);
     bool PutConfigDataToModule(CCommProtocol& protocol, unsigned char fpgaId,
-                               unsigned char blockId) const;
+                               unsigned char blockId);
     bool PutConfigDataToModuleFPGA(CCommProtocol& protocol, unsigned char fpgaId,
-                                   unsigned char blockId) const;
+                                   unsigned char blockId);
     // Every attached model (or the one of a block) writes its block; nothing is reported.
-    void Commit(CCommProtocol& protocol) const;
-    void Commit(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId) const;
+    void Commit(CCommProtocol& protocol);
+    void Commit(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId);
     // Every attached block (or one) is refreshed in the module from its storage and read back
     // into its model; nothing is reported.
-    void Restore(CCommProtocol& protocol) const;
-    void Restore(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId) const;
+    void Restore(CCommProtocol& protocol);
+    void Restore(CCommProtocol& protocol, unsigned char fpgaId, unsigned char blockId);
 
     // Takes the 5-byte module-information payload; returns the bytes taken.
     unsigned int StreamIn(const unsigned char* data, unsigned int length);

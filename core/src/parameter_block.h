@@ -23,8 +23,10 @@ public:
     // Attaches a model, replacing an earlier one, which is neither told nor deleted.
     void AddConfigBlock(CConfigBlockIF& model) { m_configBlock = &model; }
     void DetachConfigBlock() { m_configBlock = nullptr; }
-    // The attached model, or null.
-    CConfigBlockIF* GetConfigBlock() const { return m_configBlock; }
+    // The attached model, or null: writable only through a writable block, so that a const
+    // description (the copy other threads read) reaches no model to change.
+    CConfigBlockIF* GetConfigBlock() { return m_configBlock; }
+    const CConfigBlockIF* GetConfigBlock() const { return m_configBlock; }
 
     // Appends the block's 5 configuration-header bytes:
     // [0] block id, [1..2] start (big-endian), [3..4] length in bytes (big-endian).

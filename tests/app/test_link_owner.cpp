@@ -1,7 +1,8 @@
 // One owner of the port, against the simulated converter at line rate: status polls, a setting
 // change, a search (F5) and a disconnection asked for together reach the converter one exchange
 // after another, each reply read by the one who asked; the GUI thread goes on meanwhile. The
-// status timer's read shows only what changed, and what a tab newly shown reads.
+// status timer's read shows only what changed, and what a tab newly shown reads. What the link
+// publishes for the window holds no model.
 #include "cmd_engine.h"
 #include "module_type.h"
 #include "panel_registry.h"
@@ -350,6 +351,32 @@ private slots:
         QCOMPARE(engine.GetModuleTypeID(), kModuleVog3G);
         QCOMPARE(rig.Status(),
                  QString("Connected to module VOG-3G \"Desk\" (serial number SN000077)"));
+    }
+
+    // The published description has no model attached, while the link's own keeps the model
+    // it writes through.
+    void publishedDescriptionHoldsNoModel() {
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        CCmdEngine& engine = *w.Engine();
+        const std::shared_ptr<const CModuleType> published = engine.ModuleSnapshot();
+        const CParameterBlock* block = published->GetFPGAInfo(0)->GetConfigBlock(0);
+        QVERIFY(block != nullptr);
+        QVERIFY(block->GetConfigBlock() == nullptr);
+        std::atomic<bool> attached{false};
+        bool ended = false;
+        engine.Post(
+            [&engine, &attached] {
+                attached =
+                    engine.GetModuleType()->GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() !=
+                    nullptr;
+            },
+            &w, [&ended] { ended = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+        QVERIFY(attached);
+        QVERIFY(engine.ModuleSnapshot()->GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() ==
+                nullptr);
     }
 
     // Closing while the converter answers not-done-yet to everything: the window closes without

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Stand-ins for attached models: the description only keeps and hands back their addresses.
@@ -13,6 +16,24 @@ struct FakeModels {
     alignas(alignof(std::max_align_t)) unsigned char storage[4][16] = {};
     CConfigBlockIF& operator[](int i) { return *reinterpret_cast<CConfigBlockIF*>(storage[i]); }
 };
+
+// Whether a description of type D hands its models to a visit, reading or writing.
+template <class D, class = void>
+struct VisitsModels : std::false_type {};
+template <class D>
+struct VisitsModels<D, std::void_t<decltype(std::declval<D&>().ReadAttachedBlocks(
+                                       std::declval<std::function<bool(CConfigBlockIF&)>>())),
+                                   decltype(std::declval<D&>().WriteAttachedBlocks(
+                                       std::declval<std::function<void(CConfigBlockIF&)>>()))>>
+    : std::true_type {};
+
+// A const description, as other threads read the one the link publishes, reaches no model to
+// change: no visit hands one out, and a block gives its model read-only.
+static_assert(VisitsModels<CModuleType>::value, "the link visits its models");
+static_assert(!VisitsModels<const CModuleType>::value, "a const description visits no model");
+static_assert(std::is_same<decltype(std::declval<const CParameterBlock&>().GetConfigBlock()),
+                           const CConfigBlockIF*>::value,
+              "a const block gives its model read-only");
 
 const QByteArray kTwoFpgas = R"(
   <FPGA id="1" name="Second" interfaceID="I2C" deviceID="7">
@@ -53,7 +74,7 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void freshDescription() {
-        const CModuleType module;
+        CModuleType module;
         QCOMPARE(int(module.GetModuleTypeID()), 0);
         QCOMPARE(module.GetModuleName(), QString());
         QCOMPARE(module.GetBoardAssembly(), QString());
@@ -209,9 +230,14 @@ private slots:
         module.AddConfigBlock(0, 0, models[1]); // replaces the first
         QVERIFY(module.GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() == &models[1]);
 
-        // Copies keep the attachment; DetachConfigBlocks forgets every model.
+        // Copies keep the attachment, but for one made without the models, which has the
+        // blocks still; DetachConfigBlocks forgets every model.
         const CModuleType copy = module;
         QVERIFY(copy.GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() == &models[1]);
+        const CModuleType described = module.WithoutModels();
+        QVERIFY(described.GetFPGAInfo(0)->GetConfigBlock(0) != nullptr);
+        QVERIFY(described.GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() == nullptr);
+        QVERIFY(module.GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() == &models[1]);
         module.DetachConfigBlocks();
         QVERIFY(module.GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() == nullptr);
         int visited = 0;
