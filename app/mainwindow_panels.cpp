@@ -134,9 +134,11 @@ void MainWindow::InitStatusPoller() {
         }
     };
     window.lost = [this] { mConnection->ConnectionLost(); };
-    window.postRead = [this](std::function<void(CConfigBlockIF*)> read,
-                             std::function<void()> done) {
-        mWriter->Post(std::move(read), std::move(done));
+    window.postRead = [this](std::function<void(CConfigBlockIF*)> read, std::function<void()> done,
+                             bool mayChangeModel) {
+        mWriter->Post(std::move(read), std::move(done),
+                      mayChangeModel ? SettingWriter::Effect::kMayChangeModel
+                                     : SettingWriter::Effect::kLeavesModel);
     };
     mStatus = new StatusPoller(std::move(window), this);
 }

@@ -58,25 +58,30 @@ void SettingWriter::ReplaceOnLink(Owned model) {
     mHeld->Take(mEngine, std::move(model));
 }
 
-void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::function<void()> done) {
+void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::function<void()> done,
+                         Effect effect) {
     struct Copied {
         std::shared_ptr<const CConfigBlockIF> model;
         unsigned long long serial = 0;
     };
+    // A copy costs the whole model: none is made where the work leaves the model as it is.
+    const bool copies = effect == Effect::kMayChangeModel;
     auto copied = std::make_shared<Copied>();
     ++mPending;
     ++mPosted;
     mEngine.Post(
-        [held = mHeld, work = std::move(work), copied] {
+        [held = mHeld, work = std::move(work), copied, copies] {
             work(held->model.get());
-            copied->model = held->Copy();
-            copied->serial = held->serial;
+            if (copies) {
+                copied->model = held->Copy();
+                copied->serial = held->serial;
+            }
         },
         this,
-        [this, copied, done = std::move(done)] {
+        [this, copied, copies, done = std::move(done)] {
             --mPending;
             // A copy of a model replaced since the work was queued is not shown.
-            if (copied->serial == mSerial)
+            if (copies && copied->serial == mSerial)
                 mShown = std::move(copied->model);
             if (done)
                 done();

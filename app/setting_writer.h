@@ -51,9 +51,14 @@ public:
     // Replaces the model: the copy of the new one shows at once, the link detaches the old one
     // (which it deletes) and attaches the new one, after the work queued before.
     void Replace(Owned model);
+    // What a job does to the model: one that may change it is followed by a new copy; one that
+    // leaves it as it is (a status read that only reads registers) publishes none.
+    enum class Effect { kMayChangeModel, kLeavesModel };
     // Queues work with the model (null when there is none) on the link, after the work queued
-    // before; then a copy of the model is published and done runs on the GUI thread.
-    void Post(std::function<void(CConfigBlockIF* model)> work, std::function<void()> done = {});
+    // before; then, unless the work leaves the model, a copy of the model is published; done
+    // runs on the GUI thread after that.
+    void Post(std::function<void(CConfigBlockIF* model)> work, std::function<void()> done = {},
+              Effect effect = Effect::kMayChangeModel);
 
     // --- The link, inside a job's work (Post) ---
     // Replaces the model there and then: the old one is detached and deleted, the new one

@@ -100,6 +100,9 @@ void StatusPoller::Poll(bool showAlike) {
     Panel& panel = mWindow.shownPanel();
     auto read = std::make_shared<StatusRead>();
     read->plan = panel.StatusPlan();
+    // Only a read behind the FPGA-alive gate may change the model (its probe's answer goes to
+    // the gate); any other reads registers alone, and the model's copy shown stays.
+    const bool mayChangeModel = read->plan.gated;
     CCmdEngine* engine = mEngine;
     QPointer<StatusPoller> self(this);
     mWindow.postRead(
@@ -120,7 +123,8 @@ void StatusPoller::Poll(bool showAlike) {
                 return;
             }
             self->Ended(panel, read);
-        });
+        },
+        mayChangeModel);
 }
 
 void StatusPoller::Ended(Panel& panel, std::shared_ptr<const StatusRead> read) {

@@ -32,8 +32,10 @@ public:
         // The module stopped answering: exchanges failed in a row.
         std::function<void()> lost;
         // Queues a read on the link with the connected module's model (null for none), after
-        // the work on the model queued before it; done runs once the model's copy is published.
-        std::function<void(std::function<void(CConfigBlockIF*)> read, std::function<void()> done)>
+        // the work on the model queued before it; done runs afterwards, once the model's copy
+        // is published where the read may change the model.
+        std::function<void(std::function<void(CConfigBlockIF*)> read, std::function<void()> done,
+                           bool mayChangeModel)>
             postRead;
     };
 

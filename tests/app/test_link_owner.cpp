@@ -2,14 +2,17 @@
 // change, a search (F5) and a disconnection asked for together reach the converter one exchange
 // after another, each reply read by the one who asked; the GUI thread goes on meanwhile. The
 // status timer's read shows only what changed, and what a tab newly shown reads. What the link
-// publishes for the window holds no model.
+// publishes for the window holds no model, and the model is copied only after a job that may
+// change it.
 #include "cmd_engine.h"
+#include "fpga_panel_checks.h"
 #include "module_type.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
 #include "pavor.h"
 #include "protocol_codes.h"
 #include "qum_panel.h"
+#include "tovo_panel_rig.h"
 #include "ui_QumUi.h"
 #include "vog.h"
 
@@ -34,6 +37,9 @@ namespace {
 const PanelUnderTest kVog{
     kModuleVog3G, "VOG-3G", CVog::kBlockLength, Regs({{3, 0x21}}), "", {}, "", "", "", "", "",
 };
+
+// A TOVO, whose model sits behind the FPGA-alive gate.
+const PanelUnderTest kTovo = tovo_panel_rig::TovoFamilyPanel(kModuleTovo, "TOVO");
 
 // A PAVOR, whose panel decodes every status it is handed (the VOG-3G's skips one it showed).
 const PanelUnderTest kPavor{
@@ -377,6 +383,39 @@ private slots:
         QVERIFY(attached);
         QVERIFY(engine.ModuleSnapshot()->GetFPGAInfo(0)->GetConfigBlock(0)->GetConfigBlock() ==
                 nullptr);
+    }
+
+    // A status poll that reads registers alone leaves the model as it is and publishes no copy
+    // of it: the copy shown stays the same object, until a setting change publishes a new one.
+    // A poll behind the FPGA-alive gate, whose probe's answer goes to the model, publishes one.
+    void onlyWhatMayChangeTheModelIsCopied_data() {
+        QTest::addColumn<bool>("gated");
+        QTest::newRow("status read") << false;
+        QTest::newRow("FPGA probe behind the gate") << true;
+    }
+    void onlyWhatMayChangeTheModelIsCopied() {
+        QFETCH(bool, gated);
+        Rig rig(gated ? kTovo : kVog);
+        if (gated)
+            SetFpgaNotUp(rig, {kTovo.liveRegisters, nullptr, nullptr, nullptr, 0, {}});
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.StopStatusTimer();
+        Settle(&w);
+        const CConfigBlockIF* shown = w.ConfigBlock();
+        QVERIFY(shown != nullptr);
+        const unsigned long long posted = w.Writer().Posted();
+        rig.sim.clearRecord();
+        PollOnce(w);
+        QCOMPARE(RequestCount(rig.sim, kPeek), 1); // the status registers, or the probe
+        QCOMPARE(w.Writer().Posted(), posted + 1);
+        QCOMPARE(w.ConfigBlock() != shown, gated);
+        if (!gated) {
+            auto* combo = rig.Find<QComboBox>(kColourCombo);
+            ChooseNow(combo, combo->currentIndex() == 2 ? 1 : 2);
+            Settle(&w);
+            QVERIFY(w.ConfigBlock() != shown);
+        }
     }
 
     // Closing while the converter answers not-done-yet to everything: the window closes without
