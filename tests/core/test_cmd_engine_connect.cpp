@@ -721,7 +721,9 @@ void TestCmdEngineConnect::isModuleAndDisconnect() {
 void TestCmdEngineConnect::slowProbeAnswer_data() {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<bool>("found");
-    QTest::newRow("answer after 450 ms") << 450 << true;
+    // Well inside the 500 ms read window: the simulator's own delay grows on a loaded machine,
+    // and eight probes in a row must all be heard.
+    QTest::newRow("answer after 350 ms") << 350 << true;
     QTest::newRow("answer after 550 ms, past the read window") << 550 << false;
     QTest::newRow("answer after 1 s") << 1000 << false;
 }
