@@ -1,4 +1,4 @@
-// Serial port over POSIX termios: exclusive while open, raw, 38400 baud, 8 data bits, odd parity.
+// Serial port over POSIX termios: locked while open, raw, 38400 baud, 8 data bits, odd parity.
 #include "mac_serial_if.h"
 
 #include "log_categories.h"
@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +116,18 @@ bool MacSerialIF::OpenSerialPort(int index) {
         CloseSerialPort();
         return false;
     };
+    // The terminal's exclusive lock does not bind root: an advisory lock on the device, as other
+    // serial programs take, keeps a second program off a port in use whoever runs it. A device
+    // locked so is told as one another program has open, and its line is left as it is.
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == -1) {
+        const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+        qCDebug(lcSerial, "Error locking %s - %s(%d).", path, strerror(error), error);
+        NoteFailure(m_ports.at(index), error);
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    m_locked = true;
     if (::ioctl(m_fd, TIOCEXCL) == -1)
         return fail("Error setting TIOCEXCL on");
     m_exclusive = true;
@@ -165,10 +178,14 @@ void MacSerialIF::CloseSerialPort() {
         const int error = errno;
         qCDebug(lcSerial, "Error clearing TIOCEXCL - %s(%d).", strerror(error), error);
     }
+    // Also when a copy of the descriptor outlives ours (a child process's).
+    if (m_locked)
+        ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
     m_fd = -1;
     m_haveSavedSettings = false;
     m_exclusive = false;
+    m_locked = false;
 }
 
 int MacSerialIF::StreamIn(unsigned char* buffer, unsigned int count) {

@@ -45,6 +45,8 @@ private:
     bool m_haveSavedSettings = false;
     // Whether the open set the terminal's exclusive lock, which the close then clears.
     bool m_exclusive = false;
+    // Whether the open took the device's advisory lock, which the close then lets go.
+    bool m_locked = false;
     QStringList m_ports;
     SerialOpenFailure m_lastFailure;
 };

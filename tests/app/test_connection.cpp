@@ -1381,6 +1381,29 @@ private slots:
         QCOMPARE(SerialWarnings(), QStringList{text});
     }
 
+    // A converter whose port another program has open (under any user: the terminal's
+    // exclusive lock lets root through) is not connected a second time beside it: the search
+    // names the device as one another program has open and sends it nothing, and connects it
+    // once that program has let it go.
+    void portInUseTold() {
+        mSims.push_back(std::make_unique<SimConverter>(StandIn()));
+        SimConverter& sim = *mSims.front();
+        QVERIFY(StartSimulator(sim));
+        MacSerialIF other; // the other program, here in this one: the lock is per open
+        QVERIFY(OpenSimulatorPort(other, sim));
+        mWindow = OpenWindow(0);
+        QCOMPARE(Status(), BusyText(sim.slavePath()));
+        QVERIFY(!mWindow->Engine()->IsConnected());
+        QCOMPARE(Selector()->count(), 0);
+        QCOMPARE(sim.requests().size(), 0);
+
+        other.CloseSerialPort();
+        mWindow->Refresh();
+        Settle();
+        ::Settle(mWindow.get());
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+    }
+
     // A device is named again when its cause changes, and when it fails again after it opened;
     // the lost module's quiet searches name it as well, and say nothing else.
     void unopenedDeviceNamedAgain() {

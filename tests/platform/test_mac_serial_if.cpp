@@ -1,7 +1,9 @@
 // The POSIX serial port against a pseudo-terminal the test opens itself.
 #include "mac_serial_if.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -47,6 +49,8 @@ private slots:
     void openAfterUnrestoredUse();
     void exclusiveWhileOpen_data();
     void exclusiveWhileOpen();
+    void lockedWhileOpen_data();
+    void lockedWhileOpen();
     void streamInOnClosedPort();
     void streamInTimesOut();
     void partialRead();
@@ -216,6 +220,64 @@ void TestMacSerialIF::exclusiveWhileOpen() {
         port->CloseSerialPort();
     QCOMPARE(exclusive(other), 0);
     ::close(other);
+}
+
+// A port in use is refused to a second opener, whoever runs it (the tests run as root, whom the
+// terminal's exclusive lock lets through): the device's advisory lock, per open, so two opens in
+// one process meet it as two programs do. The refusal is told as a device another program has
+// open and leaves the user's line as it is; the lock goes with the close, also while a copy of
+// the descriptor lives on (in a child process the program started meanwhile, a viewer).
+void TestMacSerialIF::lockedWhileOpen_data() {
+    QTest::addColumn<bool>("destroyed"); // ended by the destructor rather than a close
+    QTest::addColumn<bool>("copied");    // a copy of the port's descriptor outlives it
+    QTest::newRow("closed") << false << false;
+    QTest::newRow("destroyed") << true << false;
+    QTest::newRow("closed, a copy of its descriptor kept") << false << true;
+}
+
+void TestMacSerialIF::lockedWhileOpen() {
+    QFETCH(bool, destroyed);
+    QFETCH(bool, copied);
+    auto first = std::make_unique<MacSerialIF>();
+    QVERIFY(OpenPty(*first));
+    // The port's descriptor is the process's only one on the device yet.
+    int copy = -1;
+    if (copied) {
+        for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System)) {
+            if (fd.symLinkTarget() == QString(m_slavePath))
+                copy = ::dup(fd.fileName().toInt());
+        }
+        QVERIFY(copy >= 0);
+    }
+    // Reads the line as the first opener left it, without a lock of its own.
+    const int line = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(line >= 0);
+    struct termios inUse {};
+    QVERIFY(tcgetattr(line, &inUse) == 0);
+
+    MacSerialIF second;
+    QVERIFY(!OpenPty(second));
+    QVERIFY(!second.IsOpen());
+    QCOMPARE(second.LastOpenFailure().error, EBUSY);
+    QCOMPARE(second.LastOpenFailure().path, QString(m_slavePath));
+    QVERIFY(first->IsOpen());
+    struct termios after {};
+    QVERIFY(tcgetattr(line, &after) == 0);
+    int exclusive = -1;
+    QVERIFY(::ioctl(line, TIOCGEXCL, &exclusive) == 0);
+    ::close(line);
+    QCOMPARE(after.c_cflag, inUse.c_cflag);
+    QCOMPARE(after.c_lflag, inUse.c_lflag);
+    QCOMPARE(exclusive, 1);
+
+    if (destroyed)
+        first.reset();
+    else
+        first->CloseSerialPort();
+    QVERIFY(OpenPty(second));
+    QCOMPARE(second.LastOpenFailure().error, 0);
+    if (copy >= 0)
+        ::close(copy);
 }
 
 void TestMacSerialIF::streamInOnClosedPort() {
