@@ -167,6 +167,11 @@ void ModuleConnection::DiscoverModules() {
 void ModuleConnection::DiscoverModuleComplete() {
     mQuietSearchRunning = false;
     mRetrying = false;
+    // The end of a search the close cut short reaches the window after its close: shown
+    // again, the window would keep the program from quitting.
+    if (mClosing) {
+        return;
+    }
     emit DiscoveryEnded();
     // The search asked for while a quiet one ran.
     if (std::exchange(mSearchAfterQuiet, false)) {
