@@ -416,6 +416,9 @@ void FirmwareUpdate::PostThreadDone() {
     if (mUpdateThreadIndex >= 0 && mUpdateThreadIndex < mUpdateThreads.size()) {
         mUpdateThreads.at(mUpdateThreadIndex)->wait();
     }
+    if (mClosed) {
+        return;
+    }
     if (mTypeChangeHeld) {
         mTypeChangeHeld = false;
         emit TypeChangeReleased();
@@ -460,6 +463,31 @@ void FirmwareUpdate::WaitForChain() {
             thread->wait();
         }
     }
+}
+
+QString FirmwareUpdate::QuitLeavesIncomplete() const {
+    // The clean-up step, last in the chain, writes nothing.
+    if (!mUpdateInProgress || mUpdateThreadIndex >= mUpdateThreads.size() - 1) {
+        return QString();
+    }
+    return tr("The converter's firmware is being updated. If you quit now, the converter's "
+              "firmware will be incomplete.");
+}
+
+QString FirmwareUpdate::EndOnClose() {
+    mClosed = true;
+    // The step that ended last was the one before the clean-up, and failed nothing: every image
+    // is in. Otherwise the close cut the update short.
+    const int cleanup = mUpdateThreads.size() - 1;
+    if (!mUpdateInProgress || mUpdateThreadIndex >= cleanup ||
+        (mUpdateThreadIndex == cleanup - 1 && !mUpdate.mUpdateFailed)) {
+        return QString();
+    }
+    const QString step = mUpdate.mUpdateStep.isEmpty() ? tr("the update") : mUpdate.mUpdateStep;
+    return tr("The firmware update of the converter %1 was stopped during %2 as the program "
+              "ended: the converter's firmware is incomplete. Run the update again once the "
+              "converter is connected.")
+        .arg(mUpdate.mUpdateSerialNumber, step);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -114,6 +114,14 @@ public:
     // Waits until every queued chain thread has ended.
     void WaitForChain();
 
+    // --- The window closes under the update ---
+    // What quitting now would leave incomplete, for the quit question: empty unless an update
+    // runs and has images still to write (it has not reached its clean-up step).
+    QString QuitLeavesIncomplete() const;
+    // The window closes and the running step has ended: no further step starts. What the
+    // update left on the converter, for the log; empty when none was cut short.
+    QString EndOnClose();
+
     // --- Progress ---
     void ResetUpdateProgress(int mode);
     void UpdateTimer();
@@ -161,6 +169,8 @@ private:
     int mUpdateCandidates = 0;
     bool mTypeChangeHeld = false;
     bool mRefreshAfterChain = false;
+    // The window closed: the chain starts no further step.
+    bool mClosed = false;
     UpdateChain mUpdate;
     UpdateCNCAppThread mCNCAppThread;
     ReconnectThread mReconnectThread;

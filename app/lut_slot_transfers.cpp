@@ -132,6 +132,7 @@ bool LutSlotTransfers::StartLutChain(const char* caller) {
     mLutTransfer.failed = false;
     mLutTransfer.error = 0;
     mLutTransfer.errorText.clear();
+    mLutTransfer.written = -1;
     return true;
 }
 
@@ -231,6 +232,44 @@ void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool&
     if (failed) {
         mWindow.showError(mLutTransfer.errorText);
     }
+}
+
+QString LutSlotTransfers::QuitLeavesIncomplete() const {
+    const int written = mLutTransfer.written;
+    if (!mLutWriteInProgress || written < 0 || written >= kLutBlocks) {
+        return QString();
+    }
+    return tr("%1 is being written. If you quit now, the slot will hold part of the new table.")
+        .arg(LutSlotName(mLutTransfer.slot));
+}
+
+QString LutSlotTransfers::EndOnClose() {
+    for (QProgressDialog* dialog :
+         {mWriteLutProgressDialog.data(), mReadLutProgressDialog.data()}) {
+        if (dialog != nullptr) {
+            dialog->close();
+        }
+    }
+    if (!mLutWriteInProgress) {
+        return QString();
+    }
+    const QString slot = LutSlotName(mLutTransfer.slot);
+    const int written = mLutTransfer.written;
+    if (written < 0) {
+        return tr("The write of %1 was stopped as the program ended, before anything was sent to "
+                  "it: the slot is unchanged.")
+            .arg(slot);
+    }
+    if (written < kLutBlocks) {
+        return tr("The write of %1 was stopped as the program ended: the slot holds part of the "
+                  "new table (%2 of %3 blocks written). Write the LUT file to it again.")
+            .arg(slot)
+            .arg(written)
+            .arg(kLutBlocks);
+    }
+    return tr("The write of %1 was stopped as the program ended, before the converter confirmed "
+              "the new table. Write the LUT file to it again.")
+        .arg(slot);
 }
 
 void LutSlotTransfers::DumpLutReadWriteDebug() {

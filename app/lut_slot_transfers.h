@@ -69,6 +69,12 @@ public:
 
     // A write or a read is under way, from its start until its progress dialog closes.
     bool Busy() const { return mLutWriteInProgress || mLutReadInProgress; }
+    // What quitting now would leave incomplete, for the quit question: empty unless a write
+    // has begun to change its slot and not yet written all of it.
+    QString QuitLeavesIncomplete() const;
+    // The window closes and the running step has ended: the progress dialog goes, and what a
+    // write cut short left in its slot is returned, for the log; empty when none was.
+    QString EndOnClose();
     // The four steps, which the window's chain runs.
     QList<QThread*> Steps();
     // The slot folders the file dialogs start in, in the order 3D A, 3D B, 1D A, 1D B; the

@@ -78,6 +78,10 @@ QString LutSlotFailureText(int slot, bool write, int code) {
         .arg(left);
 }
 
+QString LutSlotName(int slot) {
+    return Tr("%1-LUT slot %2").arg(Kind(slot), Bank(slot));
+}
+
 QString LutWriteDialogCaption(int slot) {
     return Tr("Write %1-LUT file to Slot %2").arg(Kind(slot), Bank(slot));
 }
@@ -134,9 +138,13 @@ void UploadLutThread::run() {
         return;
     }
     EngineLutFlash flash(*t.engine);
+    // Counted from here: the erase may be on its way.
+    t.written = 0;
     const int result = OnLink(*t.engine, [&] {
-        return WriteLutSlot(flash, t.slot, image,
-                            [this](double fraction) { emit WriteLutProgress(fraction); });
+        return WriteLutSlot(flash, t.slot, image, [this, &t](double fraction) {
+            t.written = qRound(fraction * kLutBlocks);
+            emit WriteLutProgress(fraction);
+        });
     });
     if (result != 0) {
         Fail(result, LutSlotFailureText(t.slot, true, result));

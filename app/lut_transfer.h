@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
+
 class CCmdEngine;
 class CLutIF;
 
@@ -24,6 +26,9 @@ struct LutTransfer {
     bool failed = false;
     int error = 0;
     QString errorText;
+    // How far a write has reached its slot: -1 while nothing was sent to it, else the blocks
+    // written since the erase (0 from the erase on). The window reads it while the write runs.
+    std::atomic<int> written{-1};
     // Reads each wait of the commit handshake may take, a short pause apart.
     int commitReads = 500;
 };
@@ -84,6 +89,9 @@ protected:
 // The message of a slot transfer the converter did not complete (an engine result): what
 // happened, and what it left in the slot.
 QString LutSlotFailureText(int slot, bool write, int code);
+
+// The slot as the messages name it: "3D-LUT slot A".
+QString LutSlotName(int slot);
 
 // The captions of a slot's dialogs.
 QString LutWriteDialogCaption(int slot);

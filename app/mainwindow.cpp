@@ -8,6 +8,7 @@
 #include "firmware_update.h"
 #include "form_fonts.h"
 #include "log_categories.h"
+#include "lut_slot_transfers.h"
 #include "mac_if.h"
 #include "module_connection.h"
 #include "panel.h"
@@ -20,6 +21,7 @@
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
+#include "user_dialogs.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -136,6 +138,10 @@ void MainWindow::WaitForWorkerThreads() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!QuitConfirmed()) {
+        event->ignore();
+        return;
+    }
     mFirmware->StopUpdateTimer();
     mStatus->Stop();
     WritePreferences();
@@ -145,10 +151,41 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // at most kCloseWaitMs; the port is closed in turn, or when the engine goes.
     mConnection->Close();
     WaitForWorkerThreads();
+    TellWhatTheCloseLeft();
     mStatus->Abandon();
     Disconnect();
     QMainWindow::closeEvent(event);
     event->accept();
+}
+
+// Quitting during a firmware update or a LUT write would leave the converter's firmware or the
+// slot incomplete: the user is asked first, Don't Quit being the default.
+bool MainWindow::QuitConfirmed() {
+    QString incomplete = mFirmware->QuitLeavesIncomplete();
+    if (incomplete.isEmpty()) {
+        incomplete = mLutTransfers->QuitLeavesIncomplete();
+    }
+    if (incomplete.isEmpty()) {
+        return true;
+    }
+    Question question;
+    question.title = "QYR Dalvor";
+    question.text = incomplete;
+    question.informative = tr("Quit all the same?");
+    question.acceptLabel = tr("Quit");
+    question.rejectLabel = tr("Don't Quit");
+    return mDialogs->Ask(question);
+}
+
+// Once the running step has ended at its packet: what a transfer cut short left on the
+// converter, in the log (which outlives the window) and the status line.
+void MainWindow::TellWhatTheCloseLeft() {
+    for (const QString& left : {mFirmware->EndOnClose(), mLutTransfers->EndOnClose()}) {
+        if (!left.isEmpty()) {
+            qCWarning(lcWindow).noquote() << left;
+            PostAppStatusMessage(left);
+        }
+    }
 }
 
 void MainWindow::Disconnect() {

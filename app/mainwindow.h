@@ -189,6 +189,11 @@ private:
     void TransferLutSlot(bool write, int dimensions, char slot);
 
     bool OnGuiThread() const;
+    // The close may go on: nothing would be left incomplete, or the user chose to quit all the
+    // same.
+    bool QuitConfirmed();
+    // Logs and shows what a transfer the close cut short left on the converter.
+    void TellWhatTheCloseLeft();
     // The user's preferences.
     static QSettings Preferences();
     // Waits until the discovery's probes and every queued chain thread have ended.

@@ -394,9 +394,10 @@ void UpdateFPGAThread::run() {
                 emit PostUpdateProgressMessage(QString("Update of FPGA %1 FAILED!").arg(fpgaCount),
                                                0);
                 Fail(r);
-                // A converter that stopped answering is sent nothing more: the chain ends at
-                // the image it stopped in. After a refusal it goes on with the next image.
-                if (StoppedAnswering(r)) {
+                // A converter that stopped answering, or a link that has gone (the program
+                // closes), is sent nothing more: the chain ends at the image it stopped in.
+                // After a refusal it goes on with the next image.
+                if (StoppedAnswering(r) || r == CCmdEngine::kTransferAborted) {
                     return;
                 }
             } else {

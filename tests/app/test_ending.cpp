@@ -1,8 +1,16 @@
-// Ending the program against the simulated converter: a close during a busy converter's block
-// read that always lets the program quit.
+// Ending the program against the simulated converter: the question before a quit that would cut
+// a LUT write short, and a close during a busy converter's block read that always lets the
+// program quit.
+#include "kavelo.h"
+#include "kavelo_flash_sim.h"
+#include "lut_if.h"
+#include "lut_slot_transfers.h"
 #include "panel_rig.h"
 #include "vog.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +22,117 @@ const PanelUnderTest kVog{
     kModuleVog3G, "VOG-3G", CVog::kBlockLength, Regs({{3, 0x21}}), "", {}, "", "", "", "", "",
 };
 
+// A KAVELO of release 2.0 whose LUT flash takes writes, remote control allowed.
+const PanelUnderTest kKavelo{
+    kModuleKavelo,
+    "KAVELO",
+    CKavelo::kBlockLength,
+    Regs({{24, 0x01}, {63, 0}}),
+    "",
+    {},
+    "",
+    "",
+    "",
+    "",
+    "",
+};
+
+// The slot the tests write: 1D-LUT slot A, from a 1D ramp in the text format.
+constexpr int kSlot = 1;
+// The block writes the converter answers slowly, so that a close meets the write under way;
+// the close comes after kBlocksBeforeClose requests (the erase among them).
+constexpr int kSlowBlocks = 200;
+constexpr int kBlocksBeforeClose = 60;
+
+void LutReady(SimSettings& s) {
+    AddKaveloFlashReactions(s);
+    SetKaveloCommitReady(s);
+    s.identity.release = {2, 0};
+}
+
+// The user's LUT file and the slot image the converter makes of it; empty when not made.
+struct LutFile {
+    QString path;
+    QByteArray image;
+};
+LutFile RampFile(const QTemporaryDir& folder) {
+    LutFile file;
+    file.path = folder.filePath("ramp.txt");
+    QFile text(file.path);
+    if (!text.open(QIODevice::WriteOnly) || text.write(Ramp1D()) != Ramp1D().size()) {
+        return {};
+    }
+    text.close();
+    if (!QDir().mkpath(folder.filePath("work"))) {
+        return {};
+    }
+    CLutIF lut(folder.filePath("work"));
+    QStringList files{QString(), QString(), QString(), QString()};
+    files[kSlot] = file.path;
+    if (lut.LoadLutFile(files, kSlot)) {
+        QFile image(lut.ImagePath());
+        if (image.open(QIODevice::ReadOnly)) {
+            file.image = image.readAll();
+        }
+    }
+    return file;
+}
+
+// The block writes of the slot in the converter's record.
+int BlockWrites(const SimConverter& sim) {
+    int blocks = 0;
+    for (const QByteArray& request : sim.requests()) {
+        if (request.size() == 10 + kLutBlockSize && quint8(request[0]) == kPoke) {
+            ++blocks;
+        }
+    }
+    return blocks;
+}
+
+// The close stopped the write at a packet boundary: every request in the record was whole and
+// answered, the last a block write, and the slot holds the blocks written and erased bytes
+// after them; *blocks is the count of blocks written.
+void CheckStoppedAtABlock(const SimConverter& sim, const QByteArray& image, int* blocks) {
+    const QVector<SimEvent> record = sim.record();
+    QVERIFY(!record.isEmpty());
+    QCOMPARE(record.last().kind, SimEvent::Reply);
+    int requests = 0;
+    for (const SimEvent& event : record) {
+        QVERIFY(event.kind != SimEvent::Dropped);
+        requests += event.kind == SimEvent::Request ? 1 : 0;
+    }
+    QCOMPARE(requests * 2, record.size());
+    const QByteArray last = record[record.size() - 2].bytes;
+    QCOMPARE(int(quint8(last[0])), int(kPoke));
+    QCOMPARE(last.size(), 10 + kLutBlockSize);
+
+    *blocks = BlockWrites(sim);
+    QVERIFY(*blocks >= kBlocksBeforeClose - 1);
+    QVERIFY(*blocks < kLutBlocks);
+    const int bytes = *blocks * kLutBlockSize;
+    QCOMPARE(sim.registers(kInterfaceSPIControl, 0, LutSlotBase(kSlot), bytes), image.left(bytes));
+    QCOMPARE(sim.registers(kInterfaceSPIControl, 0, LutSlotBase(kSlot) + bytes, kLutBlockSize),
+             QByteArray(kLutBlockSize, '\xFF'));
+}
+
+// Runs what the close left queued, and lets end any chain step that started meanwhile: the
+// close starts none, so no failure of the cut transfer follows what the close said.
+void RunWhatTheCloseLeftQueued(MainWindow& w) {
+    QCoreApplication::sendPostedEvents();
+    for (QThread* step : w.LutTransfers().Steps()) {
+        step->wait();
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// What the close says a write cut short left in the slot, with the blocks written.
+QString LeftText(int blocks) {
+    return QString("The write of 1D-LUT slot A was stopped as the program ended: the slot holds "
+                   "part of the new table (%1 of 1024 blocks written). Write the LUT file to it "
+                   "again.")
+        .arg(blocks);
+}
+
 } // namespace
 
 class TestEnding : public QObject {
@@ -22,9 +141,87 @@ private:
     QTemporaryDir mHome;
     QTemporaryDir mConfig;
 
+    // Starts the write of the ramp into the slot of a connected KAVELO whose block writes are
+    // slow, and waits until kBlocksBeforeClose requests of it have been served.
+    bool StartSlowWrite(Rig& rig, const LutFile& file) {
+        rig.sim.modify(LutReady);
+        if (!rig.Start()) {
+            return false;
+        }
+        SimFault slow = Fault(SimFaultKind::Delay, kPoke, 10, kSlowBlocks);
+        rig.sim.addFault(slow);
+        rig.sim.clearRecord();
+        QStringList files{QString(), QString(), QString(), QString()};
+        files[kSlot] = file.path;
+        rig.window->LutTransfers().UploadLutTable(files, kSlot);
+        // The window's thread turns meanwhile: it starts each step of the chain.
+        return QTest::qWaitFor([&rig] { return rig.sim.requests().size() >= kBlocksBeforeClose; },
+                               20000);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(UsePrivateHome(mHome, mConfig)); }
     void init() { ClearUserSettings(); }
+
+    // Quitting during a LUT write asks first, Don't Quit being the default: declined, the write
+    // goes on to the end; accepted, the window closes, the write stops at the block on the wire
+    // and the log and status line say what the slot holds.
+    void quitDuringALutWriteAsks_data() {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("Don't Quit") << false;
+        QTest::newRow("Quit") << true;
+    }
+    void quitDuringALutWriteAsks() {
+        QFETCH(bool, quit);
+        QTemporaryDir folder;
+        const LutFile file = RampFile(folder);
+        QCOMPARE(file.image.size(), kLutImageSize);
+        Rig rig(kKavelo);
+        QVERIFY(StartSlowWrite(rig, file));
+        MainWindow& w = *rig.window;
+        w.show();
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        dialogs.AnswerQuestion(quit);
+        if (quit) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+        }
+        w.close();
+
+        QCOMPARE(dialogs.requests.size(), 1);
+        const DialogRequest asked = dialogs.requests[0];
+        QCOMPARE(asked.kind, DialogRequest::kQuestion);
+        QCOMPARE(QStringList({asked.title, asked.text, asked.informative}),
+                 QStringList({"QYR Dalvor",
+                              "1D-LUT slot A is being written. If you quit now, the slot will "
+                              "hold part of the new table.",
+                              "Quit all the same?"}));
+        QCOMPARE(asked.buttons, QStringList({"Quit", "Don't Quit"}));
+        QCOMPARE(w.isVisible(), !quit);
+        if (!quit) {
+            // The write goes on: the whole table, committed, and no failure.
+            QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy(); }, 60000));
+            QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(kSlot), kLutImageSize),
+                     file.image);
+            QCOMPARE(dialogs.requests.size(), 1);
+            return;
+        }
+        int blocks = 0;
+        CheckStoppedAtABlock(rig.sim, file.image, &blocks);
+        QVERIFY(!QTest::currentTestFailed());
+        RunWhatTheCloseLeftQueued(w);
+        QCOMPARE(rig.Status(), LeftText(blocks));
+        QCOMPARE(dialogs.requests.size(), 1);
+        // The write's progress dialog went with the window.
+        for (const QWidget* shown : QApplication::topLevelWidgets()) {
+            QVERIFY2(!shown->isVisible(), qPrintable(shown->metaObject()->className()));
+        }
+        // Nothing follows the close.
+        const int recorded = rig.sim.record().size();
+        rig.window.reset();
+        QCOMPARE(rig.sim.record().size(), recorded);
+    }
 
     // A close while the converter answers the search's block read not-done-yet for ever: the
     // application quits every time. (The end of the search the close cut short once showed the

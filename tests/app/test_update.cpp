@@ -1343,6 +1343,83 @@ private slots:
         }
         QVERIFY(packets >= (1000 + 95) / 96);
     }
+
+    // Quitting while the images are written asks first, Don't Quit being the default:
+    // declined, the update goes on to its end; accepted, the window closes, the image transfer
+    // stops at the packet on the wire, and the log and status line say that the converter's
+    // firmware is incomplete.
+    void quitDuringTheUpdateAsks_data() {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("Don't Quit") << false;
+        QTest::newRow("Quit") << true;
+    }
+    void quitDuringTheUpdateAsks() {
+        QFETCH(bool, quit);
+        ImageSizes sizes;
+        sizes.fpga0 = 4000;
+        QVERIFY(WriteImages(mResources->path(), sizes));
+        SimSettings s = Vog();
+        s.packetSize = 128;
+        MainWindow* w = Start(s, kRunEndUser);
+        QVERIFY(w);
+        w->show();
+        // Slow data packets: the close meets the first FPGA image under way.
+        mSim->addFault(Fault(SimFaultKind::Delay, 0x88, 20, -1));
+        AnswerQuestion(true);
+        ClickUpdate();
+        // Three data packets of the first FPGA image are in.
+        const auto fpgaPackets = [this] {
+            const QList<int> codes = RequestCodes(*mSim);
+            const int announced = codes.indexOf(0x87);
+            return announced < 0 ? 0 : int(codes.mid(announced).count(0x88));
+        };
+        QVERIFY(QTest::qWaitFor([&] { return fpgaPackets() >= 3; }, 60000));
+        const QString left =
+            "The firmware update of the converter SN000001 was stopped during the FPGA 1 image as "
+            "the program ended: the converter's firmware is incomplete. Run the update again once "
+            "the converter is connected.";
+        AnswerQuestion(quit);
+        if (quit) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(left));
+        }
+        w->close();
+
+        QCOMPARE(Questions().size(), 2); // the update's, then the quit's
+        const DialogRequest asked = Questions()[1];
+        QCOMPARE(QStringList({asked.title, asked.text, asked.informative}),
+                 QStringList({"QYR Dalvor",
+                              "The converter's firmware is being updated. If you quit now, the "
+                              "converter's firmware will be incomplete.",
+                              "Quit all the same?"}));
+        QCOMPARE(asked.buttons, QStringList({"Quit", "Don't Quit"}));
+        QCOMPARE(w->isVisible(), !quit);
+        if (!quit) {
+            Finish(120000);
+            QCOMPARE(mMessages.last(), QString("Update Succeeded"));
+            return;
+        }
+        // The last request is a data packet of the image, answered: the transfer was never
+        // closed, and nothing follows.
+        const QVector<SimEvent> record = mSim->record();
+        QVERIFY(record.size() >= 2);
+        QCOMPARE(record.last().kind, SimEvent::Reply);
+        QCOMPARE(record[record.size() - 2].kind, SimEvent::Request);
+        QCOMPARE(int(quint8(record[record.size() - 2].bytes.at(0))), 0x88);
+        QVERIFY(fpgaPackets() < (4000 + 127) / 128);
+        // What the close left queued runs: no further step starts, and the status line keeps
+        // what the close said.
+        QCoreApplication::sendPostedEvents();
+        UpdateStepThread* steps[] = {&Probe(*w).mCNCAppThread, &Probe(*w).mReconnectThread,
+                                     &Probe(*w).mSetConfigHeaderThread, &Probe(*w).mFPGAThread,
+                                     &Probe(*w).mUpdateCleanupThread};
+        for (UpdateStepThread* step : steps) {
+            step->wait();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Status(), left);
+        mWindow.reset();
+        QCOMPARE(mSim->record().size(), record.size());
+    }
 };
 
 QTEST_MAIN(TestUpdate)
