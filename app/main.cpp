@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "mainwindow.h"
 #include "run_mode.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
     }
     sUserRunMode = command.runMode;
 
+    // Before any thread exists: a termination signal reaches the window's thread only, and
+    // none before the window can close.
+    TerminationSignals::HoldFromNewThreads();
     PrepareApplication();
     QApplication app(argc, argv);
     ConfigureApplication();
@@ -28,6 +32,9 @@ int main(int argc, char* argv[]) {
     int result = 0;
     {
         MainWindow window;
+        // Logout, shutdown, kill and Ctrl+C close the window as its close button does.
+        TerminationSignals ending;
+        QObject::connect(&ending, &TerminationSignals::Received, &window, &MainWindow::EndOnSignal);
         window.show();
         result = app.exec();
     }

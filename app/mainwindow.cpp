@@ -19,10 +19,12 @@
 #include "status_widgets.h"
 #include "system_dialogs.h"
 #include "system_sleep_notifier.h"
+#include "termination_signals.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "user_dialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMetaObject>
@@ -148,24 +150,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mDeck->FlushSaves(kCloseWaitMs); // changes still waiting for their save are written first
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
-    // at most kCloseWaitMs; the port is closed in turn, or when the engine goes.
+    // at most kCloseWaitMs; the port is closed once the link has let it go, else when the
+    // engine goes.
     mConnection->Close();
     WaitForWorkerThreads();
     TellWhatTheCloseLeft();
     mStatus->Abandon();
     Disconnect();
+    // The machine's sleep waits for this program no more.
+    delete mSleepNotifier;
+    mSleepNotifier = nullptr;
     QMainWindow::closeEvent(event);
     event->accept();
 }
 
 // Quitting during a firmware update or a LUT write would leave the converter's firmware or the
-// slot incomplete: the user is asked first, Don't Quit being the default.
+// slot incomplete: the user is asked first, Don't Quit being the default. A termination signal
+// is not asked about: nobody may be there to answer.
 bool MainWindow::QuitConfirmed() {
     QString incomplete = mFirmware->QuitLeavesIncomplete();
     if (incomplete.isEmpty()) {
         incomplete = mLutTransfers->QuitLeavesIncomplete();
     }
-    if (incomplete.isEmpty()) {
+    if (incomplete.isEmpty() || mEndingOnSignal) {
         return true;
     }
     Question question;
@@ -174,7 +181,8 @@ bool MainWindow::QuitConfirmed() {
     question.informative = tr("Quit all the same?");
     question.acceptLabel = tr("Quit");
     question.rejectLabel = tr("Don't Quit");
-    return mDialogs->Ask(question);
+    // A termination signal while the question is open ends the program all the same.
+    return mDialogs->Ask(question) || mEndingOnSignal;
 }
 
 // Once the running step has ended at its packet: what a transfer cut short left on the
@@ -186,6 +194,22 @@ void MainWindow::TellWhatTheCloseLeft() {
             PostAppStatusMessage(left);
         }
     }
+}
+
+void MainWindow::EndOnSignal(int signal) {
+    // Told only when asked for: what the close leaves incomplete is what a user must hear.
+    qCInfo(lcWindow).noquote()
+        << tr("%1: closing the window").arg(TerminationSignals::Name(signal));
+    mEndingOnSignal = true;
+    // A question or a box open now is closed unanswered: nobody may be there to answer it.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            break;
+        }
+        modal->hide();
+    }
+    close();
 }
 
 void MainWindow::Disconnect() {

@@ -149,6 +149,9 @@ public slots:
 
     void StartStatusTimer() override;
     void StopStatusTimer() override;
+    // A termination signal (SIGTERM, SIGINT, SIGHUP): the window closes at once, without its
+    // questions, and a transfer under way ends at its next packet.
+    void EndOnSignal(int signal);
     // The LUT slot transfers, which the shown panel carries out.
     void Write1DLutSlotA();
     void Write1DLutSlotB();
@@ -189,8 +192,8 @@ private:
     void TransferLutSlot(bool write, int dimensions, char slot);
 
     bool OnGuiThread() const;
-    // The close may go on: nothing would be left incomplete, or the user chose to quit all the
-    // same.
+    // The close may go on: nothing would be left incomplete, the user chose to quit all the
+    // same, or a termination signal ends the program.
     bool QuitConfirmed();
     // Logs and shows what a transfer the close cut short left on the converter.
     void TellWhatTheCloseLeft();
@@ -217,6 +220,8 @@ private:
     std::unique_ptr<WindowSharedTabs> mSharedTabs;
 
     QString mErrorMessage;
+    // A termination signal is closing the window.
+    bool mEndingOnSignal = false;
 
     StatusPoller* mStatus = nullptr;
     ModuleConnection* mConnection = nullptr;

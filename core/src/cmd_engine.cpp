@@ -668,13 +668,18 @@ void CCmdEngine::Disconnect() {
     m_connected = false;
     if (OffLink()) {
         // Closed in turn: after the exchanges asked for before, never under one.
-        if (m_link.Running())
+        if (m_link.Running()) {
             m_link.Post([this] {
                 if (m_port)
                     m_port->CloseSerialPort();
                 m_connected = false;
             });
-        return;
+            return;
+        }
+        // Abandoned: once its last job has ended, the link runs no other, and the port is let
+        // go at once (the program is closing). Else it goes with the engine.
+        if (!m_link.WaitIdle(0))
+            return;
     }
     if (m_port)
         m_port->CloseSerialPort();

@@ -195,7 +195,8 @@ public:
     // Reads every attached block: kSuccess or kDataConfigDisabled.
     ResultCode GetConfigData();
     // Tells the application, closes the port and clears the connected flag. From a thread
-    // other than the link's the flag is cleared at once and the port closed in turn.
+    // other than the link's the flag is cleared at once and the port closed in turn; once the
+    // link was abandoned, at once when its last job has ended, else when the engine goes.
     void Disconnect();
 
     bool IsConnected() const override { return m_connected; }

@@ -1,18 +1,25 @@
 // Ending the program against the simulated converter: the question before a quit that would cut
-// a LUT write short, and a close during a busy converter's block read that always lets the
-// program quit.
+// a LUT write short, a termination signal that closes the window at a packet boundary without
+// asking, and a close during a busy converter's block read that always lets the program quit.
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "lut_if.h"
 #include "lut_slot_transfers.h"
+#include "mac_serial_if.h"
 #include "panel_rig.h"
+#include "system_sleep_notifier.h"
+#include "termination_signals.h"
 #include "vog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace panel_rig;
 
@@ -160,7 +167,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(UsePrivateHome(mHome, mConfig)); }
+    void initTestCase() {
+        QVERIFY(UsePrivateHome(mHome, mConfig));
+        // As the program does first: the workers (the link above all) keep the signals off.
+        TerminationSignals::HoldFromNewThreads();
+    }
     void init() { ClearUserSettings(); }
 
     // Quitting during a LUT write asks first, Don't Quit being the default: declined, the write
@@ -218,6 +229,68 @@ private slots:
             QVERIFY2(!shown->isVisible(), qPrintable(shown->metaObject()->className()));
         }
         // Nothing follows the close.
+        const int recorded = rig.sim.record().size();
+        rig.window.reset();
+        QCOMPARE(rig.sim.record().size(), recorded);
+    }
+
+    // SIGTERM (as at logout or shutdown) during a LUT write closes the window as its close
+    // button does, without a question, also when the user's quit question is open then (it is
+    // left unanswered: nobody may be there): the preferences are written, the write stops at
+    // the block on the wire, the port and its lock are let go and the sleep inhibitor released,
+    // and the log and status line say what the slot holds.
+    void terminationSignalClosesAtAPacket_data() {
+        QTest::addColumn<bool>("asking"); // the user's quit question is open
+        QTest::newRow("nothing asked") << false;
+        QTest::newRow("the quit question open") << true;
+    }
+    void terminationSignalClosesAtAPacket() {
+        QFETCH(bool, asking);
+        QTemporaryDir folder;
+        const LutFile file = RampFile(folder);
+        QCOMPARE(file.image.size(), kLutImageSize);
+        Rig rig(kKavelo);
+        QVERIFY(StartSlowWrite(rig, file));
+        MainWindow& w = *rig.window;
+        w.show();
+        TerminationSignals ending;
+        QVERIFY(ending.IsActive());
+        connect(&ending, &TerminationSignals::Received, &w, &MainWindow::EndOnSignal);
+        QSignalSpy received(&ending, &TerminationSignals::Received);
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        const QString serial = w.Connection().LastConnectedSerialNumber();
+        QVERIFY(!serial.isEmpty());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+
+        if (asking) {
+            // The signal comes while the question is open; the question stays unanswered.
+            dialogs.AnswerQuestion(false, [&received] {
+                QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+                QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+            });
+            w.close();
+        } else {
+            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 10000);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), asking ? 1 : 0);
+
+        int blocks = 0;
+        CheckStoppedAtABlock(rig.sim, file.image, &blocks);
+        QVERIFY(!QTest::currentTestFailed());
+        RunWhatTheCloseLeftQueued(w);
+        QCOMPARE(dialogs.requests.size(), asking ? 1 : 0);
+        QCOMPARE(rig.Status(), LeftText(blocks));
+        QSettings preferences(QSettings::UserScope, "QYR", "QYR Dalvor");
+        QCOMPARE(preferences.value("mLastConnectedSerialNumber").toString(), serial);
+        // Another program opens the port now, the window still there.
+        MacSerialIF other;
+        QVERIFY(OpenSimulatorPort(other, rig.sim));
+        other.CloseSerialPort();
+        QVERIFY(Probe(w).mSleepNotifier == nullptr);
         const int recorded = rig.sim.record().size();
         rig.window.reset();
         QCOMPARE(rig.sim.record().size(), recorded);
