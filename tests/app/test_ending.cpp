@@ -140,6 +140,33 @@ QString LeftText(int blocks) {
         .arg(blocks);
 }
 
+// A connected KAVELO, its window shown, writing the ramp into the slot; it answers the first
+// kSlowBlocks block writes slowly, so that a close meets the write under way.
+class SlowLutWrite {
+public:
+    QTemporaryDir folder;
+    LutFile file = RampFile(folder);
+    Rig rig{kKavelo};
+
+    // True once kBlocksBeforeClose requests of the write have been served.
+    bool Start() {
+        rig.sim.modify(LutReady);
+        if (file.image.size() != kLutImageSize || !rig.Start()) {
+            return false;
+        }
+        rig.window->show();
+        rig.sim.addFault(Fault(SimFaultKind::Delay, kPoke, 10, kSlowBlocks));
+        rig.sim.clearRecord();
+        rig.Dialogs().requests.clear();
+        QStringList files{QString(), QString(), QString(), QString()};
+        files[kSlot] = file.path;
+        rig.window->LutTransfers().UploadLutTable(files, kSlot);
+        // The window's thread turns meanwhile: it starts each step of the chain.
+        return QTest::qWaitFor([this] { return rig.sim.requests().size() >= kBlocksBeforeClose; },
+                               20000);
+    }
+};
+
 } // namespace
 
 class TestEnding : public QObject {
@@ -147,24 +174,6 @@ class TestEnding : public QObject {
 private:
     QTemporaryDir mHome;
     QTemporaryDir mConfig;
-
-    // Starts the write of the ramp into the slot of a connected KAVELO whose block writes are
-    // slow, and waits until kBlocksBeforeClose requests of it have been served.
-    bool StartSlowWrite(Rig& rig, const LutFile& file) {
-        rig.sim.modify(LutReady);
-        if (!rig.Start()) {
-            return false;
-        }
-        SimFault slow = Fault(SimFaultKind::Delay, kPoke, 10, kSlowBlocks);
-        rig.sim.addFault(slow);
-        rig.sim.clearRecord();
-        QStringList files{QString(), QString(), QString(), QString()};
-        files[kSlot] = file.path;
-        rig.window->LutTransfers().UploadLutTable(files, kSlot);
-        // The window's thread turns meanwhile: it starts each step of the chain.
-        return QTest::qWaitFor([&rig] { return rig.sim.requests().size() >= kBlocksBeforeClose; },
-                               20000);
-    }
 
 private slots:
     void initTestCase() {
@@ -184,15 +193,11 @@ private slots:
     }
     void quitDuringALutWriteAsks() {
         QFETCH(bool, quit);
-        QTemporaryDir folder;
-        const LutFile file = RampFile(folder);
-        QCOMPARE(file.image.size(), kLutImageSize);
-        Rig rig(kKavelo);
-        QVERIFY(StartSlowWrite(rig, file));
+        SlowLutWrite write;
+        QVERIFY(write.Start());
+        Rig& rig = write.rig;
         MainWindow& w = *rig.window;
-        w.show();
         ScriptedDialogs& dialogs = rig.Dialogs();
-        dialogs.requests.clear();
         dialogs.AnswerQuestion(quit);
         if (quit) {
             QTest::ignoreMessage(QtWarningMsg,
@@ -214,12 +219,12 @@ private slots:
             // The write goes on: the whole table, committed, and no failure.
             QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy(); }, 60000));
             QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(kSlot), kLutImageSize),
-                     file.image);
+                     write.file.image);
             QCOMPARE(dialogs.requests.size(), 1);
             return;
         }
         int blocks = 0;
-        CheckStoppedAtABlock(rig.sim, file.image, &blocks);
+        CheckStoppedAtABlock(rig.sim, write.file.image, &blocks);
         QVERIFY(!QTest::currentTestFailed());
         RunWhatTheCloseLeftQueued(w);
         QCOMPARE(rig.Status(), LeftText(blocks));
@@ -246,19 +251,15 @@ private slots:
     }
     void terminationSignalClosesAtAPacket() {
         QFETCH(bool, asking);
-        QTemporaryDir folder;
-        const LutFile file = RampFile(folder);
-        QCOMPARE(file.image.size(), kLutImageSize);
-        Rig rig(kKavelo);
-        QVERIFY(StartSlowWrite(rig, file));
+        SlowLutWrite write;
+        QVERIFY(write.Start());
+        Rig& rig = write.rig;
         MainWindow& w = *rig.window;
-        w.show();
         TerminationSignals ending;
         QVERIFY(ending.IsActive());
         connect(&ending, &TerminationSignals::Received, &w, &MainWindow::EndOnSignal);
         QSignalSpy received(&ending, &TerminationSignals::Received);
         ScriptedDialogs& dialogs = rig.Dialogs();
-        dialogs.requests.clear();
         const QString serial = w.Connection().LastConnectedSerialNumber();
         QVERIFY(!serial.isEmpty());
         QTest::ignoreMessage(QtWarningMsg,
@@ -279,7 +280,7 @@ private slots:
         QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), asking ? 1 : 0);
 
         int blocks = 0;
-        CheckStoppedAtABlock(rig.sim, file.image, &blocks);
+        CheckStoppedAtABlock(rig.sim, write.file.image, &blocks);
         QVERIFY(!QTest::currentTestFailed());
         RunWhatTheCloseLeftQueued(w);
         QCOMPARE(dialogs.requests.size(), asking ? 1 : 0);
