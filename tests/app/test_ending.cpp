@@ -46,8 +46,8 @@ const PanelUnderTest kKavelo{
 
 // The slot the tests write: 1D-LUT slot A, from a 1D ramp in the text format.
 constexpr int kSlot = 1;
-// The block writes the converter answers slowly, so that a close meets the write under way;
-// the close comes after kBlocksBeforeClose requests (the erase among them).
+// The block writes the converter answers slowly (the erase among them), so that a close meets
+// the write under way; the close comes after kBlocksBeforeClose blocks.
 constexpr int kSlowBlocks = 200;
 constexpr int kBlocksBeforeClose = 60;
 
@@ -114,7 +114,7 @@ void CheckStoppedAtABlock(const SimConverter& sim, const QByteArray& image, int*
     QCOMPARE(last.size(), 10 + kLutBlockSize);
 
     *blocks = BlockWrites(sim);
-    QVERIFY(*blocks >= kBlocksBeforeClose - 1);
+    QVERIFY(*blocks >= kBlocksBeforeClose);
     QVERIFY(*blocks < kLutBlocks);
     const int bytes = *blocks * kLutBlockSize;
     QCOMPARE(sim.registers(kInterfaceSPIControl, 0, LutSlotBase(kSlot), bytes), image.left(bytes));
@@ -148,7 +148,7 @@ public:
     LutFile file = RampFile(folder);
     Rig rig{kKavelo};
 
-    // True once kBlocksBeforeClose requests of the write have been served.
+    // True once kBlocksBeforeClose blocks have been written.
     bool Start() {
         rig.sim.modify(LutReady);
         if (file.image.size() != kLutImageSize || !rig.Start()) {
@@ -162,7 +162,7 @@ public:
         files[kSlot] = file.path;
         rig.window->LutTransfers().UploadLutTable(files, kSlot);
         // The window's thread turns meanwhile: it starts each step of the chain.
-        return QTest::qWaitFor([this] { return rig.sim.requests().size() >= kBlocksBeforeClose; },
+        return QTest::qWaitFor([this] { return BlockWrites(rig.sim) >= kBlocksBeforeClose; },
                                20000);
     }
 };
@@ -309,8 +309,11 @@ private slots:
             QVERIFY(StartSimulator(rig.sim));
             rig.window = NewWindow(0);
             rig.window->show();
-            // The search connects the converter within its own job, its block read included.
-            QVERIFY(rig.sim.waitForRequest(kReadBlock, 10000));
+            // The search connects the converter within its own job, its block read included,
+            // which lasts 2 s; the window turns meanwhile (a search that found nothing is
+            // followed by another).
+            QVERIFY(
+                QTest::qWaitFor([&rig] { return RequestCount(rig.sim, kReadBlock) > 0; }, 30000));
             QVERIFY(rig.window->Connection().IsSearching());
             QTimer::singleShot(0, rig.window.get(), [&rig] { rig.window->close(); });
             // Bounds the run only: exec returns at once when the application quits.
