@@ -44,6 +44,6 @@ private:
 
     int mSockets[2] = {-1, -1}; // the handler writes [0], the event loop reads [1]
     QSocketNotifier* mNotifier = nullptr;
-    struct sigaction mPrevious[3] = {};
+    struct sigaction mPrevious[3] = {}; // of SIGTERM, SIGINT and SIGHUP
     sigset_t mPreviousMask{};
 };

@@ -45,8 +45,11 @@ void TerminationSignals::HoldFromNewThreads() {
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent) {
     Q_ASSERT_X(sWriteEnd < 0, "TerminationSignals", "one at a time");
+    const sigset_t set = TerminationSet();
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, mSockets) != 0) {
+        // Without the pair the signals end the process as they did: this thread takes them.
         mSockets[0] = mSockets[1] = -1;
+        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
         return;
     }
     sWriteEnd = mSockets[0];
@@ -61,7 +64,6 @@ TerminationSignals::TerminationSignals(QObject* parent)
     for (int i = 0; i < 3; ++i) {
         ::sigaction(kSignals[i], &action, &mPrevious[i]);
     }
-    const sigset_t set = TerminationSet();
     pthread_sigmask(SIG_UNBLOCK, &set, &mPreviousMask);
 }
 
