@@ -9,14 +9,20 @@
 // the link, where the edits are made in the live model in the order the user made them and the
 // block goes out. Until the job that carries an edit has ended and the model shows it, the
 // panel shows the edit over the model.
+//
+// The members are defined by concern, and instantiated once for every member's form and model
+// in roi_panel.cpp: the edits (roi_panel_edits.h, on the queue of roi_edit_queue.h), the region
+// arithmetic (roi_panel_regions.h), the screen views and picker (roi_panel_views.h), the 2 s
+// save (roi_panel_save.h), the output, genlock, delays, matte and input controls
+// (roi_panel_settings.h); set-up and status in roi_panel.cpp.
 #pragma once
 
 #include "panel.h"
+#include "roi_edit_queue.h"
 #include "roi_shared.h"
 #include "screen_proxy.h"
 
 #include <QMutex>
-#include <QMutexLocker>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -29,7 +35,6 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 class QColor;
 class QLabel;
@@ -141,8 +146,8 @@ public:
     void InScreenProxyMouseUp();
     // An edit to send or a configuration write is asked for and not queued on the link yet;
     // edits are kept that the model does not show yet (for tests).
-    bool BlockWritePosted() const { return (mOpen != nullptr && mOpenSends) || mConfigWritePosted; }
-    bool EditsPending() const { return !mEdits.empty(); }
+    bool BlockWritePosted() const { return mEdits.OpenSends() || mConfigWritePosted; }
+    bool EditsPending() const { return !mEdits.Empty(); }
     // A refresh waits for the first status poll since the panel showed.
     bool RefreshWaitsForThePoll() const { return mRefreshAfterPoll; }
     void OutScreenProxyMouseDown();
@@ -152,7 +157,6 @@ public:
     void SelectInYOffset(int v);
     void SelectInWidth(int v) { SpinInSize(v, true); }
     void SelectInHeight(int v) { SpinInSize(v, false); }
-    // Defined beside SpinOut, a member template that only roi_panel.cpp instantiates.
     void SelectOutXOffset(int v);
     void SelectOutYOffset(int v);
     void SelectOutWidth(int v);
@@ -164,70 +168,17 @@ public:
 
     // Output, genlock, delays, matte and the HDMI input's controls.
     void SelectSdiOutFormat(int index);
-    void SelectSmpteRange(int index) {
-        if constexpr (kRoiInputControls<Ui>) {
-            if (MayChange()) {
-                const bool on = index == 1;
-                Change(kEditSmpte, on, [on](Model& m) { m.SetSmpteRange(on, false); });
-                StartConfigTimer();
-            }
-        }
-    }
-    // Raster edge filtering on is sharp blanking off.
-    void CheckSharpBlanking(int state) {
-        if (MayChange()) {
-            mUi->mSharpBlankingCheckBox->setText(SwitchText(state != Qt::Unchecked));
-            const bool sharp = state == Qt::Unchecked;
-            Change(kEditSharp, sharp, [sharp](Model& m) { m.SetSharpBlanking(sharp, false); });
-            StartConfigTimer();
-        }
-    }
-    void CheckFlickerFiltering(int state) {
-        if (MayChange()) {
-            mUi->mFlickerFilteringCheckBox->setText(SwitchText(state != Qt::Unchecked));
-            const bool on = state != Qt::Unchecked;
-            Change(kEditFlicker, on, [on](Model& m) { m.SetFlickerFiltering(on, false); });
-            StartConfigTimer();
-        }
-    }
-    void SelectGenlock(int index) {
-        // An index outside the menu names no source: the genlock stays as it is.
-        if (index < 0 || index >= mUi->mOutGenlockComboBox->count())
-            return;
-        if (MayChange()) {
-            const auto source =
-                static_cast<unsigned char>(mUi->mOutGenlockComboBox->itemData(index).toInt());
-            Change(kEditGenlock, source, [source](Model& m) { m.SetGenLockSelect(source, false); });
-            TryHVDelayEnable();
-            StartConfigTimer();
-        }
-    }
+    void SelectSmpteRange(int index);
+    void CheckSharpBlanking(int state);
+    void CheckFlickerFiltering(int state);
+    void SelectGenlock(int index);
     void TryHVDelayEnable();
     void SelectOutHDelay(int v);
     // The slider of a panel whose horizontal delay moves in tens.
     void SlideOutHDelay(int v) { SelectOutHDelay(mCore.hDelayInTens ? v * kDelayStep : v); }
     void SelectOutVDelay(int v);
-    void SelectAnalogMap(int index) {
-        if constexpr (kRoiInputControls<Ui>) {
-            if (MayChange()) {
-                const auto map = static_cast<unsigned char>(index);
-                Change(kEditAudioMap, map, [map](Model& m) { m.SetAudioChannelMap(map, false); });
-                StartConfigTimer();
-            }
-        }
-    }
-    void HdmiAudioConversion(bool checked) {
-        if constexpr (kRoiInputControls<Ui>) {
-            if (!checked)
-                return;
-            if (MayChange()) {
-                const bool bypass = !mUi->mAudioHDMIConvRadio1->isChecked();
-                Change(kEditBypass, bypass,
-                       [bypass](Model& m) { m.SetAudioSourceBypass(bypass, false); });
-                StartConfigTimer();
-            }
-        }
-    }
+    void SelectAnalogMap(int index);
+    void HdmiAudioConversion(bool checked);
     void OpenColorPicker();
     void ColorPickerChanged(const QColor& color);
     void StoreMatte(const QColor& color);
@@ -420,8 +371,7 @@ protected:
     // every edit made before then goes out with that one job. A write that fails is said in
     // the status line, and the panel then shows what the converter holds.
     void QueueBlockWrite() {
-        if (mOpen != nullptr)
-            mOpenSends = true;
+        mEdits.SendOpen();
         PostFlush();
     }
     // The edits asked for, queued now: before link work that reads the block back.
@@ -465,37 +415,10 @@ protected:
     QString mConfigWriteFailText;
     bool mFlushPosted = false;
     bool mSeenModel = false;
-    // Edits the model does not show yet, in the order made, each with its batch.
-    struct PendingEdit {
-        int key;
-        int value;
-        QRect region;
-        quint64 batch;
-    };
-    std::vector<PendingEdit> mEdits;
-    // A batch of edits as the link makes them: the edits not taken yet; the link takes them
-    // all at once, and until then a later edit joins them.
-    struct EditBatch {
-        QMutex lock;
-        std::vector<std::function<void(Model&)>> applies;
-        bool taken = false;
-        quint64 id = 0;
-    };
-    // The batch not queued yet, and whether it has an edit to send.
-    std::shared_ptr<EditBatch> mOpen;
-    bool mOpenSends = false;
-    // The batch last queued, which later edits join while the link has not taken it.
-    std::shared_ptr<EditBatch> mQueued;
-    quint64 mNextBatch = 0;
-    std::vector<quint64> mEndedBatches;
-    // Edits made since the last save was queued, in the order made: a save kept across a
-    // disconnection makes them again in the model read at the reconnection, which holds the
-    // converter's stored block without them.
-    struct UnsavedEdit {
-        int key;
-        std::function<void(Model&)> apply;
-    };
-    std::vector<UnsavedEdit> mUnsaved;
+    // The edits the model does not show yet, and those made since the last save was queued: a
+    // save kept across a disconnection makes them again in the model read at the reconnection,
+    // which holds the converter's stored block without them.
+    RoiEditQueue<Model> mEdits;
     // The values last seen in the model, shown while no model shows.
     mutable std::map<int, int> mLastSeen;
     mutable QRect mLastIn;
@@ -504,6 +427,12 @@ protected:
     std::optional<QRect> mOutDrag;
 
 private:
+    using Batch = typename RoiEditQueue<Model>::Batch;
+
+    // The views over their placeholders; the configuration timer and the retry.
+    void InitViews();
+    void InitSaveTimers();
+    void ConnectInView(ScreenProxy* view);
     void RunFit(int fit, bool fromUser);
     void ReleaseIn(std::optional<QRect> shown);
     void ReleaseOut(const QRect& shown);
@@ -513,9 +442,8 @@ private:
     // Queues a batch: the edits made in the live model, then the block written on path; read
     // back when readBack (the window then says a failure), else failText is said (when empty,
     // for a direct write only, the window's words).
-    bool QueueBatch(std::shared_ptr<EditBatch> batch, bool readBack, BlockPath path,
+    bool QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
                     const QString& failText = QString());
-    void DropEdits(quint64 batch);
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();

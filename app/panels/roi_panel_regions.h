@@ -1,0 +1,291 @@
+// Region panel core: the regions, constraints and fit, reckoned with models/roi_region.
+#pragma once
+
+#include "roi_panel.h"
+#include "roi_region.h"
+#include "roi_shared.h"
+#include "screen_proxy.h"
+#include "user_dialogs.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QSignalBlocker>
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w,
+                                            int h) {
+    a->SetContrain(RoiConstrain(mode), w, h);
+    b->SetContrain(RoiConstrain(mode), w, h);
+}
+
+// The stored input region a new constraint starts from (the remembered one where the user
+// leaves Auto), with the views constrained.
+template <class Ui, class Model>
+QRect RoiPanel<Ui, Model>::BeginConstraint(int mode, QSize itemSize, bool fromUser) {
+    QRect r = StoredIn();
+    if (ConstraintOf(*mInView) == kRoiAuto && fromUser)
+        r = MergeRegionPreference(mode, r, ReadRoiPreferenceRect("PrefRoi", r));
+    SetConstraintBoth(mInView, mPictureInView, mode, itemSize.width(), itemSize.height());
+    return r;
+}
+
+// The fit after a constraint: Auto with it, the remembered fit where the region leaves Auto,
+// else the model's fit again where the region's size changed.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::FollowConstraint(bool on, bool wasOn, bool resized, bool fromUser) {
+    QComboBox& fits = *mUi->mOutFitComboBox;
+    if (!on && wasOn) {
+        fits.setCurrentIndex(kFitAuto);
+        SelectRoiFit(kFitAuto, fromUser);
+    } else if (on && !wasOn) {
+        const int fit = PreferredIndex(Key("SelectRoiFitIndex"), fits.count(), mCore.fitFallback);
+        fits.setCurrentIndex(fit);
+        SelectRoiFit(fit, fromUser);
+    } else if (resized) {
+        SelectRoiFit(on ? ShownFit() : int(kFitAuto), false);
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSize size,
+                                            int variableIndex) {
+    Host().Dialogs().ShowMessage(MessageKind::kWarning, QString(),
+                                 TrStatus(text)
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(size.width())
+                                     .arg(size.height()),
+                                 TrStatus("Your region of interest will be clipped."));
+    {
+        const QSignalBlocker block(mUi->mInConstraintsComboBox);
+        mUi->mInConstraintsComboBox->setCurrentIndex(variableIndex);
+    }
+    SetConstraintBoth(mInView, mPictureInView, kRoiVariable, size.width(), size.height());
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
+    if (mUi->mOutFitComboBox->currentIndex() != fit || firstTime) {
+        mUi->mOutFitComboBox->setCurrentIndex(fit);
+        SelectRoiFit(fit, false);
+    }
+}
+
+// A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs while
+// the panel may write; while it may not yet (the link busy with other work) it waits another
+// throttle, and it goes once the converter is gone or another type's page shows. A fit asked
+// for while one runs does nothing.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
+    if (!MayChange() || !mFitMutex.tryLock())
+        return;
+    mFitMutex.unlock();
+    mRoi->RequestFit([this, fit, fromUser] { RunFit(fit, fromUser); },
+                     [self = QPointer<RoiPanel>(this)] {
+                         using Gate = RoiShared::FitGate;
+                         if (self == nullptr || !self->Host().IsConnected() ||
+                             self->Host().CurrentDeviceUi() != self->Type())
+                             return Gate::kDrop;
+                         return self->Host().PanelMayWrite(self->Type()) ? Gate::kRun : Gate::kWait;
+                     });
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
+    if (!MayChange() || !mFitMutex.tryLock())
+        return;
+    if (!mRoi->TakeResize()) {
+        mFitMutex.unlock();
+        return;
+    }
+    Ui& ui = *mUi;
+    // A fit outside the menu is Auto.
+    if (fit < 0 || fit >= ui.mOutFitComboBox->count())
+        fit = kFitAuto;
+    ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(fit));
+    const QSize raster = OutputVideo();
+    const QRect storedIn = StoredIn();
+    const QSize input = LiveInputOr(storedIn.size());
+    QRect source = storedIn;
+    if (fit == kFitVariable) {
+        source = StoredOut();
+        if (fromUser)
+            source = MergeFitPreference(source, ReadRoiPreferenceRect("PrefFit", source), raster);
+    } else if (fit == kFitAuto) {
+        source = QRect(QPoint(0, 0), input);
+    }
+    if (fit == kFitAspect && fromUser)
+        source = MergeRegionPreference(kRoiFixedAspect, source,
+                                       ReadRoiPreferenceRect("PrefRoi", source));
+    const QRect out = CalcOutputMappingZun(fit, source, raster, input);
+    SetConstraintBoth(mOutView, mPictureOutView, fit == kFitVariable ? kRoiVariable : kRoiAuto,
+                      1920, 1080);
+    if (fit != kFitAuto || fromUser) {
+        StoreOut(out, false);
+        const auto code = static_cast<unsigned char>(fit);
+        Change(
+            kEditFit, fit, [code](Model& m) { m.SetOutFitIndex(code, false); }, Send::kHold);
+        ChangeStoredFormat(Send::kHold);
+        QueueBlockWrite();
+    }
+    if (fromUser && fit != kFitAuto)
+        WriteRoiPreferenceIndex(Key("SelectRoiFitIndex"), fit);
+
+    const bool inWasOn = ShownRoiInOn();
+    const bool on = fit != kFitAuto;
+    ChangeRoiOn(on, Send::kHold);
+    if (!on && inWasOn) {
+        ui.mInConstraintsComboBox->setCurrentIndex(0);
+        ApplyConstraint(0, fromUser);
+    } else if (on && !inWasOn) {
+        const int constraint = PreferredIndex(
+            Key(mCore.constraintKey), ui.mInConstraintsComboBox->count(), mCore.constraintFallback);
+        ui.mInConstraintsComboBox->setCurrentIndex(constraint);
+        ApplyConstraint(constraint, fromUser);
+    }
+    SetOutputControlsEnable(true);
+    UpdateOutProxy();
+    StartConfigTimer();
+    mFitMutex.unlock();
+}
+
+template <class Ui, class Model>
+QRect RoiPanel<Ui, Model>::WithPart(QRect r, int part, int value) {
+    switch (part) {
+    case 0:
+        return QRect(value, r.y(), r.width(), r.height());
+    case 1:
+        return QRect(r.x(), value, r.width(), r.height());
+    case 2:
+        return QRect(r.x(), r.y(), value, r.height());
+    default:
+        return QRect(r.x(), r.y(), r.width(), value);
+    }
+}
+
+// A spin box's value limited by its view and stored as an edit sent at once; false without a
+// converter to change.
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::StoreSpun(bool input, int part, const ScreenProxy& view,
+                                    int (ScreenProxy::*validate)(int) const, int v) {
+    if (!MayChange())
+        return false;
+    mRoiEdited = true;
+    const int value = static_cast<unsigned short>((view.*validate)(v));
+    ChangeRegion(input, WithPart(input ? StoredIn() : StoredOut(), part, value));
+    return true;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectInXOffset(int v) {
+    if (StoreSpun(true, 0, *mInView, &ScreenProxy::ValidateRoiX, v)) {
+        UpdateInProxy();
+        StartConfigTimer();
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectInYOffset(int v) {
+    if (StoreSpun(true, 1, *mInView, &ScreenProxy::ValidateRoiY, v)) {
+        UpdateInProxy();
+        StartConfigTimer();
+    }
+}
+
+// A typed width or height; at a fixed aspect the other side follows.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
+    if (!MayChange())
+        return;
+    mRoiEdited = true;
+    const int value = width ? mInView->ValidateRoiW(v) : mInView->ValidateRoiH(v);
+    QRect r = StoredIn();
+    if (ConstraintOf(*mInView) == kRoiFixedAspect) {
+        if (width)
+            mInView->ChangeRoiFixAspect(RoiHitRight, value - mInView->RoiW(), 0);
+        else
+            mInView->ChangeRoiFixAspect(RoiHitBottom, 0, value - mInView->RoiH());
+        r = WithPart(WithPart(r, 2, static_cast<unsigned short>(mInView->RoiW())), 3,
+                     static_cast<unsigned short>(mInView->RoiH()));
+    } else {
+        r = WithPart(r, width ? 2 : 3, static_cast<unsigned short>(value));
+    }
+    ChangeRegion(true, r);
+    UpdateInProxy();
+    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    StartConfigTimer();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SpinOut(int part, int (ScreenProxy::*validate)(int) const, int v) {
+    if (StoreSpun(false, part, *mOutView, validate, v)) {
+        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+        StartConfigTimer();
+    }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutXOffset(int v) {
+    SpinOut(0, &ScreenProxy::ValidateRoiX, v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutYOffset(int v) {
+    SpinOut(1, &ScreenProxy::ValidateRoiY, v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutWidth(int v) {
+    SpinOut(2, &ScreenProxy::ValidateRoiW, v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectOutHeight(int v) {
+    SpinOut(3, &ScreenProxy::ValidateRoiH, v);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
+    if (!MayChange())
+        return;
+    mRoiEdited = true;
+    const QSize input = LiveInputOr(QSize(mInView->ScreenW(), mInView->ScreenH()));
+    QRect r(QPoint(0, 0), input);
+    int aspectW = 0;
+    int aspectH = 0;
+    if (mInView->GetContrain(&aspectW, &aspectH) == RoiConstrainFixedAspect)
+        r = ScaleAspectToFit(aspectW, aspectH, input.width(), input.height());
+    StoreIn(r, true);
+    UpdateInProxy();
+    StartConfigTimer();
+    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+}
+
+// Centring never gives a negative offset: a region larger than the input starts at 0.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::CenterRoiButtonChanged() {
+    if (!MayChange())
+        return;
+    mRoiEdited = true;
+    const QRect r = StoredIn();
+    const QSize input = LiveInputOr(QSize(mInView->ScreenW(), mInView->ScreenH()));
+    const int x = CenterOffset(input.width(), r.width());
+    const int y = CenterOffset(input.height(), r.height());
+    ChangeRegion(true, QRect(x, y, r.width(), r.height()));
+    UpdateInProxy(x, y, r.width(), r.height());
+    StartConfigTimer();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::CenterOutputButtonChanged() {
+    if (!MayChange())
+        return;
+    mRoiEdited = true;
+    const QRect r = StoredOut();
+    const QSize raster = OutputVideo();
+    const int x = CenterOffset(raster.width(), r.width());
+    const int y = CenterOffset(raster.height(), r.height());
+    ChangeRegion(false, QRect(x, y, r.width(), r.height()));
+    UpdateOutProxy(x, y, r.width(), r.height());
+    StartConfigTimer();
+}
