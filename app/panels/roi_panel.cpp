@@ -8,7 +8,6 @@
 #include "roi_panel_settings.h"
 #include "roi_panel_views.h"
 
-#include "cmd_engine.h"
 #include "log_categories.h"
 #include "roi_region.h"
 #include "roi_shared.h"
@@ -174,7 +173,8 @@ void RoiPanel<Ui, Model>::QueueInputReread() {
     CCmdEngine* engine = Host().Engine();
     FlushBlockWrite();
     // Without the link (a chain owns it) the model as held decides.
-    if (!Host().QueueModelWork([engine](CConfigBlockIF&) { engine->GetConfigData(); }, apply))
+    if (!Host().QueueModelWork(
+            [engine](CConfigBlockIF&) { setting_road::ReadConfigBlocks(*engine); }, apply))
         apply();
 }
 

@@ -9,4 +9,8 @@ unsigned int FailedBlockWrites(const CCmdEngine& engine) {
     return engine.FailedBlockWrites();
 }
 
+void ReadConfigBlocks(CCmdEngine& engine) {
+    engine.GetConfigData();
+}
+
 } // namespace setting_road

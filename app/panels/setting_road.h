@@ -116,6 +116,8 @@ struct ShowBack {
 
 // The engine's count of block writes that did not reach the module.
 unsigned int FailedBlockWrites(const CCmdEngine& engine);
+// Reads every configuration block of the module into its model again; on the link.
+void ReadConfigBlocks(CCmdEngine& engine);
 
 // A change of the model queued on the link: write changes it there and may write its block.
 // After a write that did not reach the module the control shows the model's value again,
