@@ -123,48 +123,73 @@ CAssemblies::Verdict CAssemblies::Judge(const CModuleType& module) const {
     const CVersion release = *module.GetReleaseVersion();
     if (!release.IsSet())
         return Verdict::kNeverMatches;
-
-    const bool releaseKnown =
-        std::any_of(m_assemblies.begin(), m_assemblies.end(), [&release](const auto& entry) {
-            return *entry.second.GetReleaseVersion() == release;
-        });
-    if (!releaseKnown)
+    if (!HoldsRelease(release))
         return Verdict::kUnchecked; // a release the catalogue does not know passes unchecked
+    const std::vector<Difference> differences = Differences(module);
+    if (differences.empty())
+        return Verdict::kMatches;
+    // A re-read of the FPGA and LUT versions leaves the other parts as they are; and a build
+    // that names no version for one of the module's FPGAs or LUTs matches no version at all.
+    const bool lasting =
+        std::any_of(differences.begin(), differences.end(), [](const Difference& difference) {
+            return (difference.part != Difference::kFpga &&
+                    difference.part != Difference::kLookupTable) ||
+                   difference.named.isEmpty();
+        });
+    return lasting ? Verdict::kNeverMatches : Verdict::kVersionsDiffer;
+}
 
+bool CAssemblies::HoldsRelease(const CVersion& release) const {
+    return std::any_of(m_assemblies.begin(), m_assemblies.end(), [&release](const auto& entry) {
+        return *entry.second.GetReleaseVersion() == release;
+    });
+}
+
+std::vector<CAssemblies::Difference> CAssemblies::Differences(const CModuleType& module) const {
+    const CVersion release = *module.GetReleaseVersion();
+    if (!release.IsSet() || !HoldsRelease(release))
+        return {};
     // The build meant for this module's board assembly decides, not merely the first build of
     // the release: with builds for B-1 and B-2, a B-2 module is judged against the B-2 build.
     const CAssembly* assembly = GetAssembly(release, module.GetBoardAssembly());
     if (assembly == nullptr)
-        return Verdict::kNeverMatches;
+        return {{Difference::kBuild, 0, 0, module.GetBoardAssembly(), QString()}};
 
-    // What a re-read of the FPGA and LUT versions leaves as it is.
+    const auto text = [](const CVersion& version) {
+        return version.IsSet() ? version.GetVersionStr() : QString();
+    };
+    std::vector<Difference> differences;
     if (*module.GetZevaZadaVersion() != *assembly->GetZevaZadaVersion())
-        return Verdict::kNeverMatches;
+        differences.push_back({Difference::kBootLoader, 0, 0, text(*module.GetZevaZadaVersion()),
+                               text(*assembly->GetZevaZadaVersion())});
     if (*module.GetCNCAppVersion() != *assembly->GetCNCAppVersion())
-        return Verdict::kNeverMatches;
+        differences.push_back({Difference::kControlApplication, 0, 0,
+                               text(*module.GetCNCAppVersion()),
+                               text(*assembly->GetCNCAppVersion())});
     const QString& board = assembly->GetBoardAssemblyNumber();
     if (!board.isEmpty() && module.GetBoardAssembly() != board)
-        return Verdict::kNeverMatches;
+        differences.push_back({Difference::kBoardAssembly, 0, 0, module.GetBoardAssembly(), board});
 
-    // A build that names no version for one of the module's FPGAs or LUTs matches no versions
-    // the module may report.
-    bool differs = false;
+    const auto differs = [](const CVersion& named, const CVersion& reported) {
+        return !named.IsSet() || named != reported;
+    };
     std::vector<unsigned char> fpgaIds;
     module.GetFPGAIDList(fpgaIds);
     for (unsigned char fpgaId : fpgaIds) {
         const CFPGAInfo* fpga = module.GetFPGAInfo(fpgaId);
         const CVersion fpgaVersion = assembly->GetFPGAVersion(fpgaId);
-        if (!fpgaVersion.IsSet())
-            return Verdict::kNeverMatches;
-        differs = differs || fpgaVersion != *fpga->GetVersion();
+        if (differs(fpgaVersion, *fpga->GetVersion()))
+            differences.push_back(
+                {Difference::kFpga, fpgaId, 0, text(*fpga->GetVersion()), text(fpgaVersion)});
         std::vector<unsigned char> lutIds;
         fpga->GetLUTIDList(lutIds);
         for (unsigned char lutId : lutIds) {
             const CVersion lutVersion = assembly->GetLUTVersion(fpgaId, lutId);
-            if (!lutVersion.IsSet())
-                return Verdict::kNeverMatches;
-            differs = differs || lutVersion != *fpga->GetLUT(lutId)->GetVersion();
+            const CVersion& reported = *fpga->GetLUT(lutId)->GetVersion();
+            if (differs(lutVersion, reported))
+                differences.push_back(
+                    {Difference::kLookupTable, fpgaId, lutId, text(reported), text(lutVersion)});
         }
     }
-    return differs ? Verdict::kVersionsDiffer : Verdict::kMatches;
+    return differences;
 }

@@ -45,6 +45,23 @@ public:
     // release and board assembly, or when the catalogue has no build of that release; the
     // null version otherwise (also for a module whose release is unset).
     CVersion ValidateReleaseVersion(const CModuleType& module) const;
+    // A part of a module that is not what the build of its release names.
+    struct Difference {
+        // kBuild: the catalogue holds the release, but no build of it for the module's board
+        // assembly (reported).
+        enum Part { kBuild, kBootLoader, kControlApplication, kBoardAssembly, kFpga, kLookupTable };
+        Part part = kBuild;
+        unsigned char fpga = 0; // kFpga and kLookupTable
+        unsigned char lut = 0;  // kLookupTable
+        QString reported;       // the module's version or board assembly; empty for none
+        QString named;          // the build's; empty when it names none
+    };
+    // Why ValidateReleaseVersion does not give the module's release although the catalogue
+    // holds it: the parts that differ, boot loader, control application, board assembly, then
+    // each FPGA of the module with its LUTs (an FPGA or LUT the build names no version for
+    // differs whatever the module reports). Empty when the module matches, when its release is
+    // unset and when the catalogue holds no build of its release.
+    std::vector<Difference> Differences(const CModuleType& module) const;
     // Whether the catalogue names versions the module could come to match by its FPGA and
     // LUT versions alone (those a module just booted may still report wrongly): false when the
     // module's release is unset, when the release's build for its board names no version for
@@ -64,6 +81,7 @@ public:
 private:
     enum class Verdict { kMatches, kUnchecked, kVersionsDiffer, kNeverMatches };
     Verdict Judge(const CModuleType& module) const;
+    bool HoldsRelease(const CVersion& release) const;
 
     std::map<unsigned char, CAssembly> m_assemblies;
 };

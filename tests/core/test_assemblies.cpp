@@ -190,114 +190,124 @@ private slots:
         QTest::addColumn<QString>("fpga");
         QTest::addColumn<QString>("lut");
         QTest::addColumn<QString>("result");
+        // What differs from the build of the release: part reported>named, "-" for none.
+        QTest::addColumn<QString>("differences");
         const QString null = "255.255";
         QTest::newRow("release unset") << "0.0"
                                        << ""
                                        << "1.0"
                                        << "2.0" << true << "3.0"
-                                       << "4.0" << null;
+                                       << "4.0" << null << "";
         QTest::newRow("release unknown") << "9.9"
                                          << ""
                                          << "7.7"
                                          << "7.7" << true << "7.7"
                                          << "7.7"
-                                         << "9.9";
+                                         << "9.9"
+                                         << "";
         QTest::newRow("all match") << "1.5"
                                    << "ANY"
                                    << "1.0"
                                    << "2.0" << true << "3.0"
                                    << "4.0"
-                                   << "1.5";
+                                   << "1.5"
+                                   << "";
         QTest::newRow("boot loader differs") << "1.5"
                                              << ""
                                              << "1.1"
                                              << "2.0" << true << "3.0"
-                                             << "4.0" << null;
+                                             << "4.0" << null << "boot 1.1>1.0";
         QTest::newRow("control app differs") << "1.5"
                                              << ""
                                              << "1.0"
                                              << "2.1" << true << "3.0"
-                                             << "4.0" << null;
+                                             << "4.0" << null << "app 2.1>2.0";
         QTest::newRow("FPGA differs") << "1.5"
                                       << ""
                                       << "1.0"
                                       << "2.0" << true << "3.1"
-                                      << "4.0" << null;
+                                      << "4.0" << null << "fpga0 3.1>3.0";
         QTest::newRow("LUT differs") << "1.5"
                                      << ""
                                      << "1.0"
                                      << "2.0" << true << "3.0"
-                                     << "4.1" << null;
+                                     << "4.1" << null << "lut0/0 4.1>4.0";
         QTest::newRow("B-1 module, B-1 build") << "2.0"
                                                << "B-1"
                                                << "1.0"
                                                << "2.1" << true << "3.1"
                                                << "4.1"
-                                               << "2.0";
+                                               << "2.0"
+                                               << "";
         QTest::newRow("B-2 module, B-2 build") << "2.0"
                                                << "B-2"
                                                << "1.0"
                                                << "2.2" << true << "3.2"
                                                << "4.2"
-                                               << "2.0";
-        QTest::newRow("B-2 module, B-1 versions") << "2.0"
-                                                  << "B-2"
-                                                  << "1.0"
-                                                  << "2.1" << true << "3.1"
-                                                  << "4.1" << null;
+                                               << "2.0"
+                                               << "";
+        QTest::newRow("B-2 module, B-1 versions")
+            << "2.0"
+            << "B-2"
+            << "1.0"
+            << "2.1" << true << "3.1"
+            << "4.1" << null << "app 2.1>2.2, fpga0 3.1>3.2, lut0/0 4.1>4.2";
         QTest::newRow("no board, two boarded builds") << "2.0"
                                                       << ""
                                                       << "1.0"
                                                       << "2.1" << true << "3.1"
-                                                      << "4.1" << null;
+                                                      << "4.1" << null << "build ->-";
         QTest::newRow("image version 0.0") << "3.0"
                                            << ""
                                            << "1.0"
                                            << "2.0" << true << "0.0"
-                                           << "4.0" << null;
+                                           << "4.0" << null << "fpga0 ->-";
         QTest::newRow("boarded build, empty board") << "4.0"
                                                     << ""
                                                     << "1.0"
                                                     << "2.0" << true << "3.0"
-                                                    << "4.0" << null;
+                                                    << "4.0" << null << "board ->B-1";
         QTest::newRow("boarded build, other case") << "4.0"
                                                    << "b-1"
                                                    << "1.0"
                                                    << "2.0" << true << "3.0"
-                                                   << "4.0" << null;
+                                                   << "4.0" << null << "build b-1>-";
         QTest::newRow("boarded build, same board") << "4.0"
                                                    << "B-1"
                                                    << "1.0"
                                                    << "2.0" << true << "3.0"
                                                    << "4.0"
-                                                   << "4.0";
+                                                   << "4.0"
+                                                   << "";
         QTest::newRow("no image for module's FPGA") << "5.0"
                                                     << ""
                                                     << "1.0"
                                                     << "2.0" << true << "3.0"
-                                                    << "4.0" << null;
+                                                    << "4.0" << null << "fpga0 3.0>-, lut0/0 4.0>-";
         QTest::newRow("module without FPGAs") << "5.0"
                                               << ""
                                               << "1.0"
                                               << "2.0" << false << ""
                                               << ""
-                                              << "5.0";
+                                              << "5.0"
+                                              << "";
         QTest::newRow("table version 0.0 on both sides") << "7.0"
                                                          << ""
                                                          << "1.0"
                                                          << "2.0" << true << "3.0"
-                                                         << "0.0" << null;
+                                                         << "0.0" << null << "lut0/0 ->-";
         QTest::newRow("table not in the release, unset on the module")
             << "8.0"
             << ""
             << "1.0"
-            << "2.0" << true << "3.0" << null << null;
+            << "2.0" << true << "3.0" << null << null << "lut0/0 ->-";
         QTest::newRow("extra images not looked at") << "6.0"
                                                     << ""
                                                     << "1.0"
                                                     << "2.0" << true << "3.0"
                                                     << "4.0"
-                                                    << "6.0";
+                                                    << "6.0"
+                                                    << "";
     }
     void validate() {
         QFETCH(QString, release);
@@ -308,6 +318,7 @@ private slots:
         QFETCH(QString, fpga);
         QFETCH(QString, lut);
         QFETCH(QString, result);
+        QFETCH(QString, differences);
 
         CAssemblies catalogue;
         load(catalogue, R"(
@@ -368,6 +379,19 @@ private slots:
         const CVersion checked = catalogue.ValidateReleaseVersion(module);
         QCOMPARE(QString("%1.%2").arg(checked.GetMajorVersion()).arg(checked.GetMinorVersion()),
                  result);
+        QStringList found;
+        for (const CAssemblies::Difference& d : catalogue.Differences(module)) {
+            static const char* const parts[] = {"build", "boot", "app", "board", "fpga", "lut"};
+            QString part = parts[d.part];
+            if (d.part == CAssemblies::Difference::kFpga)
+                part += QString::number(d.fpga);
+            if (d.part == CAssemblies::Difference::kLookupTable)
+                part += QString("%1/%2").arg(d.fpga).arg(d.lut);
+            found << QString("%1 %2>%3")
+                         .arg(part, d.reported.isEmpty() ? "-" : d.reported,
+                              d.named.isEmpty() ? "-" : d.named);
+        }
+        QCOMPARE(found.join(", "), differences);
     }
 
     // Where no build names a version (the shipped catalogue), nothing checks the module's
