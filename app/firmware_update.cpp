@@ -104,6 +104,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         return;
     }
     ReleaseFailure();
+    mSucceeded.clear();
     if (mEngine == nullptr || !mEngine->IsConnected()) {
         mUpdate.mLastUpdateError = CCmdEngine::kNotConnected;
         mWindow.say(tr("Not Connected"));
@@ -444,6 +445,10 @@ void FirmwareUpdate::EndUpdateState(const QString& closing) {
             mHeldFailure = closing;
             PostUpdateProgressMessage(closing, 0);
             mWindow.say(closing);
+        } else {
+            // Every image was written: the bar ends full, after the clean-up step's reset.
+            mSucceeded = closing;
+            PostProgressValue(GetProgressMaxValue());
         }
         // The search after a failed chain leaves the failure text in the status line.
         emit UpdateStateEnded(mUpdate.mUpdateFailed);
@@ -557,6 +562,10 @@ void FirmwareUpdate::ReleaseFailure() {
 void FirmwareUpdate::ClearUpdateMessage() {
     if (mHeldFailure.isEmpty()) {
         PostUpdateProgressMessage(QString(), 0);
+        if (!mSucceeded.isEmpty()) {
+            PostProgressValue(0);
+        }
+        mSucceeded.clear();
     }
 }
 
@@ -569,6 +578,7 @@ QString FirmwareUpdate::WithHeldFailure(const QString& text) const {
 
 void FirmwareUpdate::PostSequenceMessage(const QString& text) {
     if (mHeldFailure.isEmpty()) {
+        mSucceeded.clear();
         PostUpdateProgressMessage(text, 0);
     }
 }
@@ -615,14 +625,22 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
     const CModuleType& module = *description;
     const CVersion release = mWindow.catalogue()->ValidateReleaseVersion(module);
     SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
-    // The field is narrow: why the release is unknown, where the catalogue is the reason, is
-    // its tool tip.
+    // The field is narrow: why the release is unknown is its tool tip, and after a successful
+    // update also the update message, as the versions read since the restart tell it.
     const QString why = release.IsNullVersion()
                             ? release_facts::UnknownReleaseReason(*mWindow.catalogue(), module,
                                                                   mWindow.resourcePath())
                             : QString();
     if (installed->toolTip() != why) {
         installed->setToolTip(why);
+    }
+    if (!mSucceeded.isEmpty()) {
+        const QString outcome =
+            why.isEmpty() ? mSucceeded
+                          : mSucceeded + "\n" + tr("The installed release is unknown. %1").arg(why);
+        if (mUpdateMessage != outcome) {
+            PostUpdateProgressMessage(outcome, 0);
+        }
     }
 
     if (!IsManufactureMode()) {

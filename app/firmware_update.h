@@ -87,8 +87,8 @@ public:
     // It stays on the update pane, and beside the connection's texts in the status line, until
     // the user starts something new: asks for a firmware update (whatever its outcome) or starts
     // a LUT slot transfer. Connections, searches and refreshes leave it.
-    // Another module, or none, is shown now: the update message goes, unless it is a held
-    // failure.
+    // Another module, or none, is shown now: the update message and a successful update's full
+    // progress bar go, unless the message is a held failure.
     void ClearUpdateMessage();
     // A text of the connection for the status line, with the held failure after it.
     QString WithHeldFailure(const QString& text) const;
@@ -162,6 +162,9 @@ private:
     QString mUpdateMessage;
     // The closing message of a failed chain, until the user starts something new.
     QString mHeldFailure;
+    // The closing message of the last update, which succeeded, while it is on the update pane:
+    // the pane adds to it why the installed release is unknown, where it is.
+    QString mSucceeded;
 
     QList<QThread*> mUpdateThreads;
     int mUpdateThreadIndex = 0;

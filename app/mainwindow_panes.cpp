@@ -47,13 +47,10 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
             module.GetModuleTypeID() != kModuleUnknown && mAssemblies->CanMatchRelease(module)) {
             mConnection->ScheduleSlowBootReread();
         }
-        QString version = release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr();
-        why = release.IsNullVersion() ? release_facts::UnknownReleaseReason(*mAssemblies, module,
-                                                                            ResourcePathOf(mMacIF))
-                                      : QString();
-        if (!why.isEmpty()) {
-            version = tr("Unknown (reports %1; the catalogue names no versions)")
-                          .arg(module.GetReleaseVersion()->GetVersionStr());
+        QString version = release.GetVersionStr();
+        if (release.IsNullVersion()) {
+            version = release_facts::UnknownReleaseCaption(*mAssemblies, module);
+            why = release_facts::UnknownReleaseReason(*mAssemblies, module, ResourcePathOf(mMacIF));
         }
         text = QString("Version: %1  Sn: %2").arg(version, module.GetSerial());
     }

@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <vector>
 
 namespace release_facts {
 
@@ -64,10 +67,60 @@ QString CatalogueGap(const CAssemblies& catalogue, const CModuleType& module,
 
 QString UnknownReleaseReason(const CAssemblies& catalogue, const CModuleType& module,
                              const QString& resourceFolder) {
-    if (!module.GetReleaseVersion()->IsSet()) {
-        return QString(); // the module reports none: the catalogue is not the reason
+    const CVersion reported = *module.GetReleaseVersion();
+    if (!reported.IsSet()) {
+        return Tr("The converter reports no release version.");
     }
-    return CatalogueGap(catalogue, module, resourceFolder);
+    const QString gap = CatalogueGap(catalogue, module, resourceFolder);
+    if (!gap.isEmpty()) {
+        return gap;
+    }
+    const std::vector<CAssemblies::Difference> differences = catalogue.Differences(module);
+    if (differences.empty()) {
+        return QString();
+    }
+    const QString release = reported.GetVersionStr();
+    const auto orNone = [](const QString& text) { return text.isEmpty() ? Tr("none") : text; };
+    QStringList parts;
+    for (const CAssemblies::Difference& d : differences) {
+        const QString was = orNone(d.reported);
+        const QString named = orNone(d.named);
+        switch (d.part) {
+        case CAssemblies::Difference::kBuild:
+            return Tr("The catalogue holds release %1, but no build of it for the converter's "
+                      "board assembly (%2).")
+                .arg(release, was);
+        case CAssemblies::Difference::kBootLoader:
+            parts << Tr("boot loader %1 (the release names %2)").arg(was, named);
+            break;
+        case CAssemblies::Difference::kControlApplication:
+            parts << Tr("control application %1 (the release names %2)").arg(was, named);
+            break;
+        case CAssemblies::Difference::kBoardAssembly:
+            parts << Tr("board assembly %1 (the release's build is for %2)").arg(was, named);
+            break;
+        case CAssemblies::Difference::kFpga:
+            parts << Tr("FPGA %1 at %2 (the release names %3)").arg(d.fpga).arg(was, named);
+            break;
+        case CAssemblies::Difference::kLookupTable:
+            parts << Tr("lookup table %1 of FPGA %2 at %3 (the release names %4)")
+                         .arg(d.lut)
+                         .arg(d.fpga)
+                         .arg(was, named);
+            break;
+        }
+    }
+    return Tr("The converter reports release %1, but not that release's firmware: %2.")
+        .arg(release, parts.join("; "));
+}
+
+QString UnknownReleaseCaption(const CAssemblies& catalogue, const CModuleType& module) {
+    const CVersion reported = *module.GetReleaseVersion();
+    if (!reported.IsSet() || catalogue.NamesVersions()) {
+        return Tr("Unknown");
+    }
+    return Tr("Unknown (reports %1; the catalogue names no versions)")
+        .arg(reported.GetVersionStr());
 }
 
 QString LutRefusal(const CAssemblies& catalogue, const CModuleType& module,

@@ -24,10 +24,14 @@ bool KnownBeforeLutFlashRelease(const CAssemblies& catalogue, const CModuleType&
 // file and the resource folder the program reads. Empty where the catalogue names versions.
 QString CatalogueGap(const CAssemblies& catalogue, const CModuleType& module,
                      const QString& resourceFolder);
-// Why the module's release shows as unknown where the catalogue is the reason (the module
-// reports a release the catalogue names no versions to check); empty otherwise.
+// Why the module's release shows as unknown: it reports none, the catalogue names no versions
+// to check it by, or the parts of its firmware that are not those of its release (with what the
+// module reports and the release names). Empty where the release is known.
 QString UnknownReleaseReason(const CAssemblies& catalogue, const CModuleType& module,
                              const QString& resourceFolder);
+// The caption's short form of an unknown release: "Unknown", with the release the module
+// reports where the catalogue names no versions to check it by.
+QString UnknownReleaseCaption(const CAssemblies& catalogue, const CModuleType& module);
 // The text of a refused LUT command (rich text): the firmware text, then what is known or
 // unknown of the release and, where the catalogue is the reason, what the user can do.
 QString LutRefusal(const CAssemblies& catalogue, const CModuleType& module,

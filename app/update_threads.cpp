@@ -471,9 +471,10 @@ void UpdateCleanupThread::run() {
         message = tr("Update Succeeded");
     }
     emit PostUpdateProgressMessage(message, 0);
-    w.EndUpdateState(message);
     emit StopUpdateTimer();
     emit ResetUpdateProgress(0);
+    // After the reset: a successful update's bar ends full.
+    w.EndUpdateState(message);
     c.engine->SetCollectLog(false);
     c.engine->SetRefClock(0);
     if (IsDeveloperMode()) {

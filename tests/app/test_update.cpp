@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(writes.count(0x82), 0); // the header was valid: not rewritten
         QCOMPARE(mSim->rebootCount(), 1);
 
-        // Progress: back to 0 at every image, rising in between, 0 at the end.
+        // Progress: back to 0 at every image, rising in between, full at the end.
         QCOMPARE(resetModes, QList<int>({2, 2, 2, 2, 2, 2, 0}));
         QVERIFY(std::any_of(barValues.begin(), barValues.end(), [](int v) { return v > 0; }));
         for (int i = 1; i < barValues.size(); ++i) {
@@ -367,7 +367,8 @@ private slots:
                 qPrintable(QString("bar %1 after %2").arg(barValues[i]).arg(barValues[i - 1])));
             QVERIFY(barValues[i] <= bar->maximum());
         }
-        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->maximum(), 320);
+        QCOMPARE(bar->value(), bar->maximum());
 
         // Everything is handed back.
         QVERIFY(!Probe(*w).mUpdateInProgress);
@@ -382,6 +383,78 @@ private slots:
         // The page shows the restarted module once the refresh after the chain has read it.
         QTRY_COMPARE(UnknownUi(*w).mUpdateCurrVersionLineEdit->text(), QString("1.0"));
         QCOMPARE(UpdateMessage(), QString("Update Succeeded"));
+    }
+
+    // After a successful update the bar is full and the pane shows the release the converter's
+    // versions, read after its restart, are those of; where they are not, it says which part
+    // differs and how.
+    // The catalogue's release 1.0 names boot loader 1.0, control application 1.1, FPGA 0 at
+    // 3.5 and FPGA 2 at 2.1; each row leaves the converter one way of not matching it.
+    void versionAfterTheUpdate_data() {
+        QTest::addColumn<QString>("converter");
+        QTest::addColumn<QString>("installed"); // the field's, and the caption's version
+        QTest::addColumn<QString>("why");       // below "Update Succeeded"
+        QTest::newRow("the release's firmware") << "release"
+                                                << "1.0"
+                                                << "";
+        const QString unknown = "The installed release is unknown. The converter reports release "
+                                "1.0, but not that release's firmware: ";
+        QTest::newRow("FPGA 2 keeps its version")
+            << "FPGA 2 kept"
+            << "Unknown" << unknown + "FPGA 2 at 2.0 (the release names 2.1).";
+        QTest::newRow("boot loader of another release")
+            << "boot loader 0.9"
+            << "Unknown" << unknown + "boot loader 0.9 (the release names 1.0).";
+        QTest::newRow("application and FPGA 0 kept")
+            << "application and FPGA 0 kept"
+            << "Unknown"
+            << unknown + "control application 1.0 (the release names 1.1); FPGA 0 at 3.4 (the "
+                         "release names 3.5).";
+        QTest::newRow("no release reported")
+            << "no release"
+            << "Unknown"
+            << "The installed release is unknown. The converter reports no release version.";
+    }
+    void versionAfterTheUpdate() {
+        QFETCH(QString, converter);
+        QFETCH(QString, installed);
+        QFETCH(QString, why);
+        SimSettings s = Vog();
+        if (converter == "FPGA 2 kept") {
+            s.fpgas[2].versionAfterWrite.reset();
+        } else if (converter == "boot loader 0.9") {
+            s.identity.bootVersion = {0, 9};
+        } else if (converter == "application and FPGA 0 kept") {
+            s.appVersionAfterWrite.reset();
+            s.fpgas[0].versionAfterWrite.reset();
+        } else if (converter == "no release") {
+            s.identity.release = {0, 0};
+        }
+        MainWindow* w = Start(s, kRunEndUser);
+        QVERIFY(w);
+        const Ui_UnknownUi& ui = UnknownUi(*w);
+        QCOMPARE(ui.mUpdateCurrVersionLineEdit->text(), QString("Unknown")); // older firmware
+        AnswerQuestion(true);
+        ClickUpdate();
+        QVERIFY(!ChainOver());
+        Finish();
+        QCOMPARE(mMessages.last(), QString("Update Succeeded"));
+        QCOMPARE(ui.mUpdateProgressProgressBar->value(), ui.mUpdateProgressProgressBar->maximum());
+        const QString message =
+            why.isEmpty() ? QString("Update Succeeded") : QString("Update Succeeded\n") + why;
+        QTRY_COMPARE(ui.mImageSerialNumberLabel->text(),
+                     QString("Version: %1  Sn: SN000001").arg(installed));
+        QTRY_COMPARE(UpdateMessage(), message);
+        QCOMPARE(ui.mUpdateCurrVersionLineEdit->text(), installed);
+        QCOMPARE(ui.mUpdateCurrVersionLineEdit->toolTip(), why.section(". ", 1));
+        QCOMPARE(ui.mImageSerialNumberLabel->toolTip(), why.section(". ", 1));
+        QCOMPARE(ui.mUpdateProgressProgressBar->value(), ui.mUpdateProgressProgressBar->maximum());
+
+        // The outcome is the updated converter's: once it is lost, neither text nor bar stays.
+        UnplugSimulator(*mSim);
+        QVERIFY(QTest::qWaitFor([w] { return w->Connection().ConnectionIsLost(); }, 5000));
+        QCOMPARE(UpdateMessage(), QString());
+        QCOMPARE(ui.mUpdateProgressProgressBar->value(), 0);
     }
 
     // The question: its title, and Cancel writes nothing.
