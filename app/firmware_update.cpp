@@ -635,9 +635,7 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
         installed->setToolTip(why);
     }
     if (!mSucceeded.isEmpty()) {
-        const QString outcome =
-            why.isEmpty() ? mSucceeded
-                          : mSucceeded + "\n" + tr("The installed release is unknown. %1").arg(why);
+        const QString outcome = why.isEmpty() ? mSucceeded : mSucceeded + "\n" + why;
         if (mUpdateMessage != outcome) {
             PostUpdateProgressMessage(outcome, 0);
         }

@@ -91,27 +91,30 @@ QString UnknownReleaseReason(const CAssemblies& catalogue, const CModuleType& mo
                       "board assembly (%2).")
                 .arg(release, was);
         case CAssemblies::Difference::kBootLoader:
-            parts << Tr("boot loader %1 (the release names %2)").arg(was, named);
+            parts << Tr("boot loader %1 (%2 in the release)").arg(was, named);
             break;
         case CAssemblies::Difference::kControlApplication:
-            parts << Tr("control application %1 (the release names %2)").arg(was, named);
+            parts << Tr("control application %1 (%2 in the release)").arg(was, named);
             break;
         case CAssemblies::Difference::kBoardAssembly:
-            parts << Tr("board assembly %1 (the release's build is for %2)").arg(was, named);
+            parts << Tr("board assembly %1 (%2 in the release)").arg(was, named);
             break;
         case CAssemblies::Difference::kFpga:
-            parts << Tr("FPGA %1 at %2 (the release names %3)").arg(d.fpga).arg(was, named);
+            parts << Tr("FPGA %1 at %2 (%3 in the release)").arg(d.fpga).arg(was, named);
             break;
         case CAssemblies::Difference::kLookupTable:
-            parts << Tr("lookup table %1 of FPGA %2 at %3 (the release names %4)")
+            parts << Tr("lookup table %1 of FPGA %2 at %3 (%4 in the release)")
                          .arg(d.lut)
                          .arg(d.fpga)
                          .arg(was, named);
             break;
         }
     }
-    return Tr("The converter reports release %1, but not that release's firmware: %2.")
-        .arg(release, parts.join("; "));
+    const QString listed =
+        parts.size() > 1
+            ? Tr("%1 and %2").arg(parts.mid(0, parts.size() - 1).join(", "), parts.last())
+            : parts.value(0);
+    return Tr("The converter reports release %1, but %2.").arg(release, listed);
 }
 
 QString UnknownReleaseCaption(const CAssemblies& catalogue, const CModuleType& module) {

@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRect>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 Panel::Panel(PanelHost& host, int type, QWidget* page)
     : mHost(host)
@@ -123,16 +126,19 @@ void Panel::InitSharedTabs(const SharedTabs& tabs, bool followTabs) {
 
 void Panel::FitUpdateMessage() {
     // The update messages (a file name, a reason) run longer than the one line the form gives
-    // them: the label wraps and takes the free room below it, down to its tab page's bottom.
+    // them: the label wraps and takes the free room below it, down to its tab page's bottom,
+    // and right to the Update button's right edge above it.
     QLabel* message = mTabs.updateMessage;
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int frame = mTabs.tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const int pageHeight =
         mTabs.tabs->height() - mTabs.tabs->tabBar()->sizeHint().height() - 2 * frame;
-    if (pageHeight > message->y() + message->height()) {
-        message->resize(message->width(), pageHeight - message->y());
-    }
+    const QRect button = mTabs.update->geometry();
+    const int width = button.bottom() < message->y() && button.right() > message->geometry().right()
+                          ? button.right() + 1 - message->x()
+                          : message->width();
+    message->resize(width, std::max(message->height(), pageHeight - message->y()));
 }
 
 void Panel::RefreshSharedTabs() {

@@ -124,7 +124,8 @@ private slots:
     }
 
     // The longest update messages stay inside every panel's update message label, shown in
-    // the window with the form fonts.
+    // the window with the form fonts: a successful update's with why the installed release is
+    // unknown, and a failed update's with what to do.
     void updateMessagesFit_data() {
         AddModelRows();
         QTest::newRow("generic") << int(kModuleUnknown);
@@ -141,7 +142,13 @@ private slots:
               QString("Module reconnect FAILED! SN000002 answered instead of SN000001."),
               QString("The release names no image file for Lookup Table id=0 of FPGA id=0."),
               QString("The image file \"images/vog3d/vog3d_fpga0.bit\" is too large (65536 "
-                      "bytes, at most 65535).")}) {
+                      "bytes, at most 65535)."),
+              QString("Update Succeeded\nThe converter reports release 10.10, but control "
+                      "application 10.10 (10.11 in the release) and FPGA 0 at 10.10 (10.11 in the "
+                      "release)."),
+              QString("Update Failed: Error=-23. After the restart the converter OTHER001 "
+                      "answered instead of SN000001, the converter being updated; nothing was "
+                      "written to it. Connect SN000001 and run the update again.")}) {
             label->setText(text);
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(text));
         }

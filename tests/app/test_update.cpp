@@ -397,23 +397,21 @@ private slots:
         QTest::newRow("the release's firmware") << "release"
                                                 << "1.0"
                                                 << "";
-        const QString unknown = "The installed release is unknown. The converter reports release "
-                                "1.0, but not that release's firmware: ";
+        const QString unknown = "The converter reports release 1.0, but ";
         QTest::newRow("FPGA 2 keeps its version")
             << "FPGA 2 kept"
-            << "Unknown" << unknown + "FPGA 2 at 2.0 (the release names 2.1).";
+            << "Unknown" << unknown + "FPGA 2 at 2.0 (2.1 in the release).";
         QTest::newRow("boot loader of another release")
             << "boot loader 0.9"
-            << "Unknown" << unknown + "boot loader 0.9 (the release names 1.0).";
+            << "Unknown" << unknown + "boot loader 0.9 (1.0 in the release).";
         QTest::newRow("application and FPGA 0 kept")
             << "application and FPGA 0 kept"
             << "Unknown"
-            << unknown + "control application 1.0 (the release names 1.1); FPGA 0 at 3.4 (the "
-                         "release names 3.5).";
-        QTest::newRow("no release reported")
-            << "no release"
-            << "Unknown"
-            << "The installed release is unknown. The converter reports no release version.";
+            << unknown + "control application 1.0 (1.1 in the release) and FPGA 0 at 3.4 (3.5 "
+                         "in the release).";
+        QTest::newRow("no release reported") << "no release"
+                                             << "Unknown"
+                                             << "The converter reports no release version.";
     }
     void versionAfterTheUpdate() {
         QFETCH(QString, converter);
@@ -446,8 +444,8 @@ private slots:
                      QString("Version: %1  Sn: SN000001").arg(installed));
         QTRY_COMPARE(UpdateMessage(), message);
         QCOMPARE(ui.mUpdateCurrVersionLineEdit->text(), installed);
-        QCOMPARE(ui.mUpdateCurrVersionLineEdit->toolTip(), why.section(". ", 1));
-        QCOMPARE(ui.mImageSerialNumberLabel->toolTip(), why.section(". ", 1));
+        QCOMPARE(ui.mUpdateCurrVersionLineEdit->toolTip(), why);
+        QCOMPARE(ui.mImageSerialNumberLabel->toolTip(), why);
         QCOMPARE(ui.mUpdateProgressProgressBar->value(), ui.mUpdateProgressProgressBar->maximum());
 
         // The outcome is the updated converter's: once it is lost, neither text nor bar stays.
