@@ -103,10 +103,25 @@ QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString
         UploadLutTable(files, slot);
     } else {
         const LutReadDialog dialog = LutReadDialogFor(slot, mLutReadHistory[folder], slotName);
-        path = mWindow.dialogs().SaveFileName(tr("Save File"), dialog.proposal, dialog.filters,
-                                              dialog.selectedFilter);
-        if (path.isEmpty()) {
-            return path;
+        QString filter = dialog.selectedFilter;
+        const QString chosen = mWindow.dialogs().SaveFileName(tr("Save File"), dialog.proposal,
+                                                              dialog.filters, &filter);
+        if (chosen.isEmpty()) {
+            return chosen;
+        }
+        // The suffix alone tells the file's kind, and Qt's dialog adds none on Linux: the chosen
+        // filter's is added. The dialog asked about replacing the name as typed, not this one.
+        path = LutReadPath(chosen, filter);
+        if (path != chosen && QFileInfo::exists(path)) {
+            Question replace;
+            replace.title = tr("Save File");
+            replace.text = tr("%1 already exists.").arg(QFileInfo(path).fileName());
+            replace.informative = tr("Do you want to replace it?");
+            replace.acceptLabel = tr("Replace");
+            replace.rejectLabel = tr("Cancel");
+            if (!mWindow.dialogs().Ask(replace)) {
+                return QString();
+            }
         }
         mLutReadHistory[folder] = QFileInfo(path).absolutePath();
         SaveLutTable(path, slot);

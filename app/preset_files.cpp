@@ -208,7 +208,7 @@ bool PresetFiles::Save() {
     const QString suggested =
         QString("%1/%2 Setup").arg(QDir::homePath(), PresetGroup(*mWindow.engine()));
     const QString path = mWindow.dialogs().SaveFileName("Save Device Settings to File", suggested,
-                                                        QString(), QString());
+                                                        QString(), nullptr);
     if (path.isEmpty()) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "module_ids.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -169,4 +170,17 @@ LutReadDialog LutReadDialogFor(int slot, const QString& folder, const QString& n
         if (suffix == choice.suffix && dialog.filters.contains(choice.filter))
             dialog.selectedFilter = choice.filter;
     return dialog;
+}
+
+QString LutReadPath(const QString& chosen, const QString& filter) {
+    const QString suffix = QFileInfo(chosen).suffix();
+    for (const char* known : kSuffixes)
+        if (suffix.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return chosen;
+    // "CUBE (*.cube)" names the suffix "cube"; "Any (*.*)" names none.
+    static const QRegularExpression kFilterSuffix(QStringLiteral(R"(\(\*\.(\w+)\)$)"));
+    const QRegularExpressionMatch match = kFilterSuffix.match(filter);
+    if (!match.hasMatch())
+        return chosen;
+    return chosen + (chosen.endsWith('.') ? "" : ".") + match.captured(1);
 }

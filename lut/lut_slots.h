@@ -94,3 +94,7 @@ struct LutReadDialog {
     QString proposal;
 };
 LutReadDialog LutReadDialogFor(int slot, const QString& folder, const QString& name);
+// The file a slot is read into: the path chosen in its read dialog, with the suffix of the
+// filter chosen there added where the name ends in no LUT file suffix (the proposal has none,
+// and Qt's dialog adds none on Linux); a filter of any file ("Any (*.*)") adds none.
+QString LutReadPath(const QString& chosen, const QString& filter);

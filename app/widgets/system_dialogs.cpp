@@ -11,9 +11,8 @@ QString SystemDialogs::OpenFileName(const QString& caption, const QString& folde
 }
 
 QString SystemDialogs::SaveFileName(const QString& caption, const QString& proposal,
-                                    const QString& filters, const QString& selectedFilter) {
-    QString selected = selectedFilter;
-    return QFileDialog::getSaveFileName(mParent, caption, proposal, filters, &selected);
+                                    const QString& filters, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(mParent, caption, proposal, filters, selectedFilter);
 }
 
 void SystemDialogs::ShowMessage(MessageKind kind, const QString& title, const QString& text,

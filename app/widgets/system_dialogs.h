@@ -15,7 +15,7 @@ public:
     QString OpenFileName(const QString& caption, const QString& folder,
                          const QString& filters) override;
     QString SaveFileName(const QString& caption, const QString& proposal, const QString& filters,
-                         const QString& selectedFilter) override;
+                         QString* selectedFilter) override;
     void ShowMessage(MessageKind kind, const QString& title, const QString& text,
                      const QString& informative) override;
     bool Ask(const Question& question) override;

@@ -29,10 +29,10 @@ public:
     // for none. Empty when cancelled.
     virtual QString OpenFileName(const QString& caption, const QString& folder,
                                  const QString& filters) = 0;
-    // A file to write, starting at proposal (a folder or a path); selectedFilter is the filter
-    // shown first. Empty when cancelled.
+    // A file to write, starting at proposal (a folder or a path). *selectedFilter, when given,
+    // is the filter shown first and takes the one the user chose. Empty when cancelled.
     virtual QString SaveFileName(const QString& caption, const QString& proposal,
-                                 const QString& filters, const QString& selectedFilter) = 0;
+                                 const QString& filters, QString* selectedFilter) = 0;
     // A message with an Ok button; returns once it is closed. The informative text, when
     // given, shows below the text.
     virtual void ShowMessage(MessageKind kind, const QString& title, const QString& text,

@@ -470,6 +470,95 @@ private slots:
         QVERIFY(!QFile::exists(w.WorkFilePath("sector0.mem")));
     }
 
+    // "Read from Slot A" of a slot named Identity.cube proposes Identity with the CUBE filter
+    // chosen. Taken as proposed, the file gets the chosen filter's suffix and the slot's table;
+    // a suffix the user typed stays. Where a file of the completed name exists, the user is
+    // asked before it is replaced.
+    void readSlotToTheProposedName_data() {
+        QTest::addColumn<QString>("answer"); // below the home folder
+        QTest::addColumn<QString>("filter"); // chosen in the dialog; empty: the one shown first
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("existing"); // 0 none, 1 replaced, 2 kept
+        QTest::newRow("proposal, CUBE") << "Identity"
+                                        << ""
+                                        << "Identity.cube" << 0;
+        QTest::newRow("proposal, 3DL chosen") << "Identity"
+                                              << "3DL (*.3dl)"
+                                              << "Identity.3dl" << 0;
+        QTest::newRow("suffix typed") << "Typed.lut"
+                                      << "CUBE (*.cube)"
+                                      << "Typed.lut" << 0;
+        QTest::newRow("completed name exists, replaced") << "Identity"
+                                                         << ""
+                                                         << "Identity.cube" << 1;
+        QTest::newRow("completed name exists, kept") << "Identity"
+                                                     << ""
+                                                     << "Identity.cube" << 2;
+    }
+    void readSlotToTheProposedName() {
+        QFETCH(QString, answer);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(int, existing);
+        const QString home = QDir::homePath();
+        const QString path = home + "/" + written;
+        const QByteArray old = "an earlier file";
+        if (existing != 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QByteArray image = SlotImage(work.path(), "Identity.cube", IdentityCube(), 0);
+        QCOMPARE(image.size(), kLutImageSize);
+
+        Rig rig(mPanel);
+        rig.sim.modify(LutReady);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, LutSlotBase(0), image);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QCOMPARE(PanelOf(w).SlotName(0), QString("Identity.cube"));
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        dialogs.requests.clear();
+        dialogs.AnswerFile(home + "/" + answer, filter);
+        dialogs.AnswerQuestion(existing == 1);
+        PanelOf(w).TransferLutSlot({false, 3, 'A'});
+        QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy(); }, 180000));
+
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kSaveFile);
+        QCOMPARE(dialogs.requests[0].folder, home + "/Identity");
+        QCOMPARE(dialogs.requests[0].selectedFilter, QString("CUBE (*.cube)"));
+        if (existing != 0) {
+            QCOMPARE(dialogs.requests.size(), 2);
+            QCOMPARE(dialogs.requests[1].kind, DialogRequest::kQuestion);
+            QCOMPARE(dialogs.requests[1].text, written + " already exists.");
+        } else {
+            QCOMPARE(dialogs.requests.size(), 1); // no failure was told
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QFile::remove(path);
+        if (existing == 2) {
+            QCOMPARE(text, old);
+            QCOMPARE(PanelOf(w).SlotFile(0), QString());
+            return;
+        }
+        QCOMPARE(PanelOf(w).SlotFile(0), path);
+        QVERIFY(!QFile::exists(home + "/" + answer) || answer == written);
+        if (written.endsWith(".cube")) {
+            const QVector<double> got = CubeEntries(text);
+            const QVector<double> want = CubeEntries(IdentityCube());
+            QCOMPARE(got.size(), want.size());
+            for (int i = 0; i < want.size(); ++i) {
+                QVERIFY2(qAbs(got[i] - want[i]) <= 0.5 / 4095, qPrintable(QString::number(i)));
+            }
+        } else {
+            QVERIFY(text.size() > 1000); // the table, in its own form
+        }
+    }
+
     // Firmware older than release 2.0: the command says so and touches nothing.
     void oldFirmwareRefusesTransfers() {
         Rig rig(mPanel);

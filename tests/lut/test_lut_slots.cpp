@@ -55,6 +55,8 @@ private slots:
     void toolTipShowsTheNameAsText();
     void readDialog_data();
     void readDialog();
+    void readPath_data();
+    void readPath();
 };
 
 // Slot 2: 0x81 to 0xB0100, then 1024 writes of 32 bytes from 0x70000, the last at 0x77FE0;
@@ -253,6 +255,48 @@ void TestLutSlots::readDialog() {
     QCOMPARE(dialog.proposal, proposal);
     QCOMPARE(dialog.selectedFilter, selected);
     QVERIFY(dialog.filters.contains(selected));
+}
+
+// The file a read goes to: the chosen filter's suffix is added to a name that ends in no LUT
+// suffix, and a LUT suffix the user typed stays as typed.
+void TestLutSlots::readPath_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("proposal, CUBE") << "/luts/Sunset"
+                                    << "CUBE (*.cube)"
+                                    << "/luts/Sunset.cube";
+    QTest::newRow("proposal, 3DL") << "/luts/Sunset"
+                                   << "3DL (*.3dl)"
+                                   << "/luts/Sunset.3dl";
+    QTest::newRow("proposal, TXT") << "/luts/Film"
+                                   << "TXT (*.txt)"
+                                   << "/luts/Film.txt";
+    QTest::newRow("dotted proposal") << "/luts/Film v1.2"
+                                     << "TXT (*.txt)"
+                                     << "/luts/Film v1.2.txt";
+    QTest::newRow("dotted folder") << "/luts.d/grade"
+                                   << "LUT (*.lut)"
+                                   << "/luts.d/grade.lut";
+    QTest::newRow("trailing dot") << "/luts/grade."
+                                  << "CUBE (*.cube)"
+                                  << "/luts/grade.cube";
+    QTest::newRow("any file") << "/luts/grade"
+                              << "Any (*.*)"
+                              << "/luts/grade";
+    QTest::newRow("typed suffix") << "/luts/grade.lut"
+                                  << "CUBE (*.cube)"
+                                  << "/luts/grade.lut";
+    QTest::newRow("typed in capitals") << "/luts/grade.CUBE"
+                                       << "3DL (*.3dl)"
+                                       << "/luts/grade.CUBE";
+}
+
+void TestLutSlots::readPath() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, filter);
+    QFETCH(QString, path);
+    QCOMPARE(LutReadPath(chosen, filter), path);
 }
 
 QTEST_MAIN(TestLutSlots)

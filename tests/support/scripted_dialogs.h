@@ -44,7 +44,10 @@ public:
 
     // Answers, each taken by the next request of its kind. A request finding none is
     // cancelled: no file, the question declined, the colour dialog closed unchanged.
-    void AnswerFile(const QString& path) { mFiles.push_back(path); }
+    // filter: the one the user chose in a save dialog; empty keeps the one shown first.
+    void AnswerFile(const QString& path, const QString& filter = QString()) {
+        mFiles.push_back({path, filter});
+    }
     // meanwhile runs while the question is open, before it is answered.
     void AnswerQuestion(bool accept, std::function<void()> meanwhile = nullptr) {
         mQuestions.push_back({accept, std::move(meanwhile)});
@@ -91,13 +94,14 @@ public:
         return TakeFile();
     }
     QString SaveFileName(const QString& caption, const QString& proposal, const QString& filters,
-                         const QString& selectedFilter) override {
+                         QString* selectedFilter) override {
         DialogRequest request = DialogRequest::Make(DialogRequest::kSaveFile, caption);
         request.folder = proposal;
         request.filters = filters;
-        request.selectedFilter = selectedFilter;
+        if (selectedFilter != nullptr)
+            request.selectedFilter = *selectedFilter;
         requests << request;
-        return TakeFile();
+        return TakeFile(selectedFilter);
     }
     void ShowMessage(MessageKind kind, const QString& title, const QString& text,
                      const QString& informative) override {
@@ -138,6 +142,10 @@ public:
     }
 
 private:
+    struct ScriptedFile {
+        QString path;
+        QString filter;
+    };
     struct ScriptedQuestion {
         bool accept;
         std::function<void()> meanwhile;
@@ -147,15 +155,17 @@ private:
         bool accept;
     };
 
-    QString TakeFile() {
+    QString TakeFile(QString* selectedFilter = nullptr) {
         if (mFiles.empty())
             return QString();
-        const QString path = mFiles.front();
+        const ScriptedFile answer = mFiles.front();
         mFiles.pop_front();
-        return path;
+        if (selectedFilter != nullptr && !answer.filter.isEmpty())
+            *selectedFilter = answer.filter;
+        return answer.path;
     }
 
-    std::deque<QString> mFiles;
+    std::deque<ScriptedFile> mFiles;
     std::deque<ScriptedQuestion> mQuestions;
     std::deque<ScriptedColor> mColors;
 };
