@@ -150,6 +150,22 @@ QVector<double> CubeEntries(const QByteArray& text) {
     return values;
 }
 
+// Where a .cube text read back from a slot differs from the identity table beyond the slot's
+// 12-bit steps; empty where it does not.
+QString IdentityDifference(const QByteArray& text) {
+    const QVector<double> got = CubeEntries(text);
+    const QVector<double> want = CubeEntries(IdentityCube());
+    if (got.size() != want.size()) {
+        return QString("%1 entries, not %2").arg(got.size()).arg(want.size());
+    }
+    for (int i = 0; i < want.size(); ++i) {
+        if (qAbs(got[i] - want[i]) > 0.5 / 4095) {
+            return QString("entry %1 is %2, not %3").arg(i).arg(got[i]).arg(want[i]);
+        }
+    }
+    return QString();
+}
+
 // Starts a transfer and waits until its chain and the rediscovery after it have ended; true
 // when it ended so without a message.
 bool RunTransfer(Rig& rig, const std::function<void()>& start) {
@@ -461,12 +477,8 @@ private slots:
                  qPrintable(rig.Dialogs().Texts().join('\n')));
         QFile readBack(back);
         QVERIFY(readBack.open(QIODevice::ReadOnly));
-        const QVector<double> got = CubeEntries(readBack.readAll());
-        const QVector<double> want = CubeEntries(IdentityCube());
-        QCOMPARE(got.size(), want.size());
-        for (int i = 0; i < want.size(); ++i) {
-            QVERIFY2(qAbs(got[i] - want[i]) <= 0.5 / 4095, qPrintable(QString::number(i)));
-        }
+        const QString difference = IdentityDifference(readBack.readAll());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(!QFile::exists(w.WorkFilePath("sector0.mem")));
     }
 
@@ -548,12 +560,8 @@ private slots:
         QCOMPARE(PanelOf(w).SlotFile(0), path);
         QVERIFY(!QFile::exists(home + "/" + answer) || answer == written);
         if (written.endsWith(".cube")) {
-            const QVector<double> got = CubeEntries(text);
-            const QVector<double> want = CubeEntries(IdentityCube());
-            QCOMPARE(got.size(), want.size());
-            for (int i = 0; i < want.size(); ++i) {
-                QVERIFY2(qAbs(got[i] - want[i]) <= 0.5 / 4095, qPrintable(QString::number(i)));
-            }
+            const QString difference = IdentityDifference(text);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
         } else {
             QVERIFY(text.size() > 1000); // the table, in its own form
         }
