@@ -3,7 +3,13 @@
 # (their seeds and 30 s of new inputs each; scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
+# The whole suite ends with the fuzz targets: their packages are checked with the rest, so that
+# a missing one is named before the build, not after the tests.
+if [ $# -eq 0 ]; then
+    bash "$root/scripts/setup.sh" fuzz
+else
+    bash "$root/scripts/setup.sh"
+fi
 . "$root/scripts/env.sh"
 as_checkout_owner "$0" "$@"
 build="$root/build/test"
