@@ -1,11 +1,13 @@
 // Checks of the panels whose model sits behind the FPGA-alive gate and which reach the FPGA's
-// registers directly (the 12G family, the TOVO family): the gate through the panel, and the
-// one-byte register writes of the record.
+// registers directly (the 12G family, the TOVO family): the gate through the panel, the
+// one-byte register writes of the record, the widget window, and the test class that runs the
+// gate's checks for a panel.
 #pragma once
 
 #include "fpga_alive_gate.h"
 #include "fpga_gate_panel.h"
 #include "panel_rig.h"
+#include "panel_test.h"
 
 namespace panel_rig {
 
@@ -66,9 +68,11 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
     QVERIFY(!gated()->Gate().getFpgaAlive());
     QCOMPARE(label->text(), QString("??"));
     const int before = combo->currentIndex();
+    const QByteArray block = rig.sim.configBlock(0, 0);
     rig.sim.clearRecord();
     Choose(combo, c.item);
     QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+    QCOMPARE(rig.sim.configBlock(0, 0), block);
     QCOMPARE(rig.Status(), FpgaNotUpText());
     QCOMPARE(combo->currentIndex(), before);
 
@@ -86,6 +90,25 @@ inline void CheckFpgaNotUp(const PanelUnderTest& panel, const FpgaGateCase& c, b
     QCOMPARE(label->text(), QString(c.liveText));
     Choose(combo, c.item);
     QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
+}
+
+// The first refresh after a connection lifts the FPGA check and probes at once: the FPGA is
+// alive before the user's first edit, which is written once and shown, and the status is read.
+inline void CheckReleaseProbesAtOnce(const PanelUnderTest& panel, const FpgaGateCase& c) {
+    Rig rig(panel);
+    rig.SetRegisters(c.liveRegisters);
+    QVERIFY(rig.Start());
+    MainWindow& w = *rig.window;
+    const auto* gated = dynamic_cast<const FpgaGatedModel*>(w.ConfigBlock());
+    QVERIFY(gated != nullptr);
+    QVERIFY(gated->Gate().getFpgaAlive());
+    QCOMPARE(rig.Find<QLabel>(c.label)->text(), QString(c.liveText));
+    auto* combo = rig.Find<QComboBox>(c.combo);
+    rig.sim.clearRecord();
+    Choose(combo, c.item);
+    QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+    QCOMPARE(rig.sim.configBlock(0, 0), Bytes(c.block));
+    QCOMPARE(combo->currentIndex(), c.item);
 }
 
 // The 32-register status reads since the record was cleared.
@@ -194,5 +217,48 @@ inline void CheckWidgetWindow(Rig& rig, const Ui& ui, QTimer* readTimer,
     Settle(rig.window.get());
     QCOMPARE(ui.mReadWidDataLabel->text(), QString(c.shown));
 }
+
+// A failed read of the widget window's control register ends the exchange: no register is
+// written, and the status line says so.
+inline void CheckWidgetControlReadFails(Rig& rig, QAbstractButton* write) {
+    rig.sim.clearRecord();
+    rig.RefuseNextReads();
+    write->click();
+    Settle(rig.window.get());
+    QCOMPARE(RegisterPokes(rig.sim), QString());
+    QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
+}
+
+// The tests every panel behind the FPGA-alive gate passes besides every panel's: the gate
+// through the panel, on the case the model's test gives.
+class FpgaPanelTest : public PanelTest {
+    Q_OBJECT
+public:
+    FpgaPanelTest(PanelUnderTest panel, FpgaGateCase gate)
+        : PanelTest(std::move(panel))
+        , mGate(std::move(gate)) {}
+
+protected:
+    // The live registers, a label they fill, a combo and the block it writes.
+    const FpgaGateCase mGate;
+
+private slots:
+    // An FPGA that answers 0xFF gets no block and its status is not read; a choice then is
+    // reported, not taken for written; a probe that fails counts as not up and is tried again;
+    // once the FPGA answers, the status is read and the next change is written.
+    void fpgaNotUp_data() {
+        QTest::addColumn<bool>("probeFails");
+        QTest::newRow("answers 0xFF") << false;
+        QTest::newRow("probe fails") << true;
+    }
+    void fpgaNotUp() {
+        QFETCH(bool, probeFails);
+        CheckFpgaNotUp(mPanel, mGate, probeFails);
+    }
+
+    // The probe travels with the status poll, on the link, and a change after the check is
+    // lifted probes first where it goes; the window's thread waits on none of it.
+    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, mGate); }
+};
 
 } // namespace panel_rig

@@ -87,11 +87,12 @@ const Ui_Pyx12GUi& Form(MainWindow& w) {
 
 } // namespace
 
-class TestPyx12GPanel : public PanelTest {
+class TestPyx12GPanel : public FpgaPanelTest {
     Q_OBJECT
 public:
     TestPyx12GPanel()
-        : PanelTest(kPyx12G) {}
+        : FpgaPanelTest(kPyx12G, {kLive, "mImageHdmiInFormatLabel", "1920x1080p59.94",
+                                  "mOutputColorSpaceComboBox", 2, Block({{6, 0x20}})}) {}
 
 protected:
     void ConnectRows() override {
@@ -184,45 +185,10 @@ protected:
         QTest::newRow("pyx12g-audio") << HdrRegisters() << 4;
     }
 
-private:
-    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
-    static FpgaGateCase FpgaCase() {
-        return {kLive, "mImageHdmiInFormatLabel", "1920x1080p59.94", "mOutputColorSpaceComboBox",
-                2,     Block({{6, 0x20}})};
-    }
-
 private slots:
     // The first refresh after a connection lifts the FPGA check and probes at once: the FPGA
     // is alive before the user's first edit, which is written, and the status is read.
-    void releaseProbesAtOnce() {
-        Rig rig(mPanel);
-        rig.SetRegisters(kLive);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        QVERIFY(dynamic_cast<const CPyx12G*>(w.ConfigBlock())->getFpgaAlive());
-        QCOMPARE(Form(w).mImageHdmiInFormatLabel->text(), QString("1920x1080p59.94"));
-        rig.sim.clearRecord();
-        Choose(Form(w).mOutputColorSpaceComboBox, 2);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{6, 0x20}})));
-    }
-
-    // An FPGA that answers 0xFF gets no block and its status is not read; a probe that fails
-    // counts as not up and is tried again; once the FPGA answers, the status is read and the
-    // next change is written.
-    void fpgaNotUp_data() {
-        QTest::addColumn<bool>("probeFails");
-        QTest::newRow("answers 0xFF") << false;
-        QTest::newRow("probe fails") << true;
-    }
-    void fpgaNotUp() {
-        QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
-    }
-
-    // The probe travels with the status poll, on the link, and a change after the check is
-    // lifted probes first where it goes; the window's thread waits on none of it.
-    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
+    void releaseProbesAtOnce() { CheckReleaseProbesAtOnce(mPanel, mGate); }
 
     // A converter whose firmware keeps a 16-character name: the Info tab shows the whole name
     // and Set Name writes it back whole.
@@ -356,13 +322,7 @@ private slots:
     void widgetControlReadFails() {
         Rig rig(mPanel);
         QVERIFY(rig.Start(3));
-        MainWindow& w = *rig.window;
-        rig.sim.clearRecord();
-        rig.RefuseNextReads();
-        Form(w).mWriteWidDataButton->click();
-        Settle(&w);
-        QCOMPARE(RegisterPokes(rig.sim), QString());
-        QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
+        CheckWidgetControlReadFails(rig, Form(*rig.window).mWriteWidDataButton);
     }
 
     // Nine tabs in developer mode, seven otherwise; the input scan row, the EDID status labels

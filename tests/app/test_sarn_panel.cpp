@@ -3,15 +3,12 @@
 // developer mode, the hidden colour-space and bit-depth settings held at Auto with one write,
 // the 3G-SDI mode following the enable state, the link-timing view and its pair check, the
 // checksum cycle, the Debug tab's report and the dumps.
-#include "fpga_panel_checks.h"
-#include "panel_test.h"
 #include "sarn.h"
 #include "sarn_panel.h"
+#include "tovo_panel_rig.h"
 #include "ui_CSARNUi.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -20,6 +17,8 @@
 #include <utility>
 
 using namespace panel_rig;
+using tovo_panel_rig::CheckDumps;
+using tovo_panel_rig::TovoFamilyPanelTest;
 
 namespace {
 
@@ -109,11 +108,15 @@ const QString kMicro = QString(QChar(0x00B5)) + "s";
 
 } // namespace
 
-class TestSarnPanel : public PanelTest {
+class TestSarnPanel : public TovoFamilyPanelTest {
     Q_OBJECT
 public:
+    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
     TestSarnPanel()
-        : PanelTest(kSarnPanel) {}
+        : TovoFamilyPanelTest(kSarnPanel,
+                              {kLive, "mSdiIn1FormatStatusLabel", "1920x1080",
+                               "mOutputMappingComboBox", 2, Block(0, 0, 0x40, 0)},
+                              false, QuadLink({0, 0, 0, 0})) {}
 
 protected:
     void ConnectRows() override {
@@ -214,41 +217,14 @@ protected:
         QTest::newRow("sarn-output-detail") << QuadLink({0, 22, -10, 40}) << 4;
     }
 
-private:
-    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
-    static FpgaGateCase FpgaCase() {
-        return {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox",
-                2,     Block(0, 0, 0x40, 0)};
+    // Update and Info keep indices 5 and 6 in every mode.
+    void CheckTabs(MainWindow& w, int) override {
+        const Ui_CSARNUi& ui = Form(w);
+        QCOMPARE(ui.mGroupBox->indexOf(ui.mSARNUpdateTab), 5);
+        QCOMPARE(ui.mGroupBox->indexOf(ui.mSARNInfoTab), 6);
     }
 
 private slots:
-    // Update and Info keep indices 5 and 6; Debug and Chksum only in developer mode.
-    void tabs_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("count");
-        QTest::newRow("end user") << 0 << 7;
-        QTest::newRow("manufacturing") << 2 << 7;
-        QTest::newRow("developer") << 3 << 9;
-    }
-    void tabs() {
-        QFETCH(int, mode);
-        QFETCH(int, count);
-        Rig rig(mPanel);
-        QVERIFY(rig.Start(mode));
-        const Ui_CSARNUi& ui = Form(*rig.window);
-        QCOMPARE(ui.mGroupBox->count(), count);
-        QCOMPARE(ui.mGroupBox->indexOf(ui.mSARNUpdateTab), 5);
-        QCOMPARE(ui.mGroupBox->indexOf(ui.mSARNInfoTab), 6);
-        QCOMPARE(PanelOf(*rig.window).DebugTabIndex(), count == 9 ? 7 : -1);
-        QCOMPARE(PanelOf(*rig.window).ChksmTabIndex(), count == 9 ? 8 : -1);
-        for (QWidget* hidden : {static_cast<QWidget*>(ui.mInputColorSpaceComboBox),
-                                static_cast<QWidget*>(ui.mInputBitDepthStatusLabel),
-                                static_cast<QWidget*>(ui.mOutputColorSpaceLabel),
-                                static_cast<QWidget*>(ui.mOutputBitDepthComboBox)}) {
-            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        }
-    }
-
     // Outside developer mode the hidden colour-space and bit-depth settings go back to Auto:
     // one block write when one is not Auto, none once they are; in developer mode none.
     void colourDepthHeldAtAuto_data() {
@@ -269,22 +245,6 @@ private slots:
         ShowStatus(*rig.window);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
     }
-
-    // The FPGA-alive gate through the panel: an FPGA answering 0xFF, or a probe that fails,
-    // counts as not up; a choice then is reported and not written.
-    void fpgaNotUp_data() {
-        QTest::addColumn<bool>("probeFails");
-        QTest::newRow("answers 0xFF") << false;
-        QTest::newRow("probe fails") << true;
-    }
-    void fpgaNotUp() {
-        QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
-    }
-
-    // The probe travels with the status poll, on the link, and a change after the check is
-    // lifted probes first where it goes; the window's thread waits on none of it.
-    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
 
     // The 3G-SDI mode is one of the setting controls: disabled with them while the settings are
     // unread, its status label hidden with theirs, and it writes nothing then.
@@ -422,15 +382,7 @@ private slots:
         QCOMPARE(ui.mSARNDebugTextEdit->toPlainText(),
                  QString("DebugEdidDebug SDI Payload 0Debug SDI Payload 1Debug SDI Payload 2"
                          "Debug SDI Payload 3"));
-
-        const QString folder = mHome.path() + "/QYR Dalvor";
-        QVERIFY(QDir().mkpath(folder));
-        ui.mSARNDebugDumpHtml->click();
-        QVERIFY(QFile::exists(folder + "/SARNdebug.html"));
-        ui.mSARNDebugDumpTxt->click();
-        QFile txt(folder + "/SARNdebug.txt");
-        QVERIFY(txt.open(QIODevice::ReadOnly));
-        QVERIFY(txt.readAll().startsWith("\t\tQYR Mirova Debug\n"));
+        CheckDumps(rig, mHome.path(), "SARN");
     }
 };
 

@@ -3,15 +3,11 @@
 // bit-depth controls shown in every mode, written and kept (never forced back to Auto), their
 // status labels, and the family's behaviour through the TOVOFull row: the FPGA-alive gate, the
 // link-timing view on its own timer, the widget window and the dumps under its own names.
-#include "fpga_panel_checks.h"
-#include "panel_test.h"
 #include "tovo_full.h"
 #include "tovo_full_panel.h"
 #include "tovo_panel_rig.h"
 #include "ui_CTOVOFullUi.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTimer>
 
 using namespace panel_rig;
@@ -27,13 +23,6 @@ TovoFullPanel& PanelOf(MainWindow& w) {
 const Ui_CTOVOFullUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
 }
-// The model, once work on the link that holds it (a checksum round of a developer poll) has
-// given it back.
-const CTOVOFull* ModelOf(MainWindow& w) {
-    if (!QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000))
-        qFatal("The link did not give the model back within 10 s");
-    return dynamic_cast<const CTOVOFull*>(w.ConfigBlock());
-}
 
 // The four colour-space and bit-depth combo boxes and their status labels.
 std::array<QWidget*, 4> ColourDepthCombos(const Ui_CTOVOFullUi& ui) {
@@ -47,11 +36,16 @@ std::array<QWidget*, 4> ColourDepthStatus(const Ui_CTOVOFullUi& ui) {
 
 } // namespace
 
-class TestTovoFullPanel : public PanelTest {
+class TestTovoFullPanel : public TovoFamilyPanelTest {
     Q_OBJECT
 public:
+    // Through the TOVOFull row the gate's case is a colour-space choice, reported, not taken
+    // for written, while the FPGA is not up; the colour-space and bit-depth rows are shown.
     TestTovoFullPanel()
-        : PanelTest(kTovoFull) {}
+        : TovoFamilyPanelTest(kTovoFull,
+                              {kLive, "mSdiIn1FormatStatusLabel", "1920x1080",
+                               "mOutputColorSpaceComboBox", 2, Block({{9, 0x02}})},
+                              true, QuadLink()) {}
 
 protected:
     void ConnectRows() override {
@@ -133,17 +127,14 @@ protected:
         QTest::newRow("output summary") << quad << zero << "mOutSampStructImgStatusLabel"
                                         << "YCbCr 4:2:2 10Bit" << kBlue;
     }
-    void ScreenshotRows() override {
-        for (int tab = 0; tab < 7; ++tab) {
-            QTest::newRow(qPrintable(QString("tovof-tab%1").arg(tab))) << QuadLink() << tab;
-        }
-    }
-
-private:
-    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
-    static FpgaGateCase FpgaCase() {
-        return {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputColorSpaceComboBox",
-                2,     Block({{9, 0x02}})};
+    // The tabs, timing and checksum tables are the TOVOFull form's own; the badge names it.
+    void CheckTabs(MainWindow& w, int tabs) override {
+        const Ui_CTOVOFullUi& ui = Form(w);
+        TovoFullPanel& panel = PanelOf(w);
+        QCOMPARE(panel.CksmLabels()[8],
+                 tabs == 9 ? ui.mCksmAllInVal : static_cast<QLabel*>(nullptr));
+        QCOMPARE(panel.TimingLabels()[0], ui.mSdiIn1IRTAlignStatusLabel);
+        QVERIFY(ui.label->text().contains("TOVO &quot;Full&quot;"));
     }
 
 private slots:
@@ -171,7 +162,7 @@ private slots:
         Refresh(w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         QCOMPARE(ui.mInputColorSpaceComboBox->currentText(), QString("RGB 4:4:4"));
-        QCOMPARE(ModelOf(w)->GetInCtrlSampStr(), CTOVOFull::kInSampRGB444);
+        QCOMPARE(ModelOf<CTOVOFull>(w)->GetInCtrlSampStr(), CTOVOFull::kInSampRGB444);
     }
 
     // In developer mode "12 Bit" stores 3 and shows item 2; "Auto" stores 0.
@@ -181,49 +172,12 @@ private slots:
         MainWindow& w = *rig.window;
         const Ui_CTOVOFullUi& ui = Form(w);
         Choose(ui.mOutputBitDepthComboBox, 2);
-        QCOMPARE(ModelOf(w)->GetOutCtrlBitDepth(), CTOVOFull::kOutDepth12);
+        QCOMPARE(ModelOf<CTOVOFull>(w)->GetOutCtrlBitDepth(), CTOVOFull::kOutDepth12);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{9, 0xC0}})));
         Refresh(w);
         QCOMPARE(ui.mOutputBitDepthComboBox->currentIndex(), 2);
         Choose(ui.mOutputBitDepthComboBox, 0);
-        QCOMPARE(ModelOf(w)->GetOutCtrlBitDepth(), CTOVOFull::kOutDepthAuto);
-    }
-
-    // The twelve colour-space and bit-depth widgets show in every run mode; the tabs, timing
-    // and checksum tables are the TOVOFull form's own.
-    void shownInEveryMode_data() {
-        QTest::addColumn<int>("runMode");
-        QTest::addColumn<int>("tabs");
-        QTest::newRow("end user") << 0 << 7;
-        QTest::newRow("manufacturing") << 2 << 7;
-        QTest::newRow("developer") << 3 << 9;
-    }
-    void shownInEveryMode() {
-        QFETCH(int, runMode);
-        QFETCH(int, tabs);
-        Rig rig(mPanel);
-        rig.SetRegisters(QuadLink());
-        QVERIFY(rig.Start(runMode));
-        MainWindow& w = *rig.window;
-        const Ui_CTOVOFullUi& ui = Form(w);
-        TovoFullPanel& panel = PanelOf(w);
-        QCOMPARE(ui.mGroupBox->count(), tabs);
-        QCOMPARE(panel.DebugTabIndex(), tabs == 9 ? 7 : -1);
-        QCOMPARE(panel.ChksmTabIndex(), tabs == 9 ? 8 : -1);
-        QCOMPARE(panel.CksmLabels()[8],
-                 tabs == 9 ? ui.mCksmAllInVal : static_cast<QLabel*>(nullptr));
-        QCOMPARE(panel.TimingLabels()[0], ui.mSdiIn1IRTAlignStatusLabel);
-        for (QWidget* shown : std::initializer_list<QWidget*>{
-                 ui.mInputColorSpaceLabel, ui.mInputColorSpaceComboBox,
-                 ui.mInputColorSpaceStatusLabel, ui.mInputBitDepthLabel, ui.mInputBitDepthComboBox,
-                 ui.mInputBitDepthStatusLabel, ui.mOutputColorSpaceLabel,
-                 ui.mOutputColorSpaceComboBox, ui.mOutputColorSpaceStatusLabel,
-                 ui.mOutputBitDepthLabel, ui.mOutputBitDepthComboBox,
-                 ui.mOutputBitDepthStatusLabel}) {
-            QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
-            QVERIFY2(shown->isEnabled(), qPrintable(shown->objectName()));
-        }
-        QVERIFY(ui.label->text().contains("TOVO &quot;Full&quot;"));
+        QCOMPARE(ModelOf<CTOVOFull>(w)->GetOutCtrlBitDepth(), CTOVOFull::kOutDepthAuto);
     }
 
     // The four combo boxes disable, and their status labels hide, with the other controls: when
@@ -260,22 +214,6 @@ private slots:
         QVERIFY(!w.ConfigValid());
         all(false, false);
     }
-
-    // Through the TOVOFull row: an FPGA that answers 0xFF, or whose probe fails, gets no block
-    // and its status is not read; a colour-space choice then is reported, not taken for written.
-    void fpgaNotUp_data() {
-        QTest::addColumn<bool>("probeFails");
-        QTest::newRow("answers 0xFF") << false;
-        QTest::newRow("probe fails") << true;
-    }
-    void fpgaNotUp() {
-        QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
-    }
-
-    // The probe travels with the status poll, on the link, and a change after the check is
-    // lifted probes first where it goes; the window's thread waits on none of it.
-    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
 
     // The TOVOFull's own 100 ms timer fills the TOVOFull Timing tab. A link rate without a
     // table entry shows dashes, not a division by zero, and a pair with a dashed total is not
@@ -319,11 +257,7 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         const Ui_CTOVOFullUi& ui = Form(w);
-        rig.sim.clearRecord();
-        rig.RefuseNextReads();
-        ui.mWriteWidDataButton->click();
-        Settle(&w);
-        QCOMPARE(RegisterPokes(rig.sim), QString());
+        CheckWidgetControlReadFails(rig, ui.mWriteWidDataButton);
         CheckWidgetWindow(rig, ui, PanelOf(w).DebugReadTimer(),
                           {"1A", "3", "ABCD", "FA=1A FB=00 F9=03 FC=CD FD=AB FE=00 FF=00 F8=01",
                            "0f00a001", "01a0000f"});
@@ -361,13 +295,7 @@ private slots:
         rig.sim.addFault(wordFault);
         ShowStatus(w);
         QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
-
-        const QString folder = mHome.path() + "/QYR Dalvor";
-        QVERIFY(QDir().mkpath(folder));
-        ui.mTOVOFullDebugDumpHtml->click();
-        QVERIFY(QFile::exists(folder + "/TOVOFulldebug.html"));
-        ui.mTOVOFullDebugDumpTxt->click();
-        QVERIFY(QFile::exists(folder + "/TOVOFulldebug.txt"));
+        CheckDumps(rig, mHome.path(), "TOVOFull");
     }
 };
 

@@ -4,15 +4,11 @@
 // link-timing view on its timer, the checksum cycle, the widget window, the Debug tab and the
 // dumps.
 #include "event_counter.h"
-#include "fpga_panel_checks.h"
-#include "panel_test.h"
 #include "tovo.h"
 #include "tovo_panel.h"
 #include "tovo_panel_rig.h"
 #include "ui_CTOVOUi.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
@@ -33,21 +29,18 @@ TovoPanel& PanelOf(MainWindow& w) {
 const Ui_CTOVOUi& Form(MainWindow& w) {
     return *PanelOf(w).Form();
 }
-// The model, once work on the link that holds it (a checksum round of a developer poll) has
-// given it back.
-const CTOVO* ModelOf(MainWindow& w) {
-    if (!QTest::qWaitFor([&w] { return w.ConfigBlock() != nullptr; }, 10000))
-        qFatal("The link did not give the model back within 10 s");
-    return dynamic_cast<const CTOVO*>(w.ConfigBlock());
-}
 
 } // namespace
 
-class TestTovoPanel : public PanelTest {
+class TestTovoPanel : public TovoFamilyPanelTest {
     Q_OBJECT
 public:
+    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
     TestTovoPanel()
-        : PanelTest(kTovo) {}
+        : TovoFamilyPanelTest(kTovo,
+                              {kLive, "mSdiIn1FormatStatusLabel", "1920x1080",
+                               "mOutputMappingComboBox", 2, Block({{8, 0x40}})},
+                              false, QuadLink()) {}
 
 protected:
     void ConnectRows() override {
@@ -165,37 +158,16 @@ protected:
         QTest::newRow("output link") << quad << zero << "mOutputPhysLinkStatusLabel"
                                      << "Quad Link (SDI 1-4)" << kBlue;
     }
-    void ScreenshotRows() override {
-        for (int tab = 0; tab < 7; ++tab) {
-            QTest::newRow(qPrintable(QString("tovo-tab%1").arg(tab))) << QuadLink() << tab;
-        }
-    }
-
-private:
-    // The gate's case: the live registers, a label they fill, a combo and the block it writes.
-    static FpgaGateCase FpgaCase() {
-        return {kLive, "mSdiIn1FormatStatusLabel", "1920x1080", "mOutputMappingComboBox",
-                2,     Block({{8, 0x40}})};
+    // The checksum table is filled for developers only; the timing table always.
+    void CheckTabs(MainWindow& w, int tabs) override {
+        const Ui_CTOVOUi& ui = Form(w);
+        TovoPanel& panel = PanelOf(w);
+        QCOMPARE(panel.CksmLabels()[9],
+                 tabs == 9 ? ui.mCksmAllOutVal : static_cast<QLabel*>(nullptr));
+        QCOMPARE(panel.TimingLabels()[5 * 3 + 4], ui.mSdiIn4PixTimeAlignStatusLabel);
     }
 
 private slots:
-    // An FPGA that answers 0xFF gets no block and its status is not read; a choice then is
-    // reported, not taken for written; a probe that fails counts as not up; once the FPGA
-    // answers, the status is read and the next change is written.
-    void fpgaNotUp_data() {
-        QTest::addColumn<bool>("probeFails");
-        QTest::newRow("answers 0xFF") << false;
-        QTest::newRow("probe fails") << true;
-    }
-    void fpgaNotUp() {
-        QFETCH(bool, probeFails);
-        CheckFpgaNotUp(mPanel, FpgaCase(), probeFails);
-    }
-
-    // The probe travels with the status poll, on the link, and a change after the check is
-    // lifted probes first where it goes; the window's thread waits on none of it.
-    void fpgaProbeOnTheLink() { CheckFpgaProbeOnTheLink(mPanel, FpgaCase()); }
-
     // "FPGA Up" leaves the FPGA check as it is and hands its packet size to the update; the
     // Update button's chain suspends the check.
     void fpgaUpKeepsTheCheck() {
@@ -204,13 +176,13 @@ private slots:
         MainWindow& w = *rig.window;
         QCOMPARE(Form(w).mTunePacketSize->value(), 128);
         Form(w).mTOVODebugFpgaUpdate->click();
-        QVERIFY(ModelOf(w)->getFpgaAlive());
+        QVERIFY(ModelOf<CTOVO>(w)->getFpgaAlive());
         PanelOf(w).UpdateChainStarted();
-        QTRY_VERIFY(ModelOf(w)->getSuspendFpgaCheck());
-        QVERIFY(!ModelOf(w)->getFpgaAlive());
+        QTRY_VERIFY(ModelOf<CTOVO>(w)->getSuspendFpgaCheck());
+        QVERIFY(!ModelOf<CTOVO>(w)->getFpgaAlive());
         // The next refresh with no chain queued lifts the suspension and probes.
         Refresh(w);
-        QVERIFY(ModelOf(w)->getFpgaAlive());
+        QVERIFY(ModelOf<CTOVO>(w)->getFpgaAlive());
     }
 
     // Outside developer mode the hidden sampling and bit-depth settings go back to Auto in one
@@ -240,41 +212,7 @@ private slots:
         QCOMPARE(Form(w).mInputBitDepthComboBox->currentIndex(), 2);
         QCOMPARE(Form(w).mOutputBitDepthComboBox->currentIndex(), 2);
         Choose(Form(w).mOutputBitDepthComboBox, 1);
-        QCOMPARE(ModelOf(w)->GetOutCtrlBitDepth(), CTOVO::kOutDepth10);
-    }
-
-    // Nine tabs in developer mode, seven otherwise; the colour-space and bit-depth rows hidden
-    // in every mode; the checksum table filled for developers only.
-    void tabsAndHiddenRows_data() {
-        QTest::addColumn<int>("runMode");
-        QTest::addColumn<int>("tabs");
-        QTest::newRow("end user") << 0 << 7;
-        QTest::newRow("manufacturing") << 2 << 7;
-        QTest::newRow("developer") << 3 << 9;
-    }
-    void tabsAndHiddenRows() {
-        QFETCH(int, runMode);
-        QFETCH(int, tabs);
-        Rig rig(mPanel);
-        QVERIFY(rig.Start(runMode));
-        MainWindow& w = *rig.window;
-        const Ui_CTOVOUi& ui = Form(w);
-        TovoPanel& panel = PanelOf(w);
-        QCOMPARE(ui.mGroupBox->count(), tabs);
-        QCOMPARE(panel.DebugTabIndex(), tabs == 9 ? 7 : -1);
-        QCOMPARE(panel.ChksmTabIndex(), tabs == 9 ? 8 : -1);
-        QCOMPARE(panel.CksmLabels()[9],
-                 tabs == 9 ? ui.mCksmAllOutVal : static_cast<QLabel*>(nullptr));
-        QCOMPARE(panel.TimingLabels()[5 * 3 + 4], ui.mSdiIn4PixTimeAlignStatusLabel);
-        for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 ui.mInputColorSpaceLabel, ui.mInputColorSpaceComboBox,
-                 ui.mInputColorSpaceStatusLabel, ui.mInputBitDepthLabel, ui.mInputBitDepthComboBox,
-                 ui.mInputBitDepthStatusLabel, ui.mOutputColorSpaceLabel,
-                 ui.mOutputColorSpaceComboBox, ui.mOutputColorSpaceStatusLabel,
-                 ui.mOutputBitDepthLabel, ui.mOutputBitDepthComboBox,
-                 ui.mOutputBitDepthStatusLabel}) {
-            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        }
+        QCOMPARE(ModelOf<CTOVO>(w)->GetOutCtrlBitDepth(), CTOVO::kOutDepth10);
     }
 
     // The controls follow enable; the five status labels beside them show only with both.
@@ -490,11 +428,7 @@ private slots:
         CheckWidgetWindow(rig, ui, PanelOf(w).DebugReadTimer(),
                           {"1A", "5", "1234", "FA=1A FB=00 F9=05 FC=34 FD=12 FE=00 FF=00 F8=01",
                            "0a00ff12", "12ff000a"});
-
-        rig.sim.clearRecord();
-        rig.RefuseNextReads();
-        ui.mWriteWidDataButton->click();
-        QCOMPARE(RegisterPokes(rig.sim), QString());
+        CheckWidgetControlReadFails(rig, ui.mWriteWidDataButton);
     }
 
     // The Debug tab: versions and die temperature, the placeholder report, the dumps.
@@ -511,17 +445,7 @@ private slots:
         QCOMPARE(ui.mDeciderVersionData->text(), QString("7"));
         ui.mTOVODebugUpdatePushButton->click();
         QCOMPARE(ui.mTOVODebugTextEdit->toPlainText(), QString("Debug SDI Payload 3"));
-
-        const QString folder = mHome.path() + "/QYR Dalvor";
-        QVERIFY(QDir().mkpath(folder));
-        ui.mTOVODebugDumpHtml->click();
-        QFile html(folder + "/TOVOdebug.html");
-        QVERIFY(html.open(QIODevice::ReadOnly));
-        QVERIFY(html.readAll().contains("<title>QYR Mirova Debug</title>"));
-        ui.mTOVODebugDumpTxt->click();
-        QFile txt(folder + "/TOVOdebug.txt");
-        QVERIFY(txt.open(QIODevice::ReadOnly));
-        QVERIFY(txt.readAll().startsWith("\t\tQYR Mirova Debug\n"));
+        CheckDumps(rig, mHome.path(), "TOVO");
     }
 };
 

@@ -69,11 +69,12 @@ int DirectWrites(const SimConverter& sim) {
 
 } // namespace
 
-class TestVog12GPanel : public PanelTest, private Line {
+class TestVog12GPanel : public FpgaPanelTest, private Line {
     Q_OBJECT
 public:
     TestVog12GPanel()
-        : PanelTest(kVog12G) {}
+        : FpgaPanelTest(kVog12G, {kLive, "mInSDIFormatStatusLabel", "3840x2160p59.94",
+                                  "mInputBitDepthComboBox", 2, Block({{4, 0x40}})}) {}
 
 protected:
     void ConnectRows() override {
@@ -169,69 +170,7 @@ private slots:
     // The first refresh after a connection lifts the FPGA check, and the status read after it
     // probes: the FPGA is alive before the user's first edit, which is written, and the status
     // is read.
-    void releaseProbesAtOnce() {
-        Rig rig(mPanel);
-        rig.SetRegisters(kLive);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        const auto model = [&w] { return dynamic_cast<const CVog12G*>(w.ConfigBlock()); };
-        QVERIFY(model()->getFpgaAlive());
-        QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("3840x2160p59.94"));
-        rig.sim.clearRecord();
-        Choose(Form(w).mInputBitDepthComboBox, 2);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{4, 0x40}})));
-        QCOMPARE(Form(w).mInputBitDepthComboBox->currentIndex(), 2);
-    }
-
-    // An FPGA that answers 0xFF gets no block and its status is not read; the user is told the
-    // FPGA has not started.
-    // A probe that fails counts as not up and is tried again; once the FPGA answers, the next
-    // refresh reads the status and the next change is written.
-    void fpgaNotUp_data() {
-        QTest::addColumn<bool>("probeFails");
-        QTest::newRow("answers 0xFF") << false;
-        QTest::newRow("probe fails") << true;
-    }
-    void fpgaNotUp() {
-        QFETCH(bool, probeFails);
-        Rig rig(mPanel);
-        QByteArray registers = kLive;
-        registers[0] = char(0xFF);
-        rig.SetRegisters(registers);
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        const auto model = [&w] { return dynamic_cast<const CVog12G*>(w.ConfigBlock()); };
-        QVERIFY(!model()->getFpgaAlive());
-        QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("??"));
-        rig.sim.clearRecord();
-        Choose(Form(w).mInputBitDepthComboBox, 2);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(rig.sim.configBlock(0, 0), QByteArray(CVog12G::kBlockLength, '\0'));
-        QCOMPARE(rig.Status(), FpgaNotUpText());
-        QCOMPARE(Form(w).mInputBitDepthComboBox->currentIndex(), 0);
-
-        registers[0] = char(0x00);
-        rig.SetRegisters(registers);
-        if (probeFails) {
-            // The block read succeeds, its probe and the status read's do not.
-            rig.RefuseNextReads(2);
-            Refresh(w);
-            QVERIFY(!model()->getFpgaAlive());
-        }
-        Refresh(w);
-        QVERIFY(model()->getFpgaAlive());
-        QCOMPARE(Form(w).mInSDIFormatStatusLabel->text(), QString("3840x2160p59.94"));
-        Choose(Form(w).mInputBitDepthComboBox, 2);
-        QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{4, 0x40}})));
-    }
-
-    // The probe travels with the status poll, on the link, and a change after the check is
-    // lifted probes first where it goes; the window's thread waits on none of it.
-    void fpgaProbeOnTheLink() {
-        CheckFpgaProbeOnTheLink(mPanel, {kLive, "mInSDIFormatStatusLabel", "3840x2160p59.94",
-                                         "mInputBitDepthComboBox", 2, Block({{4, 0x40}})});
-    }
+    void releaseProbesAtOnce() { CheckReleaseProbesAtOnce(mPanel, mGate); }
 
     // An update that does not start leaves the FPGA check as it was: writes still pass only
     // while the FPGA is up, and the status is still read. The shipped release names no image,
@@ -423,13 +362,7 @@ private slots:
     void widgetControlReadFails() {
         Rig rig(mPanel);
         QVERIFY(rig.Start(3));
-        MainWindow& w = *rig.window;
-        rig.sim.clearRecord();
-        rig.RefuseNextReads();
-        Form(w).mWriteWidDataButton->click();
-        ::Settle(&w);
-        QCOMPARE(RegisterPokes(rig.sim), QString());
-        QVERIFY(rig.Status().startsWith("The FPGA widget registers could not be reached"));
+        CheckWidgetControlReadFails(rig, Form(*rig.window).mWriteWidDataButton);
     }
 
     // While a firmware chain owns the link the widget buttons are refused.
