@@ -8,6 +8,95 @@
 #include <QProgressBar>
 #include <QTabWidget>
 
+void FormTest::initTestCase() {
+    InitDalvorImages();
+}
+
+void FormTest::page_data() {
+    const FormFacts facts = formFacts();
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("page container keeps its name") << facts.pageName << facts.pageName;
+    QTest::newRow("unnamed page takes the form name") << QString() << facts.formName;
+}
+
+void FormTest::page() {
+    QFETCH(QString, preset);
+    QFETCH(QString, expected);
+    const FormFacts facts = formFacts();
+    const std::unique_ptr<FormPage> form = facts.setUp(preset);
+    const QWidget& page = form->page;
+    QCOMPARE(page.objectName(), expected);
+    QCOMPARE(page.size(), QSize(709, 470));
+    const QSizePolicy policy = page.sizePolicy();
+    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(policy.horizontalStretch(), 0);
+    QCOMPARE(policy.verticalStretch(), 0);
+    QCOMPARE(page.styleSheet(), FormSheet("font: 11pt;"));
+    QCOMPARE(page.windowTitle(), QString("Dalvor"));
+    auto* picture = page.findChild<QLabel*>("mImageMainLabel");
+    if (facts.pictureSize.isValid()) {
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), facts.pictureSize);
+    }
+    if (!facts.pictureAt.isNull()) {
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), facts.pictureAt);
+    }
+    if (!facts.tabsAt.isNull()) {
+        auto* tabs = page.findChild<QTabWidget*>("mGroupBox");
+        QVERIFY(tabs);
+        QCOMPARE(tabs->geometry(), facts.tabsAt);
+    }
+}
+
+void FormTest::tabs() {
+    const FormFacts facts = formFacts();
+    const std::unique_ptr<FormPage> form = facts.setUp(facts.pageName);
+    auto* tabs = form->page.findChild<QTabWidget*>("mGroupBox");
+    QVERIFY(tabs);
+    QCOMPARE(facts.tabTitles.size(), facts.tabPages.size());
+    QCOMPARE(tabs->count(), facts.tabPages.size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget* page = form->page.findChild<QWidget*>(facts.tabPages[i]);
+        QVERIFY2(page, qPrintable(facts.tabPages[i]));
+        QCOMPARE(tabs->widget(i), page);
+        QCOMPARE(tabs->indexOf(page), i);
+        QCOMPARE(QString(page->metaObject()->className()), QString("QWidget"));
+        QCOMPARE(tabs->tabText(i), facts.tabTitles[i]);
+    }
+    QCOMPARE(tabs->currentIndex(), facts.initialTab);
+
+    auto* bar = form->page.findChild<QProgressBar*>("mUpdateProgressProgressBar");
+    QVERIFY(bar);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 320);
+    QCOMPARE(bar->value(), 0);
+}
+
+void FormTablesTest::comboItems_data() {
+    addComboItemsColumns();
+    comboRows();
+}
+
+void FormTablesTest::comboItems() {
+    QFETCH(QString, combo);
+    QFETCH(QStringList, items);
+    const std::unique_ptr<FormPage> form = formFacts().setUp(QString());
+    verifyComboItems(*form, combo, items);
+}
+
+void FormTablesTest::settings_data() {
+    addWidgetRows(settingRows());
+}
+
+void FormTablesTest::settings() {
+    QFETCH(WidgetSpec, expected);
+    const std::unique_ptr<FormPage> form = formFacts().setUp(QString());
+    verifyStatedSettings(&form->page, expected);
+}
+
 void PanelFormTest::initTestCase() {
     InitDalvorImages();
     m_facts = facts();
@@ -74,52 +163,6 @@ void PanelFormTest::everyWidgetIsListedInOrder() {
             children << child->objectName();
         QCOMPARE(children, it.value());
     }
-}
-
-void PanelFormTest::page_data() {
-    QTest::addColumn<QString>("preset");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("page container keeps its name") << m_facts.pageName << m_facts.pageName;
-    QTest::newRow("unnamed page takes the form name") << QString() << m_facts.formName;
-}
-
-void PanelFormTest::page() {
-    QFETCH(QString, preset);
-    QFETCH(QString, expected);
-    const std::unique_ptr<FormPage> form = m_facts.setUp(preset);
-    const QWidget& page = form->page;
-    QCOMPARE(page.objectName(), expected);
-    QCOMPARE(page.size(), QSize(709, 470));
-    const QSizePolicy policy = page.sizePolicy();
-    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(policy.horizontalStretch(), 0);
-    QCOMPARE(policy.verticalStretch(), 0);
-    QCOMPARE(page.styleSheet(), FormSheet("font: 11pt;"));
-    QCOMPARE(page.windowTitle(), QString("Dalvor"));
-}
-
-void PanelFormTest::tabs() {
-    const std::unique_ptr<FormPage> form = setUp();
-    auto* tabs = form->page.findChild<QTabWidget*>("mGroupBox");
-    QVERIFY(tabs);
-    QCOMPARE(m_facts.tabTitles.size(), m_facts.tabPages.size());
-    QCOMPARE(tabs->count(), m_facts.tabPages.size());
-    for (int i = 0; i < tabs->count(); ++i) {
-        QWidget* page = form->page.findChild<QWidget*>(m_facts.tabPages[i]);
-        QVERIFY2(page, qPrintable(m_facts.tabPages[i]));
-        QCOMPARE(tabs->widget(i), page);
-        QCOMPARE(tabs->indexOf(page), i);
-        QCOMPARE(QString(page->metaObject()->className()), QString("QWidget"));
-        QCOMPARE(tabs->tabText(i), m_facts.tabTitles[i]);
-    }
-    QCOMPARE(tabs->currentIndex(), m_facts.initialTab);
-
-    auto* bar = form->page.findChild<QProgressBar*>("mUpdateProgressProgressBar");
-    QVERIFY(bar);
-    QCOMPARE(bar->minimum(), 0);
-    QCOMPARE(bar->maximum(), 320);
-    QCOMPARE(bar->value(), 0);
 }
 
 void PanelFormTest::overlaysAbovePicture_data() {

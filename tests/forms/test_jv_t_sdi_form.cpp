@@ -12,52 +12,26 @@ namespace {
 
 using FormOnPage = FormPageOf<Ui_JvTSdiUi>;
 
-// The settings the form gives its offset controls and fields.
-QList<WidgetSpec> SettingRows() {
-    WidgetTable t;
-    addAudioOffset(t, 0);
-    addVersionAndInfoFields(t);
-    addDebugText(t, "mJvTSdiDebugTextEdit");
-    return t.rows;
-}
-
 } // namespace
 
-class TestJvTSdiForm : public QObject {
+class TestJvTSdiForm : public FormTablesTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage named("mJvTSdiWidget");
-        QCOMPARE(named.page.objectName(), QString("mJvTSdiWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("JvTSdiUi"));
-        QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 293));
-        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, 2, 441, 253));
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "JvTSdiUi";
+        f.pageName = "mJvTSdiWidget";
+        f.setUp = setUpForm<Ui_JvTSdiUi>;
+        f.tabPages = QStringList{"mJvTSdiInputTab",  "mJvTSdiOutputTab", "mJvTSdiAudioTab",
+                                 "mJvTSdiUpdateTab", "mJvTSdiInfoTab",   "mJvTSdiDebugTab"};
+        f.tabTitles = QStringList{"Input", "Output", "Audio", "Update", "Info", "Debug"};
+        f.pictureSize = QSize(440, 293);
+        f.pictureAt = QRect(128, 2, 441, 253);
+        return f;
     }
 
-    void tabs() {
-        FormOnPage f;
-        QStringList titles;
-        QStringList pages;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
-            titles << f.ui.mGroupBox->tabText(i);
-            pages << f.ui.mGroupBox->widget(i)->objectName();
-        }
-        QCOMPARE(titles, QStringList({"Input", "Output", "Audio", "Update", "Info", "Debug"}));
-        QCOMPARE(pages, QStringList({"mJvTSdiInputTab", "mJvTSdiOutputTab", "mJvTSdiAudioTab",
-                                     "mJvTSdiUpdateTab", "mJvTSdiInfoTab", "mJvTSdiDebugTab"}));
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
-    }
-
-    // Each item index is what the panel maps to the model: the order is binding.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
+    void comboRows() override {
         const QStringList color = {"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"};
         const QStringList depth = {"Auto", "8 Bit", "10 Bit", "12 Bit"};
         QTest::newRow("input colour") << "mInputColorSpaceComboBox" << color;
@@ -78,24 +52,17 @@ private slots:
         QTest::newRow("audio channels") << "mOutputAudioChannelsComboBox"
                                         << QStringList{"Auto", "2 of 8 Channels", "8 Channels"};
     }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
-        FormOnPage f;
-        auto* box = f.page.findChild<QComboBox*>(combo);
-        QVERIFY(box != nullptr);
-        QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(::comboItems(box), items);
-        QCOMPARE(box->currentIndex(), 0);
+
+    // The settings the form gives its offset controls and fields.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addAudioOffset(t, 0);
+        addVersionAndInfoFields(t);
+        addDebugText(t, "mJvTSdiDebugTextEdit");
+        return t.rows;
     }
 
-    void settings_data() { addWidgetRows(SettingRows()); }
-
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_JvTSdiUi>(expected);
-    }
-
+private slots:
     // A digit over each whole frame of the audio offset slider.
     void offsetScale() {
         FormOnPage f;
@@ -130,10 +97,7 @@ private slots:
     void overlays() {
         QFETCH(QString, label);
         QFETCH(QRect, geometry);
-        FormOnPage f;
-        auto* widget = f.page.findChild<QLabel*>(label);
-        QVERIFY(widget != nullptr);
-        QCOMPARE(widget->geometry(), geometry);
+        verifyPictureLabel(FormOnPage(), label, geometry);
     }
 };
 

@@ -16,70 +16,27 @@ namespace {
 
 using KaveloForm = FormPageOf<Ui_KaveloUi>;
 
-// The settings the form gives its offset controls, LUT switches and slot names, polling switch
-// and fields.
-QList<WidgetSpec> SettingRows() {
-    WidgetTable t;
-    addAudioOffset(t, 0);
-    for (const char* lut : {"mEnable1DLutCheckBox", "mEnable3DLutCheckBox"})
-        addTick(t, lut, "QCheckBox", "On", 1);
-    // The slot names show a name and take no typing and no focus.
-    const struct {
-        const char* name;
-        const char* text;
-    } names[] = {{"m1DLutSlotAName", "LUT A"},
-                 {"m1DLutSlotBName", "LUT B"},
-                 {"m3DLutSlotAName", "LUT A"},
-                 {"m3DLutSlotBName", "LUT B"}};
-    for (const auto& slot : names) {
-        WidgetSpec& s = t.stated(slot.name, "QLineEdit");
-        s.text = slot.text;
-        s.readOnly = 1;
-        s.maxLength = 30;
-        s.properties = {{"focusPolicy", int(Qt::NoFocus)}};
-    }
-    addTick(t, "mEnablePolling", "QCheckBox", "Polling On", 1);
-    WidgetSpec& name = addVersionAndInfoFields(t);
-    name.text = "My Kavelo";
-    name.properties = {{"cursorPosition", 9}};
-    addDebugText(t, "mKaveloDebugTextEdit");
-    return t.rows;
-}
-
 } // namespace
 
-class TestKaveloForm : public QObject {
+class TestKaveloForm : public FormTablesTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    // A page keeps its own name; a nameless one takes the form's.
-    void page() {
-        KaveloForm named("mKaveloWidget");
-        QCOMPARE(named.page.objectName(), QString("mKaveloWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        QCOMPARE(KaveloForm().page.objectName(), QString("KaveloUi"));
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "KaveloUi";
+        f.pageName = "mKaveloWidget";
+        f.setUp = setUpForm<Ui_KaveloUi>;
+        f.tabPages = QStringList{"mKaveloInputTab", "mKaveloHdmiOutputTab", "mKaveloSDIOutputTab",
+                                 "mKaveloAudioTab", "mKaveloLutConfigTab",  "mKaveloUpdateTab",
+                                 "mKaveloInfoTab",  "mKaveloDebugTab"};
+        f.tabTitles = QStringList{"Input", "HDMI Output", "SDI Output", "Audio",
+                                  "LUT",   "Update",      "Info",       "Debug"};
+        f.tabsAt = QRect(20, 277, 671, 193);
+        return f;
     }
 
-    void tabs() {
-        KaveloForm f;
-        QStringList titles;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i)
-            titles << f.ui.mGroupBox->tabText(i);
-        QCOMPARE(titles, QStringList({"Input", "HDMI Output", "SDI Output", "Audio", "LUT",
-                                      "Update", "Info", "Debug"}));
-        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mKaveloLutConfigTab), 4);
-        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mKaveloDebugTab), 7);
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
-        QCOMPARE(f.ui.mGroupBox->geometry(), QRect(20, 277, 671, 193));
-    }
-
-    // Each item index is the model's value: the order is binding, and no item carries data.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
+    void comboRows() override {
         const QStringList range = {"SMPTE", "Full"};
         const QStringList offOn = {"Off", "On"};
         QTest::newRow("video source")
@@ -113,26 +70,38 @@ private slots:
                                                "Ch 7-8 (15-16)"};
         QTest::newRow("LUT range") << "mLutColorRangeComboBox" << range;
     }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
-        KaveloForm f;
-        auto* box = f.page.findChild<QComboBox*>(combo);
-        QVERIFY2(box, qPrintable(combo));
-        QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(comboItemsMarkingData(box), items);
-        QCOMPARE(box->currentIndex(), 0);
-        RetranslateForm(f.ui, &f.page);
-        QCOMPARE(comboItemsMarkingData(box), items);
+
+    // The settings the form gives its offset controls, LUT switches and slot names, polling switch
+    // and fields.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addAudioOffset(t, 0);
+        for (const char* lut : {"mEnable1DLutCheckBox", "mEnable3DLutCheckBox"})
+            addTick(t, lut, "QCheckBox", "On", 1);
+        // The slot names show a name and take no typing and no focus.
+        const struct {
+            const char* name;
+            const char* text;
+        } names[] = {{"m1DLutSlotAName", "LUT A"},
+                     {"m1DLutSlotBName", "LUT B"},
+                     {"m3DLutSlotAName", "LUT A"},
+                     {"m3DLutSlotBName", "LUT B"}};
+        for (const auto& slot : names) {
+            WidgetSpec& s = t.stated(slot.name, "QLineEdit");
+            s.text = slot.text;
+            s.readOnly = 1;
+            s.maxLength = 30;
+            s.properties = {{"focusPolicy", int(Qt::NoFocus)}};
+        }
+        addTick(t, "mEnablePolling", "QCheckBox", "Polling On", 1);
+        WidgetSpec& name = addVersionAndInfoFields(t);
+        name.text = "My Kavelo";
+        name.properties = {{"cursorPosition", 9}};
+        addDebugText(t, "mKaveloDebugTextEdit");
+        return t.rows;
     }
 
-    void settings_data() { addWidgetRows(SettingRows()); }
-
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_KaveloUi>(expected);
-    }
-
+private slots:
     // The slider's scale of frames, 0 to 7, above it.
     void offsetScale() {
         KaveloForm f;

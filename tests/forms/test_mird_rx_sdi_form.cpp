@@ -11,55 +11,29 @@ namespace {
 
 using FormOnPage = FormPageOf<Ui_MirdRxSdiUi>;
 
-// The settings the form gives its mute switch, packet size and fields.
-QList<WidgetSpec> SettingRows() {
-    WidgetTable t;
-    addTick(t, "mMuteCh12CheckBox", "QCheckBox", "Mute Channels 1/2", 0);
-    t.row("mMuteCh12CheckBox").properties = {{"layoutDirection", int(Qt::RightToLeft)}};
-    addPacketSize(t);
-    addVersionAndInfoFields(t);
-    addDebugText(t, "mMirdRxSdiDebugTextEdit");
-    return t.rows;
-}
-
 } // namespace
 
-class TestMirdRxSdiForm : public QObject {
+class TestMirdRxSdiForm : public FormTablesTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage named("mMirdRxSdiWidget");
-        QCOMPARE(named.page.objectName(), QString("mMirdRxSdiWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("MirdRxSdiUi"));
-        QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 294));
-        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, 0, 441, 290));
+protected:
+    // The Debug tab is current after set-up.
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "MirdRxSdiUi";
+        f.pageName = "mMirdRxSdiWidget";
+        f.setUp = setUpForm<Ui_MirdRxSdiUi>;
+        f.tabPages =
+            QStringList{"mMirdRxSdiInputTab",  "mMirdRxSdiOutputTab", "mMirdRxSdiAudioTab",
+                        "mMirdRxSdiUpdateTab", "mMirdRxSdiInfoTab",   "mMirdRxSdiDebugTab"};
+        f.tabTitles = QStringList{"Input", "Output", "Audio", "Update", "Info", "Debug"};
+        f.initialTab = 5;
+        f.pictureSize = QSize(440, 294);
+        f.pictureAt = QRect(128, 0, 441, 290);
+        return f;
     }
 
-    void tabs() {
-        FormOnPage f;
-        QStringList titles;
-        QStringList pages;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
-            titles << f.ui.mGroupBox->tabText(i);
-            pages << f.ui.mGroupBox->widget(i)->objectName();
-        }
-        QCOMPARE(titles, QStringList({"Input", "Output", "Audio", "Update", "Info", "Debug"}));
-        QCOMPARE(pages,
-                 QStringList({"mMirdRxSdiInputTab", "mMirdRxSdiOutputTab", "mMirdRxSdiAudioTab",
-                              "mMirdRxSdiUpdateTab", "mMirdRxSdiInfoTab", "mMirdRxSdiDebugTab"}));
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 5);
-    }
-
-    // Each item index is the model's value: the order is binding.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
+    void comboRows() override {
         const QStringList range = {"Auto", "SMPTE", "Full"};
         const QStringList offOn = {"Off", "On"};
         QTest::newRow("input range") << "mInputRGBRangeComboBox" << range;
@@ -79,24 +53,19 @@ private slots:
                              << QStringList{"Pass Through", "1080p 25/29", "1080i 25/29"};
         QTest::newRow("insertion") << "mAudioSuppressComboBox" << QStringList{"Insert", "Suppress"};
     }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
-        FormOnPage f;
-        auto* box = f.page.findChild<QComboBox*>(combo);
-        QVERIFY(box != nullptr);
-        QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(::comboItems(box), items);
-        QCOMPARE(box->currentIndex(), 0);
+
+    // The settings the form gives its mute switch, packet size and fields.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addTick(t, "mMuteCh12CheckBox", "QCheckBox", "Mute Channels 1/2", 0);
+        t.row("mMuteCh12CheckBox").properties = {{"layoutDirection", int(Qt::RightToLeft)}};
+        addPacketSize(t);
+        addVersionAndInfoFields(t);
+        addDebugText(t, "mMirdRxSdiDebugTextEdit");
+        return t.rows;
     }
 
-    void settings_data() { addWidgetRows(SettingRows()); }
-
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_MirdRxSdiUi>(expected);
-    }
-
+private slots:
     void debugTexts() {
         FormOnPage f;
         QCOMPARE(f.ui.mMirdRxSdiDebugFpgaUpdate->text(), QString("FPGA Up"));
@@ -117,10 +86,7 @@ private slots:
     void overlays() {
         QFETCH(QString, label);
         QFETCH(QRect, geometry);
-        FormOnPage f;
-        auto* widget = f.page.findChild<QLabel*>(label);
-        QVERIFY(widget != nullptr);
-        QCOMPARE(widget->geometry(), geometry);
+        verifyPictureLabel(FormOnPage(), label, geometry);
     }
 
     // The picture lies under everything; the tab widget covers it and lies under the lamps and

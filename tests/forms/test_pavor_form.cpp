@@ -13,49 +13,26 @@ namespace {
 
 using PavorForm = FormPageOf<Ui_CpavorUi>;
 
-// The settings the form gives its offset controls and fields.
-QList<WidgetSpec> SettingRows() {
-    WidgetTable t;
-    addAudioOffset(t, -16);
-    addVersionAndInfoFields(t);
-    addDebugText(t, "mpavorDebugTextEdit");
-    return t.rows;
-}
-
 } // namespace
 
-class TestPavorForm : public QObject {
+class TestPavorForm : public FormTablesTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    // A page keeps its own name; a nameless one takes the form's.
-    void page() {
-        PavorForm named("mpavorWidget");
-        QCOMPARE(named.page.objectName(), QString("mpavorWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        QCOMPARE(PavorForm().page.objectName(), QString("CpavorUi"));
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "CpavorUi";
+        f.pageName = "mpavorWidget";
+        f.setUp = setUpForm<Ui_CpavorUi>;
+        f.tabPages =
+            QStringList{"mpavorInputTab",  "mpavorOutputTab", "mpavorHdmiTab", "mpavorAudioTab",
+                        "mpavorUpdateTab", "mpavorInfoTab",   "mpavorDebugTab"};
+        f.tabTitles = QStringList{"Input", "Output", "HDMI", "Audio", "Update", "Info", "Debug"};
+        f.tabsAt = QRect(20, 277, 671, 193);
+        return f;
     }
 
-    void tabs() {
-        PavorForm f;
-        QStringList titles;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i)
-            titles << f.ui.mGroupBox->tabText(i);
-        QCOMPARE(titles,
-                 QStringList({"Input", "Output", "HDMI", "Audio", "Update", "Info", "Debug"}));
-        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mpavorDebugTab), 6);
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
-        QCOMPARE(f.ui.mGroupBox->geometry(), QRect(20, 277, 671, 193));
-    }
-
-    // Each item index is what the panel maps to the model: the order is binding, and no item
-    // carries data.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
+    void comboRows() override {
         const QStringList colours = {"Auto", "422 YCbCr", "444 RGB", "444 YCbCr"};
         const QStringList depths = {"Auto", "8 Bit", "10 Bit"};
         const QStringList offOn = {"Off", "On"};
@@ -98,26 +75,17 @@ private slots:
         QTest::newRow("channels") << "mOutputAudioChannelsComboBox"
                                   << QStringList{"Auto", "2 of 8 Channels", "8 Channels"};
     }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
-        PavorForm f;
-        auto* box = f.page.findChild<QComboBox*>(combo);
-        QVERIFY2(box, qPrintable(combo));
-        QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(comboItemsMarkingData(box), items);
-        QCOMPARE(box->currentIndex(), 0);
-        RetranslateForm(f.ui, &f.page);
-        QCOMPARE(comboItemsMarkingData(box), items);
+
+    // The settings the form gives its offset controls and fields.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addAudioOffset(t, -16);
+        addVersionAndInfoFields(t);
+        addDebugText(t, "mpavorDebugTextEdit");
+        return t.rows;
     }
 
-    void settings_data() { addWidgetRows(SettingRows()); }
-
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_CpavorUi>(expected);
-    }
-
+private slots:
     // The slider's scale of frames, -1 to 7, above it.
     void offsetScale() {
         PavorForm f;

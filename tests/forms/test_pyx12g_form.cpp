@@ -12,57 +12,30 @@ namespace {
 
 using FormOnPage = FormPageOf<Ui_Pyx12GUi>;
 
-// The settings the form gives its controls and fields.
-QList<WidgetSpec> SettingRows() {
-    WidgetTable t;
-    addTick(t, "mAudioHDMIConvRadio1", "QRadioButton", "Convert Rate", 1);
-    addTick(t, "mAudioHDMIConvRadio2", "QRadioButton", "Pass Through", 0);
-    addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
-    addPacketSize(t);
-    addVersionAndInfoFields(t);
-    return t.rows;
-}
-
 } // namespace
 
-class TestPyx12GForm : public QObject {
+class TestPyx12GForm : public FormTablesTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage named("mPyx12GWidget");
-        QCOMPARE(named.page.objectName(), QString("mPyx12GWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("Pyx12GUi"));
-        QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(441, 253));
-        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, 2, 441, 253));
-        QCOMPARE(named.ui.mGamutPlotWidget->geometry(), QRect(20, 130, 140, 140));
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "Pyx12GUi";
+        f.pageName = "mPyx12GWidget";
+        f.setUp = setUpForm<Ui_Pyx12GUi>;
+        f.tabPages = QStringList{"mPyx12GInputTab",  "EDID",
+                                 "mPyx12GOutputTab", "mPyx12GGamutTab",
+                                 "mPyx12GAudioTab",  "mPyx12GUpdateTab",
+                                 "mPyx12GInfoTab",   "mPyx12GDebugTab",
+                                 "mPyx12GDebugTab2"};
+        f.tabTitles = QStringList{"Input",  "EDID", "Output", "HDR",    "Audio",
+                                  "Update", "Info", "Debug",  "Debug 2"};
+        f.pictureSize = QSize(441, 253);
+        f.pictureAt = QRect(128, 2, 441, 253);
+        return f;
     }
 
-    void tabs() {
-        FormOnPage f;
-        QStringList titles;
-        QStringList pages;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
-            titles << f.ui.mGroupBox->tabText(i);
-            pages << f.ui.mGroupBox->widget(i)->objectName();
-        }
-        QCOMPARE(titles, QStringList({"Input", "EDID", "Output", "HDR", "Audio", "Update", "Info",
-                                      "Debug", "Debug 2"}));
-        QCOMPARE(pages, QStringList({"mPyx12GInputTab", "EDID", "mPyx12GOutputTab",
-                                     "mPyx12GGamutTab", "mPyx12GAudioTab", "mPyx12GUpdateTab",
-                                     "mPyx12GInfoTab", "mPyx12GDebugTab", "mPyx12GDebugTab2"}));
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
-    }
-
-    // Each item index is what the panel maps to the model: the order is binding.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
+    void comboRows() override {
         const QStringList range = {"Auto", "SMPTE", "Full"};
         const QStringList offOn = {"Off", "On"};
         const QStringList mute = {"Un-Mute", "Mute"};
@@ -90,14 +63,23 @@ private slots:
         for (const char* pair : {"12", "34", "56", "78"})
             QTest::newRow(pair) << QString("mAudioMute%1ComboBox").arg(pair) << mute;
     }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
+
+    // The settings the form gives its controls and fields.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addTick(t, "mAudioHDMIConvRadio1", "QRadioButton", "Convert Rate", 1);
+        addTick(t, "mAudioHDMIConvRadio2", "QRadioButton", "Pass Through", 0);
+        addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
+        addPacketSize(t);
+        addVersionAndInfoFields(t);
+        return t.rows;
+    }
+
+private slots:
+    // The diagram's place on the page.
+    void gamutPlot() {
         FormOnPage f;
-        auto* box = f.page.findChild<QComboBox*>(combo);
-        QVERIFY(box);
-        QCOMPARE(::comboItems(box), items);
-        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(f.ui.mGamutPlotWidget->geometry(), QRect(20, 130, 140, 140));
     }
 
     // The EDID menu offers the codes of the shared table, "Auto" first and 3840x2160p60 last.
@@ -107,13 +89,6 @@ private slots:
         QCOMPARE(f.ui.mSetEDIDComboBox->itemText(0), QString("Auto"));
         QCOMPARE(f.ui.mSetEDIDComboBox->itemText(10), QString("3840x2160p60"));
         QCOMPARE(EdidFormatCode(10), 18);
-    }
-
-    void settings_data() { addWidgetRows(SettingRows()); }
-
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_Pyx12GUi>(expected);
     }
 
     // The overlays stand where the connectors of the picture are.
@@ -141,12 +116,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        FormOnPage f;
-        auto* widget = f.page.findChild<QLabel*>(label);
-        QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), &f.page);
-        QCOMPARE(widget->geometry(), geometry);
-        QCOMPARE(widget->text(), text);
+        verifyPictureLabel(FormOnPage(), label, geometry, text);
     }
 };
 

@@ -12,57 +12,27 @@ namespace {
 
 using FormOnPage = FormPageOf<Ui_Pyx4kUi>;
 
-// The settings the form gives its check box, packet size and fields; the name takes 8
-// characters.
-QList<WidgetSpec> SettingRows() {
-    WidgetTable t;
-    addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
-    addPacketSize(t);
-    addVersionAndInfoFields(t, 8);
-    addDebugText(t, "mPyx4kDebugTextEdit");
-    return t.rows;
-}
-
 } // namespace
 
-class TestPyx4kForm : public QObject {
+class TestPyx4kForm : public FormTablesTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage named("mPyx4kWidget");
-        QCOMPARE(named.page.objectName(), QString("mPyx4kWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("Pyx4kUi"));
-        QCOMPARE(named.ui.mImageMainLabel->pixmap(Qt::ReturnByValue).size(), QSize(440, 293));
-        QVERIFY(!named.ui.mGamutPlotWidget->isHidden());
-        QCOMPARE(named.ui.mGamutPlotWidget->geometry(), QRect(20, 130, 140, 140));
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "Pyx4kUi";
+        f.pageName = "mPyx4kWidget";
+        f.setUp = setUpForm<Ui_Pyx4kUi>;
+        f.tabPages = QStringList{
+            "mPyx4kInputTab",  "tab",           "mPyx4kOutputTab", "Pyx4kHdrTab", "mPyx4kAudioTab",
+            "mPyx4kUpdateTab", "mPyx4kInfoTab", "mPyx4kDebugTab"};
+        f.tabTitles =
+            QStringList{"Input", "EDID", "Output", "HDR", "Audio", "Update", "Info", "Debug"};
+        f.pictureSize = QSize(440, 293);
+        return f;
     }
 
-    void tabs() {
-        FormOnPage f;
-        QStringList titles;
-        QStringList pages;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
-            titles << f.ui.mGroupBox->tabText(i);
-            pages << f.ui.mGroupBox->widget(i)->objectName();
-        }
-        QCOMPARE(titles, QStringList({"Input", "EDID", "Output", "HDR", "Audio", "Update", "Info",
-                                      "Debug"}));
-        QCOMPARE(pages, QStringList({"mPyx4kInputTab", "tab", "mPyx4kOutputTab", "Pyx4kHdrTab",
-                                     "mPyx4kAudioTab", "mPyx4kUpdateTab", "mPyx4kInfoTab",
-                                     "mPyx4kDebugTab"}));
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
-    }
-
-    // Each item index is what the panel maps to the model: the order is binding.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
+    void comboRows() override {
         const QStringList range = {"Auto", "SMPTE", "Full"};
         const QStringList offOn = {"Off", "On"};
         QTest::newRow("input range") << "mInputRGBRangeComboBox" << range;
@@ -91,15 +61,24 @@ private slots:
                            "1920x1080i30", "1920x1080p50", "1920x1080p60", "2048x1080p50",
                            "2048x1080p60", "3840x2160p50", "3840x2160p60"};
     }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
+
+    // The settings the form gives its check box, packet size and fields; the name takes 8
+    // characters.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
+        addPacketSize(t);
+        addVersionAndInfoFields(t, 8);
+        addDebugText(t, "mPyx4kDebugTextEdit");
+        return t.rows;
+    }
+
+private slots:
+    // The diagram's place on the page, shown.
+    void gamutPlot() {
         FormOnPage f;
-        auto* box = f.page.findChild<QComboBox*>(combo);
-        QVERIFY(box != nullptr);
-        QVERIFY(box->inherits("QYRComboBox"));
-        QCOMPARE(::comboItems(box), items);
-        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!f.ui.mGamutPlotWidget->isHidden());
+        QCOMPARE(f.ui.mGamutPlotWidget->geometry(), QRect(20, 130, 140, 140));
     }
 
     // The EDID menu has exactly the items the code table offers.
@@ -120,13 +99,6 @@ private slots:
             QCOMPARE(value->text(), QString("0.0"));
         QVERIFY(f.ui.mMinDispMastLumStatTag->toolTip().contains("6.5535 cd/m"));
         QVERIFY(f.ui.mHdrStatusStatTag->toolTip().contains("CTA-861.3"));
-    }
-
-    void settings_data() { addWidgetRows(SettingRows()); }
-
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_Pyx4kUi>(expected);
     }
 
     void debugButtons() {
@@ -151,10 +123,7 @@ private slots:
     void overlays() {
         QFETCH(QString, label);
         QFETCH(QRect, geometry);
-        FormOnPage f;
-        auto* widget = f.page.findChild<QLabel*>(label);
-        QVERIFY(widget != nullptr);
-        QCOMPARE(widget->geometry(), geometry);
+        verifyPictureLabel(FormOnPage(), label, geometry);
     }
 };
 

@@ -15,68 +15,28 @@ struct FormOnPage : FormPageOf<Ui_CSARNUi> {
         : FormPageOf(pageName) {}
 };
 
-// The settings the form gives its fields and packet size; the name takes 8 characters.
-QList<WidgetSpec> SettingRows() {
-    WidgetTable t;
-    addVersionAndInfoFields(t, 8);
-    addPacketSize(t);
-    addHexFields(t);
-    addDebugText(t, "mSARNDebugTextEdit");
-    return t.rows;
-}
-
 } // namespace
 
-class TestSarnForm : public QObject {
+class TestSarnForm : public FormTablesTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage named("mSARNWidget");
-        QCOMPARE(named.page.objectName(), QString("mSARNWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        QCOMPARE(named.page.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("CSARNUi"));
-        QCOMPARE(named.ui.mGroupBox->geometry(), QRect(10, 277, 691, 193));
-        QCOMPARE(named.ui.mImageMainLabel->geometry(), QRect(128, 2, 441, 253));
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "CSARNUi";
+        f.pageName = "mSARNWidget";
+        f.setUp = setUpForm<Ui_CSARNUi>;
+        f.tabPages = QStringList{"mSARNInputTab",  "tab",           "tab_3",
+                                 "mSARNOutputTab", "tab_2",         "mSARNUpdateTab",
+                                 "mSARNInfoTab",   "mSARNDebugTab", "mSARNChksmTab"};
+        f.tabTitles = QStringList{"Input",  "Input Detail", "Timing", "Output", "Output Detail",
+                                  "Update", "Info",         "Debug",  "Chksum"};
+        f.pictureAt = QRect(128, 2, 441, 253);
+        f.tabsAt = QRect(10, 277, 691, 193);
+        return f;
     }
 
-    void tabs() {
-        FormOnPage f;
-        QStringList titles;
-        QStringList pages;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i) {
-            titles << f.ui.mGroupBox->tabText(i);
-            pages << f.ui.mGroupBox->widget(i)->objectName();
-        }
-        QCOMPARE(titles, QStringList({"Input", "Input Detail", "Timing", "Output", "Output Detail",
-                                      "Update", "Info", "Debug", "Chksum"}));
-        QCOMPARE(pages,
-                 QStringList({"mSARNInputTab", "tab", "tab_3", "mSARNOutputTab", "tab_2",
-                              "mSARNUpdateTab", "mSARNInfoTab", "mSARNDebugTab", "mSARNChksmTab"}));
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
-    }
-
-    // The form's texts are translated in their own context; object names and style sheets not.
-    void translationContext() {
-        FormOnPage f;
-        QVERIFY(retranslateMarked(f.ui, &f.page));
-        QCOMPARE(f.ui.mGroupBox->tabText(2), QString("[CSARNUi]Timing"));
-        QCOMPARE(f.ui.mInputVideoSourceLabel->text(), QString("[CSARNUi]Input SDI:"));
-        QCOMPARE(f.ui.mOutputPhysLinkComboBox->itemText(2),
-                 QString("[CSARNUi]Quad Link (SDI 1-4)"));
-        QCOMPARE(f.ui.mSdiIn1StatusAlignStatusLabel->text(), QString());
-        QCOMPARE(f.page.styleSheet(), FormSheet("font: 11pt;"));
-    }
-
-    // Each item index is what the panel maps to the model: the order is binding.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
+    void comboRows() override {
         const QStringList mapping = {"Auto", "2SI", "SQD"};
         const QStringList colour = {"Auto", "YCbCr 4:2:2", "RGB 4:4:4", "YCbCr 4:4:4"};
         const QStringList depth = {"Auto", "10 Bit", "12 Bit"};
@@ -100,21 +60,28 @@ private slots:
         QTest::newRow("output colour") << "mOutputColorSpaceComboBox" << colour;
         QTest::newRow("output depth") << "mOutputBitDepthComboBox" << depth;
     }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
-        FormOnPage f;
-        auto* box = f.page.findChild<QYRComboBox*>(combo);
-        QVERIFY(box);
-        QCOMPARE(::comboItems(box), items);
-        QCOMPARE(box->currentIndex(), 0);
+
+    // The settings the form gives its fields and packet size; the name takes 8 characters.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addVersionAndInfoFields(t, 8);
+        addPacketSize(t);
+        addHexFields(t);
+        addDebugText(t, "mSARNDebugTextEdit");
+        return t.rows;
     }
 
-    void settings_data() { addWidgetRows(SettingRows()); }
-
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_CSARNUi>(expected);
+private slots:
+    // The form's texts are translated in their own context; object names and style sheets not.
+    void translationContext() {
+        FormOnPage f;
+        QVERIFY(retranslateMarked(f.ui, &f.page));
+        QCOMPARE(f.ui.mGroupBox->tabText(2), QString("[CSARNUi]Timing"));
+        QCOMPARE(f.ui.mInputVideoSourceLabel->text(), QString("[CSARNUi]Input SDI:"));
+        QCOMPARE(f.ui.mOutputPhysLinkComboBox->itemText(2),
+                 QString("[CSARNUi]Quad Link (SDI 1-4)"));
+        QCOMPARE(f.ui.mSdiIn1StatusAlignStatusLabel->text(), QString());
+        QCOMPARE(f.page.styleSheet(), FormSheet("font: 11pt;"));
     }
 
     void startState() {
@@ -176,12 +143,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        FormOnPage f;
-        auto* widget = f.page.findChild<QLabel*>(label);
-        QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), &f.page);
-        QCOMPARE(widget->geometry(), geometry);
-        QCOMPARE(widget->text(), text);
+        verifyPictureLabel(FormOnPage(), label, geometry, text);
     }
 
     void badge() {

@@ -20,8 +20,8 @@ QString StemOf(Kind kind) {
     return kind == Kind::kDp ? "TyvDp" : kind == Kind::kDvi ? "TyvDvi" : "TyvHdmi";
 }
 
-std::unique_ptr<FormPage> SetUp(Kind kind) {
-    const QString page = "m" + StemOf(kind) + "Widget";
+// The form of the kind set up into a page named pageName (none: the form names it).
+std::unique_ptr<FormPage> SetUp(Kind kind, const QString& page) {
     switch (kind) {
     case Kind::kDp:
         return setUpForm<Ui_TyvDpUi>(page);
@@ -105,47 +105,48 @@ QList<WidgetSpec> settingRows(Kind kind) {
 
 } // namespace
 
-class TestTyvForm : public QObject {
+class TestTyvForm : public FormTest {
     Q_OBJECT
 public:
     explicit TestTyvForm(Kind kind)
         : m_kind(kind) {}
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void tabs() {
-        const std::unique_ptr<FormPage> form = SetUp(m_kind);
-        auto* tabs = form->page.findChild<QTabWidget*>("mGroupBox");
-        QVERIFY(tabs);
+protected:
+    FormFacts formFacts() const override {
         const QString stem = StemOf(m_kind);
-        const QStringList pages = {
-            "m" + stem + "InputTab",         m_kind == Kind::kDvi ? "EDID" : "tab_2",
-            "m" + stem + "OutputTab",        "tab",
-            "m" + stem + "MonitorMatrixTab", "m" + stem + "GenlockTab",
-            "m" + stem + "AudioTab",         "m" + stem + "UpdateTab",
-            "m" + stem + "InfoTab",          "m" + stem + "DebugTab"};
-        const QStringList titles = {"Input",   "EDID",  "Output", "Output 2", "Monitor Matrix",
-                                    "Genlock", "Audio", "Update", "Info",     "Debug"};
-        QCOMPARE(tabs->count(), pages.size());
-        for (int i = 0; i < tabs->count(); ++i) {
-            QCOMPARE(tabs->widget(i)->objectName(), pages[i]);
-            QCOMPARE(tabs->tabText(i), titles[i]);
-        }
-        QCOMPARE(tabs->currentIndex(), 0);
+        FormFacts f;
+        f.formName = stem + "Ui";
+        f.pageName = "m" + stem + "Widget";
+        f.setUp = [this](const QString& pageName) { return SetUp(m_kind, pageName); };
+        f.tabPages =
+            QStringList{"m" + stem + "InputTab",         m_kind == Kind::kDvi ? "EDID" : "tab_2",
+                        "m" + stem + "OutputTab",        "tab",
+                        "m" + stem + "MonitorMatrixTab", "m" + stem + "GenlockTab",
+                        "m" + stem + "AudioTab",         "m" + stem + "UpdateTab",
+                        "m" + stem + "InfoTab",          "m" + stem + "DebugTab"};
+        f.tabTitles = QStringList{"Input",   "EDID",  "Output", "Output 2", "Monitor Matrix",
+                                  "Genlock", "Audio", "Update", "Info",     "Debug"};
+        return f;
     }
 
+    // The form set up into its page.
+    std::unique_ptr<FormPage> Form() const {
+        const FormFacts f = formFacts();
+        return f.setUp(f.pageName);
+    }
+
+private slots:
     void settings_data() { addWidgetRows(settingRows(m_kind)); }
 
     void settings() {
         QFETCH(WidgetSpec, expected);
-        const std::unique_ptr<FormPage> form = SetUp(m_kind);
+        const std::unique_ptr<FormPage> form = Form();
         verifyStatedSettings(&form->page, expected);
     }
 
     // Only the TYV-DP form has EDID flow-through, DisplayPort audio and packet-size controls.
     void displayPortControls() {
-        const std::unique_ptr<FormPage> form = SetUp(m_kind);
+        const std::unique_ptr<FormPage> form = Form();
         for (const char* name : {"mEdidSelectComboBox", "mAudioDpInputSelectComboBox",
                                  "mTunePacketSize", "mTyvDpDebugFpgaUpdate"})
             QVERIFY2(bool(form->page.findChild<QWidget*>(name)) == (m_kind == Kind::kDp), name);

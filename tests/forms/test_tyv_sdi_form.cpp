@@ -66,32 +66,25 @@ QList<WidgetSpec> SettingRows() {
 
 } // namespace
 
-class TestTyvSdiForm : public QObject {
+class TestTyvSdiForm : public FormTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void tabsAndPage() {
-        QWidget page;
-        page.setObjectName("mTyvSdiWidget");
-        Ui_TyvSdiUi ui;
-        SetUpForm(ui, &page);
-        QCOMPARE(page.objectName(), QString("mTyvSdiWidget"));
-        QCOMPARE(page.size(), QSize(709, 470));
-        QStringList titles;
-        for (int i = 0; i < ui.mGroupBox->count(); ++i)
-            titles << ui.mGroupBox->tabText(i);
-        QCOMPARE(titles, (QStringList{"Input", "Output", "Output 2", "HDMI", "Matrix", "Genlock",
-                                      "Audio", "Update", "Info", "Debug"}));
-        QCOMPARE(ui.mGroupBox->currentIndex(), 0);
-        QCOMPARE(ui.mGroupBox->widget(9), ui.mTyvSdiDebugTab);
-        QWidget unnamed;
-        Ui_TyvSdiUi other;
-        SetUpForm(other, &unnamed);
-        QCOMPARE(unnamed.objectName(), QString("TyvSdiUi"));
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "TyvSdiUi";
+        f.pageName = "mTyvSdiWidget";
+        f.setUp = setUpForm<Ui_TyvSdiUi>;
+        f.tabPages = QStringList{
+            "mTyvSdiInputTab",         "mTyvSdiOutputTab",  "tab_2",           "tab",
+            "mTyvSdiMonitorMatrixTab", "mTyvSdiGenlockTab", "mTyvSdiAudioTab", "mTyvSdiUpdateTab",
+            "mTyvSdiInfoTab",          "mTyvSdiDebugTab"};
+        f.tabTitles = QStringList{"Input",   "Output", "Output 2", "HDMI", "Matrix",
+                                  "Genlock", "Audio",  "Update",   "Info", "Debug"};
+        return f;
     }
 
+private slots:
     void settings_data() { addWidgetRows(SettingRows()); }
 
     void settings() {

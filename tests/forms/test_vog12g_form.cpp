@@ -27,7 +27,21 @@ public:
         : Vog4kLineFormTest({setUpForm<Ui_Vog12GUi>, "mVog12GGamutTab", 0, false}) {}
 
 protected:
-    void ComboRows() override {
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "Vog12GUi";
+        f.pageName = "mVog12GWidget";
+        f.setUp = setUpForm<Ui_Vog12GUi>;
+        f.tabPages = QStringList{
+            "mVog12GInputTab",  "mVog12GOutputTab", "mVog12GGamutTab", "mVog12GAudioTab",
+            "mVog12GUpdateTab", "mVog12GInfoTab",   "mVog12GDebugTab", "tab"};
+        f.tabTitles =
+            QStringList{"Input", "Output", "HDR", "Audio", "Update", "Info", "Debug", "Debug 2"};
+        f.tabsAt = QRect(20, 277, 671, 193);
+        return f;
+    }
+
+    void comboRows() override {
         QTest::newRow("video source")
             << "mInputVideoSourceComboBox"
             << QStringList{"Auto Switch Over", "SDI Input", "Optical Input"};
@@ -77,47 +91,15 @@ protected:
             << QPoint(250, 125) << "mApplyGamutButton";
         QTest::newRow("caption right of the column") << QPoint(380, 20) << "mHDRTypeLabel";
     }
-
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage named("mVog12GWidget");
-        QCOMPARE(named.page.objectName(), QString("mVog12GWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("Vog12GUi"));
-        QCOMPARE(unnamed.ui.mGroupBox->geometry(), QRect(20, 277, 671, 193));
-    }
-
-    void tabs() {
-        FormOnPage f;
-        QStringList titles;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i)
-            titles << f.ui.mGroupBox->tabText(i);
-        QCOMPARE(titles, QStringList({"Input", "Output", "HDR", "Audio", "Update", "Info", "Debug",
-                                      "Debug 2"}));
-        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mVog12GGamutTab), 2);
-        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.tab), 7);
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
-    }
-
-    // The settings of the Debug tab's register fields and packet size, and of the Update and
-    // Info fields.
-    void settings_data() {
+    // The line's settings, and those of the Debug tab's register fields and packet size.
+    QList<WidgetSpec> settingRows() const override {
         WidgetTable t;
         addHexFields(t);
         addPacketSize(t);
-        addVersionAndInfoFields(t);
-        addWidgetRows(t.rows);
+        return Vog4kLineFormTest::settingRows() + t.rows;
     }
 
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        verifyFormSettings<Ui_Vog12GUi>(expected);
-    }
-
+private slots:
     void debugTexts() {
         FormOnPage f;
         QCOMPARE(f.ui.mDeciderDdrLabel_2->text(), QString("NA"));

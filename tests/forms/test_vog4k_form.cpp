@@ -25,7 +25,19 @@ public:
         : Vog4kLineFormTest({setUpForm<Ui_Vog4kUi>, "mVog4kGamutTab", -16, true}) {}
 
 protected:
-    void ComboRows() override {
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "Vog4kUi";
+        f.pageName = "mVog4kWidget";
+        f.setUp = setUpForm<Ui_Vog4kUi>;
+        f.tabPages =
+            QStringList{"mVog4kInputTab",  "mVog4kOutputTab", "mVog4kGamutTab", "mVog4kAudioTab",
+                        "mVog4kUpdateTab", "mVog4kInfoTab",   "mVog4kDebugTab"};
+        f.tabTitles = QStringList{"Input", "Output", "HDR", "Audio", "Update", "Info", "Debug"};
+        return f;
+    }
+
+    void comboRows() override {
         QTest::newRow("video source")
             << "mInputVideoSourceComboBox"
             << QStringList{"Auto",  "4xSDI 4K", "2xSDI 4K", "2xSDI Dual Link",
@@ -81,26 +93,9 @@ protected:
     }
 
 private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage named("mVog4kWidget");
-        QCOMPARE(named.page.objectName(), QString("mVog4kWidget"));
-        QCOMPARE(named.page.size(), QSize(709, 470));
-        QCOMPARE(named.page.styleSheet(), FormSheet("font: 11pt;"));
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("Vog4kUi"));
-    }
-
-    void tabs() {
+    // The tab widget's style sheet gives its pages' texts their size.
+    void tabFonts() {
         FormOnPage f;
-        QStringList titles;
-        for (int i = 0; i < f.ui.mGroupBox->count(); ++i)
-            titles << f.ui.mGroupBox->tabText(i);
-        QCOMPARE(titles,
-                 QStringList({"Input", "Output", "HDR", "Audio", "Update", "Info", "Debug"}));
-        QCOMPARE(f.ui.mGroupBox->indexOf(f.ui.mVog4kGamutTab), 2);
-        QCOMPARE(f.ui.mGroupBox->currentIndex(), 0);
         f.page.show(); // the style sheets resolve the fonts
         QCOMPARE(f.ui.mGroupBox->font().pixelSize(), FormPixelsOf(13));
         QCOMPARE(f.ui.mUpdateProgressMessageLabel->font().pixelSize(), FormPixelsOf(13));

@@ -60,15 +60,13 @@ struct Vog4kLineFormFacts {
     bool colouredFields;
 };
 
-class Vog4kLineFormTest : public QObject {
+class Vog4kLineFormTest : public FormTablesTest {
     Q_OBJECT
 public:
     explicit Vog4kLineFormTest(const Vog4kLineFormFacts& facts)
         : mFacts(facts) {}
 
 protected:
-    // Each combo box's items, in the columns "combo" and "items".
-    virtual void ComboRows() = 0;
     // Points of the HDR tab and the widget on top there, in the columns "at" and "expected".
     virtual void HdrStackingRows() = 0;
 
@@ -78,26 +76,17 @@ protected:
         return form.page.findChild<W*>(name);
     }
 
-private slots:
-    // Each item index is what the panel maps to the model: the order is binding.
-    void comboItems_data() {
-        QTest::addColumn<QString>("combo");
-        QTest::addColumn<QStringList>("items");
-        ComboRows();
-    }
-    void comboItems() {
-        QFETCH(QString, combo);
-        QFETCH(QStringList, items);
-        const std::unique_ptr<FormPage> f = SetUp();
-        auto* box = Child<QComboBox>(*f, combo);
-        QVERIFY2(box, qPrintable(combo));
-        QCOMPARE(::comboItems(box), items);
-        QCOMPARE(box->currentIndex(), 0);
-        // Filled again, not doubled, by another retranslation.
-        f->retranslate();
-        QCOMPARE(box->count(), items.size());
+    // The settings of the audio offset controls, the diagram switch and the Update and Info
+    // fields.
+    QList<WidgetSpec> settingRows() const override {
+        WidgetTable t;
+        addAudioOffset(t, mFacts.sliderMinimum);
+        addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
+        addVersionAndInfoFields(t);
+        return t.rows;
     }
 
+private slots:
     // The twelve fields start read-only, take at most their characters and show their first
     // texts; where the form colours them, grey while read-only and white while writable.
     void hdrFields_data() {
@@ -152,21 +141,6 @@ private slots:
         while (top->parentWidget() != tab)
             top = top->parentWidget();
         QCOMPARE(top->objectName(), expected);
-    }
-
-    // The settings of the audio offset controls, the diagram switch and the Update and Info
-    // fields.
-    void settings_data() {
-        WidgetTable t;
-        addAudioOffset(t, mFacts.sliderMinimum);
-        addTick(t, "mShowGamutGraphCheckbox", "QCheckBox", "Show CIE 1931 Diagram", 0);
-        addVersionAndInfoFields(t);
-        addWidgetRows(t.rows);
-    }
-    void settings() {
-        QFETCH(WidgetSpec, expected);
-        const std::unique_ptr<FormPage> f = SetUp();
-        verifyStatedSettings(&f->page, expected);
     }
 
     // The focus chain runs from the last Recall button to the tab widget, then to the input

@@ -54,21 +54,23 @@ QList<TipParagraph> tipParagraphs(const QString& tip) {
 
 } // namespace
 
-class TestVog4kPlusForm : public QObject {
+class TestVog4kPlusForm : public FormTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void page() {
-        FormOnPage unnamed;
-        QCOMPARE(unnamed.page.objectName(), QString("Vog4kPlusUi"));
-        FormOnPage named("mVog4kPlusWidget");
-        QCOMPARE(named.page.objectName(), QString("mVog4kPlusWidget"));
-        QCOMPARE(named.ui.mGroupBox->indexOf(named.ui.mVog4kPlusGamutTab), 2);
-        QCOMPARE(named.ui.mGroupBox->indexOf(named.ui.mVog4kPlusDebugTab), 6);
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "Vog4kPlusUi";
+        f.pageName = "mVog4kPlusWidget";
+        f.setUp = setUpForm<Ui_Vog4kPlusUi>;
+        f.tabPages = QStringList{"mVog4kPlusInputTab", "mVog4kPlusOutputTab", "mVog4kPlusGamutTab",
+                                 "mVog4kPlusAudioTab", "mVog4kPlusUpdateTab", "mVog4kPlusInfoTab",
+                                 "mVog4kPlusDebugTab"};
+        f.tabTitles = QStringList{"Input", "Output", "HDR", "Audio", "Update", "Info", "Debug"};
+        return f;
     }
 
+private slots:
     // The settings of the audio offset controls and the Update and Info fields; the name holds
     // the sample "My Vog-4k-Plus".
     void settings_data() {

@@ -53,28 +53,23 @@ QList<WidgetSpec> SettingRows() {
 
 } // namespace
 
-class TestZunForm : public QObject {
+class TestZunForm : public FormTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { InitDalvorImages(); }
-
-    void tabsAndPage() {
-        QWidget page;
-        page.setObjectName("mZunWidget");
-        Ui_ZunUi ui;
-        SetUpForm(ui, &page);
-        QCOMPARE(page.objectName(), QString("mZunWidget"));
-        QCOMPARE(page.size(), QSize(709, 470));
-        QStringList titles;
-        for (int i = 0; i < ui.mGroupBox->count(); ++i)
-            titles << ui.mGroupBox->tabText(i);
-        QCOMPARE(titles, (QStringList{"Input Region of Interest", "Output", "Genlock", "Audio",
-                                      "Update", "Info", "Debug"}));
-        QCOMPARE(ui.mGroupBox->currentIndex(), 0);
-        QCOMPARE(ui.mGroupBox->widget(6), ui.mZunDebugTab);
+protected:
+    FormFacts formFacts() const override {
+        FormFacts f;
+        f.formName = "ZunUi";
+        f.pageName = "mZunWidget";
+        f.setUp = setUpForm<Ui_ZunUi>;
+        f.tabPages = QStringList{"mZunInputTab",  "mZunOutputTab", "mZunGenlockTab", "mZunAudioTab",
+                                 "mZunUpdateTab", "mZunInfoTab",   "mZunDebugTab"};
+        f.tabTitles = QStringList{
+            "Input Region of Interest", "Output", "Genlock", "Audio", "Update", "Info", "Debug"};
+        return f;
     }
 
+private slots:
     void settings_data() { addWidgetRows(SettingRows()); }
 
     void settings() {
