@@ -30,20 +30,20 @@ public:
     void ClearToFactoryDefaults() override {
         Block::ClearToFactoryDefaults();
         for (int i = 0; i < kChromaticityCount; ++i)
-            mSaved[i] = QLatin1String(kGamutDciP3D65.texts[i]);
+            m_saved[i] = QLatin1String(kGamutDciP3D65.texts[i]);
     }
     // The settings and the custom gamut texts; the chromaticities themselves are not saved.
     void Save(QSettings& settings) const override {
         Block::Save(settings);
         for (int i = 0; i < kChromaticityCount; ++i)
-            settings.setValue(SavedChromaticityKey(HdrField(i)), mSaved[i]);
+            settings.setValue(SavedChromaticityKey(HdrField(i)), m_saved[i]);
     }
     void Load(QSettings& settings) override {
         Block::Load(settings);
         for (int i = 0; i < kChromaticityCount; ++i) {
             const QString key = SavedChromaticityKey(HdrField(i));
             if (settings.contains(key))
-                mSaved[i] = settings.value(key).toString();
+                m_saved[i] = settings.value(key).toString();
             else
                 this->NoteMissingKey(key);
         }
@@ -83,14 +83,14 @@ public:
     // The custom gamut as texts, saved in presets but never sent.
     void savePrimaries(QString x0, QString x1, QString x2, QString y0, QString y1, QString y2,
                        QString wx, QString wy) {
-        mSaved = {x0, y0, x1, y1, x2, y2, wx, wy};
+        m_saved = {x0, y0, x1, y1, x2, y2, wx, wy};
     }
     // The text saved under "x0", "x1", "x2", "y0", "y1", "y2", "wx" or "wy" (exactly so);
     // "0.0001" for any other name.
     QString getPrimary(QString name) const {
         for (int i = 0; i < kChromaticityCount; ++i)
             if (name == ChromaticityName(HdrField(i)))
-                return mSaved[i];
+                return m_saved[i];
         return QStringLiteral("0.0001");
     }
 
@@ -106,8 +106,8 @@ public:
     // The module's gamut was taken as the custom one (at the first refresh of the model, when
     // load-custom was set): kept by the model alone, never sent, saved or rolled back by a
     // refused write, so that a model is asked that once.
-    void SetGamutTaken() { mGamutTaken = true; }
-    bool GetGamutTaken() const { return mGamutTaken; }
+    void SetGamutTaken() { m_gamutTaken = true; }
+    bool GetGamutTaken() const { return m_gamutTaken; }
 
     // Writes the whole block by the configuration-block path.
     void FlushConfig() { this->Set(); }
@@ -128,6 +128,6 @@ private:
                                      : std::size_t(Model::kMaxLum) + field - kHdrMaxLum;
     }
 
-    ChromaticityTexts mSaved; // the custom gamut, in HdrField order
-    bool mGamutTaken = false;
+    ChromaticityTexts m_saved; // the custom gamut, in HdrField order
+    bool m_gamutTaken = false;
 };

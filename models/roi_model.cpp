@@ -75,7 +75,7 @@ CRoiBlock::CRoiBlock(CCmdEngine& engine, unsigned char fpgaID, unsigned char blo
                      const RoiModelRow& row, std::initializer_list<BitField> carried)
     : CSettingsBlockBase(engine, fpgaID, blockID, row.layout, row.count, row.length, kFirstAddress,
                          carried)
-    , mRow(row) {
+    , m_row(row) {
     Q_ASSERT(row.liveReadCount <= kMaxLiveCount && row.liveReadCount >= row.liveCount);
 }
 
@@ -86,10 +86,10 @@ unsigned int CRoiBlock::StreamIn(CCommProtocol& protocol) {
     TakeRead();
     // The live bytes beside the block; a failed read keeps those of the last good one.
     std::array<unsigned char, kMaxLiveCount> live{};
-    if (protocol.ReadDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), mRow.liveAddress,
+    if (protocol.ReadDeviceDataImmediate(kInterfaceSPIControl, GetFPGAID(), m_row.liveAddress,
                                          live.data(),
-                                         static_cast<unsigned char>(mRow.liveReadCount)) == kOK) {
-        std::copy(live.begin(), live.begin() + mRow.liveCount, mLive.begin());
+                                         static_cast<unsigned char>(m_row.liveReadCount)) == kOK) {
+        std::copy(live.begin(), live.begin() + m_row.liveCount, m_live.begin());
         TakeLive();
     }
     return read;
@@ -114,21 +114,21 @@ int CRoiBlock::StreamOut(CCommProtocol& protocol, bool direct) const {
 }
 
 unsigned char CRoiBlock::GetConfigByte(unsigned short address) const {
-    if (address > mRow.lastHeld)
+    if (address > m_row.lastHeld)
         return 0;
     const unsigned char byte = CSettingsBlockBase::GetConfigByte(address);
     return address == kApplyAddress ? byte | ApplyAddressBits() : byte;
 }
 
 unsigned char CRoiBlock::GetLiveByte(unsigned short address) const {
-    if (address < mRow.liveAddress || address >= mRow.liveAddress + mRow.liveCount)
+    if (address < m_row.liveAddress || address >= m_row.liveAddress + m_row.liveCount)
         return 0;
-    return mLive[address - mRow.liveAddress];
+    return m_live[address - m_row.liveAddress];
 }
 
 bool CRoiBlock::InvalidIO() const {
-    return GetLiveByte(mRow.liveAddress + kLiveHTotal) == 0 &&
-           GetLiveByte(mRow.liveAddress + kLiveHTotal + 1) == 0;
+    return GetLiveByte(m_row.liveAddress + kLiveHTotal) == 0 &&
+           GetLiveByte(m_row.liveAddress + kLiveHTotal + 1) == 0;
 }
 
 bool CRoiBlock::Put(int field, int value, bool send) {
@@ -145,11 +145,11 @@ bool CRoiBlock::PutRoiBit(int roiCtrl, BitField run, bool on, bool send) {
 
 bool CRoiBlock::StoreFormat(int storedFirst, bool send) {
     for (int i = 0; i < kStoredCount; ++i)
-        Store(storedFirst + i, mLive[i], false);
+        Store(storedFirst + i, m_live[i], false);
     // Only the signal flags' bits 2-0 are stored; where their row is the whole of address 35,
     // the delay bits the block packs there stay beside them.
-    unsigned char misc = mLive[kLiveMisc] & kStoredMiscMask;
-    if (mRow.storedMiscKeepsDelays)
+    unsigned char misc = m_live[kLiveMisc] & kStoredMiscMask;
+    if (m_row.storedMiscKeepsDelays)
         misc |= CSettingsBlockBase::GetConfigByte(kStoredMiscAddress) & ~kStoredMiscMask;
     Store(storedFirst + kLiveMisc, misc, false);
     return Send(send);

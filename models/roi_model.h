@@ -263,11 +263,11 @@ protected:
     bool PutRoiBit(int roiCtrl, BitField run, bool on, bool send);
     // The live input timing becomes the thirteen stored-format settings from storedFirst.
     bool StoreFormat(int storedFirst, bool send);
-    const RoiModelRow& Row() const { return mRow; }
+    const RoiModelRow& Row() const { return m_row; }
 
 private:
-    const RoiModelRow mRow;
-    std::array<unsigned char, kMaxLiveCount> mLive{};
+    const RoiModelRow m_row;
+    std::array<unsigned char, kMaxLiveCount> m_live{};
 };
 
 // The accessors every model of the family has, on its fields (M::kInPixels ...); R is what

@@ -60,9 +60,9 @@ void MacSerialIF::SetOpenFunction(OpenFunction open) {
 }
 
 void MacSerialIF::NoteFailure(const QString& path, int error) {
-    m_lastFailure.path = path;
-    m_lastFailure.error = error;
-    m_lastFailure.group = error == EACCES || error == EPERM ? OwningGroup(path) : QString();
+    mLastFailure.path = path;
+    mLastFailure.error = error;
+    mLastFailure.group = error == EACCES || error == EPERM ? OwningGroup(path) : QString();
 }
 
 MacSerialIF::~MacSerialIF() {
@@ -71,74 +71,74 @@ MacSerialIF::~MacSerialIF() {
 }
 
 void MacSerialIF::QuerySerialPorts() {
-    m_ports = SerialDevicePaths();
+    mPorts = SerialDevicePaths();
 }
 
 std::unique_ptr<CSerialIF> MacSerialIF::NewSibling() const {
     auto sibling = std::make_unique<MacSerialIF>();
-    sibling->m_ports = m_ports;
+    sibling->mPorts = mPorts;
     return sibling;
 }
 
 int MacSerialIF::GetSerialPortCount() const {
-    return m_ports.size();
+    return mPorts.size();
 }
 
 bool MacSerialIF::IsOpen() {
-    return m_fd >= 0;
+    return mFd >= 0;
 }
 
 bool MacSerialIF::OpenSerialPort(int index) {
-    m_lastFailure = SerialOpenFailure();
-    if (index < 0 || index >= m_ports.size()) {
-        qCDebug(lcSerial, "Opened serial port %d only %d ports available", index, m_ports.size());
+    mLastFailure = SerialOpenFailure();
+    if (index < 0 || index >= mPorts.size()) {
+        qCDebug(lcSerial, "Opened serial port %d only %d ports available", index, mPorts.size());
         return false;
     }
     if (IsOpen())
         CloseSerialPort();
-    m_lastFailure.path = m_ports.at(index);
+    mLastFailure.path = mPorts.at(index);
 
     char path[256];
-    qstrncpy(path, m_ports.at(index).toUtf8().constData(), sizeof path);
+    qstrncpy(path, mPorts.at(index).toUtf8().constData(), sizeof path);
 
     const OpenFunction openDevice = sOpenFunction.load();
     const int flags = O_RDWR | O_NOCTTY | O_NONBLOCK;
-    m_fd = openDevice != nullptr ? openDevice(path, flags) : ::open(path, flags);
-    if (m_fd < 0) {
-        NoteFailure(m_ports.at(index), errno);
-        m_fd = -1;
+    mFd = openDevice != nullptr ? openDevice(path, flags) : ::open(path, flags);
+    if (mFd < 0) {
+        NoteFailure(mPorts.at(index), errno);
+        mFd = -1;
         return false;
     }
     auto fail = [this, path, index](const char* what) {
         const int error = errno;
         qCDebug(lcSerial, "%s %s - %s(%d).", what, path, strerror(error), error);
-        NoteFailure(m_ports.at(index), error);
+        NoteFailure(mPorts.at(index), error);
         CloseSerialPort();
         return false;
     };
     // The terminal's exclusive lock does not bind root: an advisory lock on the device, as other
     // serial programs take, keeps a second program off a port in use whoever runs it. A device
     // locked so is told as one another program has open, and its line is left as it is.
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == -1) {
+    if (::flock(mFd, LOCK_EX | LOCK_NB) == -1) {
         const int error = errno == EWOULDBLOCK ? EBUSY : errno;
         qCDebug(lcSerial, "Error locking %s - %s(%d).", path, strerror(error), error);
-        NoteFailure(m_ports.at(index), error);
-        ::close(m_fd);
-        m_fd = -1;
+        NoteFailure(mPorts.at(index), error);
+        ::close(mFd);
+        mFd = -1;
         return false;
     }
-    m_locked = true;
-    if (::ioctl(m_fd, TIOCEXCL) == -1)
+    mLocked = true;
+    if (::ioctl(mFd, TIOCEXCL) == -1)
         return fail("Error setting TIOCEXCL on");
-    m_exclusive = true;
+    mExclusive = true;
     // Back to blocking reads and writes.
-    if (::fcntl(m_fd, F_SETFL, 0) == -1)
+    if (::fcntl(mFd, F_SETFL, 0) == -1)
         return fail("Error clearing O_NONBLOCK");
-    if (::tcgetattr(m_fd, &m_savedSettings) == -1)
+    if (::tcgetattr(mFd, &mSavedSettings) == -1)
         return fail("Error getting tty attributes");
-    m_haveSavedSettings = true;
+    mHaveSavedSettings = true;
 
-    struct termios settings = m_savedSettings;
+    struct termios settings = mSavedSettings;
     ::cfmakeraw(&settings);
     // A read returns as soon as a byte is there, or with nothing after 0.5 s.
     settings.c_cc[VMIN] = 0;
@@ -147,11 +147,11 @@ bool MacSerialIF::OpenSerialPort(int index) {
     settings.c_cflag |= (CS8 | CREAD | PARENB | PARODD | CLOCAL);
     settings.c_lflag &= ~(ICANON | ECHO | ECHOE | ISIG);
     settings.c_oflag &= ~OPOST;
-    if (::tcsetattr(m_fd, TCSANOW, &settings) == -1 && !AlreadySet(m_fd, settings))
+    if (::tcsetattr(mFd, TCSANOW, &settings) == -1 && !AlreadySet(mFd, settings))
         return fail("Error setting tty attributes");
 
     int handshake = 0;
-    if (::ioctl(m_fd, TIOCMGET, &handshake) == -1) {
+    if (::ioctl(mFd, TIOCMGET, &handshake) == -1) {
         const int error = errno;
         // A pseudo-terminal has no handshake lines; nothing depends on them.
         qCDebug(lcSerial, "Error getting handshake lines %s - %s(%d).", path, strerror(error),
@@ -161,43 +161,43 @@ bool MacSerialIF::OpenSerialPort(int index) {
 }
 
 void MacSerialIF::CloseSerialPort() {
-    if (m_fd < 0)
+    if (mFd < 0)
         return;
-    if (::tcdrain(m_fd) == -1) {
+    if (::tcdrain(mFd) == -1) {
         const int error = errno;
         qCDebug(lcSerial, "Error waiting for drain - %s(%d).", strerror(error), error);
     }
-    if (m_haveSavedSettings && ::tcsetattr(m_fd, TCSANOW, &m_savedSettings) == -1) {
+    if (mHaveSavedSettings && ::tcsetattr(mFd, TCSANOW, &mSavedSettings) == -1) {
         const int error = errno;
         qCDebug(lcSerial, "Error resetting tty attributes - %s(%d).", strerror(error), error);
     }
     // The lock belongs to the terminal, not to our descriptor: while another process holds the
     // device open (a simulator, a terminal program) it would outlive the close and refuse every
     // later open but root's, our own next connection among them.
-    if (m_exclusive && ::ioctl(m_fd, TIOCNXCL) == -1) {
+    if (mExclusive && ::ioctl(mFd, TIOCNXCL) == -1) {
         const int error = errno;
         qCDebug(lcSerial, "Error clearing TIOCEXCL - %s(%d).", strerror(error), error);
     }
     // Also when a copy of the descriptor outlives ours (a child process's).
-    if (m_locked)
-        ::flock(m_fd, LOCK_UN);
-    ::close(m_fd);
-    m_fd = -1;
-    m_haveSavedSettings = false;
-    m_exclusive = false;
-    m_locked = false;
+    if (mLocked)
+        ::flock(mFd, LOCK_UN);
+    ::close(mFd);
+    mFd = -1;
+    mHaveSavedSettings = false;
+    mExclusive = false;
+    mLocked = false;
 }
 
 int MacSerialIF::StreamIn(unsigned char* buffer, unsigned int count) {
-    if (m_fd < 0)
+    if (mFd < 0)
         return 0;
-    return static_cast<int>(::read(m_fd, buffer, count));
+    return static_cast<int>(::read(mFd, buffer, count));
 }
 
 bool MacSerialIF::StreamOut(const unsigned char* data, unsigned int count) {
-    if (m_fd < 0)
+    if (mFd < 0)
         return false;
-    const ssize_t written = ::write(m_fd, data, count);
+    const ssize_t written = ::write(mFd, data, count);
     if (written != static_cast<ssize_t>(count)) {
         qCDebug(lcSerial, "Could not send all data to serial device %d %d",
                 static_cast<int>(written), static_cast<int>(count));
@@ -207,14 +207,14 @@ bool MacSerialIF::StreamOut(const unsigned char* data, unsigned int count) {
 }
 
 void MacSerialIF::FlushInput() {
-    ::tcflush(m_fd, TCIFLUSH);
+    ::tcflush(mFd, TCIFLUSH);
 }
 
 bool MacSerialIF::WaitForInput(int ms) {
-    if (m_fd < 0)
+    if (mFd < 0)
         return false;
     struct pollfd wait {
-        m_fd, POLLIN, 0
+        mFd, POLLIN, 0
     };
     int ready = 0;
     do {

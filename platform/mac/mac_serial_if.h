@@ -20,11 +20,11 @@ public:
     void CloseSerialPort() override;
     bool IsOpen() override;
     int GetSerialPortCount() const override;
-    QString GetSerialPortPath(int index) const override { return m_ports.value(index); }
+    QString GetSerialPortPath(int index) const override { return mPorts.value(index); }
     int StreamIn(unsigned char* buffer, unsigned int count) override;
     bool StreamOut(const unsigned char* data, unsigned int count) override;
     void FlushInput() override;
-    SerialOpenFailure LastOpenFailure() const override { return m_lastFailure; }
+    SerialOpenFailure LastOpenFailure() const override { return mLastFailure; }
     std::unique_ptr<CSerialIF> NewSibling() const override;
 
     // The call that opens a device node: ::open, unless a test puts a stand-in here to meet
@@ -38,15 +38,15 @@ private:
     // Notes why the device at path did not open (errno of the failed step).
     void NoteFailure(const QString& path, int error);
 
-    int m_fd = -1;
-    struct termios m_savedSettings {};
-    // Whether m_savedSettings came from the open device; a close after a failed read of the
+    int mFd = -1;
+    struct termios mSavedSettings {};
+    // Whether mSavedSettings came from the open device; a close after a failed read of the
     // settings then writes nothing back.
-    bool m_haveSavedSettings = false;
+    bool mHaveSavedSettings = false;
     // Whether the open set the terminal's exclusive lock, which the close then clears.
-    bool m_exclusive = false;
+    bool mExclusive = false;
     // Whether the open took the device's advisory lock, which the close then lets go.
-    bool m_locked = false;
-    QStringList m_ports;
-    SerialOpenFailure m_lastFailure;
+    bool mLocked = false;
+    QStringList mPorts;
+    SerialOpenFailure mLastFailure;
 };
