@@ -17,8 +17,3 @@ void CParameterBlock::StreamOut(QByteArray& out) const {
     out.append(static_cast<char>(m_length >> 8));
     out.append(static_cast<char>(m_length & 0xFF));
 }
-
-const CParameter* CParameterBlock::GetParameter(unsigned char id) const {
-    const auto it = m_parameters.find(id);
-    return it == m_parameters.end() ? nullptr : &it->second;
-}

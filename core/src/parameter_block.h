@@ -1,12 +1,8 @@
 // One configuration block of an FPGA, with the model attached to it (not owned).
 #pragma once
 
-#include "parameter.h"
-
 #include <QByteArray>
 #include <QString>
-
-#include <map>
 
 class CConfigBlockIF;
 class CModuleTypeBlockXMLIF;
@@ -32,14 +28,10 @@ public:
     // [0] block id, [1..2] start (big-endian), [3..4] length in bytes (big-endian).
     void StreamOut(QByteArray& out) const;
 
-    // Always null: no catalogue file describes parameters.
-    const CParameter* GetParameter(unsigned char id) const;
-
 private:
     unsigned char m_blockID = 0;
     QString m_name;
     unsigned short m_start = 0;
     unsigned short m_length = 0;
-    std::map<unsigned char, CParameter> m_parameters;
     CConfigBlockIF* m_configBlock = nullptr;
 };

@@ -33,8 +33,6 @@ public:
         (void)index;
         return {};
     }
-    // Reserved; always false and nothing calls it.
-    virtual bool IsReservedQuery() { return false; }
     // One system read of up to count bytes: -1 on error, 0 when the read time-out passed
     // without data, else the bytes read (possibly fewer than count). 0 when closed.
     virtual int StreamIn(unsigned char* buffer, unsigned int count) = 0;

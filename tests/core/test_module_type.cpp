@@ -179,7 +179,6 @@ private slots:
         QCOMPARE(ids, (std::vector<unsigned char>{0, 1}));
         QCOMPARE(main->GetConfigBlock(0)->GetName(), QString("Config"));
         QCOMPARE(int(main->GetConfigBlock(0)->GetLength()), 0x20);
-        QVERIFY(main->GetConfigBlock(0)->GetParameter(0) == nullptr);
         main->GetLUTIDList(ids);
         QCOMPARE(ids, (std::vector<unsigned char>{1, 3}));
         QCOMPARE(int(main->GetLUT(3)->GetDeviceID()), 1);
