@@ -103,41 +103,6 @@ void DeviceNotifier::AddGeneralInterest(const UsbDeviceInfo& device) {
     mInterests.append(device.sysPath);
 }
 
-void DeviceNotifier::PrintMessageType(unsigned long messageType) {
-    static const struct {
-        unsigned long message;
-        const char* line;
-    } names[] = {
-        {0xE0000010, "kIOMessageServiceIsTerminated"},
-        {0xE0000020, "kIOMessageServiceIsSuspended"},
-        {0xE0000030, "kIOMessageServiceIsResumed"},
-        {0xE0000100, "kIOMessageServiceIsRequestingClose"},
-        {0xE0000101, "kIOMessageServiceIsAttemptingOpen"},
-        {0xE0000110, "kIOMessageServiceWasClosed"},
-        {0xE0000120, "kIOMessageServiceBusyStateChange"},
-        {0xE0000200, "kIOMessageCanDevicePowerOff"},
-        {0xE0000210, "kIOMessageDeviceWillPowerOff"},
-        {0xE0000220, "kIOMessageDeviceWillNotPowerOff"},
-        {0xE0000230, "kIOMessageDeviceHasPoweredOn"},
-        {0xE0000240, "kIOMessageCanSystemPowerOff"},
-        {0xE0000250, "kIOMessageSystemWillPowerOff"},
-        {0xE0000260, "kIOMessageSystemWillNotPowerOff"},
-        {0xE0000270, "kIOMessageCanSystemSleep"},
-        {0xE0000280, "kIOMessageSystemWillSleep"},
-        {0xE0000290, "kIOMessageSystemWillNotSleep"},
-        {0xE0000300, "kIOMessageSystemHasPoweredOn"},
-        {0xE00087D0, "kIOFWMessageServiceIsRequestingClose"},
-        {0xE00087D2, "kIOFWMessageTopologyChanged"},
-    };
-    for (const auto& n : names) {
-        if (n.message == messageType) {
-            qCDebug(lcUsb, "%s", n.line);
-            return;
-        }
-    }
-    qCDebug(lcUsb, "DeviceNotifier::DeviceChanged - message=%lx", messageType);
-}
-
 void DeviceNotifier::Report(unsigned long message) {
     if (mCallback)
         mCallback(message, mRefcon);

@@ -52,8 +52,6 @@ public:
     virtual void DeviceChanged(const UsbDeviceInfo& device, unsigned long messageType);
     // Registers one device for its messages (the interest list).
     virtual void AddGeneralInterest(const UsbDeviceInfo& device);
-    // Writes the name of a device message to the debug log.
-    virtual void PrintMessageType(unsigned long messageType);
 
     bool IsInstalled() const { return mSocketNotifier != nullptr; }
     // Devices registered for their messages (both lists).
