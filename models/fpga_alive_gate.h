@@ -77,7 +77,6 @@ public:
     void setSuspendFpgaCheck(bool value) {
         Apply(value ? FpgaGateEvent::kSuspend : FpgaGateEvent::kRelease);
     }
-    void clearFpgaAlive() { Apply(FpgaGateEvent::kClearAlive); }
     // Lifts the suspension without probing now: until a probe has answered, a write probes
     // first, so that it is not refused for want of a probe. The probe goes where the write
     // goes, on the link.
@@ -154,7 +153,6 @@ public:
 
     const FpgaAliveGate& Gate() const override { return m_gate; }
     bool getFpgaAlive() const { return m_gate.getFpgaAlive(); }
-    void clearFpgaAlive() { m_gate.clearFpgaAlive(); }
     bool getSuspendFpgaCheck() const { return m_gate.getSuspendFpgaCheck(); }
     void setSuspendFpgaCheck(bool value) override { m_gate.setSuspendFpgaCheck(value); }
     void ProbeFpga() override { m_gate.Probe(this->GetEngine(), this->GetFPGAID()); }

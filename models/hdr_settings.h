@@ -56,10 +56,6 @@ public:
         this->Store(HdrRow(field), LimitHdrValue(field, value), false);
     }
     int getDigitalPrimariesX0() const { return GetHdrValue(kHdrX0); }
-    int getDigitalPrimariesX1() const { return GetHdrValue(kHdrX1); }
-    int getDigitalPrimariesX2() const { return GetHdrValue(kHdrX2); }
-    int getDigitalPrimariesY0() const { return GetHdrValue(kHdrY0); }
-    int getDigitalPrimariesY1() const { return GetHdrValue(kHdrY1); }
     int getDigitalPrimariesY2() const { return GetHdrValue(kHdrY2); }
     int getWhitePointX() const { return GetHdrValue(kHdrWhiteX); }
     int getWhitePointY() const { return GetHdrValue(kHdrWhiteY); }
@@ -68,10 +64,6 @@ public:
     int getMaxCll() const { return GetHdrValue(kHdrMaxCll); }
     int getMaxFall() const { return GetHdrValue(kHdrMaxFall); }
     void setDigitalPrimariesX0(int value) { SetHdrValue(kHdrX0, value); }
-    void setDigitalPrimariesX1(int value) { SetHdrValue(kHdrX1, value); }
-    void setDigitalPrimariesX2(int value) { SetHdrValue(kHdrX2, value); }
-    void setDigitalPrimariesY0(int value) { SetHdrValue(kHdrY0, value); }
-    void setDigitalPrimariesY1(int value) { SetHdrValue(kHdrY1, value); }
     void setDigitalPrimariesY2(int value) { SetHdrValue(kHdrY2, value); }
     void setWhitePointX(int value) { SetHdrValue(kHdrWhiteX, value); }
     void setWhitePointY(int value) { SetHdrValue(kHdrWhiteY, value); }

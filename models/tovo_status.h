@@ -179,13 +179,7 @@ struct TovoStatus {
     int GetDieTemp() const { return dieTemp; }
 
     int GetStatIn2SI() const { return in2SI; }
-    int GetStatIn2SIInterp() const { return in2SIInterp; }
-    int GetStatInBitDepth() const { return inBitDepth; }
-    int GetStatInSampStruct() const { return inSampStruct; }
-    int GetStatInScan() const { return inScan; }
     int GetStatIn3GBMode() const { return in3GBMode; }
-    // No register reports it; 0.
-    int GetStatInIs3GB() const { return 0; }
     int GetStatInSource() const { return inSource; }
     int GetStatInVidStd() const { return inVidStd; }
     int GetStatInFPS() const { return inFPS; }
@@ -196,18 +190,10 @@ struct TovoStatus {
     int GetStatOutTxEnabled3() const { return outTxEnabled[2]; }
     int GetStatOutTxEnabled4() const { return outTxEnabled[3]; }
     int GetStatOutMapping() const { return outMapping; }
-    // No register reports it; 0.
-    int GetStatOut3GLevel() const { return 0; }
     int GetStatOutDAEnabled() const { return outDAEnabled; }
     int GetStatOutTxRate() const { return outTxRate; }
     int GetStatOutSdiPhysicalLink() const { return outPhysLink; }
     int GetStatOutLevelLinkStream() const { return outLevelLinkStream; }
-    int GetStatOutVidStandard() const { return outVidStandard; }
-    int GetStatOutBitDepth() const { return outBitDepth; }
-    int GetStatOutSampStr() const { return outSampStr; }
-    int GetStatOutScanType() const { return outScanType; }
-    int GetStatOutColorRange() const { return outColorRange; }
-    int GetStatOutFPS() const { return outFPS; }
 
     DALVOR_TOVO_LINK_GETTERS(1)
     DALVOR_TOVO_LINK_GETTERS(2)

@@ -20,8 +20,6 @@ public:
     static constexpr GenlockSource kGenlockInput = GenlockSource(1);
     static constexpr unsigned short kBlockLength = 42;
 
-    unsigned char GetConstrainCode() const { return ValueBits(kSwState, kConstrainBits); }
-
     // The "Embed into SDI" menu (0 "None", 1 "DP", 2 "Analog", 3 "Analog + DP") over the mute,
     // analog select and DisplayPort-left-out flags; "None" sets the mute flag alone.
     bool SetEmbedIntoSdi(int index, bool send);

@@ -61,10 +61,6 @@ int GetConfigInputHzTyvHdmi(const RegisterImage& image) {
                       ReadField(image, kStored2));
 }
 
-QString GetRefInFormatTyvHdmi(const RegisterImage& image, bool present) {
-    return RoiSignalRefFormat(image, kHdmiSignals, present);
-}
-
 QSize TyvHdmiInputSize(unsigned char widthHigh, unsigned char widthLow, unsigned char heightLow,
                        unsigned char heightHigh) {
     return QSize(widthLow + (widthHigh & kLowNibble) * 256,

@@ -48,8 +48,6 @@ QString GetInputProtocolStringTyvDvi(const RegisterImage& image);
 // 0 for a count of 0.
 int GetInputHzTyvHdmi(const RegisterImage& image);
 int GetConfigInputHzTyvHdmi(const RegisterImage& image);
-// The reference format of register 57 ("720p59.94"), or "No Ref" when present is false.
-QString GetRefInFormatTyvHdmi(const RegisterImage& image, bool present);
 // An input size from its four registers: width = low + (high bits 3-0) * 256, height = low +
 // (high bits 7-4) * 256 (live: 61, 60, 65, 66; stored: 28, 27, 32, 33).
 QSize TyvHdmiInputSize(unsigned char widthHigh, unsigned char widthLow, unsigned char heightLow,

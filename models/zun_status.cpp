@@ -22,14 +22,6 @@ QString ZunInputProtocolString(const RegisterImage& image) {
     return RoiSignalInputText(image, kZunSignals);
 }
 
-QString ZunRefInFormat(const RegisterImage& image, bool present) {
-    return RoiSignalRefFormat(image, kZunSignals, present);
-}
-
-int ZunLockState(const RegisterImage& image) {
-    return RoiSignalLockState(image, kZunSignals);
-}
-
 QString ZunSdiOutAudioText(int audioMenuIndex) {
     return RoiSdiOutAudioText(audioMenuIndex);
 }

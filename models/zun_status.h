@@ -16,9 +16,5 @@ ZunStatus DecodeZunStatus(const RegisterImage& image);
 // The input kind and frame rate from registers 53 to 56: "HDMI 59.94Hz", "HDMI 60Hz",
 // "DVI 60Hz"; a frame period of 0 (no input timing) gives no rate, "HDMI --Hz".
 QString ZunInputProtocolString(const RegisterImage& image);
-// The reference format of register 42 ("720p59.94"), or "No Ref" when present is false.
-QString ZunRefInFormat(const RegisterImage& image, bool present);
-// The lock state of register 53 bits 5-4.
-int ZunLockState(const RegisterImage& image);
 // The SDI audio source label for an index of the audio input menu.
 QString ZunSdiOutAudioText(int audioMenuIndex);

@@ -48,8 +48,7 @@ private slots:
     void widgetControlReadFails();
 };
 
-// Before the first decoding (a null image over no status) every status field, and the
-// registerless 3G getters, read 0.
+// Before the first decoding (a null image over no status) every status field reads 0.
 void TestSarnStatus::startsAtZero() {
     OfflineRig rig;
     CSARN m(*rig.engine, 0, 0);
@@ -57,8 +56,6 @@ void TestSarnStatus::startsAtZero() {
     const TovoStatus zero;
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s), sizeof s),
              QByteArray(reinterpret_cast<const char*>(&zero), sizeof zero));
-    QCOMPARE(s.GetStatInIs3GB(), 0);
-    QCOMPARE(s.GetStatOut3GLevel(), 0);
 }
 
 void TestSarnStatus::decode() {
