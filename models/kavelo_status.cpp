@@ -21,8 +21,6 @@ namespace {
 //   28      - - -  levelB  format[4]             SDI output
 //   29      eight  - - - - - - -                 HDMI audio: 1 eight channels, 0 two
 //   36      - - - - - -  lamp[2]                 SDI input 1: 0 off, 1 green, 2 red, 3 amber
-constexpr BitField kFpgaMajor{1, 0, 8};
-constexpr BitField kFpgaMinor{2, 0, 8};
 constexpr BitField kRemote{24, 0, 1};
 constexpr BitField kInputScan{25, 0, 2};
 constexpr BitField kInputColor{25, 2, 2};
@@ -124,10 +122,6 @@ QString SdiInputStatusKavelo(int input, int setting, bool valid, const QString& 
                    : QStringLiteral("Disabled");
     }
     return QString();
-}
-
-QString KaveloFpgaVersion(const RegisterImage& image) {
-    return QString("%1.%2").arg(ReadField(image, kFpgaMajor)).arg(ReadField(image, kFpgaMinor));
 }
 
 KaveloStatus DecodeKaveloStatus(const RegisterImage& image, const CKavelo& model) {

@@ -56,6 +56,3 @@ QString GetKaveloSDIOutFormat(const RegisterImage& image, unsigned char formatRe
 // 1+2): "Select SDI1 ", "Select HD-DL (Mismatch)", "Disabled"; empty for another setting.
 QString SdiInputStatusKavelo(int input, int setting, bool valid, const QString& sdi1Text,
                              const QString& inputText);
-
-// The FPGA version of the Debug tab: registers 1 and 2 in decimal ("1.12").
-QString KaveloFpgaVersion(const RegisterImage& image);

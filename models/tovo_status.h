@@ -76,9 +76,6 @@ struct TovoOutputLink {
     int GetSDIIn##n##VidStandard() const {                                                         \
         return in[n - 1].vidStandard;                                                              \
     }                                                                                              \
-    int GetSDIIn##n##Scan() const {                                                                \
-        return in[n - 1].scan;                                                                     \
-    }                                                                                              \
     int GetSDIIn##n##2SI() const {                                                                 \
         return in[n - 1].is2SI;                                                                    \
     }                                                                                              \
@@ -91,15 +88,6 @@ struct TovoOutputLink {
     int GetSDIIn##n##SDIMode() const {                                                             \
         return in[n - 1].sdiMode;                                                                  \
     }                                                                                              \
-    int GetSDIIn##n##BitRate() const {                                                             \
-        return in[n - 1].bitRate;                                                                  \
-    }                                                                                              \
-    int GetSDIIn##n##BitDepth() const {                                                            \
-        return in[n - 1].bitDepth;                                                                 \
-    }                                                                                              \
-    int GetSDIIn##n##SampStruct() const {                                                          \
-        return in[n - 1].sampStruct;                                                               \
-    }                                                                                              \
     unsigned char GetSDIIn##n##AlignLSB() const {                                                  \
         return in[n - 1].alignLSB;                                                                 \
     }                                                                                              \
@@ -109,17 +97,11 @@ struct TovoOutputLink {
     unsigned char GetSDIIn##n##AlignMSB() const {                                                  \
         return in[n - 1].alignMSB;                                                                 \
     }                                                                                              \
-    int GetSDIIn##n##ColorRange() const {                                                          \
-        return in[n - 1].colorRange;                                                               \
-    }                                                                                              \
     int GetSDI##n##OutFps() const {                                                                \
         return out[n - 1].fps;                                                                     \
     }                                                                                              \
     int GetSDI##n##OutVidStandard() const {                                                        \
         return out[n - 1].vidStandard;                                                             \
-    }                                                                                              \
-    int GetSDI##n##OutScan() const {                                                               \
-        return out[n - 1].scan;                                                                    \
     }                                                                                              \
     int GetSDI##n##Out3GBOrT2Detect() const {                                                      \
         return out[n - 1].levelB;                                                                  \
@@ -129,15 +111,6 @@ struct TovoOutputLink {
     }                                                                                              \
     int GetSDI##n##OutBitRate() const {                                                            \
         return out[n - 1].bitRate;                                                                 \
-    }                                                                                              \
-    int GetSDI##n##OutBitDepth() const {                                                           \
-        return out[n - 1].bitDepth;                                                                \
-    }                                                                                              \
-    int GetSDI##n##OutSampStruct() const {                                                         \
-        return out[n - 1].sampStruct;                                                              \
-    }                                                                                              \
-    int GetSDIOut##n##ColorRange() const {                                                         \
-        return out[n - 1].colorRange;                                                              \
     }
 
 // Everything the status registers report; all zero before the first parse.

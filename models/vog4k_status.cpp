@@ -6,13 +6,7 @@
 #include "vog4k.h"
 #include "vog4k_quad_registers.h"
 
-// Status registers beside the line's (vog4k_quad_registers.h): 1 and 2, the FPGA version,
-// major and minor.
 using namespace vog4k_quad_registers;
-
-QString Vog4kFpgaVersion(const RegisterImage& image) {
-    return QStringLiteral("%1.%2").arg(image[1]).arg(image[2]);
-}
 
 Vog4kStatus DecodeVog4kStatus(const RegisterImage& image, const CVog4k& model) {
     const SdiInputLinks links = DecodeSdiInputLinksVog4kDerivatives(image, kInputBase);

@@ -16,6 +16,3 @@ struct Vog4kStatus : Vog4kQuadStatus {
 
 // Decodes status registers 0 to 78 together with the model's settings.
 Vog4kStatus DecodeVog4kStatus(const RegisterImage& image, const CVog4k& model);
-
-// The FPGA version of the Debug tab: registers 1 and 2 in decimal ("1.12").
-QString Vog4kFpgaVersion(const RegisterImage& image);

@@ -252,7 +252,6 @@ private slots:
         QVERIFY(!Decode("", kKaveloFactory).remote);
         QVERIFY(Decode("24=01", kKaveloFactory).remote);
         QVERIFY(!Decode("24=FE", kKaveloFactory).remote);
-        QCOMPARE(KaveloFpgaVersion(ImageOf("1=02 2=0C")), QString("2.12"));
     }
 };
 

@@ -223,8 +223,6 @@ private slots:
         AddStatusTextRow("HDR boxes: the model", "hdr", "", With(With(f, 22, 1), 24, 2), "1 2");
     }
     void pictures() { VerifyStatusField(kPictures, Decode); }
-
-    void fpgaVersion() { QCOMPARE(Vog4kFpgaVersion(ImageOf("1=01 2=0C")), QString("1.12")); }
 };
 
 QTEST_APPLESS_MAIN(TestVog4kStatus)
