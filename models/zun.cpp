@@ -57,7 +57,3 @@ void CZun::SetAudioInput(int index, bool flush) {
 int CZun::GetAudioInput() const {
     return RoiAudioIndexOf(GetAudioSelectAnalog(), GetAudioMuteHDMI(), GetAudioMute());
 }
-
-bool CZun::IsHwOut709() const {
-    return IsRec709Standard(GetSdiOutStandard());
-}

@@ -29,6 +29,4 @@ public:
     // above 3 reads as "HDMI". Only the last setter writes, with flush.
     void SetAudioInput(int index, bool flush);
     int GetAudioInput() const;
-    // The matte colour's matrix: Rec. 709 but for the standard-definition outputs.
-    bool IsHwOut709() const;
 };

@@ -63,7 +63,7 @@ private slots:
     void presets();
     void audioInput_data();
     void audioInput();
-    void matteMatrix();
+    void hdmiMuteAlone();
 };
 
 // Factory addresses 3 to 24, and 25 and 40 sent as 0 whatever the block read held there.
@@ -241,20 +241,12 @@ void TestZun::audioInput() {
     QCOMPARE(Hex(rig.sim.registers(1, 0, 39, 1)), Hex(QByteArray(1, char(after))));
 }
 
-// HDMI mute alone (no analog select) shows as "HDMI"; Rec. 601 only for 525i and 625i.
-void TestZun::matteMatrix() {
+// HDMI mute alone (no analog select) shows as "HDMI".
+void TestZun::hdmiMuteAlone() {
     OfflineRig rig;
     CZun m(*rig.engine, 0, 0);
     m.SetAudioMuteHDMI(true, false);
     QCOMPARE(m.GetAudioInput(), 0);
-    const struct {
-        int standard;
-        bool rec709;
-    } rows[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, true}, {5, true}};
-    for (const auto& row : rows) {
-        m.SetSDIOutVideoCtrl(static_cast<unsigned char>(row.standard * 16 + 4), false);
-        QCOMPARE(m.IsHwOut709(), row.rec709);
-    }
 }
 
 QTEST_APPLESS_MAIN(TestZun)
