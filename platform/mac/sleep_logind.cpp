@@ -63,7 +63,7 @@ void SystemSleepNotifier::Take(Lock& lock) {
     call << QString("sleep") << QString(kWho) << QString(lock.reason) << QString(lock.mode);
     auto* watcher = new QDBusPendingCallWatcher(mBus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, &lock, generation](QDBusPendingCallWatcher* w) {
+            [&lock, generation](QDBusPendingCallWatcher* w) {
                 const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
                 // A lock released (or asked for again) meanwhile: the descriptor closes here.
                 if (lock.wanted && lock.generation == generation && reply.isValid())
