@@ -1,7 +1,9 @@
 // First show of each panel: from choosing its type on a shown window to its page painted (the
-// panel's form built with its pixel fonts, the page painted), and each form's share of it: the
-// form built on a bare widget and the widget painted. Each figure is the median and range of 5
-// windows, each showing every panel once, and of 5 builds of each form. Run by hand:
+// panel's form built with its pixel fonts, the page painted), against a bare page shown in the
+// same window just before it (plain labels under the window's style sheet, built and painted),
+// and each form's share of it: the form built on a bare widget and the widget painted. Each
+// figure is the median and range of 5 windows, each showing every panel once (a ratio pairs a
+// panel's show with the bare page before it), and of 5 builds of each form. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench_first_show
 #include "application_setup.h"
 #include "bench_figures.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -53,26 +56,53 @@ std::vector<int> PanelTypes() {
 // The name of a type's page on the window's form, "mTyvDpWidget" say.
 std::map<int, QString> sPageNames;
 
-// One window: the milliseconds from choosing each type to its page painted, by type.
-std::map<int, double> WindowFirstShows(const std::vector<int>& types) {
-    std::map<int, double> shows;
+// The bare page: as many plain labels as a panel's form has widgets, about.
+constexpr int kBareLabels = 150;
+
+// The milliseconds from building a page of plain labels on the window's form to it painted.
+double BareShow(MainWindow& window) {
+    QElapsedTimer clock;
+    clock.start();
+    auto* page = new QWidget(window.centralWidget());
+    for (int i = 0; i < kBareLabels; ++i) {
+        auto* label = new QLabel(QStringLiteral("Label %1").arg(i), page);
+        label->setGeometry(10 + i % 5 * 130, 10 + i / 5 * 16, 120, 16);
+    }
+    page->setGeometry(window.centralWidget()->rect());
+    page->show();
+    QCoreApplication::processEvents();
+    window.repaint();
+    const double ms = MillisecondsOf(clock);
+    delete page;
+    return ms;
+}
+
+// The milliseconds of each type's first show and of the bare page shown just before it.
+struct Shows {
+    std::map<int, std::vector<double>> panel, bare;
+};
+
+// One window: the milliseconds from choosing each type to its page painted, by type, each after
+// a bare page.
+void WindowFirstShows(const std::vector<int>& types, Shows& shows) {
     MainWindow window;
     window.show();
     WaitExposed(window);
     QCoreApplication::processEvents();
     for (int type : types) {
         sPageNames[type] = (window.MainUi().*(PanelRegistry::Row(type).page))->objectName();
+        shows.bare[type].push_back(BareShow(window));
+        QCoreApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         window.Panels().SelectDeviceUi(type);
         QCoreApplication::processEvents();
         window.repaint();
-        shows[type] = MillisecondsOf(clock);
+        shows.panel[type].push_back(MillisecondsOf(clock));
     }
     while (window.Connection().IsDiscovering()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    return shows;
 }
 
 struct FormTimes {
@@ -109,23 +139,36 @@ int main(int argc, char* argv[]) {
     ConfigureApplication();
 
     const std::vector<int> types = PanelTypes();
-    std::map<int, std::vector<double>> shows;
+    Shows shows;
     for (int run = 0; run < kRuns; ++run) {
-        for (const auto& [type, ms] : WindowFirstShows(types)) {
-            shows[type].push_back(ms);
-        }
+        WindowFirstShows(types, shows);
     }
-    std::printf("First show through the window, ms, median (min-max) of %d windows:\n", kRuns);
-    int slowest = types.front();
+    std::vector<double> bare;
     for (int type : types) {
-        std::printf("  type %2d %-22s %s\n", type, qPrintable(sPageNames[type]),
-                    qPrintable(Text(SpreadOf(shows[type]), 1)));
-        if (SpreadOf(shows[type]).median > SpreadOf(shows[slowest]).median) {
+        bare.insert(bare.end(), shows.bare[type].begin(), shows.bare[type].end());
+    }
+    std::printf("First show through the window, median (min-max) of %d windows:\n", kRuns);
+    std::printf("  bare page of %d labels         %s ms\n", kBareLabels,
+                qPrintable(Text(SpreadOf(bare), 1)));
+    std::printf("  %-31s %-22s %s\n", "panel", "ms", "ratio to the bare page before it");
+    int slowest = types.front();
+    std::vector<double> ratios;
+    const auto median = [&shows](int type) { return SpreadOf(shows.panel[type]).median; };
+    for (int type : types) {
+        const std::vector<double> paired = Ratios(shows.panel[type], shows.bare[type]);
+        ratios.insert(ratios.end(), paired.begin(), paired.end());
+        std::printf("  type %2d %-22s %-22s %s\n", type, qPrintable(sPageNames[type]),
+                    qPrintable(Text(SpreadOf(shows.panel[type]), 1)),
+                    qPrintable(Text(SpreadOf(paired), 2)));
+        if (median(type) > median(slowest)) {
             slowest = type;
         }
     }
-    std::printf("  slowest: type %d %s, %s ms (goal <= 100)\n", slowest,
-                qPrintable(sPageNames[slowest]), qPrintable(Text(SpreadOf(shows[slowest]), 1)));
+    std::printf("  slowest: type %d %s, %s ms (goal <= 100), %s times the bare page\n", slowest,
+                qPrintable(sPageNames[slowest]),
+                qPrintable(Text(SpreadOf(shows.panel[slowest]), 1)),
+                qPrintable(Text(SpreadOf(Ratios(shows.panel[slowest], shows.bare[slowest])), 2)));
+    std::printf("  every panel: %s times the bare page\n", qPrintable(Text(SpreadOf(ratios), 2)));
 
     std::printf("\nEach form on a bare widget, ms, median (min-max) of %d builds:\n", kRuns);
     std::printf("  %-14s %-22s %-22s %s\n", "form", "built", "painted", "total");
