@@ -63,6 +63,17 @@ void CollectFonts(const QDomElement& element, QList<UiFont>& out) {
     }
 }
 
+// The fonts and sheets the named form's .ui file gives its widgets; false where it cannot be read.
+bool ReadFormFonts(const char* name, QList<UiFont>& fonts) {
+    QFile file(FormFile(name));
+    QDomDocument ui;
+    if (!file.open(QIODevice::ReadOnly) || !ui.setContent(&file)) {
+        return false;
+    }
+    CollectFonts(ui.documentElement().firstChildElement("widget"), fonts);
+    return true;
+}
+
 } // namespace
 
 class TestFormFonts : public QObject {
@@ -208,12 +219,8 @@ private slots:
     void everyFormInPixels() {
         QFETCH(int, form);
         const FormEntry& entry = DalvorForms()[form];
-        QFile file(FormFile(entry.name));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        QDomDocument ui;
-        QVERIFY(ui.setContent(&file));
         QList<UiFont> fonts;
-        CollectFonts(ui.documentElement().firstChildElement("widget"), fonts);
+        QVERIFY2(ReadFormFonts(entry.name, fonts), entry.name);
         QVERIFY(!fonts.isEmpty());
 
         QWidget host;
@@ -237,6 +244,25 @@ private slots:
         widgets.prepend(page);
         for (const QWidget* w : widgets) {
             QVERIFY2(w->font().pixelSize() > 0, qPrintable(w->objectName()));
+        }
+    }
+
+    void formSheetsInPixels_data() { everyFormInPixels_data(); }
+    // Each form's style sheets give their font sizes in pixels, as the form shows them: setupUi
+    // styles the widgets with the sheets they keep, where a sheet given in pixels after it would
+    // restyle its widget and every widget below it, a second styling of the form at its first
+    // show.
+    void formSheetsInPixels() {
+        QFETCH(int, form);
+        const FormEntry& entry = DalvorForms()[form];
+        QList<UiFont> fonts;
+        QVERIFY2(ReadFormFonts(entry.name, fonts), entry.name);
+        for (const UiFont& row : fonts) {
+            if (!row.sheet.isNull()) {
+                QVERIFY2(PixelFontSheet(row.sheet) == row.sheet,
+                         qPrintable(row.widget + ": a font size in points in \"" + row.sheet +
+                                    "\"; a form's point is one pixel: write it in px"));
+            }
         }
     }
 };
