@@ -16,6 +16,9 @@ inline const QStringList kGroupPairs = {"Groups 1/2", "Groups 3/4"};
 inline const QStringList kOffOn = {"Off", "On"};
 inline const QStringList kSrc = {"Auto", "On", "Off"};
 
+// The audio group boxes' rows stand at y 23, 47, 71, 95 and 119: the first below the group's
+// title and frame line, the others 24 pixels apart, the last clear of the frame's bottom.
+
 // A label of an audio group box and its combo box on the same row.
 inline void GridLabel(WidgetTable& t, const QString& box, int y, const QString& name,
                       const QString& text) {
@@ -40,12 +43,12 @@ inline void AnalogAudio1Tab(WidgetTable& t, const QString& stem) {
     const QString page = "m" + stem + "Audio1Tab";
     const QString in = "mAnalogAudioInputsGroupBox";
     Box(t, page, in, 10, "Analog Audio Inputs");
-    GridRow(t, in, 20, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroups);
-    GridRow(t, in, 45, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
-    GridRow(t, in, 70, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
+    GridRow(t, in, 23, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroups);
+    GridRow(t, in, 47, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
+    GridRow(t, in, 71, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
     const QString out = "mAnalogAudioOutputsGroupBox";
     Box(t, page, out, 338, "Analog Audio Outputs");
-    GridRow(t, out, 20, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox", kGroups);
+    GridRow(t, out, 23, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox", kGroups);
 }
 
 // The analog embedders' level box on the stem's "Audio-2" page.
@@ -54,8 +57,8 @@ inline void AnalogLevelBox(WidgetTable& t, const QString& stem) {
     Box(t, "m" + stem + "Audio2Tab", level, 338, "Analog Audio Level");
     // The level label reaches 5 pixels further left, so that its text fits; its right edge
     // stays on the grid.
-    t.label("mAudioLevelsLabel", level, QRect(5, 20, 115, 20), "Full Scale Digital:", kAlignRight);
-    GridCombo(t, level, 20, "mAudioLevelsComboBox", {"+24dBu", "+18dBu", "+15dBu", "+12dBu"});
+    t.label("mAudioLevelsLabel", level, QRect(5, 23, 115, 20), "Full Scale Digital:", kAlignRight);
+    GridCombo(t, level, 23, "mAudioLevelsComboBox", {"+24dBu", "+18dBu", "+15dBu", "+12dBu"});
 }
 
 // The Update, Info and Debug pages of the embedder skeleton.

@@ -34,7 +34,7 @@ void InputTab(WidgetTable& t) {
 void PacketBox(WidgetTable& t, const QString& stem) {
     const QString box = "mPacketProcessingGroupBox";
     Box(t, "m" + stem + "Audio2Tab", box, 10, "Packet Processing Control");
-    GridRow(t, box, 20, "mAudioInEmbeddedLabel", "HANC Data:", "mAudioInEmbeddedComboBox",
+    GridRow(t, box, 23, "mAudioInEmbeddedLabel", "HANC Data:", "mAudioInEmbeddedComboBox",
             {"Remove", "Pass"});
 }
 
@@ -99,27 +99,27 @@ QList<WidgetSpec> QxWidgets() {
     InputTab(t);
     const QString in = "mAnalogAudioInputsGroupBox";
     Box(t, "m12gQxAudio1Tab", in, 10, "AES Audio Inputs");
-    GridRow(t, in, 20, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroupPairs);
-    GridRow(t, in, 45, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
-    GridRow(t, in, 70, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
+    GridRow(t, in, 23, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroupPairs);
+    GridRow(t, in, 47, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
+    GridRow(t, in, 71, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
     GridRow(t, in, 95, "mAudioCh56EmbedLabel", "Ch 5/6 Embed:", "mAudioCh56EmbedComboBox", kOffOn);
-    GridRow(t, in, 120, "mAudioCh78EmbedLabel", "Ch 7/8 Embed:", "mAudioCh78EmbedComboBox", kOffOn);
+    GridRow(t, in, 119, "mAudioCh78EmbedLabel", "Ch 7/8 Embed:", "mAudioCh78EmbedComboBox", kOffOn);
     const QString out = "mAnalogAudioOutputsGroupBox";
     Box(t, "m12gQxAudio1Tab", out, 338, "AES Audio Outputs");
-    GridRow(t, out, 20, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox",
+    GridRow(t, out, 23, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox",
             kGroupPairs);
     PacketBox(t, "12gQx");
     // The rate converters are created out of row order.
     const QString src = "mAnalogAudioLevelGroupBox";
     Box(t, "m12gQxAudio2Tab", src, 338, "SRC");
-    GridCombo(t, src, 20, "mAudioSrcCh12ComboBox", kSrc);
-    GridCombo(t, src, 70, "mAudioSrcCh56ComboBox", kSrc);
-    GridCombo(t, src, 45, "mAudioSrcCh34ComboBox", kSrc);
-    GridLabel(t, src, 45, "mAudioSrcCh34Label", "SRC Ch3/4:");
+    GridCombo(t, src, 23, "mAudioSrcCh12ComboBox", kSrc);
+    GridCombo(t, src, 71, "mAudioSrcCh56ComboBox", kSrc);
+    GridCombo(t, src, 47, "mAudioSrcCh34ComboBox", kSrc);
+    GridLabel(t, src, 47, "mAudioSrcCh34Label", "SRC Ch3/4:");
     GridLabel(t, src, 95, "mAudioSrcCh78Label", "SRC Ch7/8:");
     GridCombo(t, src, 95, "mAudioSrcCh78ComboBox", kSrc);
-    GridLabel(t, src, 70, "mAudioSrcCh56Label", "SRC Ch5/6:");
-    GridLabel(t, src, 20, "mAudioSrcCh12Label", "SRC Ch1/2:");
+    GridLabel(t, src, 71, "mAudioSrcCh56Label", "SRC Ch5/6:");
+    GridLabel(t, src, 23, "mAudioSrcCh12Label", "SRC Ch1/2:");
     SkeletonTabs(t, "12gQx", "My 3G-QXA");
     Picture(t, page, ":/media/images/12g-qx.png", 120);
     t.pictureValue("mAudioOutImageLabel_2", QRect(512, 100, 173, 16), kAlignLeft, "AES Output:");

@@ -24,37 +24,37 @@ const QStringList kTabTitles = {"Audio-1", "Audio-2", "Update", "Info", "Debug"}
 void PacketBox(WidgetTable& t, const QString& page) {
     const QString box = "mPacketProcessingGroupBox";
     Box(t, page, box, 10, "Packet Processing Control");
-    GridLabel(t, box, 20, "mAudioInEmbeddedLabel", "HANC Data:");
-    GridLabel(t, box, 45, "mAudioLinkABLabel", "3G-SDI Level B:");
-    GridCombo(t, box, 20, "mAudioInEmbeddedComboBox", {"Remove", "Pass"});
-    GridCombo(t, box, 45, "mAudioLinkABComboBox", {"Stream A", "Stream B"});
+    GridLabel(t, box, 23, "mAudioInEmbeddedLabel", "HANC Data:");
+    GridLabel(t, box, 47, "mAudioLinkABLabel", "3G-SDI Level B:");
+    GridCombo(t, box, 23, "mAudioInEmbeddedComboBox", {"Remove", "Pass"});
+    GridCombo(t, box, 47, "mAudioLinkABComboBox", {"Stream A", "Stream B"});
 }
 
 // The AES audio tabs of the 3G-QX and KV-3G-QX forms.
 void AesAudioTabs(WidgetTable& t, const QString& stem) {
     const QString in = "mAESAudioInputsGroupBox";
     Box(t, "m" + stem + "Audio1Tab", in, 10, "AES Audio Inputs");
-    GridRow(t, in, 20, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroupPairs);
-    GridRow(t, in, 45, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
+    GridRow(t, in, 23, "mAudioEmbChLabel", "Embed to:", "mAudioEmbChComboBox", kGroupPairs);
+    GridRow(t, in, 47, "mAudioCh12EmbedLabel", "Ch 1/2 Embed:", "mAudioCh12EmbedComboBox", kOffOn);
     GridRow(t, in, 95, "mAudioCh56EmbedLabel", "Ch 5/6 Embed:", "mAudioCh56EmbedComboBox", kOffOn);
-    GridRow(t, in, 120, "mAudioCh78EmbedLabel", "Ch 7/8 Embed:", "mAudioCh78EmbedComboBox", kOffOn);
-    GridRow(t, in, 70, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
+    GridRow(t, in, 119, "mAudioCh78EmbedLabel", "Ch 7/8 Embed:", "mAudioCh78EmbedComboBox", kOffOn);
+    GridRow(t, in, 71, "mAudioCh34EmbedLabel", "Ch 3/4 Embed:", "mAudioCh34EmbedComboBox", kOffOn);
     const QString out = "mAESAudioOutputsGroupBox";
     Box(t, "m" + stem + "Audio1Tab", out, 338, "AES Audio Outputs");
-    GridRow(t, out, 20, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox",
+    GridRow(t, out, 23, "mAudioDisEmbChLabel", "Disembed from:", "mAudioDisEmbChComboBox",
             kGroupPairs);
 
     PacketBox(t, "m" + stem + "Audio2Tab");
     const QString src = "mSRCGroupBox";
     Box(t, "m" + stem + "Audio2Tab", src, 338, "SRC");
-    GridLabel(t, src, 20, "mAudioSrcCh12Label", "SRC Ch1/2:");
-    GridLabel(t, src, 45, "mAudioSrcCh34Label", "SRC Ch3/4:");
-    GridLabel(t, src, 70, "mAudioSrcCh56Label", "SRC Ch5/6:");
+    GridLabel(t, src, 23, "mAudioSrcCh12Label", "SRC Ch1/2:");
+    GridLabel(t, src, 47, "mAudioSrcCh34Label", "SRC Ch3/4:");
+    GridLabel(t, src, 71, "mAudioSrcCh56Label", "SRC Ch5/6:");
     GridLabel(t, src, 95, "mAudioSrcCh78Label", "SRC Ch7/8:");
-    GridCombo(t, src, 20, "mAudioSrcCh12ComboBox", kSrc);
-    GridCombo(t, src, 45, "mAudioSrcCh34ComboBox", kSrc);
+    GridCombo(t, src, 23, "mAudioSrcCh12ComboBox", kSrc);
+    GridCombo(t, src, 47, "mAudioSrcCh34ComboBox", kSrc);
     GridCombo(t, src, 95, "mAudioSrcCh78ComboBox", kSrc);
-    GridCombo(t, src, 70, "mAudioSrcCh56ComboBox", kSrc);
+    GridCombo(t, src, 71, "mAudioSrcCh56ComboBox", kSrc);
 }
 
 // The picture area the 3G-QXA and 3G-QX forms share, up to the group labels.

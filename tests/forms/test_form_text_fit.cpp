@@ -364,12 +364,21 @@ const QStackedWidget* TabPageStack(const QWidget* page) {
                : nullptr;
 }
 
+// A group box with a title draws it above its frame, and its children over both.
+const QGroupBox* TitledGroup(const QWidget* w) {
+    auto* box = qobject_cast<const QGroupBox*>(w);
+    return box != nullptr && !box->title().isEmpty() ? box : nullptr;
+}
+
 // The part of a widget its children show in: a tab page's is the room inside the tab widget's
-// frame, any other widget's its whole rectangle (a group box's title and a frame's line are
-// drawn below its children, not over them).
+// frame, a titled group box's the room its style keeps for them inside its frame, below its
+// title; any other widget's its whole rectangle.
 QRect VisibleArea(const QWidget* parent) {
     if (const QStackedWidget* stack = TabPageStack(parent)) {
         return QRect(QPoint(0, 0), stack->contentsRect().size());
+    }
+    if (const QGroupBox* box = TitledGroup(parent)) {
+        return box->contentsRect();
     }
     return parent->rect();
 }
@@ -396,9 +405,10 @@ QString RectText(const QRect& r) {
 }
 
 // What reaches past the visible part of its parent, where the parent cuts it off, or touches a
-// tab page's frame: "<widget>: <x,y wxh> outside <parent> <x,y wxh>", one line per widget. On a
-// tab page, what a widget draws keeps one clear pixel from the frame around the page: a text
-// label's text, any other widget's whole rectangle (an empty label draws nothing).
+// frame: "<widget>: <x,y wxh> outside <parent> <x,y wxh>", one line per widget. On a tab page,
+// what a widget draws keeps one clear pixel from the frame around the page; in a titled group
+// box it keeps to the group's contents, below its title and frame line: a text label's text,
+// any other widget's whole rectangle (an empty label draws nothing).
 QStringList Outsiders(QWidget* root) {
     QStringList outsiders;
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -410,8 +420,11 @@ QStringList Outsiders(QWidget* root) {
         const auto* label = qobject_cast<const QLabel*>(w);
         const bool drawsNothing = label != nullptr && label->text().isEmpty() &&
                                   label->pixmap(Qt::ReturnByValue).isNull();
-        if (TabPageStack(w->parentWidget()) != nullptr && !drawsNothing) {
-            area.adjust(1, 1, -1, -1);
+        const bool onTabPage = TabPageStack(w->parentWidget()) != nullptr;
+        if ((onTabPage || TitledGroup(w->parentWidget()) != nullptr) && !drawsNothing) {
+            if (onTabPage) {
+                area.adjust(1, 1, -1, -1);
+            }
             if (label != nullptr && !label->text().isEmpty()) {
                 place = DrawnTextRect(label);
             }
@@ -503,7 +516,7 @@ private slots:
     }
 
     // No widget is cut off by its parent: none at a negative place, none reaching past its
-    // parent's contents or below a tab page's frame.
+    // parent's contents, below a tab page's frame or over a group box's title and frame.
     void widgetsInside_data() { FormRows(); }
     void widgetsInside() {
         QFETCH(const FormEntry*, form);
