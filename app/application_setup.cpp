@@ -58,6 +58,15 @@ private:
     }
 };
 
+// The program's icon at every size it is drawn in, read as the forms read their pictures.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(FormPicture(QStringLiteral(":/icons/dalvor-%1.png").arg(size)));
+    }
+    return icon;
+}
+
 } // namespace
 
 void PrepareApplication() {
@@ -77,6 +86,12 @@ void ConfigureApplication() {
     QApplication::setOrganizationName("QYR");
     QApplication::setOrganizationDomain("qyr-video.com");
     QApplication::setApplicationName("QYR Dalvor");
+    // The desktop ties the windows to the installed entry dalvor.desktop, which shows the same
+    // icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dalvor"));
+    // The resources of a static library are registered by hand; the name is the qrc's stem.
+    Q_INIT_RESOURCE(icons);
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(new ExtensionArrowStyle(QApplication::style()));
     InstallFormFontSubstitutes();
 }

@@ -6,6 +6,7 @@
 /// ratio, and no OpenGL integration loads unless the environment names one.
 void PrepareApplication();
 
-/// Right after the application object exists: the names of the preferences store, the
-/// desktop's style with its pictures read as PNG, and the form font families.
+/// Right after the application object exists: the names of the preferences store, the desktop
+/// entry and the window icon, the desktop's style with its pictures read as PNG, and the form
+/// font families.
 void ConfigureApplication();

@@ -1,5 +1,6 @@
 // The process set-up after the application object: the desktop's style keeps its look, and the
-// window's menu bar loads no image plugin (its extension arrows are read as PNG).
+// window's menu bar and icon load no image plugin (both are read as PNG); the window has the
+// program's icon and names its desktop entry.
 #include "application_setup.h"
 #include "drawn_picture.h"
 
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -23,6 +25,8 @@ bool ImagePluginLoaded() {
 class TestApplicationSetup : public QObject {
     Q_OBJECT
 private slots:
+    // The process's first set-up: the desktop's style under the program's, and a window with
+    // its menu bar and icon shown before any image plugin loads.
     void menuBarArrowsWithoutImagePlugins() {
         const QString desktopStyle = QApplication::style()->objectName();
         ConfigureApplication();
@@ -59,6 +63,24 @@ private slots:
             AsDrawn(style->baseStyle()
                         ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft)
                         .pixmap(size)));
+    }
+
+    // The window is tied to the desktop entry dalvor.desktop and shows the program's icon, at
+    // each size it is drawn in.
+    void desktopEntryAndIcon() {
+        ConfigureApplication();
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("dalvor"));
+        const QList<QSize> sizes = {{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                    {64, 64}, {128, 128}, {256, 256}};
+        QMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QIcon icon = window.windowHandle()->icon();
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize& size : sizes) {
+            const QString file = QStringLiteral(":/icons/dalvor-%1.png").arg(size.width());
+            QCOMPARE(AsDrawn(icon.pixmap(size)), PictureFile(file));
+        }
     }
 };
 

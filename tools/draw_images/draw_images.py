@@ -2,7 +2,8 @@
 """Draws the embedded pictures of resources/images/ (plain line drawings, standard library only).
 
 Run from anywhere: python3 tools/draw_images/draw_images.py
-The PNG files are committed; this script only regenerates them. It also writes picture_marks.json
+The PNG files are committed; this script only regenerates them, and the program's window icon in
+resources/icons/ at the sizes a desktop shows it, drawn after resources/dalvor.svg. It also writes picture_marks.json
 beside them: for each product picture the boxes of what it draws that a caption laid over the
 picture must keep clear of ("marks": connectors, arrows, lamps, lettering) and the plates a
 caption may stand on but not straddle ("plates": the converter body, the blocks of a diagram),
@@ -18,6 +19,7 @@ import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT_DIR = os.path.join(ROOT, "resources", "images")
+ICON_DIR = os.path.join(ROOT, "resources", "icons")
 
 
 class Canvas:
@@ -73,14 +75,15 @@ class Canvas:
 
     def shape(self, sdf, bbox, colour, ink=None):
         """Fills the area where sdf(x, y) < 0; bbox = (x0, y0, x1, y1) bounds the work, ink (if
-        tighter) the filled area."""
+        tighter) the filled area. colour may be a function of the pixel's row (a gradient)."""
         self._note(ink or bbox)
         x0, y0, x1, y1 = bbox
         for y in range(max(0, int(y0) - 1), min(self.height, int(math.ceil(y1)) + 1)):
+            row_colour = colour(y + 0.5) if callable(colour) else colour
             for x in range(max(0, int(x0) - 1), min(self.width, int(math.ceil(x1)) + 1)):
                 coverage = min(1.0, max(0.0, 0.5 - sdf(x + 0.5, y + 0.5)))
                 if coverage > 0.0:
-                    self._blend(x, y, colour, coverage)
+                    self._blend(x, y, row_colour, coverage)
 
     def rect(self, x0, y0, x1, y1, colour, radius=0.0):
         cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
@@ -117,6 +120,27 @@ class Canvas:
                          max(y0, y1) + pad), colour,
                    (min(x0, x1) - half, min(y0, y1) - half, max(x0, x1) + half,
                     max(y0, y1) + half))
+
+    def polygon(self, points, colour, grow=0.0):
+        """Fills the polygon through points, its outline moved out by grow (in by a negative
+        one; the corners round as it grows)."""
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+        edges = list(zip(points, points[1:] + points[:1]))
+
+        def sdf(x, y):
+            nearest = math.inf
+            inside = False
+            for (ax, ay), (bx, by) in edges:
+                dx, dy = bx - ax, by - ay
+                t = min(1.0, max(0.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+                nearest = min(nearest, math.hypot(x - ax - t * dx, y - ay - t * dy))
+                if (ay > y) != (by > y) and x < ax + (y - ay) * dx / (dy or 1e-12):
+                    inside = not inside
+            return (-nearest if inside else nearest) - grow
+
+        pad = max(grow, 0.0)
+        self.shape(sdf, (min(xs) - pad, min(ys) - pad, max(xs) + pad, max(ys) + pad), colour)
 
     def mirrored(self):
         """A copy flipped left to right."""
@@ -1277,6 +1301,79 @@ def draw_tovo():
     return c
 
 
+def hex_colour(text):
+    return rgb(int(text[1:3], 16), int(text[3:5], 16), int(text[5:7], 16))
+
+
+def gradient(top, bottom, y0, y1):
+    """A colour running from top at row y0 to bottom at row y1."""
+    a, b = hex_colour(top), hex_colour(bottom)
+
+    def at(y):
+        t = min(1.0, max(0.0, (y - y0) / (y1 - y0)))
+        return tuple(a[i] + (b[i] - a[i]) * t for i in range(3)) + (1.0,)
+    return at
+
+
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def draw_icon(size):
+    """dalvor-<size>.png: the program's icon as resources/dalvor.svg draws it on its 128-unit
+    square (a video converter box with its USB lead), at size x size pixels. A stroke of width w
+    is a fill grown by w/2 under the shape's own fill shrunk by w/2."""
+    c = Canvas(size, size)
+    k = size / 128.0
+    ink = hex_colour("#1f2428")
+
+    def pts(*xy):
+        return [(xy[i] * k, xy[i + 1] * k) for i in range(0, len(xy), 2)]
+
+    def stroked_polygon(points, fill, width):
+        c.polygon(points, ink, width * k / 2)
+        c.polygon(points, fill, -width * k / 2)
+
+    def stroked_rect(x, y, w, h, r, fill, width):
+        g = width / 2.0
+        c.rect((x - g) * k, (y - g) * k, (x + w + g) * k, (y + h + g) * k, ink, (r + g) * k)
+        c.rect((x + g) * k, (y + g) * k, (x + w - g) * k, (y + h - g) * k, fill,
+               max(0.0, r - g) * k)
+
+    def stroked_circle(cx, cy, r, fill, width):
+        c.circle(cx * k, cy * k, (r + width / 2.0) * k, ink)
+        c.circle(cx * k, cy * k, (r - width / 2.0) * k, fill)
+
+    def stroke(points, width, colour):
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            c.line(x0, y0, x1, y1, width * k, colour)
+
+    # USB lead leaving the top of the box: the curve M64 34 C64 20 86 22 88 8, and its plug.
+    lead = []
+    for i in range(17):
+        t = i / 16.0
+        u = 1.0 - t
+        lead.append(((u ** 3 * 64 + 3 * u * u * t * 64 + 3 * u * t * t * 86 + t ** 3 * 88) * k,
+                     (u ** 3 * 34 + 3 * u * u * t * 20 + 3 * u * t * t * 22 + t ** 3 * 8) * k))
+    stroke(lead, 5, ink)
+    stroked_rect(81, 2, 14, 10, 2, hex_colour("#8c959e"), 2)
+    # Box: top face and side, then the front.
+    stroked_polygon(pts(18, 44, 30, 32, 110, 32, 98, 44), hex_colour("#79838d"), 2)
+    stroked_polygon(pts(98, 44, 110, 32, 110, 90, 98, 102), hex_colour("#3a424a"), 2)
+    stroked_rect(18, 44, 80, 58, 3, gradient("#5b6570", "#2f363d", 44 * k, 102 * k), 2)
+    # Front plate with an SDI (BNC) input, a signal arrow and an HDMI output.
+    stroked_rect(24, 52, 68, 42, 3, gradient("#d9dee3", "#aab3bc", 52 * k, 94 * k), 1.5)
+    stroked_circle(37, 73, 8, hex_colour("#c9a227"), 2)
+    c.circle(37 * k, 73 * k, 3 * k, ink)
+    blue = hex_colour("#2b7bd6")
+    stroke(pts(50, 73, 62, 73), 3.5, blue)
+    stroke(pts(58, 68, 64, 73, 58, 78), 3.5, blue)
+    c.polygon(pts(68, 68, 86, 68, 86, 75, 83, 78, 71, 78, 68, 75), ink)
+    c.rect(71 * k, 70.5 * k, 83 * k, 73.5 * k, hex_colour("#5b6570"))
+    # Power lamp.
+    stroked_circle(86, 88, 3, hex_colour("#3ad13a"), 1)
+    return c
+
+
 def pictures():
     """Every picture of resources/images/ by file name."""
     out = {
@@ -1347,6 +1444,9 @@ def main():
     with open(os.path.join(OUT_DIR, "picture_marks.json"), "w") as f:
         json.dump(marks, f, indent=1, sort_keys=True)
         f.write("\n")
+    os.makedirs(ICON_DIR, exist_ok=True)
+    for size in ICON_SIZES:
+        draw_icon(size).save_png(os.path.join(ICON_DIR, "dalvor-%d.png" % size))
 
 
 if __name__ == "__main__":
