@@ -10,6 +10,9 @@
 #include <QMap>
 #include <QProxyStyle>
 #include <QStringList>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace {
 
@@ -93,5 +96,11 @@ void ConfigureApplication() {
     Q_INIT_RESOURCE(icons);
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(new ExtensionArrowStyle(QApplication::style()));
+    // The forms' fixed colours (status texts in black, blue and dark red, white fields, white
+    // captions on the pictures) are chosen against a light palette: the window keeps Qt's own
+    // light one whatever the desktop's theme gives, whose dark grounds and light texts they
+    // would meet.
+    const std::unique_ptr<QStyle> light(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(light->standardPalette());
     InstallFormFontSubstitutes();
 }

@@ -7,6 +7,6 @@
 void PrepareApplication();
 
 /// Right after the application object exists: the names of the preferences store, the desktop
-/// entry and the window icon, the desktop's style with its pictures read as PNG, and the form
-/// font families.
+/// entry and the window icon, the desktop's style with its pictures read as PNG, one light
+/// palette whatever the desktop's, and the form font families.
 void ConfigureApplication();
