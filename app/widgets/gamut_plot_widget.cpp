@@ -1,6 +1,8 @@
 // CIE 1931 xy gamut plot: fixed axes, points placed from chromaticities.
 #include "gamut_plot_widget.h"
 
+#include "status_widgets.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -69,24 +71,50 @@ void GamutPlotWidget::SetWhitepoint(double x, double y) {
 }
 
 void GamutPlotWidget::SetShown(bool shown) {
-    if (shown) {
-        // Captions the chart would hide; a picture (a label with a pixmap) stays under it.
-        for (QLabel* label :
-             parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (label->isHidden() || !label->geometry().intersects(geometry()) ||
-                !label->pixmap(Qt::ReturnByValue).isNull())
-                continue;
-            label->hide();
-            mCovered.emplace_back(label);
-        }
-    }
+    // All in one turn of the event loop: a label put back and cleared again is not drawn between.
+    ReleaseCaptions();
+    if (shown)
+        ClearCaptions();
     setVisible(shown);
-    if (!shown) {
-        for (const QPointer<QLabel>& label : mCovered) {
-            if (label)
-                label->show();
+}
+
+void GamutPlotWidget::ReleaseCaptions() {
+    for (const Cleared& cleared : mCleared) {
+        if (!cleared.label)
+            continue;
+        cleared.label->setGeometry(cleared.home);
+        if (cleared.hidden)
+            cleared.label->show();
+    }
+    mCleared.clear();
+}
+
+void GamutPlotWidget::ClearCaptions() {
+    const QRect chart = geometry();
+    for (QLabel* label :
+         parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // A picture (a label with a pixmap) stays under the chart.
+        if (label->isHidden() || !label->pixmap(Qt::ReturnByValue).isNull() ||
+            !LabelTextRect(label).intersects(chart))
+            continue;
+        const QRect home = label->geometry();
+        // The wider of the parts of the label's rectangle left and right of the chart.
+        const QRect left(home.left(), home.top(), chart.left() - home.left(), home.height());
+        const QRect right(chart.right() + 1, home.top(), home.right() - chart.right(),
+                          home.height());
+        const QRect beside = left.width() >= right.width() ? left : right;
+        bool whole = false;
+        if (beside.width() > 0) {
+            label->setGeometry(beside);
+            const int margin = label->margin();
+            whole = LabelTextWidth(label) <= label->contentsRect().width() - 2 * margin &&
+                    !LabelTextRect(label).intersects(chart);
         }
-        mCovered.clear();
+        if (!whole) {
+            label->setGeometry(home);
+            label->hide();
+        }
+        mCleared.push_back({label, home, !whole});
     }
 }
 

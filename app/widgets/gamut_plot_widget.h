@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -34,9 +35,11 @@ public:
     // Places the white point; repaints only when it moved.
     void SetWhitepoint(double x, double y);
 
-    // Shows or hides the chart. The chart lies over the picture's captions: while it shows,
-    // the text labels of its parent that it overlaps are hidden, and they show again with it
-    // hidden (those that were showing before).
+    // Shows or hides the chart. The chart lies over the picture's captions: while it shows, a
+    // text label of its parent whose text it overlaps stands in the part of its rectangle
+    // beside the chart where its text fits there whole, and is hidden where it does not; the
+    // labels beside it are left alone. Hidden, every such label is back as it was. Shown
+    // again, it looks at the labels' texts anew.
     void SetShown(bool shown);
 
     QPoint Primary(int index) const { return mPrimaries[index]; }
@@ -52,6 +55,17 @@ private:
     QPoint mXAxisEnd;
     QPoint mPrimaries[3];
     QPoint mWhitepoint;
+    // Puts every label the chart moved or hid back as it was.
+    void ReleaseCaptions();
+    // Moves or hides the labels whose text the chart overlaps.
+    void ClearCaptions();
+
     QPen mPen;
-    std::vector<QPointer<QLabel>> mCovered;
+    // A label moved beside the chart (its rectangle before) or hidden under it.
+    struct Cleared {
+        QPointer<QLabel> label;
+        QRect home;
+        bool hidden;
+    };
+    std::vector<Cleared> mCleared;
 };

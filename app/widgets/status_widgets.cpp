@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStringList>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
@@ -23,6 +24,19 @@ namespace {
 // rectangle can be narrower, which would put the next text into this one).
 int TextAdvance(const QLabel* label) {
     return QFontMetrics(label->font()).horizontalAdvance(label->text());
+}
+
+// Whether the label lays its text out as rich text.
+bool IsRichText(const QLabel* label) {
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The label's rich text in doc as the label lays it out, in its font and without a margin.
+void LayOutRichText(const QLabel* label, QTextDocument& doc) {
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(label->text());
 }
 
 // The sheets the status poll sets every second, made once.
@@ -86,12 +100,9 @@ void SetEnableColor(QWidget* widget, bool enabled) {
 int LabelTextWidth(QLabel* label) {
     label->ensurePolished(); // its style sheet's font
     const QString text = label->text();
-    if (label->textFormat() == Qt::RichText ||
-        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+    if (IsRichText(label)) {
         QTextDocument doc;
-        doc.setDefaultFont(label->font());
-        doc.setDocumentMargin(0);
-        doc.setHtml(text);
+        LayOutRichText(label, doc);
         return qCeil(doc.idealWidth());
     }
     const QFontMetrics metrics(label->font());
@@ -100,6 +111,33 @@ int LabelTextWidth(QLabel* label) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return widest;
+}
+
+QRect LabelTextRect(QLabel* label) {
+    const QString text = label->text();
+    if (text.isEmpty()) {
+        return QRect();
+    }
+    label->ensurePolished(); // its style sheet's font
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    QRect drawn;
+    if (IsRichText(label)) {
+        QTextDocument doc;
+        LayOutRichText(label, doc);
+        if (label->wordWrap()) {
+            doc.setTextWidth(room.width());
+        }
+        const QSize size(qCeil(label->wordWrap() ? doc.size().width() : doc.idealWidth()),
+                         qCeil(doc.size().height()));
+        drawn = QStyle::alignedRect(label->layoutDirection(), alignment, size, room);
+    } else {
+        const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        drawn = QFontMetrics(label->font()).boundingRect(room, int(alignment) | wrap, text);
+    }
+    return drawn.intersected(label->rect()).translated(label->pos());
 }
 
 void SetTextWhole(QLabel* label, const QString& text) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QRect;
 class QTextEdit;
 class QWidget;
 
@@ -25,6 +26,9 @@ void SetTextWhole(QLabel* label, const QString& text);
 // The width of the label's text as the label draws it, unwrapped: its widest line, or the
 // ideal width of rich text.
 int LabelTextWidth(QLabel* label);
+// Where the label draws its text: the lines' extent placed in the label by its alignment, cut
+// to the label, in its parent's coordinates; empty for no text.
+QRect LabelTextRect(QLabel* label);
 
 // Moves target, at its height, gap pixels right of the anchor's text (from the anchor's left
 // edge), or gap pixels left of it (text right-aligned in the anchor).

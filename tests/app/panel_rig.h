@@ -242,34 +242,80 @@ inline void Choose(QComboBox* combo, int index) {
     Settle(combo);
 }
 
-// The names of the shown text labels beside a widget (its parent's children) that its
-// rectangle meets.
-inline QStringList CaptionsUnder(const QWidget* widget) {
+// Where a label's text shows: the box of the pixels it draws, drawn alone on nothing, in its
+// parent's coordinates; empty when it draws none.
+inline QRect InkOf(QLabel* label) {
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.translated(label->pos());
+}
+
+// The names of the shown text labels beside a widget (its parent's children).
+inline QStringList ShownCaptions(const QWidget* widget) {
     QStringList names;
     QWidget* parent = widget->parentWidget();
     for (const QLabel* label :
          parent->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->isVisibleTo(parent) && !label->text().isEmpty() &&
-            label->geometry().intersects(widget->geometry()))
+        if (label->isVisibleTo(parent) && !label->text().isEmpty())
             names << label->objectName();
     }
     return names;
 }
 
-// The CIE chart, shown on the HDR tab with its box ticked, lies over no caption; on another
-// tab it hides and the captions it hid (the version caption among them) show again.
+// The CIE chart, shown on the HDR tab with its box ticked, lies over no caption's text: the
+// captions beside it stay as they are; one whose text it lies over stands beside it with its
+// text whole where that fits in the caption's own row, and is hidden where it does not. The
+// captions named in shown (the version line among them) stay shown. On another tab the chart
+// hides and every caption is back as it was.
 inline void CheckChartCoversNoCaption(QTabWidget* tabs, int hdrTab, QCheckBox* box, QWidget* chart,
-                                      QLabel* version) {
-    const QStringList shownBefore = CaptionsUnder(chart);
-    QVERIFY(shownBefore.contains(version->objectName()));
+                                      QLabel* version, QList<QLabel*> shown = {}) {
+    QWidget* page = chart->parentWidget();
+    const QStringList shownBefore = ShownCaptions(chart);
+    QMap<QString, QRect> homes;
+    QMap<QString, QRect> inks;
+    for (const QString& name : shownBefore) {
+        QLabel* label = page->findChild<QLabel*>(name);
+        homes[name] = label->geometry();
+        inks[name] = InkOf(label);
+    }
     tabs->setCurrentIndex(hdrTab);
     QVERIFY(!box->isChecked());
     box->click();
     QTRY_VERIFY(!chart->isHidden());
-    QCOMPARE(CaptionsUnder(chart), QStringList());
+    int under = 0;
+    for (const QString& name : shownBefore) {
+        QLabel* label = page->findChild<QLabel*>(name);
+        if (!inks[name].intersects(chart->geometry())) {
+            QVERIFY2(label->isVisibleTo(page), qPrintable(name));
+            QCOMPARE(label->geometry(), homes[name]);
+            continue;
+        }
+        ++under;
+        if (label->isVisibleTo(page)) {
+            const QRect ink = InkOf(label);
+            QVERIFY2(!ink.intersects(chart->geometry()), qPrintable(name));
+            QCOMPARE(ink.size(), inks[name].size());
+            QCOMPARE(ink.top(), inks[name].top());
+        }
+    }
+    // The chart lies over some caption on every such picture.
+    QVERIFY(under > 0);
+    shown << version;
+    for (const QLabel* label : shown)
+        QVERIFY2(label->isVisibleTo(page), qPrintable(label->objectName()));
     tabs->setCurrentIndex(hdrTab == 0 ? 1 : 0);
     QTRY_VERIFY(chart->isHidden());
-    QCOMPARE(CaptionsUnder(chart), shownBefore);
+    QCOMPARE(ShownCaptions(chart), shownBefore);
+    for (const QString& name : shownBefore)
+        QCOMPARE(page->findChild<QLabel*>(name)->geometry(), homes[name]);
 }
 
 // Private home, settings store and the shipped catalogue, once per test program.

@@ -294,16 +294,22 @@ private slots:
         QCOMPARE(name->text(), QString("Desk"));
     }
 
-    // The chart on the HDR tab lies over none of the picture's captions.
+    // The chart on the HDR tab hides the picture's captions it lies over, and no other: the
+    // version line and the audio read-out above it keep showing.
     void chartCoversNoCaption() {
         Rig rig(mPanel);
-        rig.SetRegisters(HdrRegisters());
+        // AC-3 audio: non-PCM data (address 27 bit 7) of type 1 (address 26).
+        QByteArray registers = HdrRegisters();
+        registers[26] = char(0x01);
+        registers[27] = char(0x80);
+        rig.SetRegisters(registers);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         const Ui_Pyx4kUi& ui = *Pyx4k(w).Form();
+        QCOMPARE(ui.mImagePcmAudioStatusLabel->text(), QString("Audio: AC-3"));
         CheckChartCoversNoCaption(ui.mGroupBox, Pyx4kPanel::kHdrTabIndex,
                                   ui.mShowGamutGraphCheckbox, Pyx4k(w).Plot(),
-                                  ui.mImageSerialNumberLabel);
+                                  ui.mImageSerialNumberLabel, {ui.mImagePcmAudioStatusLabel});
     }
 };
 

@@ -1,7 +1,9 @@
-// Gamut plot: chromaticity to pixel mapping, axes, repaint only on change, diagram picture.
+// Gamut plot: chromaticity to pixel mapping, axes, repaint only on change, diagram picture, and
+// the captions it lies over.
 #include "gamut_plot_widget.h"
 #include "widgets_resources.h"
 
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -18,6 +20,21 @@ public:
 };
 
 const QColor kGrey(128, 128, 128);
+
+// A caption on a picture's page in the forms' 11-pixel font.
+QLabel* Caption(QWidget* page, const QString& text, const QRect& place, Qt::Alignment alignment) {
+    auto* caption = new QLabel(text, page);
+    caption->setGeometry(place);
+    caption->setAlignment(alignment);
+    QFont font = caption->font();
+    font.setPixelSize(11);
+    caption->setFont(font);
+    return caption;
+}
+
+// A version line as long as the window writes it.
+const QString kLongVersion =
+    "Version: Unknown (reports 1.0; the catalogue names no versions)  Sn: SN000042";
 
 } // namespace
 
@@ -123,6 +140,89 @@ private slots:
 
         plot.SetWhitepoint(0.5, 0.5);
         QTRY_COMPARE(counter.count, 3);
+    }
+
+    // Shown, the chart at (20, 130) 140 x 140 leaves the captions beside it alone; a caption whose
+    // text it lies over stands beside it where its text fits there whole, in the part of its
+    // own rectangle right or left of the chart, and is hidden where it does not; a picture
+    // stays under it. Hidden, every caption is back as it was.
+    void captionsUnderTheChart_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QRect>("moved"); // where the caption stands while the chart shows
+        const int centre = Qt::AlignCenter;
+        const int right = Qt::AlignRight | Qt::AlignVCenter;
+        const int top = Qt::AlignRight | Qt::AlignTop;
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        // A line across the picture's width, its short text centred far from the chart.
+        QTest::newRow("centred text beside") << QRect(20, 251, 671, 20) << centre << "Version: 1.3"
+                                             << true << QRect(20, 251, 671, 20);
+        // Its long text reaches under the chart: centred in the part right of it.
+        QTest::newRow("centred text under, fits beside")
+            << QRect(20, 251, 671, 20) << centre << kLongVersion << true
+            << QRect(160, 251, 531, 20);
+        QTest::newRow("left-aligned text under, fits beside")
+            << QRect(0, 150, 300, 15) << left << "SFP: 720p59.94" << true
+            << QRect(160, 150, 140, 15);
+        // A rectangle reaching into the chart, its one line above it.
+        QTest::newRow("top line above the chart")
+            << QRect(50, 104, 160, 30) << top << "Audio: AC-3" << true << QRect(50, 104, 160, 30);
+        QTest::newRow("right-aligned, too long beside")
+            << QRect(138, 134, 71, 15) << right << "Connected" << false << QRect(138, 134, 71, 15);
+        QTest::newRow("no text") << QRect(40, 145, 120, 12) << right << "" << true
+                                 << QRect(40, 145, 120, 12);
+    }
+    void captionsUnderTheChart() {
+        QFETCH(QRect, place);
+        QFETCH(int, alignment);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        QFETCH(QRect, moved);
+        QWidget page;
+        page.resize(709, 470);
+        QLabel* caption = Caption(&page, text, place, Qt::Alignment(alignment));
+        auto* picture = new QLabel(&page);
+        picture->setGeometry(128, 2, 441, 253);
+        picture->setPixmap(QPixmap(441, 253));
+        GamutPlotWidget plot(&page, QRect(20, 130, 140, 140));
+        plot.hide();
+        page.show();
+
+        plot.SetShown(true);
+        QVERIFY(plot.isVisibleTo(&page));
+        QCOMPARE(caption->isVisibleTo(&page), shown);
+        QCOMPARE(caption->geometry(), moved);
+        QVERIFY(picture->isVisibleTo(&page));
+        plot.SetShown(false);
+        QVERIFY(!plot.isVisibleTo(&page));
+        QVERIFY(caption->isVisibleTo(&page));
+        QCOMPARE(caption->geometry(), place);
+    }
+
+    // Shown again, the chart looks at the captions' texts anew: one whose text has come clear
+    // of it is back where it was, one whose text now reaches under it is cleared.
+    void captionsLookedAtAnew() {
+        QWidget page;
+        page.resize(709, 470);
+        QLabel* usb =
+            Caption(&page, "Connected", QRect(138, 134, 71, 15), Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* version = Caption(&page, "Version: 1.3", QRect(20, 251, 671, 20), Qt::AlignCenter);
+        GamutPlotWidget plot(&page, QRect(20, 130, 140, 140));
+        page.show();
+        plot.SetShown(true);
+        QVERIFY(usb->isHidden());
+        QCOMPARE(version->geometry(), QRect(20, 251, 671, 20));
+
+        usb->setText("");
+        version->setText(kLongVersion);
+        plot.SetShown(true);
+        QVERIFY(!usb->isHidden());
+        QCOMPARE(usb->geometry(), QRect(138, 134, 71, 15));
+        QCOMPARE(version->geometry(), QRect(160, 251, 531, 20));
+        plot.SetShown(false);
+        QCOMPARE(version->geometry(), QRect(20, 251, 671, 20));
     }
 
     void diagramPicture() {
