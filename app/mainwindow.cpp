@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMetaObject>
+#include <QScrollArea>
 #include <QThread>
 #include <QTimer>
 
@@ -80,7 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
         PostAppStatusMessage(tr("Cannot create the folder %1").arg(WorkFolder()));
     }
     // The forms' font, which InitUi set already; a change would restyle every form.
-    SetStyleSheetWhenChanged(centralWidget(), PixelFontSheet(mMacIF->GetFont()));
+    SetStyleSheetWhenChanged(mFormView->widget(), PixelFontSheet(mMacIF->GetFont()));
 
     mAssemblies = new CAssemblies();
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);

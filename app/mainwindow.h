@@ -11,7 +11,9 @@
 #include "window_shared_tabs.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QMutex>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -33,7 +35,10 @@ class PokeArea;
 class PresetFiles;
 class QCloseEvent;
 class QLabel;
+class QMoveEvent;
+class QScrollArea;
 class QSettings;
+class QShowEvent;
 class QTimer;
 class StatusPoller;
 class SystemSleepNotifier;
@@ -168,6 +173,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window fits its screen once it shows, and again on another screen and once the
+    // desktop has framed it.
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Builds the main form and every panel, wires the device selector and the worker threads.
@@ -201,6 +210,11 @@ private:
     static QSettings Preferences();
     // Waits until the discovery's probes and every queued chain thread have ended.
     void WaitForWorkerThreads();
+    // The window at its form's size below the menu bar, fixed; where the screen's free area is
+    // smaller, the window fits it, inside it, and the form scrolls.
+    void FitToScreen();
+    // The desktop's frame around the window (none before it shows).
+    QMargins FrameMargins() const;
 
     QMutex mStatusLabelMutex;
     std::unique_ptr<UserDialogs> mDialogs;
@@ -212,6 +226,12 @@ private:
 
     int mUserRunModeUi = 0;
     int mWindowHeightOffset = 0;
+    // The main form in a frameless view that scrolls it where the window is smaller; the form's
+    // size in the current view mode; the frame the window was last fitted with.
+    QScrollArea* mFormView = nullptr;
+    QSize mFormSize;
+    QMargins mFittedFrame;
+    bool mScreenWatched = false;
 
     WindowMenus mMenus;
     PresetFiles* mPresets = nullptr;

@@ -15,7 +15,12 @@
 #include "ui_RegisterAreaUi.h"
 
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -83,16 +88,80 @@ void MainWindow::UpdateUserRunModeUi(int extraHeight) {
         mRegisterAreaUi->mRegisterGroupBox->setVisible(developerView);
         mRegisterAreaUi->mRegisterGroupBox_Enhanced->setVisible(developerView);
     }
-    // The sizes are those of the form; a menu bar inside the window adds its height.
-    const QMenuBar* bar = menuBar();
-    const int menuHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
     if (developerView) {
-        setFixedSize(mPokeArea != nullptr && mPokeArea->ExtendedDebugMode() ? 1170 : 709,
-                     667 + extraHeight + menuHeight);
+        mFormSize = QSize(mPokeArea != nullptr && mPokeArea->ExtendedDebugMode() ? 1170 : 709,
+                          667 + extraHeight);
     } else {
-        setFixedSize(709, 537 + extraHeight + menuHeight);
+        mFormSize = QSize(709, 537 + extraHeight);
     }
-    adjustSize();
+    mFormView->widget()->setFixedSize(mFormSize);
+    FitToScreen();
 
     mMenus.CheckRunMode(mUserRunModeUi);
+}
+
+QMargins MainWindow::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                    frame.right() - inside.right(), frame.bottom() - inside.bottom());
+}
+
+void MainWindow::FitToScreen() {
+    // The window's size is the form's; a menu bar inside the window adds its height.
+    const QMenuBar* bar = menuBar();
+    const QSize menu(0, bar->isNativeMenuBar() ? 0 : bar->sizeHint().height());
+    const QSize whole = mFormSize + menu;
+    mFittedFrame = FrameMargins();
+    const QScreen* screen = this->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    const QSize free = (available - mFittedFrame).size();
+    if (available.isEmpty() || (whole.width() <= free.width() && whole.height() <= free.height())) {
+        setFixedSize(whole);
+    } else {
+        // The form scrolls in the room the screen leaves: a scroll bar across one side takes
+        // from the other.
+        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mFormView);
+        const QSize room = free - menu;
+        QSize view = mFormSize;
+        if (view.height() > room.height()) {
+            view = QSize(view.width() + extent, room.height());
+        }
+        if (view.width() > room.width()) {
+            view = QSize(room.width(), std::min(view.height() + extent, room.height()));
+        }
+        // Never larger than the form and its scroll bars, and as small as the user wants it.
+        setMinimumSize(0, 0);
+        setMaximumSize(whole + view - view.boundedTo(mFormSize));
+        resize((view + menu).boundedTo(free));
+    }
+    // A shown window lies inside the free area, frame and all: the desktop placed it, unless it
+    // reaches past the area's edge.
+    if (isVisible() && !available.isEmpty()) {
+        QRect frame = frameGeometry();
+        frame.moveLeft(std::max(available.left(),
+                                std::min(frame.left(), available.right() + 1 - frame.width())));
+        frame.moveTop(std::max(available.top(),
+                               std::min(frame.top(), available.bottom() + 1 - frame.height())));
+        if (frame.topLeft() != pos()) {
+            move(frame.topLeft());
+        }
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!mScreenWatched && windowHandle() != nullptr) {
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitToScreen(); });
+        mScreenWatched = true;
+    }
+    FitToScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The desktop frames the window after it shows: fitted again with that frame.
+    if (isVisible() && FrameMargins() != mFittedFrame) {
+        FitToScreen();
+    }
 }

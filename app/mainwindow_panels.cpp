@@ -21,6 +21,7 @@
 #include "user_dialogs.h"
 
 #include <QMetaType>
+#include <QScrollArea>
 #include <QSettings>
 #include <QThread>
 
@@ -52,7 +53,13 @@ void MainWindow::InitUi() {
     SetUpForm(*mMainWindowUi, form);
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowTitle(form->windowTitle());
-    setCentralWidget(form);
+    // In a view that scrolls it on a screen smaller than the window (FitToScreen); the view
+    // itself takes no keyboard focus.
+    mFormView = new QScrollArea(this);
+    mFormView->setFrameShape(QFrame::NoFrame);
+    mFormView->setFocusPolicy(Qt::NoFocus);
+    mFormView->setWidget(form);
+    setCentralWidget(mFormView);
     mConnection->SetSelector(mMainWindowUi->mGlobalDeviceComboBox);
 
     mWindowHeightOffset = 0;

@@ -13,7 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -225,16 +229,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w->Connection().IsDiscovering(), 20000);
     }
 
-    // The form lies below a menu bar inside the window, at its own size; File ends with Quit.
+    // The form lies below a menu bar inside the window, at its own size, the window at the
+    // form's where the screen has room for it; File ends with Quit.
     void formBelowMenuBarAndQuit() {
         auto w = OpenWindow(0);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const QWidget* form = w->centralWidget();
-        QVERIFY(form != nullptr);
-        QVERIFY(w->MainUi().mGlobalStatusLabel->parentWidget() == form);
+        const QWidget* form = w->MainUi().mGlobalStatusLabel->parentWidget();
         QCOMPARE(form->size(), QSize(709, 537));
-        QCOMPARE(form->y(), w->menuBar()->isNativeMenuBar() ? 0 : w->menuBar()->height());
+        const int menu = w->menuBar()->isNativeMenuBar() ? 0 : w->menuBar()->height();
+        QCOMPARE(form->mapTo(w.get(), QPoint(0, 0)), QPoint(0, menu));
+        QCOMPARE(w->size(), QSize(709, 537 + menu));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
         const QList<QAction*> file = w->Menus().mFileMenu->actions();
         QCOMPARE(file.last()->text(), QString("&Quit"));
         QCOMPARE(file.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -264,6 +270,74 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(w->Panels().PanelFor(kModuleVog3G).Widgets().tabs->isVisible());
+    }
+
+    // Where the screen's free area has room for the window, it is its form's size below the
+    // menu bar, fixed; where it has not, the window fits it, frame and all, a scroll bar only
+    // across a side that is cut, and the form scrolls: its status line (and in the developer
+    // view the register area's last row) can be scrolled into view. The offscreen screen is
+    // 800 x 600: the developer view is taller, the extended one wider too; at QT_SCALE_FACTOR=2
+    // (400 x 300 free) every view is larger than the screen.
+    void windowFitsTheScreen_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<bool>("extended");
+        QTest::addColumn<QSize>("form");
+        QTest::newRow("end user") << 0 << false << QSize(709, 537);
+        QTest::newRow("developer") << 3 << false << QSize(709, 667);
+        QTest::newRow("developer, extended") << 3 << true << QSize(1170, 667);
+    }
+    void windowFitsTheScreen() {
+        QFETCH(int, runMode);
+        QFETCH(bool, extended);
+        QFETCH(QSize, form);
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        auto w = OpenWindow(runMode);
+        if (extended) {
+            Probe(*w).mExtendedDebugMode = true;
+            w->Menus().mDeveloperModeAct->trigger();
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(FormSize(*w), form);
+        const int menu = w->menuBar()->isNativeMenuBar() ? 0 : w->menuBar()->height();
+        const QSize whole = form + QSize(0, menu);
+        const QRect free = w->screen()->availableGeometry();
+        QVERIFY2(free.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
+                                .arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height())
+                                .arg(w->frameGeometry().x())
+                                .arg(w->frameGeometry().y())
+                                .arg(free.width())
+                                .arg(free.height())));
+        auto* view = qobject_cast<QScrollArea*>(w->centralWidget());
+        QVERIFY(view != nullptr);
+        const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (whole.width() <= free.width() && whole.height() <= free.height()) {
+            QCOMPARE(w->size(), whole);
+            QCOMPARE(w->minimumSize(), whole);
+            QCOMPARE(w->maximumSize(), whole);
+        } else {
+            QCOMPARE(w->height() < whole.height(), view->verticalScrollBar()->isVisible());
+            // The height is cut: the window is wider by the scroll bar where the screen has
+            // room for that, and a scroll bar across its width only where it has not.
+            QCOMPARE(view->horizontalScrollBar()->isVisible(),
+                     whole.width() + (w->height() < whole.height() ? bar : 0) > free.width());
+        }
+        QList<QWidget*> lines = {w->MainUi().mGlobalStatusLabel};
+        if (runMode == 3) {
+            lines << w->MainUi().mUpdateAllButton << w->RegisterAreaUi()->mRegisterGroupBox;
+        }
+        // Scrolled to, each shows its whole height and its start, at the left.
+        for (QWidget* line : lines) {
+            view->ensureWidgetVisible(line, 0, 0);
+            view->horizontalScrollBar()->setValue(line->mapTo(view->widget(), QPoint(0, 0)).x());
+            const QRect shown(line->mapTo(view->viewport(), QPoint(0, 0)), line->size());
+            const QRect room = view->viewport()->rect();
+            QVERIFY2(shown.top() >= room.top() && shown.bottom() <= room.bottom() &&
+                         room.contains(shown.topLeft()),
+                     qPrintable(line->objectName()));
+        }
     }
 
     void developerViews() {

@@ -148,10 +148,9 @@ void CheckAutoQuestion(P& panel, ScriptedDialogs& dialogs, const QString& inform
     QCOMPARE(panel.Form()->mInConstraintsComboBox->currentIndex(), selection);
 }
 
-// The window's size less the menu bar it holds: the size of its form.
+// The size of the window's form (the status line's parent).
 inline QSize FormSize(const MainWindow& window) {
-    const QMenuBar* bar = window.menuBar();
-    return window.size() - QSize(0, bar->isNativeMenuBar() ? 0 : bar->sizeHint().height());
+    return window.MainUi().mGlobalStatusLabel->parentWidget()->size();
 }
 
 // The form of the panel a window shows for a type (the generic one for a type without its own);
