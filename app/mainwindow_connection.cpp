@@ -46,9 +46,13 @@ void MainWindow::InitConnection() {
     // Saves kept across the disconnection go to their converter, or the user is told.
     connect(mConnection, &ModuleConnection::ConnectionSettled, this,
             [this](const QString& serial, bool read) { mDeck->SettleSaves(serial, read); });
-    // The remedy is longer than the status line: it is told whole in a box, once per device.
+    // The remedy is longer than the status line: it is told whole in a box, once per device,
+    // and stays whole in the line's tooltip. A tooltip shows in the active window only, and a
+    // desktop without a window manager makes no window active when a box closes: the window
+    // takes the activation back.
     connect(mConnection, &ModuleConnection::AccessRefused, this, [this](const QString& text) {
         mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", text);
+        activateWindow();
     });
 }
 

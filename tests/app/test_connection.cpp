@@ -1483,6 +1483,44 @@ private slots:
         QCOMPARE(DialogsOf(*w).requests.size(), 2);
     }
 
+    // Once its box is closed, the remedy stays whole in the status line's tooltip, and the
+    // window is active again, so that the tooltip shows (the box took the activation while it
+    // was open).
+    void accessRemedyInTooltipAfterTheBox() {
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        if (!pty.inDialout()) {
+            QSKIP("the pseudo-terminal cannot be given the group dialout here");
+        }
+        sRefusedPath = pty.path().toLocal8Bit();
+        sRefusal = 0;
+        MacSerialIF::SetOpenFunction(RefusingOpen);
+        MainWindow* w = Start({}, 0, {pty.path()});
+        QVERIFY(w);
+        w->show();
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+
+        // A box takes the activation while it is open; closed, it leaves no window active, as
+        // on a desktop without a window manager.
+        QWidget box;
+        bool boxActive = false;
+        DialogsOf(*w).whileMessageOpen = [&box, &boxActive] {
+            box.show();
+            box.activateWindow();
+            boxActive = QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; });
+            box.hide();
+        };
+        sRefusal = EACCES;
+        w->Refresh();
+        Settle();
+        QCOMPARE(DialogsOf(*w).Of(DialogRequest::kWarning).size(), 1);
+        QVERIFY(boxActive);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(Status(), AccessText(pty.path()));
+        QCOMPARE(w->MainUi().mGlobalStatusLabel->toolTip(), AccessText(pty.path()));
+    }
+
     // The program started from a terminal writes nothing to standard output while it finds and
     // connects a converter beside a serial device that does not answer, and no debug line to
     // standard error (nor the silent device's probe); QT_LOGGING_RULES turns the debug lines on.
