@@ -118,26 +118,26 @@ void MainWindow::FitToScreen() {
     const QSize free = (available - mFittedFrame).size();
     if (available.isEmpty() || (whole.width() <= free.width() && whole.height() <= free.height())) {
         setFixedSize(whole);
-    } else {
-        // The form scrolls in the room the screen leaves: a scroll bar across one side takes
-        // from the other.
-        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mFormView);
-        const QSize room = free - menu;
-        QSize view = mFormSize;
-        if (view.height() > room.height()) {
-            view = QSize(view.width() + extent, room.height());
-        }
-        if (view.width() > room.width()) {
-            view = QSize(room.width(), std::min(view.height() + extent, room.height()));
-        }
-        // Never larger than the form and its scroll bars, and as small as the user wants it.
-        setMinimumSize(0, 0);
-        setMaximumSize(whole + view - view.boundedTo(mFormSize));
-        resize((view + menu).boundedTo(free));
+        return;
     }
-    // A shown window lies inside the free area, frame and all: the desktop placed it, unless it
-    // reaches past the area's edge.
-    if (isVisible() && !available.isEmpty()) {
+    // The form scrolls in the room the screen leaves: a scroll bar across one side takes
+    // from the other.
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mFormView);
+    const QSize room = free - menu;
+    QSize view = mFormSize;
+    if (view.height() > room.height()) {
+        view = QSize(view.width() + extent, room.height());
+    }
+    if (view.width() > room.width()) {
+        view = QSize(room.width(), std::min(view.height() + extent, room.height()));
+    }
+    // Never larger than the form and its scroll bars, and as small as the user wants it.
+    setMinimumSize(0, 0);
+    setMaximumSize(whole + view - view.boundedTo(mFormSize));
+    resize((view + menu).boundedTo(free));
+    // Fitted, a shown window lies inside the free area, frame and all, where it reached past
+    // the area's edge.
+    if (isVisible()) {
         QRect frame = frameGeometry();
         frame.moveLeft(std::max(available.left(),
                                 std::min(frame.left(), available.right() + 1 - frame.width())));

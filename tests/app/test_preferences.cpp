@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,7 +46,13 @@ private slots:
         QFETCH(int, view);
         QFETCH(QString, namePref);
         auto w = OpenWindow(runMode);
-        QCOMPARE(w->pos(), QPoint(200, 200));
+        // A window fitted to a screen too small for it (the developer view on the 800 x 600
+        // offscreen screen) is moved inside it; one at its own size stays where it was put.
+        if (w->minimumSize() == w->maximumSize()) {
+            QCOMPARE(w->pos(), QPoint(200, 200));
+        } else {
+            QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        }
         QCOMPARE(w->SharedTabs().CurrentTabIndex(), 0);
         QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("01234567"));
         for (const QString& folder : Probe(*w).mLutWriteHistory) {

@@ -273,9 +273,10 @@ private slots:
     }
 
     // Where the screen's free area has room for the window, it is its form's size below the
-    // menu bar, fixed; where it has not, the window fits it, frame and all, a scroll bar only
-    // across a side that is cut, and the form scrolls: its status line (and in the developer
-    // view the register area's last row) can be scrolled into view. The offscreen screen is
+    // menu bar, fixed, where it was placed; where it has not, the window fits it and lies inside
+    // it, frame and all, a scroll bar only across a side that is cut, and the form scrolls: its
+    // status line (and in the developer view the register area's last row) can be scrolled into
+    // view. The offscreen screen is
     // 800 x 600: the developer view is taller, the extended one wider too; at QT_SCALE_FACTOR=2
     // (400 x 300 free) every view is larger than the screen.
     void windowFitsTheScreen_data() {
@@ -302,27 +303,30 @@ private slots:
         const int menu = w->menuBar()->isNativeMenuBar() ? 0 : w->menuBar()->height();
         const QSize whole = form + QSize(0, menu);
         const QRect free = w->screen()->availableGeometry();
-        QVERIFY2(free.contains(w->frameGeometry()),
-                 qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
-                                .arg(w->frameGeometry().width())
-                                .arg(w->frameGeometry().height())
-                                .arg(w->frameGeometry().x())
-                                .arg(w->frameGeometry().y())
-                                .arg(free.width())
-                                .arg(free.height())));
+        const QSize frame = w->frameGeometry().size() - w->size();
         auto* view = qobject_cast<QScrollArea*>(w->centralWidget());
         QVERIFY(view != nullptr);
         const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        if (whole.width() <= free.width() && whole.height() <= free.height()) {
+        if (whole.width() + frame.width() <= free.width() &&
+            whole.height() + frame.height() <= free.height()) {
             QCOMPARE(w->size(), whole);
             QCOMPARE(w->minimumSize(), whole);
             QCOMPARE(w->maximumSize(), whole);
         } else {
+            QVERIFY2(free.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
+                                    .arg(w->frameGeometry().width())
+                                    .arg(w->frameGeometry().height())
+                                    .arg(w->frameGeometry().x())
+                                    .arg(w->frameGeometry().y())
+                                    .arg(free.width())
+                                    .arg(free.height())));
             QCOMPARE(w->height() < whole.height(), view->verticalScrollBar()->isVisible());
             // The height is cut: the window is wider by the scroll bar where the screen has
             // room for that, and a scroll bar across its width only where it has not.
             QCOMPARE(view->horizontalScrollBar()->isVisible(),
-                     whole.width() + (w->height() < whole.height() ? bar : 0) > free.width());
+                     whole.width() + (w->height() < whole.height() ? bar : 0) + frame.width() >
+                         free.width());
         }
         QList<QWidget*> lines = {w->MainUi().mGlobalStatusLabel};
         if (runMode == 3) {
