@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class CConfigBlockIF;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,8 @@ struct SharedTabs {
     QPushButton* infoSet[4] = {}; // in InfoField order
     QPushButton* infoRecall[4] = {};
     QLabel* caption = nullptr; // the picture's serial-number caption
+    // The form's own Tab order, where it gives one (FormTabStops).
+    std::vector<QWidget*> tabStops;
 };
 
 class Panel : public QObject {

@@ -2,6 +2,7 @@
 // (mGroupBox, mUpdate..., mInfo..., mImageSerialNumberLabel).
 #pragma once
 
+#include "form_setup.h"
 #include "panel.h"
 
 template <typename Form>
@@ -26,5 +27,6 @@ SharedTabs SharedTabsOf(Form& ui) {
     t.infoRecall[2] = ui.mInfoRecallAssemblyPushButton;
     t.infoRecall[3] = ui.mInfoRecallSnPushButton;
     t.caption = ui.mImageSerialNumberLabel;
+    t.tabStops = FormTabStops(ui);
     return t;
 }
