@@ -8,6 +8,7 @@
 #include "panel.h"
 #include "panel_registry.h"
 #include "region_limits.h"
+#include "tab_order.h"
 #include "ui_MainWindowUi.h"
 #include "user_dialogs.h"
 
@@ -39,8 +40,12 @@ Panel& PanelDeck::PanelFor(int type) const {
     // only read a panel hold a const deck).
     if (panel == nullptr) {
         panel = shown.create(mHost, shown.type, mForm.*(shown.page));
+        panel->BuildForm();
+        // Tab leads from the device selector into the page's tabs, then on to the window's
+        // other controls; it passes over the pages not shown.
+        const SharedTabs& tabs = panel->Widgets();
+        ChainTabWidget(mForm.mGlobalDeviceComboBox, tabs.tabs, tabs.tabStops);
     }
-    panel->BuildForm();
     return *panel;
 }
 
