@@ -7,8 +7,10 @@
 #include "panel_registry.h"
 #include "window_rig.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
@@ -247,8 +249,81 @@ private:
         return *mWindow;
     }
 
+    // The panel on the page of that name, shown; null where no module type has that page.
+    static const Panel* Show(MainWindow& window, const QString& container) {
+        for (int type = 0; type < PanelRegistry::RowCount(); ++type) {
+            const PanelRow& row = PanelRegistry::Rows()[type];
+            if (row.HasPanel() && (window.MainUi().*row.page)->objectName() == container) {
+                window.Panels().SelectDeviceUi(type);
+                return &window.Panels().PanelFor(type);
+            }
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(UsePrivateConfig(mConfig)); }
+    // The walk below covers every panel form there is and every page a module type shows.
+    void everyPanelFormIsWalked() {
+        QSet<QString> walked;
+        QSet<QString> containers;
+        for (const FormRow& row : kForms) {
+            walked << row.form;
+            containers << row.container;
+        }
+        QSet<QString> forms;
+        for (const QString& file : QDir(SourcePath("app/forms")).entryList({"*.ui"}))
+            forms << QFileInfo(file).completeBaseName();
+        // The window's own form and its developer register area are no panel's.
+        forms -= {"MainWindowUi", "RegisterAreaUi"};
+        QCOMPARE(walked, forms);
+        MainWindow& window = Window(0);
+        for (int type = 0; type < PanelRegistry::RowCount(); ++type) {
+            const PanelRow& row = PanelRegistry::Rows()[type];
+            if (row.HasPanel())
+                QVERIFY2(containers.contains((window.MainUi().*row.page)->objectName()),
+                         qPrintable((window.MainUi().*row.page)->objectName()));
+        }
+    }
+    // Tabs whose order is written out here as the forms state it: KAVELO's Input tab, whose
+    // form chains "RGB Range" after the other three of its own, and an embedder's audio rows,
+    // made out of their top-to-bottom order and reached in it.
+    void writtenOutOrders_data() {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("KAVELO Input") << "mKaveloWidget" << 0
+                                      << QStringList{"mGroupBox",
+                                                     "mInputVideoSourceComboBox",
+                                                     "mInputBitDepthComboBox",
+                                                     "mInputColorSpaceComboBox",
+                                                     "mInputVideoFormatComboBox",
+                                                     "mInputRGBRangeComboBox"};
+        QTest::newRow("3G-QX Audio-1") << "m3gQxWidget" << 0
+                                       << QStringList{"mGroupBox",
+                                                      "mAudioEmbChComboBox",
+                                                      "mAudioCh12EmbedComboBox",
+                                                      "mAudioCh34EmbedComboBox",
+                                                      "mAudioCh56EmbedComboBox",
+                                                      "mAudioCh78EmbedComboBox",
+                                                      "mAudioDisEmbChComboBox"};
+    }
+    void writtenOutOrders() {
+        QFETCH(QString, container);
+        QFETCH(int, tab);
+        QFETCH(QStringList, stops);
+        MainWindow& window = Window(0);
+        const Panel* panel = Show(window, container);
+        QVERIFY(panel != nullptr);
+        panel->Widgets().tabs->setCurrentIndex(tab);
+        for (QWidget* widget : panel->Page()->findChildren<QWidget*>())
+            widget->setEnabled(true);
+        QStringList reached;
+        for (const QWidget* stop :
+             Round(window.MainUi().mGlobalDeviceComboBox, true).mid(0, stops.size()))
+            reached << Name(stop);
+        QCOMPARE(reached, stops);
+    }
     void everyControlOnceInTheFormsOrder_data() {
         QTest::addColumn<int>("runMode");
         QTest::addColumn<QString>("form");
@@ -270,15 +345,9 @@ private slots:
         QCOMPARE(!file.tabStops.isEmpty(), ordered);
 
         MainWindow& window = Window(runMode);
-        int type = -1;
-        for (int t = 0; t < PanelRegistry::RowCount() && type < 0; ++t) {
-            const PanelRow& row = PanelRegistry::Rows()[t];
-            if (row.HasPanel() && (window.MainUi().*row.page)->objectName() == container)
-                type = t;
-        }
-        QVERIFY(type >= 0);
-        window.Panels().SelectDeviceUi(type);
-        const Panel& panel = window.Panels().PanelFor(type);
+        const Panel* shown = Show(window, container);
+        QVERIFY(shown != nullptr);
+        const Panel& panel = *shown;
         QWidget* page = panel.Page();
         QTabWidget* tabs = panel.Widgets().tabs;
         QVERIFY(page->isVisible());
