@@ -3,7 +3,12 @@
 #include "firmware_update.h"
 
 #include "gui_thread.h"
+#include "lut_slot_transfers.h"
+#include "module_connection.h"
+#include "panel_deck.h"
+#include "work_files.h"
 
+#include "app_if.h"
 #include "assemblies.h"
 #include "assembly.h"
 #include "catalogue_file.h"
@@ -58,16 +63,22 @@ void SetIfDifferent(QLineEdit* field, const QString& text) {
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-FirmwareUpdate::FirmwareUpdate(Window window, QObject* parent)
+FirmwareUpdate::FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue,
+                               const CAppIF& app, UserDialogs& dialogs, WorkFiles& files,
+                               QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window)) {
+    , mEngine(engine)
+    , mCatalogue(catalogue)
+    , mApp(app)
+    , mDialogs(dialogs)
+    , mFiles(files) {
     UpdateStepThread* steps[] = {&mCNCAppThread, &mReconnectThread, &mSetConfigHeaderThread,
                                  &mFPGAThread, &mUpdateCleanupThread};
     mUpdate.window = this;
+    mUpdate.engine = &engine;
     for (UpdateStepThread* step : steps) {
         step->SetChain(&mUpdate);
-        connect(step, &UpdateStepThread::PostAppStatusMessage, this,
-                [this](const QString& text) { mWindow.say(text); });
+        connect(step, &UpdateStepThread::PostAppStatusMessage, this, &FirmwareUpdate::Say);
         connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
                 &FirmwareUpdate::PostUpdateProgressMessage);
         connect(step, &UpdateStepThread::ResetUpdateProgress, this,
@@ -77,22 +88,33 @@ FirmwareUpdate::FirmwareUpdate(Window window, QObject* parent)
     connect(&mUpdateCleanupThread, &UpdateCleanupThread::StopUpdateTimer, this,
             &FirmwareUpdate::StopUpdateTimer);
     connect(&mUpdateCleanupThread, &UpdateCleanupThread::StartStatusTimer, this,
-            [this] { mWindow.startStatus(); });
+            &FirmwareUpdate::StatusPollResumed);
     mFPGAThread.SetPacketLength(0);
     mUpdateTimer = new QTimer(this);
     connect(mUpdateTimer, &QTimer::timeout, this, &FirmwareUpdate::UpdateTimer);
 }
 
-void FirmwareUpdate::SetEngine(CCmdEngine* engine) {
-    mEngine = engine;
-    mUpdate.engine = engine;
-    if (engine == nullptr) {
-        mUpdateTimer->stop();
-    }
+void FirmwareUpdate::Wire(PanelDeck& deck, ModuleConnection& connection,
+                          const LutSlotTransfers& lut) {
+    mDeck = &deck;
+    mConnection = &connection;
+    mLut = &lut;
+    mUpdate.reconnection = &connection;
 }
 
-void FirmwareUpdate::SetReconnection(UpdateReconnection* reconnection) {
-    mUpdate.reconnection = reconnection;
+FirmwareUpdate::Steps FirmwareUpdate::UpdateSteps() {
+    return {mCNCAppThread, mReconnectThread, mSetConfigHeaderThread, mFPGAThread,
+            mUpdateCleanupThread};
+}
+
+// The LUT transfers run their steps on this chain, and hold the link from their start until
+// their progress dialog closes; the update's reconnect step lends it to the connection.
+bool FirmwareUpdate::ChainOwnsLink() const {
+    return Busy() || mConnection->Reconnecting() || mLut->Busy();
+}
+
+bool FirmwareUpdate::UpdateTimerActive() const {
+    return mUpdateTimer->isActive();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -105,30 +127,30 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
     }
     ReleaseFailure();
     mSucceeded.clear();
-    if (mEngine == nullptr || !mEngine->IsConnected()) {
-        mUpdate.mLastUpdateError = CCmdEngine::kNotConnected;
-        mWindow.say(tr("Not Connected"));
-        mUpdate.mUpdateFailed = true;
+    if (!mEngine.IsConnected()) {
+        mUpdate.lastUpdateError = CCmdEngine::kNotConnected;
+        emit Say(tr("Not Connected"));
+        mUpdate.updateFailed = true;
         return;
     }
     if (UpdateRelease() == nullptr) {
-        mWindow.say(tr("A Release Version must be selected!"));
-        mUpdate.mLastUpdateError = -40;
-        mUpdate.mUpdateFailed = true;
+        emit Say(tr("A Release Version must be selected!"));
+        mUpdate.lastUpdateError = -40;
+        mUpdate.updateFailed = true;
         return;
     }
 
-    mUpdate.mUpdateFailed = false;
-    mUpdate.mUpdateStep.clear();
-    mUpdate.mUpdateFailures.clear();
-    mUpdate.mRestartUnanswered = false;
-    mUpdate.mOtherSerialNumber.clear();
+    mUpdate.updateFailed = false;
+    mUpdate.updateStep.clear();
+    mUpdate.updateFailures.clear();
+    mUpdate.restartUnanswered = false;
+    mUpdate.otherSerialNumber.clear();
     unsigned int count = 0;
     GetNumberOfCandidates(&count);
     mUpdateCandidates = static_cast<int>(count);
     const bool versionsDiffer =
         installed != nullptr && desired != nullptr && installed->text() != desired->text();
-    const int minutes = PanelRegistry::Row(mEngine->GetModuleTypeID()).updateMinutes;
+    const int minutes = PanelRegistry::Row(mEngine.GetModuleTypeID()).updateMinutes;
 
     // An update that cannot be made is refused before the user is asked to confirm it.
     QString problem;
@@ -138,7 +160,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         return;
     }
 
-    if (!mWindow.manufacturingMode()) {
+    if (!mApp.IsManufacturingMode()) {
         QString title;
         QString text;
         if (mUpdateCandidates > 0 || versionsDiffer) {
@@ -157,7 +179,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         Question question;
         question.title = title;
         question.text = text.arg(minutes);
-        if (!mWindow.dialogs().Ask(question)) {
+        if (!mDialogs.Ask(question)) {
             return;
         }
         // A chain may have been queued while the question was open.
@@ -166,18 +188,18 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         }
     }
 
-    mUpdate.mForceUpdate = true;
+    mUpdate.forceUpdate = true;
     const int counted = GetNumberOfCandidates(&count);
     mUpdateCandidates = static_cast<int>(count);
     if (mUpdateCandidates == 0) {
-        mUpdate.mUpdateFailed = true;
+        mUpdate.updateFailed = true;
         if (counted == CCmdEngine::kNotConnected) {
-            mUpdate.mLastUpdateError = counted;
-            mWindow.say(tr("Not Connected"));
+            mUpdate.lastUpdateError = counted;
+            emit Say(tr("Not Connected"));
         } else if (counted < 0) {
-            mUpdate.mLastUpdateError = counted; // the count has said why
+            mUpdate.lastUpdateError = counted; // the count has said why
         } else {
-            mWindow.say(tr("Nothing to update: the release has no image to send."));
+            emit Say(tr("Nothing to update: the release has no image to send."));
         }
         return;
     }
@@ -190,50 +212,50 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         return;
     }
 
-    mWindow.enableDeviceSelector(false);
+    emit ChainRunning(true);
     // The serial number the connection read: the window's thread asks the link for nothing.
-    const auto module = mEngine->ModuleSnapshot();
-    mUpdate.mUpdateSerialNumber = module->GetSerial();
+    const auto module = mEngine.ModuleSnapshot();
+    mUpdate.updateSerialNumber = module->GetSerial();
     // The last update wrote this converter's control application and then lost it at the
     // restart: when it runs that application, this one goes on with the other images (sent
     // again, the application would restart it unanswered again).
-    mUpdate.mSkipCncApp = mEngine->GetModuleTypeID() != kModuleUnknown &&
-                          !mUpdate.mAppWrittenTo.isEmpty() &&
-                          mUpdate.mAppWrittenTo == mUpdate.mUpdateSerialNumber &&
+    mUpdate.skipCncApp = mEngine.GetModuleTypeID() != kModuleUnknown &&
+                          !mUpdate.appWrittenTo.isEmpty() &&
+                          mUpdate.appWrittenTo == mUpdate.updateSerialNumber &&
                           *module->GetCNCAppVersion() == *UpdateRelease()->GetCNCAppVersion();
-    mUpdate.mAppWrittenTo.clear();
+    mUpdate.appWrittenTo.clear();
     mUpdateInProgress = true;
     // The machine stays awake from the first write to the end of the chain.
-    mWindow.blockSleep(true);
+    emit KeepAwake(true);
     mUpdateTimer->start(500);
-    mWindow.stopStatus();
+    emit StatusPollPaused();
 
-    const ModuleTypeID type = mEngine->GetModuleTypeID();
-    mWindow.panelFor(type).SetEnableState(false, false);
+    const ModuleTypeID type = mEngine.GetModuleTypeID();
+    mDeck->PanelFor(type).SetEnableState(false, false);
     if (type == kModuleKavelo && release_facts::KnownBeforeLutFlashRelease(
-                                     *mWindow.catalogue(), *mEngine->ModuleSnapshot())) {
+                                     mCatalogue, *mEngine.ModuleSnapshot())) {
         // Older KAVELO firmware needs its LUT flash erased in bulk before an update. The erase
         // destroys every slot, so it goes only to a module whose release is known to be older,
         // never to one whose release nothing tells. Queued on the link before the chain's
         // first exchange; its result is not waited for. The panel reads the slot names again.
-        CCmdEngine* engine = mEngine;
-        mEngine->Post([engine] {
+        CCmdEngine* engine = &mEngine;
+        mEngine.Post([engine] {
             engine->PokeData(kInterfaceSPIControl, 0, kLutBulkEraseRegister, kLutEraseCommand);
         });
-        mWindow.panelFor(type).LutFlashErased();
+        mDeck->PanelFor(type).LutFlashErased();
     }
 
     mUpdateThreadIndex = 0;
-    mEngine->SetCollectLog(true);
-    mEngine->SetRefClock(QDateTime::currentMSecsSinceEpoch());
-    mEngine->ResetDebugString();
+    mEngine.SetCollectLog(true);
+    mEngine.SetRefClock(QDateTime::currentMSecsSinceEpoch());
+    mEngine.ResetDebugString();
 
     mUpdateThreads.clear();
     if (type == kModuleUnknown) {
-        mUpdate.mManufacturingStep = 1;
+        mUpdate.manufacturingStep = 1;
         mUpdateThreads << &mCNCAppThread << &mUpdateCleanupThread;
     } else {
-        mUpdate.mManufacturingStep = 3;
+        mUpdate.manufacturingStep = 3;
         mUpdateThreads << &mCNCAppThread << &mReconnectThread << &mSetConfigHeaderThread;
         if (packetLength != 0) {
             mFPGAThread.SetPacketLength(packetLength);
@@ -244,29 +266,29 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
 }
 
 void FirmwareUpdate::RefuseUpdate(int code, const QString& problem) {
-    mUpdate.mLastUpdateError = code;
-    mUpdate.mUpdateFailed = true;
-    mWindow.say(problem);
+    mUpdate.lastUpdateError = code;
+    mUpdate.updateFailed = true;
+    emit Say(problem);
     PostUpdateProgressMessage(problem, 0);
 }
 
 int FirmwareUpdate::GetNumberOfCandidates(unsigned int* count) {
     *count = 0;
-    if (mEngine == nullptr || !mEngine->IsConnected()) {
+    if (!mEngine.IsConnected()) {
         return CCmdEngine::kNotConnected;
     }
     const CAssembly* release = UpdateRelease();
     if (release == nullptr) {
-        mWindow.sayError(tr("A Release Version must be selected!"));
+        emit SayError(tr("A Release Version must be selected!"));
         return -40;
     }
-    const auto module = mEngine->ModuleSnapshot();
+    const auto module = mEngine.ModuleSnapshot();
     unsigned int n = 0;
     int result = 0;
     if (module->IsZevaZadaRunning()) {
         ++n;
     }
-    if (*module->GetCNCAppVersion() != *release->GetCNCAppVersion() || mUpdate.mForceUpdate) {
+    if (*module->GetCNCAppVersion() != *release->GetCNCAppVersion() || mUpdate.forceUpdate) {
         ++n;
     }
     std::vector<unsigned char> fpgaIds;
@@ -280,7 +302,7 @@ int FirmwareUpdate::GetNumberOfCandidates(unsigned int* count) {
         }
         result = 0;
         const bool fpgaCounts =
-            mUpdate.mForceUpdate || *fpga->GetVersion() != release->GetFPGAVersion(fpgaId);
+            mUpdate.forceUpdate || *fpga->GetVersion() != release->GetFPGAVersion(fpgaId);
         if (fpgaCounts) {
             ++n;
         }
@@ -289,7 +311,7 @@ int FirmwareUpdate::GetNumberOfCandidates(unsigned int* count) {
         for (unsigned char lutId : lutIds) {
             const CLookupTableData* lut = fpga->GetLUT(lutId);
             if (lut == nullptr) {
-                mWindow.sayError(
+                emit SayError(
                     QString("The definition for LUT id=%1 does not exist; Udpate failed.")
                         .arg(lutId));
                 return -43;
@@ -307,7 +329,7 @@ int FirmwareUpdate::GetNumberOfCandidates(unsigned int* count) {
 // Images
 
 QString FirmwareUpdate::UpdateImagePath(const QString& name) const {
-    return ResolveCatalogueFile(mWindow.resourcePath(), name, nullptr);
+    return ResolveCatalogueFile(mApp.GetResourcePath(), name, nullptr);
 }
 
 int FirmwareUpdate::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const {
@@ -322,8 +344,8 @@ int FirmwareUpdate::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const
             {tr("the CNC Application"), release->GetCNCAppFilename(), kMaxCncAppImageSize});
     }
     // A module in its boot loader gets the control application only.
-    if (fpgaStepOnly || mEngine->GetModuleTypeID() != kModuleUnknown) {
-        const auto module = mEngine->ModuleSnapshot();
+    if (fpgaStepOnly || mEngine.GetModuleTypeID() != kModuleUnknown) {
+        const auto module = mEngine.ModuleSnapshot();
         std::vector<unsigned char> fpgaIds;
         release->GetFPGAIDList(fpgaIds);
         for (unsigned char fpgaId : fpgaIds) {
@@ -356,7 +378,7 @@ int FirmwareUpdate::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const
             return CCmdEngine::kImageStreamError;
         }
         QString why;
-        const QString path = ResolveCatalogueFile(mWindow.resourcePath(), image.name, &why);
+        const QString path = ResolveCatalogueFile(mApp.GetResourcePath(), image.name, &why);
         if (path.isEmpty()) {
             *problem = tr("The image file \"%1\" is refused: %2").arg(image.name, why);
             return CCmdEngine::kImageStreamError;
@@ -391,13 +413,15 @@ int FirmwareUpdate::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const
 // Chain sequencing
 
 void FirmwareUpdate::StartChain(QList<QThread*> steps) {
+    emit ChainRunning(true);
+    mDeck->ShownPanel().SetEnableState(false, false);
     mUpdateThreads = std::move(steps);
     mUpdateThreadIndex = 0;
     mUpdateThreads.first()->start(QThread::InheritPriority);
 }
 
 bool FirmwareUpdate::HoldTypeChange() {
-    if (mWindow.reconnecting() || mUpdateThreadIndex < 0 ||
+    if (mConnection->Reconnecting() || mUpdateThreadIndex < 0 ||
         mUpdateThreadIndex >= mUpdateThreads.size()) {
         return false;
     }
@@ -430,33 +454,37 @@ void FirmwareUpdate::PostThreadDone() {
         return;
     }
     mUpdateThreads.clear();
-    mWindow.enableDeviceSelector(true);
-    mWindow.blockSleep(false);
+    emit ChainRunning(false);
+    emit KeepAwake(false);
     emit ChainEnded(std::exchange(mRefreshAfterChain, false));
+}
+
+void FirmwareUpdate::Disconnect() {
+    mConnection->Disconnect();
 }
 
 void FirmwareUpdate::EndUpdateState(const QString& closing) {
     // On a step's thread: queued behind the step's messages, which reach the window's thread
     // the same way.
     RunOnThreadOf(this, [this, closing] {
-        if (mUpdate.mUpdateFailed) {
+        if (mUpdate.updateFailed) {
             // Held and told in one step on the window's thread, so that no connection's text
             // comes between: a connection made meanwhile may also have cleared the pane.
             mHeldFailure = closing;
             PostUpdateProgressMessage(closing, 0);
-            mWindow.say(closing);
+            emit Say(closing);
         } else {
             // Every image was written: the bar ends full, after the clean-up step's reset.
             mSucceeded = closing;
             PostProgressValue(GetProgressMaxValue());
         }
         // The search after a failed chain leaves the failure text in the status line.
-        emit UpdateStateEnded(mUpdate.mUpdateFailed);
+        emit UpdateStateEnded(mUpdate.updateFailed);
         mUpdateInProgress = false;
-        mUpdate.mUpdateFailed = false;
-        mUpdate.mForceUpdate = false;
-        mUpdate.mCncAppUpdated = false;
-        mUpdate.mSkipCncApp = false;
+        mUpdate.updateFailed = false;
+        mUpdate.forceUpdate = false;
+        mUpdate.cncAppUpdated = false;
+        mUpdate.skipCncApp = false;
         mUpdateCandidates = 0;
         mRefreshAfterChain = true;
     });
@@ -485,14 +513,14 @@ QString FirmwareUpdate::EndOnClose() {
     // is in. Otherwise the close cut the update short.
     const int cleanup = mUpdateThreads.size() - 1;
     if (!mUpdateInProgress || mUpdateThreadIndex >= cleanup ||
-        (mUpdateThreadIndex == cleanup - 1 && !mUpdate.mUpdateFailed)) {
+        (mUpdateThreadIndex == cleanup - 1 && !mUpdate.updateFailed)) {
         return QString();
     }
-    const QString step = mUpdate.mUpdateStep.isEmpty() ? tr("the update") : mUpdate.mUpdateStep;
+    const QString step = mUpdate.updateStep.isEmpty() ? tr("the update") : mUpdate.updateStep;
     return tr("The firmware update of the converter %1 was stopped during %2 as the program "
               "ended: the converter's firmware is incomplete. Run the update again once the "
               "converter is connected.")
-        .arg(mUpdate.mUpdateSerialNumber, step);
+        .arg(mUpdate.updateSerialNumber, step);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -505,14 +533,14 @@ void FirmwareUpdate::ResetUpdateProgress(int mode) {
 }
 
 void FirmwareUpdate::UpdateTimer() {
-    if (mProgressMode == 0 || mUpdate.mUpdateSerialNumber != mWindow.connectedSerial() ||
-        mEngine == nullptr) {
+    if (mProgressMode == 0 ||
+        mUpdate.updateSerialNumber != mConnection->LastConnectedSerialNumber()) {
         return;
     }
     const int current = GetProgressValue();
-    if (mProgressMode == 2 && mEngine->IsConnected()) {
+    if (mProgressMode == 2 && mEngine.IsConnected()) {
         mProgressTarget =
-            static_cast<int>(mEngine->GetProgress() * static_cast<float>(GetProgressMaxValue()));
+            static_cast<int>(mEngine.GetProgress() * static_cast<float>(GetProgressMaxValue()));
     }
     if (mProgressTarget > current) {
         PostProgressValue(mProgressTarget);
@@ -520,17 +548,17 @@ void FirmwareUpdate::UpdateTimer() {
 }
 
 int FirmwareUpdate::GetProgressValue() {
-    QProgressBar* bar = mWindow.shownPanel().Widgets().progress;
+    QProgressBar* bar = mDeck->ShownPanel().Widgets().progress;
     return bar != nullptr ? bar->value() : 0;
 }
 
 int FirmwareUpdate::GetProgressMaxValue() {
-    QProgressBar* bar = mWindow.shownPanel().Widgets().progress;
+    QProgressBar* bar = mDeck->ShownPanel().Widgets().progress;
     return bar != nullptr ? bar->maximum() : 0;
 }
 
 void FirmwareUpdate::PostProgressValue(int value) {
-    if (QProgressBar* bar = mWindow.shownPanel().Widgets().progress) {
+    if (QProgressBar* bar = mDeck->ShownPanel().Widgets().progress) {
         bar->setValue(value);
     }
 }
@@ -543,7 +571,7 @@ void FirmwareUpdate::PostUpdateProgressMessage(QString text, int) {
     RunOnThreadOf(this, [this, text] {
         QMutexLocker lock(&mUpdateLabelMutex);
         mUpdateMessage = text;
-        if (QLabel* label = mWindow.shownPanel().Widgets().updateMessage) {
+        if (QLabel* label = mDeck->ShownPanel().Widgets().updateMessage) {
             label->setText(text);
         }
     });
@@ -552,6 +580,9 @@ void FirmwareUpdate::PostUpdateProgressMessage(QString text, int) {
 // ---------------------------------------------------------------------------------------------
 // A held failure, and what the others announce
 
+// A failure the chain reported stays on the update pane, and beside the connection's texts in
+// the status line, until the user starts something new: asks for a firmware update (whatever
+// its outcome) or starts a LUT slot transfer. Connections, searches and refreshes leave it.
 void FirmwareUpdate::ReleaseFailure() {
     if (!mHeldFailure.isEmpty()) {
         mHeldFailure.clear();
@@ -583,31 +614,32 @@ void FirmwareUpdate::PostSequenceMessage(const QString& text) {
     }
 }
 
-void FirmwareUpdate::ReleaseChosen(int type) {
+void FirmwareUpdate::ReleaseChosen(int type, const CAssembly* release) {
     // A type announcement that arrives while a chain thread runs is held until it has ended
-    // (HoldTypeChange): no step reads the type while it changes.
-    mUpdate.mConfigHeaderType = type;
+    // (HoldTypeChange): no step reads the type or the release while they change.
+    mUpdate.configHeaderType = type;
+    mRelease = release;
 }
 
 void FirmwareUpdate::LutTransferStarted(const QString& serial) {
     ReleaseFailure();
     // A transfer is refused while a chain is queued: the record is the transfer's until the
     // next update.
-    mUpdate.mUpdateSerialNumber = serial;
+    mUpdate.updateSerialNumber = serial;
 }
 
 void FirmwareUpdate::LutTransferFailed(int code) {
-    mUpdate.mLastUpdateError = code;
+    mUpdate.lastUpdateError = code;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Developer update log
 
 void FirmwareUpdate::DumpDebugTxt() {
-    const QString text = mEngine->GetDebugStringTxt();
+    const QString text = mEngine.GetDebugStringTxt();
     const QString content = QString("\t\tQYR Mirova UpdateFpga Logs - %1\n%2")
                                 .arg(QDateTime::currentDateTime().toString(Qt::TextDate), text);
-    mWindow.writeWorkFile("UpdateFpgaLog.txt", content);
+    mFiles.Write("UpdateFpgaLog.txt", content);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,19 +649,19 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
     const CAssembly* chosen = UpdateRelease();
     SetIfDifferent(desired, chosen != nullptr ? chosen->GetReleaseVersion()->GetVersionStr()
                                               : tr("Unknown"));
-    if (mEngine == nullptr || !mEngine->IsConnected()) {
+    if (!mEngine.IsConnected()) {
         installed->setText(QString());
         return;
     }
-    const auto description = mEngine->ModuleSnapshot();
+    const auto description = mEngine.ModuleSnapshot();
     const CModuleType& module = *description;
-    const CVersion release = mWindow.catalogue()->ValidateReleaseVersion(module);
+    const CVersion release = mCatalogue.ValidateReleaseVersion(module);
     SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
     // The field is narrow: why the release is unknown is its tool tip, and after a successful
     // update also the update message, as the versions read since the restart tell it.
     const QString why = release.IsNullVersion()
-                            ? release_facts::UnknownReleaseReason(*mWindow.catalogue(), module,
-                                                                  mWindow.resourcePath())
+                            ? release_facts::UnknownReleaseReason(mCatalogue, module,
+                                                                  mApp.GetResourcePath())
                             : QString();
     if (installed->toolTip() != why) {
         installed->setToolTip(why);
@@ -645,24 +677,24 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
         return;
     }
     if (!module.GetCNCAppVersion()->IsSet()) {
-        if (mUpdate.mManufacturingStep == 1) {
+        if (mUpdate.manufacturingStep == 1) {
             PostSequenceMessage(tr("Manufacturing - Power Cycle"));
         } else {
             PostSequenceMessage(tr("Manufacturing - First Birthday Update"));
-            mUpdate.mManufacturingStep = 0;
+            mUpdate.manufacturingStep = 0;
         }
         return;
     }
     const bool unnamed = HasUnsetName(module.GetModuleName());
-    if (mUpdate.mManufacturingStep == 3) {
+    if (mUpdate.manufacturingStep == 3) {
         return;
     }
-    if (mUpdate.mManufacturingStep == 2) {
+    if (mUpdate.manufacturingStep == 2) {
         if (!unnamed) {
             PostSequenceMessage(tr("Manufacturing - FPGA Update"));
         }
     } else if (unnamed) {
         PostSequenceMessage(tr("Manufacturing - Set Info"));
-        mUpdate.mManufacturingStep = 2;
+        mUpdate.manufacturingStep = 2;
     }
 }

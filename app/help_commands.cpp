@@ -1,6 +1,7 @@
 // The About box and the converter manuals.
 #include "help_commands.h"
 
+#include "engine_link.h"
 #include "panel_registry.h"
 #include "run_mode.h"
 #include "user_dialogs.h"
@@ -18,10 +19,11 @@ const char* const kManualFolder = "documentation";
 
 } // namespace
 
-HelpCommands::HelpCommands(Window window, const QString& appVersion, const QString& resourcePath,
-                           QObject* parent)
+HelpCommands::HelpCommands(const CEngineLink& link, UserDialogs& dialogs,
+                           const QString& appVersion, const QString& resourcePath, QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window))
+    , mLink(link)
+    , mDialogs(dialogs)
     , mAppVersion(appVersion)
     , mResourcePath(resourcePath) {}
 
@@ -42,7 +44,7 @@ bool HelpCommands::About() {
     if (IsDeveloperMode()) {
         mAppVersion += " Build #4";
     }
-    mWindow.dialogs().ShowMessage(MessageKind::kInformation, tr("About Dalvor"), AboutText());
+    mDialogs.ShowMessage(MessageKind::kInformation, tr("About Dalvor"), AboutText());
     return true;
 }
 
@@ -57,17 +59,15 @@ QString HelpCommands::ManualPath(int type) const {
 }
 
 bool HelpCommands::Manual() {
-    UserDialogs& dialogs = mWindow.dialogs();
     // Nothing to open is said, not left silent.
-    const std::optional<int> type = mWindow.connectedType();
-    if (!type.has_value()) {
-        dialogs.ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
+    if (!mLink.IsConnected()) {
+        mDialogs.ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
                             tr("No converter is connected: connect one to open its manual."));
         return true;
     }
-    const QString path = ManualPath(*type);
+    const QString path = ManualPath(mLink.GetModuleTypeID());
     if (path.isEmpty()) {
-        dialogs.ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
+        mDialogs.ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
                             tr("There is no manual for the connected converter."));
         return true;
     }
@@ -75,7 +75,7 @@ bool HelpCommands::Manual() {
     // program was built or installed, which tells the user nothing.
     const QString file = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile()) {
-        dialogs.ShowMessage(
+        mDialogs.ShowMessage(
             MessageKind::kWarning, tr("QYR Dalvor"),
             tr("The manual of this converter is not installed: %1 was looked for in the "
                "folder \"%2\" of the resource folder.")
@@ -83,7 +83,7 @@ bool HelpCommands::Manual() {
         return true;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        dialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+        mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
                             tr("Cannot open the manual %1.").arg(file));
     }
     return true;

@@ -4,25 +4,16 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-#include <optional>
-
+class CEngineLink;
 class UserDialogs;
 
 class HelpCommands : public QObject {
     Q_OBJECT
 public:
-    // What the commands ask of the window.
-    struct Window {
-        std::function<UserDialogs&()> dialogs;
-        // The connected module's type; none without a connection.
-        std::function<std::optional<int>()> connectedType;
-    };
-
-    // appVersion: the version text the application interface gives; resourcePath: the folder
-    // the manuals' folder is in.
-    HelpCommands(Window window, const QString& appVersion, const QString& resourcePath,
-                 QObject* parent);
+    // link: whether a module is connected, and its type; appVersion: the version text the
+    // application interface gives; resourcePath: the folder the manuals' folder is in.
+    HelpCommands(const CEngineLink& link, UserDialogs& dialogs, const QString& appVersion,
+                 const QString& resourcePath, QObject* parent);
 
     // The version text the About box shows.
     const QString& AppVersion() const { return mAppVersion; }
@@ -38,7 +29,8 @@ public:
     bool Manual();
 
 private:
-    Window mWindow;
+    const CEngineLink& mLink;
+    UserDialogs& mDialogs;
     QString mAppVersion;
     QString mResourcePath;
 };

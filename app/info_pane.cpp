@@ -29,25 +29,42 @@ void SetUnlessFocused(QLineEdit* field, const QString& text) {
 
 } // namespace
 
-InfoPane::InfoPane(Window window, QObject* parent)
+InfoPane::InfoPane(CCmdEngine& engine, SettingWriter& writer, QComboBox& selector,
+                   QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window)) {}
+    , mEngine(engine)
+    , mWriter(writer)
+    , mSelector(selector) {}
 
-bool InfoPane::IsConnected() const {
-    const CCmdEngine* engine = mWindow.engine();
-    return engine != nullptr && engine->IsConnected();
+void InfoPane::ReleaseChosen(int, const CAssembly* release) {
+    mRelease = release;
 }
 
+QString& InfoPane::Recall(InfoField field) {
+    QString* remembered[] = {&mDeviceNamePref, &mDeviceTypePref, &mDeviceAssemblyPref,
+                             &mDeviceSerialNumberPref};
+    return *remembered[static_cast<int>(field)];
+}
+
+const QString& InfoPane::RecallText(InfoField field) const {
+    return const_cast<InfoPane*>(this)->Recall(field);
+}
+
+void InfoPane::SetRecallText(InfoField field, const QString& text) {
+    Recall(field) = text;
+}
+
+// Each field unless it has keyboard focus; all empty without a connection.
 void InfoPane::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
                               QLineEdit* serial) {
-    if (!IsConnected()) {
+    if (!mEngine.IsConnected()) {
         type->setText(QString());
         name->setText(QString());
         assembly->setText(QString());
         serial->setText(QString());
         return;
     }
-    const auto description = mWindow.engine()->ModuleSnapshot();
+    const auto description = mEngine.ModuleSnapshot();
     const CModuleType& module = *description;
     SetUnlessFocused(type, CModuleType::GetModuleTypeIDName(module.GetModuleTypeID()));
     SetUnlessFocused(name, module.GetModuleName());
@@ -58,14 +75,14 @@ void InfoPane::UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assem
 void InfoPane::SetInfoModuleName(QLineEdit* name) {
     const QString text = name->text();
     mDeviceNamePref = text;
-    QComboBox* selector = mWindow.deviceSelector();
+    QComboBox* selector = &mSelector;
     const QVariant port = selector->currentData();
     // The selector names the module by its new name once it holds it.
     QueueIdentityWrite(
         [text](CCmdEngine& engine) { return int(engine.SetModuleName(text)); },
         [this, selector, port, text](int result) {
             if (result != 0) {
-                mWindow.say(QString("Set Module Name failed with error %1").arg(result));
+                emit Say(QString("Set Module Name failed with error %1").arg(result));
                 return;
             }
             const int index = port.isValid() ? selector->findData(port) : -1;
@@ -77,21 +94,23 @@ void InfoPane::SetInfoModuleName(QLineEdit* name) {
 
 void InfoPane::QueueIdentityWrite(std::function<int(CCmdEngine&)> write,
                                   std::function<void(int result)> written) {
-    // Without a connection nothing is written; the refresh shows the module's fields.
-    if (!IsConnected()) {
+    // Without a connection nothing is written (a success); the refresh shows the module's
+    // fields.
+    if (!mEngine.IsConnected()) {
         written(0);
-        mWindow.refresh();
+        emit IdentityWritten();
         return;
     }
     auto result = std::make_shared<int>(CCmdEngine::kModuleTimedOut);
-    CCmdEngine* engine = mWindow.engine();
+    CCmdEngine* engine = &mEngine;
     engine->Post([engine, result, write = std::move(write)] { *result = write(*engine); }, this,
                  [this, result, written = std::move(written)] {
                      written(*result);
-                     mWindow.refresh();
+                     emit IdentityWritten();
                  });
 }
 
+// A catalogue name (any case, not those of 0, 34, 35, 36) or a decimal number 0 to 41.
 int InfoPane::ParseModuleTypeText(const QString& text) {
     const QString upper = text.toUpper();
     for (int id = 1; id < kModuleTypeCount; ++id) {
@@ -112,6 +131,7 @@ int InfoPane::ParseModuleTypeText(const QString& text) {
     return -1;
 }
 
+// Manufacturing mode only; the search that follows finds the module as the write left it.
 void InfoPane::SetInfoModuleType(QLineEdit* type) {
     if (!IsManufactureMode()) {
         return;
@@ -119,31 +139,32 @@ void InfoPane::SetInfoModuleType(QLineEdit* type) {
     const QString text = type->text();
     mDeviceTypePref = text;
     const int id = ParseModuleTypeText(text);
-    const CAssembly* assembly = mWindow.release();
+    const CAssembly* assembly = mRelease;
     if (id < 0) {
         // Never a silent type 0: a mistyped name is refused.
-        mWindow.say(QString("Invalid value for module type ID (%1)").arg(text));
+        emit Say(QString("Invalid value for module type ID (%1)").arg(text));
     } else if (assembly == nullptr) {
-        mWindow.say(tr("No release assembly is available for the selected module type."));
-    } else if (CCmdEngine* engine = mWindow.engine()) {
+        emit Say(tr("No release assembly is available for the selected module type."));
+    } else {
         // The type write writes every block too; the search that follows it finds the module
         // as it is now.
         auto result = std::make_shared<int>(CCmdEngine::kModuleTimedOut);
         const CVersion release = *assembly->GetReleaseVersion();
-        mWindow.writer()->Post(
+        CCmdEngine* engine = &mEngine;
+        mWriter.Post(
             [engine, result, id, release](CConfigBlockIF*) {
                 *result = engine->SetModuleType(static_cast<ModuleTypeID>(id), release);
             },
             [this, result] {
                 if (*result != 0) {
-                    mWindow.say(
+                    emit Say(
                         QString("Set Module Type ID command failed with error %1").arg(*result));
                 }
-                mWindow.rediscover();
+                emit TypeWriteEnded();
             });
         return;
     }
-    mWindow.rediscover();
+    emit TypeWriteEnded();
 }
 
 void InfoPane::SetInfoAssemblyId(QLineEdit* assembly) {
@@ -159,6 +180,7 @@ void InfoPane::SetInfoSn(QLineEdit* serial) {
         [](CCmdEngine& engine, const QString& text) { return int(engine.SetSerialID(text)); });
 }
 
+// Unless the run mode is another; a failure is said as "<what> failed with error <code>".
 void InfoPane::WriteManufacturingText(const QString& text, QString& pref, const QString& what,
                                       int (*write)(CCmdEngine&, const QString&)) {
     if (!IsManufactureMode()) {
@@ -168,7 +190,7 @@ void InfoPane::WriteManufacturingText(const QString& text, QString& pref, const 
     QueueIdentityWrite([text, write](CCmdEngine& engine) { return write(engine, text); },
                        [this, what](int result) {
                            if (result != 0) {
-                               mWindow.say(
+                               emit Say(
                                    QString("%1 failed with error %2").arg(what).arg(result));
                            }
                        });
@@ -195,9 +217,7 @@ void InfoPane::RecallInfoField(InfoField field, QLineEdit* edit) {
     if (!IsManufactureMode()) {
         return;
     }
-    const QString* remembered[] = {&mDeviceNamePref, &mDeviceTypePref, &mDeviceAssemblyPref,
-                                   &mDeviceSerialNumberPref};
-    edit->setText(*remembered[static_cast<int>(field)]);
+    edit->setText(Recall(field));
 }
 
 void InfoPane::ReadPreferences(const QSettings& settings) {

@@ -1,6 +1,10 @@
 // The KAVELO's LUT slot transfers on the window's side.
 #include "lut_slot_transfers.h"
 
+#include "firmware_update.h"
+#include "work_files.h"
+
+#include "app_if.h"
 #include "assemblies.h"
 #include "cmd_engine.h"
 #include "log_categories.h"
@@ -28,13 +32,18 @@ int HistoryIndex(int slot) {
 
 } // namespace
 
-LutSlotTransfers::LutSlotTransfers(Window window, QList<QAction*> commands,
-                                   const QString& workFolder, QWidget* parent)
+LutSlotTransfers::LutSlotTransfers(CCmdEngine& engine, const CAssemblies& catalogue,
+                                   const CAppIF& app, UserDialogs& dialogs, WorkFiles& files,
+                                   QList<QAction*> commands, QWidget* parent)
     : QObject(parent)
-    , mWindow(std::move(window))
+    , mEngine(engine)
+    , mCatalogue(catalogue)
+    , mApp(app)
+    , mDialogs(dialogs)
+    , mFiles(files)
     , mCommands(std::move(commands))
     , mDialogParent(parent)
-    , mLutIF(std::make_unique<CLutIF>(workFolder)) {
+    , mLutIF(std::make_unique<CLutIF>(WorkFiles::Folder())) {
     mLutTransfer.lut = mLutIF.get();
     for (LutStepThread* step : LutSteps()) {
         step->SetTransfer(&mLutTransfer);
@@ -49,6 +58,14 @@ LutSlotTransfers::LutSlotTransfers(Window window, QList<QAction*> commands,
 
 LutSlotTransfers::~LutSlotTransfers() = default;
 
+void LutSlotTransfers::Wire(FirmwareUpdate& update) {
+    mUpdate = &update;
+    // The steps run on the update's chain, which starts the next one when one has ended.
+    for (LutStepThread* step : LutSteps()) {
+        connect(step, &QThread::finished, &update, &FirmwareUpdate::PostThreadDone);
+    }
+}
+
 std::array<LutStepThread*, 4> LutSlotTransfers::LutSteps() {
     return {&mProcessLutThread, &mUploadLutThread, &mSaveLutThread, &mLutCleanupThread};
 }
@@ -61,12 +78,7 @@ QList<QThread*> LutSlotTransfers::Steps() {
 // The release that decides is the one the program knows (release_facts.h): the catalogue's
 // where it names versions, else the module's own.
 bool LutSlotTransfers::IsFirmwareCompatible() const {
-    const CAssemblies* catalogue = mWindow.catalogue();
-    CCmdEngine* engine = mWindow.engine();
-    if (catalogue == nullptr || engine == nullptr) {
-        return false;
-    }
-    return release_facts::TakesLutTransfers(*catalogue, *engine->ModuleSnapshot());
+    return release_facts::TakesLutTransfers(mCatalogue, *mEngine.ModuleSnapshot());
 }
 
 void LutSlotTransfers::SetLutCommandsEnabled(bool enable) {
@@ -79,20 +91,15 @@ void LutSlotTransfers::SetLutCommandsEnabled(bool enable) {
 
 QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString& slotName) {
     if (!IsFirmwareCompatible()) {
-        const CAssemblies* catalogue = mWindow.catalogue();
-        CCmdEngine* engine = mWindow.engine();
-        mWindow.showError(
-            catalogue == nullptr || engine == nullptr
-                ? tr("<p><b>Firmware update is required to perform this operation.<p>The "
-                     "installed firmware is not compatible with this version of Dalvor.")
-                : release_facts::LutRefusal(*catalogue, *engine->ModuleSnapshot(),
-                                            mWindow.resourcePath()));
+        mDialogs.ShowMessage(MessageKind::kCritical, "QYR Dalvor",
+                             release_facts::LutRefusal(mCatalogue, *mEngine.ModuleSnapshot(),
+                                                       mApp.GetResourcePath()));
         return QString();
     }
     const int folder = HistoryIndex(slot);
     QString path;
     if (write) {
-        path = mWindow.dialogs().OpenFileName(LutWriteDialogCaption(slot), mLutWriteHistory[folder],
+        path = mDialogs.OpenFileName(LutWriteDialogCaption(slot), mLutWriteHistory[folder],
                                               LutWriteDialogFilters(slot));
         if (path.isEmpty()) {
             return path;
@@ -104,8 +111,8 @@ QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString
     } else {
         const LutReadDialog dialog = LutReadDialogFor(slot, mLutReadHistory[folder], slotName);
         QString filter = dialog.selectedFilter;
-        const QString chosen = mWindow.dialogs().SaveFileName(tr("Save File"), dialog.proposal,
-                                                              dialog.filters, &filter);
+        const QString chosen =
+            mDialogs.SaveFileName(tr("Save File"), dialog.proposal, dialog.filters, &filter);
         if (chosen.isEmpty()) {
             return chosen;
         }
@@ -119,7 +126,7 @@ QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString
             replace.informative = tr("Do you want to replace it?");
             replace.acceptLabel = tr("Replace");
             replace.rejectLabel = tr("Cancel");
-            if (!mWindow.dialogs().Ask(replace)) {
+            if (!mDialogs.Ask(replace)) {
                 return QString();
             }
         }
@@ -130,20 +137,19 @@ QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString
 }
 
 bool LutSlotTransfers::StartLutChain(const char* caller) {
-    if (mWindow.chainOwnsLink()) {
+    if (mUpdate->ChainOwnsLink()) {
         qCDebug(lcWindow).noquote() << QString("%1 ignored: upload in progress").arg(caller);
         return false;
     }
-    CCmdEngine* engine = mWindow.engine();
-    if (engine == nullptr || !engine->IsConnected()) {
+    if (!mEngine.IsConnected()) {
         emit TransferFailed(CCmdEngine::kNotConnected);
-        mWindow.say(tr("Not Connected"));
+        emit Say(tr("Not Connected"));
         mLutTransfer.failed = true;
         return false;
     }
     // The serial number the connection read: the window's thread asks the link for nothing.
-    emit TransferStarted(engine->ModuleSnapshot()->GetSerial());
-    mLutTransfer.engine = engine;
+    emit TransferStarted(mEngine.ModuleSnapshot()->GetSerial());
+    mLutTransfer.engine = &mEngine;
     mLutTransfer.failed = false;
     mLutTransfer.error = 0;
     mLutTransfer.errorText.clear();
@@ -166,12 +172,11 @@ QProgressDialog* LutSlotTransfers::MakeLutProgressDialog(const QString& text,
 
 void LutSlotTransfers::BeginLutChain(QList<QThread*> steps) {
     SetLutCommandsEnabled(false);
-    mWindow.stopStatus();
-    CCmdEngine* engine = mWindow.engine();
-    engine->SetCollectLog(true);
-    engine->SetRefClock(QDateTime::currentMSecsSinceEpoch());
-    engine->ResetDebugString();
-    mWindow.startChain(std::move(steps));
+    emit StatusPollPaused();
+    mEngine.SetCollectLog(true);
+    mEngine.SetRefClock(QDateTime::currentMSecsSinceEpoch());
+    mEngine.ResetDebugString();
+    mUpdate->StartChain(std::move(steps));
 }
 
 void LutSlotTransfers::UploadLutTable(const QStringList& files, int slot) {
@@ -234,18 +239,17 @@ void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool&
     }
     inProgress = false;
     SetLutCommandsEnabled(true);
-    CCmdEngine* engine = mWindow.engine();
-    engine->SetCollectLog(false);
-    engine->SetRefClock(0);
+    mEngine.SetCollectLog(false);
+    mEngine.SetRefClock(0);
     if (IsDeveloperMode()) {
         DumpLutReadWriteDebug();
     }
-    mWindow.startStatus();
+    emit StatusPollResumed();
     // Once the chain has ended the window looks for the converter again: asked for before the
     // failure's box, while which the chain ends.
-    mWindow.refreshAfterChain();
+    mUpdate->RefreshAfterChain();
     if (failed) {
-        mWindow.showError(mLutTransfer.errorText);
+        mDialogs.ShowMessage(MessageKind::kCritical, "QYR Dalvor", mLutTransfer.errorText);
     }
 }
 
@@ -290,6 +294,6 @@ QString LutSlotTransfers::EndOnClose() {
 void LutSlotTransfers::DumpLutReadWriteDebug() {
     const QString text = QString("\t\tQYR Kavelo Debug Logs - %1\n%2")
                              .arg(QDateTime::currentDateTime().toString(Qt::TextDate),
-                                  mWindow.engine()->GetDebugStringTxt());
-    mWindow.writeWorkFile("KaveloDebugLog.txt", text);
+                                  mEngine.GetDebugStringTxt());
+    mFiles.Write("KaveloDebugLog.txt", text);
 }

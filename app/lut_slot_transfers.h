@@ -1,6 +1,9 @@
 // The window's side of the KAVELO's LUT slot transfers: the firmware check, the file dialogs
 // with their remembered folders, the start of a write or read chain on the window's thread
 // chain, its progress dialogs and its end, and the eight slot commands of the LUT menus.
+//
+// The transfers tell what they do through their signals and run their steps on the firmware
+// update's chain, which they are given once every owner is built (Wire).
 #pragma once
 
 #include "lut_transfer.h"
@@ -12,53 +15,35 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <memory>
 
+class CAppIF;
 class CAssemblies;
 class CCmdEngine;
 class CLutIF;
+class FirmwareUpdate;
 class QAction;
 class QProgressDialog;
 class QThread;
 class QWidget;
 class UserDialogs;
+class WorkFiles;
 
 class LutSlotTransfers : public QObject {
     Q_OBJECT
 public:
-    // What the transfers ask of the window.
-    struct Window {
-        // Null before the window has them, and while it closes.
-        std::function<CCmdEngine*()> engine;
-        std::function<const CAssemblies*()> catalogue;
-        // The resource folder a refusal names; empty before the platform layer exists.
-        std::function<QString()> resourcePath;
-        std::function<UserDialogs&()> dialogs;
-        // A thread chain (a firmware update, a LUT transfer) owns the link.
-        std::function<bool()> chainOwnsLink;
-        std::function<void(const QString&)> say;
-        std::function<void(const QString&)> showError;
-        // Runs the steps on the window's thread chain, the device selector and the shown
-        // panel disabled until the chain has ended.
-        std::function<void(QList<QThread*>)> startChain;
-        std::function<void()> stopStatus;
-        std::function<void()> startStatus;
-        // Once the chain has ended, the window looks for the converter again.
-        std::function<void()> refreshAfterChain;
-        std::function<bool(const QString& name, const QString& text)> writeWorkFile;
-    };
-
     // commands: the eight slot commands of the LUT menus; parent: the window, which the
-    // progress dialogs are modal to. The converter works in workFolder.
-    LutSlotTransfers(Window window, QList<QAction*> commands, const QString& workFolder,
+    // progress dialogs are modal to. The converter works in the work folder.
+    LutSlotTransfers(CCmdEngine& engine, const CAssemblies& catalogue, const CAppIF& app,
+                     UserDialogs& dialogs, WorkFiles& files, QList<QAction*> commands,
                      QWidget* parent);
     ~LutSlotTransfers() override;
+    // The chain the steps run on; given once, before anything runs.
+    void Wire(FirmwareUpdate& update);
 
     // The connected module's catalogued release is known and at least 2.0.
     bool IsFirmwareCompatible() const;
-    // Asks for the file and starts the transfer of a slot (0 3D A, 1 1D A, 2 3D B, 3 1D B);
-    // slotName proposes a read's file name. The file chosen; empty when refused or cancelled.
+    // The transfer of a slot (LutSlotHost::RunLutSlotTransfer); the file chosen, or empty.
     QString RunLutSlotTransfer(int slot, bool write, const QString& slotName);
     void SetLutCommandsEnabled(bool enable);
     // Start a write chain (files: four entries by slot, only the slot's set) or a read chain.
@@ -67,18 +52,15 @@ public:
     // The command log of the last transfer into "KaveloDebugLog.txt" (developer mode).
     void DumpLutReadWriteDebug();
 
-    // A write or a read is under way, from its start until its progress dialog closes.
+    // A write or a read is under way, until its progress dialog closes.
     bool Busy() const { return mLutWriteInProgress || mLutReadInProgress; }
-    // What quitting now would leave incomplete, for the quit question: empty unless a write
-    // has begun to change its slot and not yet written all of it.
+    // What quitting now would leave incomplete, for the quit question; empty for nothing.
     QString QuitLeavesIncomplete() const;
-    // The window closes and the running step has ended: the progress dialog goes, and what a
-    // write cut short left in its slot is returned, for the log; empty when none was.
+    // The window closes: the progress dialog goes; what a write cut short left, or empty.
     QString EndOnClose();
     // The four steps, which the window's chain runs.
     QList<QThread*> Steps();
-    // The slot folders the file dialogs start in, in the order 3D A, 3D B, 1D A, 1D B; the
-    // preferences keep them.
+    // The slot folders the file dialogs start in (3D A, 3D B, 1D A, 1D B), kept as preferences.
     std::array<QString, 4>& WriteHistory() { return mLutWriteHistory; }
     std::array<QString, 4>& ReadHistory() { return mLutReadHistory; }
 
@@ -87,6 +69,10 @@ signals:
     void TransferStarted(QString serial);
     // A transfer was refused (no converter connected) or has failed, with its result code.
     void TransferFailed(int code);
+    void Say(QString text);
+    // The status poll pauses for a transfer, and resumes at its end.
+    void StatusPollPaused();
+    void StatusPollResumed();
 
 private:
     std::array<LutStepThread*, 4> LutSteps();
@@ -101,11 +87,16 @@ private:
     void CloseReadLutProgress();
     void CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress);
 
-    Window mWindow;
+    CCmdEngine& mEngine;
+    const CAssemblies& mCatalogue;
+    const CAppIF& mApp;
+    UserDialogs& mDialogs;
+    WorkFiles& mFiles;
+    FirmwareUpdate* mUpdate = nullptr;
     QList<QAction*> mCommands;
     QWidget* mDialogParent;
     // The converter in the work folder, the record the steps share, the steps and the
-    // progress dialog of the running or last transfer.
+    // progress dialogs of the running or last transfer.
     std::unique_ptr<CLutIF> mLutIF;
     LutTransfer mLutTransfer;
     ProcessLutThread mProcessLutThread;

@@ -1,4 +1,5 @@
-// The main window's construction, shutdown, disconnection, sleep handling and status line.
+// The main window's construction (its owners built, then wired), shutdown, disconnection, sleep
+// handling and status line.
 #include "mainwindow.h"
 
 #include "assemblies.h"
@@ -7,6 +8,8 @@
 #include "dalvor_forms.h"
 #include "firmware_update.h"
 #include "form_fonts.h"
+#include "help_commands.h"
+#include "info_pane.h"
 #include "log_categories.h"
 #include "lut_slot_transfers.h"
 #include "mac_if.h"
@@ -14,6 +17,8 @@
 #include "panel.h"
 #include "panel_deck.h"
 #include "panel_refresh.h"
+#include "poke_area.h"
+#include "preset_files.h"
 #include "run_mode.h"
 #include "status_poller.h"
 #include "status_widgets.h"
@@ -23,6 +28,7 @@
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "user_dialogs.h"
+#include "work_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,101 +47,118 @@ constexpr int kCloseWaitMs = 2000;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent) : MainWindow(parent, nullptr) {}
+
+MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
     : QMainWindow(parent)
-    , mDialogs(std::make_unique<SystemDialogs>(this))
+    , mDialogs(dialogs != nullptr ? std::move(dialogs) : std::make_unique<SystemDialogs>(this))
     , mMainWindowUi(std::make_unique<Ui_MainWindowUi>()) {
     // The forms' pictures live in a static library: register them once per process.
     static const bool imagesRegistered = (InitDalvorImages(), true);
     Q_UNUSED(imagesRegistered);
     mUserRunModeUi = sUserRunMode;
 
-    InitPanelDeck();
-    InitConnection();
-    InitRefresh();
-    InitMenus();
-    InitPresets();
-    // Before the panels, which show its update message.
-    InitFirmwareUpdate();
-    // Before the preferences, which give it its folders.
-    InitLutChain();
-    InitInfoPane();
-    ReadPreferences();
+    // What the owners work through: the platform layer, the release catalogue, the engine and
+    // the writer of the connected module's model. The link starts once everything is wired.
+    mMacIF = new MacIF(this);
+    mAssemblies = new CAssemblies();
+    mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
+    mWriter = new SettingWriter(*mCmdEngine, this);
+    mWorkFiles = new WorkFiles(this);
+    // The form and the menu bar the owners show in.
     InitUi();
-    InitStatusPoller();
+    InitMenus();
+    // Every owner, then the wiring: no owner asks another, or hears it, before all are built.
+    BuildOwners();
+    WireConnection();
+    WirePanels();
+    WireFirmwareUpdate();
+    WirePresets();
+    WireInfoPane();
+
+    ReadPreferences();
+    UpdateUserRunModeUi(mWindowHeightOffset);
     mDeck->SelectDeviceUi(kModuleUnknown);
     UpdateUi();
 
     // System sleep: disconnect before, rediscover after.
-    mSleepNotifier = new SystemSleepNotifier(this);
-    connect(mSleepNotifier, &SystemSleepNotifier::SystemWillSleep, this,
-            &MainWindow::SystemWillSleep);
-    connect(mSleepNotifier, &SystemSleepNotifier::SystemWillPowerOn, this,
-            &MainWindow::SystemWillPowerOn);
-
-    mMacIF = new MacIF(this);
-    mConnection->Listen(*mMacIF);
-    InitHelp();
+    UseSleepNotifier(new SystemSleepNotifier(this));
     // The update log and the debug dumps go to the work folder.
-    if (!QDir().mkpath(WorkFolder())) {
-        PostAppStatusMessage(tr("Cannot create the folder %1").arg(WorkFolder()));
+    if (!QDir().mkpath(WorkFiles::Folder())) {
+        PostAppStatusMessage(tr("Cannot create the folder %1").arg(WorkFiles::Folder()));
     }
     // The forms' font, which InitUi set already; a change would restyle every form.
     SetStyleSheetWhenChanged(mFormView->widget(), PixelFontSheet(mMacIF->GetFont()));
 
-    mAssemblies = new CAssemblies();
-    mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
     // From here every exchange with the converter runs on the engine's link thread.
     mCmdEngine->StartLink();
-    mWriter = new SettingWriter(*mCmdEngine, this);
-    // The changes queued meanwhile are written: the panel shows the module as they left it.
-    connect(mWriter, &SettingWriter::Idle, this, [this] { mRefresh->WriterIdle(); });
-    mRefresh->SetEngine(mCmdEngine, mWriter, &mConnection->RereadingConfig());
-
-    mConnection->SetEngine(mCmdEngine, mWriter);
-    mFirmware->SetEngine(mCmdEngine);
     mConnection->DiscoverModules();
-
-    mStatus->SetEngine(mCmdEngine);
     mStatus->Start();
 
     connect(this, &MainWindow::CheckRemoteCtrlStatus, this, &MainWindow::RemoteCtrlStatus);
 }
 
+void MainWindow::BuildOwners() {
+    CCmdEngine& engine = *mCmdEngine;
+    mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, engine);
+    mConnection = new ModuleConnection(engine, *mWriter, *mAssemblies, this);
+    mRefresh = new PanelRefresh(engine, *mWriter, this);
+    mStatus = new StatusPoller(engine, *mWriter, this);
+    mFirmware = new FirmwareUpdate(engine, *mAssemblies, *mMacIF, *mDialogs, *mWorkFiles, this);
+    mLutTransfers = new LutSlotTransfers(engine, *mAssemblies, *mMacIF, *mDialogs, *mWorkFiles,
+                                         mMenus.LutSlotCommands(), this);
+    mPresets = new PresetFiles(engine, *mWriter, *mDialogs, mMenus.PresetCommands(), this);
+    mHelp = new HelpCommands(engine, *mDialogs, mMacIF->GetAppVersionNumber(),
+                             mMacIF->GetResourcePath(), this);
+    mInfo = new InfoPane(engine, *mWriter, *mMainWindowUi->mGlobalDeviceComboBox, this);
+    mPokeArea = new PokeArea(mRegisterAreaUi.get(), mMainWindowUi->mUpdateAllButton,
+                             mMainWindowUi->mAutoUpdateCheckBox, this);
+    mSharedTabs = std::make_unique<WindowSharedTabs>(
+        *mInfo, *mFirmware, [this](QLabel* caption) { UpdateImageSummaryString(caption); });
+}
+
 MainWindow::~MainWindow() {
     // No worker may still use the engine, the model or the window.
-    if (mCmdEngine != nullptr) {
-        mCmdEngine->AbandonLink();
-    }
+    mCmdEngine->AbandonLink();
     WaitForWorkerThreads();
 
     delete mSleepNotifier;
     mSleepNotifier = nullptr;
     // The panels' timers fire no more; they go with the panels.
     mDeck->StopPanelTimers();
-    // The poller goes with the engine it polls through.
+    // The owners go before the engine and the model they work through.
+    delete mPokeArea;
+    delete mInfo;
+    delete mHelp;
+    delete mPresets;
+    delete mLutTransfers;
     delete mStatus;
+    delete mFirmware;
+    delete mRefresh;
+    delete mConnection;
+    mPokeArea = nullptr;
+    mInfo = nullptr;
+    mHelp = nullptr;
+    mPresets = nullptr;
+    mLutTransfers = nullptr;
     mStatus = nullptr;
-    mFirmware->SetEngine(nullptr);
+    mFirmware = nullptr;
+    mRefresh = nullptr;
+    mConnection = nullptr;
 
     // The engine goes before the model it points to (the writer's).
-    mConnection->SetEngine(nullptr, nullptr);
-    mRefresh->SetEngine(nullptr, nullptr, nullptr);
     delete mCmdEngine;
     mCmdEngine = nullptr;
     delete mWriter;
     mWriter = nullptr;
     delete mAssemblies;
     mAssemblies = nullptr;
-    mAssembly = nullptr;
     delete mMacIF;
     mMacIF = nullptr;
 }
 
 void MainWindow::WaitForWorkerThreads() {
-    if (mCmdEngine != nullptr) {
-        mCmdEngine->WaitLinkIdle(kCloseWaitMs);
-    }
+    mCmdEngine->WaitLinkIdle(kCloseWaitMs);
     mConnection->JoinProbes();
     mFirmware->WaitForChain();
 }
@@ -213,10 +236,6 @@ void MainWindow::EndOnSignal(int signal) {
     close();
 }
 
-void MainWindow::Disconnect() {
-    mConnection->Disconnect();
-}
-
 // The notifier's delay lock holds the sleep until this returns. A firmware update holds a
 // block lock for its whole run, so the machine does not sleep under it; should a notice come
 // all the same, an update outside its reconnect step is left alone.
@@ -234,11 +253,16 @@ void MainWindow::SystemWillPowerOn() {
     }
 }
 
-void MainWindow::PostUserMessage(QString) {}
-
-CEngineLink* MainWindow::Link() const {
-    return mCmdEngine;
+void MainWindow::UseSleepNotifier(SystemSleepNotifier* notifier) {
+    delete mSleepNotifier;
+    mSleepNotifier = notifier;
+    connect(mSleepNotifier, &SystemSleepNotifier::SystemWillSleep, this,
+            &MainWindow::SystemWillSleep);
+    connect(mSleepNotifier, &SystemSleepNotifier::SystemWillPowerOn, this,
+            &MainWindow::SystemWillPowerOn);
 }
+
+void MainWindow::PostUserMessage(QString) {}
 
 bool MainWindow::OnGuiThread() const {
     return QThread::currentThread() == thread();
@@ -261,12 +285,4 @@ void MainWindow::PostUpdateProgressMessage(QString text, int unused) {
 void MainWindow::SetErrorMessage(const QString& text) {
     mErrorMessage = text;
     PostAppStatusMessage(text);
-}
-
-void MainWindow::ShowErrorDialog(const QString& text) {
-    mDialogs->ShowMessage(MessageKind::kCritical, "QYR Dalvor", text);
-}
-
-void MainWindow::UseDialogs(std::unique_ptr<UserDialogs> dialogs) {
-    mDialogs = std::move(dialogs);
 }

@@ -1,12 +1,13 @@
-// The program's one window: it owns and wires together the connection, the status poller, the
-// setting writer, the firmware update, the menus, presets, the Info pane, the register area and
-// the panels.
+// The program's one window: a shell that builds the owners (the connection, the refresh, the
+// status poller, the firmware update, the LUT transfers, the presets, the Help commands, the
+// Info pane, the register area and the panels) on the engine and the setting writer, then wires
+// them: what each asks of another, and who listens to what each announces. It holds the main
+// form, the menu bar and the preferences, and is the panels' host (PanelHost).
 #pragma once
 
 #include "error_report_if.h"
 #include "panel_host.h"
 #include "setting_writer.h"
-#include "update_threads.h"
 #include "window_menus.h"
 #include "window_shared_tabs.h"
 
@@ -21,12 +22,11 @@
 
 class CAppIF;
 class CAssemblies;
-class CAssembly;
 class CCmdEngine;
 class CConfigBlockIF;
-class CEngineLink;
 class FirmwareUpdate;
 class HelpCommands;
+class InfoPane;
 class LutSlotTransfers;
 class ModuleConnection;
 class PanelDeck;
@@ -45,14 +45,17 @@ class SystemSleepNotifier;
 class Ui_MainWindowUi;
 class Ui_RegisterAreaUi;
 class UserDialogs;
+class WorkFiles;
 
 class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost, public LutSlotHost {
     Q_OBJECT
-    // Tests read and set the window's state through it.
-    friend class WindowProbe;
 
 public:
+    // Every file request, message box and question goes through Qt's own dialogs.
     explicit MainWindow(QWidget* parent = nullptr);
+    // Every file request, message box and question goes through dialogs (a test's, which
+    // answer at once).
+    MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs);
     ~MainWindow() override;
 
     // CErrorReportIF: the engine reports nothing through it.
@@ -60,26 +63,16 @@ public:
 
     // --- What the panels use (PanelHost) ---
     CCmdEngine* Engine() const override { return mCmdEngine; }
-    // The engine's queueing face, for code that only queues work or reads what it published.
-    CEngineLink* Link() const;
     SharedTabsHost& SharedTabs() override { return *mSharedTabs; }
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
     bool ConfigValid() const override;
-    // The copy of the model the link published last.
     const CConfigBlockIF* ConfigBlock() const override;
-    // Owns the model and queues the work on it.
-    const SettingWriter& Writer() const { return *mWriter; }
     int CurrentDeviceUi() const override;
-    // The engine belongs to a queued or running thread chain (a firmware update or a LUT
-    // transfer): nothing else may use it. The one exception is the connection's rediscovery
-    // while the update's reconnect step waits (ModuleConnection::Reconnecting).
     bool EngineBusy() const override;
     const RegisterImage& Registers() const override;
     void SetOfflineNoticeVisible(bool visible) override;
     int ListedDevices() const override;
-    // The picture caption of the shared tabs (SharedTabs()).
-    void UpdateImageSummaryString(QLabel* caption);
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout) override;
     QTimer* CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
@@ -87,36 +80,31 @@ public:
     bool PanelMayWrite(int type) const override;
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override;
-    // Files of the work folder ("QYR Dalvor" in the home folder), written as UTF-8: the update
-    // log and the debug dumps, each replaced whole or not at all. A file that cannot be written
-    // is named in a warning box, shown on the window's thread whatever thread writes.
     bool WriteWorkFile(const QString& name, const QString& text) override;
     QString WorkFilePath(const QString& name) const override;
-    // The dialogs every file request, message box and question goes through: Qt's own until
-    // others are given (a test gives ones that answer at once).
     UserDialogs& Dialogs() override { return *mDialogs; }
-    void UseDialogs(std::unique_ptr<UserDialogs> dialogs);
+    // The picture caption of the shared tabs.
+    void UpdateImageSummaryString(QLabel* caption);
 
-    // --- LUT slot transfers ---
-    LutSlotTransfers& LutTransfers() const { return *mLutTransfers; }
+    // --- LUT slot transfers (LutSlotHost) ---
     QString RunLutSlotTransfer(int slot, bool write, const QString& slotName) override;
     void SetLutCommandsEnabled(bool enable) override;
-    // The work folder; the constructor creates it when it is missing.
-    static QString WorkFolder();
 
-    // --- The panels by type, the page shown, its status poll and the panels' timers ---
+    // --- The owners ---
+    const SettingWriter& Writer() const { return *mWriter; }
     PanelDeck& Panels() const { return *mDeck; }
-
-    // --- The owners of the menus, the presets, the Help menu's commands and the Info pane ---
-    const WindowMenus& Menus() const { return mMenus; }
+    ModuleConnection& Connection() const { return *mConnection; }
+    PanelRefresh& Refresher() const { return *mRefresh; }
+    StatusPoller& Status() const { return *mStatus; }
+    FirmwareUpdate& Firmware() const { return *mFirmware; }
+    LutSlotTransfers& LutTransfers() const { return *mLutTransfers; }
     PresetFiles& Presets() { return *mPresets; }
     HelpCommands& Help() { return *mHelp; }
     InfoPane& Info() { return *mInfo; }
+    PokeArea& RegisterArea() { return *mPokeArea; }
+    const WindowMenus& Menus() const { return mMenus; }
 
-    // --- Discovery, connection, the engine's announcements, a loss and the reconnection ---
-    ModuleConnection& Connection() const { return *mConnection; }
     void SetErrorMessage(const QString& text);
-    void ShowErrorDialog(const QString& text);
     void Disconnect();
 
     // --- Menus, view modes and preferences ---
@@ -124,13 +112,15 @@ public:
     void ReadPreferences();
     void WritePreferences();
 
-    FirmwareUpdate& Firmware() const { return *mFirmware; }
-
     // --- Read-only views for tests and benchmarks ---
     int UserRunModeUi() const { return mUserRunModeUi; }
     const Ui_MainWindowUi& MainUi() const { return *mMainWindowUi; }
     // The register area, made in developer run mode only.
     const Ui_RegisterAreaUi* RegisterAreaUi() const { return mRegisterAreaUi.get(); }
+    // The sleep notices (null once the window has closed), and another in their place (a
+    // test's, on a bus of its own).
+    const SystemSleepNotifier* SleepNotifier() const { return mSleepNotifier; }
+    void UseSleepNotifier(SystemSleepNotifier* notifier);
 
 signals:
     void CheckRemoteCtrlStatus(bool on);
@@ -168,9 +158,6 @@ public slots:
     void Read3DLutSlotB();
     void RemoteCtrlStatus(bool on);
 
-    // The status timer runs.
-    bool StatusPolling() const;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The window fits its screen once it shows, and again on another screen and once the
@@ -179,24 +166,17 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    // Builds the main form and every panel, wires the device selector and the worker threads.
+    // The main form and, in developer run mode, the register area.
     void InitUi();
-    // The owners and their views of the window, in the constructor's order: the panels, the menu
-    // bar, the presets (after the menu bar, whose entries they enable), the Help menu's commands
-    // (once the application interface gives the version and the resource folder), the Info pane
-    // and the shared tabs (before the preferences), the register area (InitUi), the status
-    // poller, the connection, the refresh, the firmware update and the LUT slot transfers.
-    void InitPanelDeck();
     void InitMenus();
-    void InitPresets();
-    void InitHelp();
-    void InitInfoPane();
-    void InitPokeUi();
-    void InitStatusPoller();
-    void InitConnection();
-    void InitRefresh();
-    void InitFirmwareUpdate();
-    void InitLutChain();
+    // Every owner, on the engine and the writer; none asks another yet.
+    void BuildOwners();
+    // Then, for each, the owners it asks and what it listens to.
+    void WireConnection();
+    void WirePanels();
+    void WireFirmwareUpdate();
+    void WirePresets();
+    void WireInfoPane();
     // The LUT slot transfer of a menu entry, by the shown panel.
     void TransferLutSlot(bool write, int dimensions, char slot);
 
@@ -206,7 +186,6 @@ private:
     bool QuitConfirmed();
     // Logs and shows what a transfer the close cut short left on the converter.
     void TellWhatTheCloseLeft();
-    // The user's preferences.
     static QSettings Preferences();
     // Waits until the discovery's probes and every queued chain thread have ended.
     void WaitForWorkerThreads();
@@ -234,32 +213,28 @@ private:
     bool mScreenWatched = false;
 
     WindowMenus mMenus;
-    PresetFiles* mPresets = nullptr;
-    HelpCommands* mHelp = nullptr;
-    InfoPane* mInfo = nullptr;
     std::unique_ptr<WindowSharedTabs> mSharedTabs;
 
     QString mErrorMessage;
-    // A termination signal is closing the window.
-    bool mEndingOnSignal = false;
-
-    StatusPoller* mStatus = nullptr;
-    ModuleConnection* mConnection = nullptr;
-    // The refresh and the setting changes of the panels.
-    std::unique_ptr<PanelRefresh> mRefresh;
-
-    CAppIF* mMacIF = nullptr;
-    CAssemblies* mAssemblies = nullptr;
-    // Owns the connected module's model; the panels show its published copy.
-    SettingWriter* mWriter = nullptr;
-    CCmdEngine* mCmdEngine = nullptr;
-    const CAssembly* mAssembly = nullptr;
-
+    bool mEndingOnSignal = false; // a termination signal is closing the window
     // Sleep notices; the firmware update holds its block lock while it runs.
     SystemSleepNotifier* mSleepNotifier = nullptr;
 
-    PokeArea* mPokeArea = nullptr;
+    // What the owners work through, built first and deleted last.
+    CAppIF* mMacIF = nullptr;
+    CAssemblies* mAssemblies = nullptr;
+    SettingWriter* mWriter = nullptr; // owns the connected module's model
+    CCmdEngine* mCmdEngine = nullptr;
+    WorkFiles* mWorkFiles = nullptr;
+
+    // The owners, deleted before the engine.
+    ModuleConnection* mConnection = nullptr;
+    PanelRefresh* mRefresh = nullptr;
+    StatusPoller* mStatus = nullptr;
+    FirmwareUpdate* mFirmware = nullptr; // with the window's thread chain
     LutSlotTransfers* mLutTransfers = nullptr;
-    // The firmware update; the window's thread chain, which the LUT transfers run on too.
-    FirmwareUpdate* mFirmware = nullptr;
+    PresetFiles* mPresets = nullptr;
+    HelpCommands* mHelp = nullptr;
+    InfoPane* mInfo = nullptr;
+    PokeArea* mPokeArea = nullptr;
 };

@@ -1,51 +1,33 @@
-// The window's side of the connection: the connection's view of the window, and the window's
-// methods that menus, panels and the update steps call, handed to the connection.
+// The connection wired to the other owners and to the window, and the window's slots that
+// look for converters.
 #include "mainwindow.h"
 
-#include "panel_refresh.h"
-
-#include "assembly.h"
 #include "firmware_update.h"
-#include "gui_thread.h"
+#include "info_pane.h"
+#include "mac_if.h"
 #include "module_connection.h"
-#include "panel.h"
 #include "panel_deck.h"
+#include "panel_refresh.h"
 #include "status_poller.h"
+#include "ui_MainWindowUi.h"
 #include "user_dialogs.h"
 
-#include <memory>
-#include <utility>
+void MainWindow::WireConnection() {
+    mConnection->Wire(*mDeck, *mRefresh, *mFirmware);
+    mConnection->SetSelector(mMainWindowUi->mGlobalDeviceComboBox);
+    mConnection->Listen(*mMacIF);
+    connect(mStatus, &StatusPoller::ModuleLost, mConnection, &ModuleConnection::ConnectionLost);
+    connect(mFirmware, &FirmwareUpdate::TypeChangeReleased, mConnection,
+            &ModuleConnection::ChangeModuleType);
+    connect(mFirmware, &FirmwareUpdate::UpdateStateEnded, mConnection,
+            &ModuleConnection::UpdateEnded);
+    // A type written to the module, or refused, is followed by a new search.
+    connect(mInfo, &InfoPane::TypeWriteEnded, mConnection, &ModuleConnection::DiscoverModules);
 
-void MainWindow::InitConnection() {
-    ModuleConnection::Window window;
     // Whatever the connection says, a failure the update holds is told beside it.
-    window.say = [this](const QString& text) {
-        RunOnThreadOf(this,
-                      [this, text] { PostAppStatusMessage(mFirmware->WithHeldFailure(text)); });
-    };
-    window.clearUpdateMessage = [this] { mFirmware->ClearUpdateMessage(); };
-    window.showPanel = [this](int type) { mDeck->SelectDeviceUi(type); };
-    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
-    window.forgetPanel = [this] {
-        mStatus->Forget();
-        mDeck->StopPanelTimers();
-    };
-    window.terminatePanel = [this] { mDeck->TerminateUi(); };
-    window.refresh = [this] { UpdateUi(); };
-    window.showRead = [this](Panel& panel, bool valid) { mRefresh->ShowRefresh(panel, valid); };
-    window.reload = [this](std::function<void()> first) { mRefresh->Reload(std::move(first)); };
-    window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.updateInProgress = [this] { return mFirmware->UpdateInProgress(); };
-    window.updatedSerial = [this] { return mFirmware->Chain().mUpdateSerialNumber; };
-    window.holdTypeChange = [this] { return mFirmware->HoldTypeChange(); };
-    window.releases = [this]() -> CAssemblies& { return *mAssemblies; };
-    mConnection = new ModuleConnection(std::move(window), this);
-    connect(mConnection, &ModuleConnection::ReleaseChosen, this,
-            [this](int, const CAssembly* release) { mAssembly = release; });
+    connect(mConnection, &ModuleConnection::Say, this,
+            [this](const QString& text) { PostAppStatusMessage(mFirmware->WithHeldFailure(text)); });
     connect(mConnection, &ModuleConnection::DiscoveryEnded, this, &MainWindow::show);
-    // Saves kept across the disconnection go to their converter, or the user is told.
-    connect(mConnection, &ModuleConnection::ConnectionSettled, this,
-            [this](const QString& serial, bool read) { mDeck->SettleSaves(serial, read); });
     // The remedy is longer than the status line: it is told whole in a box, once per device,
     // and stays whole in the line's tooltip. A tooltip shows in the active window only, and a
     // desktop without a window manager makes no window active when a box closes: the window
@@ -61,10 +43,6 @@ bool MainWindow::Refresh() {
     return true;
 }
 
-void MainWindow::StatusTimer() {
-    mStatus->Tick();
-}
-
-bool MainWindow::StatusPolling() const {
-    return mStatus != nullptr && mStatus->Polling();
+void MainWindow::Disconnect() {
+    mConnection->Disconnect();
 }

@@ -2,13 +2,8 @@
 // wired to the window, and the developer's view switch.
 #include "mainwindow.h"
 
-#include "panel_refresh.h"
-
-#include "app_if.h"
-#include "cmd_engine.h"
 #include "help_commands.h"
-#include "panel.h"
-#include "panel_deck.h"
+#include "panel_refresh.h"
 #include "poke_area.h"
 #include "preset_files.h"
 #include "ui_MainWindowUi.h"
@@ -42,34 +37,11 @@ void MainWindow::InitMenus() {
     mMenus.CreateMenus(*this, commands);
 }
 
-void MainWindow::InitPresets() {
-    PresetFiles::Window window;
-    window.engine = [this] { return mCmdEngine; };
-    window.writer = [this] { return mWriter; };
-    window.dialogs = [this]() -> UserDialogs& { return *mDialogs; };
-    window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.terminatePanel = [this] { mDeck->TerminateUi(); };
-    window.panelTakesPreset = [this] { return mDeck->ShownPanel().PresetLoaded(); };
-    window.queueModelWrite = [this](std::function<bool(CConfigBlockIF&)> write,
-                                    std::function<void(bool written)> ended,
-                                    const QString& failed) {
-        mRefresh->QueueModelWrite(std::move(write), std::move(ended), failed);
-    };
-    mPresets = new PresetFiles(std::move(window), mMenus.PresetCommands(), this);
-}
-
-void MainWindow::InitHelp() {
-    HelpCommands::Window window;
-    window.dialogs = [this]() -> UserDialogs& { return *mDialogs; };
-    window.connectedType = [this]() -> std::optional<int> {
-        if (!IsConnected()) {
-            return std::nullopt;
-        }
-        return mCmdEngine->GetModuleTypeID();
-    };
-    mHelp = new HelpCommands(std::move(window), mMacIF->GetAppVersionNumber(),
-                             mMacIF->GetResourcePath(), this);
+void MainWindow::WirePresets() {
+    mPresets->Wire(*mFirmware, *mDeck, *mRefresh);
+    // A refresh has shown what it read: Open, Save and Revert follow it.
+    connect(mRefresh, &PanelRefresh::Shown, mPresets, &PresetFiles::UpdatePresetActions);
+    connect(mPresets, &PresetFiles::Say, this, &MainWindow::PostAppStatusMessage);
 }
 
 void MainWindow::ChangeMode() {

@@ -1,4 +1,5 @@
-// The panels the window hosts wired to it, and what the panels use of the window.
+// The main form, the panels, their refresh and status poll and the register area wired to the
+// other owners, and what the panels use of the window (PanelHost).
 #include "mainwindow.h"
 
 #include "cmd_engine.h"
@@ -19,6 +20,7 @@
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "user_dialogs.h"
+#include "work_files.h"
 
 #include <QMetaType>
 #include <QScrollArea>
@@ -26,18 +28,6 @@
 #include <QThread>
 
 #include <utility>
-
-void MainWindow::InitPanelDeck() {
-    PanelDeck::Window window;
-    window.searching = [this] { return mConnection->IsDiscovering(); };
-    window.connectedType = [this] { return mCmdEngine->GetModuleTypeID(); };
-    window.showLutMenus = [this](bool shown) { mMenus.ShowLutMenus(shown); };
-    window.readStatus = [this] { mStatus->Update(); };
-    window.forgetStatus = [this] { mStatus->Forget(); };
-    window.updateMessage = [this] { return mFirmware->UpdateMessage(); };
-    window.connectedSerial = [this] { return mConnection->LastConnectedSerialNumber(); };
-    mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, std::move(window));
-}
 
 int MainWindow::CurrentDeviceUi() const {
     return mDeck->CurrentDeviceUi();
@@ -60,7 +50,6 @@ void MainWindow::InitUi() {
     mFormView->setFocusPolicy(Qt::NoFocus);
     mFormView->setWidget(form);
     setCentralWidget(mFormView);
-    mConnection->SetSelector(mMainWindowUi->mGlobalDeviceComboBox);
 
     mWindowHeightOffset = 0;
     qRegisterMetaType<QString>("QString");
@@ -73,8 +62,49 @@ void MainWindow::InitUi() {
         mRegisterAreaUi = std::make_unique<Ui_RegisterAreaUi>();
         SetUpRegisterArea(*mRegisterAreaUi, *mMainWindowUi, form);
     }
-    InitPokeUi();
-    UpdateUserRunModeUi(mWindowHeightOffset);
+}
+
+void MainWindow::WirePanels() {
+    mDeck->Wire(*mConnection, *mFirmware);
+    mRefresh->Wire(*mDeck, *mFirmware, *mConnection);
+    mStatus->Wire(*mDeck, *mFirmware, *mConnection);
+    mPokeArea->Wire(*mStatus, *mConnection, *mFirmware);
+
+    // The page of the module's type; the one before ends its work and timers.
+    connect(mConnection, &ModuleConnection::PanelTypeChosen, mDeck.get(),
+            &PanelDeck::SelectDeviceUi);
+    connect(mConnection, &ModuleConnection::ModuleUnplugged, mDeck.get(), &PanelDeck::TerminateUi);
+    connect(mPresets, &PresetFiles::Reverting, mDeck.get(), &PanelDeck::TerminateUi);
+    // Saves kept across the disconnection go to their converter, or the user is told.
+    connect(mConnection, &ModuleConnection::ConnectionSettled, mDeck.get(),
+            &PanelDeck::SettleSaves);
+    // The LUT menus show for the KAVELO only.
+    connect(mDeck.get(), &PanelDeck::PageShown, this,
+            [this](int type) { mMenus.ShowLutMenus(type == kModuleKavelo); });
+
+    // The register image belongs to the type shown, and goes with a module that leaves.
+    connect(mDeck.get(), &PanelDeck::PageShown, mStatus, &StatusPoller::Forget);
+    connect(mConnection, &ModuleConnection::ModuleLeaving, mStatus, &StatusPoller::Forget);
+    connect(mConnection, &ModuleConnection::ModuleLeaving, mDeck.get(),
+            &PanelDeck::StopPanelTimers);
+    // A refresh's status, read by a poll (shown as last read while a chain owns the link).
+    connect(mRefresh, &PanelRefresh::Shown, mStatus, [this] { mStatus->UpdateStatusUi(); });
+    connect(mPokeArea, &PokeArea::ViewAsked, mStatus, [this] { mStatus->UpdateStatusUi(true); });
+    connect(mFirmware, &FirmwareUpdate::StatusPollPaused, mStatus, &StatusPoller::Stop);
+    connect(mFirmware, &FirmwareUpdate::StatusPollResumed, mStatus, &StatusPoller::Start);
+    connect(mLutTransfers, &LutSlotTransfers::StatusPollPaused, mStatus, &StatusPoller::Stop);
+    connect(mLutTransfers, &LutSlotTransfers::StatusPollResumed, mStatus, &StatusPoller::Start);
+    connect(mStatus, &StatusPoller::Shown, mPokeArea, &PokeArea::StatusShown);
+
+    // A write that changed the module is read back.
+    connect(mInfo, &InfoPane::IdentityWritten, mRefresh, &PanelRefresh::UpdateUi);
+    connect(mPokeArea, &PokeArea::Poked, mRefresh, &PanelRefresh::UpdateUi);
+
+    connect(mRefresh, &PanelRefresh::Say, this, &MainWindow::PostAppStatusMessage);
+    connect(mPokeArea, &PokeArea::Say, this, &MainWindow::PostAppStatusMessage);
+    // The grid was shown or hidden: the window takes its size.
+    connect(mPokeArea, &PokeArea::GridSwitched, this,
+            [this] { UpdateUserRunModeUi(mWindowHeightOffset); });
 }
 
 const CConfigBlockIF* MainWindow::ConfigBlock() const {
@@ -97,92 +127,6 @@ bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
 
 bool MainWindow::ConfigValid() const {
     return mRefresh->ConfigValid();
-}
-
-void MainWindow::InitRefresh() {
-    PanelRefresh::Window window;
-    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
-    window.connected = [this] { return IsConnected(); };
-    window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.pollStatus = [this] { mStatus->Poll(); };
-    window.showStatus = [this] { mDeck->UpdateStatusUi(); };
-    window.shown = [this] { mPresets->UpdatePresetActions(); };
-    mRefresh = std::make_unique<PanelRefresh>(std::move(window));
-}
-
-void MainWindow::InitPokeUi() {
-    PokeArea::Window window;
-    window.image = [this]() -> const RegisterImage& { return Registers(); };
-    window.connected = [this] { return IsConnected(); };
-    window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.refresh = [this] { UpdateUi(); };
-    window.readForView = [this] { mStatus->Update(true); };
-    window.gridSwitched = [this] { UpdateUserRunModeUi(mWindowHeightOffset); };
-    window.queueLinkWork = [this](std::function<void(const LinkRegisters&)> work,
-                                  std::function<void()> done) {
-        return QueueLinkWork(std::move(work), std::move(done));
-    };
-    mPokeArea = new PokeArea(mRegisterAreaUi.get(), mMainWindowUi->mUpdateAllButton,
-                             mMainWindowUi->mAutoUpdateCheckBox, std::move(window), this);
-    // The slots show what the last run left in them.
-    mPokeArea->ReadPreferences(Preferences());
-}
-
-void MainWindow::InitStatusPoller() {
-    StatusPoller::Window window;
-    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
-    window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.searching = [this] { return mConnection->IsDiscovering(); };
-    window.shown = [this](bool viewAsked) {
-        if (viewAsked || (IsDeveloperMode() && mMainWindowUi->mAutoUpdateCheckBox->isChecked())) {
-            mPokeArea->UpdateStatusPokeUi();
-        }
-    };
-    window.lost = [this] { mConnection->ConnectionLost(); };
-    window.postRead = [this](std::function<void(CConfigBlockIF*)> read, std::function<void()> done,
-                             bool mayChangeModel) {
-        mWriter->Post(std::move(read), std::move(done),
-                      mayChangeModel ? SettingWriter::Effect::kMayChangeModel
-                                     : SettingWriter::Effect::kLeavesModel);
-    };
-    mStatus = new StatusPoller(std::move(window), this);
-}
-
-void MainWindow::InitLutChain() {
-    LutSlotTransfers::Window window;
-    window.engine = [this] { return mCmdEngine; };
-    window.catalogue = [this]() -> const CAssemblies* { return mAssemblies; };
-    window.resourcePath = [this] {
-        return mMacIF != nullptr ? mMacIF->GetResourcePath() : QString();
-    };
-    window.dialogs = [this]() -> UserDialogs& { return *mDialogs; };
-    window.chainOwnsLink = [this] { return EngineBusy(); };
-    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.showError = [this](const QString& text) { ShowErrorDialog(text); };
-    window.startChain = [this](QList<QThread*> steps) {
-        mMainWindowUi->mGlobalDeviceComboBox->setEnabled(false);
-        mDeck->ShownPanel().SetEnableState(false, false);
-        mFirmware->StartChain(std::move(steps));
-    };
-    window.stopStatus = [this] { StopStatusTimer(); };
-    window.startStatus = [this] { StartStatusTimer(); };
-    window.refreshAfterChain = [this] { mFirmware->RefreshAfterChain(); };
-    window.writeWorkFile = [this](const QString& name, const QString& text) {
-        return WriteWorkFile(name, text);
-    };
-    mLutTransfers =
-        new LutSlotTransfers(std::move(window), mMenus.LutSlotCommands(), WorkFolder(), this);
-    // The update's record notes the transfers, and a transfer's start ends a failure it holds.
-    connect(mLutTransfers, &LutSlotTransfers::TransferStarted, mFirmware,
-            &FirmwareUpdate::LutTransferStarted);
-    connect(mLutTransfers, &LutSlotTransfers::TransferFailed, mFirmware,
-            &FirmwareUpdate::LutTransferFailed);
-    // The steps run on the window's chain, which starts the next one when one has ended.
-    for (QThread* step : mLutTransfers->Steps()) {
-        connect(step, &QThread::finished, mFirmware, &FirmwareUpdate::PostThreadDone);
-    }
 }
 
 QString MainWindow::RunLutSlotTransfer(int slot, bool write, const QString& slotName) {
@@ -213,6 +157,23 @@ bool MainWindow::PanelMayWrite(int type) const {
 
 bool MainWindow::IsConnected() const {
     return mCmdEngine != nullptr && mCmdEngine->IsConnected();
+}
+
+bool MainWindow::EngineBusy() const {
+    return mFirmware->ChainOwnsLink();
+}
+
+bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                               std::function<void()> done) {
+    return mConnection->QueueLinkWork(std::move(work), std::move(done));
+}
+
+bool MainWindow::WriteWorkFile(const QString& name, const QString& text) {
+    return mWorkFiles->Write(name, text);
+}
+
+QString MainWindow::WorkFilePath(const QString& name) const {
+    return WorkFiles::Path(name);
 }
 
 void MainWindow::SetOfflineNoticeVisible(bool visible) {
@@ -254,26 +215,4 @@ void MainWindow::Read3DLutSlotB() {
 
 void MainWindow::RemoteCtrlStatus(bool on) {
     mDeck->ShownPanel().RemoteCtrlStatus(on);
-}
-
-// One-register access over SPI Control, device 0.
-bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
-                               std::function<void()> done) {
-    if (!IsConnected() || EngineBusy() || mConnection->IsSearching()) {
-        return false;
-    }
-    CCmdEngine* engine = mCmdEngine;
-    LinkRegisters registers{
-        [engine](unsigned int address, unsigned char& value) {
-            return address > 255 ? -11
-                                 : int(engine->PeekData(kInterfaceSPIControl, 0, address, value));
-        },
-        [engine](unsigned int address, unsigned char value) {
-            return address > 255 ? -11
-                                 : int(engine->PokeData(kInterfaceSPIControl, 0, address, value));
-        }};
-    mCmdEngine->Post(
-        [registers = std::move(registers), work = std::move(work)] { work(registers); }, this,
-        std::move(done));
-    return true;
 }

@@ -1,4 +1,4 @@
-// The picture caption, and the Info pane and the shared tabs wired to the window.
+// The picture caption, and the Info pane wired to the other owners and to the window.
 #include "mainwindow.h"
 
 #include "app_if.h"
@@ -15,24 +15,11 @@
 #include "version.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QTimer>
-
-#include <memory>
-#include <utility>
-
-namespace {
-
-QString ResourcePathOf(const CAppIF* app) {
-    return app != nullptr ? app->GetResourcePath() : QString();
-}
-
-} // namespace
 
 void MainWindow::UpdateImageSummaryString(QLabel* caption) {
     QString text = "Unknown Device";
     QString why;
-    if (mCmdEngine != nullptr && mCmdEngine->IsConnected() && !mFirmware->UpdateInProgress()) {
+    if (mCmdEngine->IsConnected() && !mFirmware->UpdateInProgress()) {
         const auto description = mCmdEngine->ModuleSnapshot();
         const CModuleType& module = *description;
         const CVersion release = mAssemblies->ValidateReleaseVersion(module);
@@ -50,7 +37,7 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
         QString version = release.GetVersionStr();
         if (release.IsNullVersion()) {
             version = release_facts::UnknownReleaseCaption(*mAssemblies, module);
-            why = release_facts::UnknownReleaseReason(*mAssemblies, module, ResourcePathOf(mMacIF));
+            why = release_facts::UnknownReleaseReason(*mAssemblies, module, mMacIF->GetResourcePath());
         }
         text = QString("Version: %1  Sn: %2").arg(version, module.GetSerial());
     }
@@ -62,27 +49,7 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
     }
 }
 
-void MainWindow::InitInfoPane() {
-    InfoPane::Window window;
-    window.engine = [this] { return mCmdEngine; };
-    window.writer = [this] { return mWriter; };
-    window.release = [this] { return mAssembly; };
-    window.deviceSelector = [this] { return mMainWindowUi->mGlobalDeviceComboBox; };
-    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.refresh = [this] { UpdateUi(); };
-    window.rediscover = [this] { Refresh(); };
-    mInfo = new InfoPane(std::move(window), this);
-
-    WindowSharedTabs::UpdatePanes update;
-    update.updateUpdatePane = [this](QLineEdit* installed, QLineEdit* desired) {
-        mFirmware->UpdateUpdatePane(installed, desired);
-    };
-    update.updateImageSummaryString = [this](QLabel* caption) {
-        UpdateImageSummaryString(caption);
-    };
-    update.updatePushButtonChanged = [this](QLineEdit* installed, QLineEdit* desired,
-                                            unsigned short packetLength) {
-        mFirmware->UpdatePushButtonChanged(installed, desired, packetLength);
-    };
-    mSharedTabs = std::make_unique<WindowSharedTabs>(*mInfo, std::move(update));
+void MainWindow::WireInfoPane() {
+    connect(mConnection, &ModuleConnection::ReleaseChosen, mInfo, &InfoPane::ReleaseChosen);
+    connect(mInfo, &InfoPane::Say, this, &MainWindow::PostAppStatusMessage);
 }

@@ -44,7 +44,8 @@ void MainWindow::ReadPreferences() {
         mUserRunModeUi = settings.value("mUserRunModeUi", 3).toInt();
     }
     mInfo->ReadPreferences(settings);
-    // The register area reads its slots' values once InitUi has built it (InitPokeUi).
+    // The register area's slots show what the last run left in them.
+    mPokeArea->ReadPreferences(settings);
 }
 
 void MainWindow::WritePreferences() {

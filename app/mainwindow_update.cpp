@@ -1,65 +1,45 @@
-// The window's side of the firmware update: the update's view of the window, and the firmware
-// update of the panels' Update pane.
+// The firmware update and the LUT slot transfers, which run on its chain, wired to the other
+// owners and to the window; the status timer's slots.
 #include "mainwindow.h"
 
-#include "app_if.h"
-#include "assembly.h"
 #include "firmware_update.h"
+#include "info_pane.h"
+#include "assembly.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
-#include "panel_deck.h"
 #include "status_poller.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
 
-#include <utility>
+void MainWindow::WireFirmwareUpdate() {
+    mFirmware->Wire(*mDeck, *mConnection, *mLutTransfers);
+    mLutTransfers->Wire(*mFirmware);
+    connect(mConnection, &ModuleConnection::ReleaseChosen, mFirmware,
+            &FirmwareUpdate::ReleaseChosen);
+    // Another module, or none, is shown: the update message of the one before goes.
+    connect(mConnection, &ModuleConnection::ModuleChanged, mFirmware,
+            &FirmwareUpdate::ClearUpdateMessage);
+    // The update's record notes the transfers, and a transfer's start ends a failure it holds.
+    connect(mLutTransfers, &LutSlotTransfers::TransferStarted, mFirmware,
+            &FirmwareUpdate::LutTransferStarted);
+    connect(mLutTransfers, &LutSlotTransfers::TransferFailed, mFirmware,
+            &FirmwareUpdate::LutTransferFailed);
 
-// ---------------------------------------------------------------------------------------------
-// Set-up
-
-void MainWindow::InitFirmwareUpdate() {
-    FirmwareUpdate::Window window;
-    window.release = [this] { return mAssembly; };
-    window.catalogue = [this]() -> const CAssemblies* { return mAssemblies; };
-    window.resourcePath = [this] {
-        return mMacIF != nullptr ? mMacIF->GetResourcePath() : QString();
-    };
-    window.manufacturingMode = [this] { return mMacIF->IsManufacturingMode(); };
-    window.dialogs = [this]() -> UserDialogs& { return *mDialogs; };
-    window.panelFor = [this](int type) -> Panel& { return mDeck->PanelFor(type); };
-    window.shownPanel = [this]() -> Panel& { return mDeck->ShownPanel(); };
-    window.connectedSerial = [this] { return mConnection->LastConnectedSerialNumber(); };
-    window.reconnecting = [this] { return mConnection->Reconnecting(); };
-    window.say = [this](const QString& text) { PostAppStatusMessage(text); };
-    window.sayError = [this](const QString& text) { SetErrorMessage(text); };
-    window.enableDeviceSelector = [this](bool enable) {
-        mMainWindowUi->mGlobalDeviceComboBox->setEnabled(enable);
-    };
-    window.blockSleep = [this](bool block) {
+    connect(mFirmware, &FirmwareUpdate::Say, this, &MainWindow::PostAppStatusMessage);
+    connect(mFirmware, &FirmwareUpdate::SayError, this, &MainWindow::SetErrorMessage);
+    connect(mLutTransfers, &LutSlotTransfers::Say, this, &MainWindow::PostAppStatusMessage);
+    connect(mFirmware, &FirmwareUpdate::ChainRunning, this, [this](bool running) {
+        mMainWindowUi->mGlobalDeviceComboBox->setEnabled(!running);
+    });
+    connect(mFirmware, &FirmwareUpdate::KeepAwake, this, [this](bool awake) {
         if (mSleepNotifier == nullptr) {
             return;
         }
-        if (block) {
+        if (awake) {
             mSleepNotifier->BeginBlockSleep();
         } else {
             mSleepNotifier->EndBlockSleep();
         }
-    };
-    window.stopStatus = [this] { StopStatusTimer(); };
-    window.startStatus = [this] { StartStatusTimer(); };
-    window.disconnect = [this] { Disconnect(); };
-    window.writeWorkFile = [this](const QString& name, const QString& text) {
-        return WriteWorkFile(name, text);
-    };
-    mFirmware = new FirmwareUpdate(std::move(window), this);
-    mFirmware->SetReconnection(mConnection);
-    connect(mFirmware, &FirmwareUpdate::TypeChangeReleased, mConnection,
-            &ModuleConnection::ChangeModuleType);
-    connect(mConnection, &ModuleConnection::ReleaseChosen, mFirmware,
-            &FirmwareUpdate::ReleaseChosen);
-    connect(mFirmware, &FirmwareUpdate::UpdateStateEnded, this, [this](bool failed) {
-        mConnection->SetQuietSearch(failed);
-        mConnection->EndReconnecting();
     });
     connect(mFirmware, &FirmwareUpdate::ChainEnded, this, [this](bool refresh) {
         UpdateUi();
@@ -69,12 +49,11 @@ void MainWindow::InitFirmwareUpdate() {
     });
 }
 
-bool MainWindow::EngineBusy() const {
-    return mFirmware->Busy() || mConnection->Reconnecting() || mLutTransfers->Busy();
-}
+// The status timer
 
-// ---------------------------------------------------------------------------------------------
-// Status timer
+void MainWindow::StatusTimer() {
+    mStatus->Tick();
+}
 
 void MainWindow::StartStatusTimer() {
     mStatus->Start();

@@ -2,7 +2,10 @@
 // configuration re-reads, a loss and the update's reconnection hand-over.
 #include "module_connection.h"
 
+#include "firmware_update.h"
 #include "gui_thread.h"
+#include "panel_deck.h"
+#include "panel_refresh.h"
 
 #include "app_if.h"
 #include "assemblies.h"
@@ -36,9 +39,12 @@ constexpr int kSlowBootRereads = 14;
 
 } // namespace
 
-ModuleConnection::ModuleConnection(Window window, QObject* parent)
+ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer,
+                                   CAssemblies& releases, QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window))
+    , mCmdEngine(engine)
+    , mWriter(writer)
+    , mReleases(releases)
     , mMakeModel([](CCmdEngine& engine, ModuleTypeID type) {
         const PanelRow& row = PanelRegistry::Row(type);
         return row.createModel != nullptr ? row.createModel(engine) : SettingWriter::Owned{};
@@ -48,8 +54,8 @@ ModuleConnection::ModuleConnection(Window window, QObject* parent)
                           std::chrono::steady_clock::now().time_since_epoch())
                           .count());
     }) {
-    connect(&mDiscoverThread, &DiscoverThread::PostAppStatusMessage, this,
-            [this](const QString& text) { mWindow.say(text); });
+    mDiscoverThread.SetLink(&engine, &writer);
+    connect(&mDiscoverThread, &DiscoverThread::PostAppStatusMessage, this, &ModuleConnection::Say);
     connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,
             &ModuleConnection::PostDeviceAddedList);
     connect(&mDiscoverThread, &DiscoverThread::finished, this,
@@ -77,10 +83,10 @@ ModuleConnection::ModuleConnection(Window window, QObject* parent)
     connect(mLostSearchTimer, &QTimer::timeout, this, &ModuleConnection::SearchLostModule);
 }
 
-void ModuleConnection::SetEngine(CCmdEngine* engine, SettingWriter* writer) {
-    mCmdEngine = engine;
-    mWriter = writer;
-    mDiscoverThread.SetLink(engine, writer);
+void ModuleConnection::Wire(const PanelDeck& deck, PanelRefresh& refresh, FirmwareUpdate& update) {
+    mDeck = &deck;
+    mRefresh = &refresh;
+    mUpdate = &update;
 }
 
 void ModuleConnection::SetSelector(QComboBox* selector) {
@@ -108,9 +114,7 @@ void ModuleConnection::Listen(CAppIF& announcements) {
 
 void ModuleConnection::Close() {
     mClosing = true;
-    if (mCmdEngine != nullptr) {
-        mCmdEngine->AbandonLink();
-    }
+    mCmdEngine.AbandonLink();
     {
         QMutexLocker lock(&mReconnectMutex);
         mReconnectChanged.wakeAll();
@@ -138,15 +142,15 @@ void ModuleConnection::DiscoverModules() {
             mDiscoverThread.DropConnection();
             return;
         }
-        mWindow.say(tr("Cannot discover while currently connected!"));
+        emit Say(tr("Cannot discover while currently connected!"));
         return;
     }
-    if (mCmdEngine == nullptr || mClosing) {
+    if (mClosing) {
         return;
     }
     // A thread chain owns the engine; only the update's reconnect step lends it for this.
-    if (mWindow.chainOwnsLink() && !mReconnecting) {
-        mWindow.say(tr("Cannot look for devices while a transfer is in progress"));
+    if (mUpdate->ChainOwnsLink() && !mReconnecting) {
+        emit Say(tr("Cannot look for devices while a transfer is in progress"));
         return;
     }
     Disconnect();
@@ -179,6 +183,8 @@ void ModuleConnection::DiscoverModuleComplete() {
     }
 }
 
+// The remembered module (the last connected one, or the entry chosen before) is connected: by
+// the search itself on the link (connecting, its port), or from here.
 void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials,
                                            int connecting) {
     // Before the announcements of the connection the search makes after this list.
@@ -201,7 +207,7 @@ void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QS
     mSelector->setCurrentIndex(choice);
     // The whole list has said what the search found: the connection's text follows.
     if (!mDiscoverThread.ListPending() && !mHeldOutcome.isEmpty()) {
-        mWindow.say(std::exchange(mHeldOutcome, QString()));
+        emit Say(std::exchange(mHeldOutcome, QString()));
     }
     // The search connects the choice itself; its end shows the connection.
     if (connecting >= 0) {
@@ -223,13 +229,13 @@ int ModuleConnection::RememberedPort() const {
 
 void ModuleConnection::MainWindowDeviceSelect(int index) {
     // A queued or running chain owns the link; the selector is disabled meanwhile.
-    if (mWindow.chainOwnsLink()) {
+    if (mUpdate->ChainOwnsLink()) {
         return;
     }
     // The search is probing the ports through the engine; its list replaces the selector's
     // entries and connects by itself when it ends.
     if (mDiscoverThread.isRunning()) {
-        mWindow.say(tr("Searching for devices; choose again when the search is over"));
+        emit Say(tr("Searching for devices; choose again when the search is over"));
         return;
     }
     // The user's choice ends the quiet searches; should it fail, they start again.
@@ -241,15 +247,17 @@ void ModuleConnection::SelectDevice(int index) {
     Disconnect();
     if (index < 0) {
         emit ConnectionSettled(QString(), false);
-        mWindow.showPanel(kNoModuleType);
+        emit PanelTypeChosen(kNoModuleType);
         // Nothing answered: looked for again quietly until a converter is connected.
         KeepSearching();
     } else {
         Connect(mSelector->itemData(index).toInt());
     }
-    mWindow.refresh();
+    mRefresh->UpdateUi();
 }
 
+// Empty: searches run on demand (a choice, an arrival, a loss); the timer is kept as the
+// program has always had it.
 void ModuleConnection::DiscoverModules_Polling() {}
 
 // ---------------------------------------------------------------------------------------------
@@ -264,16 +272,21 @@ struct ModuleConnection::Attempt {
     QString unreadable;
 };
 
+bool ModuleConnection::IsConnected() const {
+    return mCmdEngine.IsConnected();
+}
+
 void ModuleConnection::Connect(int port) {
     if (mClosing) {
         return;
     }
     BeginConnection();
     auto attempt = std::make_shared<Attempt>();
-    mWriter->Post([work = ConnectionWork(attempt), port](CConfigBlockIF*) { work(port); },
+    mWriter.Post([work = ConnectionWork(attempt), port](CConfigBlockIF*) { work(port); },
                   [this, attempt] { ConnectionEnded(*attempt); });
 }
 
+// The type announcements until the attempt's end leave the model to it.
 void ModuleConnection::BeginConnection() {
     mConnecting = true;
     ++mModelsMadeOnLink;
@@ -284,8 +297,8 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
     // identification, the model of the type it announced, made and attached there, and the
     // configuration read with it, so that the read follows the identification at once. The
     // engine's announcements reach the connection queued, before the job's end.
-    CCmdEngine* engine = mCmdEngine;
-    SettingWriter* writer = mWriter;
+    CCmdEngine* engine = &mCmdEngine;
+    SettingWriter* writer = &mWriter;
     std::atomic<bool>* rereading = &mRereadingConfig;
     return [engine, writer, attempt, rereading, makeModel = mMakeModel](int port) {
         CSerialIF* serial = engine->GetSerialIF();
@@ -338,16 +351,17 @@ void ModuleConnection::ConnectionEnded(const Attempt& attempt) {
     }
 }
 
+// unreadable: why no block can be read, when that is known (the catalogue describes none).
 void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) {
     // Ended meanwhile by a search or a choice, whose own connection follows: nothing to say.
     if (result == CCmdEngine::kNotConnected) {
         ConnectionDone(QString());
         return;
     }
-    emit ConnectionSettled(mCmdEngine->IsConnected() ? mCmdEngine->ModuleSnapshot()->GetSerial()
+    emit ConnectionSettled(mCmdEngine.IsConnected() ? mCmdEngine.ModuleSnapshot()->GetSerial()
                                                      : QString(),
                            result == CCmdEngine::kSuccess);
-    if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine->IsConnected() &&
+    if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine.IsConnected() &&
         mRereadingConfig) {
         StartConfigRereads();
         ConnectionDone(QStringLiteral("Connected to module: ") + tr("reading its settings"));
@@ -360,7 +374,7 @@ void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) 
     // catalogue problem it may be is named once more), and nothing is read again.
     if (result == CCmdEngine::kDataConfigDisabled && !unreadable.isEmpty()) {
         QStringList notes{unreadable};
-        for (const QString& problem : mCmdEngine->TakeCatalogueProblems()) {
+        for (const QString& problem : mCmdEngine.TakeCatalogueProblems()) {
             if (problem != unreadable) {
                 notes << problem;
             }
@@ -372,29 +386,50 @@ void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) 
 
 void ModuleConnection::Disconnect() {
     qCDebug(lcWindow) << "Disconnecting from module";
-    if (mCmdEngine != nullptr) {
-        mCmdEngine->Disconnect();
-    }
+    mCmdEngine.Disconnect();
     mRereadingConfig = false;
     // Panel timers live on the GUI thread; the update chain also disconnects from its own.
     // The slow-boot re-reads start counting again with the next connection.
     RunOnThreadOf(this, [this] {
-        mWindow.forgetPanel();
+        emit ModuleLeaving();
         StopConfigRereads();
         mSlowBootTimer->stop();
         mSlowBootRetries = 0;
     });
 }
 
+// One-register access over SPI Control, device 0.
+bool ModuleConnection::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                                     std::function<void()> done) {
+    if (!mCmdEngine.IsConnected() || mUpdate->ChainOwnsLink() || IsSearching()) {
+        return false;
+    }
+    CCmdEngine* engine = &mCmdEngine;
+    LinkRegisters registers{
+        [engine](unsigned int address, unsigned char& value) {
+            return address > 255 ? -11
+                                 : int(engine->PeekData(kInterfaceSPIControl, 0, address, value));
+        },
+        [engine](unsigned int address, unsigned char value) {
+            return address > 255 ? -11
+                                 : int(engine->PokeData(kInterfaceSPIControl, 0, address, value));
+        }};
+    mCmdEngine.Post(
+        [registers = std::move(registers), work = std::move(work)] { work(registers); }, this,
+        std::move(done));
+    return true;
+}
+
+// result: the attempt's status text (empty: nothing to say); a connection's names the module.
 void ModuleConnection::ConnectionDone(const QString& result) {
     QString outcome = result;
-    if (!mCmdEngine->IsConnected()) {
+    if (!mCmdEngine.IsConnected()) {
         // A failed attempt leaves no module behind: the generic panel with no device.
-        mWindow.showPanel(kNoModuleType);
-        mWindow.refresh();
+        emit PanelTypeChosen(kNoModuleType);
+        mRefresh->UpdateUi();
         // Tried again quietly, as after a loss: a module still booting answers later. The
         // failure stays in the status line until a module is connected or the user chooses.
-        if (!mWindow.updateInProgress() && !mClosing) {
+        if (!mUpdate->UpdateInProgress() && !mClosing) {
             mIdentificationFailed = true;
         }
         KeepSearching();
@@ -407,32 +442,34 @@ void ModuleConnection::ConnectionDone(const QString& result) {
         }
     }
     // The connection is over once its refresh has shown: queued here, before the mark.
-    if (mCmdEngine->IsConnected()) {
-        mWindow.refresh();
+    if (mCmdEngine.IsConnected()) {
+        mRefresh->UpdateUi();
     }
-    mCmdEngine->Post([] {}, this, [this] { mConnecting = false; });
+    mCmdEngine.Post([] {}, this, [this] { mConnecting = false; });
     if (outcome.isEmpty()) {
         return;
     }
     // Catalogue files that did not load are named once, with the outcome they may explain.
-    const QStringList problems = mCmdEngine->TakeCatalogueProblems();
+    const QStringList problems = mCmdEngine.TakeCatalogueProblems();
     if (!problems.isEmpty()) {
         outcome += QStringLiteral(" \u2014 ") + problems.join("; ");
     }
     SayAfterSearchList(outcome);
 }
 
+// While the whole list of the search that connected ahead is still to come, the text is held
+// until that list has said what the search found.
 void ModuleConnection::SayAfterSearchList(const QString& text) {
     // The search has left the link, its whole list is still to come.
     if (mDiscoverThread.ListPending() && !mDiscoverThread.isRunning()) {
         mHeldOutcome = text;
         return;
     }
-    mWindow.say(text);
+    emit Say(text);
 }
 
 QString ModuleConnection::ConnectedModuleText() const {
-    const auto description = mCmdEngine->ModuleSnapshot();
+    const auto description = mCmdEngine.ModuleSnapshot();
     const CModuleType& module = *description;
     const QString name = module.GetModuleName();
     const QString serial = module.GetSerial();
@@ -441,6 +478,7 @@ QString ModuleConnection::ConnectedModuleText() const {
              name.isEmpty() ? tr("untitled") : name, serial.isEmpty() ? tr("unknown") : serial);
 }
 
+// A failed identification's text with the read that failed, when the text names none.
 QString ModuleConnection::WithFailedRead(const QString& outcome, int failedRead) {
     if (outcome != QStringLiteral("Unknown connection error")) {
         return outcome;
@@ -523,71 +561,70 @@ QString ModuleConnection::GetEngineErrorString(int code) {
 // The engine's announcements
 
 void ModuleConnection::NewConnection() {
-    if (mCmdEngine == nullptr) {
-        return;
-    }
     EndConnectionLoss();
-    mWindow.showPanel(mCmdEngine->GetModuleTypeID());
+    emit PanelTypeChosen(mCmdEngine.GetModuleTypeID());
     // The serial number the connection has just read, from the published description.
-    const QString serial = mCmdEngine->ModuleSnapshot()->GetSerial();
+    const QString serial = mCmdEngine.ModuleSnapshot()->GetSerial();
     if (serial != mLastConnectedSerialNumber) {
-        mWindow.clearUpdateMessage();
+        emit ModuleChanged();
     }
     mLastConnectedSerialNumber = serial;
     // A connection under way shows its refresh when it ends (ConnectionDone): one read, not two.
     if (!mConnecting) {
-        mWindow.refresh();
+        mRefresh->UpdateUi();
     }
 }
 
+// A connection's job makes the type's model on the link itself.
 void ModuleConnection::ChangeModuleType() {
-    if (mCmdEngine == nullptr || mWindow.holdTypeChange()) {
+    if (mUpdate->HoldTypeChange()) {
         return;
     }
-    mWindow.forgetPanel();
+    emit ModuleLeaving();
     // A connection's job makes the type's model on the link itself, and shows it when it ends.
     if (mModelsMadeOnLink == 0) {
-        ReplaceConfigBlock(mMakeModel(*mCmdEngine, mCmdEngine->GetModuleTypeID()));
+        ReplaceConfigBlock(mMakeModel(mCmdEngine, mCmdEngine.GetModuleTypeID()));
     }
     ChangeReleaseAssembly();
 }
 
 void ModuleConnection::ChangeReleaseAssembly() {
-    const ModuleTypeID type = mCmdEngine->GetModuleTypeID();
-    CAssemblies& releases = mWindow.releases();
-    mCmdEngine->LoadAssemblyDefinitions(type, releases);
+    const ModuleTypeID type = mCmdEngine.GetModuleTypeID();
+    mCmdEngine.LoadAssemblyDefinitions(type, mReleases);
     emit ReleaseChosen(type,
-                       releases.GetAssembly(CVersion::GetNullVersion(),
-                                            mCmdEngine->ModuleSnapshot()->GetBoardAssembly()));
+                       mReleases.GetAssembly(CVersion::GetNullVersion(),
+                                            mCmdEngine.ModuleSnapshot()->GetBoardAssembly()));
 }
 
 void ModuleConnection::ReplaceConfigBlock(SettingWriter::Owned model) {
-    mWriter->Replace(std::move(model));
+    mWriter.Replace(std::move(model));
 }
 
 void ModuleConnection::DeviceAdded() {
-    if (mCmdEngine == nullptr || (mWindow.updateInProgress() && !mReconnecting)) {
+    if (mUpdate->UpdateInProgress() && !mReconnecting) {
         return;
     }
     // Give the new device's serial interface time to appear; the window stays live meanwhile.
     QTimer::singleShot(kUsbSettleMs, this, [this] {
-        if (!mWindow.updateInProgress() || mReconnecting) {
+        if (!mUpdate->UpdateInProgress() || mReconnecting) {
             DiscoverModules();
         }
     });
 }
 
 void ModuleConnection::DeviceRemoved() {
-    if (mCmdEngine == nullptr || mWindow.updateInProgress()) {
+    if (mUpdate->UpdateInProgress()) {
         return;
     }
-    mWindow.terminatePanel();
+    emit ModuleUnplugged();
     DiscoverModules();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Slow boot and configuration re-reads
 
+// A module that has just booted reports versions that match no release yet: read again a
+// second later, at most kSlowBootRereads times per connection.
 void ModuleConnection::ScheduleSlowBootReread() {
     if (!mSlowBootTimer->isActive() && mSlowBootRetries < kSlowBootRereads) {
         mSlowBootTimer->start(1000);
@@ -596,7 +633,7 @@ void ModuleConnection::ScheduleSlowBootReread() {
 }
 
 void ModuleConnection::FixSlowBootDeviceVersion() {
-    if (!mWindow.chainOwnsLink()) {
+    if (!mUpdate->ChainOwnsLink()) {
         ReloadDevice();
     }
 }
@@ -604,10 +641,12 @@ void ModuleConnection::FixSlowBootDeviceVersion() {
 void ModuleConnection::ReloadDevice() {
     // The versions, then the refresh's reads, on the link; the GUI waits for none of them. The
     // panel shows them when they are in, and its status is read as a poll is.
-    CCmdEngine* engine = mCmdEngine;
-    mWindow.reload([engine] { engine->checkFPGAReleaseVersion(); });
+    CCmdEngine* engine = &mCmdEngine;
+    mRefresh->Reload([engine] { engine->checkFPGAReleaseVersion(); });
 }
 
+// Read again once a second, up to kConfigRereads times, while the connection lasts (a
+// converter still booting answers later).
 void ModuleConnection::StartConfigRereads() {
     ++mConfigRereadRun;
     mConfigRereads = 0;
@@ -621,20 +660,20 @@ void ModuleConnection::StopConfigRereads() {
 }
 
 void ModuleConnection::RereadConfiguration() {
-    if (mCmdEngine == nullptr || mClosing || !mRereadingConfig || !mCmdEngine->IsConnected()) {
+    if (mClosing || !mRereadingConfig || !mCmdEngine.IsConnected()) {
         return;
     }
     // A chain owns the link and reads the blocks itself: asked again a second later.
-    if (mWindow.chainOwnsLink()) {
+    if (mUpdate->ChainOwnsLink()) {
         mConfigRereadTimer->start();
         return;
     }
     ++mConfigRereads;
-    Panel& panel = mWindow.shownPanel();
-    CCmdEngine* engine = mCmdEngine;
+    Panel& panel = mDeck->ShownPanel();
+    CCmdEngine* engine = &mCmdEngine;
     auto read = std::make_shared<bool>(false);
     std::atomic<bool>* rereading = &mRereadingConfig;
-    mWriter->Post(
+    mWriter.Post(
         [engine, read, rereading](CConfigBlockIF*) {
             // The connection ended meanwhile: nothing more is read.
             if (!engine->IsConnected() || !*rereading) {
@@ -649,13 +688,14 @@ void ModuleConnection::RereadConfiguration() {
         [this, &panel, run = mConfigRereadRun, read] { ConfigRereadEnded(panel, run, *read); });
 }
 
+// Shown when the re-read read the blocks, else the next one armed or the failure said.
 void ModuleConnection::ConfigRereadEnded(Panel& panel, unsigned long long run, bool read) {
-    if (run != mConfigRereadRun || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+    if (run != mConfigRereadRun || !mCmdEngine.IsConnected()) {
         return;
     }
     if (read) {
-        mWindow.say(QStringLiteral("Connected to module ") + ConnectedModuleText());
-        mWindow.showRead(panel, true);
+        emit Say(QStringLiteral("Connected to module ") + ConnectedModuleText());
+        mRefresh->ShowRefresh(panel, true);
         return;
     }
     if (!mRereadingConfig) {
@@ -666,7 +706,7 @@ void ModuleConnection::ConfigRereadEnded(Panel& panel, unsigned long long run, b
         return;
     }
     mRereadingConfig = false;
-    mWindow.say(QStringLiteral("Connected to module ") + ConnectedModuleText() +
+    emit Say(QStringLiteral("Connected to module ") + ConnectedModuleText() +
                 QStringLiteral(": (") + GetEngineErrorString(CCmdEngine::kDataConfigDisabled) +
                 QStringLiteral(") \u2014 ") +
                 tr("its settings could not be read; choose Refresh to try again"));
@@ -675,16 +715,18 @@ void ModuleConnection::ConfigRereadEnded(Panel& panel, unsigned long long run, b
 // ---------------------------------------------------------------------------------------------
 // Loss and the quiet searches
 
+// After failed exchanges in a row: disconnected, the generic panel with no device, the loss
+// said, and the devices probed quietly for a while (KeepSearching).
 void ModuleConnection::ConnectionLost() {
     Disconnect();
     // Nothing of the lost module stays on show beside "No Device": neither its entry in the
     // selector nor its update message.
     mLostPort = mSelector->currentIndex() >= 0 ? mSelector->currentData().toInt() : 0;
     mSelector->clear();
-    mWindow.clearUpdateMessage();
-    mWindow.showPanel(kNoModuleType);
-    mWindow.refresh();
-    mWindow.say(tr("Connection to the converter lost"));
+    emit ModuleChanged();
+    emit PanelTypeChosen(kNoModuleType);
+    mRefresh->UpdateUi();
+    emit Say(tr("Connection to the converter lost"));
     mConnectionLost = true;
     KeepSearching();
 }
@@ -703,6 +745,7 @@ void ModuleConnection::KeepSearching() {
     ArmQuietSearch(now);
 }
 
+// At the next device due, not sooner than atLeast ms; stopped when none will be.
 void ModuleConnection::ArmQuietSearch(qint64 now, qint64 atLeast) {
     const qint64 next = mQuietProbes.NextDue(now);
     if (mClosing || next < 0) {
@@ -713,13 +756,15 @@ void ModuleConnection::ArmQuietSearch(qint64 now, qint64 atLeast) {
     mLostSearchTimer->start(int(std::min(std::max(next, atLeast), QuietProbes::kSlowMs)));
 }
 
+// While no converter is connected: asks the devices due a quiet probe, if any, and arms the
+// timer for the next one.
 void ModuleConnection::SearchLostModule() {
-    if (mCmdEngine == nullptr || mClosing || mCmdEngine->IsConnected()) {
+    if (mClosing || mCmdEngine.IsConnected()) {
         return;
     }
     const qint64 now = mClock();
     // A search, a connection or a chain holds the link: looked at again a little later.
-    if (IsDiscovering() || mWindow.chainOwnsLink()) {
+    if (IsDiscovering() || mUpdate->ChainOwnsLink()) {
         ArmQuietSearch(now, QuietProbes::kFastMs);
         return;
     }
@@ -786,7 +831,7 @@ void ModuleConnection::RequestReconnectDiscovery() {
             return;
         }
         // Prefer the module being updated over whatever else answers.
-        mLastConnectedSerialNumber = mWindow.updatedSerial();
+        mLastConnectedSerialNumber = mUpdate->Chain().updateSerialNumber;
         DiscoverModules();
     });
 }
@@ -810,8 +855,14 @@ int ModuleConnection::EndReconnect(QString* seen) {
     return serial.isEmpty() ? CCmdEngine::kNotConnected : CCmdEngine::kWrongModule;
 }
 
+void ModuleConnection::UpdateEnded(bool failed) {
+    mQuietSearch = failed;
+    mReconnecting = false;
+}
+
+// The connection after a rediscovery of the reconnect step has settled.
 void ModuleConnection::ReconnectionSettled() {
-    if (!mReconnecting || mCmdEngine == nullptr || !mCmdEngine->IsConnected()) {
+    if (!mReconnecting || !mCmdEngine.IsConnected()) {
         return;
     }
     // The search that led here ran on the link before this connection; it is over.
@@ -820,7 +871,7 @@ void ModuleConnection::ReconnectionSettled() {
         return;
     }
     mReconnectSerial = mLastConnectedSerialNumber;
-    if (mLastConnectedSerialNumber != mWindow.updatedSerial()) {
+    if (mLastConnectedSerialNumber != mUpdate->Chain().updateSerialNumber) {
         return; // another module: nothing is written to it; wait for ours
     }
     mReconnectState = ReconnectState::Accepted;

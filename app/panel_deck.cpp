@@ -1,13 +1,14 @@
-// The window's panels: made when first needed, the page switch, the status poll and close-down
-// of the panel shown, the panels' timers with the saves kept across a disconnection, and the
-// output delay limits.
+// The window's panels: made when first needed, the page switch, the close-down of the panel
+// shown, and the panels' timers with the saves kept across a disconnection.
 #include "panel_deck.h"
 
-#include "cmd_engine.h"
+#include "firmware_update.h"
+#include "module_connection.h"
+
+#include "engine_link.h"
 #include "module_type.h"
 #include "panel.h"
 #include "panel_registry.h"
-#include "region_limits.h"
 #include "tab_order.h"
 #include "ui_MainWindowUi.h"
 #include "user_dialogs.h"
@@ -20,16 +21,22 @@
 #include <algorithm>
 #include <utility>
 
-PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form, Window window)
+PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form,
+                     const CEngineLink& link)
     : mTimerParent(timerParent)
     , mHost(host)
     , mForm(form)
-    , mWindow(std::move(window)) {}
+    , mLink(link) {}
 
 PanelDeck::~PanelDeck() {
     for (QTimer* timer : mPanelTimers) {
         delete timer;
     }
+}
+
+void PanelDeck::Wire(const ModuleConnection& connection, const FirmwareUpdate& update) {
+    mConnection = &connection;
+    mUpdate = &update;
 }
 
 Panel& PanelDeck::PanelFor(int type) const {
@@ -71,20 +78,15 @@ void PanelDeck::SelectDeviceUi(int type) {
     }
     shown->setVisible(true);
 
-    mWindow.showLutMenus(type == kModuleKavelo);
-
-    // The previous panel's timers and register image belong to the type that is leaving.
+    // The previous panel's timers (and, with PageShown, its register image) belong to the type
+    // that is leaving.
     StopPanelTimers();
-    mWindow.forgetStatus();
     mCurrentDeviceUi = type;
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
-        label->setText(mWindow.updateMessage());
+        label->setText(mUpdate->UpdateMessage());
     }
-}
-
-void PanelDeck::UpdateStatusUi() {
-    mWindow.readStatus();
+    emit PageShown(type);
 }
 
 void PanelDeck::TerminateUi() {
@@ -106,11 +108,12 @@ QTimer* PanelDeck::NewTimer(int intervalMs, bool singleShot) {
     return timer;
 }
 
+// The time-out waits for a search to end while the type's page shows.
 QTimer* PanelDeck::CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                     std::function<void()> onTimeout) {
     QTimer* timer = NewTimer(intervalMs, singleShot);
     QObject::connect(timer, &QTimer::timeout, [this, type, timer, fn = std::move(onTimeout)] {
-        if (mWindow.searching() && mHost.IsConnected() && mCurrentDeviceUi == type) {
+        if (mConnection->IsDiscovering() && mLink.IsConnected() && mCurrentDeviceUi == type) {
             // A search holds the port for a moment, the connected module's page still shows:
             // its waiting re-read follows the search.
             timer->start();
@@ -137,18 +140,18 @@ QTimer* PanelDeck::CreateSaveTimer(int type, int intervalMs, std::function<void(
 }
 
 void PanelDeck::SaveTimedOut(Save& save) {
-    const bool shown = mHost.IsConnected() && mCurrentDeviceUi == save.type;
-    if (shown && (mWindow.searching() || mHost.EngineBusy())) {
+    const bool shown = mLink.IsConnected() && mCurrentDeviceUi == save.type;
+    if (shown && (mConnection->IsDiscovering() || mUpdate->ChainOwnsLink())) {
         // A search or a transfer holds the link for a while: the save follows it.
         save.timer->start();
-    } else if (!mHost.IsConnected()) {
+    } else if (!mLink.IsConnected()) {
         // The converter is away: the connection that follows decides.
         Hold(save);
     } else if (!PanelMayWrite(save.type)) {
         // Another module's page shows: these changes are not its to write.
         const QStringList settings = save.save.unsaved();
         save.save.drop();
-        TellNotSaved(save.type, mWindow.connectedSerial(), settings,
+        TellNotSaved(save.type, mConnection->LastConnectedSerialNumber(), settings,
                      QCoreApplication::translate(
                          "MainWindow", "Another module was shown before they were written."));
     } else {
@@ -163,7 +166,7 @@ void PanelDeck::Hold(Save& save) {
         return;
     }
     save.held = true;
-    save.serial = mWindow.connectedSerial();
+    save.serial = mConnection->LastConnectedSerialNumber();
 }
 
 void PanelDeck::StopPanelTimers() {
@@ -178,6 +181,8 @@ void PanelDeck::StopPanelTimers() {
     }
 }
 
+// The saves kept go to the converter they were made on (serial, its settings read) and are
+// dropped otherwise, the user told which changes were not saved.
 void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
     int type = kNoModuleType;
     QString heldSerial;
@@ -192,7 +197,7 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
         // Queued on the link after the connection's reads and before its refresh: the
         // refresh reads back what the save wrote.
         if (sameConverter && settingsRead && save->type == mCurrentDeviceUi &&
-            !mHost.EngineBusy() && save->save.resume()) {
+            !mUpdate->ChainOwnsLink() && save->save.resume()) {
             continue;
         }
         save->save.drop();
@@ -220,6 +225,8 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
     TellNotSaved(type, heldSerial, notSaved, why);
 }
 
+// Tells the user, once the work under way has ended, which changes were not saved in the
+// converter with serial number serial, and why.
 void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList& settings,
                              const QString& why) {
     if (settings.isEmpty()) {
@@ -251,8 +258,8 @@ void PanelDeck::FlushSaves(int waitMs) {
             queued = true;
         }
     }
-    if (queued && mHost.Engine() != nullptr) {
-        mHost.Engine()->WaitLinkIdle(waitMs);
+    if (queued) {
+        mLink.WaitLinkIdle(waitMs);
     }
 }
 
@@ -272,29 +279,6 @@ int PanelDeck::HeldSaves() const {
 bool PanelDeck::PanelMayWrite(int type) const {
     // A search, or a connection, uses the port as a chain does; the module's type is asked
     // only when neither runs on the link.
-    return mHost.IsConnected() && mCurrentDeviceUi == type && !mWindow.searching() &&
-           !mHost.EngineBusy() && mWindow.connectedType() == type;
-}
-
-void PanelDeck::DelayMaxima(int& hMax, int& vMax) const {
-    hMax = -1;
-    vMax = -1;
-    if (!ShownPanel().GetHVDelayMax(hMax, vMax)) {
-        hMax = -1;
-        vMax = -1;
-    }
-}
-
-int PanelDeck::ValidateVDelay(int requested) const {
-    int hMax = -1;
-    int vMax = -1;
-    DelayMaxima(hMax, vMax);
-    return LimitDelay(requested, vMax);
-}
-
-int PanelDeck::ValidateHDelay(int requested) const {
-    int hMax = -1;
-    int vMax = -1;
-    DelayMaxima(hMax, vMax);
-    return LimitDelay(requested, hMax);
+    return mLink.IsConnected() && mCurrentDeviceUi == type && !mConnection->IsDiscovering() &&
+           !mUpdate->ChainOwnsLink() && mLink.GetModuleTypeID() == type;
 }

@@ -1,13 +1,16 @@
 // The window's panels: one per module type that has its own and the generic one for the rest,
 // each made and its form built when first needed; the page shown and the type it shows, the
-// status poll and the close-down of the panel shown, the panels' timers (the saves among them
-// kept across a disconnection) and whether a panel may write, and the output delay limits of the
-// region converters, which the panel shown knows.
+// close-down of the panel shown, and the panels' timers (the saves among them kept across a
+// disconnection) with whether a panel may write.
+//
+// The deck tells which page it shows (PageShown) and asks the connection (a search, the
+// converter connected last) and the update (its message), given once all are built (Wire).
 #pragma once
 
 #include "module_ids.h"
 #include "panel_host.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -16,41 +19,26 @@
 #include <memory>
 #include <vector>
 
+class CEngineLink;
+class FirmwareUpdate;
+class ModuleConnection;
 class Panel;
-class QObject;
 class QTimer;
 class Ui_MainWindowUi;
 
-class PanelDeck {
+class PanelDeck : public QObject {
+    Q_OBJECT
 public:
-    // What the deck asks of the window.
-    struct Window {
-        // A search, or the connection after it, holds the port.
-        std::function<bool()> searching;
-        // The type the connected module announced (asked only while connected).
-        std::function<int()> connectedType;
-        // The "1D-LUT" and "3D-LUT" menus show, or hide.
-        std::function<void(bool shown)> showLutMenus;
-        // The status of the panel shown: read on the link and shown when read.
-        std::function<void()> readStatus;
-        // The register image goes with the type that is leaving.
-        std::function<void()> forgetStatus;
-        // The firmware update's message, which goes with the window rather than a page.
-        std::function<QString()> updateMessage;
-        // The serial number of the converter connected last.
-        std::function<QString()> connectedSerial;
-    };
-
     // The panels see the window through host and are built on the pages of its form; their
     // timers are children of timerParent (the window), and go with the deck.
-    PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form, Window window);
+    PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form,
+              const CEngineLink& link);
     // The timers go first, then the panels.
-    ~PanelDeck();
-    PanelDeck(const PanelDeck&) = delete;
-    PanelDeck& operator=(const PanelDeck&) = delete;
+    ~PanelDeck() override;
+    // The owners the deck asks; given once, before anything runs.
+    void Wire(const ModuleConnection& connection, const FirmwareUpdate& update);
 
-    // The panel the window shows for a type: its own, or the generic one; its form is built
-    // on this first call.
+    // The panel the window shows for a type, its own or the generic one; built when first asked.
     Panel& PanelFor(int type) const;
     Panel& ShownPanel() const { return PanelFor(mCurrentDeviceUi); }
     // Whether the form of the panel of a type has been built.
@@ -58,42 +46,35 @@ public:
     // The module type whose page is shown; kNoModuleType before the first is.
     int CurrentDeviceUi() const { return mCurrentDeviceUi; }
 
-    // Shows the page of a type, hides all others, shows the LUT menus for the KAVELO only.
+    // Shows the page of a type and hides all others.
     void SelectDeviceUi(int type);
-    // The status poll of the panel shown (StatusPoller::Update).
-    void UpdateStatusUi();
     // The panel shown forgets its connection; its timers stop.
     void TerminateUi();
     // A field of the status register image: (byte AND mask) shifted right.
     unsigned char ReadRegister(unsigned char reg, unsigned char mask, unsigned char shift) const;
 
-    // A timer whose time-out runs onTimeout only while PanelMayWrite(type) holds; it waits
-    // for a search to end while the type's page shows. Stopped by StopPanelTimers.
+    // A panel's timer (PanelHost::CreatePanelTimer), stopped by StopPanelTimers.
     QTimer* CreatePanelTimer(int type, int intervalMs, bool singleShot,
                              std::function<void()> onTimeout);
     // A save (PanelHost::CreateSaveTimer): it also waits while a chain owns the link.
     QTimer* CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
                             PanelSave save);
-    // Connected, the type shown, the module of that type, the link not owned by a search or a
-    // chain.
+    // Connected, the type shown, the module of that type, the link not held.
     bool PanelMayWrite(int type) const;
     // Every panel timer stops; a save whose changes wait is kept for the next connection.
     void StopPanelTimers();
-    // A connection after a disconnection: the saves kept go to the converter they were made on
-    // (serial, its settings read) and are dropped otherwise, the user told which changes were
-    // not saved. serial is empty when none answered.
+    // A connection after a disconnection (serial empty: none answered) settles the saves kept.
     void SettleSaves(const QString& serial, bool settingsRead);
-    // The saves whose wait is not over are written now (the window closes), and the link is
-    // given at most waitMs to send them.
+    // The saves still waiting are written now (the window closes); the link gets waitMs.
     void FlushSaves(int waitMs);
     // Saves kept for the next connection.
     int HeldSaves() const;
     // The timers of the saves.
     std::vector<QTimer*> SaveTimers() const;
 
-    // Output delay limited to the shown converter's largest delay; 0 when none is known.
-    int ValidateVDelay(int requested) const;
-    int ValidateHDelay(int requested) const;
+signals:
+    // The page of a type shows now; the registers and timers of the one before are over.
+    void PageShown(int type);
 
 private:
     struct Save {
@@ -106,24 +87,21 @@ private:
         QString serial;
     };
 
-    // The shown converter's largest output delays, -1 where none is known.
-    void DelayMaxima(int& hMax, int& vMax) const;
     QTimer* NewTimer(int intervalMs, bool singleShot);
     // A save's time-out: it writes, waits, is kept or is dropped.
     void SaveTimedOut(Save& save);
     // Stops a save's timer; its changes, if any, are kept for the next connection.
     void Hold(Save& save);
-    // Tells the user, once the work under way has ended, which changes were not saved in the
-    // converter with serial number serial, and why.
     void TellNotSaved(int type, const QString& serial, const QStringList& settings,
                       const QString& why);
 
     QObject& mTimerParent;
     PanelHost& mHost;
     Ui_MainWindowUi& mForm;
-    Window mWindow;
-    // The panels by module type, each made when first shown (PanelFor); a type without its own
-    // panel has none (the generic one shows).
+    const CEngineLink& mLink;
+    const ModuleConnection* mConnection = nullptr;
+    const FirmwareUpdate* mUpdate = nullptr;
+    // The panels by module type, each made when first shown; none for a type without its own.
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
     int mCurrentDeviceUi = kNoModuleType;
     std::vector<QTimer*> mPanelTimers;

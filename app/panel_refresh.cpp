@@ -1,49 +1,61 @@
+// The window's side of the setting road: refreshes and setting changes.
 #include "panel_refresh.h"
+
+#include "firmware_update.h"
+#include "module_connection.h"
+#include "panel_deck.h"
+#include "setting_writer.h"
 
 #include "cmd_engine.h"
 #include "panel.h"
-#include "setting_writer.h"
 
 #include <utility>
 
-PanelRefresh::PanelRefresh(Window window)
-    : mWindow(std::move(window)) {}
-
-void PanelRefresh::SetEngine(CCmdEngine* engine, SettingWriter* writer,
-                             const std::atomic<bool>* rereading) {
-    mEngine = engine;
-    mWriter = writer;
-    mRereading = rereading;
+PanelRefresh::PanelRefresh(CCmdEngine& engine, SettingWriter& writer, QObject* parent)
+    : QObject(parent)
+    , mEngine(engine)
+    , mWriter(writer) {
+    // The changes queued meanwhile are written: the panel shows the module as they left it.
+    connect(&writer, &SettingWriter::Idle, this, &PanelRefresh::WriterIdle);
 }
 
+void PanelRefresh::Wire(const PanelDeck& deck, const FirmwareUpdate& update,
+                        const ModuleConnection& connection) {
+    mDeck = &deck;
+    mUpdate = &update;
+    mRereading = &connection.RereadingConfig();
+}
+
+// A refresh of the page shown queued last and not begun yet reads what this one would: its end
+// shows for both.
 void PanelRefresh::UpdateUi() {
-    Panel& panel = mWindow.shownPanel();
-    if (!mWindow.connected() || mWriter == nullptr) {
+    Panel& panel = mDeck->ShownPanel();
+    if (!mEngine.IsConnected()) {
         ShowRefresh(panel, false); // nothing read: no configuration, no status
         return;
     }
     // A refresh of this page queued last and not begun yet reads what this one would: its end
     // shows for both.
-    if (mQueuedRefresh.panel == &panel && mQueuedRefresh.post == mWriter->Posted() &&
+    if (mQueuedRefresh.panel == &panel && mQueuedRefresh.post == mWriter.Posted() &&
         !mQueuedRefresh.begun->load()) {
         return;
     }
     // Read on the link; the panel and then its status show when the read has ended.
     auto valid = std::make_shared<bool>(false);
     auto begun = std::make_shared<std::atomic<bool>>(false);
-    mWriter->Post(
+    mWriter.Post(
         [refresh = RefreshWork(valid), begun](CConfigBlockIF*) {
             *begun = true;
             refresh();
         },
         [this, &panel, valid] { ShowWhenWritten(panel, *valid); });
-    mQueuedRefresh = {&panel, mWriter->Posted(), std::move(begun)};
+    mQueuedRefresh = {&panel, mWriter.Posted(), std::move(begun)};
 }
 
 void PanelRefresh::Reload(std::function<void()> first) {
-    Panel& panel = mWindow.shownPanel();
+    Panel& panel = mDeck->ShownPanel();
     auto valid = std::make_shared<bool>(false);
-    mWriter->Post(
+    mWriter.Post(
         [first = std::move(first), refresh = RefreshWork(valid)](CConfigBlockIF*) {
             first();
             refresh();
@@ -53,7 +65,7 @@ void PanelRefresh::Reload(std::function<void()> first) {
 
 bool PanelRefresh::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                       std::function<void(bool written)> ended) {
-    if (mWriter == nullptr || mWriter->Shown() == nullptr || !mWindow.connected()) {
+    if (mWriter.Shown() == nullptr || !mEngine.IsConnected()) {
         return false;
     }
     QueueModelWrite(std::move(write), std::move(ended),
@@ -63,11 +75,11 @@ bool PanelRefresh::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write
 
 void PanelRefresh::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                                    std::function<void(bool written)> ended, const QString& failed) {
-    Panel& panel = mWindow.shownPanel();
+    Panel& panel = mDeck->ShownPanel();
     auto written = std::make_shared<bool>(true);
     auto valid = std::make_shared<bool>(false);
     // A model replaced since the change was asked for takes nothing of it.
-    mWriter->Post(
+    mWriter.Post(
         [write = std::move(write), refresh = RefreshWork(valid), written](CConfigBlockIF* model) {
             if (model != nullptr) {
                 *written = write(*model);
@@ -81,10 +93,10 @@ void PanelRefresh::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
 
 bool PanelRefresh::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
                                   std::function<void()> done) {
-    if (mWriter == nullptr || mWriter->Shown() == nullptr || !mWindow.connected()) {
+    if (mWriter.Shown() == nullptr || !mEngine.IsConnected()) {
         return false;
     }
-    mWriter->Post(
+    mWriter.Post(
         [work = std::move(work)](CConfigBlockIF* model) {
             if (model != nullptr) {
                 work(*model);
@@ -102,18 +114,18 @@ void PanelRefresh::SettingChangeEnded(Panel& panel, bool written, bool valid,
     }
     if (!written) {
         const QString reason = panel.WriteRefusalReason();
-        mWindow.say(reason.isEmpty() ? failed : reason);
+        emit Say(reason.isEmpty() ? failed : reason);
     }
     ShowWhenWritten(panel, valid);
 }
 
 void PanelRefresh::ShowWhenWritten(Panel& panel, bool valid) {
-    if (&panel != &mWindow.shownPanel()) {
+    if (&panel != &mDeck->ShownPanel()) {
         return;
     }
     // The panel shows the module after the last change queued, not each copy on the way (a
     // control being dragged would jump back meanwhile).
-    if (mWriter != nullptr && mWriter->Pending() > 0) {
+    if (mWriter.Pending() > 0) {
         mShowWhenWritten = valid;
         return;
     }
@@ -122,13 +134,13 @@ void PanelRefresh::ShowWhenWritten(Panel& panel, bool valid) {
 
 void PanelRefresh::WriterIdle() {
     if (const std::optional<bool> valid = std::exchange(mShowWhenWritten, std::nullopt)) {
-        ShowRefresh(mWindow.shownPanel(), *valid);
+        ShowRefresh(mDeck->ShownPanel(), *valid);
     }
 }
 
 std::function<void()> PanelRefresh::RefreshWork(std::shared_ptr<bool> valid) const {
     // The configuration and the name, on the link.
-    CCmdEngine* engine = mEngine;
+    CCmdEngine* engine = &mEngine;
     const std::atomic<bool>* rereading = mRereading;
     return [engine, valid, rereading] {
         if (!engine->IsConnected()) {
@@ -143,18 +155,14 @@ std::function<void()> PanelRefresh::RefreshWork(std::shared_ptr<bool> valid) con
 
 void PanelRefresh::ShowRefresh(Panel& panel, bool valid) {
     // A refresh that ends after another type's page was shown belongs to no page.
-    if (&panel != &mWindow.shownPanel()) {
+    if (&panel != &mDeck->ShownPanel()) {
         return;
     }
     mShowWhenWritten.reset();
     mConfigValid = valid;
     // The panel refreshes from its model before its registers are read: its refresh may
-    // decide what the read may do.
+    // decide what the read may do. Its status is read by a poll, or shown as last read while a
+    // chain owns the link.
     panel.Update();
-    if (mWindow.connected() && !mWindow.chainOwnsLink()) {
-        mWindow.pollStatus();
-    } else {
-        mWindow.showStatus();
-    }
-    mWindow.shown();
+    emit Shown();
 }

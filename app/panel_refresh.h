@@ -2,8 +2,13 @@
 // on the link and shows them on the panel that asked; a setting change is queued on the setting
 // writer, and the panel shows the module once the last change queued has ended, not each copy on
 // the way (a control being dragged would jump back meanwhile).
+//
+// The refresh tells when it has shown (its status is due then); it asks the panels (the one
+// shown), the update (whether a chain holds the link) and the connection (whether it reads the
+// configuration again), given once all are built (Wire).
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -13,33 +18,19 @@
 
 class CCmdEngine;
 class CConfigBlockIF;
+class FirmwareUpdate;
+class ModuleConnection;
 class Panel;
+class PanelDeck;
 class SettingWriter;
 
-class PanelRefresh {
-    // Tests read and set the refresh's state through it.
-    friend class WindowProbe;
-
+class PanelRefresh : public QObject {
+    Q_OBJECT
 public:
-    // What the refresh asks of the window.
-    struct Window {
-        // The panel of the page shown now.
-        std::function<Panel&()> shownPanel;
-        std::function<bool()> connected;
-        // A thread chain (a firmware update, a LUT transfer) owns the link.
-        std::function<bool()> chainOwnsLink;
-        std::function<void(const QString&)> say;
-        // The status: read by a poll, or shown as last read.
-        std::function<void()> pollStatus;
-        std::function<void()> showStatus;
-        // A refresh has shown (the preset commands follow what it read).
-        std::function<void()> shown;
-    };
-    explicit PanelRefresh(Window window);
-
-    // The engine and the writer (null while the window closes); rereading: the connection reads
-    // again the configuration it could not read, and a refresh meanwhile reads nothing.
-    void SetEngine(CCmdEngine* engine, SettingWriter* writer, const std::atomic<bool>* rereading);
+    PanelRefresh(CCmdEngine& engine, SettingWriter& writer, QObject* parent);
+    // The owners the refresh asks; given once, before anything runs.
+    void Wire(const PanelDeck& deck, const FirmwareUpdate& update,
+              const ModuleConnection& connection);
 
     // The last refresh read the configuration blocks.
     bool ConfigValid() const { return mConfigValid; }
@@ -56,32 +47,35 @@ public:
     // QueueSettingChange with failed as the message of a failed write.
     void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                          std::function<void(bool written)> ended, const QString& failed);
-    // Shows a refresh's reads on the panel that asked for them; its status is read by a poll
-    // (shown as last read while a chain owns the link).
+    // Shows a refresh's reads on the panel that asked for them.
     void ShowRefresh(Panel& panel, bool valid);
     // The writer has no job left: a refresh held back meanwhile shows.
     void WriterIdle();
 
+signals:
+    void Say(QString text);
+    // A refresh has shown: the status is due, and the preset commands follow what it read.
+    void Shown();
+
 private:
-    // The refresh's reads on the link (the blocks and the name); valid tells whether the
-    // blocks were read.
+    // The refresh's reads on the link; valid tells whether the blocks were read.
     std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
-    // A refresh's reads, shown once no more work on the model is queued (by the last one's end).
+    // A refresh's reads, shown once no more work on the model is queued.
     void ShowWhenWritten(Panel& panel, bool valid);
     // A queued setting change has ended: the failure said, the panel shown by the last one.
     void SettingChangeEnded(Panel& panel, bool written, bool valid,
                             const std::function<void(bool)>& ended, const QString& failed);
 
-    Window mWindow;
-    CCmdEngine* mEngine = nullptr;
-    SettingWriter* mWriter = nullptr;
+    CCmdEngine& mEngine;
+    SettingWriter& mWriter;
+    const PanelDeck* mDeck = nullptr;
+    const FirmwareUpdate* mUpdate = nullptr;
     const std::atomic<bool>* mRereading = nullptr;
     bool mConfigValid = false;
-    // A setting change ended while more were queued: the panel shows (with the validity of
-    // that change's read) once the last one has.
+    // A setting change ended while more were queued: the validity its read found, shown once
+    // the last one has.
     std::optional<bool> mShowWhenWritten;
-    // The last refresh queued (UpdateUi): a refresh asked for while it is still the last job
-    // queued and has not begun joins it.
+    // The last refresh queued: a refresh asked for before it has begun joins it.
     struct QueuedRefresh {
         const Panel* panel = nullptr;
         unsigned long long post = 0;

@@ -2,6 +2,11 @@
 // highlight.
 #include "poke_area.h"
 
+#include "firmware_update.h"
+#include "module_connection.h"
+#include "status_poller.h"
+
+#include "run_mode.h"
 #include "status_widgets.h"
 #include "ui_RegisterAreaUi.h"
 
@@ -41,9 +46,8 @@ int HexField(const QLineEdit* field) {
 } // namespace
 
 PokeArea::PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate,
-                   Window window, QObject* parent)
+                   QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window))
     , mArea(area)
     , mAutoUpdate(autoUpdate) {
     if (mArea == nullptr) {
@@ -85,6 +89,15 @@ PokeArea::PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* a
             &PokeArea::SetExtendedDebugMode);
 }
 
+void PokeArea::Wire(const StatusPoller& status, ModuleConnection& connection,
+                    const FirmwareUpdate& update) {
+    mStatus = &status;
+    mConnection = &connection;
+    mUpdate = &update;
+}
+
+// "mRegAddress%1" and "mRegValue%1", slots 0 to 15: read into the slots' fields, and written as
+// the fields show them (typed but not written values included).
 void PokeArea::ReadPreferences(const QSettings& settings) {
     if (mArea == nullptr) {
         return;
@@ -114,7 +127,7 @@ void PokeArea::PeekRegisterValue(const QString& address, QLabel* label) const {
     }
     const bool decimal = mArea != nullptr && mArea->mDecimalViewCheckBox->isChecked();
     const int base = decimal ? 10 : 16;
-    label->setText(QString::number(mWindow.image()[reg], base));
+    label->setText(QString::number(mStatus->Image()[reg], base));
 }
 
 void PokeArea::PokeRegisterValue(const QString& address, const QString& value) {
@@ -125,24 +138,25 @@ bool PokeArea::QueuePoke(const QString& address, const QString& value, std::func
     const int reg = RegisterAddress(address);
     bool ok = false;
     const int byte = value.toInt(&ok, 16);
-    if (reg < 0 || !ok || !mWindow.connected()) {
+    // Nothing for a text that is no number or an address above 255, or without a connection.
+    if (reg < 0 || !ok || !mConnection->IsConnected()) {
         return false;
     }
     // A running chain owns the link; a poke in between would corrupt its exchange.
-    if (mWindow.chainOwnsLink()) {
-        mWindow.say(tr("Registers cannot be written while a transfer runs"));
+    if (mUpdate->ChainOwnsLink()) {
+        emit Say(tr("Registers cannot be written while a transfer runs"));
         return false;
     }
     auto result = std::make_shared<int>(kNotWritten);
     // A failed write is not reported; a written one refreshes the window when "Auto Update"
     // is checked.
-    return mWindow.queueLinkWork(
+    return mConnection->QueueLinkWork(
         [reg, byte, result](const LinkRegisters& registers) {
             *result = registers.write(unsigned(reg), static_cast<unsigned char>(byte & 0xFF));
         },
         [this, result, then = std::move(then)] {
             if (*result == 0 && mAutoUpdate->isChecked()) {
-                mWindow.refresh();
+                emit Poked();
             }
             if (then) {
                 then();
@@ -152,27 +166,27 @@ bool PokeArea::QueuePoke(const QString& address, const QString& value, std::func
 
 void PokeArea::PokeRegister(int slot) {
     // The refresh below reads the module too: not while a chain owns the link.
-    if (mWindow.chainOwnsLink()) {
-        mWindow.say(tr("Registers cannot be written while a transfer runs"));
+    if (mUpdate->ChainOwnsLink()) {
+        emit Say(tr("Registers cannot be written while a transfer runs"));
         return;
     }
     // The window is refreshed in any case, after the write when there is one.
     if (!QueuePoke(mPokeAddressEdits[slot]->text(), mPokeValueEdits[slot]->text(),
-                   [this] { mWindow.refresh(); })) {
-        mWindow.refresh();
+                   [this] { emit Poked(); })) {
+        emit Poked();
     }
 }
 
 void PokeArea::PokeUpdateAll() {
     // The view shows the registers once the status read has ended (at once from the image as
     // it is while a chain owns the link, or without a module).
-    mWindow.readForView();
+    emit ViewAsked();
 }
 
 void PokeArea::SetExtendedDebugMode() {
     mExtendedDebugMode = !mExtendedDebugMode;
     mArea->mSetExtendedDebugModeButton->setText(mExtendedDebugMode ? kGridOn : kGridOff);
-    mWindow.gridSwitched();
+    emit GridSwitched();
 }
 
 void PokeArea::SetExPokeRegisterAddresses(int base) {
@@ -181,6 +195,12 @@ void PokeArea::SetExPokeRegisterAddresses(int base) {
         for (int r = 0; r < 8; ++r) {
             mExAddressEdits[8 * c + r]->setText(QString::number(base + 8 * r + c, 16));
         }
+    }
+}
+
+void PokeArea::StatusShown(bool viewAsked) {
+    if (viewAsked || (IsDeveloperMode() && mAutoUpdate->isChecked())) {
+        UpdateStatusPokeUi();
     }
 }
 

@@ -1,6 +1,10 @@
 // The developer's register area: 16 poke slots and the 8 x 8 peek grid with its fading
 // highlight, which show the status poll's register image; a poke is a write on the link. The
 // area's widgets exist in developer run mode only; elsewhere it shows and writes nothing.
+//
+// The area reads the status poller's image, writes through the connection's link work, and
+// tells when the window has more to do (a refresh, a status read, its size); it is given those
+// owners once all are built (Wire).
 #pragma once
 
 #include "panel_host.h"
@@ -11,41 +15,28 @@
 #include <array>
 #include <functional>
 
+class FirmwareUpdate;
+class ModuleConnection;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSettings;
+class StatusPoller;
 class Ui_RegisterAreaUi;
 
 class PokeArea : public QObject {
     Q_OBJECT
 public:
-    // What the area asks of the window.
-    struct Window {
-        std::function<const RegisterImage&()> image;
-        std::function<bool()> connected;
-        // A thread chain (a firmware update, a LUT transfer) owns the link.
-        std::function<bool()> chainOwnsLink;
-        std::function<void(const QString&)> say;
-        // Re-reads the configuration and refreshes the panel and its status.
-        std::function<void()> refresh;
-        // A status read, after which the window calls UpdateStatusPokeUi.
-        std::function<void()> readForView;
-        // The grid was shown or hidden: the window takes its size.
-        std::function<void()> gridSwitched;
-        std::function<bool(std::function<void(const LinkRegisters&)>, std::function<void()>)>
-            queueLinkWork;
-    };
-
     // Wires the area (null outside developer run mode) and the main form's "Update All"
     // button.
-    PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate, Window window,
+    PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate,
              QObject* parent);
+    // The owners the area asks; given once, before anything runs.
+    void Wire(const StatusPoller& status, ModuleConnection& connection,
+              const FirmwareUpdate& update);
 
-    // The slots' addresses and values remembered across runs ("mRegAddress%1" and
-    // "mRegValue%1", slots 0 to 15), in developer run mode only: read into the slots' fields,
-    // and written as the fields show them (typed but not written values included).
+    // The slots' addresses and values remembered across runs (developer run mode only).
     void ReadPreferences(const QSettings& settings);
     void WritePreferences(QSettings& settings) const;
 
@@ -55,8 +46,26 @@ public:
     void PokeRegisterValue(const QString& address, const QString& value);
     // The registers of the slots and, when shown, of the grid, from the image.
     void UpdateStatusPokeUi();
+    // A status has shown: the view follows it when it asked, or when "Auto Update" is checked.
+    void StatusShown(bool viewAsked);
     // The grid is shown.
     bool ExtendedDebugMode() const { return mExtendedDebugMode; }
+    // The slots' and the grid's widgets, index 8 x column + row in the grid.
+    const std::array<QPushButton*, 16>& PokeButtons() const { return mPokeButtons; }
+    const std::array<QLineEdit*, 16>& PokeAddressEdits() const { return mPokeAddressEdits; }
+    const std::array<QLineEdit*, 16>& PokeValueEdits() const { return mPokeValueEdits; }
+    const std::array<QLabel*, 16>& PeekValueLabels() const { return mPeekValueLabels; }
+    const std::array<QLineEdit*, 64>& ExAddressEdits() const { return mExAddressEdits; }
+    const std::array<QLabel*, 64>& ExValueLabels() const { return mExValueLabels; }
+
+signals:
+    void Say(QString text);
+    // A register was written: the configuration and the status are read again.
+    void Poked();
+    // "Update All": the status is read, and the view shows it once read.
+    void ViewAsked();
+    // The grid was shown or hidden: the window takes its size.
+    void GridSwitched();
 
 private:
     // A slot's write button, "Update All", the grid switch, the "Set Addresses" buttons.
@@ -64,12 +73,12 @@ private:
     void PokeUpdateAll();
     void SetExtendedDebugMode();
     void SetExPokeRegisterAddresses(int base);
-    // Queues the write on the link; after it, then runs on the GUI thread. False when nothing
-    // was queued (a text that is no number, an address above 255, no connection, a chain
-    // owning the link).
+    // Queues the write on the link, then runs then; false when nothing was queued.
     bool QueuePoke(const QString& address, const QString& value, std::function<void()> then);
 
-    Window mWindow;
+    const StatusPoller* mStatus = nullptr;
+    ModuleConnection* mConnection = nullptr;
+    const FirmwareUpdate* mUpdate = nullptr;
     Ui_RegisterAreaUi* mArea;
     QCheckBox* mAutoUpdate;
     bool mExtendedDebugMode = false;
@@ -83,6 +92,4 @@ private:
     // A changed grid cell's counter starts at this ("Decay Speed:" plus 1) and fades to 0.
     int mPeekHighlightDecayMax = 0;
     std::array<int, 64> mPeekHighlightDecay{};
-
-    friend class WindowProbe;
 };

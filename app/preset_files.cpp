@@ -1,9 +1,14 @@
 // Preset files: Open, Save and Revert.
 #include "preset_files.h"
 
+#include "firmware_update.h"
+#include "panel_deck.h"
+#include "panel_refresh.h"
+
 #include "cmd_engine.h"
 #include "config_block_if.h"
 #include "module_type.h"
+#include "panel.h"
 #include "preset_file.h"
 #include "setting_writer.h"
 #include "user_dialogs.h"
@@ -55,23 +60,23 @@ QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
 
 } // namespace
 
-PresetFiles::PresetFiles(Window window, QList<QAction*> commands, QObject* parent)
+PresetFiles::PresetFiles(CCmdEngine& engine, SettingWriter& writer, UserDialogs& dialogs,
+                         QList<QAction*> commands, QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window))
+    , mEngine(engine)
+    , mWriter(writer)
+    , mDialogs(dialogs)
     , mCommands(std::move(commands)) {}
 
-bool PresetFiles::IsConnected() const {
-    const CCmdEngine* engine = mWindow.engine();
-    return engine != nullptr && engine->IsConnected();
-}
-
-const CConfigBlockIF* PresetFiles::ConfigBlock() const {
-    const SettingWriter* writer = mWindow.writer();
-    return writer != nullptr ? writer->Shown() : nullptr;
+void PresetFiles::Wire(const FirmwareUpdate& update, const PanelDeck& deck,
+                       PanelRefresh& refresh) {
+    mUpdate = &update;
+    mDeck = &deck;
+    mRefresh = &refresh;
 }
 
 bool PresetFiles::PresetsAvailable() const {
-    return IsConnected() && ConfigBlock() != nullptr;
+    return mEngine.IsConnected() && mWriter.Shown() != nullptr;
 }
 
 void PresetFiles::UpdatePresetActions() {
@@ -85,12 +90,12 @@ void PresetFiles::UpdatePresetActions() {
 
 bool PresetFiles::Refused(bool load) {
     if (!PresetsAvailable()) {
-        mWindow.say(tr("No converter with settings connected"));
+        emit Say(tr("No converter with settings connected"));
         return true;
     }
     // A running chain writes the module through the same link.
-    if (load && mWindow.chainOwnsLink()) {
-        mWindow.say(tr("Presets cannot be opened while a transfer runs"));
+    if (load && mUpdate->ChainOwnsLink()) {
+        emit Say(tr("Presets cannot be opened while a transfer runs"));
         return true;
     }
     return false;
@@ -101,28 +106,30 @@ void PresetFiles::Open() {
     if (Refused(true)) {
         return;
     }
-    const QString path = mWindow.dialogs().OpenFileName("Select Setup File", QString(), QString());
+    const QString path = mDialogs.OpenFileName("Select Setup File", QString(), QString());
     if (!path.isEmpty()) {
         OpenPreset(path);
     }
 }
 
+// The file is loaded after the changes queued before it are written; a failed block write is
+// said in the status line. A file that is not a regular file (a FIFO, a device) is not opened.
 bool PresetFiles::OpenPreset(const QString& path) {
     if (Refused(true)) {
         return false;
     }
-    const QString group = PresetGroup(*mWindow.engine());
+    const QString group = PresetGroup(mEngine);
     // Read now: the file as chosen is what loads, however long the models are away. A FIFO or
     // a device is not opened: it would hold the window for good.
     const preset_file::Read read = preset_file::ReadPreset(path, group);
     if (read.result == preset_file::Read::kCannotOpen) {
-        mWindow.dialogs().ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+        mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
                                       tr("Cannot open file %1:\n%2.").arg(path, read.error));
         return false;
     }
     // A file for another module type would load nothing but the factory defaults.
     if (read.result == preset_file::Read::kNoGroup) {
-        mWindow.dialogs().ShowMessage(
+        mDialogs.ShowMessage(
             MessageKind::kWarning, tr("QYR Dalvor"),
             tr("The file %1 holds no settings for a %2 converter; nothing was "
                "changed.")
@@ -135,13 +142,13 @@ bool PresetFiles::OpenPreset(const QString& path) {
 
 const CConfigBlockIF* PresetFiles::PresetModel(const QString& group, const QString& otherModule) {
     // The module or the link may have gone while the changes queued before were written.
-    const CConfigBlockIF* model = ConfigBlock();
-    if (model == nullptr || !IsConnected()) {
-        mWindow.say(tr("No converter with settings connected"));
+    const CConfigBlockIF* model = mWriter.Shown();
+    if (model == nullptr || !mEngine.IsConnected()) {
+        emit Say(tr("No converter with settings connected"));
         return nullptr;
     }
-    if (PresetGroup(*mWindow.engine()) != group) {
-        mWindow.say(otherModule);
+    if (PresetGroup(mEngine) != group) {
+        emit Say(otherModule);
         return nullptr;
     }
     return model;
@@ -158,13 +165,13 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
     // the user did not choose, and writing the block would clear the bits no setting covers.
     const CConfigBlockIF::PresetKeys preview = preset_file::Preview(*shown, *settings, group);
     if (preview.tookNoKey) {
-        mWindow.say(LoadReport(preview));
+        emit Say(LoadReport(preview));
         return;
     }
     // Loaded on the link after the changes queued before it; a model replaced meanwhile (another
     // connection) takes nothing.
     auto keys = std::make_shared<std::optional<CConfigBlockIF::PresetKeys>>();
-    mWindow.writer()->Post(
+    mWriter.Post(
         [settings, group, keys](CConfigBlockIF* model) {
             if (model == nullptr) {
                 return;
@@ -173,8 +180,8 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
         },
         [this, keys, group, otherModule] {
             if (!keys->has_value() || PresetModel(group, otherModule) == nullptr) {
-                if (!keys->has_value() && IsConnected()) {
-                    mWindow.say(otherModule);
+                if (!keys->has_value() && mEngine.IsConnected()) {
+                    emit Say(otherModule);
                 }
                 return;
             }
@@ -184,17 +191,17 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
             // A panel may take over the write (the HDR panels select their custom gamut and
             // write through their configuration timer); otherwise the block goes out and is
             // read back.
-            if (mWindow.panelTakesPreset()) {
+            if (mDeck->ShownPanel().PresetLoaded()) {
                 if (!report.isEmpty()) {
-                    mWindow.say(report);
+                    emit Say(report);
                 }
                 return;
             }
             // A failed write says so instead; the status line holds one message.
-            mWindow.queueModelWrite([](CConfigBlockIF& model) { return model.Flush(); },
+            mRefresh->QueueModelWrite([](CConfigBlockIF& model) { return model.Flush(); },
                                     [this, report](bool written) {
                                         if (written && !report.isEmpty()) {
-                                            mWindow.say(report);
+                                            emit Say(report);
                                         }
                                     },
                                     tr("The settings could not be written to the converter"));
@@ -206,26 +213,28 @@ bool PresetFiles::Save() {
         return false;
     }
     const QString suggested =
-        QString("%1/%2 Setup").arg(QDir::homePath(), PresetGroup(*mWindow.engine()));
-    const QString path = mWindow.dialogs().SaveFileName("Save Device Settings to File", suggested,
-                                                        QString(), nullptr);
+        QString("%1/%2 Setup").arg(QDir::homePath(), PresetGroup(mEngine));
+    const QString path =
+        mDialogs.SaveFileName("Save Device Settings to File", suggested, QString(), nullptr);
     if (path.isEmpty()) {
         return false;
     }
     return SavePreset(path);
 }
 
+// A preset file that could not be written is told in a box, and is then as it was; a file that
+// is not a regular file is not written over.
 bool PresetFiles::SavePreset(const QString& path) {
     if (Refused(false)) {
         return false;
     }
     // The settings as the model holds them once the changes queued before are written: the
     // copy shown, when none is queued.
-    const QString group = PresetGroup(*mWindow.engine());
-    if (mWindow.writer()->Pending() == 0) {
+    const QString group = PresetGroup(mEngine);
+    if (mWriter.Pending() == 0) {
         return WritePreset(path, group);
     }
-    mWindow.writer()->Post([](CConfigBlockIF*) {},
+    mWriter.Post([](CConfigBlockIF*) {},
                            [this, path, group] { WritePreset(path, group); });
     return true;
 }
@@ -238,7 +247,7 @@ bool PresetFiles::WritePreset(const QString& path, const QString& group) {
     }
     const user_file::Replaced written = preset_file::WritePreset(*model, group, path);
     if (!written.written) {
-        mWindow.dialogs().ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+        mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
                                       user_file::FailureText(path, written));
     }
     return written.written;
@@ -248,12 +257,12 @@ bool PresetFiles::Revert() {
     if (!PresetsAvailable()) {
         return true;
     }
-    if (mWindow.chainOwnsLink()) {
-        mWindow.say(tr("Factory settings cannot be restored while a transfer runs"));
+    if (mUpdate->ChainOwnsLink()) {
+        emit Say(tr("Factory settings cannot be restored while a transfer runs"));
         return true;
     }
-    mWindow.terminatePanel();
-    mWindow.queueModelWrite(
+    emit Reverting();
+    mRefresh->QueueModelWrite(
         [](CConfigBlockIF& model) {
             model.ClearToFactoryDefaults();
             return model.Flush();

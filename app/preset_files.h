@@ -1,16 +1,22 @@
 // Preset files: Open, Save and Revert of the File menu. A preset is an INI file with one group,
 // named after the connected module's type, that the module's model saves and loads.
+//
+// The presets ask the update (whether a chain holds the link) and the panels (whether the one
+// shown writes a loaded preset itself), and write through the refresh, given once all are
+// built (Wire).
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class CCmdEngine;
 class CConfigBlockIF;
+class FirmwareUpdate;
+class PanelDeck;
+class PanelRefresh;
 class QAction;
 class QSettings;
 class SettingWriter;
@@ -19,29 +25,11 @@ class UserDialogs;
 class PresetFiles : public QObject {
     Q_OBJECT
 public:
-    // What the presets ask of the window.
-    struct Window {
-        // Null before the window has them.
-        std::function<CCmdEngine*()> engine;
-        std::function<SettingWriter*()> writer;
-        std::function<UserDialogs&()> dialogs;
-        // A thread chain (a firmware update, a LUT transfer) owns the link.
-        std::function<bool()> chainOwnsLink;
-        std::function<void(const QString&)> say;
-        // The panel shown ends its work.
-        std::function<void()> terminatePanel;
-        // The panel shown takes a loaded preset over and writes it itself (true), or leaves the
-        // write to the presets.
-        std::function<bool()> panelTakesPreset;
-        // Queues a write of the model on the link; the block is read back and the panel shown
-        // again, failed said when the write fails.
-        std::function<void(std::function<bool(CConfigBlockIF&)> write,
-                           std::function<void(bool written)> ended, const QString& failed)>
-            queueModelWrite;
-    };
-
     // commands: Open, Save and Revert of the File menu, enabled while presets are available.
-    PresetFiles(Window window, QList<QAction*> commands, QObject* parent);
+    PresetFiles(CCmdEngine& engine, SettingWriter& writer, UserDialogs& dialogs,
+                QList<QAction*> commands, QObject* parent);
+    // The owners the presets ask; given once, before anything runs.
+    void Wire(const FirmwareUpdate& update, const PanelDeck& deck, PanelRefresh& refresh);
 
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -56,31 +44,31 @@ public:
     // Restores the connected module's factory settings; always true.
     bool Revert();
 
-    // The work of Open and Save after the file dialog; false when refused at once, or for a
-    // save written at once, not written (the reason is shown to the user). The file is loaded
-    // or saved after the changes queued before it are written; a failed block write is said
-    // in the status line, a preset file that could not be written in a box (it is then as it
-    // was). A file that is not a regular file (a FIFO, a device) is neither opened nor
-    // written over.
+    // The work of Open and Save after the file dialog, after the changes queued before; false
+    // when refused at once, or for a save written at once, not written (the reason is told).
     bool OpenPreset(const QString& path);
     bool SavePreset(const QString& path);
 
+signals:
+    void Say(QString text);
+    // The factory settings are about to be written: the panel shown ends its work.
+    void Reverting();
+
 private:
-    bool IsConnected() const;
-    // Says why presets cannot be used now: no connected module with settings, or for a load a
-    // chain that owns the link; false when nothing stands in the way.
+    // Says why presets cannot be used now (for a load, a chain owning the link too).
     bool Refused(bool load);
-    const CConfigBlockIF* ConfigBlock() const;
-    // The shown model of the connected module when a preset of group fits it; null, with a
-    // status text (otherModule when another type's module is connected now), when none does.
+    // The shown model when a preset of group fits it; null, with a status text, when none does.
     const CConfigBlockIF* PresetModel(const QString& group, const QString& otherModule);
-    // Queues the load of a preset file's group into the model and its write (or lets the panel
-    // write it).
+    // Queues the load of a preset file's group into the model and its write.
     void LoadPreset(std::shared_ptr<QSettings> settings, const QString& group);
-    // Replaces the preset file with the shown model's settings in its group; false, told in a
-    // box, when it was not written.
+    // Replaces the preset file with the shown model's settings; false, told, when not written.
     bool WritePreset(const QString& path, const QString& group);
 
-    Window mWindow;
+    CCmdEngine& mEngine;
+    SettingWriter& mWriter;
+    UserDialogs& mDialogs;
+    const FirmwareUpdate* mUpdate = nullptr;
+    const PanelDeck* mDeck = nullptr;
+    PanelRefresh* mRefresh = nullptr;
     QList<QAction*> mCommands;
 };

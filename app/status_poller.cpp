@@ -1,6 +1,11 @@
 // The status poll of the panel shown.
 #include "status_poller.h"
 
+#include "firmware_update.h"
+#include "module_connection.h"
+#include "panel_deck.h"
+#include "setting_writer.h"
+
 #include "cmd_engine.h"
 #include "panel.h"
 
@@ -25,11 +30,24 @@ const QWidget* ShownTab(const Panel& panel) {
 
 } // namespace
 
-StatusPoller::StatusPoller(Window window, QObject* parent)
+StatusPoller::StatusPoller(CCmdEngine& engine, SettingWriter& writer, QObject* parent)
     : QObject(parent)
-    , mWindow(std::move(window))
+    , mEngine(engine)
+    , mWriter(writer)
     , mTimer(new QTimer(this)) {
     connect(mTimer, &QTimer::timeout, this, &StatusPoller::Tick);
+}
+
+void StatusPoller::Wire(const PanelDeck& deck, const FirmwareUpdate& update,
+                        const ModuleConnection& connection) {
+    mDeck = &deck;
+    mUpdate = &update;
+    mConnection = &connection;
+}
+
+void StatusPoller::SetImage(const RegisterImage& image, bool valid) {
+    mImage = image;
+    mImageValid = valid;
 }
 
 void StatusPoller::Forget() {
@@ -55,11 +73,13 @@ void StatusPoller::Abandon() {
     mAgain = false;
 }
 
-void StatusPoller::Update(bool viewAsked) {
+// Shown at once from the image as it is while a chain owns the link, and as unknown without a
+// module.
+void StatusPoller::UpdateStatusUi(bool viewAsked) {
     mViewAsked = mViewAsked || viewAsked;
     // A queued chain owns the serial link: the image stays as it was.
-    const bool connected = mEngine != nullptr && mEngine->IsConnected();
-    const bool held = mWindow.chainOwnsLink();
+    const bool connected = mEngine.IsConnected();
+    const bool held = mUpdate->ChainOwnsLink();
     if (!held && connected) {
         Poll(); // read on the link, shown when the read has ended
         return;
@@ -68,24 +88,27 @@ void StatusPoller::Update(bool viewAsked) {
         mImageValid = false; // no module: nothing read
     }
     mShownRead.reset();
-    mWindow.shownPanel().UpdateStatus(mImageValid);
-    mWindow.shown(std::exchange(mViewAsked, false));
+    mDeck->ShownPanel().UpdateStatus(mImageValid);
+    emit Shown(std::exchange(mViewAsked, false));
 }
 
+// Nothing while a search holds the port; the status as last read while a chain owns the link.
 void StatusPoller::Tick() {
     // A search uses the port; a connection under way is refreshed when it ends.
-    if (mEngine == nullptr || !mEngine->IsConnected() || mWindow.searching()) {
+    if (!mEngine.IsConnected() || mConnection->IsDiscovering()) {
         return;
     }
     // A chain owns the link and judges its own failures; the status shows as last read.
-    if (mWindow.chainOwnsLink()) {
+    if (mUpdate->ChainOwnsLink()) {
         mShownRead.reset();
-        mWindow.shownPanel().UpdateStatus(mImageValid);
+        mDeck->ShownPanel().UpdateStatus(mImageValid);
         return;
     }
     Poll(false);
 }
 
+// The timer's poll shows changes alone; anyone else's may follow a change of what the panel
+// shows, so a read alike the one shown is decoded again when showAlike.
 void StatusPoller::Poll(bool showAlike) {
     if (showAlike) {
         mShownRead.reset();
@@ -97,15 +120,15 @@ void StatusPoller::Poll(bool showAlike) {
         return;
     }
     mPending = true;
-    Panel& panel = mWindow.shownPanel();
+    Panel& panel = mDeck->ShownPanel();
     auto read = std::make_shared<StatusRead>();
     read->plan = panel.StatusPlan();
     // Only a read behind the FPGA-alive gate may change the model (its probe's answer goes to
     // the gate); any other reads registers alone, and the model's copy shown stays.
     const bool mayChangeModel = read->plan.gated;
-    CCmdEngine* engine = mEngine;
+    CCmdEngine* engine = &mEngine;
     QPointer<StatusPoller> self(this);
-    mWindow.postRead(
+    mWriter.Post(
         [engine, read](CConfigBlockIF* model) {
             if (!engine->IsConnected()) {
                 read->skipped = true;
@@ -124,7 +147,8 @@ void StatusPoller::Poll(bool showAlike) {
             }
             self->Ended(panel, read);
         },
-        mayChangeModel);
+        mayChangeModel ? SettingWriter::Effect::kMayChangeModel
+                       : SettingWriter::Effect::kLeavesModel);
 }
 
 void StatusPoller::Ended(Panel& panel, std::shared_ptr<const StatusRead> read) {
@@ -132,7 +156,7 @@ void StatusPoller::Ended(Panel& panel, std::shared_ptr<const StatusRead> read) {
     const bool again = std::exchange(mAgain, false);
     const bool viewAsked = std::exchange(mViewAsked, false);
     Show(panel, std::move(read), viewAsked);
-    if (again && mEngine != nullptr && mEngine->IsConnected()) {
+    if (again && mEngine.IsConnected()) {
         mViewAsked = viewAsked;
         Poll(true);
     }
@@ -140,7 +164,7 @@ void StatusPoller::Ended(Panel& panel, std::shared_ptr<const StatusRead> read) {
 
 bool StatusPoller::Take(Panel& panel, const StatusRead& read) {
     // The registers belong to the panel that asked; another type's page shows now.
-    if (read.skipped || &panel != &mWindow.shownPanel()) {
+    if (read.skipped || &panel != &mDeck->ShownPanel()) {
         return false;
     }
     for (const auto& [first, count] : read.ranges) {
@@ -151,8 +175,10 @@ bool StatusPoller::Take(Panel& panel, const StatusRead& read) {
     return true;
 }
 
+// Shown by panel when it is still shown and the read differs from the one it shows, or the
+// panel shows another tab since.
 void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bool viewAsked) {
-    if (!Take(panel, *read) || mEngine == nullptr || !mEngine->IsConnected()) {
+    if (!Take(panel, *read) || !mEngine.IsConnected()) {
         mShownRead.reset();
         return;
     }
@@ -160,8 +186,8 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
     // from them alone, so a read alike the one it shows is not decoded again (a refresh, which
     // may change what the panel shows, polls with showAlike). A tab newly shown (a Debug tab's
     // readings) is decoded, and so is a panel that shows readings of its own besides.
-    const bool plain = read->ok && mImageValid && mEngine->FailedExchangeRun() == 0 &&
-                       !mWindow.chainOwnsLink() && !mWindow.searching();
+    const bool plain = read->ok && mImageValid && mEngine.FailedExchangeRun() == 0 &&
+                       !mUpdate->ChainOwnsLink() && !mConnection->IsDiscovering();
     const QWidget* tab = ShownTab(panel);
     if (!plain || mShownRead == nullptr || tab != mShownTab || panel.ShowsOwnReadings() ||
         !read->SameAs(*mShownRead)) {
@@ -169,8 +195,8 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
     }
     mShownRead = plain ? std::move(read) : nullptr;
     mShownTab = tab;
-    mWindow.shown(viewAsked);
-    if (!mWindow.chainOwnsLink() && mEngine->FailedExchangeRun() >= kLostAfterFailures) {
-        mWindow.lost();
+    emit Shown(viewAsked);
+    if (!mUpdate->ChainOwnsLink() && mEngine.FailedExchangeRun() >= kLostAfterFailures) {
+        emit ModuleLost();
     }
 }

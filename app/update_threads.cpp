@@ -55,8 +55,8 @@ int OnLink(CCmdEngine& engine, int failed, Exchanges exchanges) {
 } // namespace
 
 QString UpdateChain::FailureText() const {
-    const int code = mLastUpdateError;
-    if (mRestartUnanswered) {
+    const int code = lastUpdateError;
+    if (restartUnanswered) {
         return QString("Update Failed: Error=%1. %2")
             .arg(code)
             .arg(
@@ -64,20 +64,20 @@ QString UpdateChain::FailureText() const {
                          "written. Once the converter is connected again, run the update again: it "
                          "goes on with the images still missing."));
     }
-    if (code == CCmdEngine::kWrongModule && !mOtherSerialNumber.isEmpty()) {
+    if (code == CCmdEngine::kWrongModule && !otherSerialNumber.isEmpty()) {
         return QString("Update Failed: Error=%1. %2")
             .arg(code)
             .arg(
                 WindowTr("After the restart the converter %1 answered instead of %2, the converter "
                          "being updated; nothing was written to it. Connect %2 and run the update "
                          "again.")
-                    .arg(mOtherSerialNumber, mUpdateSerialNumber));
+                    .arg(otherSerialNumber, updateSerialNumber));
     }
     // Every image or step that failed, the first first; with their codes when several did.
     QStringList failed;
-    for (const auto& [result, step] : mUpdateFailures) {
+    for (const auto& [result, step] : updateFailures) {
         const QString what = step.isEmpty() ? WindowTr("the update") : step;
-        failed << (mUpdateFailures.size() > 1 ? WindowTr("%1 (error %2)").arg(what).arg(result)
+        failed << (updateFailures.size() > 1 ? WindowTr("%1 (error %2)").arg(what).arg(result)
                                               : what);
     }
     QString steps = failed.value(0);
@@ -180,14 +180,14 @@ QString UpdateChain::FailureText(int code, const QString& step) {
 }
 
 void UpdateStepThread::SetStep(const QString& step) {
-    mChain->mUpdateStep = step;
+    mChain->updateStep = step;
 }
 
 void UpdateStepThread::Fail(int code) {
     const int result = code != 0 ? code : CCmdEngine::kCommandFailed;
-    mChain->mLastUpdateError = result;
-    mChain->mUpdateFailures.append({result, mChain->mUpdateStep});
-    mChain->mUpdateFailed = true;
+    mChain->lastUpdateError = result;
+    mChain->updateFailures.append({result, mChain->updateStep});
+    mChain->updateFailed = true;
 }
 
 bool UpdateStepThread::StoppedAnswering(int code) {
@@ -198,11 +198,11 @@ void UpdateCNCAppThread::run() {
     UpdateChain& c = *mChain;
     UpdateChainWindow& w = *c.window;
     emit ResetUpdateProgress(2);
-    c.mCncAppUpdated = false;
+    c.cncAppUpdated = false;
     SetStep(tr("the control application"));
     // The last update wrote it, and the converter restarted without answering the restart
     // command: this one goes on with the images still missing.
-    if (c.mSkipCncApp) {
+    if (c.skipCncApp) {
         emit PostUpdateProgressMessage(tr("The control application was written by the last "
                                           "update; going on with the other images."),
                                        0);
@@ -229,7 +229,7 @@ void UpdateCNCAppThread::run() {
         Fail(r);
     } else {
         emit PostUpdateProgressMessage(tr("Update of CNC Application succeeded!"), 0);
-        c.mCncAppUpdated = true;
+        c.cncAppUpdated = true;
     }
 }
 
@@ -237,7 +237,7 @@ void ReconnectThread::run() {
     UpdateChain& c = *mChain;
     UpdateChainWindow& w = *c.window;
     UpdateReconnection& reconnection = *c.reconnection;
-    if (c.mUpdateFailed || !c.mCncAppUpdated) {
+    if (c.updateFailed || !c.cncAppUpdated) {
         return;
     }
     emit ResetUpdateProgress(2);
@@ -258,8 +258,8 @@ void ReconnectThread::run() {
         // not answer the restart command: the application was written all the same. The
         // quiet search finds it again, and the next update goes on from here.
         if (StoppedAnswering(r)) {
-            c.mRestartUnanswered = true;
-            c.mAppWrittenTo = c.mUpdateSerialNumber;
+            c.restartUnanswered = true;
+            c.appWrittenTo = c.updateSerialNumber;
         }
         Fail(r);
         return;
@@ -283,9 +283,9 @@ void ReconnectThread::run() {
     const int result = reconnection.EndReconnect(&other);
     if (result == CCmdEngine::kWrongModule) {
         // Nothing is written into another converter: its FPGA images may not fit it.
-        c.mOtherSerialNumber = other;
+        c.otherSerialNumber = other;
         emit PostUpdateProgressMessage(tr("Module reconnect FAILED! %1 answered instead of %2.")
-                                           .arg(other, c.mUpdateSerialNumber),
+                                           .arg(other, c.updateSerialNumber),
                                        0);
     }
     if (result != 0) {
@@ -293,7 +293,7 @@ void ReconnectThread::run() {
         return;
     }
     emit PostUpdateProgressMessage(tr("Connected to the module."), 0);
-    c.mLastUpdateError = 0;
+    c.lastUpdateError = 0;
 }
 
 void SetConfigHeaderThread::run() {
@@ -301,7 +301,7 @@ void SetConfigHeaderThread::run() {
     UpdateChainWindow& w = *c.window;
     // Decided by the connection's own read of the blocks, which the refreshes after it leave
     // as it found it: no later read of the window's decides it by its timing.
-    if (c.mUpdateFailed || c.engine->ConfigReadAtConnection()) {
+    if (c.updateFailed || c.engine->ConfigReadAtConnection()) {
         return;
     }
     SetStep(tr("the configuration"));
@@ -314,7 +314,7 @@ void SetConfigHeaderThread::run() {
     }
     emit PostUpdateProgressMessage(tr("Configuring the module..."), 0);
     const CVersion release = *assembly->GetReleaseVersion();
-    const auto type = static_cast<ModuleTypeID>(c.mConfigHeaderType);
+    const auto type = static_cast<ModuleTypeID>(c.configHeaderType);
     CCmdEngine& engine = *c.engine;
     const auto setType = [&] {
         return OnLink(engine, CCmdEngine::kModuleTimedOut,
@@ -343,7 +343,7 @@ void SetConfigHeaderThread::run() {
 void UpdateFPGAThread::run() {
     UpdateChain& c = *mChain;
     UpdateChainWindow& w = *c.window;
-    if (c.mUpdateFailed) {
+    if (c.updateFailed) {
         return;
     }
     SetStep(tr("the FPGA image"));
@@ -371,7 +371,7 @@ void UpdateFPGAThread::run() {
             Fail(-42);
             return;
         }
-        const bool send = c.mForceUpdate || *fpga->GetVersion() != release.GetFPGAVersion(fpgaId);
+        const bool send = c.forceUpdate || *fpga->GetVersion() != release.GetFPGAVersion(fpgaId);
         if (send) {
             ++fpgaCount;
             SetStep(tr("the FPGA %1 image").arg(fpgaCount));
@@ -458,14 +458,14 @@ void UpdateCleanupThread::run() {
     UpdateChain& c = *mChain;
     UpdateChainWindow& w = *c.window;
     QString message;
-    if (c.mUpdateFailed) {
-        if (c.mLastUpdateError >= 0) {
-            c.mLastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
+    if (c.updateFailed) {
+        if (c.lastUpdateError >= 0) {
+            c.lastUpdateError = CCmdEngine::kCommandFailed; // a failure always shows a code
         }
         message = c.FailureText();
-    } else if (IsManufactureMode() && c.mManufacturingStep == 1) {
+    } else if (IsManufactureMode() && c.manufacturingStep == 1) {
         message = tr("Manufacturing - Power Cycle");
-    } else if (IsManufactureMode() && c.mManufacturingStep == 3) {
+    } else if (IsManufactureMode() && c.manufacturingStep == 3) {
         message = tr("Manufacturing - Update Complete");
     } else {
         message = tr("Update Succeeded");

@@ -67,29 +67,29 @@ struct UpdateChain {
     CCmdEngine* engine = nullptr;
 
     // Set before the first step.
-    QString mUpdateSerialNumber; // the module being updated
-    bool mForceUpdate = false;   // every image is sent, whatever the module runs
+    QString updateSerialNumber; // the module being updated
+    bool forceUpdate = false;   // every image is sent, whatever the module runs
     // The last update wrote this module's control application: it is not sent again.
-    bool mSkipCncApp = false;
-    int mConfigHeaderType = 0; // the module type the configuration step writes back
-    int mManufacturingStep = 0;
+    bool skipCncApp = false;
+    int configHeaderType = 0; // the module type the configuration step writes back
+    int manufacturingStep = 0;
 
     // What the steps found.
-    bool mUpdateFailed = false;
-    int mLastUpdateError = 0;
-    bool mCncAppUpdated = false;
+    bool updateFailed = false;
+    int lastUpdateError = 0;
+    bool cncAppUpdated = false;
     // What the chain is doing ("the FPGA 1 image"), and its failures in order: result code
     // and what it was doing.
-    QString mUpdateStep;
-    QList<QPair<int, QString>> mUpdateFailures;
+    QString updateStep;
+    QList<QPair<int, QString>> updateFailures;
     // The converter did not answer the restart after its control application was written.
-    bool mRestartUnanswered = false;
+    bool restartUnanswered = false;
     // The serial number of the converter whose control application the last update wrote
     // before its restart went unanswered; the next update of it skips that image
-    // (mSkipCncApp) when it runs the release's application.
-    QString mAppWrittenTo;
+    // (skipCncApp) when it runs the release's application.
+    QString appWrittenTo;
     // Another converter's serial number, which answered after the restart.
-    QString mOtherSerialNumber;
+    QString otherSerialNumber;
 
     // The final text of a failed chain: the last failure's code and every image or step that
     // failed, the first first; a restart the converter did not answer after its control

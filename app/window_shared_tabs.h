@@ -1,7 +1,8 @@
 // The window's side of the tabs every model panel shares (SharedTabsHost): the tab index they
-// share, the Info pane, and the firmware update's panes, which the window forwards.
+// share, the Info pane, and the firmware update's panes.
 #pragma once
 
+#include "firmware_update.h"
 #include "info_pane.h"
 #include "panel_host.h"
 
@@ -13,30 +14,23 @@ class QLineEdit;
 
 class WindowSharedTabs final : public SharedTabsHost {
 public:
-    // The firmware update's side of the shared tabs.
-    struct UpdatePanes {
-        std::function<void(QLineEdit* installed, QLineEdit* desired)> updateUpdatePane;
-        std::function<void(QLabel* caption)> updateImageSummaryString;
-        std::function<void(QLineEdit* installed, QLineEdit* desired, unsigned short packetLength)>
-            updatePushButtonChanged;
-    };
-
-    WindowSharedTabs(InfoPane& info, UpdatePanes update)
+    // caption: the picture's caption, which the window fills.
+    WindowSharedTabs(InfoPane& info, FirmwareUpdate& update,
+                     std::function<void(QLabel* caption)> caption)
         : mInfo(info)
-        , mUpdate(std::move(update)) {}
+        , mUpdate(update)
+        , mCaption(std::move(caption)) {}
 
     int CurrentTabIndex() const override { return mCurrentTabIndex; }
     void SetCurrentTabIndex(int index) override { mCurrentTabIndex = index; }
     void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) override {
-        mUpdate.updateUpdatePane(installed, desired);
+        mUpdate.UpdateUpdatePane(installed, desired);
     }
     void UpdateInfoPane(QLineEdit* type, QLineEdit* name, QLineEdit* assembly,
                         QLineEdit* serial) override {
         mInfo.UpdateInfoPane(type, name, assembly, serial);
     }
-    void UpdateImageSummaryString(QLabel* caption) override {
-        mUpdate.updateImageSummaryString(caption);
-    }
+    void UpdateImageSummaryString(QLabel* caption) override { mCaption(caption); }
     void SetInfoField(InfoField field, QLineEdit* edit) override {
         mInfo.SetInfoField(field, edit);
     }
@@ -45,11 +39,12 @@ public:
     }
     void UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
                                  unsigned short packetLength) override {
-        mUpdate.updatePushButtonChanged(installed, desired, packetLength);
+        mUpdate.UpdatePushButtonChanged(installed, desired, packetLength);
     }
 
 private:
     InfoPane& mInfo;
-    UpdatePanes mUpdate;
+    FirmwareUpdate& mUpdate;
+    std::function<void(QLabel* caption)> mCaption;
     int mCurrentTabIndex = 0;
 };

@@ -2,6 +2,7 @@
 #include "panel.h"
 
 #include "fpga_gate_panel.h"
+#include "region_limits.h"
 #include "run_mode.h"
 
 #include <QLabel>
@@ -48,6 +49,24 @@ bool Panel::ShowsOwnReadings() const {
 
 bool Panel::GetHVDelayMax(int&, int&) {
     return false;
+}
+
+int Panel::ValidateHDelay(int requested) {
+    int hMax = -1;
+    int vMax = -1;
+    if (!GetHVDelayMax(hMax, vMax)) {
+        hMax = -1;
+    }
+    return LimitDelay(requested, hMax);
+}
+
+int Panel::ValidateVDelay(int requested) {
+    int hMax = -1;
+    int vMax = -1;
+    if (!GetHVDelayMax(hMax, vMax)) {
+        vMax = -1;
+    }
+    return LimitDelay(requested, vMax);
 }
 
 bool Panel::PresetLoaded() {

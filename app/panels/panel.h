@@ -77,6 +77,9 @@ public:
     // The largest output delays of a region-of-interest converter's current output; false
     // when none is known.
     virtual bool GetHVDelayMax(int& hMax, int& vMax);
+    // A requested output delay limited to the largest one (GetHVDelayMax); 0 when none is known.
+    int ValidateHDelay(int requested);
+    int ValidateVDelay(int requested);
     // After a preset was loaded into the model: true when the panel writes it to the module
     // itself; false lets the window write the block and refresh.
     virtual bool PresetLoaded();

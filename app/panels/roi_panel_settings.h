@@ -286,11 +286,7 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::StoreDelay(bool horizontal, int v) {
     if (!MayChange())
         return;
-    int hMax = -1;
-    int vMax = -1;
-    if (!GetHVDelayMax(hMax, vMax))
-        hMax = vMax = -1;
-    const int limited = LimitDelay(v, horizontal ? hMax : vMax);
+    const int limited = horizontal ? ValidateHDelay(v) : ValidateVDelay(v);
     const auto delay = static_cast<unsigned short>(limited);
     if (horizontal) {
         Change(kEditHDelay, delay, [delay](Model& m) { m.SetHorizontalDelay(delay, false); });

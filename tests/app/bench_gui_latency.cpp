@@ -201,7 +201,7 @@ std::vector<double> ModelP99s(const QString& example, int seconds, const Load& l
     if (!sim.Start(example))
         return {};
     std::unique_ptr<MainWindow> window = NewWindow(0);
-    if (!WaitForSearch(*window) || !window->Link()->IsConnected() ||
+    if (!WaitForSearch(*window) || !LinkOf(*window).IsConnected() ||
         !QTest::qWaitFor([&window] { return window->ConfigValid(); }, 10000))
         return {};
     window->show();
@@ -298,7 +298,7 @@ void RunScenario(const Scenario& s) {
     const QVector<QByteArray> replies = rig.sim.replies();
     Q_UNUSED(replies);
     for (int code : codes) {
-        if (code == 0x83 && !w.Link()->IsConnected())
+        if (code == 0x83 && !LinkOf(w).IsConnected())
             identified = false;
         if (!identified && (code == kWriteBlock || code == kDataPacket || code == 0x8D))
             ++unidentifiedWrites;
@@ -309,7 +309,7 @@ void RunScenario(const Scenario& s) {
     s.heal(rig);
     const bool back = QTest::qWaitFor(
         [&] {
-            return w.Link()->IsConnected() && w.CurrentDeviceUi() == kModuleVog3G &&
+            return LinkOf(w).IsConnected() && w.CurrentDeviceUi() == kModuleVog3G &&
                    !w.Connection().IsDiscovering();
         },
         30000);

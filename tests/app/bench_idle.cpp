@@ -77,7 +77,7 @@ int ProgramRun(int argc, char** argv, int seconds) {
     ConfigureApplication();
     MainWindow window;
     window.show();
-    if (!WaitForSearch(window) || !window.Link()->IsConnected() ||
+    if (!WaitForSearch(window) || !LinkOf(window).IsConnected() ||
         !QTest::qWaitFor([&window] { return window.ConfigValid(); }, 10000)) {
         std::fprintf(stderr, "no connection to the simulated converter\n");
         return 1;

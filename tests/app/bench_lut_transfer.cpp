@@ -116,7 +116,7 @@ bool RunTransfer(MainWindow& window, const std::function<void()>& start) {
     const int shown = DialogsOf(window).requests.size();
     start();
     const bool ended = QTest::qWaitFor([&] { return !window.EngineBusy(); }, 300000) &&
-                       QTest::qWaitFor([&] { return window.Link()->IsConnected(); }, 30000);
+                       QTest::qWaitFor([&] { return LinkOf(window).IsConnected(); }, 30000);
     return ended && DialogsOf(window).requests.size() == shown;
 }
 

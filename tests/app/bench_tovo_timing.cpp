@@ -73,7 +73,7 @@ void WireTimes(int runMode) {
         panel.ConfigTimer()->stop();
         // The poll's read on the link and its display, one after the other.
         const double poll = Average(20, [&w] {
-            w.Panels().UpdateStatusUi();
+            w.Status().UpdateStatusUi();
             Settle(&w);
         });
         const double tick = Average(50, [&w, &panel] {

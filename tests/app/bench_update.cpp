@@ -73,12 +73,12 @@ int main(int argc, char** argv) {
 
     MainWindow window;
     // The module's arrival is not seen on a pseudo-terminal: look for it after 1 s.
-    Probe(window).mReconnectThread.SetWait(100, 10);
+    window.Firmware().UpdateSteps().reconnect.SetWait(100, 10);
     // Connected, and the page has offered the update: the button is enabled by the page's
     // refresh after the connection, and a click before it would do nothing.
     if (!WaitFor(
             [&] {
-                return !window.Connection().IsDiscovering() && window.Link()->IsConnected() &&
+                return !window.Connection().IsDiscovering() && LinkOf(window).IsConnected() &&
                        UnknownUi(window).mUpdatePushButton->isEnabled();
             },
             30000)) {
@@ -94,21 +94,21 @@ int main(int argc, char** argv) {
     QVector<SimEvent> after;
     // Run on the step threads themselves, at their exact start and end.
     QObject::connect(
-        &Probe(window).mReconnectThread, &QThread::started, &window,
+        &window.Firmware().UpdateSteps().reconnect, &QThread::started, &window,
         [&] {
             reconnectStart = clock.nsecsElapsed();
             before = sim.takeRecord();
         },
         Qt::DirectConnection);
     QObject::connect(
-        &Probe(window).mReconnectThread, &QThread::finished, &window,
+        &window.Firmware().UpdateSteps().reconnect, &QThread::finished, &window,
         [&] {
             reconnectEnd = clock.nsecsElapsed();
             sim.takeRecord();
         },
         Qt::DirectConnection);
     QObject::connect(
-        &Probe(window).mUpdateCleanupThread, &QThread::finished, &window,
+        &window.Firmware().UpdateSteps().cleanup, &QThread::finished, &window,
         [&] {
             chainEnd = clock.nsecsElapsed();
             after = sim.takeRecord();
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     sim.clearRecord();
     clock.start();
     UnknownUi(window).mUpdatePushButton->click();
-    if (!WaitFor([&] { return Probe(window).mUpdateThreads.isEmpty(); }, 600000)) {
+    if (!WaitFor([&] { return !window.Firmware().ChainQueued(); }, 600000)) {
         std::fprintf(stderr, "the update did not end\n");
         return 1;
     }

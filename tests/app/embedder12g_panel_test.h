@@ -204,9 +204,9 @@ private slots:
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         QThread idle;
-        Probe(*rig.window).mUpdateThreads.append(&idle);
+        rig.window->Firmware().HoldChain({&idle});
         rig.Find<QPushButton>("mUpdatePushButton")->click();
-        Probe(*rig.window).mUpdateThreads.clear();
+        rig.window->Firmware().HoldChain({});
         const auto* model = dynamic_cast<const FpgaGatedModel*>(rig.window->ConfigBlock());
         QVERIFY(model);
         QVERIFY(model->Gate().getFpgaAlive());

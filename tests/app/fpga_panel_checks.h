@@ -143,7 +143,7 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     const auto gated = [&w] { return dynamic_cast<const FpgaGatedModel*>(w.ConfigBlock()); };
     QVERIFY(gated() != nullptr);
     auto* label = rig.Find<QLabel>(c.label);
-    const unsigned int guiExchanges = w.Link()->GuiThreadExchanges();
+    const unsigned int guiExchanges = LinkOf(w).GuiThreadExchanges();
 
     rig.sim.clearRecord();
     PollOnce(w);
@@ -178,7 +178,7 @@ inline void CheckFpgaProbeOnTheLink(const PanelUnderTest& panel, const FpgaGateC
     QCOMPARE(rig.Codes().mid(0, 1), QVector<quint8>{kWriteBlock});
     QCOMPARE(quint8(rig.sim.requests().at(0).at(0)), kPeek);
     QCOMPARE(gated()->Gate().State(), FpgaGateState::kAlive);
-    QCOMPARE(w.Link()->GuiThreadExchanges(), guiExchanges);
+    QCOMPARE(LinkOf(w).GuiThreadExchanges(), guiExchanges);
 }
 
 // The widget window: the widget number, register and data typed; the one-byte writes the

@@ -377,7 +377,7 @@ inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
     QVERIFY(rig.Start());
     rig.sim.clearRecord();
     // The change and the refresh after it ask the engine for nothing on the window's thread.
-    const unsigned int guiExchanges = rig.window->Link()->GuiThreadExchanges();
+    const unsigned int guiExchanges = LinkOf(*rig.window).GuiThreadExchanges();
     if (index < 0) {
         auto* box = rig.Find<QCheckBox>(control);
         const bool before = box->isChecked();
@@ -396,7 +396,7 @@ inline void CheckControlWritesTheBlock(const PanelUnderTest& panel) {
     QCOMPARE(codes.mid(0, 4),
              (QVector<quint8>{kWriteBlock, kDataPacket, kEndTransfer, kReadBlock}));
     QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-    QCOMPARE(rig.window->Link()->GuiThreadExchanges(), guiExchanges);
+    QCOMPARE(LinkOf(*rig.window).GuiThreadExchanges(), guiExchanges);
     // The control shows what the module now holds.
     if (index >= 0) {
         QCOMPARE(rig.Find<QComboBox>(control)->currentIndex(), index);
@@ -421,9 +421,9 @@ inline void CheckControlWritesNothing(const PanelUnderTest& panel) {
     if (situation == "disconnected") {
         w.Disconnect();
     } else if (situation == "update running") {
-        Probe(w).mUpdateInProgress = true;
+        w.Firmware().MarkUpdateInProgress(true);
     } else if (situation == "chain queued") {
-        Probe(w).mUpdateThreads.append(&idle);
+        w.Firmware().HoldChain({&idle});
     } else if (situation == "read failed") {
         // The block read fails: the model does not hold the module's settings.
         rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x05, -1));
@@ -444,8 +444,8 @@ inline void CheckControlWritesNothing(const PanelUnderTest& panel) {
     if (situation == "update running" || situation == "chain queued") {
         QCOMPARE(rig.Status(), QString("Settings cannot be changed while a transfer runs"));
     }
-    Probe(w).mUpdateInProgress = false;
-    Probe(w).mUpdateThreads.clear();
+    w.Firmware().MarkUpdateInProgress(false);
+    w.Firmware().HoldChain({});
 }
 
 // Status registers become texts, colours and the lamp: the registers, the block, the label,
@@ -470,7 +470,7 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     auto* widget = rig.Find<QLabel>(label);
     QVERIFY(widget != nullptr);
     // The status shown asks the engine for nothing on the window's thread.
-    const unsigned int guiExchanges = rig.window->Link()->GuiThreadExchanges();
+    const unsigned int guiExchanges = LinkOf(*rig.window).GuiThreadExchanges();
     // A poll that held the link on a slow machine leaves the status as it was: the next shows it.
     const auto shown = [&] {
         return text.startsWith(":/") ? Picture(widget) == PictureFile(text)
@@ -488,7 +488,7 @@ inline void CheckStatusShown(const PanelUnderTest& panel) {
     if (!style.isEmpty()) {
         QCOMPARE(widget->styleSheet(), style);
     }
-    QCOMPARE(rig.window->Link()->GuiThreadExchanges(), guiExchanges);
+    QCOMPARE(LinkOf(*rig.window).GuiThreadExchanges(), guiExchanges);
 }
 
 // A failed register read is never decoded: the label reads unknown and the lamp is off; the
@@ -628,7 +628,7 @@ inline void CheckChoicesWhileWriting(const PanelUnderTest& panel) {
     ChooseNow(made.front().first, made.front().second);
     QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() > 0, 15000);
     for (int i = 1; i < made.size(); ++i) {
-        rig.window->Panels().UpdateStatusUi(); // a poll queued between the changes
+        rig.window->Status().UpdateStatusUi(); // a poll queued between the changes
         ChooseNow(made[i].first, made[i].second);
     }
     QVERIFY(!rig.Status().contains("busy"));
@@ -659,12 +659,12 @@ inline void CheckInfoSetName(const PanelUnderTest& panel) {
     QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
     QVERIFY(w.MainUi().mGlobalDeviceComboBox->currentText().endsWith("(Stage 2)"));
 
-    Probe(w).mUpdateInProgress = true;
+    w.Firmware().MarkUpdateInProgress(true);
     name->setText("Stage 3");
     rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
     QCOMPARE(rig.Status(), QString("Changing Module data disabled during firmware update."));
     QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
-    Probe(w).mUpdateInProgress = false;
+    w.Firmware().MarkUpdateInProgress(false);
 
     auto* setSn = rig.Find<QPushButton>("mInfoSetSnPushButton");
     auto* sn = rig.Find<QLineEdit>("mInfoSnLineEdit");

@@ -101,7 +101,7 @@ public:
     // The panel's writes have all gone out: none asked for and not queued yet, no work on the
     // model queued and the link idle.
     bool LinkFree() const {
-        const CEngineLink& engine = *window->Link();
+        const CEngineLink& engine = LinkOf(*window);
         return !Panel().BlockWritePosted() && window->Writer().Pending() == 0 &&
                engine.LinkPending() == 0;
     }
@@ -232,7 +232,7 @@ bool RunSeconds(Rig& rig, int seconds) {
                 panel_rig::FirePanelTimer(timer);
         w.StatusTimer();
         for (int round = 0; round < 2; ++round) {
-            if (!w.Link()->WaitLinkIdle(5000))
+            if (!LinkOf(w).WaitLinkIdle(5000))
                 return false;
             QCoreApplication::processEvents();
         }
@@ -279,7 +279,7 @@ void CheckSecondEditSticks(Rig& rig, const std::function<void()>& first,
     QVERIFY(rig.Drain());
     QVERIFY(shown());
     w.Connection().FixSlowBootDeviceVersion();
-    QVERIFY(RunSeconds(rig, 0) && w.Link()->WaitLinkIdle(5000));
+    QVERIFY(RunSeconds(rig, 0) && LinkOf(w).WaitLinkIdle(5000));
     QCoreApplication::processEvents();
     QVERIFY(shown());
     for (int s = 0; s < 20; ++s) {
@@ -558,7 +558,7 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
     if (rig.Form().mInConstraintsComboBox->currentIndex() != 1)
         panel_rig::Choose(rig.Form().mInConstraintsComboBox, 1);
     QVERIFY(rig.SettleNow());
-    CEngineLink& engine = *rig.window->Link();
+    CEngineLink& engine = LinkOf(*rig.window);
     const unsigned int before = engine.GuiThreadExchanges();
     const QRect start = rig.InputRegion();
     const auto& ui = rig.Form();

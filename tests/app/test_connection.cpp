@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QVERIFY(w->Engine()->IsConnected());
         QCOMPARE(w->CurrentDeviceUi(), 27);
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
 
         const Ui_UnknownUi& ui = UnknownUi(*w);
         QVERIFY(!w->MainUi().mUnknownWidget->isHidden());
@@ -354,7 +354,7 @@ private slots:
 
         // The status poll runs while connected; the generic panel reads no registers.
         ShowStatus(*w);
-        QVERIFY(!Probe(*w).mRegisterImageValid);
+        QVERIFY(!w->Status().ImageValid());
 
         // DALVOR_SCREENSHOT=<file.png> keeps a picture of the connected window.
         const QString shot = qEnvironmentVariable("DALVOR_SCREENSHOT");
@@ -407,8 +407,8 @@ private slots:
         MainWindow* w = Start({StandIn("SN000001", "")});
         QVERIFY(w);
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (untitled)").arg(PortOf(0)));
-        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
-        QSignalSpy lists(&Probe(*w).mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
+        QSignalSpy messages(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy lists(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList);
         w->Refresh();
         Settle();
         QCOMPARE(messages.size(), 2);
@@ -437,25 +437,25 @@ private slots:
 
         // The entry on the previously selected port stays selected.
         Selector()->setCurrentIndex(1);
-        Probe(*w).mLastConnectedSerialNumber = "unknown";
+        w->Connection().SetLastConnectedSerialNumber("unknown");
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 1);
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000002"));
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000002"));
 
         // The module connected last wins wherever it is, over the previously selected port.
-        Probe(*w).mLastConnectedSerialNumber = "SN000003";
+        w->Connection().SetLastConnectedSerialNumber("SN000003");
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 2);
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000003"));
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000003"));
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("Three"));
         // The first entry too, with the previous selection further down the list.
-        Probe(*w).mLastConnectedSerialNumber = "SN000001";
+        w->Connection().SetLastConnectedSerialNumber("SN000001");
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 0);
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("One"));
     }
 
@@ -588,8 +588,8 @@ private slots:
             sim->clearRecord();
         }
 
-        QSignalSpy lists(&Probe(*w).mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
-        Probe(*w).mLastConnectedSerialNumber = lastSerial;
+        QSignalSpy lists(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList);
+        w->Connection().SetLastConnectedSerialNumber(lastSerial);
         w->Refresh();
         Settle();
         // The converter connected last may be posted alone ahead of the whole list.
@@ -613,7 +613,7 @@ private slots:
         const QString serial = QString("SN00000%1").arg(chosen);
         QCOMPARE(Selector()->currentIndex(), expectedSerials.indexOf(serial));
         QVERIFY(w->Engine()->IsConnected());
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, serial);
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), serial);
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), names[chosen.toInt()]);
     }
 
@@ -645,7 +645,7 @@ private slots:
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (One)").arg(PortOf(0)));
         QCOMPARE(Selector()->itemText(1), QString("Port:%1 (Two)").arg(PortOf(1)));
         QCOMPARE(Selector()->currentIndex(), 0);
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
         QCOMPARE(RequestCodes(second), QList<int>({0x80, 0x97, 0x9B}));
     }
 
@@ -690,11 +690,11 @@ private slots:
                 return reply;
             },
             3);
-        Probe(*w).mLastConnectedSerialNumber = "SN000001";
+        w->Connection().SetLastConnectedSerialNumber("SN000001");
         other.clearRecord();
         remembered.clearRecord();
-        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
-        QSignalSpy lists(&Probe(*w).mDiscoverThread, &DiscoverThread::PostDeviceAddedList);
+        QSignalSpy messages(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy lists(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList);
         w->Refresh();
         Settle();
         QVERIFY(*connectedAhead);
@@ -717,17 +717,16 @@ private slots:
         QVERIFY(w);
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QThread idle;
-        QList<QThread*>& threads = Probe(*w).mUpdateThreads;
-        threads.append(&idle);
+        w->Firmware().HoldChain({&idle});
         // The window waits for its threads when it closes: the stand-in goes whatever happens.
-        const auto forget = qScopeGuard([&threads] { threads.clear(); });
+        const auto forget = qScopeGuard([w] { w->Firmware().HoldChain({}); });
         // No status poll under way or to come.
         w->StopStatusTimer();
-        QVERIFY(Probe(*w).mCmdEngine->WaitLinkIdle(5000));
+        QVERIFY(w->Engine()->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
         w->Connection().MainWindowDeviceSelect(0);
         // The choice neither disconnected nor reconnected: nothing reached the converter.
-        QVERIFY(Probe(*w).mCmdEngine->IsConnected());
+        QVERIFY(w->Engine()->IsConnected());
         QVERIFY(mSims.front()->requests().isEmpty());
     }
 
@@ -990,8 +989,8 @@ private slots:
         // No re-read while a chain is queued. The stand-in thread leaves the window's list
         // even when a check fails: the window waits for every thread in it when it closes.
         QThread idle;
-        Probe(*w).mUpdateThreads.append(&idle);
-        const auto forget = qScopeGuard([w] { Probe(*w).mUpdateThreads.clear(); });
+        w->Firmware().HoldChain({&idle});
+        const auto forget = qScopeGuard([w] { w->Firmware().HoldChain({}); });
         // A status read the link was still sending is not the re-read.
         QVERIFY(w->Engine()->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
@@ -1249,7 +1248,7 @@ private slots:
         ::Settle(w);
         QCOMPARE(Text(sim.identity().name), QByteArray("Studio 4"));
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (Studio 4)").arg(PortOf(0)));
-        QCOMPARE(Probe(*w).mDeviceNamePref, QString("Studio 4"));
+        QCOMPARE(w->Info().RecallText(InfoField::kName), QString("Studio 4"));
 
         ui.mInfoAssemblyLineEdit->setText("104562-R2");
         ui.mInfoSetAssemblyPushButton->click();
@@ -1261,7 +1260,7 @@ private slots:
         ui.mInfoSetSnPushButton->click();
         ::Settle(w);
         QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
-        QCOMPARE(Probe(*w).mDeviceSerialNumberPref, QString("B20002"));
+        QCOMPARE(w->Info().RecallText(InfoField::kSerial), QString("B20002"));
 
         // Recall puts the remembered texts back, writing nothing.
         ui.mInfoSnLineEdit->setText("x");
@@ -1290,16 +1289,16 @@ private slots:
         QCOMPARE(sim.identity().moduleType, quint8(27));
         QCOMPARE(sim.identity().release, (SimVersion{1, 1}));
         QCOMPARE(Status(), ConnectedTo("Studio 4", "B20002"));
-        QCOMPARE(Probe(*w).mDeviceTypePref, QString("didariva"));
+        QCOMPARE(w->Info().RecallText(InfoField::kType), QString("didariva"));
 
         // Set is refused while a firmware update runs, and while a chain still owns the link
         // (queued, or its clean-up step still running after the update's flags were cleared).
         QThread idle;
         for (int phase = 0; phase < 2; ++phase) {
             if (phase == 0) {
-                Probe(*w).mUpdateInProgress = true;
+                w->Firmware().MarkUpdateInProgress(true);
             } else {
-                Probe(*w).mUpdateThreads.append(&idle);
+                w->Firmware().HoldChain({&idle});
             }
             w->PostAppStatusMessage(QString());
             ui.mInfoSnLineEdit->setText("C30003");
@@ -1307,8 +1306,8 @@ private slots:
             QCOMPARE(Status(), QString("Changing Module data disabled during firmware update."));
             ::Settle(w);
             QCOMPARE(Text(sim.identity().serial), QByteArray("B20002"));
-            Probe(*w).mUpdateInProgress = false;
-            Probe(*w).mUpdateThreads.clear();
+            w->Firmware().MarkUpdateInProgress(false);
+            w->Firmware().HoldChain({});
         }
     }
 
@@ -1346,7 +1345,7 @@ private slots:
         MainWindow* w = Start({StandIn()}, 0, {pty.path()});
         QVERIFY(w);
         sPreviousHandler = qInstallMessageHandler(CollectWarning);
-        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy messages(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
 
         sRefusal = error;
         w->Refresh();
@@ -1419,14 +1418,14 @@ private slots:
         MainWindow* w = Start({StandIn()}, 0, {pty.path()});
         QVERIFY(w);
         QCOMPARE(SerialWarnings(), QStringList{AccessText(pty.path())});
-        QSignalSpy messages(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy messages(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
 
         sRefusal = EBUSY;
-        Probe(*w).mQuietSearch = true;
+        w->Connection().SetQuietSearch(true);
         w->Refresh();
         Settle();
         QCOMPARE(Texts(messages), QStringList{BusyText(pty.path())});
-        Probe(*w).mQuietSearch = true;
+        w->Connection().SetQuietSearch(true);
         w->Refresh();
         Settle();
         QCOMPARE(Texts(messages), QStringList{BusyText(pty.path())});
@@ -1466,7 +1465,7 @@ private slots:
         Settle();
         for (const int refusal : {EACCES, EBUSY, EACCES}) {
             sRefusal = refusal;
-            Probe(*w).mQuietSearch = true;
+            w->Connection().SetQuietSearch(true);
             w->Refresh();
             Settle();
         }
@@ -1621,8 +1620,8 @@ private slots:
         QTimer* timer = w->Connection().LostSearchTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 3000);
-        QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
-        QSignalSpy searches(&Probe(*w).mDiscoverThread, &DiscoverThread::finished);
+        QSignalSpy said(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy searches(&w->Connection().Discovery(), &DiscoverThread::finished);
 
         QStringList shown;
         QVERIFY2(StatusesUntilConnected(shown), qPrintable(shown.join(" | ")));
@@ -1646,7 +1645,7 @@ private slots:
         QVERIFY(w->Connection().LostSearchTimer()->isActive());
         w->Connection().LostSearchTimer()->stop(); // the quiet search below is started by hand
         mSims.front()->clearRecord();
-        QSignalSpy said(&Probe(*w).mDiscoverThread, &DiscoverThread::PostAppStatusMessage);
+        QSignalSpy said(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
         DelayNextSearch(*mSims.front());
         mNow += 3000;
         w->Connection().SearchLostModule();
@@ -1824,12 +1823,12 @@ private slots:
         MainWindow* w = Start({StandIn("SN000001", "One"), StandIn("SN000002", "Two")});
         QVERIFY(w);
         QCOMPARE(Status(), ConnectedTo("One", "SN000001"));
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("SN000001"));
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
         UnplugSimulator(*mSims.front());
         const bool other = QTest::qWaitFor(
             [w] {
                 return w->Engine()->IsConnected() && !w->Connection().IsDiscovering() &&
-                       Probe(*w).mLastConnectedSerialNumber == "SN000002";
+                       w->Connection().LastConnectedSerialNumber() == "SN000002";
             },
             30000);
         QVERIFY2(other, qPrintable(Status()));

@@ -291,7 +291,7 @@ private slots:
         MacSerialIF other;
         QVERIFY(OpenSimulatorPort(other, rig.sim));
         other.CloseSerialPort();
-        QVERIFY(Probe(w).mSleepNotifier == nullptr);
+        QVERIFY(w.SleepNotifier() == nullptr);
         const int recorded = rig.sim.record().size();
         rig.window.reset();
         QCOMPARE(rig.sim.record().size(), recorded);

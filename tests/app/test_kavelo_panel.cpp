@@ -1001,7 +1001,7 @@ private slots:
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.requests.clear();
         dialogs.whileMessageOpen = [&w] {
-            QVERIFY(QTest::qWaitFor([&w] { return Probe(w).mUpdateThreads.isEmpty(); }, 10000));
+            QVERIFY(QTest::qWaitFor([&w] { return !w.Firmware().ChainQueued(); }, 10000));
         };
         rig.sim.addFault(Fault(SimFaultKind::Status, kPoke, 0x01));
         w.LutTransfers().UploadLutTable({cube, {}, {}, {}}, 0);
@@ -1277,26 +1277,26 @@ private slots:
         MainWindow& w = *rig.window;
         QCheckBox* polling = Form(w).mEnablePolling;
         QVERIFY(polling->isChecked());
-        QVERIFY(w.StatusPolling());
+        QVERIFY(w.Status().Polling());
 
         polling->click();
         QCOMPARE(polling->text(), QString("Polling Off"));
-        QVERIFY(!w.StatusPolling());
+        QVERIFY(!w.Status().Polling());
 
         rig.sim.clearRecord();
         polling->click();
         QCOMPARE(polling->text(), QString("Polling On"));
-        QVERIFY(w.StatusPolling());
+        QVERIFY(w.Status().Polling());
         QVERIFY(WaitForSearch(w));
         QVERIFY(w.Engine()->IsConnected());
         QVERIFY(RequestCount(rig.sim, kReadModuleInfoCmd) >= 1);
 
         w.Disconnect();
-        const bool polled = w.StatusPolling();
+        const bool polled = w.Status().Polling();
         polling->click();
         QVERIFY(!polling->isChecked());
         QCOMPARE(polling->text(), QString("Polling On"));
-        QCOMPARE(w.StatusPolling(), polled);
+        QCOMPARE(w.Status().Polling(), polled);
         QCOMPARE(rig.Status(),
                  QString("The status poll can be switched only while a converter is connected"));
     }

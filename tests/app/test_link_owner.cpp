@@ -179,8 +179,8 @@ private slots:
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
         QCOMPARE(combo->currentIndex(), chosen);
         QCOMPARE(rig.sim.configBlock(0, 0), rig.LastDataPacket());
-        QVERIFY(Probe(w).mRegisterImageValid);
-        QCOMPARE(int(Probe(w).mRegisterImage[3]), 0x21);
+        QVERIFY(w.Status().ImageValid());
+        QCOMPARE(int(w.Status().Image()[3]), 0x21);
         QCOMPARE(engine.FailedExchangeRun(), 0);
     }
 
@@ -450,7 +450,7 @@ private slots:
         ShowStatus(w);
         QCOMPARE(format->text(), QString("No Video"));
         format->setText("marked");
-        QSignalSpy ticks(Probe(w).mStatusTimer, &QTimer::timeout);
+        QSignalSpy ticks(w.Status().Timer(), &QTimer::timeout);
         rig.sim.clearRecord();
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 10000);
         Settle(&w);
@@ -476,7 +476,7 @@ private slots:
         rig.sim.clearRecord();
         {
             LinkHold hold(w);
-            w.Panels().UpdateStatusUi();
+            w.Status().UpdateStatusUi();
             // Input 1 locked, 3G level A, 1080p50.
             QVERIFY(w.QueueLinkWork(
                 [](const LinkRegisters& registers) {
@@ -484,7 +484,7 @@ private slots:
                     registers.write(17, 0x0E);
                 },
                 {}));
-            w.Panels().UpdateStatusUi();
+            w.Status().UpdateStatusUi();
         }
         Settle(&w);
         const QList<int> codes = RequestCodes(rig.sim);

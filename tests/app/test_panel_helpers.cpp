@@ -1,4 +1,5 @@
 // The panel helpers that ask the window: the output delay limit of the shown panel.
+#include "panel.h"
 #include "window_rig.h"
 
 #include <QTemporaryDir>
@@ -26,8 +27,8 @@ private slots:
         // their table lacks: 0.
         for (int type : {1, 0, 42, 5, 14, 18, 19, 29}) {
             mWindow->Panels().SelectDeviceUi(type);
-            QCOMPARE(mWindow->Panels().ValidateVDelay(500), 0);
-            QCOMPARE(mWindow->Panels().ValidateHDelay(500), 0);
+            QCOMPARE(mWindow->Panels().ShownPanel().ValidateVDelay(500), 0);
+            QCOMPARE(mWindow->Panels().ShownPanel().ValidateHDelay(500), 0);
         }
         mWindow->Panels().SelectDeviceUi(42);
     }

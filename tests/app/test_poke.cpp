@@ -46,9 +46,9 @@ private slots:
     }
     void cleanupTestCase() { mSim.reset(); }
     void init() {
-        Probe(W()).mUpdateInProgress = false;
-        Probe(W()).mUpdateThreads.clear();
-        Probe(W()).mRegisterImage.fill(0);
+        W().Firmware().MarkUpdateInProgress(false);
+        W().Firmware().HoldChain({});
+        W().Status().SetImage({}, W().Status().ImageValid());
         Area().mDecimalViewCheckBox->setChecked(false);
         Ui().mAutoUpdateCheckBox->setChecked(true);
         mSim->sim.clearRecord();
@@ -56,18 +56,18 @@ private slots:
 
     void areaIsWired() {
         for (int i = 0; i < 16; ++i) {
-            QVERIFY(Probe(W()).mPokeButtons[i] && Probe(W()).mPokeAddressEdits[i] &&
-                    Probe(W()).mPokeValueEdits[i] && Probe(W()).mPeekValueLabels[i]);
-            QCOMPARE(Probe(W()).mPokeAddressEdits[i]->objectName(),
+            QVERIFY(W().RegisterArea().PokeButtons()[i] && W().RegisterArea().PokeAddressEdits()[i] &&
+                    W().RegisterArea().PokeValueEdits()[i] && W().RegisterArea().PeekValueLabels()[i]);
+            QCOMPARE(W().RegisterArea().PokeAddressEdits()[i]->objectName(),
                      QString("mAddressLineEdit%1").arg(i));
         }
         for (int i = 0; i < 64; ++i) {
-            QVERIFY(Probe(W()).mExAddressEdits[i] && Probe(W()).mExValueLabels[i]);
+            QVERIFY(W().RegisterArea().ExAddressEdits()[i] && W().RegisterArea().ExValueLabels()[i]);
         }
-        QCOMPARE(Probe(W()).mExAddressEdits[8 * 2 + 5]->objectName(),
+        QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * 2 + 5]->objectName(),
                  QString("mAddressLineEdit2_5"));
         // Remembered rows start at 0, shown in hexadecimal.
-        QCOMPARE(Probe(W()).mPokeAddressEdits[3]->text(), QString("0"));
+        QCOMPARE(W().RegisterArea().PokeAddressEdits()[3]->text(), QString("0"));
     }
 
     void pokeButton_data() {
@@ -101,9 +101,9 @@ private slots:
         QFETCH(int, written);
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0, QByteArray(256, '\x11'));
         const int slot = 6;
-        Probe(W()).mPokeAddressEdits[slot]->setText(address);
-        Probe(W()).mPokeValueEdits[slot]->setText(value);
-        Probe(W()).mPokeButtons[slot]->click();
+        W().RegisterArea().PokeAddressEdits()[slot]->setText(address);
+        W().RegisterArea().PokeValueEdits()[slot]->setText(value);
+        W().RegisterArea().PokeButtons()[slot]->click();
         Settle(&W());
         QCOMPARE(RequestCount(mSim->sim, kPoke), written < 0 ? 0 : 1);
         QCOMPARE(int(SimRegister(mSim->sim, quint32(reg))), written < 0 ? 0x11 : written);
@@ -113,13 +113,13 @@ private slots:
     // and the refresh after it follow once the link is free.
     void pokeWaitsForNoLink() {
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 5, QByteArray(1, '\x11'));
-        Probe(W()).mPokeAddressEdits[4]->setText("5");
-        Probe(W()).mPokeValueEdits[4]->setText("c3");
+        W().RegisterArea().PokeAddressEdits()[4]->setText("5");
+        W().RegisterArea().PokeValueEdits()[4]->setText("c3");
         Settle(&W());
         {
             LinkHold hold(W());
             const unsigned int guiCalls = GuiLinkCalls(W());
-            Probe(W()).mPokeButtons[4]->click();
+            W().RegisterArea().PokeButtons()[4]->click();
             QCOMPARE(GuiLinkCalls(W()), guiCalls);
             QCOMPARE(RequestCount(mSim->sim, kPoke), 0);
         }
@@ -128,23 +128,23 @@ private slots:
         QCOMPARE(int(SimRegister(mSim->sim, 5)), 0xC3);
         // The label shows the read that follows the refresh after the write, which a busy
         // machine may still be finishing.
-        QCOMPARE(Probe(W()).mPeekValueLabels[4]->text(), QString("c3"));
+        QCOMPARE(W().RegisterArea().PeekValueLabels()[4]->text(), QString("c3"));
     }
 
     void pokeRefusedWhileChainRuns() {
-        Probe(W()).mPokeAddressEdits[0]->setText("30");
-        Probe(W()).mPokeValueEdits[0]->setText("44");
-        Probe(W()).mUpdateInProgress = true;
-        Probe(W()).mPokeButtons[0]->click();
+        W().RegisterArea().PokeAddressEdits()[0]->setText("30");
+        W().RegisterArea().PokeValueEdits()[0]->setText("44");
+        W().Firmware().MarkUpdateInProgress(true);
+        W().RegisterArea().PokeButtons()[0]->click();
         QThread idle;
-        Probe(W()).mUpdateInProgress = false;
-        Probe(W()).mUpdateThreads.append(&idle);
-        Probe(W()).mPokeButtons[0]->click();
+        W().Firmware().MarkUpdateInProgress(false);
+        W().Firmware().HoldChain({&idle});
+        W().RegisterArea().PokeButtons()[0]->click();
         // Not even the button's own refresh reads the module.
         QCOMPARE(mSim->sim.requests().size(), 0);
         QCOMPARE(Ui().mGlobalStatusLabel->text(),
                  QString("Registers cannot be written while a transfer runs"));
-        Probe(W()).mUpdateThreads.clear();
+        W().Firmware().HoldChain({});
     }
 
     void peekShowsTheImage_data() {
@@ -161,10 +161,12 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, decimal);
         QFETCH(QString, shown);
-        Probe(W()).mRegisterImage[0x1F] = 0x3C;
+        RegisterImage image = W().Status().Image();
+        image[0x1F] = 0x3C;
+        W().Status().SetImage(image, W().Status().ImageValid());
         Area().mDecimalViewCheckBox->setChecked(decimal);
         QLabel label("before");
-        Probe(W()).mRegisterArea.PeekRegisterValue(address, &label);
+        W().RegisterArea().PeekRegisterValue(address, &label);
         QCOMPARE(label.text(), shown);
         QCOMPARE(RequestCount(mSim->sim, kPeek), 0); // the image only, never the module
     }
@@ -172,23 +174,23 @@ private slots:
     void setAddressesFillsRowsAcross() {
         Area().mSetAddresses40->click();
         for (int c = 0; c < 8; ++c) {
-            QCOMPARE(Probe(W()).mExAddressEdits[8 * c + 0]->text(), QString::number(0x40 + c, 16));
-            QCOMPARE(Probe(W()).mExAddressEdits[8 * c + 7]->text(), QString::number(0x78 + c, 16));
+            QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * c + 0]->text(), QString::number(0x40 + c, 16));
+            QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * c + 7]->text(), QString::number(0x78 + c, 16));
         }
         Area().mSetAddressesC0->click();
-        QCOMPARE(Probe(W()).mExAddressEdits[8 * 7 + 7]->text(), QString("ff"));
+        QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * 7 + 7]->text(), QString("ff"));
         Area().mSetAddresses0->click();
-        QCOMPARE(Probe(W()).mExAddressEdits[8 * 3 + 2]->text(), QString("13"));
+        QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * 3 + 2]->text(), QString("13"));
     }
 
     void gridSwitchWidensTheWindow() {
-        QVERIFY(!Probe(W()).mExtendedDebugMode);
+        QVERIFY(!W().RegisterArea().ExtendedDebugMode());
         Area().mSetExtendedDebugModeButton->click();
-        QVERIFY(Probe(W()).mExtendedDebugMode);
+        QVERIFY(W().RegisterArea().ExtendedDebugMode());
         QCOMPARE(Area().mSetExtendedDebugModeButton->text(), QString("S\nH\nR\nI\nN\nK"));
         QCOMPARE(FormSize(W()), QSize(1170, 667));
         Area().mSetExtendedDebugModeButton->click();
-        QVERIFY(!Probe(W()).mExtendedDebugMode);
+        QVERIFY(!W().RegisterArea().ExtendedDebugMode());
         QCOMPARE(Area().mSetExtendedDebugModeButton->text(), QString("E\nX\nT\nE\nN\nD"));
         QCOMPARE(FormSize(W()), QSize(709, 667));
     }
@@ -210,7 +212,8 @@ private slots:
             {"bright", " QLabel { background-color : rgba(255,0,0,115)}"},
             {"pale", " QLabel { background-color : rgba(255,0,0,80)}"},
             {"grey", " QLabel { background-color : rgba(204,204,204,255)}"}};
-        Probe(W()).mExtendedDebugMode = true;
+        Area().mSetExtendedDebugModeButton->click(); // the grid shows
+        QVERIFY(W().RegisterArea().ExtendedDebugMode());
         Area().mHighlightDecayValueLE->setText(decay);
         Area().mSetAddresses0->click();
         // Each click reads the registers on the link and shows them when the read has ended.
@@ -222,8 +225,8 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             updateAll();
         }
-        QLabel* cell = Probe(W()).mExValueLabels[8 * 3 + 1]; // column 3, row 1: register 0x0B
-        QLabel* still = Probe(W()).mExValueLabels[0];
+        QLabel* cell = W().RegisterArea().ExValueLabels()[8 * 3 + 1]; // column 3, row 1: register 0x0B
+        QLabel* still = W().RegisterArea().ExValueLabels()[0];
         const QString stillSheet = still->styleSheet();
 
         // Update All loads the panel's registers from the module: the change comes from there.
@@ -233,17 +236,18 @@ private slots:
             QCOMPARE(cell->styleSheet(), sheets[styles[i]]);
         }
         QCOMPARE(still->styleSheet(), stillSheet);
-        Probe(W()).mExtendedDebugMode = false;
+        Area().mSetExtendedDebugModeButton->click();
+        QVERIFY(!W().RegisterArea().ExtendedDebugMode());
         Area().mHighlightDecayValueLE->setText("3");
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x0B, QByteArray(1, '\0'));
     }
 
     void updateAllRefreshesThePeekLabels() {
-        Probe(W()).mPokeAddressEdits[2]->setText("5");
+        W().RegisterArea().PokeAddressEdits()[2]->setText("5");
         mSim->sim.setRegisters(kInterfaceSPIControl, 0, 5, QByteArray(1, '\xAB'));
         Ui().mUpdateAllButton->click();
         Settle(&W()); // read on the link, shown when in
-        QCOMPARE(Probe(W()).mPeekValueLabels[2]->text(), QString("ab"));
+        QCOMPARE(W().RegisterArea().PeekValueLabels()[2]->text(), QString("ab"));
     }
 };
 

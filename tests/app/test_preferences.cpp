@@ -54,17 +54,17 @@ private slots:
             QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
         }
         QCOMPARE(w->SharedTabs().CurrentTabIndex(), 0);
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("01234567"));
-        for (const QString& folder : Probe(*w).mLutWriteHistory) {
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("01234567"));
+        for (const QString& folder : w->LutTransfers().WriteHistory()) {
             QCOMPARE(folder, QDir::homePath());
         }
-        for (const QString& folder : Probe(*w).mLutReadHistory) {
+        for (const QString& folder : w->LutTransfers().ReadHistory()) {
             QCOMPARE(folder, QDir::homePath());
         }
         QCOMPARE(w->UserRunModeUi(), view);
-        QCOMPARE(Probe(*w).mDeviceNamePref, namePref);
-        QCOMPARE(Probe(*w).mDeviceTypePref, namePref);
-        QCOMPARE(Probe(*w).mDeviceAssemblyPref.isEmpty(), runMode < 2);
+        QCOMPARE(w->Info().RecallText(InfoField::kName), namePref);
+        QCOMPARE(w->Info().RecallText(InfoField::kType), namePref);
+        QCOMPARE(w->Info().RecallText(InfoField::kAssembly).isEmpty(), runMode < 2);
         // The register rows exist in developer run mode alone, and start at 0.
         QCOMPARE(w->RegisterAreaUi() != nullptr, runMode == 3);
         if (runMode == 3) {
@@ -100,12 +100,12 @@ private slots:
         }
         auto w = OpenWindow(runMode);
         QCOMPARE(w->SharedTabs().CurrentTabIndex(), 1);
-        QCOMPARE(Probe(*w).mLastConnectedSerialNumber, QString("A55555"));
-        QCOMPARE(Probe(*w).mLutReadHistory[3], QString("/tmp/luts"));
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("A55555"));
+        QCOMPARE(w->LutTransfers().ReadHistory()[3], QString("/tmp/luts"));
         QCOMPARE(w->RegisterAreaUi() != nullptr, developer);
         QCOMPARE(w->UserRunModeUi(), developer ? 0 : runMode);
-        QCOMPARE(Probe(*w).mDeviceNamePref, manufacturing ? QString("Stage left") : QString());
-        QCOMPARE(Probe(*w).mDeviceSerialNumberPref, manufacturing ? QString("B12345") : QString());
+        QCOMPARE(w->Info().RecallText(InfoField::kName), manufacturing ? QString("Stage left") : QString());
+        QCOMPARE(w->Info().RecallText(InfoField::kSerial), manufacturing ? QString("B12345") : QString());
         if (developer) {
             // The register rows show what was stored; the fields are written back as shown.
             QCOMPARE(RegisterField(*w, "mAddressLineEdit", 5)->text(), QString("25"));
@@ -116,10 +116,13 @@ private slots:
 
         w->move(321, 234);
         w->SharedTabs().SetCurrentTabIndex(2);
-        Probe(*w).mLastConnectedSerialNumber = "C77777";
-        Probe(*w).mLutWriteHistory[0] = "/tmp/in";
-        Probe(*w).mDeviceNamePref = "Stage right";
-        Probe(*w).mUserRunModeUi = 2;
+        w->Connection().SetLastConnectedSerialNumber("C77777");
+        w->LutTransfers().WriteHistory()[0] = "/tmp/in";
+        w->Info().SetRecallText(InfoField::kName, "Stage right");
+        // The view mode changes in developer run mode alone, where the Mode menu is.
+        if (developer) {
+            w->Menus().mManufacturingModeAct->trigger();
+        }
         w->close();
         w.reset();
 

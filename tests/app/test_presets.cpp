@@ -299,9 +299,9 @@ private slots:
         QThread idle;
         for (int phase = 0; phase < 2; ++phase) {
             if (phase == 0) {
-                Probe(*s.window).mUpdateInProgress = true;
+                s.window->Firmware().MarkUpdateInProgress(true);
             } else {
-                Probe(*s.window).mUpdateThreads.append(&idle); // queued, not yet running
+                s.window->Firmware().HoldChain({&idle}); // queued, not yet running
             }
             s.sim.clearRecord();
             QVERIFY(!s.window->Presets().OpenPreset(path));
@@ -310,8 +310,8 @@ private slots:
             QCOMPARE(RequestCount(s.sim, 0x8B), 0);
             // Saving only reads the model: still allowed.
             QVERIFY(s.window->Presets().SavePreset(FilePath("busy-save")));
-            Probe(*s.window).mUpdateInProgress = false;
-            Probe(*s.window).mUpdateThreads.clear();
+            s.window->Firmware().MarkUpdateInProgress(false);
+            s.window->Firmware().HoldChain({});
         }
         QVERIFY(s.window->Presets().OpenPreset(path));
         Settle(s.window.get());

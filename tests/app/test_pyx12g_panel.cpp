@@ -269,7 +269,7 @@ private slots:
         MainWindow& w = *rig.window;
         const Ui_Pyx12GUi& ui = Form(w);
         QThread idle;
-        Probe(w).mUpdateThreads.append(&idle);
+        w.Firmware().HoldChain({&idle});
         PanelOf(w).SetEnableState(false, false);
         rig.sim.clearRecord();
         PanelOf(w).Controls().Handle("Pyx12GSelectAudioMute12", 1);
@@ -284,7 +284,7 @@ private slots:
         ShowStatus(w);
         QVERIFY(!ui.mInputRGBRangeComboBox->isEnabled());
         QVERIFY(!ui.mAudioMute12ComboBox->isEnabled());
-        Probe(w).mUpdateThreads.clear();
+        w.Firmware().HoldChain({});
         ShowStatus(w);
         QVERIFY(ui.mAudioMute12ComboBox->isEnabled());
     }

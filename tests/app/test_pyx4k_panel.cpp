@@ -189,7 +189,7 @@ private slots:
         MainWindow& w = *rig.window;
         const Ui_Pyx4kUi& ui = *Pyx4k(w).Form();
         QThread idle;
-        Probe(w).mUpdateThreads.append(&idle);
+        w.Firmware().HoldChain({&idle});
         Pyx4k(w).SetEnableState(false, false);
         rig.sim.clearRecord();
         ui.mShowGamutGraphCheckbox->click();
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(!ui.mInputRGBRangeComboBox->isEnabled());
         QVERIFY(!ui.mEDIDFormatComboBox->isEnabled());
         QVERIFY(ui.mShowGamutGraphCheckbox->isEnabled());
-        Probe(w).mUpdateThreads.clear();
+        w.Firmware().HoldChain({});
         ShowStatus(w);
         QVERIFY(ui.mInputRGBRangeComboBox->isEnabled());
     }

@@ -331,7 +331,7 @@ private slots:
         panel.ConfigTimer()->installEventFilter(&held);
         w.Refresh();
         QVERIFY(WaitForSearch(w));
-        QVERIFY(w.Link()->IsConnected());
+        QVERIFY(LinkOf(w).IsConnected());
         // The new connection's registers decoded (die temperature 0x30 once read).
         for (int poll = 0; poll < 10 && panel.Status().GetDieTemp() != 0x30; ++poll)
             ShowStatus(w);

@@ -97,14 +97,14 @@ private slots:
         WindowRig rig(converter);
         QVERIFY(rig.Start(0));
         MainWindow& w = *rig.window;
-        CEngineLink& engine = *w.Link();
+        CEngineLink& engine = LinkOf(w);
         QCOMPARE(w.CurrentDeviceUi(), type);
         QTRY_VERIFY_WITH_TIMEOUT(w.Writer().Pending() == 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(w.ConfigValid(), 10000);
 
         QComboBox* combo = SettingCombo(w.MainUi().*(PanelRegistry::Row(type).page));
         QVERIFY(combo != nullptr);
-        Probe(w).mStatusTimer->setInterval(kPollMs);
+        w.Status().Timer()->setInterval(kPollMs);
         rig.sim.clearRecord();
         panel_rig::ChooseNow(combo, (combo->currentIndex() + 1) % combo->count());
         // At once or after the panel's configuration wait, the write goes out; the polls come

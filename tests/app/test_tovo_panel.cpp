@@ -309,14 +309,14 @@ private slots:
         // refresh after the chain starts it again.
         QThread idle;
         timer->start();
-        Probe(w).mUpdateThreads.append(&idle);
+        w.Firmware().HoldChain({&idle});
         rig.sim.clearRecord();
         Tick(timer);
         QVERIFY(rig.sim.requests().isEmpty());
         QVERIFY(!timer->isActive());
         Refresh(w);
         QVERIFY(!timer->isActive());
-        Probe(w).mUpdateThreads.clear();
+        w.Firmware().HoldChain({});
         Refresh(w);
         QVERIFY(timer->isActive());
     }

@@ -234,7 +234,7 @@ private slots:
         QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 1640);
         QCOMPARE(ui.mOutHDelaySpinner->value(), 1640);
-        QCOMPARE(rig.window->Panels().ValidateHDelay(3000), 2190);
+        QCOMPARE(rig.window->Panels().ShownPanel().ValidateHDelay(3000), 2190);
         // A format with a smaller limit: the refresh puts the delay beyond it back to 0.
         Choose(ui.mOutVideoFormatComboBox, ui.mOutVideoFormatComboBox->findText("525i29.97"));
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 0);
@@ -397,11 +397,11 @@ private slots:
         ShowStatus(*rig.window);
         const Ui_TyvDpUi& ui = rig.Ui();
         QCOMPARE(ui.mEdidNameLabel->text(), QString("STUDIO MON"));
-        const unsigned int guiExchanges = rig.window->Link()->GuiThreadExchanges();
+        const unsigned int guiExchanges = LinkOf(*rig.window).GuiThreadExchanges();
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 89, QByteArray("EDIT BAY 2\n  "));
         ShowStatus(*rig.window);
         QCOMPARE(ui.mEdidNameLabel->text(), QString("EDIT BAY 2"));
-        QCOMPARE(rig.window->Link()->GuiThreadExchanges(), guiExchanges);
+        QCOMPARE(LinkOf(*rig.window).GuiThreadExchanges(), guiExchanges);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 89, QByteArray("GRADE\0     ", 11));
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 58, QByteArray(1, '\0')); // no input
         ShowStatus(*rig.window);

@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 2199);
         QCOMPARE(ui.mOutHDelaySpinner->value(), 2199);
         QCOMPARE(ui.mOutHDelaySlider->value(), 2199);
-        QCOMPARE(rig.window->Panels().ValidateHDelay(3000), 2199);
+        QCOMPARE(rig.window->Panels().ShownPanel().ValidateHDelay(3000), 2199);
     }
 
     // EDID menu index and the preferred format code, both ways.

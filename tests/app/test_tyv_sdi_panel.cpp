@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(ui.mOutHDelaySpinner->maximum(), 1649);
         QCOMPARE(ui.mOutVDelaySpinner->maximum(), 749);
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 1649);
-        QCOMPARE(rig.window->Panels().ValidateHDelay(3000), 1649);
+        QCOMPARE(rig.window->Panels().ShownPanel().ValidateHDelay(3000), 1649);
         // In the converter's registers: address 21 and bits 6-3 of address 35.
         QCOMPARE(rig.Register(21) + ((rig.Register(35) >> 3) & 0x0F) * 256, 1649);
     }

@@ -197,11 +197,11 @@ private:
         if (shortWaits) {
             // Rounds of 2 s instead of 15 s: the module connects well within one, also on a
             // loaded machine.
-            Probe(*w).mReconnectThread.SetWait(100, 20);
+            w->Firmware().UpdateSteps().reconnect.SetWait(100, 20);
         }
-        UpdateStepThread* steps[] = {&Probe(*w).mCNCAppThread, &Probe(*w).mReconnectThread,
-                                     &Probe(*w).mSetConfigHeaderThread, &Probe(*w).mFPGAThread,
-                                     &Probe(*w).mUpdateCleanupThread};
+        UpdateStepThread* steps[] = {&w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
+                                     &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
+                                     &w->Firmware().UpdateSteps().cleanup};
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
                     [this](const QString& text) { mMessages << text; });
@@ -213,7 +213,7 @@ private:
         return w;
     }
     void Settle() { QVERIFY(WaitForSearch(*mWindow)); }
-    bool ChainOver() const { return Probe(*mWindow).mUpdateThreads.isEmpty(); }
+    bool ChainOver() const { return !mWindow->Firmware().ChainQueued(); }
     // Waits for the end of the chain and the search after it.
     void Finish(int timeoutMs = 60000) {
         QVERIFY(QTest::qWaitFor([this] { return ChainOver(); }, timeoutMs));
@@ -293,9 +293,9 @@ private slots:
         QList<int> barValues;
         connect(bar, &QProgressBar::valueChanged, this, [&barValues](int v) { barValues << v; });
         QList<int> resetModes;
-        UpdateStepThread* steps[] = {&Probe(*w).mCNCAppThread, &Probe(*w).mReconnectThread,
-                                     &Probe(*w).mSetConfigHeaderThread, &Probe(*w).mFPGAThread,
-                                     &Probe(*w).mUpdateCleanupThread};
+        UpdateStepThread* steps[] = {&w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
+                                     &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
+                                     &w->Firmware().UpdateSteps().cleanup};
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::ResetUpdateProgress, this,
                     [&resetModes](int mode) { resetModes << mode; });
@@ -304,9 +304,9 @@ private slots:
         bool arrived = false;
         QTimer usb;
         connect(&usb, &QTimer::timeout, this, [&] {
-            if (Probe(*w).mReconnecting && !arrived) {
+            if (w->Connection().Reconnecting() && !arrived) {
                 arrived = true;
-                emit Probe(*w).mMacIF->DeviceAddedSignal();
+                w->Connection().DeviceAdded();
             }
         });
         usb.start(20);
@@ -320,11 +320,11 @@ private slots:
         const QString text = Questions()[0].text;
         QVERIFY2(text.contains("This may take up to 1 minutes to complete."), qPrintable(text));
         QVERIFY(!ChainOver());
-        QVERIFY(Probe(*w).mUpdateInProgress);
+        QVERIFY(w->Firmware().UpdateInProgress());
         QVERIFY(!w->MainUi().mGlobalDeviceComboBox->isEnabled());
-        QVERIFY(!w->StatusPolling());
-        QVERIFY(Probe(*w).mUpdateTimer->isActive());
-        QCOMPARE(Probe(*w).mUpdateSerialNumber, QString("SN000001"));
+        QVERIFY(!w->Status().Polling());
+        QVERIFY(w->Firmware().UpdateTimerActive());
+        QCOMPARE(w->Firmware().Chain().updateSerialNumber, QString("SN000001"));
 
         // While the chain owns the engine nobody else uses it.
         w->Refresh();
@@ -371,13 +371,13 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
 
         // Everything is handed back.
-        QVERIFY(!Probe(*w).mUpdateInProgress);
-        QVERIFY(!Probe(*w).mReconnecting);
-        QVERIFY(!Probe(*w).mUpdateFailed);
-        QVERIFY(!Probe(*w).mForceUpdate);
+        QVERIFY(!w->Firmware().UpdateInProgress());
+        QVERIFY(!w->Connection().Reconnecting());
+        QVERIFY(!w->Firmware().Chain().updateFailed);
+        QVERIFY(!w->Firmware().Chain().forceUpdate);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
-        QVERIFY(w->StatusPolling());
-        QVERIFY(!Probe(*w).mUpdateTimer->isActive());
+        QVERIFY(w->Status().Polling());
+        QVERIFY(!w->Firmware().UpdateTimerActive());
         QCOMPARE(Status(),
                  QString("Connected to module DIDARIVA \"Vog\" (serial number SN000001)"));
         // The page shows the restarted module once the refresh after the chain has read it.
@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(Questions().size(), 1);
         QCOMPARE(Questions()[0].title, title);
         QVERIFY(ChainOver());
-        QVERIFY(!Probe(*w).mUpdateInProgress);
+        QVERIFY(!w->Firmware().UpdateInProgress());
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
         QCOMPARE(WritesSince(before), QList<quint8>());
     }
@@ -495,14 +495,14 @@ private slots:
     void refusedRequests() {
         MainWindow* w = Start(Vog(), kRunEndUser);
         QVERIFY(w);
-        Probe(*w).mAssembly = nullptr;
+        w->Firmware().ReleaseChosen(w->Engine()->GetModuleTypeID(), nullptr);
         ClickUpdate();
         QCOMPARE(Status(), QString("A Release Version must be selected!"));
-        QCOMPARE(Probe(*w).mLastUpdateError, -40);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, -40);
         w->Disconnect();
         ClickUpdate();
         QCOMPARE(Status(), QString("Not Connected"));
-        QCOMPARE(Probe(*w).mLastUpdateError, -7);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, -7);
         QVERIFY(Questions().isEmpty());
         QVERIFY(ChainOver());
 
@@ -515,8 +515,8 @@ private slots:
         ClickUpdate();
         QCOMPARE(Questions().size(), 1);
         QCOMPARE(Status(), QString("Not Connected"));
-        QCOMPARE(Probe(*w).mLastUpdateError, -7);
-        QVERIFY(Probe(*w).mUpdateFailed);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, -7);
+        QVERIFY(w->Firmware().Chain().updateFailed);
         QVERIFY(ChainOver());
         QCOMPARE(WritesSince(before), QList<quint8>());
     }
@@ -582,7 +582,7 @@ private slots:
         AnswerQuestion(true); // were it asked, the user would confirm
         ClickUpdate();
         QCOMPARE(Questions().size(), 0);
-        QCOMPARE(Probe(*w).mLastUpdateError, code);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, code);
         if (message.endsWith('*')) {
             QVERIFY2(UpdateMessage().startsWith(message.chopped(1)), qPrintable(UpdateMessage()));
         } else {
@@ -590,7 +590,7 @@ private slots:
         }
         QCOMPARE(Status(), UpdateMessage());
         QVERIFY(ChainOver());
-        QVERIFY(!Probe(*w).mUpdateInProgress);
+        QVERIFY(!w->Firmware().UpdateInProgress());
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
         QCOMPARE(WritesSince(before), QList<quint8>());
         QVERIFY(mSim->takeImages().isEmpty());
@@ -674,15 +674,15 @@ private slots:
         }
         QCOMPARE(w->Panels().PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text(),
                  failure);
-        QCOMPARE(Probe(*w).mLastUpdateError, code);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, code);
         QCOMPARE(ImageCommands(mSim->takeImages()), images);
         if (kind == 1) {
             // Every round that ends without the module, the last one too, reboots and searches.
             QCOMPARE(mMessages.count("Rebooting the module..."), 3);
         }
-        QVERIFY(!Probe(*w).mUpdateInProgress);
-        QVERIFY(!Probe(*w).mReconnecting);
-        QVERIFY(w->StatusPolling());
+        QVERIFY(!w->Firmware().UpdateInProgress());
+        QVERIFY(!w->Connection().Reconnecting());
+        QVERIFY(w->Status().Polling());
         if (kind == 2) {
             // Nothing at all was written to the other module.
             const QList<int> codes = RequestCodes(*mSim);
@@ -716,9 +716,9 @@ private slots:
         mSecondSim = std::make_unique<SimConverter>(Vog("OTHER001"));
         QTimer usb;
         connect(&usb, &QTimer::timeout, this, [&] {
-            if (secondConverter && Probe(*w).mReconnecting && !mSecondSim->isRunning()) {
+            if (secondConverter && w->Connection().Reconnecting() && !mSecondSim->isRunning()) {
                 QVERIFY(StartSimulators({mSim.get(), mSecondSim.get()}));
-                emit Probe(*w).mMacIF->DeviceAddedSignal();
+                w->Connection().DeviceAdded();
             }
         });
         usb.start(20);
@@ -932,7 +932,7 @@ private slots:
         QVERIFY(w);
         // The model the window would make for the type, reading its block at each connection.
         bool deletedDuringStep = false;
-        QThread* headerStep = &Probe(*w).mSetConfigHeaderThread;
+        QThread* headerStep = &w->Firmware().UpdateSteps().configHeader;
         w->Connection().UseModelMaker(
             [headerStep, &deletedDuringStep](CCmdEngine& engine, ModuleTypeID) {
                 return SettingWriter::Own(
@@ -1044,14 +1044,14 @@ private slots:
         QCOMPARE(w->CurrentDeviceUi(), int(kModuleVog3G));
         QVERIFY(w->Engine()->ConfigReadAtConnection());
         SimConverter* sim = mSim.get();
-        const CEngineLink* link = w->Link();
+        const CEngineLink* link = &LinkOf(*w);
         CCmdEngine* engine = w->Engine();
         // What the reconnection's read found, and the last read before the step decides.
         bool connectionRead = !readAtConnection;
         bool lastRead = readAtConnection;
         // On the reconnect step's thread, in order with its work.
         connect(
-            &Probe(*w).mReconnectThread, &UpdateStepThread::PostUpdateProgressMessage, this,
+            &w->Firmware().UpdateSteps().reconnect, &UpdateStepThread::PostUpdateProgressMessage, this,
             [&, sim, link, engine](const QString& text) {
                 if (text == "Reconnecting...") {
                     // From the restart on: the first block read answered and every later one
@@ -1249,10 +1249,9 @@ private slots:
         }
         MainWindow* w = Start(Vog(), kRunManufacturing);
         QVERIFY(w);
-        delete Probe(*w).mSleepNotifier;
-        Probe(*w).mSleepNotifier =
-            new SystemSleepNotifier(QDBusConnection::connectToBus(address, "window"), w);
-        SystemSleepNotifier* notifier = Probe(*w).mSleepNotifier;
+        w->UseSleepNotifier(
+            new SystemSleepNotifier(QDBusConnection::connectToBus(address, "window"), w));
+        const SystemSleepNotifier* notifier = w->SleepNotifier();
         QTRY_VERIFY(notifier->HoldsDelayLock());
         QVERIFY(!notifier->HoldsBlockLock());
 
@@ -1320,15 +1319,14 @@ private slots:
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
         w->StopStatusTimer();
-        Probe(*w).mUpdateInProgress = true;
-        Probe(*w).mUpdateFailed = false;
-        Probe(*w).mForceUpdate = fpga == "forced";
-        UpdateFPGAThread& step = Probe(*w).mFPGAThread;
+        w->Firmware().MarkUpdateInProgress(true);
+        w->Firmware().ForceUpdate(fpga == "forced");
+        UpdateFPGAThread& step = w->Firmware().UpdateSteps().fpga;
         step.start();
         QVERIFY(step.wait(60000));
-        QVERIFY(!Probe(*w).mUpdateFailed);
-        Probe(*w).mUpdateInProgress = false;
-        Probe(*w).mForceUpdate = false;
+        QVERIFY(!w->Firmware().Chain().updateFailed);
+        w->Firmware().MarkUpdateInProgress(false);
+        w->Firmware().ForceUpdate(false);
 
         const QMap<QString, QByteArray> images = Images();
         QStringList received;
@@ -1349,7 +1347,7 @@ private slots:
         ClickUpdate();
         QVERIFY(!ChainOver());
         Finish();
-        QCOMPARE(Probe(*w).mLastUpdateError, 0);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
         const QVector<SimImage> received = mSim->takeImages();
         QVERIFY(!received.isEmpty());
         QCOMPARE(received[0].command, quint8(0x86));
@@ -1366,7 +1364,7 @@ private slots:
     void reconnectionOutlastsARound() {
         MainWindow* w = Start(Vog(), kRunManufacturing);
         QVERIFY(w);
-        Probe(*w).mReconnectThread.SetWait(400, 5);
+        w->Firmware().UpdateSteps().reconnect.SetWait(400, 5);
         // Module information, release, assembly, type, FPGA versions: read by a connection only.
         const std::pair<int, int> slowReads[] = {
             {0x81, 1}, {0x95, 1}, {0x99, 1}, {0x83, 1}, {0x84, 2}};
@@ -1376,7 +1374,7 @@ private slots:
         mSim->clearRecord();
         ClickUpdate();
         Finish();
-        QCOMPARE(Probe(*w).mLastUpdateError, 0);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
         QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
         const QList<int> codes = RequestCodes(*mSim);
         const int reset = codes.indexOf(0xA0);
@@ -1393,7 +1391,7 @@ private slots:
         w->Firmware().UpdatePushButtonChanged(UnknownUi(*w).mUpdateCurrVersionLineEdit,
                                               UnknownUi(*w).mUpdateNewVersionLineEdit, 96);
         Finish();
-        QCOMPARE(Probe(*w).mFPGAThread.PacketLength(), 96);
+        QCOMPARE(w->Firmware().UpdateSteps().fpga.PacketLength(), 96);
         mSim->clearRecord();
         mSim->takeImages();
         ClickUpdate();
@@ -1480,9 +1478,9 @@ private slots:
         // What the close left queued runs: no further step starts, and the status line keeps
         // what the close said.
         QCoreApplication::sendPostedEvents();
-        UpdateStepThread* steps[] = {&Probe(*w).mCNCAppThread, &Probe(*w).mReconnectThread,
-                                     &Probe(*w).mSetConfigHeaderThread, &Probe(*w).mFPGAThread,
-                                     &Probe(*w).mUpdateCleanupThread};
+        UpdateStepThread* steps[] = {&w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
+                                     &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
+                                     &w->Firmware().UpdateSteps().cleanup};
         for (UpdateStepThread* step : steps) {
             step->wait();
         }

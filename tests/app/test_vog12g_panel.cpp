@@ -371,7 +371,7 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         QThread idle;
-        Probe(w).mUpdateThreads.append(&idle);
+        w.Firmware().HoldChain({&idle});
         rig.sim.clearRecord();
         Form(w).mWriteWidDataButton->click();
         Form(w).mReadWidDataButton->click();
@@ -379,7 +379,7 @@ private slots:
         QVERIFY(!PanelOf(w).ReadWidgetTimer()->isActive());
         QCOMPARE(rig.Status(),
                  QString("The FPGA widget registers cannot be reached while a transfer runs"));
-        Probe(w).mUpdateThreads.clear();
+        w.Firmware().HoldChain({});
     }
 
     // The timers are the host's panel timers: a disconnection stops them, and a time-out that

@@ -261,7 +261,7 @@ private slots:
         rig.Find<QPushButton>("mInfoRecallSnPushButton")->click();
         QCOMPARE(sn->text(), QString("B20002"));
         QCOMPARE(rig.sim.requests().size(), 0);
-        QCOMPARE(Probe(w).mDeviceSerialNumberPref, QString("B20002"));
+        QCOMPARE(w.Info().RecallText(InfoField::kSerial), QString("B20002"));
     }
 
     // The Debug tab exists in developer mode only; its dumps write the command log.

@@ -139,14 +139,17 @@ private slots:
         QFETCH(int, expected);
         sUserRunMode = 0;
         MainWindow w;
-        Probe(w).mRegisterImage[reg] = static_cast<unsigned char>(value);
+        RegisterImage image{};
+        image[reg] = static_cast<unsigned char>(value);
+        w.Status().SetImage(image, false);
         QCOMPARE(int(w.Panels().ReadRegister(reg, mask, shift)), expected);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Connection().IsDiscovering(), 20000);
     }
 
     void dispatchWithoutModule() {
         auto w = OpenWindow(0);
-        Probe(*w).mConfigValid = true;
+        w->Refresher().ShowRefresh(w->Panels().ShownPanel(), true);
+        QVERIFY(w->ConfigValid());
         w->UpdateUi();
         QVERIFY(!w->ConfigValid());
         QCOMPARE(UnknownUi(*w).mImageUnknownNameLabel->text(), QString("No Device"));
@@ -155,20 +158,21 @@ private slots:
         QCOMPARE(UnknownUi(*w).mUpdateNewVersionLineEdit->text(), QString("0.0"));
         QVERIFY(UnknownUi(*w).mImageUnknownUSBStatusLabel->isHidden());
         // Nothing read: the status refresh is told so.
-        w->Panels().UpdateStatusUi();
-        QVERIFY(!Probe(*w).mRegisterImageValid);
+        w->Status().UpdateStatusUi();
+        QVERIFY(!w->Status().ImageValid());
 
         // A queued chain owns the link: no read, the image and its state stay.
         QThread idle;
-        Probe(*w).mUpdateThreads.append(&idle);
-        Probe(*w).mRegisterImage[3] = 0x5A;
-        Probe(*w).mRegisterImageValid = true;
-        w->Panels().UpdateStatusUi();
-        QVERIFY(Probe(*w).mRegisterImageValid);
-        QCOMPARE(int(Probe(*w).mRegisterImage[3]), 0x5A);
-        Probe(*w).mUpdateThreads.clear();
-        w->Panels().UpdateStatusUi();
-        QVERIFY(!Probe(*w).mRegisterImageValid);
+        w->Firmware().HoldChain({&idle});
+        RegisterImage image = w->Status().Image();
+        image[3] = 0x5A;
+        w->Status().SetImage(image, true);
+        w->Status().UpdateStatusUi();
+        QVERIFY(w->Status().ImageValid());
+        QCOMPARE(int(w->Status().Image()[3]), 0x5A);
+        w->Firmware().HoldChain({});
+        w->Status().UpdateStatusUi();
+        QVERIFY(!w->Status().ImageValid());
     }
 
     void viewPerRunMode_data() {
@@ -213,18 +217,18 @@ private slots:
         }
 
         // Recall and the manufacturing writes check the run mode themselves.
-        Probe(*w).mDeviceSerialNumberPref = "B20002";
+        w->Info().SetRecallText(InfoField::kSerial, "B20002");
         ui.mInfoSnLineEdit->setText("X");
         ui.mInfoRecallSnPushButton->click();
         QCOMPARE(ui.mInfoSnLineEdit->text(), manufacturing ? QString("B20002") : QString("X"));
         ui.mInfoSnLineEdit->setText("C30003");
         w->Info().SetInfoSn(ui.mInfoSnLineEdit);
-        QCOMPARE(Probe(*w).mDeviceSerialNumberPref,
+        QCOMPARE(w->Info().RecallText(InfoField::kSerial),
                  manufacturing ? QString("C30003") : QString("B20002"));
         ui.mInfoTypeLineEdit->setText("VOG-3G");
-        Probe(*w).mDeviceTypePref = "unchanged";
+        w->Info().SetRecallText(InfoField::kType, "unchanged");
         w->Info().SetInfoModuleType(ui.mInfoTypeLineEdit);
-        QCOMPARE(Probe(*w).mDeviceTypePref,
+        QCOMPARE(w->Info().RecallText(InfoField::kType),
                  manufacturing ? QString("VOG-3G") : QString("unchanged"));
         QTRY_VERIFY_WITH_TIMEOUT(!w->Connection().IsDiscovering(), 20000);
     }
@@ -359,7 +363,8 @@ private slots:
         w->Menus().mManufacturingModeAct->trigger(); // the checked entry again keeps its mark
         QVERIFY(w->Menus().mManufacturingModeAct->isChecked());
 
-        Probe(*w).mExtendedDebugMode = true;
+        w->RegisterAreaUi()->mSetExtendedDebugModeButton->click(); // the grid shows
+        QVERIFY(w->RegisterArea().ExtendedDebugMode());
         w->Menus().mDeveloperModeAct->trigger();
         QCOMPARE(FormSize(*w), QSize(1170, 667));
         w->Menus().mUserModeAct->trigger();

@@ -93,7 +93,7 @@ private slots:
         // A question a control asks is cancelled: the window's scripted dialogs have no answer
         // ready.
 
-        const CEngineLink& engine = *w.Link();
+        const CEngineLink& engine = LinkOf(w);
         QWidget* page = w.MainUi().*(PanelRegistry::Row(settings.identity.moduleType).page);
         int acted = 0;
         for (QWidget* control : page->findChildren<QWidget*>()) {

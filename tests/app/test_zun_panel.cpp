@@ -352,8 +352,8 @@ private slots:
         int h = -1;
         int v = -1;
         QVERIFY(rig.Panel().GetHVDelayMax(h, v));
-        QCOMPARE(rig.window->Panels().ValidateHDelay(1000), 857);
-        QCOMPARE(rig.window->Panels().ValidateVDelay(1000), 524);
+        QCOMPARE(rig.window->Panels().ShownPanel().ValidateHDelay(1000), 857);
+        QCOMPARE(rig.window->Panels().ShownPanel().ValidateVDelay(1000), 524);
         rig.Panel().ZunSelectOutHDelay(1000);
         QVERIFY(rig.Drain());
         QCOMPARE(int(rig.Model().GetHorizontalDelay()), 857);

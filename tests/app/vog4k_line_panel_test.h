@@ -134,7 +134,7 @@ struct Vog4kLineRig {
         Rig rig(panel);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        const unsigned int guiExchanges = w.Link()->GuiThreadExchanges();
+        const unsigned int guiExchanges = LinkOf(w).GuiThreadExchanges();
         rig.sim.clearRecord();
         ChooseNow(Form(w).mHdrEnableComboBox, 1);
         QVERIFY(w.Writer().Pending() > 0);
@@ -144,7 +144,7 @@ struct Vog4kLineRig {
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(expected));
         QCOMPARE(Form(w).mHdrEnableComboBox->currentIndex(), 1);
         QCOMPARE(Form(w).mWcgSelectComboBox->currentIndex(), 5);
-        QCOMPARE(w.Link()->GuiThreadExchanges(), guiExchanges);
+        QCOMPARE(LinkOf(w).GuiThreadExchanges(), guiExchanges);
     }
 
     // The CIE chart on the HDR tab (tab 2) lies over none of the picture's captions.
@@ -171,7 +171,7 @@ struct Vog4kLineRig {
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         ::Settle(&w);
-        QCOMPARE(w.Link()->GuiThreadExchanges(), 0u);
+        QCOMPARE(LinkOf(w).GuiThreadExchanges(), 0u);
         const auto model = [&w] { return dynamic_cast<const Model*>(w.ConfigBlock()); };
         QVERIFY(model() != nullptr);
         QCOMPARE(model()->getPrimary("wx"), QString("0.300000"));
@@ -184,7 +184,7 @@ struct Vog4kLineRig {
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(RequestCount(rig.sim, kReadBlock), 1);
         QCOMPARE(model()->GetLoadCustomGamuts(), refused);
-        QCOMPARE(w.Link()->GuiThreadExchanges(), 0u);
+        QCOMPARE(LinkOf(w).GuiThreadExchanges(), 0u);
     }
 };
 

@@ -3,17 +3,23 @@
 // window_rig.cpp joins each program that uses UnknownUi.
 #pragma once
 
+#include "cmd_engine.h"
 #include "engine_link.h"
+#include "firmware_update.h"
+#include "info_pane.h"
+#include "lut_slot_transfers.h"
 #include "mainwindow.h"
 #include "module_connection.h"
 #include "panel_deck.h"
+#include "panel_refresh.h"
+#include "poke_area.h"
 #include "run_mode.h"
+#include "status_poller.h"
 #include "scripted_dialogs.h"
 #include "sim_helpers.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "ui_UnknownUi.h"
-#include "window_probe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,12 +54,17 @@ inline void ClearUserSettings() {
     settings.sync();
 }
 
+// The engine's queueing face of a window: what its link runs and published.
+inline CEngineLink& LinkOf(const MainWindow& window) {
+    return *window.Engine();
+}
+
 // Lets the window of a widget finish what a user's action queued on the link: the link idle
 // and the completions run, until two rounds of them queue nothing more (a completion may
 // queue a refresh, whose end queues a status read).
 inline void Settle(QWidget* widget) {
     auto* window = qobject_cast<MainWindow*>(widget->window());
-    CEngineLink* engine = window != nullptr ? window->Link() : nullptr;
+    CEngineLink* engine = window != nullptr ? &LinkOf(*window) : nullptr;
     int quiet = 0;
     for (int round = 0; round < 20 && quiet < 2; ++round) {
         if (engine != nullptr)
@@ -72,7 +83,7 @@ inline bool WaitForSearch(MainWindow& window) {
     const bool over = QTest::qWaitFor(
         [&window] {
             return !window.Connection().IsDiscovering() &&
-                   !Probe(window).mDiscoverThread.ListPending();
+                   !window.Connection().Discovery().ListPending();
         },
         30000);
     QCoreApplication::processEvents();
@@ -83,7 +94,7 @@ inline bool WaitForSearch(MainWindow& window) {
 // The window thread's calls that would wait on the link, each refused (and a fault that stops
 // a debug build): none while the window queues its link work.
 inline unsigned int GuiLinkCalls(MainWindow& window) {
-    return window.Link()->GuiThreadWaits() + window.Link()->GuiThreadExchanges();
+    return LinkOf(window).GuiThreadWaits() + LinkOf(window).GuiThreadExchanges();
 }
 
 // Holds the window's link with a job of its own until released (at the latest when it goes):
@@ -91,7 +102,7 @@ inline unsigned int GuiLinkCalls(MainWindow& window) {
 class LinkHold {
 public:
     explicit LinkHold(MainWindow& window) {
-        window.Link()->Post([gate = mGate] { gate->acquire(); });
+        LinkOf(window).Post([gate = mGate] { gate->acquire(); });
     }
     ~LinkHold() { Release(); }
     LinkHold(const LinkHold&) = delete;
@@ -110,7 +121,7 @@ private:
 // link ends first.
 inline void ShowStatus(MainWindow& window) {
     Settle(&window);
-    window.Panels().UpdateStatusUi();
+    window.Status().UpdateStatusUi();
     Settle(&window);
 }
 
@@ -166,9 +177,7 @@ const Ui_UnknownUi& UnknownUi(const MainWindow& window);
 // running.
 inline std::unique_ptr<MainWindow> NewWindow(int runMode) {
     sUserRunMode = runMode;
-    auto window = std::make_unique<MainWindow>();
-    window->UseDialogs(std::make_unique<ScriptedDialogs>());
-    return window;
+    return std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedDialogs>());
 }
 
 // A window in the given run mode, with its first search over.
@@ -206,7 +215,7 @@ public:
         if (!StartSimulator(sim))
             return false;
         window = NewWindow(runMode);
-        if (!WaitForSearch(*window) || !window->Link()->IsConnected())
+        if (!WaitForSearch(*window) || !LinkOf(*window).IsConnected())
             return false;
         // What the first refresh queued (a flag's write, names read) has ended.
         Settle(window.get());
