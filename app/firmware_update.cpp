@@ -63,9 +63,8 @@ void SetIfDifferent(QLineEdit* field, const QString& text) {
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-FirmwareUpdate::FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue,
-                               const CAppIF& app, UserDialogs& dialogs, WorkFiles& files,
-                               QObject* parent)
+FirmwareUpdate::FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue, const CAppIF& app,
+                               UserDialogs& dialogs, WorkFiles& files, QObject* parent)
     : QObject(parent)
     , mEngine(engine)
     , mCatalogue(catalogue)
@@ -220,9 +219,9 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
     // restart: when it runs that application, this one goes on with the other images (sent
     // again, the application would restart it unanswered again).
     mUpdate.skipCncApp = mEngine.GetModuleTypeID() != kModuleUnknown &&
-                          !mUpdate.appWrittenTo.isEmpty() &&
-                          mUpdate.appWrittenTo == mUpdate.updateSerialNumber &&
-                          *module->GetCNCAppVersion() == *UpdateRelease()->GetCNCAppVersion();
+                         !mUpdate.appWrittenTo.isEmpty() &&
+                         mUpdate.appWrittenTo == mUpdate.updateSerialNumber &&
+                         *module->GetCNCAppVersion() == *UpdateRelease()->GetCNCAppVersion();
     mUpdate.appWrittenTo.clear();
     mUpdateInProgress = true;
     // The machine stays awake from the first write to the end of the chain.
@@ -232,8 +231,8 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
 
     const ModuleTypeID type = mEngine.GetModuleTypeID();
     mDeck->PanelFor(type).SetEnableState(false, false);
-    if (type == kModuleKavelo && release_facts::KnownBeforeLutFlashRelease(
-                                     mCatalogue, *mEngine.ModuleSnapshot())) {
+    if (type == kModuleKavelo &&
+        release_facts::KnownBeforeLutFlashRelease(mCatalogue, *mEngine.ModuleSnapshot())) {
         // Older KAVELO firmware needs its LUT flash erased in bulk before an update. The erase
         // destroys every slot, so it goes only to a module whose release is known to be older,
         // never to one whose release nothing tells. Queued on the link before the chain's
@@ -311,9 +310,8 @@ int FirmwareUpdate::GetNumberOfCandidates(unsigned int* count) {
         for (unsigned char lutId : lutIds) {
             const CLookupTableData* lut = fpga->GetLUT(lutId);
             if (lut == nullptr) {
-                emit SayError(
-                    QString("The definition for LUT id=%1 does not exist; Udpate failed.")
-                        .arg(lutId));
+                emit SayError(QString("The definition for LUT id=%1 does not exist; Udpate failed.")
+                                  .arg(lutId));
                 return -43;
             }
             if (fpgaCounts || *lut->GetVersion() != release->GetLUTVersion(fpgaId, lutId)) {
@@ -659,10 +657,10 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
     SetIfDifferent(installed, release.IsNullVersion() ? tr("Unknown") : release.GetVersionStr());
     // The field is narrow: why the release is unknown is its tool tip, and after a successful
     // update also the update message, as the versions read since the restart tell it.
-    const QString why = release.IsNullVersion()
-                            ? release_facts::UnknownReleaseReason(mCatalogue, module,
-                                                                  mApp.GetResourcePath())
-                            : QString();
+    const QString why =
+        release.IsNullVersion()
+            ? release_facts::UnknownReleaseReason(mCatalogue, module, mApp.GetResourcePath())
+            : QString();
     if (installed->toolTip() != why) {
         installed->setToolTip(why);
     }

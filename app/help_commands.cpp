@@ -19,8 +19,8 @@ const char* const kManualFolder = "documentation";
 
 } // namespace
 
-HelpCommands::HelpCommands(const CEngineLink& link, UserDialogs& dialogs,
-                           const QString& appVersion, const QString& resourcePath, QObject* parent)
+HelpCommands::HelpCommands(const CEngineLink& link, UserDialogs& dialogs, const QString& appVersion,
+                           const QString& resourcePath, QObject* parent)
     : QObject(parent)
     , mLink(link)
     , mDialogs(dialogs)
@@ -62,13 +62,13 @@ bool HelpCommands::Manual() {
     // Nothing to open is said, not left silent.
     if (!mLink.IsConnected()) {
         mDialogs.ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
-                            tr("No converter is connected: connect one to open its manual."));
+                             tr("No converter is connected: connect one to open its manual."));
         return true;
     }
     const QString path = ManualPath(mLink.GetModuleTypeID());
     if (path.isEmpty()) {
         mDialogs.ShowMessage(MessageKind::kInformation, tr("QYR Dalvor"),
-                            tr("There is no manual for the connected converter."));
+                             tr("There is no manual for the connected converter."));
         return true;
     }
     // The file is named with its folder in the resource folder: the full path is where the
@@ -84,7 +84,7 @@ bool HelpCommands::Manual() {
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
-                            tr("Cannot open the manual %1.").arg(file));
+                             tr("Cannot open the manual %1.").arg(file));
     }
     return true;
 }

@@ -29,8 +29,7 @@ void SetUnlessFocused(QLineEdit* field, const QString& text) {
 
 } // namespace
 
-InfoPane::InfoPane(CCmdEngine& engine, SettingWriter& writer, QComboBox& selector,
-                   QObject* parent)
+InfoPane::InfoPane(CCmdEngine& engine, SettingWriter& writer, QComboBox& selector, QObject* parent)
     : QObject(parent)
     , mEngine(engine)
     , mWriter(writer)
@@ -190,8 +189,7 @@ void InfoPane::WriteManufacturingText(const QString& text, QString& pref, const 
     QueueIdentityWrite([text, write](CCmdEngine& engine) { return write(engine, text); },
                        [this, what](int result) {
                            if (result != 0) {
-                               emit Say(
-                                   QString("%1 failed with error %2").arg(what).arg(result));
+                               emit Say(QString("%1 failed with error %2").arg(what).arg(result));
                            }
                        });
 }

@@ -100,7 +100,7 @@ QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString
     QString path;
     if (write) {
         path = mDialogs.OpenFileName(LutWriteDialogCaption(slot), mLutWriteHistory[folder],
-                                              LutWriteDialogFilters(slot));
+                                     LutWriteDialogFilters(slot));
         if (path.isEmpty()) {
             return path;
         }
@@ -292,8 +292,8 @@ QString LutSlotTransfers::EndOnClose() {
 }
 
 void LutSlotTransfers::DumpLutReadWriteDebug() {
-    const QString text = QString("\t\tQYR Kavelo Debug Logs - %1\n%2")
-                             .arg(QDateTime::currentDateTime().toString(Qt::TextDate),
-                                  mEngine.GetDebugStringTxt());
+    const QString text =
+        QString("\t\tQYR Kavelo Debug Logs - %1\n%2")
+            .arg(QDateTime::currentDateTime().toString(Qt::TextDate), mEngine.GetDebugStringTxt());
     mFiles.Write("KaveloDebugLog.txt", text);
 }

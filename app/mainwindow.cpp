@@ -47,7 +47,8 @@ constexpr int kCloseWaitMs = 2000;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : MainWindow(parent, nullptr) {}
+MainWindow::MainWindow(QWidget* parent)
+    : MainWindow(parent, nullptr) {}
 
 MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
     : QMainWindow(parent)

@@ -25,8 +25,9 @@ void MainWindow::WireConnection() {
     connect(mInfo, &InfoPane::TypeWriteEnded, mConnection, &ModuleConnection::DiscoverModules);
 
     // Whatever the connection says, a failure the update holds is told beside it.
-    connect(mConnection, &ModuleConnection::Say, this,
-            [this](const QString& text) { PostAppStatusMessage(mFirmware->WithHeldFailure(text)); });
+    connect(mConnection, &ModuleConnection::Say, this, [this](const QString& text) {
+        PostAppStatusMessage(mFirmware->WithHeldFailure(text));
+    });
     connect(mConnection, &ModuleConnection::DiscoveryEnded, this, &MainWindow::show);
     // The remedy is longer than the status line: it is told whole in a box, once per device,
     // and stays whole in the line's tooltip. A tooltip shows in the active window only, and a

@@ -37,7 +37,8 @@ void MainWindow::UpdateImageSummaryString(QLabel* caption) {
         QString version = release.GetVersionStr();
         if (release.IsNullVersion()) {
             version = release_facts::UnknownReleaseCaption(*mAssemblies, module);
-            why = release_facts::UnknownReleaseReason(*mAssemblies, module, mMacIF->GetResourcePath());
+            why = release_facts::UnknownReleaseReason(*mAssemblies, module,
+                                                      mMacIF->GetResourcePath());
         }
         text = QString("Version: %1  Sn: %2").arg(version, module.GetSerial());
     }

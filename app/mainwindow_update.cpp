@@ -2,9 +2,9 @@
 // owners and to the window; the status timer's slots.
 #include "mainwindow.h"
 
+#include "assembly.h"
 #include "firmware_update.h"
 #include "info_pane.h"
-#include "assembly.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
 #include "status_poller.h"
@@ -28,9 +28,8 @@ void MainWindow::WireFirmwareUpdate() {
     connect(mFirmware, &FirmwareUpdate::Say, this, &MainWindow::PostAppStatusMessage);
     connect(mFirmware, &FirmwareUpdate::SayError, this, &MainWindow::SetErrorMessage);
     connect(mLutTransfers, &LutSlotTransfers::Say, this, &MainWindow::PostAppStatusMessage);
-    connect(mFirmware, &FirmwareUpdate::ChainRunning, this, [this](bool running) {
-        mMainWindowUi->mGlobalDeviceComboBox->setEnabled(!running);
-    });
+    connect(mFirmware, &FirmwareUpdate::ChainRunning, this,
+            [this](bool running) { mMainWindowUi->mGlobalDeviceComboBox->setEnabled(!running); });
     connect(mFirmware, &FirmwareUpdate::KeepAwake, this, [this](bool awake) {
         if (mSleepNotifier == nullptr) {
             return;

@@ -39,8 +39,8 @@ constexpr int kSlowBootRereads = 14;
 
 } // namespace
 
-ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer,
-                                   CAssemblies& releases, QObject* parent)
+ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CAssemblies& releases,
+                                   QObject* parent)
     : QObject(parent)
     , mCmdEngine(engine)
     , mWriter(writer)
@@ -256,8 +256,8 @@ void ModuleConnection::SelectDevice(int index) {
     mRefresh->UpdateUi();
 }
 
-// Empty: searches run on demand (a choice, an arrival, a loss); the timer is kept as the
-// program has always had it.
+// Empty: searches run on demand (a choice, a USB arrival, a loss). Its 2 s timer stays as the
+// place a periodic search would go; one wake every 2 s is nothing a user can feel.
 void ModuleConnection::DiscoverModules_Polling() {}
 
 // ---------------------------------------------------------------------------------------------
@@ -283,7 +283,7 @@ void ModuleConnection::Connect(int port) {
     BeginConnection();
     auto attempt = std::make_shared<Attempt>();
     mWriter.Post([work = ConnectionWork(attempt), port](CConfigBlockIF*) { work(port); },
-                  [this, attempt] { ConnectionEnded(*attempt); });
+                 [this, attempt] { ConnectionEnded(*attempt); });
 }
 
 // The type announcements until the attempt's end leave the model to it.
@@ -359,10 +359,9 @@ void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) 
         return;
     }
     emit ConnectionSettled(mCmdEngine.IsConnected() ? mCmdEngine.ModuleSnapshot()->GetSerial()
-                                                     : QString(),
+                                                    : QString(),
                            result == CCmdEngine::kSuccess);
-    if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine.IsConnected() &&
-        mRereadingConfig) {
+    if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine.IsConnected() && mRereadingConfig) {
         StartConfigRereads();
         ConnectionDone(QStringLiteral("Connected to module: ") + tr("reading its settings"));
         return;
@@ -414,9 +413,8 @@ bool ModuleConnection::QueueLinkWork(std::function<void(const LinkRegisters&)> w
             return address > 255 ? -11
                                  : int(engine->PokeData(kInterfaceSPIControl, 0, address, value));
         }};
-    mCmdEngine.Post(
-        [registers = std::move(registers), work = std::move(work)] { work(registers); }, this,
-        std::move(done));
+    mCmdEngine.Post([registers = std::move(registers), work = std::move(work)] { work(registers); },
+                    this, std::move(done));
     return true;
 }
 
@@ -593,7 +591,7 @@ void ModuleConnection::ChangeReleaseAssembly() {
     mCmdEngine.LoadAssemblyDefinitions(type, mReleases);
     emit ReleaseChosen(type,
                        mReleases.GetAssembly(CVersion::GetNullVersion(),
-                                            mCmdEngine.ModuleSnapshot()->GetBoardAssembly()));
+                                             mCmdEngine.ModuleSnapshot()->GetBoardAssembly()));
 }
 
 void ModuleConnection::ReplaceConfigBlock(SettingWriter::Owned model) {
@@ -707,9 +705,9 @@ void ModuleConnection::ConfigRereadEnded(Panel& panel, unsigned long long run, b
     }
     mRereadingConfig = false;
     emit Say(QStringLiteral("Connected to module ") + ConnectedModuleText() +
-                QStringLiteral(": (") + GetEngineErrorString(CCmdEngine::kDataConfigDisabled) +
-                QStringLiteral(") \u2014 ") +
-                tr("its settings could not be read; choose Refresh to try again"));
+             QStringLiteral(": (") + GetEngineErrorString(CCmdEngine::kDataConfigDisabled) +
+             QStringLiteral(") \u2014 ") +
+             tr("its settings could not be read; choose Refresh to try again"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -220,8 +220,8 @@ private:
     std::function<qint64()> mClock;
     // The devices the next search asks (the quiet retry's), null for every one.
     DiscoverThread::Asks mRetryAsks;
-    bool mRetrying = false; // the running search is such a retry
-    QString mHeldOutcome; // a connection's text held for the whole list of its search
+    bool mRetrying = false;         // the running search is such a retry
+    QString mHeldOutcome;           // a connection's text held for the whole list of its search
     bool mSearchAfterQuiet = false; // a search asked for while a quiet one ran
     int mSlowBootRetries = 0;
     std::atomic<bool> mRereadingConfig{false};

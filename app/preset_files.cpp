@@ -68,8 +68,7 @@ PresetFiles::PresetFiles(CCmdEngine& engine, SettingWriter& writer, UserDialogs&
     , mDialogs(dialogs)
     , mCommands(std::move(commands)) {}
 
-void PresetFiles::Wire(const FirmwareUpdate& update, const PanelDeck& deck,
-                       PanelRefresh& refresh) {
+void PresetFiles::Wire(const FirmwareUpdate& update, const PanelDeck& deck, PanelRefresh& refresh) {
     mUpdate = &update;
     mDeck = &deck;
     mRefresh = &refresh;
@@ -124,16 +123,15 @@ bool PresetFiles::OpenPreset(const QString& path) {
     const preset_file::Read read = preset_file::ReadPreset(path, group);
     if (read.result == preset_file::Read::kCannotOpen) {
         mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
-                                      tr("Cannot open file %1:\n%2.").arg(path, read.error));
+                             tr("Cannot open file %1:\n%2.").arg(path, read.error));
         return false;
     }
     // A file for another module type would load nothing but the factory defaults.
     if (read.result == preset_file::Read::kNoGroup) {
-        mDialogs.ShowMessage(
-            MessageKind::kWarning, tr("QYR Dalvor"),
-            tr("The file %1 holds no settings for a %2 converter; nothing was "
-               "changed.")
-                .arg(path, group));
+        mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                             tr("The file %1 holds no settings for a %2 converter; nothing was "
+                                "changed.")
+                                 .arg(path, group));
         return false;
     }
     LoadPreset(read.settings, group);
@@ -199,12 +197,12 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
             }
             // A failed write says so instead; the status line holds one message.
             mRefresh->QueueModelWrite([](CConfigBlockIF& model) { return model.Flush(); },
-                                    [this, report](bool written) {
-                                        if (written && !report.isEmpty()) {
-                                            emit Say(report);
-                                        }
-                                    },
-                                    tr("The settings could not be written to the converter"));
+                                      [this, report](bool written) {
+                                          if (written && !report.isEmpty()) {
+                                              emit Say(report);
+                                          }
+                                      },
+                                      tr("The settings could not be written to the converter"));
         });
 }
 
@@ -212,8 +210,7 @@ bool PresetFiles::Save() {
     if (Refused(false)) {
         return false;
     }
-    const QString suggested =
-        QString("%1/%2 Setup").arg(QDir::homePath(), PresetGroup(mEngine));
+    const QString suggested = QString("%1/%2 Setup").arg(QDir::homePath(), PresetGroup(mEngine));
     const QString path =
         mDialogs.SaveFileName("Save Device Settings to File", suggested, QString(), nullptr);
     if (path.isEmpty()) {
@@ -234,8 +231,7 @@ bool PresetFiles::SavePreset(const QString& path) {
     if (mWriter.Pending() == 0) {
         return WritePreset(path, group);
     }
-    mWriter.Post([](CConfigBlockIF*) {},
-                           [this, path, group] { WritePreset(path, group); });
+    mWriter.Post([](CConfigBlockIF*) {}, [this, path, group] { WritePreset(path, group); });
     return true;
 }
 
@@ -248,7 +244,7 @@ bool PresetFiles::WritePreset(const QString& path, const QString& group) {
     const user_file::Replaced written = preset_file::WritePreset(*model, group, path);
     if (!written.written) {
         mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
-                                      user_file::FailureText(path, written));
+                             user_file::FailureText(path, written));
     }
     return written.written;
 }

@@ -78,7 +78,7 @@ QString UpdateChain::FailureText() const {
     for (const auto& [result, step] : updateFailures) {
         const QString what = step.isEmpty() ? WindowTr("the update") : step;
         failed << (updateFailures.size() > 1 ? WindowTr("%1 (error %2)").arg(what).arg(result)
-                                              : what);
+                                             : what);
     }
     QString steps = failed.value(0);
     if (failed.size() > 1) {

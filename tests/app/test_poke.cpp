@@ -56,13 +56,15 @@ private slots:
 
     void areaIsWired() {
         for (int i = 0; i < 16; ++i) {
-            QVERIFY(W().RegisterArea().PokeButtons()[i] && W().RegisterArea().PokeAddressEdits()[i] &&
-                    W().RegisterArea().PokeValueEdits()[i] && W().RegisterArea().PeekValueLabels()[i]);
+            QVERIFY(
+                W().RegisterArea().PokeButtons()[i] && W().RegisterArea().PokeAddressEdits()[i] &&
+                W().RegisterArea().PokeValueEdits()[i] && W().RegisterArea().PeekValueLabels()[i]);
             QCOMPARE(W().RegisterArea().PokeAddressEdits()[i]->objectName(),
                      QString("mAddressLineEdit%1").arg(i));
         }
         for (int i = 0; i < 64; ++i) {
-            QVERIFY(W().RegisterArea().ExAddressEdits()[i] && W().RegisterArea().ExValueLabels()[i]);
+            QVERIFY(W().RegisterArea().ExAddressEdits()[i] &&
+                    W().RegisterArea().ExValueLabels()[i]);
         }
         QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * 2 + 5]->objectName(),
                  QString("mAddressLineEdit2_5"));
@@ -174,8 +176,10 @@ private slots:
     void setAddressesFillsRowsAcross() {
         Area().mSetAddresses40->click();
         for (int c = 0; c < 8; ++c) {
-            QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * c + 0]->text(), QString::number(0x40 + c, 16));
-            QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * c + 7]->text(), QString::number(0x78 + c, 16));
+            QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * c + 0]->text(),
+                     QString::number(0x40 + c, 16));
+            QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * c + 7]->text(),
+                     QString::number(0x78 + c, 16));
         }
         Area().mSetAddressesC0->click();
         QCOMPARE(W().RegisterArea().ExAddressEdits()[8 * 7 + 7]->text(), QString("ff"));
@@ -225,7 +229,8 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             updateAll();
         }
-        QLabel* cell = W().RegisterArea().ExValueLabels()[8 * 3 + 1]; // column 3, row 1: register 0x0B
+        QLabel* cell =
+            W().RegisterArea().ExValueLabels()[8 * 3 + 1]; // column 3, row 1: register 0x0B
         QLabel* still = W().RegisterArea().ExValueLabels()[0];
         const QString stillSheet = still->styleSheet();
 

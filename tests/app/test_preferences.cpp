@@ -104,8 +104,10 @@ private slots:
         QCOMPARE(w->LutTransfers().ReadHistory()[3], QString("/tmp/luts"));
         QCOMPARE(w->RegisterAreaUi() != nullptr, developer);
         QCOMPARE(w->UserRunModeUi(), developer ? 0 : runMode);
-        QCOMPARE(w->Info().RecallText(InfoField::kName), manufacturing ? QString("Stage left") : QString());
-        QCOMPARE(w->Info().RecallText(InfoField::kSerial), manufacturing ? QString("B12345") : QString());
+        QCOMPARE(w->Info().RecallText(InfoField::kName),
+                 manufacturing ? QString("Stage left") : QString());
+        QCOMPARE(w->Info().RecallText(InfoField::kSerial),
+                 manufacturing ? QString("B12345") : QString());
         if (developer) {
             // The register rows show what was stored; the fields are written back as shown.
             QCOMPARE(RegisterField(*w, "mAddressLineEdit", 5)->text(), QString("25"));

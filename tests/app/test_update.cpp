@@ -199,9 +199,10 @@ private:
             // loaded machine.
             w->Firmware().UpdateSteps().reconnect.SetWait(100, 20);
         }
-        UpdateStepThread* steps[] = {&w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
-                                     &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
-                                     &w->Firmware().UpdateSteps().cleanup};
+        UpdateStepThread* steps[] = {
+            &w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
+            &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
+            &w->Firmware().UpdateSteps().cleanup};
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::PostUpdateProgressMessage, this,
                     [this](const QString& text) { mMessages << text; });
@@ -293,9 +294,10 @@ private slots:
         QList<int> barValues;
         connect(bar, &QProgressBar::valueChanged, this, [&barValues](int v) { barValues << v; });
         QList<int> resetModes;
-        UpdateStepThread* steps[] = {&w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
-                                     &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
-                                     &w->Firmware().UpdateSteps().cleanup};
+        UpdateStepThread* steps[] = {
+            &w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
+            &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
+            &w->Firmware().UpdateSteps().cleanup};
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::ResetUpdateProgress, this,
                     [&resetModes](int mode) { resetModes << mode; });
@@ -1051,7 +1053,8 @@ private slots:
         bool lastRead = readAtConnection;
         // On the reconnect step's thread, in order with its work.
         connect(
-            &w->Firmware().UpdateSteps().reconnect, &UpdateStepThread::PostUpdateProgressMessage, this,
+            &w->Firmware().UpdateSteps().reconnect, &UpdateStepThread::PostUpdateProgressMessage,
+            this,
             [&, sim, link, engine](const QString& text) {
                 if (text == "Reconnecting...") {
                     // From the restart on: the first block read answered and every later one
@@ -1478,9 +1481,10 @@ private slots:
         // What the close left queued runs: no further step starts, and the status line keeps
         // what the close said.
         QCoreApplication::sendPostedEvents();
-        UpdateStepThread* steps[] = {&w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
-                                     &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
-                                     &w->Firmware().UpdateSteps().cleanup};
+        UpdateStepThread* steps[] = {
+            &w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
+            &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
+            &w->Firmware().UpdateSteps().cleanup};
         for (UpdateStepThread* step : steps) {
             step->wait();
         }
