@@ -16,6 +16,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// A requested output delay limited to the panel's largest one; 0 when none is known.
+int LimitedDelay(Panel& panel, int requested, bool horizontal) {
+    int hMax = -1;
+    int vMax = -1;
+    if (!panel.GetHVDelayMax(hMax, vMax)) {
+        return LimitDelay(requested, -1);
+    }
+    return LimitDelay(requested, horizontal ? hMax : vMax);
+}
+
+} // namespace
+
 Panel::Panel(PanelHost& host, int type, QWidget* page)
     : mHost(host)
     , mType(type)
@@ -52,21 +66,11 @@ bool Panel::GetHVDelayMax(int&, int&) {
 }
 
 int Panel::ValidateHDelay(int requested) {
-    int hMax = -1;
-    int vMax = -1;
-    if (!GetHVDelayMax(hMax, vMax)) {
-        hMax = -1;
-    }
-    return LimitDelay(requested, hMax);
+    return LimitedDelay(*this, requested, true);
 }
 
 int Panel::ValidateVDelay(int requested) {
-    int hMax = -1;
-    int vMax = -1;
-    if (!GetHVDelayMax(hMax, vMax)) {
-        vMax = -1;
-    }
-    return LimitDelay(requested, vMax);
+    return LimitedDelay(*this, requested, false);
 }
 
 bool Panel::PresetLoaded() {
