@@ -134,7 +134,6 @@ MainWindow::~MainWindow() {
     delete mPresets;
     delete mLutTransfers;
     delete mStatus;
-    delete mFirmware;
     delete mRefresh;
     delete mConnection;
     mPokeArea = nullptr;
@@ -143,7 +142,6 @@ MainWindow::~MainWindow() {
     mPresets = nullptr;
     mLutTransfers = nullptr;
     mStatus = nullptr;
-    mFirmware = nullptr;
     mRefresh = nullptr;
     mConnection = nullptr;
 
@@ -152,6 +150,10 @@ MainWindow::~MainWindow() {
     mCmdEngine = nullptr;
     delete mWriter;
     mWriter = nullptr;
+    // The update's steps (ended by now) outlive the model the configuration-header step works
+    // on: whatever the model's deletion asks of that step finds it there.
+    delete mFirmware;
+    mFirmware = nullptr;
     delete mAssemblies;
     mAssemblies = nullptr;
     delete mMacIF;
