@@ -76,6 +76,11 @@ MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
     WireFirmwareUpdate();
     WirePresets();
     WireInfoPane();
+    // A file that cannot be written is named in a box, on the window's thread whatever thread
+    // wrote (the update chain writes its log on its own).
+    connect(mWorkFiles, &WorkFiles::Unwritten, this, [this](const QString& message) {
+        mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"), message);
+    });
 
     ReadPreferences();
     UpdateUserRunModeUi(mWindowHeightOffset);
