@@ -62,7 +62,8 @@ public:
     void PostUserMessage(QString message) override;
 
     // --- What the panels use (PanelHost) ---
-    CCmdEngine* Engine() const override { return mCmdEngine; }
+    // The engine's queueing face, for code that only queues work or reads what it published.
+    CEngineLink* Link() const override { return mCmdEngine; }
     SharedTabsHost& SharedTabs() override { return *mSharedTabs; }
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;
@@ -134,8 +135,7 @@ public slots:
     void UpdateUi() override;
     bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                             std::function<void(bool written)> ended) override;
-    bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
-                        std::function<void()> done) override;
+    bool QueueModelWork(ModelWork work, std::function<void()> done) override;
     void StatusTimer();
     void ChangeMode();
     // System sleep and wake, from the platform's power service.

@@ -120,8 +120,7 @@ bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
     return mRefresh->QueueSettingChange(std::move(write), std::move(ended));
 }
 
-bool MainWindow::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
-                                std::function<void()> done) {
+bool MainWindow::QueueModelWork(ModelWork work, std::function<void()> done) {
     return mRefresh->QueueModelWork(std::move(work), std::move(done));
 }
 
@@ -215,4 +214,16 @@ void MainWindow::Read3DLutSlotB() {
 
 void MainWindow::RemoteCtrlStatus(bool on) {
     mDeck->ShownPanel().RemoteCtrlStatus(on);
+}
+
+// The work is handed the link's registers there.
+bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
+                               std::function<void()> done) {
+    if (!IsConnected() || EngineBusy() || mConnection->IsSearching()) {
+        return false;
+    }
+    CCmdEngine* engine = mCmdEngine;
+    mCmdEngine->Post([engine, work = std::move(work)] { work(LinkRegisters::Of(*engine)); }, this,
+                     std::move(done));
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "setting_writer.h"
 
 #include "cmd_engine.h"
+#include "link_registers.h"
 #include "panel.h"
 
 #include <utility>
@@ -91,15 +92,16 @@ void PanelRefresh::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
         });
 }
 
-bool PanelRefresh::QueueModelWork(std::function<void(CConfigBlockIF&)> work,
+bool PanelRefresh::QueueModelWork(std::function<void(CConfigBlockIF&, const LinkRegisters&)> work,
                                   std::function<void()> done) {
     if (mWriter.Shown() == nullptr || !mEngine.IsConnected()) {
         return false;
     }
+    CCmdEngine* engine = &mEngine;
     mWriter.Post(
-        [work = std::move(work)](CConfigBlockIF* model) {
+        [engine, work = std::move(work)](CConfigBlockIF* model) {
             if (model != nullptr) {
-                work(*model);
+                work(*model, LinkRegisters::Of(*engine));
             }
         },
         std::move(done));

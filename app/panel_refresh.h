@@ -23,6 +23,7 @@ class ModuleConnection;
 class Panel;
 class PanelDeck;
 class SettingWriter;
+struct LinkRegisters;
 
 class PanelRefresh : public QObject {
     Q_OBJECT
@@ -43,7 +44,8 @@ public:
     // queued, without a connected module's model.
     bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                             std::function<void(bool written)> ended);
-    bool QueueModelWork(std::function<void(CConfigBlockIF&)> work, std::function<void()> done);
+    bool QueueModelWork(std::function<void(CConfigBlockIF&, const LinkRegisters&)> work,
+                        std::function<void()> done);
     // QueueSettingChange with failed as the message of a failed write.
     void QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
                          std::function<void(bool written)> ended, const QString& failed);

@@ -135,7 +135,7 @@ void StatusPoller::Poll(bool showAlike) {
                 return;
             }
             const unsigned long long exchanges = engine->ExchangeCount();
-            ReadStatusOnLink(*engine, *read, model);
+            ReadStatusOnLink(LinkRegisters::Of(*engine), *read, model);
             // A panel that reads no status still learns whether the module answers.
             if (engine->ExchangeCount() == exchanges) {
                 engine->CheckModule();

@@ -68,7 +68,8 @@ bool AudioOffsetPair::Store(const QString& setting, Step step) {
         return false;
     }
     // On the link, with the live model, after the work queued before.
-    if (!mPanel.Host().QueueModelWork(step, {})) {
+    if (!mPanel.Host().QueueModelWork(
+            [step](CConfigBlockIF& block, const LinkRegisters&) { step(block); }, {})) {
         return false;
     }
     mUnsaved.emplace_back(setting, std::move(step));

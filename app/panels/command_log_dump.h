@@ -4,16 +4,16 @@
 
 #include <QString>
 
-class CCmdEngine;
+class CEngineLink;
 class PanelHost;
 
 namespace command_log_dump {
 
 // The HTML command log in a page of its own: commands in white, replies in light blue, one
 // column width per span class. Without an engine the page holds an empty log.
-QString HtmlPage(const CCmdEngine* engine);
+QString HtmlPage(const CEngineLink* link);
 // A title line, then the tab-separated command log.
-QString TextPage(const CCmdEngine* engine);
+QString TextPage(const CEngineLink* link);
 
 // Writes the page into the work-folder file fileName through the host, which names a file it
 // cannot write in a box; false then. The engine keeps its log.

@@ -19,7 +19,7 @@ const FpgaGatedModel* GatedModel(const PanelHost& host) {
 // queued before it. False when nothing was queued.
 bool QueueGateChange(PanelHost& host, std::function<void(FpgaGatedModel&)> change) {
     return host.QueueModelWork(
-        [change = std::move(change)](CConfigBlockIF& block) {
+        [change = std::move(change)](CConfigBlockIF& block, const LinkRegisters&) {
             if (auto* model = dynamic_cast<FpgaGatedModel*>(&block)) {
                 change(*model);
             }
@@ -57,7 +57,7 @@ StatusReads FpgaStatusProbe::Plan(PanelHost& host, StatusReads reads) {
     // The gate itself is consulted on the link, as the model holds it when the read comes.
     reads.gated = GatedModel(host) != nullptr;
     reads.readable =
-        reads.gated && host.Engine() != nullptr && host.IsConnected() && !host.EngineBusy();
+        reads.gated && host.Link() != nullptr && host.IsConnected() && !host.EngineBusy();
     return reads;
 }
 

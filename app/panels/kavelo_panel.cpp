@@ -251,8 +251,7 @@ void KaveloPanel::ConnectFlashTools() {
 
 bool KaveloPanel::RunFlashTool(std::function<QString(LutFlashIO&)> tool,
                                std::function<void()> after) {
-    CCmdEngine* engine = Host().Engine();
-    if (engine == nullptr || !Host().IsConnected()) {
+    if (Host().Link() == nullptr || !Host().IsConnected()) {
         Host().PostAppStatusMessage(
             tr("The flash can be used only while a converter is connected"));
         return false;
@@ -265,8 +264,8 @@ bool KaveloPanel::RunFlashTool(std::function<QString(LutFlashIO&)> tool,
     // it has ended.
     auto text = std::make_shared<QString>();
     const bool queued = Host().QueueLinkWork(
-        [engine, tool = std::move(tool), text](const LinkRegisters&) {
-            EngineLutFlash flash(*engine);
+        [tool = std::move(tool), text](const LinkRegisters& link) {
+            EngineLutFlash flash(link.engine);
             *text = tool(flash);
         },
         [this, text, after = std::move(after)] {
@@ -388,11 +387,10 @@ void KaveloPanel::QueueSlotNames() {
     if (mNamesQueued || std::none_of(wanted.begin(), wanted.end(), [](bool w) { return w; })) {
         return;
     }
-    CCmdEngine* engine = Host().Engine();
     auto names = std::make_shared<std::array<QString, kSlots>>();
     mNamesQueued = Host().QueueLinkWork(
-        [engine, wanted, names](const LinkRegisters&) {
-            EngineLutFlash flash(*engine);
+        [wanted, names](const LinkRegisters& link) {
+            EngineLutFlash flash(link.engine);
             for (int slot : kNameOrder) {
                 if (wanted[std::size_t(slot)]) {
                     (*names)[std::size_t(slot)] = ReadLutName(flash, slot);

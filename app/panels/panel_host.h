@@ -2,6 +2,7 @@
 // window implements without seeing the panels' own header.
 #pragma once
 
+#include "link_registers.h"
 #include "status_text.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 #include <functional>
 
-class CCmdEngine;
+class CEngineLink;
 class CConfigBlockIF;
 class QLabel;
 class QLineEdit;
@@ -24,13 +25,6 @@ struct LutSlotTransfer {
     bool write;     // into the slot; else read from it
     int dimensions; // 1 or 3
     char slot;      // 'A' or 'B'
-};
-
-// One-register access over SPI Control, device 0, for work on the link (QueueLinkWork): the
-// engine's result, -11 for an address above 255.
-struct LinkRegisters {
-    std::function<int(unsigned int address, unsigned char& value)> read;
-    std::function<int(unsigned int address, unsigned char value)> write;
 };
 
 // The tabs every model panel shares (Update and Info) and its picture's caption, which the
@@ -95,7 +89,9 @@ struct PanelSave {
 class PanelHost {
 public:
     // --- The link ---
-    virtual CCmdEngine* Engine() const = 0;
+    // The engine's queueing face: work queued on the link and what the link published; null
+    // when there is no engine. Work that runs on the link is handed what it may use there.
+    virtual CEngineLink* Link() const = 0;
     // The engine exists and holds a connection.
     virtual bool IsConnected() const = 0;
     // Every configuration block was read at the last refresh.
@@ -129,12 +125,12 @@ public:
     virtual bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                                     std::function<void(bool written)> ended) = 0;
     // Queues work with the connected module's model on the link, which reads or writes
-    // through the engine but changes no setting and reads nothing back; then done runs on the
-    // GUI thread, with the model's copy published. While a chain owns the link the work runs
-    // between the chain's exchanges: it must then send nothing. False when nothing was queued
-    // (no module's model).
-    virtual bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
-                                std::function<void()> done) = 0;
+    // through the engine (the registers it is given) but changes no setting and reads nothing
+    // back; then done runs on the GUI thread, with the model's copy published. While a chain
+    // owns the link the work runs between the chain's exchanges: it must then send nothing.
+    // False when nothing was queued (no module's model).
+    using ModelWork = std::function<void(CConfigBlockIF& model, const LinkRegisters& link)>;
+    virtual bool QueueModelWork(ModelWork work, std::function<void()> done) = 0;
     // The main form's notice that the converter refuses control.
     virtual void SetOfflineNoticeVisible(bool visible) = 0;
     // Devices in the window's device selector.
@@ -153,8 +149,8 @@ public:
                                     PanelSave save) = 0;
     // Connected, the type shown, the module of that type, the link not owned by a chain.
     virtual bool PanelMayWrite(int type) const = 0;
-    // Queues work on the link: it reaches the module through the engine and the registers it
-    // is given, never through a model or a widget. done runs afterwards on the GUI thread,
+    // Queues work on the link: it reaches the module through the registers it is given, never
+    // through a model or a widget. done runs afterwards on the GUI thread,
     // which waits for none of it; work queued meanwhile follows in order. False, and nothing
     // queued, without a connection or while a search or a thread chain owns the link.
     virtual bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,

@@ -170,11 +170,10 @@ void RoiPanel<Ui, Model>::QueueInputReread() {
             SelectRoiFit(ShownFit(), false);
         }
     };
-    CCmdEngine* engine = Host().Engine();
     FlushBlockWrite();
     // Without the link (a chain owns it) the model as held decides.
     if (!Host().QueueModelWork(
-            [engine](CConfigBlockIF&) { setting_road::ReadConfigBlocks(*engine); }, apply))
+            [](CConfigBlockIF&, const LinkRegisters& link) { link.readConfigBlocks(); }, apply))
         apply();
 }
 

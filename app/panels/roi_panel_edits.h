@@ -173,24 +173,24 @@ void RoiPanel<Ui, Model>::FlushBlockWrite() {
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
                                      const QString& failText) {
-    const CCmdEngine* engine = Host().Engine();
-    if (engine == nullptr || !Host().IsConnected())
+    const CEngineLink* link = Host().Link();
+    if (link == nullptr || !Host().IsConnected())
         return false;
     const quint64 id = batch->Id();
     // On the link: the edits not taken yet, in order, then the block.
-    auto write = [engine, batch, path](CConfigBlockIF& block) {
+    auto write = [link, batch, path](CConfigBlockIF& block) {
         auto* model = dynamic_cast<Model*>(&block);
         if (model == nullptr)
             return true; // another type's model: nothing of this panel to write
         for (const auto& apply : batch->Take())
             apply(*model);
-        const unsigned int before = setting_road::FailedBlockWrites(*engine);
+        const unsigned int before = link->FailedBlockWrites();
         bool sent = true;
         if (path != BlockPath::kDirect)
             sent = model->FlushConfig();
         if (path != BlockPath::kConfig)
             model->SetFPGA();
-        return sent && setting_road::FailedBlockWrites(*engine) == before;
+        return sent && link->FailedBlockWrites() == before;
     };
     QPointer<RoiPanel> self(this);
     if (readBack) {
@@ -204,7 +204,9 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
     }
     auto written = std::make_shared<bool>(true);
     return Host().QueueModelWork(
-        [write = std::move(write), written](CConfigBlockIF& block) { *written = write(block); },
+        [write = std::move(write), written](CConfigBlockIF& block, const LinkRegisters&) {
+            *written = write(block);
+        },
         [self, id, written, path, failText] {
             if (self == nullptr)
                 return;

@@ -59,7 +59,7 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText) {
     auto written = std::make_shared<bool>(true);
     Host().QueueModelWork(
-        [written](CConfigBlockIF& block) {
+        [written](CConfigBlockIF& block, const LinkRegisters&) {
             if (dynamic_cast<Model*>(&block) != nullptr)
                 *written = block.Set();
         },

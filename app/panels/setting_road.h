@@ -14,6 +14,7 @@
 // model never writes.
 #pragma once
 
+#include "engine_link.h"
 #include "menu_map.h"
 #include "panel.h"
 #include "qyr_combo_box.h"
@@ -114,11 +115,6 @@ struct ShowBack {
     std::function<void(int)> show;
 };
 
-// The engine's count of block writes that did not reach the module.
-unsigned int FailedBlockWrites(const CCmdEngine& engine);
-// Reads every configuration block of the module into its model again; on the link.
-void ReadConfigBlocks(CCmdEngine& engine);
-
 // A change of the model queued on the link: write changes it there and may write its block.
 // After a write that did not reach the module the control shows the model's value again,
 // which is the module's. False when nothing was queued.
@@ -136,20 +132,20 @@ bool QueueWrite(Panel& panel, std::function<void(Model&)> write, ShowBack<Model>
 // the connection has just read.
 template <class Model>
 bool QueueWriteNow(Panel& panel, std::function<void(Model&)> write, ShowBack<Model> back) {
-    const CCmdEngine* engine = panel.Host().Engine();
-    if (engine == nullptr)
+    const CEngineLink* link = panel.Host().Link();
+    if (link == nullptr)
         return false;
     auto held = std::make_shared<int>(0);
     return panel.Host().QueueSettingChange(
-        [engine, write = std::move(write), read = back.read, held](CConfigBlockIF& block) {
+        [link, write = std::move(write), read = back.read, held](CConfigBlockIF& block) {
             auto* model = dynamic_cast<Model*>(&block);
             if (model == nullptr)
                 return true; // another type's model: nothing of this panel to write
-            const unsigned int failedBefore = FailedBlockWrites(*engine);
+            const unsigned int failedBefore = link->FailedBlockWrites();
             write(*model);
             if (read)
                 *held = read(*model);
-            return FailedBlockWrites(*engine) == failedBefore;
+            return link->FailedBlockWrites() == failedBefore;
         },
         [show = back.show, held](bool written) {
             if (!written && show)

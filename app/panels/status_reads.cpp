@@ -1,10 +1,9 @@
 // A status poll as data, and its read on the link.
 #include "status_reads.h"
 
-#include "cmd_engine.h"
 #include "config_block_if.h"
 #include "fpga_alive_gate.h"
-#include "module_ids.h"
+#include "link_registers.h"
 
 #include <algorithm>
 
@@ -27,7 +26,7 @@ bool StatusRead::SameAs(const StatusRead& other) const {
     });
 }
 
-void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read, CConfigBlockIF* model) {
+void ReadStatusOnLink(const LinkRegisters& link, StatusRead& read, CConfigBlockIF* model) {
     read.ok = false;
     FpgaGatedModel* gated = read.plan.gated ? dynamic_cast<FpgaGatedModel*>(model) : nullptr;
     if (read.plan.gated) {
@@ -42,7 +41,7 @@ void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read, CConfigBlockIF* mode
     }
     if (read.plan.probeDevice != StatusReads::kNoProbe) {
         const FpgaGateEvent event =
-            ReadFpgaProbe(engine, static_cast<unsigned char>(read.plan.probeDevice));
+            ReadFpgaProbe(link.engine, static_cast<unsigned char>(read.plan.probeDevice));
         read.probeAnswer = int(event);
         if (gated != nullptr) {
             gated->TakeProbeAnswer(event);
@@ -59,8 +58,8 @@ void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read, CConfigBlockIF* mode
         }
         read.ranges.emplace_back(first, count);
         const bool got =
-            engine.PeekDataBuffer(kInterfaceSPIControl, 0, static_cast<unsigned char>(first),
-                                  &read.image[first], count) == CCmdEngine::kSuccess;
+            link.readBlock(unsigned(first), &read.image[first], static_cast<unsigned char>(count)) ==
+            0;
         ok = ok && got;
         if (!got && read.plan.stopAtFailure) {
             break;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-class CCmdEngine;
 class CConfigBlockIF;
+struct LinkRegisters;
 
 struct StatusReads {
     // Status registers (SPI Control, device 0) as first and count, read in this order.
@@ -52,6 +52,7 @@ struct StatusRead {
     bool SameAs(const StatusRead& other) const;
 };
 
-// On the link: the probe and the ranges of read.plan, into read; model is the connected
-// module's (null for none), whose gate a gated plan consults and takes the probe's answer.
-void ReadStatusOnLink(CCmdEngine& engine, StatusRead& read, CConfigBlockIF* model = nullptr);
+// On the link, through link: the probe and the ranges of read.plan, into read; model is the
+// connected module's (null for none), whose gate a gated plan consults and takes the probe's
+// answer.
+void ReadStatusOnLink(const LinkRegisters& link, StatusRead& read, CConfigBlockIF* model = nullptr);

@@ -2,7 +2,6 @@
 // tabs, for whichever TOVO-family model is current.
 #include "tovo_core_panel.h"
 
-#include "cmd_engine.h"
 #include "command_log_dump.h"
 #include "debug_report_tab.h"
 #include "fpga_gate_panel.h"
@@ -269,13 +268,12 @@ void TovoCorePanel::CycleChecksums() {
     if (mChecksumsQueued) {
         return; // the round under way shows its words
     }
-    CCmdEngine* engine = Host().Engine();
     const int block = mStatus.curCksmBlock;
     auto round = std::make_shared<TovoChecksumRound>();
     mChecksumsQueued = Host().QueueModelWork(
-        [engine, block, round](CConfigBlockIF& model) {
+        [block, round](CConfigBlockIF& model, const LinkRegisters& link) {
             if (auto* tovo = dynamic_cast<TovoFamilyModel*>(&model)) {
-                *round = RunTovoChecksumCycle(*tovo, engine, block);
+                *round = RunTovoChecksumCycle(*tovo, &link.engine, block);
             }
         },
         [this, round] {
@@ -317,7 +315,6 @@ void TovoCorePanel::UpdateTimingStatusUi() {
     if (mTimingView->readQueued || Model() == nullptr || Host().EngineBusy()) {
         return;
     }
-    CCmdEngine* engine = Host().Engine();
     auto view = mTimingView;
     auto timing = std::make_shared<std::array<unsigned char, kTovoTimingLength>>();
     auto read = std::make_shared<bool>(false);
@@ -326,10 +323,8 @@ void TovoCorePanel::UpdateTimingStatusUi() {
     // Set before the link can end the read (and clear it).
     view->readQueued = true;
     const bool queued = Host().QueueLinkWork(
-        [engine, view, timing, read, panel, statusShown](const LinkRegisters&) {
-            *read =
-                engine->PeekDataBuffer(kInterfaceSPIControl, 0, kTovoTimingRegister, timing->data(),
-                                       kTovoTimingLength) == CCmdEngine::kSuccess;
+        [view, timing, read, panel, statusShown](const LinkRegisters& link) {
+            *read = link.readBlock(kTovoTimingRegister, timing->data(), kTovoTimingLength) == 0;
             {
                 std::lock_guard<std::mutex> lock(view->mutex);
                 if (*read && view->shown == TimingShown{statusShown, *timing}) {

@@ -2,7 +2,6 @@
 // and the controls only the DisplayPort converter has.
 #include "tyv_dp_panel.h"
 
-#include "cmd_engine.h"
 #include "status_widgets.h"
 #include "tyv_dp.h"
 #include "tyv_dp_status.h"
@@ -154,15 +153,14 @@ void TyvDpPanel::UpdateOwnStatus(bool inputConnected) {
 }
 
 void TyvDpPanel::QueueEdidName() {
-    CCmdEngine* engine = Host().Engine();
-    if (mEdidNameQueued || engine == nullptr || !Host().IsConnected() || Host().EngineBusy())
+    if (mEdidNameQueued || Host().Link() == nullptr || !Host().IsConnected() ||
+        Host().EngineBusy())
         return;
     auto name = std::make_shared<QString>();
     mEdidNameQueued = Host().QueueLinkWork(
-        [engine, name](const LinkRegisters&) {
+        [name](const LinkRegisters& link) {
             unsigned char bytes[kEdidNameLength] = {};
-            if (engine->PeekDataBuffer(kInterfaceSPIControl, 0, kEdidNameAddress, bytes,
-                                       kEdidNameLength) == 0)
+            if (link.readBlock(kEdidNameAddress, bytes, kEdidNameLength) == 0)
                 *name = TyvDpEdidName(
                     QByteArray(reinterpret_cast<const char*>(bytes), kEdidNameLength));
         },

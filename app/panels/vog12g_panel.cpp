@@ -295,7 +295,7 @@ void Vog12GPanel::Vog12GUpdatePushButtonChanged() {
     // status is read until the first refresh after it.
     if (!busyBefore && Host().EngineBusy()) {
         Host().QueueModelWork(
-            [](CConfigBlockIF& block) {
+            [](CConfigBlockIF& block, const LinkRegisters&) {
                 if (auto* model = dynamic_cast<M*>(&block)) {
                     model->SetFreshlyUpdated(true);
                     model->setSuspendFpgaCheck(true);

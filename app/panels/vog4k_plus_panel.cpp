@@ -2,7 +2,6 @@
 // register dump.
 #include "vog4k_plus_panel.h"
 
-#include "cmd_engine.h"
 #include "hdr_tab.h"
 #include "run_mode.h"
 #include "ui_Vog4kPlusUi.h"
@@ -71,18 +70,21 @@ void Vog4kPlusPanel::UpdateChainStarted() {
 }
 
 void Vog4kPlusPanel::PollFpgaVersion() {
-    CCmdEngine* engine = Host().Engine();
-    if (!mFreshlyUpdated || ShownModel<CVog4kPlus>() == nullptr || engine == nullptr) {
+    if (!mFreshlyUpdated || ShownModel<CVog4kPlus>() == nullptr || Host().Link() == nullptr) {
         return;
     }
     // A version of 0 or 255 is an FPGA still starting.
     auto started = std::make_shared<bool>(false);
-    engine->Post(
-        [engine, started] {
-            const unsigned char first = engine->ReadFPGAVersion();
-            *started = first != 0 && engine->ReadFPGAVersion() != 255;
+    const bool queued = Host().QueueLinkWork(
+        [started](const LinkRegisters& link) {
+            const unsigned char first = link.fpgaVersion();
+            *started = first != 0 && link.fpgaVersion() != 255;
         },
-        this, [this, started] { FpgaVersionRead(*started); });
+        [this, started] { FpgaVersionRead(*started); });
+    if (!queued) {
+        // No link to ask (no connection, or a search or chain holds it): a poll with no version.
+        FpgaVersionRead(false);
+    }
 }
 
 void Vog4kPlusPanel::FpgaVersionRead(bool started) {

@@ -204,7 +204,7 @@ public:
     unsigned long long ExchangeCount() const;
     int FailedExchangeRun() const;
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
-    unsigned int FailedBlockWrites() const { return m_failedBlockWrites.load(); }
+    unsigned int FailedBlockWrites() const override { return m_failedBlockWrites.load(); }
     // Work the window's thread queues (Post) is not counted.
     unsigned int GuiThreadExchanges() const override { return m_guiThreadExchanges.load(); }
     unsigned int GuiThreadWaits() const override { return m_guiThreadWaits.load(); }
@@ -272,8 +272,8 @@ public:
     // Time origin of the log's stamps, milliseconds since the epoch.
     void SetRefClock(long long msSinceEpoch);
     void ResetDebugString();
-    QString GetDebugString() const;
-    QString GetDebugStringTxt() const;
+    QString GetDebugString() const override;
+    QString GetDebugStringTxt() const override;
 
 public slots:
     // Receives one log line from the protocol; kept only while collection is on.

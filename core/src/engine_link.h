@@ -5,6 +5,8 @@
 
 #include "module_ids.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -50,6 +52,14 @@ public:
     // never changed afterwards. On the link or without one, a copy of the description itself.
     // A copy has no model attached: it points to nothing the link changes.
     virtual std::shared_ptr<const CModuleType> ModuleSnapshot() const = 0;
+
+    // --- What the link counts and logs, read from any thread ---
+    // Block writes through Set, Flush or SetFPGA that did not reach the module, so far: the
+    // link's work compares the count before and after its writes.
+    virtual unsigned int FailedBlockWrites() const = 0;
+    // Copies of the HTML and the tab-separated command log collected so far.
+    virtual QString GetDebugString() const = 0;
+    virtual QString GetDebugStringTxt() const = 0;
 
 protected:
     ~CEngineLink() = default;

@@ -347,7 +347,7 @@ inline void CheckConnectShowsThePanel(const PanelUnderTest& panel) {
     QVERIFY(w.MainUi().mUnknownWidget->isHidden());
     QVERIFY(w.ConfigBlock() != nullptr);
     QCOMPARE(typeid(*w.ConfigBlock()),
-             typeid(*PanelRegistry::Row(panel.type).createModel(*w.Engine()).model));
+             typeid(*PanelRegistry::Row(panel.type).createModel(EngineOf(w)).model));
     auto* box = rig.Find<QYRComboBox>(combo);
     QVERIFY(box->isEnabled());
     if (shown < 0) {

@@ -83,7 +83,7 @@ public:
 
     // Gives the connected module a settings model, as a model type's panel would have.
     TwoSettingModel* AttachModel() {
-        auto owned = std::make_unique<TwoSettingModel>(*window->Engine(), 0, 0);
+        auto owned = std::make_unique<TwoSettingModel>(EngineOf(*window), 0, 0);
         TwoSettingModel* model = owned.get();
         window->Connection().ReplaceConfigBlock(std::move(owned));
         Refresh(*window);

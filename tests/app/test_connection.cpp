@@ -279,7 +279,7 @@ private:
         const bool connected = QTest::qWaitFor(
             [&] {
                 keep();
-                return mWindow->Engine()->IsConnected() && !mWindow->Connection().IsDiscovering();
+                return mWindow->Link()->IsConnected() && !mWindow->Connection().IsDiscovering();
             },
             30000);
         QCoreApplication::processEvents();
@@ -300,7 +300,7 @@ private:
     }
     // Index of the selector entry of a simulator (ports follow any real devices).
     int PortOf(int sim) const {
-        return mWindow->Engine()->GetSerialIF()->GetSerialPortCount() - int(mSims.size()) + sim;
+        return EngineOf(*mWindow).GetSerialIF()->GetSerialPortCount() - int(mSims.size()) + sim;
     }
 
 private slots:
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(Selector()->itemData(0).toInt(), PortOf(0));
         // The first search is the program's own: the module is named.
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         QCOMPARE(w->CurrentDeviceUi(), 27);
         QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
 
@@ -580,7 +580,7 @@ private slots:
         qputenv("DALVOR_EXTRA_PORTS", paths.join(':').toLocal8Bit());
         mWindow = OpenWindow(0);
         MainWindow* w = mWindow.get();
-        const int firstPort = w->Engine()->GetSerialIF()->GetSerialPortCount() - layout.size();
+        const int firstPort = EngineOf(*w).GetSerialIF()->GetSerialPortCount() - layout.size();
         for (const auto& device : silent) {
             device->written();
         }
@@ -612,7 +612,7 @@ private slots:
         }
         const QString serial = QString("SN00000%1").arg(chosen);
         QCOMPARE(Selector()->currentIndex(), expectedSerials.indexOf(serial));
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         QCOMPARE(w->Connection().LastConnectedSerialNumber(), serial);
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), names[chosen.toInt()]);
     }
@@ -705,7 +705,7 @@ private slots:
                  QStringList({"Looking for devices", "Found 2 QYR converter devices"}));
         QCOMPARE(Selector()->count(), 2);
         QCOMPARE(Selector()->currentIndex(), 1);
-        QCOMPARE(w->Engine()->IsConnected(), identifies);
+        QCOMPARE(w->Link()->IsConnected(), identifies);
         QCOMPARE(Status(), outcome);
         // One identification (its module information read): connected, or tried, once.
         QCOMPARE(RequestCount(remembered, 0x81), 1);
@@ -722,11 +722,11 @@ private slots:
         const auto forget = qScopeGuard([w] { w->Firmware().HoldChain({}); });
         // No status poll under way or to come.
         w->StopStatusTimer();
-        QVERIFY(w->Engine()->WaitLinkIdle(5000));
+        QVERIFY(w->Link()->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
         w->Connection().MainWindowDeviceSelect(0);
         // The choice neither disconnected nor reconnected: nothing reached the converter.
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         QVERIFY(mSims.front()->requests().isEmpty());
     }
 
@@ -842,7 +842,7 @@ private slots:
         } else {
             QCOMPARE(Status(), status);
         }
-        QCOMPARE(w->Engine()->GetSerialIF()->IsOpen(), open);
+        QCOMPARE(EngineOf(*w).GetSerialIF()->IsOpen(), open);
         QCOMPARE(w->CurrentDeviceUi(), shownType);
         // The generic panel says "Connected" and offers an update only for a held connection.
         const Ui_UnknownUi& ui = UnknownUi(*w);
@@ -890,7 +890,7 @@ private slots:
         }
         QVERIFY(sim.waitForRequest(0x8C, 5000));
         Settle();
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QVERIFY(w->ConfigValid());
         const auto* shown = dynamic_cast<const BlockModel*>(w->ConfigBlock());
@@ -901,13 +901,13 @@ private slots:
     void deletedModelIsDetached() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
+        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(EngineOf(*w), 0, 0));
         QVERIFY(w->ConfigBlock());
         // DIDARIVA has no model class: the announcement deletes the model and attaches none.
         w->Connection().ChangeModuleType();
         QCOMPARE(w->ConfigBlock(), nullptr);
         // Reading the blocks visits every attached model: a dangling one fails under ASan.
-        CCmdEngine& engine = *w->Engine();
+        CCmdEngine& engine = EngineOf(*w);
         int read = -1;
         engine.Post([&engine, &read] { read = engine.GetConfigData(); });
         QVERIFY(engine.WaitLinkIdle(5000));
@@ -921,10 +921,10 @@ private slots:
     void modelWithoutItsBlock() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 7));
+        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(EngineOf(*w), 0, 7));
         Refresh(*w);
         QVERIFY(!w->ConfigValid());
-        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(*w->Engine(), 0, 0));
+        w->Connection().ReplaceConfigBlock(std::make_unique<BytesModel>(EngineOf(*w), 0, 0));
         Refresh(*w);
         QVERIFY(w->ConfigValid());
     }
@@ -948,7 +948,7 @@ private slots:
         // the link is idle.
         const auto reread = [&w] {
             w->Connection().FixSlowBootDeviceVersion();
-            const bool idle = w->Engine()->WaitLinkIdle(5000);
+            const bool idle = w->Link()->WaitLinkIdle(5000);
             QCoreApplication::processEvents();
             return idle;
         };
@@ -973,7 +973,7 @@ private slots:
         // The next connection re-reads again.
         w->Connection().SelectDevice(Selector()->currentIndex());
         QVERIFY(QTest::qWaitFor(
-            [w] { return w->Engine()->IsConnected() && !w->Connection().IsDiscovering(); }, 5000));
+            [w] { return w->Link()->IsConnected() && !w->Connection().IsDiscovering(); }, 5000));
         ::Settle(w); // the connection's refresh shows when its reads have ended
         QVERIFY(timer->isActive());
         QVERIFY(w->Connection().SlowBootRetries() >= 1 && w->Connection().SlowBootRetries() < 14);
@@ -992,10 +992,10 @@ private slots:
         w->Firmware().HoldChain({&idle});
         const auto forget = qScopeGuard([w] { w->Firmware().HoldChain({}); });
         // A status read the link was still sending is not the re-read.
-        QVERIFY(w->Engine()->WaitLinkIdle(5000));
+        QVERIFY(w->Link()->WaitLinkIdle(5000));
         mSims.front()->clearRecord();
         w->Connection().FixSlowBootDeviceVersion();
-        QVERIFY(w->Engine()->WaitLinkIdle(5000));
+        QVERIFY(w->Link()->WaitLinkIdle(5000));
         QCOMPARE(mSims.front()->requests().size(), 0);
     }
 
@@ -1153,7 +1153,7 @@ private slots:
             Settle();
             ::Settle(w);
         }
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         const QString said = Status();
         const QString expected = connected + ": (Data config disabled) \u2014 " +
                                  reason.arg(QDir::toNativeSeparators(catalogue.root()));
@@ -1392,7 +1392,7 @@ private slots:
         QVERIFY(OpenSimulatorPort(other, sim));
         mWindow = OpenWindow(0);
         QCOMPARE(Status(), BusyText(sim.slavePath()));
-        QVERIFY(!mWindow->Engine()->IsConnected());
+        QVERIFY(!mWindow->Link()->IsConnected());
         QCOMPARE(Selector()->count(), 0);
         QCOMPARE(sim.requests().size(), 0);
 
@@ -1594,7 +1594,7 @@ private slots:
         QVERIFY(w);
         const QString failure = "Connection to module failed: (No module information)";
         QCOMPARE(Status(), failure);
-        QVERIFY(!w->Engine()->IsConnected());
+        QVERIFY(!w->Link()->IsConnected());
         QVERIFY(w->Connection().IdentificationFailed());
 
         QStringList shown;
@@ -1616,7 +1616,7 @@ private slots:
         QVERIFY(w);
         const QString nothing = "No QYR Converter Devices found";
         QCOMPARE(Status(), nothing);
-        QVERIFY(!w->Engine()->IsConnected());
+        QVERIFY(!w->Link()->IsConnected());
         QTimer* timer = w->Connection().LostSearchTimer();
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 3000);
@@ -1655,7 +1655,7 @@ private slots:
         Settle();
         QCOMPARE(Texts(said),
                  QStringList({"Looking for devices", "Found 1 QYR converter devices"}));
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         // Only the search that followed connected: one identification (its information read).
         QCOMPARE(RequestCount(*mSims.front(), 0x81), 1);
@@ -1741,12 +1741,12 @@ private slots:
             NextQuietSearch();
             QCOMPARE(RequestCodes(sim), QList<int>{0x80});
             QCOMPARE(silent.written(), QByteArray("\x80\x00\x03", 3));
-            QVERIFY(!w->Engine()->IsConnected());
+            QVERIFY(!w->Link()->IsConnected());
             QCOMPARE(Status(), QString("Connection to the converter lost"));
         }
         sim.clearFaults();
         NextQuietSearch();
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QVERIFY(!timer->isActive());
     }
@@ -1812,7 +1812,7 @@ private slots:
             w->Refresh();
             Settle();
             QCOMPARE(Selector()->count(), 1);
-            QVERIFY(w->Engine()->IsConnected());
+            QVERIFY(w->Link()->IsConnected());
             QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         }
     }
@@ -1827,7 +1827,7 @@ private slots:
         UnplugSimulator(*mSims.front());
         const bool other = QTest::qWaitFor(
             [w] {
-                return w->Engine()->IsConnected() && !w->Connection().IsDiscovering() &&
+                return w->Link()->IsConnected() && !w->Connection().IsDiscovering() &&
                        w->Connection().LastConnectedSerialNumber() == "SN000002";
             },
             30000);

@@ -173,7 +173,7 @@ bool RunTransfer(Rig& rig, const std::function<void()>& start) {
     if (!QTest::qWaitFor([&] { return !rig.window->EngineBusy(); }, 180000)) {
         return false;
     }
-    return QTest::qWaitFor([&] { return rig.window->Engine()->IsConnected(); }, 20000) &&
+    return QTest::qWaitFor([&] { return rig.window->Link()->IsConnected(); }, 20000) &&
            rig.Dialogs().requests.isEmpty();
 }
 
@@ -744,7 +744,7 @@ private slots:
             QCOMPARE(PanelOf(w).SlotFile(1), ramp);
             QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy(); }, 180000));
             QVERIFY(poked(LutSlotEraseRegister(1)));
-            QVERIFY(QTest::qWaitFor([&] { return w.Engine()->IsConnected(); }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return w.Link()->IsConnected(); }, 20000));
             const QList<DialogRequest> boxes = dialogs.Of(DialogRequest::kCritical);
             if (boxes.isEmpty()) {
                 QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(1), kLutImageSize),
@@ -1047,7 +1047,7 @@ private slots:
 
         // The tools run on the link: the window's thread asks the engine for nothing, and each
         // shows its text once it has ended.
-        const unsigned int guiExchanges = w.Engine()->GuiThreadExchanges();
+        const unsigned int guiExchanges = w.Link()->GuiThreadExchanges();
         // The erases write their command byte and show nothing.
         ui.mKaveloDebugFlashSE2Button->click();
         ui.mKaveloDebugFlashEraseButton->click();
@@ -1104,7 +1104,7 @@ private slots:
         QFile written(w.WorkFilePath("sector0.mem"));
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray(kLutImageSize, char(0x33)));
-        QCOMPARE(w.Engine()->GuiThreadExchanges(), guiExchanges);
+        QCOMPARE(w.Link()->GuiThreadExchanges(), guiExchanges);
 
         // Without a converter a tool says why it does nothing.
         w.Disconnect();
@@ -1136,7 +1136,7 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         w.StopStatusTimer();
-        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        QVERIFY(w.Link()->WaitLinkIdle(5000));
         SimFault refusal = Fault(SimFaultKind::Status, command, 0x05);
         refusal.after = after;
         rig.sim.addFault(refusal);
@@ -1182,7 +1182,7 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         w.StopStatusTimer();
-        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        QVERIFY(w.Link()->WaitLinkIdle(5000));
         const QString path = w.WorkFilePath("sector3.mem");
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         const QByteArray old("the sector as read before");
@@ -1240,7 +1240,7 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         w.StopStatusTimer();
-        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        QVERIFY(w.Link()->WaitLinkIdle(5000));
         rig.sim.clearRecord();
         SimFault refusal = Fault(SimFaultKind::Status, kPoke, 0x05);
         refusal.after = after;
@@ -1288,7 +1288,7 @@ private slots:
         QCOMPARE(polling->text(), QString("Polling On"));
         QVERIFY(w.Status().Polling());
         QVERIFY(WaitForSearch(w));
-        QVERIFY(w.Engine()->IsConnected());
+        QVERIFY(w.Link()->IsConnected());
         QVERIFY(RequestCount(rig.sim, kReadModuleInfoCmd) >= 1);
 
         w.Disconnect();

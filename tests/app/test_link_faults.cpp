@@ -52,7 +52,7 @@ private slots:
         w.Refresh();
         QVERIFY(WaitForSearch(w));
 
-        QVERIFY(!w.Engine()->IsConnected());
+        QVERIFY(!w.Link()->IsConnected());
         QCOMPARE(w.CurrentDeviceUi(), kNoModuleType);
         QCOMPARE(w.ConfigBlock(), nullptr);
         QCOMPARE(rig.Status(),
@@ -83,20 +83,20 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return w.Connection().ConnectionIsLost(); }, 5000),
                  qPrintable(rig.Status()));
         QCOMPARE(rig.Status(), QString("Connection to the converter lost"));
-        QVERIFY(!w.Engine()->IsConnected());
-        QVERIFY(!w.Engine()->GetSerialIF()->IsOpen());
+        QVERIFY(!w.Link()->IsConnected());
+        QVERIFY(!EngineOf(w).GetSerialIF()->IsOpen());
         QCOMPARE(w.CurrentDeviceUi(), kNoModuleType);
         QCOMPARE(UnknownUi(w).mImageUnknownNameLabel->text(), QString("No Device"));
         QCOMPARE(selector->count(), 0);
         QCOMPARE(UnknownUi(w).mUpdateProgressMessageLabel->text(), QString());
         // Nothing is polled while lost: the exchanges are the quiet searches' only.
-        const unsigned long long exchanges = w.Engine()->ExchangeCount();
+        const unsigned long long exchanges = EngineOf(w).ExchangeCount();
         QTest::qWait(1500);
-        QVERIFY(w.Engine()->ExchangeCount() - exchanges <= 2);
+        QVERIFY(EngineOf(w).ExchangeCount() - exchanges <= 2);
 
         QVERIFY(StartSimulator(rig.sim));
         QVERIFY2(QTest::qWaitFor(
-                     [&] { return w.Engine()->IsConnected() && !w.Connection().IsDiscovering(); },
+                     [&] { return w.Link()->IsConnected() && !w.Connection().IsDiscovering(); },
                      10000),
                  qPrintable(rig.Status()));
         QTest::qWait(50);
@@ -123,7 +123,7 @@ private slots:
             QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
             QVERIFY2(rig.Status().endsWith(": reading its settings"),
                      qPrintable(QString("connection %1: %2").arg(connection).arg(rig.Status())));
-            QVERIFY(!w.Engine()->ConfigReadAtConnection());
+            QVERIFY(!EngineOf(w).ConfigReadAtConnection());
             Settle(&w);
             QVERIFY(!w.ConfigValid());
         }

@@ -101,7 +101,7 @@ private slots:
         rig.sim.setPacing(true);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        CCmdEngine& engine = *w.Engine();
+        CCmdEngine& engine = EngineOf(w);
         auto* combo = rig.Find<QComboBox>(kColourCombo);
         const int chosen = combo->currentIndex() == 2 ? 1 : 2;
         engine.SetCollectLog(true);
@@ -228,7 +228,7 @@ private slots:
         rig.allowGuiLinkCalls = true;
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        CCmdEngine& engine = *w.Engine();
+        CCmdEngine& engine = EngineOf(w);
         w.StopStatusTimer();
         QVERIFY(engine.WaitLinkIdle(5000));
         engine.SetGuiCallsFatal(false);
@@ -296,7 +296,7 @@ private slots:
         rig.sim.setPacing(true);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        CCmdEngine& engine = *w.Engine();
+        CCmdEngine& engine = EngineOf(w);
         w.StopStatusTimer();
         QVERIFY(engine.WaitLinkIdle(5000));
         rig.sim.clearRecord();
@@ -343,7 +343,7 @@ private slots:
         Rig rig(kVog);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        CCmdEngine& engine = *w.Engine();
+        CCmdEngine& engine = EngineOf(w);
         const std::shared_ptr<const CModuleType> before = engine.ModuleSnapshot();
         const QString serial = before->GetSerial();
         QVERIFY(!serial.isEmpty());
@@ -365,7 +365,7 @@ private slots:
         Rig rig(kVog);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        CCmdEngine& engine = *w.Engine();
+        CCmdEngine& engine = EngineOf(w);
         const std::shared_ptr<const CModuleType> published = engine.ModuleSnapshot();
         const CParameterBlock* block = published->GetFPGAInfo(0)->GetConfigBlock(0);
         QVERIFY(block != nullptr);

@@ -497,7 +497,7 @@ private slots:
     void refusedRequests() {
         MainWindow* w = Start(Vog(), kRunEndUser);
         QVERIFY(w);
-        w->Firmware().ReleaseChosen(w->Engine()->GetModuleTypeID(), nullptr);
+        w->Firmware().ReleaseChosen(w->Link()->GetModuleTypeID(), nullptr);
         ClickUpdate();
         QCOMPARE(Status(), QString("A Release Version must be selected!"));
         QCOMPARE(w->Firmware().Chain().lastUpdateError, -40);
@@ -511,7 +511,7 @@ private slots:
         // The module goes away while the question is open: nothing to send, and it says so.
         w->Refresh();
         Settle();
-        QVERIFY(w->Engine()->IsConnected());
+        QVERIFY(w->Link()->IsConnected());
         const int before = mSim->requests().size();
         AnswerQuestion(true, [w] { w->Disconnect(); });
         ClickUpdate();
@@ -671,7 +671,7 @@ private slots:
         // The text stays in the update pane through the search after the chain, whichever
         // panel it shows, also once that search has connected another converter.
         if (kind == 2) {
-            QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+            QTRY_VERIFY_WITH_TIMEOUT(w->Link()->IsConnected() && !w->Connection().IsDiscovering(),
                                      20000);
         }
         QCOMPARE(w->Panels().PanelFor(w->CurrentDeviceUi()).Widgets().updateMessage->text(),
@@ -735,7 +735,7 @@ private slots:
             "SN000001 and run the update again.";
         QCOMPARE(mMessages.last(), failure);
 
-        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+        QTRY_VERIFY_WITH_TIMEOUT(w->Link()->IsConnected() && !w->Connection().IsDiscovering(),
                                  20000);
         ::Settle(w);
         QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("OTHER001"));
@@ -771,7 +771,7 @@ private slots:
         Finish();
         const QString failure = mMessages.last();
         QVERIFY2(failure.startsWith("Update Failed: Error=-11. "), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+        QTRY_VERIFY_WITH_TIMEOUT(w->Link()->IsConnected() && !w->Connection().IsDiscovering(),
                                  20000);
         ::Refresh(*w);
         const QString connected = "Connected to module KAVELO \"Vog\" (serial number SN000001)";
@@ -817,7 +817,7 @@ private slots:
         Finish();
         const QString failure = mMessages.last();
         QVERIFY2(failure.startsWith("Update Failed: Error=-13. "), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+        QTRY_VERIFY_WITH_TIMEOUT(w->Link()->IsConnected() && !w->Connection().IsDiscovering(),
                                  20000);
         ::Refresh(*w);
         ::Refresh(*w);
@@ -896,7 +896,7 @@ private slots:
                                 "with the images still missing.";
         QCOMPARE(mMessages.last(), failure);
         QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x86}));
-        QTRY_VERIFY_WITH_TIMEOUT(w->Engine()->IsConnected() && !w->Connection().IsDiscovering(),
+        QTRY_VERIFY_WITH_TIMEOUT(w->Link()->IsConnected() && !w->Connection().IsDiscovering(),
                                  20000);
         // The connection is told beside the failure, which stays until the next update.
         QCOMPARE(Status(),
@@ -1012,7 +1012,7 @@ private slots:
         QCOMPARE(w->CurrentDeviceUi(), int(kModuleVog3G));
         // The connection could not read the block: it is being read again.
         QVERIFY2(Status().endsWith(": reading its settings"), qPrintable(Status()));
-        QVERIFY(!w->Engine()->ConfigReadAtConnection());
+        QVERIFY(!EngineOf(*w).ConfigReadAtConnection());
         for (int run = 1; run <= 4; ++run) {
             mMessages.clear();
             mSim->clearRecord();
@@ -1044,10 +1044,10 @@ private slots:
         MainWindow* w = Start(Vog("SN000001", kModuleVog3G, CVog::kBlockLength), kRunManufacturing);
         QVERIFY(w);
         QCOMPARE(w->CurrentDeviceUi(), int(kModuleVog3G));
-        QVERIFY(w->Engine()->ConfigReadAtConnection());
+        QVERIFY(EngineOf(*w).ConfigReadAtConnection());
         SimConverter* sim = mSim.get();
         const CEngineLink* link = &LinkOf(*w);
-        CCmdEngine* engine = w->Engine();
+        CCmdEngine* engine = &EngineOf(*w);
         // What the reconnection's read found, and the last read before the step decides.
         bool connectionRead = !readAtConnection;
         bool lastRead = readAtConnection;

@@ -221,7 +221,7 @@ private slots:
             Form(w).mOutputAudioDelaySpinBox->setValue(edit);
         }
         // The store and its direct write run on the link; the timer keeps the block's write.
-        QVERIFY(w.Engine()->WaitLinkIdle(5000));
+        QVERIFY(w.Link()->WaitLinkIdle(5000));
         QCoreApplication::processEvents();
         QCOMPARE(Form(w).mOutputAudioDelaySlider->value(), sliderShows);
         QCOMPARE(Form(w).mOutputAudioDelaySpinBox->value(), stored / 16.0);
@@ -482,10 +482,10 @@ private slots:
         QCOMPARE(txt.readAll(), QByteArray("\t\tQYR Mirova Debug\n"));
         txt.close();
 
-        w.Engine()->SetCollectLog(true);
+        EngineOf(w).SetCollectLog(true);
         Refresh(w);
-        w.Engine()->SetCollectLog(false);
-        const QString log = w.Engine()->GetDebugStringTxt();
+        EngineOf(w).SetCollectLog(false);
+        const QString log = w.Link()->GetDebugStringTxt();
         QVERIFY(!log.isEmpty());
         ui.mVog12GDebugDumpTxt->click();
         QVERIFY(txt.open(QIODevice::ReadOnly));

@@ -317,10 +317,10 @@ private slots:
         QCOMPARE(txt.readAll(), QByteArray("\t\tQYR Mirova Debug\n"));
 
         // A collected log goes into the page as it is; a second dump replaces the file.
-        w.Engine()->SetCollectLog(true);
+        EngineOf(w).SetCollectLog(true);
         Refresh(w);
-        w.Engine()->SetCollectLog(false);
-        const QString log = w.Engine()->GetDebugString();
+        EngineOf(w).SetCollectLog(false);
+        const QString log = w.Link()->GetDebugString();
         QVERIFY(!log.isEmpty());
         Vog3d(w).Vog3dDebugDumpHtml();
         html.close();

@@ -31,7 +31,7 @@ public:
     // The dialogs it showed, answered at once.
     ScriptedDialogs dialogs;
 
-    CCmdEngine* Engine() const override { return mRig.engine.get(); }
+    CEngineLink* Link() const override { return mRig.engine.get(); }
     bool IsConnected() const override {
         return mRig.engine != nullptr && mRig.engine->IsConnected();
     }
@@ -72,12 +72,11 @@ public:
         return true;
     }
     // As the window, at once.
-    bool QueueModelWork(std::function<void(CConfigBlockIF&)> work,
-                        std::function<void()> done) override {
+    bool QueueModelWork(ModelWork work, std::function<void()> done) override {
         CConfigBlockIF* model = mRig.model();
         if (model == nullptr || !IsConnected())
             return false;
-        work(*model);
+        work(*model, LinkRegisters::Of(*mRig.engine));
         if (done)
             done();
         return true;
@@ -112,22 +111,12 @@ public:
     bool PanelMayWrite(int type) const override {
         return IsConnected() && shownType == type && !busy;
     }
-    // As the window, at once: the work with registers of SPI Control, device 0, then done.
+    // As the window, at once: the work with the link's registers, then done.
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override {
         if (!IsConnected() || busy)
             return false;
-        CCmdEngine& engine = *mRig.engine;
-        work({[&engine](unsigned int address, unsigned char& value) {
-                  return address > 255
-                             ? -11
-                             : int(engine.PeekData(kInterfaceSPIControl, 0, address, value));
-              },
-              [&engine](unsigned int address, unsigned char value) {
-                  return address > 255
-                             ? -11
-                             : int(engine.PokeData(kInterfaceSPIControl, 0, address, value));
-              }});
+        work(LinkRegisters::Of(*mRig.engine));
         if (done)
             done();
         return true;

@@ -34,7 +34,7 @@ int RegisterReads(const Bench& b) {
 bool ReadStatus(Bench& b) {
     StatusRead read;
     read.plan = b.panel.StatusPlan();
-    ReadStatusOnLink(*b.rig.engine, read, b.rig.model());
+    ReadStatusOnLink(LinkRegisters::Of(*b.rig.engine), read, b.rig.model());
     return b.panel.RegistersRead(read);
 }
 

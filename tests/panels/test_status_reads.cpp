@@ -3,6 +3,7 @@
 // registers, and the outcome a panel shows alike.
 #include "cmd_engine.h"
 #include "fpga_alive_gate.h"
+#include "link_registers.h"
 #include "model_rig.h"
 #include "module_ids.h"
 #include "protocol_codes.h"
@@ -94,7 +95,7 @@ private slots:
         StatusRead read;
         read.plan.ranges = ranges;
         read.plan.stopAtFailure = stopAtFailure;
-        ReadStatusOnLink(*rig.engine, read);
+        ReadStatusOnLink(LinkRegisters::Of(*rig.engine), read);
 
         QCOMPARE(Reads(rig.sim), OnDevice0(asked));
         QCOMPARE(read.ranges, asked);
@@ -142,7 +143,7 @@ private slots:
         read.plan.ranges = {{0, 16}};
         read.plan.readable = readable;
         read.plan.probeDevice = probeAnswer >= 0 ? 2 : StatusReads::kNoProbe;
-        ReadStatusOnLink(*rig.engine, read);
+        ReadStatusOnLink(LinkRegisters::Of(*rig.engine), read);
 
         QCOMPARE(Reads(rig.sim), reads);
         QCOMPARE(read.ok, ok);

@@ -56,7 +56,13 @@ inline void ClearUserSettings() {
 
 // The engine's queueing face of a window: what its link runs and published.
 inline CEngineLink& LinkOf(const MainWindow& window) {
-    return *window.Engine();
+    return *window.Link();
+}
+
+// The engine's link side, which the window hands to no panel: for tests that drive it alone or
+// read what only it counts.
+inline CCmdEngine& EngineOf(const MainWindow& window) {
+    return static_cast<CCmdEngine&>(LinkOf(window));
 }
 
 // Lets the window of a widget finish what a user's action queued on the link: the link idle
@@ -250,7 +256,7 @@ public:
     template <class M, class F>
     bool ChangeModel(F change) const {
         const bool queued = window->QueueModelWork(
-            [change](CConfigBlockIF& block) {
+            [change](CConfigBlockIF& block, const LinkRegisters&) {
                 if (auto* model = dynamic_cast<M*>(&block))
                     change(*model);
             },
