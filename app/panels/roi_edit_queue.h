@@ -1,4 +1,5 @@
-// The queue of a region panel's edits while its model is on the link; no widget, no host.
+// The queue of a region panel's edits until the model on the link has them and its copy shows
+// them; no widget, no host.
 #pragma once
 
 #include <QMutex>

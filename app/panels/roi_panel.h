@@ -206,9 +206,9 @@ protected:
     // The refresh of genlock, filtering switches and delays.
     void UpdateGenlockTab();
     // The status read's input change. An input that matches the stored format has the
-    // converter's block read again, and the model's constraint and fit follow once it is back
-    // (QueueInputReread, which the status refresh calls last: the link takes the model then);
-    // any other input puts the menus back to Auto.
+    // converter's block read again on the link, after the work queued before it, and the
+    // constraint and fit of the model's copy follow once it is back (QueueInputReread, which
+    // the status refresh calls last); any other input puts the menus back to Auto.
     void ApplyInputChange(bool matches);
     void QueueInputReread();
     // The Debug tab's FPGA version while that tab shows.
