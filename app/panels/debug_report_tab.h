@@ -43,8 +43,6 @@ public:
     // the current one; the report is left as it is.
     void StatusRefreshed();
 
-    int TabIndex() const { return mTabIndex; }
-
 private:
     Panel& mPanel;
     const int mTabIndex;

@@ -24,9 +24,6 @@ public:
 
     // The Debug tab: the FPGA version, and with updateText the reports in the text view.
     void UpdateDebugTabJvTSdi(bool updateText);
-    // The audio offset's settling timer and its time-out.
-    void JvTSdiStartConfigTimer() { StartConfigTimer(); }
-    void JvTSdiUpdateConfig() { UpdateConfig(); }
 
     // For tests; null before Init.
     const Ui_JvTSdiUi* Form() const { return mUi.get(); }

@@ -277,10 +277,6 @@ Q6AnalogPanel::Q6AnalogPanel(PanelHost& host, int type, QWidget* page)
 
 Q6AnalogPanel::~Q6AnalogPanel() = default;
 
-void Q6AnalogPanel::Q6AnalogGroupBoxChanged(PanelHost& host, int index) {
-    host.SharedTabs().SetCurrentTabIndex(index);
-}
-
 void Q6AnalogPanel::Init() {
     mUi = std::make_unique<Ui_Q6AnalogUi>();
     A& ui = *mUi;

@@ -82,9 +82,6 @@ public:
     // The FPGA version and the DAC mode line of the last decoding; with details, its payload
     // report too.
     void UpdateDebugTabQ6Analog(bool withDetails);
-    // The tab change of this page as its own slot; the page reports its tab changes through
-    // the QUM panel's slot instead, which does the same.
-    static void Q6AnalogGroupBoxChanged(PanelHost& host, int index);
 
     const Ui_Q6AnalogUi* Form() const { return mUi.get(); }
 

@@ -57,8 +57,6 @@ public:
 
     // Runs the named handler as the user would (combo item, 0 or 1, seconds); false for none.
     bool Handle(const QString& handler, int value);
-    // The form, for tests; null before Init.
-    const Form* FormUi() const { return mUi.get(); }
     // Index of the Debug tab; -1 once removed (outside developer mode).
     int DebugTabIndex() const {
         return static_cast<const Derived&>(*this).*Derived::kDebugTabIndex;
@@ -104,11 +102,6 @@ public:
 
     static void DovrinGroupBoxChanged(PanelHost& host, int index);
     static constexpr auto kTabChanged = &DovrinGroupBoxChanged;
-
-    static int GetDebugDataDovrin(const LinkRegisters& registers, int selector) {
-        return GetDebugData(registers, selector);
-    }
-    void UpdateDebugTabDovrin() { UpdateDebugTab(); }
 
 private:
     int mDovrinDebugTabIndex = -1;

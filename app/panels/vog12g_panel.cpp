@@ -321,18 +321,6 @@ QTimer* Vog12GPanel::ReadWidgetTimer() const {
     return mWidgetWindow != nullptr ? mWidgetWindow->ReadTimer() : nullptr;
 }
 
-void Vog12GPanel::Vog12GDebugWriteButtonPressed() {
-    mWidgetWindow->Write();
-}
-
-void Vog12GPanel::Vog12GDebugReadButtonPressed() {
-    mWidgetWindow->StartRead();
-}
-
-void Vog12GPanel::Vog12GDebugReadAct() {
-    mWidgetWindow->FinishRead();
-}
-
 void Vog12GPanel::Vog12GDebugDumpHtml() {
     command_log_dump::WriteHtml(Host(), QStringLiteral("Vog12Gdebug.html"));
 }

@@ -44,10 +44,6 @@ public:
     void Vog12GUpdatePushButtonChanged();
     // The Debug tab: the versions and die temperature, and with withText the EDID report.
     void UpdateDebugTabVog12G(bool withText);
-    // The FPGA widget window: a write, a read request and its result 100 ms later.
-    void Vog12GDebugWriteButtonPressed();
-    void Vog12GDebugReadButtonPressed();
-    void Vog12GDebugReadAct();
     // The command log dumped to "Vog12Gdebug.html" and "Vog12Gdebug.txt" in the work folder; a
     // file that cannot be written is named in the status line.
     void Vog12GDebugDumpHtml();

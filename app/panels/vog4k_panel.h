@@ -1,5 +1,4 @@
-// VOG-4K panel: the quad-link core (vog4k_quad_panel.h) on its form and the model CVog4k, with
-// its handler names.
+// VOG-4K panel: the quad-link core (vog4k_quad_panel.h) on its form and the model CVog4k.
 #pragma once
 
 #include "vog4k_quad_panel.h"
@@ -8,10 +7,4 @@ class Vog4kPanel : public Vog4kQuadPanel<Ui_Vog4kUi, CVog4k> {
     Q_OBJECT
 public:
     Vog4kPanel(PanelHost& host, int type, QWidget* page);
-
-    // The gamut box's choice; after a preset, "Custom" and the preset's values in effect.
-    void Vog4kSelectGamut(int index) { SelectGamut(index); }
-    void Vog4kSetGamutLoadPresets() { SetGamutLoadPresets(); }
-    // The Debug tab: the FPGA version, and with updateText the EDID and payload-ID reports.
-    void UpdateDebugTabVog4k(bool updateText) { UpdateDebugTab(updateText); }
 };

@@ -1,6 +1,5 @@
 // VOG-4K-P panel: the quad-link core (vog4k_quad_panel.h) on its form and the model CVog4kPlus,
-// with its handler names, the FPGA poll after a firmware update and the developers' register
-// dump.
+// with the FPGA poll after a firmware update and the developers' register dump.
 #pragma once
 
 #include "vog4k_quad_panel.h"
@@ -17,17 +16,12 @@ public:
 
     Vog4kPlusPanel(PanelHost& host, int type, QWidget* page);
 
-    // The gamut box's choice; after a preset, "Custom" and the preset's values in effect.
-    void Vog4kPlusSelectGamut(int index) { SelectGamut(index); }
-    void Vog4kPlusSetGamutLoadPresets() { SetGamutLoadPresets(); }
     // An update the Update button started: the FPGA is polled once the module is back.
     void UpdateChainStarted() override;
     // One poll of the FPGA version after an update (the poll timer's work), queued on the
     // link: a version from 1 to 254 ends the poll and refreshes the window; otherwise the
     // poll goes on until its limit, which the status line reports.
     void PollFpgaVersion();
-    // The Debug tab: the FPGA version, and with withText the EDID and payload-ID reports.
-    void UpdateDebugTabVog4kPlus(bool withText) { UpdateDebugTab(withText); }
     // The status register image to "Vog-4K-Plus_Register_Dump.csv" in the current folder,
     // replaced whole or not at all; a file that cannot be written is named in a box.
     void Vog4kPlusDebugRegisterDumpPressed();

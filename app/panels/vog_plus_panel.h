@@ -87,22 +87,10 @@ class VogPlusPanel : public VogPlusFamilyPanel<Ui_VogPlusUi> {
     Q_OBJECT
 public:
     VogPlusPanel(PanelHost& host, int type, QWidget* page);
-
-    void VogPlusStartConfigTimer() { StartConfigTimer(); }
-    void VogPlusUpdateConfig() { UpdateConfig(); }
-    void UpdateDebugTabVogPlus(bool updateText) { UpdateDebugTab(updateText); }
-    void VogPlusDebugUpdatePushButtonChanged() { UpdateDebugTab(true); }
-    void UpdateDebugTabTextEditVogPlus() { UpdateDebugTabTextEdit(); }
 };
 
 class VogFiberPanel : public VogPlusFamilyPanel<Ui_VogFiberUi> {
     Q_OBJECT
 public:
     VogFiberPanel(PanelHost& host, int type, QWidget* page);
-
-    void VogFiberStartConfigTimer() { StartConfigTimer(); }
-    void VogFiberUpdateConfig() { UpdateConfig(); }
-    void UpdateDebugTabVogFiber(bool updateText) { UpdateDebugTab(updateText); }
-    void VogFiberDebugUpdatePushButtonChanged() { UpdateDebugTab(true); }
-    void UpdateDebugTabTextEditVogFiber() { UpdateDebugTabTextEdit(); }
 };

@@ -66,53 +66,6 @@ ZunPanel::ZunPanel(PanelHost& host, int type, QWidget* page)
 
 ZunPanel::~ZunPanel() = default;
 
-// The ZUN's names of core handlers whose bodies need the form and model.
-void ZunPanel::UpdateInZunProxy() {
-    UpdateInProxy();
-}
-void ZunPanel::SetZunInputControlsEnable(bool enable) {
-    SetInputViewsEnable(enable);
-}
-void ZunPanel::SetZunOutputControlsEnable(bool enable) {
-    SetOutputControlsEnable(enable);
-}
-void ZunPanel::ZunSelectInWidth(int v) {
-    SelectInWidth(v);
-}
-void ZunPanel::ZunSelectInHeight(int v) {
-    SelectInHeight(v);
-}
-void ZunPanel::ZunSelectOutXOffset(int v) {
-    SelectOutXOffset(v);
-}
-void ZunPanel::ZunSelectOutYOffset(int v) {
-    SelectOutYOffset(v);
-}
-void ZunPanel::ZunSelectOutWidth(int v) {
-    SelectOutWidth(v);
-}
-void ZunPanel::ZunSelectOutHeight(int v) {
-    SelectOutHeight(v);
-}
-void ZunPanel::ZunSelectSmpteRange(int index) {
-    SelectSmpteRange(index);
-}
-void ZunPanel::ZunCheckSharpBlanking(int state) {
-    CheckSharpBlanking(state);
-}
-void ZunPanel::ZunCheckFlickerFiltering(int state) {
-    CheckFlickerFiltering(state);
-}
-void ZunPanel::ZunSelectGenlock(int index) {
-    SelectGenlock(index);
-}
-void ZunPanel::ZunSelectAnalogMap(int index) {
-    SelectAnalogMap(index);
-}
-void ZunPanel::ZunHdmiAudioConversion(bool checked) {
-    HdmiAudioConversion(checked);
-}
-
 // --- Set-up ---
 
 void ZunPanel::Init() {

@@ -1,6 +1,6 @@
 // ZUN panel: the region-of-interest scan converter's form wired to the model CZun on the region
 // panel core: its one constraint menu, the audio input, and the status registers shown over its
-// picture. The handlers keep the ZUN's names; the region ones are the core's.
+// picture. Its own handlers keep the ZUN's names; the region ones are the core's.
 #pragma once
 
 #include "roi_panel.h"
@@ -23,54 +23,13 @@ public:
     void Terminate() override;
     void SetEnableState(bool enable, bool showStatus) override;
 
-    // Region of interest.
+    // The constraint menu: the user's choice, and the slot the core calls.
     void ZunSelectRoiConstraints(int index, bool fromUser);
-    void ZunSelectRoiFit(int fit, bool fromUser) { SelectRoiFit(fit, fromUser); }
     void ZunSelectRoiConstraintSlot(int index);
-    void ZunSelectRoiFitSlot(int index) { SelectRoiFitSlot(index); }
-    void UpdateInZunProxy(int x, int y, int w, int h) { UpdateInProxy(x, y, w, h); }
-    void UpdateInZunProxy();
-    void UpdateOutZunProxy(int x, int y, int w, int h) { UpdateOutProxy(x, y, w, h); }
-    void UpdateOutZunProxy() { UpdateOutProxy(); }
-    void SetZunInputControlsEnable(bool enable);
-    void SetZunOutputControlsEnable(bool enable);
-    void StartConfigTimerZun() { StartConfigTimer(); }
-    void StartConfigTimerMinTimeZun() { StartConfigTimerMinTime(); }
-    void ZunUpdateConfig() { UpdateConfig(); }
-
-    // Region editing.
-    void ZunInScreenProxyMouseDown() { InScreenProxyMouseDown(); }
-    void ZunInScreenProxyRoiChanged(const QRect& rect) { InScreenProxyRoiChanged(rect); }
-    void ZunInScreenProxyMouseUp() { InScreenProxyMouseUp(); }
-    void ZunOutScreenProxyMouseDown() { OutScreenProxyMouseDown(); }
-    void ZunOutScreenProxyRoiChanged(const QRect& rect) { OutScreenProxyRoiChanged(rect); }
-    void ZunOutScreenProxyMouseUp() { OutScreenProxyMouseUp(); }
-    void ZunSelectInXOffset(int v) { SelectInXOffset(v); }
-    void ZunSelectInYOffset(int v) { SelectInYOffset(v); }
-    void ZunSelectInWidth(int v);
-    void ZunSelectInHeight(int v);
-    void ZunSelectOutXOffset(int v);
-    void ZunSelectOutYOffset(int v);
-    void ZunSelectOutWidth(int v);
-    void ZunSelectOutHeight(int v);
-    void ZunSelectAllRoiButtonChanged() { SelectAllRoiButtonChanged(); }
-    void ZunCenterRoiButtonChanged() { CenterRoiButtonChanged(); }
-    void ZunCenterOutputButtonChanged() { CenterOutputButtonChanged(); }
-    void ZunPickScreenButtonChanged() { PickScreenButtonChanged(); }
-
-    // Controls.
-    void ZunSelectSmpteRange(int index);
-    void ZunCheckSharpBlanking(int state);
-    void ZunCheckFlickerFiltering(int state);
-    void ZunSelectGenlock(int index);
-    void ZunSelectOutHDelay(int v) { SelectOutHDelay(v); }
-    void ZunSelectOutVDelay(int v) { SelectOutVDelay(v); }
+    // The audio input's choice.
     void ZunSelectAudio(int index);
-    void ZunSelectAnalogMap(int index);
-    void ZunHdmiAudioConversion(bool checked);
-    void ZunSelectSdiOutFormat(int index) { SelectSdiOutFormat(index); }
-    void ZunOpenColorPicker() { OpenColorPicker(); }
-    void ZunColorPickerChanged(const QColor& color) { ColorPickerChanged(color); }
+    // The output's horizontal delay, held to the output format's limit.
+    void ZunSelectOutHDelay(int v) { SelectOutHDelay(v); }
 
 protected:
     void SelectConstraintSlot(int index) override { ZunSelectRoiConstraintSlot(index); }

@@ -11,9 +11,7 @@
 #include "panel_rig.h"
 #include "pavor.h"
 #include "protocol_codes.h"
-#include "qum_panel.h"
 #include "tovo_panel_rig.h"
-#include "ui_QumUi.h"
 #include "vog.h"
 
 #include <QComboBox>
@@ -599,7 +597,13 @@ private slots:
         QVERIFY(rig.Start(kDeveloper));
         MainWindow& w = *rig.window;
         QTRY_VERIFY_WITH_TIMEOUT(w.ConfigValid(), 10000);
-        const auto& form = *dynamic_cast<const QumPanel&>(w.Panels().PanelFor(kModuleQum)).FormUi();
+        QWidget* page = w.MainUi().*(PanelRegistry::Row(kModuleQum).page);
+        auto* tabs = page->findChild<QTabWidget*>("mGroupBox");
+        auto* dataCycles = page->findChild<QLabel*>("mDebugWriteDataCyclesData");
+        auto* requestCycles = page->findChild<QLabel*>("mDebugWriteREQCyclesData");
+        auto* debugTab = page->findChild<QWidget*>("mQumDebugTab");
+        QVERIFY(tabs != nullptr && dataCycles != nullptr && requestCycles != nullptr &&
+                debugTab != nullptr);
         const auto setCounters = [&rig](const char* data, const char* other) {
             rig.sim.modify([data, other](SimSettings& s) {
                 s.bankedWindows.at(0).banks[0] = QByteArray::fromHex(data);
@@ -607,21 +611,21 @@ private slots:
             });
         };
         setCounters("0186A0", "0061A8"); // 100000 and 25000
-        form.mGroupBox->setCurrentIndex(form.mGroupBox->indexOf(form.mQumDebugTab));
+        tabs->setCurrentIndex(tabs->indexOf(debugTab));
         // The counters' reads leave the last counter selected (register 9, which the status
         // read holds): from the second tick on, the status registers read alike.
         for (int tick = 0; tick < 2; ++tick) {
             w.StatusTimer();
             Settle(&w);
         }
-        QCOMPARE(form.mDebugWriteDataCyclesData->text(), QString("100000"));
-        QCOMPARE(form.mDebugWriteREQCyclesData->text(), QString("125000"));
+        QCOMPARE(dataCycles->text(), QString("100000"));
+        QCOMPARE(requestCycles->text(), QString("125000"));
 
         setCounters("030D40", "004E20"); // 200000 and 20000
         w.StatusTimer();
         Settle(&w);
-        QCOMPARE(form.mDebugWriteDataCyclesData->text(), QString("200000"));
-        QCOMPARE(form.mDebugWriteREQCyclesData->text(), QString("220000"));
+        QCOMPARE(dataCycles->text(), QString("200000"));
+        QCOMPARE(requestCycles->text(), QString("220000"));
     }
 };
 
