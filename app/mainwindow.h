@@ -63,7 +63,7 @@ public:
 
     // --- What the panels use (PanelHost) ---
     // The engine's queueing face, for code that only queues work or reads what it published.
-    CEngineLink* Link() const override { return mCmdEngine; }
+    CEngineLink* Link() const override;
     SharedTabsHost& SharedTabs() override { return *mSharedTabs; }
     LutSlotHost& LutSlots() override { return *this; }
     bool IsConnected() const override;

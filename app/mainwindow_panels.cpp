@@ -158,6 +158,10 @@ bool MainWindow::IsConnected() const {
     return mCmdEngine != nullptr && mCmdEngine->IsConnected();
 }
 
+CEngineLink* MainWindow::Link() const {
+    return mCmdEngine;
+}
+
 bool MainWindow::EngineBusy() const {
     return mFirmware->ChainOwnsLink();
 }
@@ -214,16 +218,4 @@ void MainWindow::Read3DLutSlotB() {
 
 void MainWindow::RemoteCtrlStatus(bool on) {
     mDeck->ShownPanel().RemoteCtrlStatus(on);
-}
-
-// The work is handed the link's registers there.
-bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
-                               std::function<void()> done) {
-    if (!IsConnected() || EngineBusy() || mConnection->IsSearching()) {
-        return false;
-    }
-    CCmdEngine* engine = mCmdEngine;
-    mCmdEngine->Post([engine, work = std::move(work)] { work(LinkRegisters::Of(*engine)); }, this,
-                     std::move(done));
-    return true;
 }

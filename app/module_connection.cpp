@@ -11,6 +11,7 @@
 #include "assemblies.h"
 #include "assembly.h"
 #include "cmd_engine.h"
+#include "link_registers.h"
 #include "config_block_if.h"
 #include "log_categories.h"
 #include "module_ids.h"
@@ -397,24 +398,15 @@ void ModuleConnection::Disconnect() {
     });
 }
 
-// One-register access over SPI Control, device 0.
+// The work is handed the link side of the engine in the forms it uses there.
 bool ModuleConnection::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                                      std::function<void()> done) {
     if (!mCmdEngine.IsConnected() || mUpdate->ChainOwnsLink() || IsSearching()) {
         return false;
     }
     CCmdEngine* engine = &mCmdEngine;
-    LinkRegisters registers{
-        [engine](unsigned int address, unsigned char& value) {
-            return address > 255 ? -11
-                                 : int(engine->PeekData(kInterfaceSPIControl, 0, address, value));
-        },
-        [engine](unsigned int address, unsigned char value) {
-            return address > 255 ? -11
-                                 : int(engine->PokeData(kInterfaceSPIControl, 0, address, value));
-        }};
-    mCmdEngine.Post([registers = std::move(registers), work = std::move(work)] { work(registers); },
-                    this, std::move(done));
+    mCmdEngine.Post([engine, work = std::move(work)] { work(LinkRegisters::Of(*engine)); }, this,
+                    std::move(done));
     return true;
 }
 

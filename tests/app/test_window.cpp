@@ -298,7 +298,7 @@ private slots:
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
         auto w = OpenWindow(runMode);
         if (extended) {
-            Probe(*w).mExtendedDebugMode = true;
+            w->RegisterAreaUi()->mSetExtendedDebugModeButton->click(); // the grid shows
             w->Menus().mDeveloperModeAct->trigger();
         }
         w->show();
