@@ -416,7 +416,7 @@ QString DiscoverThread::OpenFailureText(const SerialOpenFailure& failure) {
             return tr("Cannot open %1: permission denied.").arg(failure.path);
         }
         return tr("Cannot open %1: permission denied. Join its group \"%2\" with "
-                  "\"sudo usermod -aG %2 $USER\", then log out and log in again.")
+                  "su -c \"usermod -aG %2 $USER\", then log out and log in again.")
             .arg(failure.path, failure.group);
     case EBUSY:
         return tr("Cannot open %1: another program has it open.").arg(failure.path);

@@ -194,7 +194,7 @@ QStringList Texts(const QSignalSpy& spy) {
 // The texts that name an unopened device, for a device path.
 QString AccessText(const QString& path) {
     return QString("Cannot open %1: permission denied. Join its group \"dialout\" with "
-                   "\"sudo usermod -aG dialout $USER\", then log out and log in again.")
+                   "su -c \"usermod -aG dialout $USER\", then log out and log in again.")
         .arg(path);
 }
 QString BusyText(const QString& path) {

@@ -538,7 +538,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fixed");
         const QString access = "Cannot open /dev/ttyUSB0: permission denied. Join its group "
-                               "\"dialout\" with \"sudo usermod -aG dialout $USER\", then log "
+                               "\"dialout\" with su -c \"usermod -aG dialout $USER\", then log "
                                "out and log in again.";
         const QString busy = "Cannot open /dev/ttyACM1: another program has it open.";
         QTest::newRow("access remedy") << access << false;
