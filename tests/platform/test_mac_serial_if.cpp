@@ -176,13 +176,14 @@ void TestMacSerialIF::lineSettingsAndRestore() {
 // then refuses the same settings again (it cannot take the parity bit), yet the port must open.
 void TestMacSerialIF::openAfterUnrestoredUse() {
     {
+        // Opened before the port: its exclusive use refuses later opens to all but root.
+        const int fd = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
         MacSerialIF first;
         QVERIFY(OpenPty(first));
         struct termios left {};
         QVERIFY(tcgetattr(m_master, &left) == 0);
         // Keep the settings as a killed process would leave them.
-        const int fd = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
-        QVERIFY(fd >= 0);
         first.CloseSerialPort();
         QVERIFY(tcsetattr(fd, TCSANOW, &left) == 0);
         ::close(fd);
@@ -222,8 +223,8 @@ void TestMacSerialIF::exclusiveWhileOpen() {
     ::close(other);
 }
 
-// A port in use is refused to a second opener, whoever runs it (the tests run as root, whom the
-// terminal's exclusive lock lets through): the device's advisory lock, per open, so two opens in
+// A port in use is refused to a second opener, whoever runs it (root passes the terminal's
+// exclusive lock): the device's advisory lock, per open, so two opens in
 // one process meet it as two programs do. The refusal is told as a device another program has
 // open and leaves the user's line as it is; the lock goes with the close, also while a copy of
 // the descriptor lives on (in a child process the program started meanwhile, a viewer).
@@ -238,20 +239,21 @@ void TestMacSerialIF::lockedWhileOpen_data() {
 void TestMacSerialIF::lockedWhileOpen() {
     QFETCH(bool, destroyed);
     QFETCH(bool, copied);
+    // Reads the line as the first opener leaves it, without a lock of its own; opened before
+    // the port, whose exclusive use refuses later opens to all but root.
+    const int line = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(line >= 0);
     auto first = std::make_unique<MacSerialIF>();
     QVERIFY(OpenPty(*first));
-    // The port's descriptor is the process's only one on the device yet.
+    // The port's descriptor is the process's only other one on the device.
     int copy = -1;
     if (copied) {
         for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System)) {
-            if (fd.symLinkTarget() == QString(m_slavePath))
+            if (fd.symLinkTarget() == QString(m_slavePath) && fd.fileName().toInt() != line)
                 copy = ::dup(fd.fileName().toInt());
         }
         QVERIFY(copy >= 0);
     }
-    // Reads the line as the first opener left it, without a lock of its own.
-    const int line = ::open(m_slavePath.constData(), O_RDWR | O_NOCTTY);
-    QVERIFY(line >= 0);
     struct termios inUse {};
     QVERIFY(tcgetattr(line, &inUse) == 0);
 
