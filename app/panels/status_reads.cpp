@@ -57,9 +57,8 @@ void ReadStatusOnLink(const LinkRegisters& link, StatusRead& read, CConfigBlockI
             break;
         }
         read.ranges.emplace_back(first, count);
-        const bool got =
-            link.readBlock(unsigned(first), &read.image[first], static_cast<unsigned char>(count)) ==
-            0;
+        const bool got = link.readBlock(unsigned(first), &read.image[first],
+                                        static_cast<unsigned char>(count)) == 0;
         ok = ok && got;
         if (!got && read.plan.stopAtFailure) {
             break;

@@ -153,8 +153,7 @@ void TyvDpPanel::UpdateOwnStatus(bool inputConnected) {
 }
 
 void TyvDpPanel::QueueEdidName() {
-    if (mEdidNameQueued || Host().Link() == nullptr || !Host().IsConnected() ||
-        Host().EngineBusy())
+    if (mEdidNameQueued || Host().Link() == nullptr || !Host().IsConnected() || Host().EngineBusy())
         return;
     auto name = std::make_shared<QString>();
     mEdidNameQueued = Host().QueueLinkWork(

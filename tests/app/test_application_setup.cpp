@@ -51,8 +51,7 @@ double Luminance(const QColor& c) {
     const auto channel = [](double v) {
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 double Contrast(const QColor& a, const QColor& b) {
@@ -194,8 +193,10 @@ private slots:
             return std::function<void(QWidget*)>(
                 [ok, automatic](QWidget* w) { SetStatusColor(w, ok, automatic); });
         };
-        QTest::newRow("status text, set (black)") << "mImageSdiIn1FormatLabel" << status(true, false);
-        QTest::newRow("status text, good (blue)") << "mImageSdiIn1FormatLabel" << status(true, true);
+        QTest::newRow("status text, set (black)")
+            << "mImageSdiIn1FormatLabel" << status(true, false);
+        QTest::newRow("status text, good (blue)")
+            << "mImageSdiIn1FormatLabel" << status(true, true);
         QTest::newRow("status text, bad (dark red)")
             << "mImageSdiIn1FormatLabel" << status(false, true);
         const auto readOnly = [](bool locked) {
@@ -220,9 +221,10 @@ private slots:
         }
         QString seen;
         const double contrast = DrawnTextContrast(w, &seen);
-        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2, contrast %3")
-                                                 .arg(widget, seen)
-                                                 .arg(contrast, 0, 'f', 1)));
+        QVERIFY2(
+            contrast >= 4.5,
+            qPrintable(
+                QStringLiteral("%1: %2, contrast %3").arg(widget, seen).arg(contrast, 0, 'f', 1)));
     }
 };
 

@@ -95,10 +95,10 @@ private slots:
         QVERIFY(EngineOf(w).ExchangeCount() - exchanges <= 2);
 
         QVERIFY(StartSimulator(rig.sim));
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return w.Link()->IsConnected() && !w.Connection().IsDiscovering(); },
-                     10000),
-                 qPrintable(rig.Status()));
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return w.Link()->IsConnected() && !w.Connection().IsDiscovering(); }, 10000),
+            qPrintable(rig.Status()));
         QTest::qWait(50);
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
         // Connected by the window itself: the module is named.
