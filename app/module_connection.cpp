@@ -40,6 +40,20 @@ constexpr int kSlowBootRereads = 14;
 
 } // namespace
 
+struct ModuleConnection::Attempt {
+    bool opened = false;
+    int identified = CCmdEngine::kNotConnected;
+    int failedRead = CCmdEngine::kNoFailedRead;
+    int completed = CCmdEngine::kNotConnected;
+    // Why no block can be read, whatever the module answers (empty: a read may succeed later).
+    QString unreadable;
+    // The refresh's reads follow the connection's in its job; refreshed once they ran there,
+    // valid when they read the blocks.
+    bool refreshOnLink = false;
+    bool refreshed = false;
+    std::shared_ptr<bool> valid = std::make_shared<bool>(false);
+};
+
 ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CAssemblies& releases,
                                    QObject* parent)
     : QObject(parent)
@@ -158,7 +172,7 @@ void ModuleConnection::DiscoverModules() {
     mDiscoverThread.SetQuiet(quiet);
     mDiscoverThread.SetPreferredSerial(mLastConnectedSerialNumber);
     // The search connects its choice itself, on the link, as soon as its list is posted.
-    auto attempt = std::make_shared<Attempt>();
+    std::shared_ptr<Attempt> attempt = NewAttempt();
     mDiscoverThread.SetConnector({RememberedPort(), ConnectionWork(attempt),
                                   [this, attempt] { ConnectionEnded(*attempt); }});
     mQuietSearchRunning = quiet;
@@ -264,15 +278,6 @@ void ModuleConnection::DiscoverModules_Polling() {}
 // ---------------------------------------------------------------------------------------------
 // Connection
 
-struct ModuleConnection::Attempt {
-    bool opened = false;
-    int identified = CCmdEngine::kNotConnected;
-    int failedRead = CCmdEngine::kNoFailedRead;
-    int completed = CCmdEngine::kNotConnected;
-    // Why no block can be read, whatever the module answers (empty: a read may succeed later).
-    QString unreadable;
-};
-
 bool ModuleConnection::IsConnected() const {
     return mCmdEngine.IsConnected();
 }
@@ -282,9 +287,17 @@ void ModuleConnection::Connect(int port) {
         return;
     }
     BeginConnection();
-    auto attempt = std::make_shared<Attempt>();
+    std::shared_ptr<Attempt> attempt = NewAttempt();
     mWriter.Post([work = ConnectionWork(attempt), port](CConfigBlockIF*) { work(port); },
                  [this, attempt] { ConnectionEnded(*attempt); });
+}
+
+// Saves kept across the disconnection are written at the reconnection before its refresh reads
+// them back; a chain's reconnection leaves the link to the chain.
+std::shared_ptr<ModuleConnection::Attempt> ModuleConnection::NewAttempt() const {
+    auto attempt = std::make_shared<Attempt>();
+    attempt->refreshOnLink = mDeck->HeldSaves() == 0 && !mUpdate->ChainOwnsLink();
+    return attempt;
 }
 
 // The type announcements until the attempt's end leave the model to it.
@@ -301,7 +314,9 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
     CCmdEngine* engine = &mCmdEngine;
     SettingWriter* writer = &mWriter;
     std::atomic<bool>* rereading = &mRereadingConfig;
-    return [engine, writer, attempt, rereading, makeModel = mMakeModel](int port) {
+    std::function<void()> refresh =
+        attempt->refreshOnLink ? mRefresh->RefreshWork(attempt->valid) : nullptr;
+    return [engine, writer, attempt, rereading, refresh, makeModel = mMakeModel](int port) {
         CSerialIF* serial = engine->GetSerialIF();
         serial->OpenSerialPort(port);
         attempt->opened = serial->IsOpen();
@@ -324,15 +339,20 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
             return;
         }
         attempt->completed = engine->CompleteConnection();
-        if (attempt->completed != CCmdEngine::kDataConfigDisabled) {
-            return;
+        if (attempt->completed == CCmdEngine::kDataConfigDisabled) {
+            // Read again only where the module may answer later: with no block described (the
+            // catalogue's fault) no read can succeed. Before the refreshes: they read nothing
+            // while the blocks are read again.
+            attempt->unreadable = engine->UnreadableConfiguration();
+            if (attempt->unreadable.isEmpty()) {
+                *rereading = true;
+            }
         }
-        // Read again only where the module may answer later: with no block described (the
-        // catalogue's fault) no read can succeed. Before the refreshes the connection queues
-        // after it: they read nothing while the blocks are read again.
-        attempt->unreadable = engine->UnreadableConfiguration();
-        if (attempt->unreadable.isEmpty()) {
-            *rereading = true;
+        // The refresh's reads at once, not after a trip through the window's thread, which
+        // is building the panel meanwhile.
+        if (refresh) {
+            refresh();
+            attempt->refreshed = true;
         }
     };
 }
@@ -341,22 +361,26 @@ void ModuleConnection::ConnectionEnded(const Attempt& attempt) {
     --mModelsMadeOnLink;
     if (!attempt.opened) {
         emit ConnectionSettled(QString(), false);
-        ConnectionDone("No Device");
+        ConnectionDone("No Device", attempt);
     } else if (attempt.identified != CCmdEngine::kSuccess) {
         emit ConnectionSettled(QString(), false);
         bool closePort = false;
         ConnectionDone(
-            WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt.failedRead));
+            WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt.failedRead),
+            attempt);
     } else {
-        ConfigurationRead(attempt.completed, attempt.unreadable);
+        ConfigurationRead(attempt);
     }
 }
 
-// unreadable: why no block can be read, when that is known (the catalogue describes none).
-void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) {
+// attempt.unreadable: why no block can be read, when that is known (the catalogue describes
+// none).
+void ModuleConnection::ConfigurationRead(const Attempt& attempt) {
+    const int result = attempt.completed;
+    const QString& unreadable = attempt.unreadable;
     // Ended meanwhile by a search or a choice, whose own connection follows: nothing to say.
     if (result == CCmdEngine::kNotConnected) {
-        ConnectionDone(QString());
+        ConnectionDone(QString(), attempt);
         return;
     }
     emit ConnectionSettled(mCmdEngine.IsConnected() ? mCmdEngine.ModuleSnapshot()->GetSerial()
@@ -364,7 +388,8 @@ void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) 
                            result == CCmdEngine::kSuccess);
     if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine.IsConnected() && mRereadingConfig) {
         StartConfigRereads();
-        ConnectionDone(QStringLiteral("Connected to module: ") + tr("reading its settings"));
+        ConnectionDone(QStringLiteral("Connected to module: ") + tr("reading its settings"),
+                       attempt);
         return;
     }
     mRereadingConfig = false;
@@ -381,7 +406,7 @@ void ModuleConnection::ConfigurationRead(int result, const QString& unreadable) 
         }
         outcome += QStringLiteral(" \u2014 ") + notes.join("; ");
     }
-    ConnectionDone(outcome);
+    ConnectionDone(outcome, attempt);
 }
 
 void ModuleConnection::Disconnect() {
@@ -411,7 +436,7 @@ bool ModuleConnection::QueueLinkWork(std::function<void(const LinkRegisters&)> w
 }
 
 // result: the attempt's status text (empty: nothing to say); a connection's names the module.
-void ModuleConnection::ConnectionDone(const QString& result) {
+void ModuleConnection::ConnectionDone(const QString& result, const Attempt& attempt) {
     QString outcome = result;
     if (!mCmdEngine.IsConnected()) {
         // A failed attempt leaves no module behind: the generic panel with no device.
@@ -431,8 +456,12 @@ void ModuleConnection::ConnectionDone(const QString& result) {
             outcome.insert(connected.size(), QLatin1Char(' ') + ConnectedModuleText());
         }
     }
-    // The connection is over once its refresh has shown: queued here, before the mark.
-    if (mCmdEngine.IsConnected()) {
+    // The connection is over once its refresh has shown: read in its job, or queued here,
+    // before the mark. Its status is read once the panel has shown the refresh, which may
+    // decide what the read may do (the FPGA gate).
+    if (mCmdEngine.IsConnected() && attempt.refreshed) {
+        mRefresh->ShowRefresh(mDeck->ShownPanel(), *attempt.valid);
+    } else if (mCmdEngine.IsConnected()) {
         mRefresh->UpdateUi();
     }
     mCmdEngine.Post([] {}, this, [this] { mConnecting = false; });

@@ -168,7 +168,7 @@ signals:
     // A device the program may not open, with the remedy (told whole in a box).
     void AccessRefused(QString text);
     void DiscoveryEnded();
-    // A connection attempt has ended, before its refresh is queued: the converter connected
+    // A connection attempt has ended, before its refresh is shown: the converter connected
     // (settingsRead: its configuration was read), or empty when none answered.
     void ConnectionSettled(QString serial, bool settingsRead);
 
@@ -180,8 +180,11 @@ private:
     void ConnectionEnded(const Attempt& attempt);
     // The port of the selector's current entry; without one, the lost module's (0 when none).
     int RememberedPort() const;
-    void ConnectionDone(const QString& outcome);
-    void ConfigurationRead(int result, const QString& unreadable);
+    void ConnectionDone(const QString& outcome, const Attempt& attempt);
+    void ConfigurationRead(const Attempt& attempt);
+    // A new attempt: its refresh is read in its own job unless saves kept for the reconnection
+    // go first, or a chain owns the link.
+    std::shared_ptr<Attempt> NewAttempt() const;
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
     static QString WithFailedRead(const QString& outcome, int failedRead);

@@ -51,6 +51,9 @@ public:
                          std::function<void(bool written)> ended, const QString& failed);
     // Shows a refresh's reads on the panel that asked for them.
     void ShowRefresh(Panel& panel, bool valid);
+    // The refresh's reads on the link, for a job that makes them itself (a connection's);
+    // valid tells whether the blocks were read.
+    std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
     // The writer has no job left: a refresh held back meanwhile shows.
     void WriterIdle();
 
@@ -60,8 +63,6 @@ signals:
     void Shown();
 
 private:
-    // The refresh's reads on the link; valid tells whether the blocks were read.
-    std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
     // A refresh's reads, shown once no more work on the model is queued.
     void ShowWhenWritten(Panel& panel, bool valid);
     // A queued setting change has ended: the failure said, the panel shown by the last one.

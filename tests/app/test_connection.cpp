@@ -866,9 +866,11 @@ private slots:
     }
 
     // A connection reads the configuration right after the identification, with the type's
-    // model made on the link, and a search connects the converter it chooses within its own
-    // job: the window's thread, which handles no event meanwhile, holds up none of them, and
-    // the panels are shown that model's copy with what the converter holds.
+    // model made on the link, then the refresh's reads (the blocks again, the name), and a
+    // search connects the converter it chooses within its own job: the window's thread, which
+    // handles no event meanwhile (a first connection builds the panel), holds up none of them;
+    // the panels are shown that model's copy with what the converter holds, and the blocks are
+    // read once by the refresh, not twice.
     void configurationReadBehindTheWindow_data() {
         QTest::addColumn<bool>("search");
         QTest::newRow("chosen in the selector") << false;
@@ -888,8 +890,15 @@ private slots:
         } else {
             w->Connection().SelectDevice(0);
         }
+        QVERIFY(w->Link()->WaitLinkIdle(10000));
+        // The connection's block read, the refresh's, then the name.
+        const QList<int> blockRead{kReadConfigDataCmd, kRequestDataCmd, kTransferCompleteCmd};
+        const QList<int> behind = RequestCodes(sim);
+        QCOMPARE(behind.mid(behind.indexOf(kReadConfigDataCmd)),
+                 blockRead + blockRead + QList<int>{kReadModuleNameCmd});
         QVERIFY(sim.waitForRequest(0x8C, 5000));
         Settle();
+        QCOMPARE(RequestCodes(sim).count(kReadConfigDataCmd), 2);
         QVERIFY(w->Link()->IsConnected());
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QVERIFY(w->ConfigValid());
