@@ -9,6 +9,9 @@
 // pause, as a user's search starts from an idle machine: a search right after another one finds
 // the system's threads awake and its wake-ups shorter, which would favour whichever setting
 // came second.
+// The first connection of a new window is measured too, from its first request to the first
+// status values, for the VOG-3G's small panel and the TOVO Full's large one: the window builds
+// the panel meanwhile.
 // Run by hand: bench_discovery [searches per figure, default 5]; it prints the medians and
 // ranges of the runs.
 #include "bench_bare_link.h"
@@ -16,6 +19,7 @@
 #include "catalogue_files.h"
 #include "protocol_codes.h"
 #include "sim_helpers.h"
+#include "tovo_core.h"
 #include "vog.h"
 #include "window_rig.h"
 
@@ -108,34 +112,48 @@ int FirstStatusReply(const QVector<SimEvent>& events) {
     return -1;
 }
 
-// One search, up to its converter's first status values; seconds -1 when none came. The times
-// are the simulator's: a reply is recorded as it begins, and is on the line a byte time a byte
-// later. The window's thread waits in its event loop meanwhile, as it does in use.
+// Waits in the window thread's event loop, as it does in use, for the reply to the converter's
+// first status read after start (60 s at most); the record up to that reply, empty when none
+// came. The times are the simulator's: a reply is recorded as it begins, and is on the line a
+// byte time a byte later.
+QVector<SimEvent> UpToFirstStatus(SimConverter& sim, qint64 start) {
+    QVector<SimEvent> events;
+    int reply = -1;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        events = sim.record();
+        reply = FirstStatusReply(events);
+        if (reply >= 0 || sim.clockNs() - start > 60'000'000'000LL)
+            loop.quit();
+    });
+    look.start(5);
+    loop.exec();
+    return reply < 0 ? QVector<SimEvent>() : events.mid(0, reply + 1);
+}
+
+// The time from fromNs to the end of the record's last reply, and the wire time of the record.
+Search Timed(QVector<SimEvent> events, qint64 fromNs) {
+    Search search;
+    if (events.isEmpty())
+        return search;
+    const SimEvent& last = events.last();
+    search.seconds = (last.timeNs + last.bytes.size() * SimConverter::kByteTimeNs - fromNs) / 1e9;
+    search.wire = bare_link::WireBytes(events) * SimConverter::kByteTimeNs / 1e9;
+    search.events = std::move(events);
+    return search;
+}
+
+// One search, up to its converter's first status values; seconds -1 when none came.
 Search SearchToFirstStatus(MainWindow& window, SimConverter& sim) {
     Pause();
     Settle(&window);
     sim.clearRecord();
     const qint64 start = sim.clockNs();
     window.Refresh();
-    Search search;
-    int reply = -1;
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        search.events = sim.record();
-        reply = FirstStatusReply(search.events);
-        if (reply >= 0 || sim.clockNs() - start > 60'000'000'000LL)
-            loop.quit();
-    });
-    look.start(5);
-    loop.exec();
-    if (reply < 0)
-        return search;
-    search.events = search.events.mid(0, reply + 1);
-    const SimEvent& last = search.events.last();
-    search.seconds = (last.timeNs + last.bytes.size() * SimConverter::kByteTimeNs - start) / 1e9;
-    search.wire = bare_link::WireBytes(search.events) * SimConverter::kByteTimeNs / 1e9;
-    WaitForSearch(window);
+    const Search search = Timed(UpToFirstStatus(sim, start), start);
+    if (search.seconds >= 0)
+        WaitForSearch(window);
     return search;
 }
 
@@ -153,19 +171,29 @@ double BareRun(CSerialIF& port, const QVector<SimEvent>& events) {
     return clock.nsecsElapsed() / 1e9;
 }
 
+// A new window's first connection, from its first request to its converter's first status
+// values; seconds -1 when none came.
+Search FirstConnection(SimConverter& sim) {
+    Pause();
+    sim.clearRecord();
+    const qint64 start = sim.clockNs();
+    std::unique_ptr<MainWindow> window = NewWindow(0);
+    const QVector<SimEvent> events = UpToFirstStatus(sim, start);
+    const Search search = Timed(events, events.isEmpty() ? start : events.first().timeNs);
+    WaitForSearch(*window);
+    Settle(window.get());
+    return search;
+}
+
 struct Figures {
     std::vector<double> seconds;
     std::vector<double> wire;
     std::vector<double> bare;
 };
 
-// A search with the devices named in DALVOR_EXTRA_PORTS, then the bare loop's run of its
-// requests; false when the search did not reach the converter's status or the bare loop failed.
-bool Measure(MainWindow& window, SimConverter& sim, CSerialIF& barePort,
-             const std::vector<std::unique_ptr<SilentDevice>>& silent, Figures& figures) {
-    for (const auto& device : silent)
-        device->Drain();
-    const Search search = SearchToFirstStatus(window, sim);
+// The bare loop's run of a search's requests, kept with the search's figures; false when the
+// search did not reach the converter's status or the bare loop failed.
+bool Keep(const Search& search, CSerialIF& barePort, Figures& figures) {
     if (search.seconds < 0)
         return false;
     const double bare = BareRun(barePort, search.events);
@@ -174,6 +202,44 @@ bool Measure(MainWindow& window, SimConverter& sim, CSerialIF& barePort,
     figures.seconds.push_back(search.seconds);
     figures.wire.push_back(search.wire);
     figures.bare.push_back(bare);
+    return true;
+}
+
+// A search with the devices named in DALVOR_EXTRA_PORTS, then the bare loop's run of its
+// requests.
+bool Measure(MainWindow& window, SimConverter& sim, CSerialIF& barePort,
+             const std::vector<std::unique_ptr<SilentDevice>>& silent, Figures& figures) {
+    for (const auto& device : silent)
+        device->Drain();
+    return Keep(SearchToFirstStatus(window, sim), barePort, figures);
+}
+
+// A simulated converter of a type as the shipped catalogue describes it, its line paced.
+SimSettings Converter(int type, int blockLength) {
+    SimSettings settings = SimModule(quint8(type), "SN000042", "Desk");
+    settings.fpgas[0] = SimShippedFpga();
+    settings.configBlocks[{0, 0}] = QByteArray(blockLength, '\0');
+    // The converter's line runs at its own pace, so the wire time is time the bytes take.
+    settings.pacing = true;
+    return settings;
+}
+
+// The first connections of new windows to a converter of a type alone, runs times.
+bool MeasureFirstConnections(int type, int blockLength, int runs, Figures& figures) {
+    SimConverter sim(Converter(type, blockLength));
+    if (!StartSimulator(sim))
+        return false;
+    bare_link::Line bare(sim.settings());
+    if (!bare.Open())
+        return false;
+    // The window asks the converter alone, not the bare loop's (which named its own).
+    qputenv("DALVOR_EXTRA_PORTS", sim.slavePath().toUtf8());
+    for (int i = 0; i < runs; ++i) {
+        if (!Keep(FirstConnection(sim), bare.port, figures))
+            return false;
+    }
+    sim.stop();
+    qunsetenv("DALVOR_EXTRA_PORTS");
     return true;
 }
 
@@ -212,12 +278,15 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toUtf8());
     qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
 
-    SimSettings settings = SimModule(kModuleVog3G, "SN000042", "Desk");
-    settings.fpgas[0] = SimShippedFpga();
-    settings.configBlocks[{0, 0}] = QByteArray(CVog::kBlockLength, '\0');
-    // The converter's line runs at its own pace, so the wire time is time the bytes take.
-    settings.pacing = true;
-    WindowRig rig(settings);
+    // First connections of new windows, a small panel's and a large one's.
+    Figures firstSmall, firstLarge;
+    if (!MeasureFirstConnections(kModuleVog3G, CVog::kBlockLength, runs, firstSmall) ||
+        !MeasureFirstConnections(kModuleTovoFull, kTovoBlockLength, runs, firstLarge)) {
+        std::fprintf(stderr, "a first connection did not reach the converter's status\n");
+        return 1;
+    }
+
+    WindowRig rig(Converter(kModuleVog3G, CVog::kBlockLength));
     if (!rig.Start(0)) {
         std::fprintf(stderr, "no connection to the simulated converter\n");
         return 1;
@@ -269,6 +338,10 @@ int main(int argc, char** argv) {
                 qPrintable(Text(SpreadOf(oneCost), 3)));
     std::printf("15 silent devices add:          %s s\n",
                 qPrintable(Text(SpreadOf(crowdedCost), 3)));
+    std::printf("first connection of a new window, from its first request to the first status "
+                "values:\n");
+    Print("VOG-3G (small panel)           ", firstSmall);
+    Print("TOVO Full (large panel)        ", firstLarge);
     std::printf("goal: ratio <= 1.2 with the converter alone\n");
     return 0;
 }
