@@ -1809,11 +1809,13 @@ private slots:
         QCOMPARE(asked(), 3);
     }
 
-    // A converter that takes 450 ms to answer the protocol version query is found and
-    // connected, search after search; a search the user asks for names it too.
+    // A converter that takes 350 ms to answer the protocol version query is found and
+    // connected, search after search; a search the user asks for names it too. Well inside the
+    // 500 ms read window: on a loaded machine the simulator's own delay grows, and 450 ms went
+    // past the window now and then.
     void slowFirstAnswerFound() {
         SimSettings s = StandIn();
-        s.faults.push_back(Fault(SimFaultKind::Delay, 0x80, 450, -1));
+        s.faults.push_back(Fault(SimFaultKind::Delay, 0x80, 350, -1));
         MainWindow* w = Start({s});
         QVERIFY(w);
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
