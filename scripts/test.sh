@@ -16,8 +16,11 @@ build="$root/build/test"
 # Line tables only (-g1): the sanitizers' reports and a debugger's backtraces keep their files
 # and lines, and the objects compile about a fifth faster than with full debug information.
 # Warnings are errors here, so that the suite never runs on a build that warned.
+# Our libraries are shared here: linked statically, each of the two hundred test programs would
+# carry its own copy of the instrumented panels, about 150 MB apiece and more than 10 GB in all.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DDALVOR_SANITIZE=ON -DDALVOR_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    -DDALVOR_SANITIZE=ON -DDALVOR_WARNINGS_AS_ERRORS=ON -DBUILD_SHARED_LIBS=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 cmake --build "$build" -j "$JOBS"
 cd "$build"
 ctest --output-on-failure -j "$JOBS" "$@"

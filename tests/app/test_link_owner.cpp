@@ -405,7 +405,14 @@ private slots:
         const unsigned long long posted = w.Writer().Posted();
         rig.sim.clearRecord();
         PollOnce(w);
-        QCOMPARE(RequestCount(rig.sim, kPeek), 1); // the status registers, or the probe
+        if (gated) {
+            // The one-byte probe and no status read. (The TOVO panel's timing view reads a
+            // block of its own every 100 ms meanwhile; it is neither.)
+            QCOMPARE(OneByteReads(rig.sim), 1);
+            QCOMPARE(StatusBlockReads(rig.sim), 0);
+        } else {
+            QCOMPARE(RequestCount(rig.sim, kPeek), 1); // the status registers
+        }
         QCOMPARE(w.Writer().Posted(), posted + 1);
         QCOMPARE(w.ConfigBlock() != shown, gated);
         if (!gated) {
