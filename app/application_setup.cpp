@@ -92,7 +92,8 @@ void ConfigureApplication() {
     // The desktop ties the windows to the installed entry dalvor.desktop, which shows the same
     // icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("dalvor"));
-    // The resources of a static library are registered by hand; the name is the qrc's stem.
+    // A static library's resources (the program links it so) are registered by hand; the name
+    // is the qrc's stem.
     Q_INIT_RESOURCE(icons);
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(new ExtensionArrowStyle(QApplication::style()));

@@ -54,7 +54,8 @@ MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
     : QMainWindow(parent)
     , mDialogs(dialogs != nullptr ? std::move(dialogs) : std::make_unique<SystemDialogs>(this))
     , mMainWindowUi(std::make_unique<Ui_MainWindowUi>()) {
-    // The forms' pictures live in a static library: register them once per process.
+    // The forms' pictures live in a library, static in the program: register them once per
+    // process.
     static const bool imagesRegistered = (InitDalvorImages(), true);
     Q_UNUSED(imagesRegistered);
     mUserRunModeUi = sUserRunMode;

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 void InitWidgetsResources() {
-    // Resources of a static library are registered by hand; the name is the qrc's stem.
+    // A static library's resources (the program links it so) are registered by hand; the name
+    // is the qrc's stem.
     Q_INIT_RESOURCE(widgets_images);
 }
