@@ -265,10 +265,14 @@ void ModuleConnection::SelectDevice(int index) {
         emit PanelTypeChosen(kNoModuleType);
         // Nothing answered: looked for again quietly until a converter is connected.
         KeepSearching();
-    } else {
-        Connect(mSelector->itemData(index).toInt());
+        mRefresh->UpdateUi();
+        return;
     }
+    // The page shows that nothing is connected before the connection is queued: looked at
+    // after it, the link may have connected meanwhile, and the page would queue a second
+    // refresh (or a status read) behind the connection's own.
     mRefresh->UpdateUi();
+    Connect(mSelector->itemData(index).toInt());
 }
 
 // Empty: searches run on demand (a choice, a USB arrival, a loss). Its 2 s timer stays as the
