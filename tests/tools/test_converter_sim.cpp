@@ -446,6 +446,8 @@ private slots:
             << int(SimFaultKind::Status) << any << 0xF8 << QByteArray() << hex("C00004F8");
         QTest::newRow("unknown command")
             << int(SimFaultKind::UnknownCommand) << 0x80 << 0 << QByteArray() << hex("FF0004FF");
+        QTest::newRow("raw bytes") << int(SimFaultKind::RawReply) << 0x80 << 0
+                                   << QByteArray("\r\nERROR\r\n") << QByteArray("\r\nERROR\r\n");
         QTest::newRow("other command's fault")
             << int(SimFaultKind::Status) << 0x81 << 0xFE << QByteArray() << hex("C000050001");
     }
@@ -468,16 +470,28 @@ private slots:
         QVERIFY(m_sim->waitForRequests(2, 1000));
     }
 
-    void silenceForNextRequests() {
+    // A fault for the next two requests, whatever their command: neither is answered then.
+    // Silence drops them; held replies go out, in the order of their requests, ahead of the
+    // reply to the first request the fault no longer holds.
+    void faultForNextRequests_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("replies"); // to the third request, 83 00 03
+        QTest::newRow("silence") << int(SimFaultKind::Silence) << hex("C300050005");
+        QTest::newRow("held: the backlog first")
+            << int(SimFaultKind::Held) << hex("C10009000102030481C000050001C300050005");
+    }
+    void faultForNextRequests() {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, replies);
         SimFault fault;
-        fault.kind = SimFaultKind::Silence;
+        fault.kind = SimFaultKind(kind);
         fault.count = 2;
         m_sim->addFault(fault);
         m_port->send(hex("810003"));
         QCOMPARE(m_port->read(1, 200), QByteArray());
         m_port->send(hex("800003"));
         QCOMPARE(m_port->read(1, 200), QByteArray());
-        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        QCOMPARE(m_port->exchange(hex("830003"), replies.size()).toHex(), replies.toHex());
         QVERIFY(m_sim->settings().faults.empty());
     }
 

@@ -147,6 +147,7 @@ bool SimConverter::start() {
     m_rx.clear();
     m_silentUntilNs = -1;
     m_hungUp = false;
+    m_held.clear();
     m_thread = std::thread([this] { run(); });
     return true;
 }
@@ -591,6 +592,8 @@ void SimConverter::serveRequest(const QByteArray& request) {
             reply = frame(code, status(quint8(replace->value)));
         } else if (replace && kind == SimFaultKind::UnknownCommand) {
             reply = QByteArray("\xFF\x00\x04\xFF", 4);
+        } else if (replace && kind == SimFaultKind::RawReply) {
+            reply = replace->payload;
         } else {
             auto row = m_rows.find(code);
             if (row == m_rows.end()) {
@@ -612,9 +615,19 @@ void SimConverter::serveRequest(const QByteArray& request) {
     }
     if (!answer)
         return;
+    if (replace && replace->kind == SimFaultKind::Held) {
+        m_held.append(reply);
+        return;
+    }
     if (replace && replace->kind == SimFaultKind::Delay &&
         !sleepNs(qint64(std::max(replace->value, 0)) * 1000000LL))
         return;
+    // The backlog of a converter that answers again, before anything of this request.
+    for (const QByteArray& held : std::exchange(m_held, {})) {
+        recordEvent(SimEvent::Reply, held);
+        if (!writePaced(held))
+            return;
+    }
     if (notDoneYet) {
         SimReply busy;
         busy.status = kStatusNotDoneYet;
@@ -651,6 +664,7 @@ void SimConverter::beginReboot() {
         silenceMs = m_settings.rebootSilenceMs;
     }
     m_rx.clear();
+    m_held.clear();
     m_silentUntilNs = nowNs() + qint64(std::max(silenceMs, 0)) * 1000000LL;
     if (silenceMs <= 0)
         finishReboot();

@@ -194,7 +194,8 @@ private:
     qint64 m_rxLastByteNs = 0;
     qint64 m_rxWireFreeNs = 0; // pacing: the incoming line is busy until then
     qint64 m_silentUntilNs = -1;
-    bool m_hungUp = false; // the line was closed by a fault: nothing more is served
+    bool m_hungUp = false;      // the line was closed by a fault: nothing more is served
+    QVector<QByteArray> m_held; // replies a Held fault keeps back, in order
 
     int m_master = -1;
     int m_slave = -1;

@@ -73,6 +73,12 @@ enum class SimFaultKind {
                     // the line closes once the reply is read, after `value` ms at most (0: 1000)
                     // and nothing more is served until stop() and start()
     Delay,          // the real reply, `value` ms after the request arrived (a slow module)
+    RawReply,       // the bytes `payload` as they are, no frame (a device of another kind that
+                    // answers text); the request is not carried out
+    Held,           // the real reply, held back: every reply held goes out, in order, ahead of
+                    // the reply to the next request no Held fault matches (a converter that
+                    // stopped answering for a while and then answers its backlog); a reset or
+                    // a reboot forgets them
 };
 
 struct SimFault {
