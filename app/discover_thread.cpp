@@ -400,7 +400,9 @@ void DiscoverThread::TellPortsSeen(const std::vector<PortProbe>& probes) {
         if (probe.asked) {
             asked.append(probe.device);
         }
-        if (probe.opened && probe.module.answered && !probe.module.isModule) {
+        // Frames of the protocol that answer something else come from a converter busy with
+        // other requests (still booting, or answering exchanges that timed out): not foreign.
+        if (probe.opened && probe.module.Foreign()) {
             foreign.append(probe.device);
         }
     }

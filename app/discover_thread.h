@@ -92,7 +92,8 @@ signals:
     void PostDeviceAddedList(QStringList names, QIntList ports, QStringList serials,
                              int connecting);
     // The serial devices a search listed, in port order; those it asked, and among them those
-    // that answered as something other than a converter. Before the search's whole list.
+    // that answered as something other than a converter (bytes, none of them a frame of the
+    // protocol). Before the search's whole list.
     void PortsSeen(QStringList devices, QStringList asked, QStringList foreign);
     // The search has left the link.
     void finished();

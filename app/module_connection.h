@@ -126,8 +126,9 @@ public:
     void KeepSearching();
     // Ends the quiet searches: a module is connected, or the user chose a device.
     void EndConnectionLoss();
-    // The clock the quiet searches are timed by, in ms (a test's, to drive them).
+    // The clock the quiet searches are timed by, in ms (a test's, to drive them), and its time.
     void UseClock(std::function<qint64()> clock) { mClock = std::move(clock); }
+    qint64 Now() const { return mClock(); }
     // Whether the next search is a quiet one, which leaves the status line as it is.
     void SetQuietSearch(bool quiet) { mQuietSearch = quiet; }
 

@@ -15,8 +15,10 @@
 // connected: every 3 s for 30 s, then once a minute, up to 10 minutes. A booting converter
 // answers within the first seconds; a converter that comes back later, or a new one, is found
 // by the searches that a USB arrival and Refresh start. A device that answered as something
-// other than a converter is not probed quietly until it answers otherwise (Refresh asks every
-// device) or reappears. On the window's thread; times are ms of one monotonic clock.
+// other than a converter (bytes, none of them a frame of the protocol) is not probed quietly
+// until it answers otherwise (Refresh asks every device) or reappears; a converter busy with
+// other requests (not done yet, the replies of exchanges that timed out) keeps its window. On
+// the window's thread; times are ms of one monotonic clock.
 class QuietProbes {
 public:
     // Between quiet probes at first, and how long after a window opened they come that often.

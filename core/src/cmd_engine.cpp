@@ -324,6 +324,7 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerm
     protocol.SetQuietFailures(true);
     probe.isModule = CheckModule(protocol) != kUnknownDevice;
     probe.answered = protocol.BytesReceived() > 0;
+    probe.framed = protocol.FramesReceived() > 0;
     if (!probe.isModule || m_protocol.Abandoned())
         return probe;
     probe.nameResult = ReadModuleName(protocol, terms.longName, probe.name);

@@ -120,6 +120,11 @@ public:
     struct ModuleProbe {
         bool isModule = false; // the version query had its reply (any version)
         bool answered = false; // anything at all came back to it
+        // A frame of the protocol came back to it, its reply or not: a converter busy with
+        // other requests (not done yet, the replies of exchanges that timed out) sends these.
+        bool framed = false;
+        // Bytes came back and none was a frame of the protocol: a device of another kind.
+        bool Foreign() const { return answered && !framed; }
         ResultCode nameResult = kNotConnected;
         QString name;
         ResultCode serialResult = kNotConnected;

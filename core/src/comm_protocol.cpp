@@ -26,6 +26,8 @@ constexpr long long kDefaultEmptyDataLimitMs = 60LL * 1000;
 constexpr unsigned int kHeaderLength = 4;
 constexpr unsigned char kStatusOK = 0x00;
 constexpr unsigned char kStatusNotDoneYet = 0x02;
+// The refusals' statuses run from here to 0xFF (TranslateResponseCode).
+constexpr unsigned char kLowestRefusalStatus = 0xF8;
 
 } // namespace
 
@@ -200,6 +202,17 @@ int CCommProtocol::FailedExchangeRun() const {
     return m_lastGood.load() ? 0 : m_failedRun.load();
 }
 
+bool CCommProtocol::IsFrameHeader(const unsigned char* header) {
+    const unsigned char code = header[0];
+    const unsigned char status = header[3];
+    const bool replyCode = (code >= ResponseFor(kReadProtocolVersionCmd) &&
+                            code <= ResponseFor(kReadModuleName16Cmd)) ||
+                           code == kUnknownCommandResponse;
+    const bool knownStatus =
+        status == kStatusOK || status == kStatusNotDoneYet || status >= kLowestRefusalStatus;
+    return replyCode && Get16Bit(header + 1) >= kHeaderLength && knownStatus;
+}
+
 CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
                                           CmdResponseByteCode expected) const {
     QElapsedTimer busy;
@@ -223,6 +236,8 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             emit CommandProtocol(line.html, line.text);
             return kTimedOut;
         }
+        if (IsFrameHeader(header))
+            ++m_framesReceived;
         const unsigned char code = header[0];
         const unsigned char status = header[3];
         if (code == kUnknownCommandResponse) {

@@ -64,6 +64,13 @@ public:
     int FailedExchangeRun() const;
     // Bytes read from the port so far: whether anything answered at all.
     unsigned long long BytesReceived() const { return m_bytesReceived.load(); }
+    // Reply headers read so far that were frames of this protocol, whatever they answered (see
+    // IsFrameHeader). Where bytes came and none was a frame, what answered is no converter.
+    unsigned long long FramesReceived() const { return m_framesReceived.load(); }
+    // Whether a 4-byte reply header is a frame of this protocol: a reply code (0xC0 to 0xE3, or
+    // 0xFF for an unknown command), a length of at least the header's 4 bytes and a status the
+    // protocol knows (0x00, 0x02 not done yet, 0xF8 to 0xFF).
+    static bool IsFrameHeader(const unsigned char* header);
     // A search's probe of a device that may be no converter (most serial devices never
     // answer): its failed replies are debug lines, not warnings. Set before the exchanges.
     void SetQuietFailures(bool quiet) { m_quietFailures = quiet; }
@@ -249,6 +256,7 @@ private:
     std::atomic<bool> m_abandoned{false};
     mutable std::atomic<unsigned long long> m_exchangeCount{0};
     mutable std::atomic<unsigned long long> m_bytesReceived{0};
+    mutable std::atomic<unsigned long long> m_framesReceived{0};
     mutable std::atomic<int> m_failedRun{0};
     // The last exchange's reply came through so far; the next exchange ends the run.
     mutable std::atomic<bool> m_lastGood{false};

@@ -287,8 +287,10 @@ private:
         return connected;
     }
     QComboBox* Selector() const { return mWindow->MainUi().mGlobalDeviceComboBox; }
-    // The quiet searches are timed by mNow from here on.
+    // The quiet searches are timed by mNow from here on, which goes on from the time the
+    // window's clock shows: a window a search opened before keeps its times.
     void UseQuietClock() {
+        mNow = mWindow->Connection().Now();
         mWindow->Connection().UseClock([this] { return mNow; });
     }
     // Moves the quiet searches' clock to the time their timer was armed for and calls its slot
@@ -1760,14 +1762,79 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
-    // A device that answers the probe as something other than a converter is not asked by the
-    // quiet searches, while a silent device beside it is; Refresh asks it again, and so does
-    // the first quiet search after it reappeared, once each.
+    // A converter whose answers to the quiet probes are frames of the protocol, but not the
+    // answer to the probe, is busy, not a device of another kind: one still booting, which
+    // answers its module information "not done yet" for longer than the identification waits,
+    // and one that stops answering for a while and then answers its backlog. The quiet
+    // searches go on asking it, each discarding what waits in the input before it asks, and it
+    // is connected once it answers, with nothing but the failure or the loss said meanwhile.
+    void busyConverterAskedAgain_data() {
+        QTest::addColumn<bool>("booting");
+        QTest::newRow("still booting: its information not done yet") << true;
+        QTest::newRow("lost, then answering its backlog") << false;
+    }
+    void busyConverterAskedAgain() {
+        QFETCH(bool, booting);
+        SimSettings s = StandIn();
+        if (booting) {
+            // 5 s, well past the identification's give-up time of 2 s: a probe right after the
+            // failure reads the rest of the stream, with room for a loaded machine.
+            SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x81, 100);
+            busy.intervalMs = 50;
+            s.faults.push_back(busy);
+        }
+        MainWindow* w = Start({s});
+        QVERIFY(w);
+        SimConverter& sim = *mSims.front();
+        UseQuietClock();
+        QString said = "Connection to module failed: (No module information)";
+        if (!booting) {
+            QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+            w->StopStatusTimer();
+            ::Settle(w);
+            // It stops answering: its replies are held back. The page's refresh (the name) and
+            // the status reads after it go unanswered, until the loss is told.
+            sim.addFault(Fault(SimFaultKind::Held, -1, 0, -1));
+            ::Refresh(*w);
+            for (int read = 0; read < 5 && w->Link()->IsConnected(); ++read) {
+                ShowStatus(*w);
+            }
+            said = "Connection to the converter lost";
+            QCOMPARE(Status(), said);
+            NextQuietSearch();
+            QVERIFY(!w->Link()->IsConnected());
+            // It answers again: the refresh's replies first, then the probes'.
+            sim.clearFaults();
+        }
+        QCOMPARE(Status(), said);
+        sim.clearRecord();
+        // This probe reads the not-done-yet replies, or the backlog, but not its answer.
+        NextQuietSearch();
+        QCOMPARE(Status(), said);
+        if (booting) {
+            // The stream is over: the probe's request, which waited behind it, was answered.
+            QVERIFY(sim.waitForRequest(0x80, 10000));
+        } else {
+            QVERIFY(!w->Link()->IsConnected());
+        }
+        QVERIFY(w->Connection().LostSearchTimer()->isActive());
+
+        NextQuietSearch();
+        QVERIFY(w->Link()->IsConnected());
+        QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+        QVERIFY(!w->Connection().LostSearchTimer()->isActive());
+    }
+
+    // A device that answers the probe as something other than a converter (text, no frame of
+    // the protocol) is not asked by the quiet searches, while a silent device beside it is;
+    // Refresh asks it again, and so does the first quiet search after it reappeared, once each.
     void foreignDeviceLeftAlone() {
         Pty silent;
         QVERIFY(silent.isOpen());
         SimSettings s = StandIn();
-        s.faults.push_back(Fault(SimFaultKind::WrongResponse, 0x80, 0, -1));
+        SimFault text = Fault(SimFaultKind::RawReply, 0x80, 0, -1);
+        text.payload = "\r\nERROR\r\n";
+        s.faults.push_back(text);
         MainWindow* w = Start({s}, 0, {silent.path()});
         QVERIFY(w);
         SimConverter& foreign = *mSims.front();

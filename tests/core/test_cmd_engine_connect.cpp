@@ -62,6 +62,8 @@ private slots:
     void slowProbeAnswer();
     void probeOfAnotherPort_data();
     void probeOfAnotherPort();
+    void probeTellsWhatAnswered_data();
+    void probeTellsWhatAnswered();
 };
 
 void TestCmdEngineConnect::resultMapping_data() {
@@ -815,6 +817,80 @@ void TestCmdEngineConnect::probeOfAnotherPort() {
     }
     QVERIFY(rig.sim.requests().isEmpty());
     QVERIFY(port->IsOpen());
+}
+
+// What a search's probe learns from what came back to its version query: a converter (its
+// answer), a converter busy with other requests (frames of the protocol that answer something
+// else: not done yet with another request, a reply to another, the unknown-command frame), a
+// device of another kind (bytes, none of them a frame), or nothing. A reply left waiting from
+// an earlier exchange is discarded before the query. The probe's request is the same in each.
+void TestCmdEngineConnect::probeTellsWhatAnswered_data() {
+    QTest::addColumn<QByteArray>("earlier"); // a request of an earlier exchange, left unread
+    QTest::addColumn<int>("kind");           // SimFaultKind of the fault, -1 for none
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("isModule");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("framed");
+    const int none = -1;
+    const QByteArray information("\x81\x00\x03", 3);
+    QTest::newRow("version answer")
+        << QByteArray() << none << 0 << 0 << QByteArray() << true << true << true;
+    QTest::newRow("reply of an earlier exchange waiting")
+        << information << none << 0 << 0 << QByteArray() << true << true << true;
+    QTest::newRow("another request not done yet")
+        << information << int(SimFaultKind::NotDoneYet) << 0x81 << 100 << QByteArray() << false
+        << true << true;
+    QTest::newRow("another request's reply")
+        << QByteArray() << int(SimFaultKind::WrongResponse) << 0x80 << 0xD7 << QByteArray() << false
+        << true << true;
+    QTest::newRow("unknown-command frame") << QByteArray() << int(SimFaultKind::UnknownCommand)
+                                           << 0x80 << 0 << QByteArray() << false << true << true;
+    QTest::newRow("text") << QByteArray() << int(SimFaultKind::RawReply) << 0x80 << 0
+                          << QByteArray("\r\nERROR\r\n") << false << true << false;
+    QTest::newRow("silence") << QByteArray() << int(SimFaultKind::Silence) << 0x80 << 0
+                             << QByteArray() << false << false << false;
+}
+
+void TestCmdEngineConnect::probeTellsWhatAnswered() {
+    QFETCH(QByteArray, earlier);
+    QFETCH(int, kind);
+    QFETCH(int, command);
+    QFETCH(int, value);
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, isModule);
+    QFETCH(bool, answered);
+    QFETCH(bool, framed);
+    EngineRig rig;
+    QVERIFY(rig.open());
+    SimSettings settings = SimModule(kModuleVog3G, "SN000777", "Probed");
+    if (kind >= 0) {
+        SimFault fault = Fault(static_cast<SimFaultKind>(kind), command, value);
+        fault.payload = payload;
+        // Not done yet every 50 ms, for 5 s: the probe comes in the middle of them.
+        fault.intervalMs = 50;
+        settings.faults.push_back(fault);
+    }
+    SimConverter probed(settings);
+    QVERIFY(probed.start());
+    qputenv("DALVOR_EXTRA_PORTS", probed.slavePath().toUtf8());
+    const std::unique_ptr<CSerialIF> port(rig.app->GetSerialIF());
+    QVERIFY(OpenSimulatorPort(*port, probed));
+    if (!earlier.isEmpty()) {
+        QVERIFY(port->StreamOut(reinterpret_cast<const unsigned char*>(earlier.constData()),
+                                static_cast<unsigned int>(earlier.size())));
+        // Its first reply, or its first not-done-yet reply, has come.
+        QVERIFY(port->WaitForInput(5000));
+    }
+    probed.clearRecord();
+
+    const CCmdEngine::ModuleProbe probe =
+        rig.engine->ProbeModule(*port, rig.engine->TermsOfProbes());
+    QCOMPARE(probe.isModule, isModule);
+    QCOMPARE(probe.answered, answered);
+    QCOMPARE(probe.framed, framed);
+    QCOMPARE(probe.Foreign(), answered && !framed);
 }
 
 QTEST_APPLESS_MAIN(TestCmdEngineConnect)

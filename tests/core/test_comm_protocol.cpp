@@ -21,6 +21,8 @@ private slots:
     void lateReplyPartTimesOut_data();
     void lateReplyPartTimesOut();
     void shortHeaderIsReported();
+    void framesOfTheProtocolCounted_data();
+    void framesOfTheProtocolCounted();
     void notDoneYetRunIsBounded();
     void emptyDataRunIsBounded();
     void emptyDataRunRestartsAfterData();
@@ -203,6 +205,53 @@ void TestCommProtocol::shortHeaderIsReported() {
     unsigned char version = 0x77;
     QCOMPARE(f.protocol.ReadProtocolVersion(version), kTimedOut);
     QCOMPARE(f.LineSummaries().last(), QString("0xc0 kReadProtocolVersionResponse -4 kTimedOut"));
+}
+
+// Whether what came back to a request was a frame of this protocol, whatever it answered: a
+// reply code (the request's + 0x40, 0xC0 to 0xE3, or 0xFF for an unknown command), a length
+// of at least the header's 4 bytes and a known status (0x00, 0x02 not done yet, 0xF8 to 0xFF).
+// Frames that answer something else come from a converter busy with other requests; bytes that
+// are no frame come from a device of another kind.
+void TestCommProtocol::framesOfTheProtocolCounted_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("frames");
+
+    QTest::newRow("version answer") << Hex("C0 0005 00 01") << int(kOK) << 1;
+    QTest::newRow("not done yet, then the answer")
+        << Hex("C0 0004 02 C0 0005 00 01") << int(kOK) << 2;
+    QTest::newRow("another request's not done yet")
+        << Hex("C1 0004 02") << int(kWrongResponse) << 1;
+    QTest::newRow("another request's reply")
+        << Hex("C1 0009 00 01 00 01 00 01") << int(kWrongResponse) << 1;
+    QTest::newRow("last reply code") << Hex("E3 0005 00 41") << int(kWrongResponse) << 1;
+    QTest::newRow("unknown command") << Hex("FF 0004 FF") << int(kUnknownCommand) << 1;
+    QTest::newRow("refused, status F8") << Hex("C0 0004 F8") << int(kJtagUnknownInstruction) << 1;
+    QTest::newRow("text") << QByteArray("OK\r\n") << int(kWrongResponse) << 0;
+    QTest::newRow("request echoed") << Hex("80 0003 80 0003") << int(kWrongResponse) << 0;
+    QTest::newRow("code past the replies") << Hex("E4 0004 00") << int(kWrongResponse) << 0;
+    QTest::newRow("code before the replies") << Hex("BF 0004 00") << int(kWrongResponse) << 0;
+    QTest::newRow("length below a header") << Hex("C0 0003 00 01") << int(kBadCmdByteCount) << 0;
+    QTest::newRow("unknown status") << Hex("C0 0004 01") << int(kUnknownError) << 0;
+    QTest::newRow("unknown command, unknown status")
+        << Hex("FF 0004 01") << int(kUnknownCommand) << 0;
+    QTest::newRow("short header") << Hex("C0 00") << int(kTimedOut) << 0;
+    QTest::newRow("silence") << QByteArray() << int(kTimedOut) << 0;
+}
+
+void TestCommProtocol::framesOfTheProtocolCounted() {
+    QFETCH(QByteArray, reply);
+    QFETCH(int, result);
+    QFETCH(int, frames);
+    ProtocolFixture f;
+    f.protocol.SetQuietFailures(true);
+    f.port.AddInput(Hex("C1 0004 02")); // stale input, discarded before the request
+    if (!reply.isEmpty())
+        f.port.QueueReply(reply);
+    unsigned char version = 0;
+    QCOMPARE(int(f.protocol.ReadProtocolVersion(version)), result);
+    QCOMPARE(f.protocol.FramesReceived(), static_cast<unsigned long long>(frames));
+    QCOMPARE(f.protocol.BytesReceived() > 0, !reply.isEmpty());
 }
 
 void TestCommProtocol::notDoneYetRunIsBounded() {
