@@ -34,6 +34,8 @@ using namespace panel_rig;
 namespace {
 
 const char* const kOtherSerial = "SN000099";
+// The same converter answers the search, and refuses every read of its settings.
+const char* const kUnread = "same converter, settings not read";
 // The audio offset's box (in frames) and the setting's name.
 const char* const kOffsetBox = "mOutputAudioDelaySpinBox";
 const char* const kOffset = "Audio Offset";
@@ -242,11 +244,13 @@ private slots:
     void init() { ClearUserSettings(); }
 
     // A change, then a search within its wait. The same converter again: the change is written
-    // to it, and the page and the converter's stored settings read afresh show it. Another
-    // converter: nothing goes to it, its settings show, and a box names the change and both
-    // converters. None: a box names the change and says that none answered.
+    // to it, and the page and the converter's stored settings read afresh show it. The same
+    // converter, whose settings cannot be read: no block built on a model it did not give goes
+    // to it, and a box names the change and says why. Another converter: nothing goes to it,
+    // its settings show, and a box names the change and both converters. None: a box names the
+    // change and says that none answered.
     void saveAcrossASearch_data() {
-        AddChangeRows({"same converter", "another converter", "none"});
+        AddChangeRows({"same converter", kUnread, "another converter", "none"});
     }
     void saveAcrossASearch() {
         QFETCH(TimedChange, change);
@@ -273,6 +277,8 @@ private slots:
             rig.sim.setSerial(kOtherSerial);
         else if (outcome == "none")
             UnplugSimulator(rig.sim);
+        else if (outcome == kUnread)
+            rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x01, -1));
         w.Refresh();
         QVERIFY(WaitForSearch(w));
         Settle(&w);
@@ -290,6 +296,9 @@ private slots:
             QVERIFY(rig.Warnings().isEmpty());
             return;
         }
+        // No block goes to a converter the change was not made on, or built on settings not
+        // read.
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QTRY_COMPARE(rig.Warnings().size(), 1);
         const DialogRequest told = rig.Warnings().front();
         QVERIFY2(told.text.contains(change.setting) && told.text.contains("SN000042"),
@@ -299,8 +308,14 @@ private slots:
                      qPrintable(told.informative));
             return;
         }
+        if (outcome == kUnread) {
+            QVERIFY2(told.informative.contains("its settings could not be read"),
+                     qPrintable(told.informative));
+            QCOMPARE(rig.sim.configBlock(0, 0), stored);
+            QCOMPARE(rig.Dialogs().requests.size(), 1);
+            return;
+        }
         QVERIFY2(told.informative.contains(kOtherSerial), qPrintable(told.informative));
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.sim.configBlock(0, 0), stored);
         // The page shows the converter connected now, which never had the change.
         QCOMPARE(ValueOf(control), before);
