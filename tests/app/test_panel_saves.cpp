@@ -4,6 +4,7 @@
 // goes to the same converter once it is connected again, to no other; when another converter or
 // none answers, the user is told in a box which changes were not saved. A save still waiting
 // when the window closes is written first.
+#include "catalogue_files.h"
 #include "kavelo_flash_sim.h"
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -70,6 +72,15 @@ SimSettings Kavelo() {
     SimSettings s = Converter(
         PanelUnderTest{kModuleKavelo, "", CKavelo::kBlockLength, Regs({{24, 0x01}, {63, 0}})});
     KeepKaveloStatusRegisters(s);
+    return s;
+}
+
+// The KAVELO above, of release 2.0, whose LUT flash takes slot writes.
+SimSettings KaveloTakingLuts() {
+    SimSettings s = Kavelo();
+    AddKaveloFlashReactions(s);
+    SetKaveloCommitReady(s);
+    s.identity.release = {2, 0};
     return s;
 }
 
@@ -337,6 +348,41 @@ private slots:
         rig.window->close();
         QVERIFY(RequestCount(rig.sim, kWriteBlock) >= 1);
         QVERIFY(rig.sim.configBlock(0, 0) != original);
+    }
+
+    // The KAVELO's audio offset changed, then a LUT slot written within its wait, which ends
+    // while the transfer holds the link: the save waits for the transfer and the search after
+    // it, and goes to the same converter then, with no box.
+    void saveWaitsForATransfer() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString ramp = folder.path() + "/ramp.txt";
+        QVERIFY(WriteTestFile(ramp, Ramp1D()));
+        SaveRig rig({KaveloTakingLuts, kOffsetBox, 1, kOffset});
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        SetValue(rig.Control(), 1);
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        rig.sim.clearRecord();
+        w.LutTransfers().UploadLutTable({QString(), ramp, QString(), QString()}, 1);
+        QVERIFY(w.EngineBusy());
+        for (QTimer* timer : w.Panels().SaveTimers())
+            if (timer->isActive())
+                FirePanelTimer(timer);
+        QVERIFY(QTest::qWaitFor([&] { return !w.EngineBusy(); }, 180000));
+        QVERIFY(WaitForSearch(w));
+        QTRY_VERIFY(!rig.SaveWaits() && w.Panels().HeldSaves() == 0);
+        Settle(&w);
+        // Written once the search after the transfer had connected the converter again.
+        const QList<int> codes = RequestCodes(rig.sim);
+        QVERIFY(codes.contains(kWriteBlock));
+        QVERIFY(codes.lastIndexOf(kWriteBlock) > codes.lastIndexOf(0x80));
+        QVERIFY(rig.sim.configBlock(0, 0) != original);
+        Refresh(w);
+        QCOMPARE(ValueOf(rig.Control()), 1.0);
+        QVERIFY2(rig.Dialogs().requests.isEmpty(), qPrintable(rig.Dialogs().Texts().join('\n')));
     }
 
     // The ZUN's input moved from X 600 to 601 and a search within the wait: the next edit of
