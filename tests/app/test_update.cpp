@@ -1493,6 +1493,54 @@ private slots:
         mWindow.reset();
         QCOMPARE(mSim->record().size(), record.size());
     }
+
+    // A close tried while each step of the chain runs: every step before the clean-up would
+    // leave the converter's firmware incomplete and asks first (Don't Quit answered, the update
+    // goes on to its end); the clean-up writes nothing, so the window closes without a word.
+    void quitQuestionByStep_data() {
+        QTest::addColumn<int>("step"); // in the order of the chain
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("control application") << 0 << true;
+        QTest::newRow("restart") << 1 << true;
+        QTest::newRow("configuration header") << 2 << true;
+        QTest::newRow("FPGA and lookup table images") << 3 << true;
+        QTest::newRow("clean-up") << 4 << false;
+    }
+    void quitQuestionByStep() {
+        QFETCH(int, step);
+        QFETCH(bool, asks);
+        MainWindow* w = Start(Vog(), kRunManufacturing);
+        QVERIFY(w);
+        w->show();
+        const FirmwareUpdate::Steps steps = w->Firmware().UpdateSteps();
+        QThread* const chain[] = {&steps.cncApp, &steps.reconnect, &steps.configHeader, &steps.fpga,
+                                  &steps.cleanup};
+        // On the window's thread while the step runs, before the chain hears of its end.
+        bool tried = false;
+        connect(chain[step], &QThread::started, this, [&] {
+            if (!std::exchange(tried, true)) {
+                AnswerQuestion(false);
+                w->close();
+            }
+        });
+        ClickUpdate();
+        QVERIFY(QTest::qWaitFor([&] { return tried; }, 60000));
+        QCOMPARE(Questions().size(), asks ? 1 : 0);
+        QCOMPARE(w->isVisible(), asks);
+        if (asks) {
+            QCOMPARE(Questions()[0].text,
+                     QString("The converter's firmware is being updated. If you quit now, the "
+                             "converter's firmware will be incomplete."));
+            Finish();
+            QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+            return;
+        }
+        for (QThread* thread : chain) {
+            thread->wait();
+        }
+        QCoreApplication::sendPostedEvents();
+        mWindow.reset();
+    }
 };
 
 QTEST_MAIN(TestUpdate)
