@@ -40,11 +40,14 @@ void MainWindow::WireFirmwareUpdate() {
             mSleepNotifier->EndBlockSleep();
         }
     });
+    // The search after the chain disconnects first: the refresh then shows the panel without a
+    // read, and nothing is sent before the search's probe (a converter that restarts after its
+    // update may be booting then). The search's connection reads the converter again.
     connect(mFirmware, &FirmwareUpdate::ChainEnded, this, [this](bool refresh) {
-        UpdateUi();
         if (refresh) {
             Refresh();
         }
+        UpdateUi();
     });
 }
 

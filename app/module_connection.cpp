@@ -51,6 +51,9 @@ struct ModuleConnection::Attempt {
     // valid when they read the blocks.
     bool refreshOnLink = false;
     bool refreshed = false;
+    // The reconnection of a chain (an update's restart), which owns the link: nothing is read
+    // beyond the connection's own reads, and the chain goes on at once.
+    bool forChain = false;
     std::shared_ptr<bool> valid = std::make_shared<bool>(false);
 };
 
@@ -300,7 +303,8 @@ void ModuleConnection::Connect(int port) {
 // them back; a chain's reconnection leaves the link to the chain.
 std::shared_ptr<ModuleConnection::Attempt> ModuleConnection::NewAttempt() const {
     auto attempt = std::make_shared<Attempt>();
-    attempt->refreshOnLink = mDeck->HeldSaves() == 0 && !mUpdate->ChainOwnsLink();
+    attempt->forChain = mUpdate->ChainOwnsLink();
+    attempt->refreshOnLink = mDeck->HeldSaves() == 0 && !attempt->forChain;
     return attempt;
 }
 
@@ -461,10 +465,13 @@ void ModuleConnection::ConnectionDone(const QString& result, const Attempt& atte
         }
     }
     // The connection is over once its refresh has shown: read in its job, or queued here,
-    // before the mark. Its status is read once the panel has shown the refresh, which may
-    // decide what the read may do (the FPGA gate).
+    // before the mark; a chain's reconnection shows what the connection read, and the search
+    // after the chain reads the rest. Its status is read once the panel has shown the refresh,
+    // which may decide what the read may do (the FPGA gate).
     if (mCmdEngine.IsConnected() && attempt.refreshed) {
         mRefresh->ShowRefresh(mDeck->ShownPanel(), *attempt.valid);
+    } else if (mCmdEngine.IsConnected() && attempt.forChain) {
+        mRefresh->ShowRefresh(mDeck->ShownPanel(), attempt.completed == CCmdEngine::kSuccess);
     } else if (mCmdEngine.IsConnected()) {
         mRefresh->UpdateUi();
     }

@@ -15,6 +15,7 @@
 #include "mainwindow.h"
 #include "module_connection.h"
 #include "panel.h"
+#include "protocol_codes.h"
 #include "run_mode.h"
 #include "serial_if.h"
 #include "system_sleep_notifier.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -1492,6 +1494,63 @@ private slots:
         QCOMPARE(Status(), left);
         mWindow.reset();
         QCOMPARE(mSim->record().size(), record.size());
+    }
+
+    // The link is the chain's from the restart to its end: the reconnection's connection reads
+    // what a connection reads, and the chain's next step follows it at once; after the chain's
+    // last step nothing is sent before the search's probe (a converter that restarts after its
+    // update may be booting then). A VOG-3G whose block is read at the connection goes on with
+    // its FPGA images; one whose block read fails gets its configuration header first, and its
+    // configuration is read again meanwhile.
+    void nothingBetweenTheChainsSteps_data() {
+        QTest::addColumn<bool>("blockRead");
+        QTest::newRow("block read at the connection") << true;
+        QTest::newRow("block read failed at the connection") << false;
+    }
+    void nothingBetweenTheChainsSteps() {
+        QFETCH(bool, blockRead);
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), Vog3gType()));
+        SimSettings s = Vog("SN000001", kModuleVog3G, CVog::kBlockLength);
+        if (!blockRead) {
+            s.faults.push_back(Fault(SimFaultKind::Status, kReadConfigDataCmd, 0x01, -1));
+        }
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        // The requests on the wire when the clean-up step, which sends nothing, starts.
+        std::atomic<int> chainEnd{-1};
+        SimConverter* sim = mSim.get();
+        connect(
+            &w->Firmware().UpdateSteps().cleanup, &QThread::started, this,
+            [&chainEnd, sim] { chainEnd = sim->requests().size(); }, Qt::DirectConnection);
+        mSim->clearRecord();
+        w->Panels().PanelFor(kModuleVog3G).Widgets().update->click();
+        Finish();
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        const QList<int> codes = RequestCodes(*mSim);
+        const QString wire = [&codes] {
+            QStringList hex;
+            for (int code : codes) {
+                hex << QString::number(code, 16);
+            }
+            return hex.join(' ');
+        }();
+        // The reconnection: the search's probe, name and serial number, then the connection,
+        // which ends with its read of the block (three requests when it is answered); then the
+        // chain's next step.
+        const int reset = codes.indexOf(kResetCmd);
+        QVERIFY2(reset >= 0, qPrintable(wire));
+        const int blockReadAt = codes.indexOf(kReadConfigDataCmd, reset);
+        QVERIFY2(blockReadAt > reset, qPrintable(wire));
+        QCOMPARE(codes.mid(reset + 1, 3),
+                 QList<int>({kReadProtocolVersionCmd, kReadModuleNameCmd, kReadSerialIDCmd}));
+        const int next = blockReadAt + (blockRead ? 3 : 1);
+        QVERIFY2(next < codes.size(), qPrintable(wire));
+        QVERIFY2(codes[next] == (blockRead ? kFPGAFirmwareUpdateCmd : kWriteModuleTypeIDCmd),
+                 qPrintable(wire));
+        // After the chain's last step: the search's probe first.
+        QVERIFY2(chainEnd > next && chainEnd < codes.size(), qPrintable(wire));
+        QVERIFY2(codes[chainEnd] == kReadProtocolVersionCmd,
+                 qPrintable(QString("request %1 of %2").arg(chainEnd).arg(wire)));
     }
 
     // A close tried while each step of the chain runs: every step before the clean-up would
