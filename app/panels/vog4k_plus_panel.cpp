@@ -47,8 +47,13 @@ Vog4kPlusPanel::Vog4kPlusPanel(PanelHost& host, int type, QWidget* page)
     : Vog4kQuadPanel(host, type, page, kVog4kPlusRow) {}
 
 void Vog4kPlusPanel::InitOwn() {
-    mFpgaPollTimer =
-        Host().CreatePanelTimer(Type(), kFpgaPollMs, true, [this] { PollFpgaVersion(); });
+    // The panel's own timer, not one the window stops at a disconnection: the poll goes on
+    // through a search, each poll the link cannot take counting as one with no version, so the
+    // limit is reached whatever searches come between.
+    mFpgaPollTimer = new QTimer(this);
+    mFpgaPollTimer->setSingleShot(true);
+    mFpgaPollTimer->setInterval(kFpgaPollMs);
+    connect(mFpgaPollTimer, &QTimer::timeout, this, &Vog4kPlusPanel::PollFpgaVersion);
     Ui_Vog4kPlusUi& ui = Widgets();
     connect(ui.mVog4kPlusDebugRegisterDump, &QPushButton::clicked, this,
             &Vog4kPlusPanel::Vog4kPlusDebugRegisterDumpPressed);
@@ -56,39 +61,44 @@ void Vog4kPlusPanel::InitOwn() {
     ui.mVog4kPlusImageHDMILineRateLabel->setVisible(IsDeveloperMode());
 }
 
+// The first refresh of the updated converter once the chain has ended starts the poll; the
+// polls left count from the update, not from a refresh.
 void Vog4kPlusPanel::RefreshOwn() {
-    if (mFreshlyUpdated && ShownModel<CVog4kPlus>() != nullptr && !mFpgaPollTimer->isActive()) {
-        mFpgaPollsLeft = kFpgaPollLimit;
-        mFpgaPollTimer->start(kFpgaPollMs);
+    if (mFreshlyUpdated && ShownModel<CVog4kPlus>() != nullptr && !Host().EngineBusy() &&
+        !mFpgaPollTimer->isActive()) {
+        mFpgaPollTimer->start();
     }
 }
 
 void Vog4kPlusPanel::UpdateChainStarted() {
     // The module is reconnected (and its model replaced) before the poll can run.
     mFreshlyUpdated = true;
+    mFpgaPollsLeft = kFpgaPollLimit;
     mFpgaPollTimer->stop();
 }
 
 void Vog4kPlusPanel::PollFpgaVersion() {
-    if (!mFreshlyUpdated || ShownModel<CVog4kPlus>() == nullptr || Host().Link() == nullptr) {
+    if (!mFreshlyUpdated) {
         return;
     }
     // A version of 0 or 255 is an FPGA still starting.
     auto started = std::make_shared<bool>(false);
-    const bool queued = Host().QueueLinkWork(
-        [started](const LinkRegisters& link) {
-            const unsigned char first = link.fpgaVersion();
-            *started = first != 0 && link.fpgaVersion() != 255;
-        },
-        [this, started] { FpgaVersionRead(*started); });
+    const bool queued = ShownModel<CVog4kPlus>() != nullptr &&
+                        Host().QueueLinkWork(
+                            [started](const LinkRegisters& link) {
+                                const unsigned char first = link.fpgaVersion();
+                                *started = first != 0 && link.fpgaVersion() != 255;
+                            },
+                            [this, started] { FpgaVersionRead(*started); });
     if (!queued) {
-        // No link to ask (no connection, or a search or chain holds it): a poll with no version.
+        // No link to ask (no connection, a search or a chain holds it, another module shows):
+        // a poll with no version.
         FpgaVersionRead(false);
     }
 }
 
 void Vog4kPlusPanel::FpgaVersionRead(bool started) {
-    if (!mFreshlyUpdated || ShownModel<CVog4kPlus>() == nullptr) {
+    if (!mFreshlyUpdated) {
         return;
     }
     if (started) {
@@ -109,7 +119,7 @@ void Vog4kPlusPanel::FpgaVersionRead(bool started) {
         return;
     }
     if (--mFpgaPollsLeft > 0) {
-        mFpgaPollTimer->start(kFpgaPollMs);
+        mFpgaPollTimer->start();
         return;
     }
     mFreshlyUpdated = false;

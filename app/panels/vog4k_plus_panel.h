@@ -19,8 +19,9 @@ public:
     // An update the Update button started: the FPGA is polled once the module is back.
     void UpdateChainStarted() override;
     // One poll of the FPGA version after an update (the poll timer's work), queued on the
-    // link: a version from 1 to 254 ends the poll and refreshes the window; otherwise the
-    // poll goes on until its limit, which the status line reports.
+    // link: a version from 1 to 254 ends the poll and refreshes the window; otherwise, or when
+    // the link cannot take it (a search, no connection), the poll goes on until its limit,
+    // counted from the update, which the status line reports.
     void PollFpgaVersion();
     // The status register image to "Vog-4K-Plus_Register_Dump.csv" in the current folder,
     // replaced whole or not at all; a file that cannot be written is named in a box.

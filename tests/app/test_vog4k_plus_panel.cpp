@@ -203,15 +203,22 @@ private slots:
     }
 
     // After an update, the poll of an FPGA that keeps answering 255 ends after its limit and
-    // says so; one that answers a version ends the poll at once.
+    // says so; one that answers a version ends the poll at once. The limit counts the polls
+    // since the update: a search that holds the link for some polls (each then a poll with no
+    // version, the next following it), the refresh after it and a refresh between two polls
+    // start no count anew.
     void fpgaPollAfterUpdate_data() {
         QTest::addColumn<int>("major");
+        QTest::addColumn<int>("searches"); // each holding the link for three polls
         QTest::addColumn<int>("polls");
-        QTest::newRow("stays 255") << 255 << int(Vog4kPlusPanel::kFpgaPollLimit);
-        QTest::newRow("answers 1.9") << 1 << 1;
+        QTest::newRow("stays 255") << 255 << 0 << int(Vog4kPlusPanel::kFpgaPollLimit);
+        QTest::newRow("stays 255, two searches and refreshes between the polls")
+            << 255 << 2 << int(Vog4kPlusPanel::kFpgaPollLimit);
+        QTest::newRow("answers 1.9") << 1 << 0 << 1;
     }
     void fpgaPollAfterUpdate() {
         QFETCH(int, major);
+        QFETCH(int, searches);
         QFETCH(int, polls);
         Rig rig(mPanel);
         QVERIFY(rig.Start());
@@ -222,10 +229,32 @@ private slots:
         Refresh(w);
         QTimer* poll = panel.FpgaPollTimer();
         int fired = 0;
-        while (poll->isActive() && fired < 100) {
+        const auto fire = [&] {
             FirePanelTimer(poll);
             Settle(w); // the poll's reads on the link, then its end
             ++fired;
+        };
+        for (int search = 0; search < searches; ++search) {
+            fire();
+            // A refresh shown while the next poll is on the link.
+            w.UpdateUi();
+            fire();
+            LinkHold hold(w);
+            w.Refresh();
+            QVERIFY(w.Connection().IsDiscovering());
+            for (int held = 0; held < 3; ++held) {
+                QVERIFY(poll->isActive());
+                FirePanelTimer(poll);
+                ++fired;
+            }
+            QVERIFY(poll->isActive());
+            hold.Release();
+            QVERIFY(WaitForSearch(w));
+            Settle(w);
+            QVERIFY(w.Link()->IsConnected());
+        }
+        while (poll->isActive() && fired < 100) {
+            fire();
         }
         QCOMPARE(fired, polls);
         QVERIFY(!panel.FreshlyUpdated());
