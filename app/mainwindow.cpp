@@ -44,6 +44,9 @@ namespace {
 
 // Longest wait for the link when the window closes.
 constexpr int kCloseWaitMs = 2000;
+// Longest wait, when the window closes, for a search under way that holds changes not saved
+// yet: its connection writes them to their converter.
+constexpr int kCloseSearchWaitMs = 5000;
 
 } // namespace
 
@@ -180,7 +183,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mFirmware->StopUpdateTimer();
     mStatus->Stop();
     WritePreferences();
-    mDeck->FlushSaves(kCloseWaitMs); // changes still waiting for their save are written first
+    // Changes still waiting for their save are written first; those that cannot be are told,
+    // in a box before the window goes, or on the terminal when a termination signal ends the
+    // program (nobody may be there to answer a box).
+    for (const PanelDeck::NotSaved& changes : mDeck->CloseSaves(kCloseSearchWaitMs, kCloseWaitMs)) {
+        if (mEndingOnSignal) {
+            qCWarning(lcWindow).noquote() << changes.text << changes.informative;
+        } else {
+            mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", changes.text,
+                                  changes.informative);
+        }
+    }
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
     // at most kCloseWaitMs; the port is closed once the link has let it go, else when the

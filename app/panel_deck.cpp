@@ -14,6 +14,7 @@
 #include "user_dialogs.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
@@ -240,6 +241,11 @@ void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList&
                              .arg(CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(type)),
                                   serial.isEmpty() ? tr("unknown") : serial, settings.join(", "));
     const QString informative = why + ' ' + tr("Make them again once it is connected.");
+    // A box queued now would come after the window has gone.
+    if (mClosing) {
+        mNotSavedOnClose.append({text, informative});
+        return;
+    }
     // After the connection under way has ended: the box waits for the user, the link does not.
     QMetaObject::invokeMethod(
         &mTimerParent,
@@ -261,6 +267,51 @@ void PanelDeck::FlushSaves(int waitMs) {
     if (queued) {
         mLink.WaitLinkIdle(waitMs);
     }
+}
+
+QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitMs) {
+    mClosing = true;
+    // The search's connection settles the saves it holds (SettleSaves, connected first), or
+    // says nothing and the wait runs out.
+    const bool search = HeldSaves() > 0 && mConnection->IsDiscovering();
+    if (search) {
+        QEventLoop wait;
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &wait, &QEventLoop::quit);
+        QObject::connect(mConnection, &ModuleConnection::ConnectionSettled, &wait,
+                         &QEventLoop::quit);
+        bound.start(searchWaitMs);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    FlushSaves(linkWaitMs);
+    // The writes the search's connection resumed are on the link; a transfer that holds it is
+    // not waited for (the close cuts it at its next packet).
+    if (search && !mUpdate->ChainOwnsLink()) {
+        mLink.WaitLinkIdle(linkWaitMs);
+    }
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text);
+    };
+    const QString why = mUpdate->ChainOwnsLink()
+                            ? tr("The program ended while a transfer held the converter.")
+                        : mConnection->IsDiscovering()
+                            ? tr("The program ended before the search had connected the "
+                                 "converter again.")
+                            : tr("The program ended while the converter was not connected.");
+    // Held across the disconnection, or waiting for a link that may not be written to now.
+    for (const std::unique_ptr<Save>& save : mSaves) {
+        if (!save->held && !save->timer->isActive()) {
+            continue;
+        }
+        save->timer->stop();
+        const QStringList settings = save->save.unsaved();
+        const QString serial = save->held ? save->serial : mConnection->LastConnectedSerialNumber();
+        save->held = false;
+        save->save.drop();
+        TellNotSaved(save->type, serial, settings, why);
+    }
+    return std::exchange(mNotSavedOnClose, {});
 }
 
 std::vector<QTimer*> PanelDeck::SaveTimers() const {

@@ -10,6 +10,7 @@
 #include "module_ids.h"
 #include "panel_host.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,16 @@ public:
     void SettleSaves(const QString& serial, bool settingsRead);
     // The saves still waiting are written now (the window closes); the link gets waitMs.
     void FlushSaves(int waitMs);
+    // Changes a save could not write, named for the user as the dropped-save box names them.
+    struct NotSaved {
+        QString text;
+        QString informative;
+    };
+    // The window closes: a search under way that holds saves is waited for, at most
+    // searchWaitMs (the window's own events run meanwhile, not the user's), so that its
+    // connection writes them to their converter or drops them; then the saves still waiting
+    // are written, the link given linkWaitMs. What was not saved is returned, to be told.
+    QList<NotSaved> CloseSaves(int searchWaitMs, int linkWaitMs);
     // Saves kept for the next connection.
     int HeldSaves() const;
     // The timers of the saves.
@@ -92,6 +103,7 @@ private:
     void SaveTimedOut(Save& save);
     // Stops a save's timer; its changes, if any, are kept for the next connection.
     void Hold(Save& save);
+    // In a box once the work under way has ended; kept for CloseSaves while the window closes.
     void TellNotSaved(int type, const QString& serial, const QStringList& settings,
                       const QString& why);
 
@@ -106,4 +118,7 @@ private:
     int mCurrentDeviceUi = kNoModuleType;
     std::vector<QTimer*> mPanelTimers;
     std::vector<std::unique_ptr<Save>> mSaves;
+    // The window is closing: what was not saved is kept here, to be told before it goes.
+    bool mClosing = false;
+    QList<NotSaved> mNotSavedOnClose;
 };

@@ -3,7 +3,9 @@
 // the HDR values stored for that save and HDR switched on again after an EOTF change. The write
 // goes to the same converter once it is connected again, to no other; when another converter or
 // none answers, the user is told in a box which changes were not saved. A save still waiting
-// when the window closes is written first.
+// when the window closes is written first, after the search that holds it; what the close
+// cannot write is told before the window goes. A save waits for a LUT transfer that holds the
+// link.
 #include "catalogue_files.h"
 #include "kavelo_flash_sim.h"
 #include "panel_rig.h"
@@ -30,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace panel_rig;
 
@@ -383,6 +387,129 @@ private slots:
         Refresh(w);
         QCOMPARE(ValueOf(rig.Control()), 1.0);
         QVERIFY2(rig.Dialogs().requests.isEmpty(), qPrintable(rig.Dialogs().Texts().join('\n')));
+    }
+
+    // The window closed, or a termination signal, while a search within the wait holds the
+    // change: the close waits for the search's connection. The same converter again: the change
+    // is written to it before the link closes, and nothing is told. Another converter, or none:
+    // nothing goes to it, and the changes not saved are told before the window goes, in a box,
+    // or on the terminal for a signal (nobody may be there to answer a box).
+    // A signal that comes while the close waits for the search ends the program all the same,
+    // and what was not saved goes to the terminal.
+    void closeDuringASearch_data() {
+        AddChangeRows({"same converter", "same converter, by a signal", "another converter",
+                       "another converter, by a signal during the close", "none",
+                       "none, by a signal"});
+    }
+    void closeDuringASearch() {
+        QFETCH(TimedChange, change);
+        QFETCH(QString, outcome);
+        const bool signalInWait = outcome.endsWith(", by a signal during the close");
+        const bool bySignal = outcome.endsWith(", by a signal") || signalInWait;
+        const QString answer = outcome.section(',', 0, 0);
+        SaveRig rig(change);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        SetValue(rig.Control(), change.value);
+        rig.LengthenSaves();
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        rig.sim.clearRecord();
+        if (answer == "another converter")
+            rig.sim.setSerial(kOtherSerial);
+        else if (answer == "none")
+            UnplugSimulator(rig.sim);
+        w.Refresh();
+        QVERIFY(w.Connection().IsDiscovering());
+        QVERIFY(w.Panels().HeldSaves() > 0);
+        const QString told = QString("Changes on the .* panel were not saved in the converter with "
+                                     "serial number SN000042: .*%1")
+                                 .arg(QRegularExpression::escape(change.setting));
+        if (bySignal && answer != "same converter")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(told));
+        if (signalInWait)
+            QTimer::singleShot(0, &w, [&w] { w.EndOnSignal(SIGTERM); });
+        if (bySignal && !signalInWait)
+            w.EndOnSignal(SIGTERM);
+        else
+            w.close();
+        QVERIFY(!w.isVisible());
+
+        if (answer == "same converter") {
+            QVERIFY(RequestCount(rig.sim, kWriteBlock) >= 1);
+            QVERIFY(rig.sim.configBlock(0, 0) != original);
+            QVERIFY2(rig.Dialogs().requests.isEmpty(),
+                     qPrintable(rig.Dialogs().Texts().join('\n')));
+            return;
+        }
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        if (bySignal) {
+            QVERIFY(rig.Dialogs().requests.isEmpty());
+            return;
+        }
+        // Told before the window went, not queued behind it.
+        QCOMPARE(rig.Warnings().size(), 1);
+        const DialogRequest box = rig.Warnings().front();
+        QVERIFY2(QRegularExpression(told).match(box.text).hasMatch(), qPrintable(box.text));
+        QVERIFY2(box.informative.contains(answer == "none" ? QString("No converter answered")
+                                                           : QString(kOtherSerial)),
+                 qPrintable(box.informative));
+    }
+
+    // The window closed while a LUT slot write holds the link within the audio offset's wait:
+    // the close cuts the transfer short and writes nothing more, and says that the offset was
+    // not saved, and why, before the window goes.
+    void closeDuringATransfer() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString ramp = folder.path() + "/ramp.txt";
+        QVERIFY(WriteTestFile(ramp, Ramp1D()));
+        SaveRig rig({KaveloTakingLuts, kOffsetBox, 1, kOffset});
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        SetValue(rig.Control(), 1);
+        rig.LengthenSaves();
+        Settle(&w);
+        rig.sim.clearRecord();
+        rig.Dialogs().AnswerQuestion(true); // Quit, should the write have begun
+        w.LutTransfers().UploadLutTable({QString(), ramp, QString(), QString()}, 1);
+        QVERIFY(w.EngineBusy());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+        w.close();
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(rig.Warnings().size(), 1);
+        const DialogRequest box = rig.Warnings().front();
+        QVERIFY2(box.text.contains(kOffset) && box.text.contains("SN000042"), qPrintable(box.text));
+        QVERIFY2(box.informative.contains("while a transfer held the converter"),
+                 qPrintable(box.informative));
+    }
+
+    // The window closed while a search that holds a change cannot go on (another exchange
+    // holds the link): the close waits for it a while, then tells that the change was not
+    // saved, and why, before the window goes.
+    void closeWhileTheSearchCannotEnd() {
+        SaveRig rig({Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset});
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        SetValue(rig.Control(), 2.5);
+        rig.LengthenSaves();
+        Settle(&w);
+        rig.sim.clearRecord();
+        {
+            LinkHold hold(w);
+            w.Refresh();
+            QVERIFY(w.Panels().HeldSaves() > 0);
+            w.close();
+        }
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        QCOMPARE(rig.Warnings().size(), 1);
+        const DialogRequest box = rig.Warnings().front();
+        QVERIFY2(box.text.contains(kOffset) && box.text.contains("SN000042"), qPrintable(box.text));
+        QVERIFY2(box.informative.contains("before the search had connected the converter again"),
+                 qPrintable(box.informative));
     }
 
     // The ZUN's input moved from X 600 to 601 and a search within the wait: the next edit of
