@@ -185,6 +185,11 @@ void PanelDeck::StopPanelTimers() {
 // The saves kept go to the converter they were made on (serial, its settings read) and are
 // dropped otherwise, the user told which changes were not saved.
 void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
+    // A chain's reconnection (an update's restart): the saves stay held until the connection
+    // after the chain, which may write them.
+    if (mUpdate->ChainOwnsLink()) {
+        return;
+    }
     int type = kNoModuleType;
     QString heldSerial;
     QStringList notSaved;
@@ -198,7 +203,7 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
         // Queued on the link after the connection's reads and before its refresh: the
         // refresh reads back what the save wrote.
         if (sameConverter && settingsRead && save->type == mCurrentDeviceUi &&
-            !mUpdate->ChainOwnsLink() && save->save.resume()) {
+            save->save.resume()) {
             continue;
         }
         save->save.drop();

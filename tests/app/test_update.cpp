@@ -2,6 +2,7 @@
 // progress, each failure, the checks of the images before the first write, the configuration
 // header and its retries, the engine kept from other users, the manufacturing steps.
 #include "app_if.h"
+#include "audio_offset_pair.h"
 #include "cmd_engine.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
@@ -19,6 +20,7 @@
 #include "run_mode.h"
 #include "serial_if.h"
 #include "system_sleep_notifier.h"
+#include "ui_KaveloUi.h"
 #include "update_fixture.h"
 #include "update_threads.h"
 #include "vog.h"
@@ -27,6 +29,7 @@
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -1156,6 +1159,48 @@ private slots:
             QCOMPARE(requests[erases[0]].right(1), QByteArray(1, char(kLutEraseCommand)));
             QVERIFY(erases[0] < RequestCodes(*mSim).indexOf(0x86));
         }
+    }
+
+    // A KAVELO's audio offset changed, then an update started within the offset's wait, which
+    // ends while the chain holds the link: the change waits for the chain, is kept across the
+    // update's restart, and goes to the converter once the search after the chain has
+    // connected it again, with no box.
+    void saveWaitsForTheUpdate() {
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), KaveloType("2.0")));
+        SimSettings s = Vog("SN000001", kModuleKavelo, CKavelo::kBlockLength);
+        s.identity.release = {2, 0};
+        s.registers[{kInterfaceSPIControl, 0, 24}] = 0x01; // remote control allowed
+        KeepKaveloStatusRegisters(s);
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), int(kModuleKavelo));
+        auto& panel = dynamic_cast<KaveloPanel&>(w->Panels().PanelFor(kModuleKavelo));
+        // The block the first refresh wrote, if any, is written.
+        w->Panels().FlushSaves(10000);
+        ::Settle(w);
+        const QByteArray before = mSim->configBlock(0, 0);
+        panel.Form()->mOutputAudioDelaySpinBox->setValue(1);
+        ::Settle(w);
+        QTimer* save = panel.Offset()->ConfigTimer();
+        QVERIFY(save->isActive());
+        save->start(60000);
+        mSim->clearRecord();
+        panel.Widgets().update->click();
+        QVERIFY(!ChainOver());
+        // The wait ends while the chain holds the link, as the event loop would end it.
+        save->stop();
+        QMetaObject::invokeMethod(save, "timeout", Qt::DirectConnection);
+        QVERIFY(save->isActive()); // waits for the chain
+        Finish();
+        QTRY_VERIFY(w->Panels().HeldSaves() == 0 && !save->isActive());
+        ::Settle(w);
+        QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
+        const QList<int> codes = RequestCodes(*mSim);
+        QVERIFY(codes.contains(kWriteConfigDataCmd));
+        // Written once the search after the chain had connected the converter again.
+        QVERIFY(codes.indexOf(kWriteConfigDataCmd) > codes.lastIndexOf(kReadProtocolVersionCmd));
+        QVERIFY(mSim->configBlock(0, 0) != before);
+        QVERIFY2(DialogsOf(*w).requests.isEmpty(), qPrintable(DialogsOf(*w).Texts().join('\n')));
     }
 
     // A module in its boot loader gets the control application only; the manufacturing
