@@ -34,6 +34,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 using namespace panel_rig;
 
@@ -158,6 +159,19 @@ public:
 private:
     int mType;
     QString mControl;
+};
+
+// The KAVELO that takes LUT slot writes, connected, its audio offset the change, and a 1D ramp
+// to write into 1D-LUT slot A.
+struct KaveloLutRig {
+    QTemporaryDir folder;
+    QString ramp = folder.path() + "/ramp.txt";
+    SaveRig rig{TimedChange{KaveloTakingLuts, kOffsetBox, 1, kOffset}};
+
+    bool Start() { return folder.isValid() && WriteTestFile(ramp, Ramp1D()) && rig.Start(); }
+    void StartWrite() {
+        rig.window->LutTransfers().UploadLutTable({QString(), ramp, QString(), QString()}, 1);
+    }
 };
 
 // What a control shows: a menu its item, a box its number, a switch 1 when on.
@@ -358,19 +372,16 @@ private slots:
     // while the transfer holds the link: the save waits for the transfer and the search after
     // it, and goes to the same converter then, with no box.
     void saveWaitsForATransfer() {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString ramp = folder.path() + "/ramp.txt";
-        QVERIFY(WriteTestFile(ramp, Ramp1D()));
-        SaveRig rig({KaveloTakingLuts, kOffsetBox, 1, kOffset});
-        QVERIFY(rig.Start());
+        KaveloLutRig lut;
+        QVERIFY(lut.Start());
+        SaveRig& rig = lut.rig;
         MainWindow& w = *rig.window;
         const QByteArray original = rig.sim.configBlock(0, 0);
         SetValue(rig.Control(), 1);
         Settle(&w);
         QVERIFY(rig.SaveWaits());
         rig.sim.clearRecord();
-        w.LutTransfers().UploadLutTable({QString(), ramp, QString(), QString()}, 1);
+        lut.StartWrite();
         QVERIFY(w.EngineBusy());
         for (QTimer* timer : w.Panels().SaveTimers())
             if (timer->isActive())
@@ -458,58 +469,47 @@ private slots:
                  qPrintable(box.informative));
     }
 
-    // The window closed while a LUT slot write holds the link within the audio offset's wait:
-    // the close cuts the transfer short and writes nothing more, and says that the offset was
-    // not saved, and why, before the window goes.
-    void closeDuringATransfer() {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString ramp = folder.path() + "/ramp.txt";
-        QVERIFY(WriteTestFile(ramp, Ramp1D()));
-        SaveRig rig({KaveloTakingLuts, kOffsetBox, 1, kOffset});
-        QVERIFY(rig.Start());
+    // The window closed within the KAVELO's audio offset wait while the link is held: by a LUT
+    // slot write (the close cuts it short), or by another exchange, so that a search that holds
+    // the change cannot go on (the close waits for it a while). Nothing more is written, and a
+    // box says, before the window goes, that the offset was not saved, and why.
+    void closeWhileTheLinkIsHeld_data() {
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a LUT slot write") << true << "while a transfer held the converter";
+        QTest::newRow("a search that cannot go on")
+            << false << "before the search had connected the converter again";
+    }
+    void closeWhileTheLinkIsHeld() {
+        QFETCH(bool, transfer);
+        QFETCH(QString, why);
+        KaveloLutRig lut;
+        QVERIFY(lut.Start());
+        SaveRig& rig = lut.rig;
         MainWindow& w = *rig.window;
         SetValue(rig.Control(), 1);
         rig.LengthenSaves();
         Settle(&w);
         rig.sim.clearRecord();
-        rig.Dialogs().AnswerQuestion(true); // Quit, should the write have begun
-        w.LutTransfers().UploadLutTable({QString(), ramp, QString(), QString()}, 1);
-        QVERIFY(w.EngineBusy());
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^The write of 1D-LUT slot A was stopped"));
-        w.close();
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
-        QCOMPARE(rig.Warnings().size(), 1);
-        const DialogRequest box = rig.Warnings().front();
-        QVERIFY2(box.text.contains(kOffset) && box.text.contains("SN000042"), qPrintable(box.text));
-        QVERIFY2(box.informative.contains("while a transfer held the converter"),
-                 qPrintable(box.informative));
-    }
-
-    // The window closed while a search that holds a change cannot go on (another exchange
-    // holds the link): the close waits for it a while, then tells that the change was not
-    // saved, and why, before the window goes.
-    void closeWhileTheSearchCannotEnd() {
-        SaveRig rig({Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset});
-        QVERIFY(rig.Start());
-        MainWindow& w = *rig.window;
-        SetValue(rig.Control(), 2.5);
-        rig.LengthenSaves();
-        Settle(&w);
-        rig.sim.clearRecord();
-        {
-            LinkHold hold(w);
+        std::unique_ptr<LinkHold> hold;
+        if (transfer) {
+            rig.Dialogs().AnswerQuestion(true); // Quit, should the write have begun
+            lut.StartWrite();
+            QVERIFY(w.EngineBusy());
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+        } else {
+            hold = std::make_unique<LinkHold>(w);
             w.Refresh();
             QVERIFY(w.Panels().HeldSaves() > 0);
-            w.close();
         }
+        w.close();
+        hold.reset();
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.Warnings().size(), 1);
         const DialogRequest box = rig.Warnings().front();
         QVERIFY2(box.text.contains(kOffset) && box.text.contains("SN000042"), qPrintable(box.text));
-        QVERIFY2(box.informative.contains("before the search had connected the converter again"),
-                 qPrintable(box.informative));
+        QVERIFY2(box.informative.contains(why), qPrintable(box.informative));
     }
 
     // The ZUN's input moved from X 600 to 601 and a search within the wait: the next edit of
