@@ -73,8 +73,7 @@ user_file::Replaced WritePreset(const CConfigBlockIF& model, const QString& grou
     // whose bytes then replace the preset. Only the group is in it.
     QTemporaryFile scratch(path + ".XXXXXX");
     if (!scratch.open()) {
-        written.error = scratch.errorString();
-        return written;
+        return user_file::TemporaryNotMade(path, scratch.errorString());
     }
     scratch.close();
     written.opened = true;

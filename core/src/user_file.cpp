@@ -31,6 +31,10 @@ Replaced Replace(const QString& path, const QByteArray& bytes) {
     // commits what the disk took of its last flush as if it were whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // An open error is the temporary file's; an existing file it may not replace is not.
+        if (file.error() == QFileDevice::OpenError) {
+            return TemporaryNotMade(path, file.errorString());
+        }
         replaced.error = file.errorString();
         return replaced;
     }
@@ -51,7 +55,24 @@ Replaced Replace(const QString& path, const QByteArray& bytes) {
     return replaced;
 }
 
+Replaced TemporaryNotMade(const QString& path, const QString& error) {
+    Replaced replaced;
+    replaced.error = error;
+    // A missing folder is no folder's refusal: the file cannot be opened.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        replaced.folder = folder;
+    }
+    return replaced;
+}
+
 QString FailureText(const QString& path, const Replaced& replaced) {
+    if (!replaced.folder.isEmpty()) {
+        return Tr("Cannot write file %1:\nNo new file can be made in its folder %2: %3. The file "
+                  "is saved through a new file beside it, so its folder must be writable.\n\nThe "
+                  "file was left as it was.")
+            .arg(path, replaced.folder, replaced.error);
+    }
     if (!replaced.opened) {
         return Tr("Cannot open file %1:\n%2.").arg(path, replaced.error);
     }

@@ -19,6 +19,9 @@ struct Replaced {
     bool opened = false;
     // Why it failed (the system's reason); empty when written.
     QString error;
+    // The folder that refused the temporary file beside path (a folder the user may not
+    // write); empty when the failure was not the folder's.
+    QString folder;
 };
 
 // Replaces path with bytes: they go to a temporary file in path's folder, which is renamed over
@@ -26,9 +29,14 @@ struct Replaced {
 // path that exists and is not a regular file is refused.
 Replaced Replace(const QString& path, const QByteArray& bytes);
 
-// The message of a failed replacement of path: "Cannot open file %1:\n%2." when the temporary
-// file could not be made or path was refused, else "Cannot write file %1:\n%2." and that the
-// file was left as it was.
+// A replacement of path that failed because its temporary file could not be made: error is the
+// system's reason, and the folder is named when it exists (it is the folder that refused).
+Replaced TemporaryNotMade(const QString& path, const QString& error);
+
+// The message of a failed replacement of path: the folder and that the file was left as it was
+// when the folder refused the temporary file; "Cannot open file %1:\n%2." when the temporary
+// file could not be made otherwise or path was refused; else "Cannot write file %1:\n%2." and
+// that the file was left as it was.
 QString FailureText(const QString& path, const Replaced& replaced);
 
 } // namespace user_file

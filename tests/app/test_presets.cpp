@@ -181,15 +181,22 @@ private slots:
     }
 
     // A save that cannot be finished leaves the preset as it was, byte for byte, and says so in
-    // a box: on a full disk, and where a FIFO has the preset's name (not written over, and not
-    // opened: opening it would wait for a reader for good).
+    // a box: on a full disk, in a folder the user may not write (the preset is written to a new
+    // file beside it: the folder refuses, not the file, which is named), and where a FIFO has
+    // the preset's name (not written over, and not opened: opening it would wait for a reader
+    // for good).
     void failedSaveKeepsThePreset_data() {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("text"); // %1: the path
+        QTest::addColumn<QString>("text"); // %1: the path, %2: its folder
         QTest::newRow("disk full")
             << "full"
             << "Cannot write file %1:\nThe settings could not be written to a temporary file "
                "beside it.\n\nThe file was left as it was.";
+        QTest::newRow("folder not writable")
+            << "folder"
+            << "Cannot write file %1:\nNo new file can be made in its folder %2: Permission "
+               "denied. The file is saved through a new file beside it, so its folder must be "
+               "writable.\n\nThe file was left as it was.";
         QTest::newRow("FIFO in its place") << "fifo"
                                            << "Cannot open file %1:\nNot a regular file.";
     }
@@ -215,9 +222,15 @@ private slots:
         {
             FileSizeLimit full(fault == "full" ? 8 : RLIM_INFINITY);
             QVERIFY(full.IsSet());
+            std::unique_ptr<FolderRefusal> refusal;
+            if (fault == "folder") {
+                refusal = std::make_unique<FolderRefusal>(folder.path());
+                QVERIFY(refusal->IsSet());
+                QVERIFY(QFile(path).open(QIODevice::Append)); // the file itself is writable
+            }
             QVERIFY(!s.window->Presets().SavePreset(path));
         }
-        QCOMPARE(boxes.Texts(), QStringList{QString(text).arg(path)});
+        QCOMPARE(boxes.Texts(), QStringList{QString(text).replace("%2", folder.path()).arg(path)});
         QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
         QCOMPARE(boxes.requests[0].title, QString("QYR Dalvor"));
         QCOMPARE(

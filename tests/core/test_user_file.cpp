@@ -85,16 +85,20 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("folderRefused"); // the folder is named as what refused
         // The system's reason for EFBIG.
-        QTest::newRow("disk full") << "full" << true << "File too large";
-        QTest::newRow("FIFO in its place") << "fifo" << false << "Not a regular file";
-        QTest::newRow("folder in its place") << "folder" << false << "Not a regular file";
-        QTest::newRow("folder missing") << "missing" << false << "No such file or directory";
+        QTest::newRow("disk full") << "full" << true << "File too large" << false;
+        QTest::newRow("folder not writable") << "read-only" << false << "Permission denied" << true;
+        QTest::newRow("FIFO in its place") << "fifo" << false << "Not a regular file" << false;
+        QTest::newRow("folder in its place") << "folder" << false << "Not a regular file" << false;
+        QTest::newRow("folder missing")
+            << "missing" << false << "No such file or directory" << false;
     }
     void failedReplaceKeepsTheFile() {
         QFETCH(QString, fault);
         QFETCH(bool, opened);
         QFETCH(QString, error);
+        QFETCH(bool, folderRefused);
         QString path = mFolder.filePath("kept");
         const QByteArray old("the file as the user left it");
         const QByteArray fresh(4096, 'n');
@@ -115,13 +119,19 @@ private slots:
         {
             FileSizeLimit limit(fault == "full" ? 8 : RLIM_INFINITY);
             QVERIFY(limit.IsSet());
+            std::unique_ptr<FolderRefusal> refusal;
+            if (fault == "read-only") {
+                refusal = std::make_unique<FolderRefusal>(mFolder.path());
+                QVERIFY(refusal->IsSet());
+            }
             replaced = user_file::Replace(path, fresh);
         }
         QVERIFY(!replaced.written);
         QCOMPARE(replaced.opened, opened);
         QCOMPARE(replaced.error, error);
+        QCOMPARE(replaced.folder, folderRefused ? mFolder.path() : QString());
         QCOMPARE(Entries(), before);
-        if (fault == "full") {
+        if (fault == "full" || fault == "read-only") {
             QCOMPARE(Contents(path), old);
         }
         if (fifo) {

@@ -1,6 +1,6 @@
 // Faults of the file system that a test makes without root: a disk that fills up (a file size
-// limit) and a FIFO that lets every opener go at once, so that a program opening it is seen and
-// the test ends either way.
+// limit), a folder the user may not write, and a FIFO that lets every opener go at once, so that
+// a program opening it is seen and the test ends either way.
 #pragma once
 
 #include <QFile>
@@ -11,8 +11,10 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 // While it lives, no file of the process grows past bytes: a write beyond them fails with
@@ -38,6 +40,59 @@ public:
 private:
     rlimit mSaved{};
     void (*mHandler)(int) = SIG_DFL;
+    bool mSet = false;
+};
+
+// While it lives, the folder refuses new files to the thread that made it, as a folder the user
+// may not write refuses them; files already in it stay writable. The folder is made read-only,
+// and the thread gives up the capability to override file permissions, with which root (as the
+// tests sometimes run) would write into it all the same.
+class FolderRefusal {
+public:
+    explicit FolderRefusal(const QString& folder)
+        : mPath(QFile::encodeName(folder)) {
+        struct stat info {};
+        if (stat(mPath.constData(), &info) != 0 || chmod(mPath.constData(), 0555) != 0) {
+            return;
+        }
+        mMode = info.st_mode & 07777;
+        mChanged = true;
+        mCapabilitiesSaved = Capabilities(mSaved, false);
+        mSet = mCapabilitiesSaved && DropOverride();
+    }
+    ~FolderRefusal() {
+        if (mCapabilitiesSaved) {
+            Capabilities(mSaved, true);
+        }
+        if (mChanged) {
+            chmod(mPath.constData(), mMode);
+        }
+    }
+    FolderRefusal(const FolderRefusal&) = delete;
+    FolderRefusal& operator=(const FolderRefusal&) = delete;
+
+    bool IsSet() const { return mSet; }
+
+private:
+    bool Capabilities(__user_cap_data_struct* data, bool set) {
+        mHeader = {_LINUX_CAPABILITY_VERSION_3, 0};
+        return syscall(set ? SYS_capset : SYS_capget, &mHeader, data) == 0;
+    }
+    bool DropOverride() {
+        __user_cap_data_struct dropped[_LINUX_CAPABILITY_U32S_3];
+        for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) {
+            dropped[i] = mSaved[i];
+        }
+        dropped[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        return Capabilities(dropped, true);
+    }
+
+    const QByteArray mPath;
+    mode_t mMode = 0;
+    bool mChanged = false;
+    __user_cap_header_struct mHeader{};
+    __user_cap_data_struct mSaved[_LINUX_CAPABILITY_U32S_3]{};
+    bool mCapabilitiesSaved = false;
     bool mSet = false;
 };
 
