@@ -515,6 +515,19 @@ QString FirmwareUpdate::EndOnClose() {
         return QString();
     }
     const QString step = mUpdate.updateStep.isEmpty() ? tr("the update") : mUpdate.updateStep;
+    // Before the FPGA step (the restart, the configuration) the control application is whole:
+    // written by this update (its step has ended) or by the last one. Only the images are left.
+    const int fpgaStep = mUpdateThreads.indexOf(&mFPGAThread);
+    const bool appWhole =
+        mUpdate.skipCncApp ||
+        (mUpdateThreadIndex > mUpdateThreads.indexOf(&mCNCAppThread) && mUpdate.cncAppUpdated);
+    if (appWhole && mUpdateThreadIndex < fpgaStep) {
+        return tr("The firmware update of the converter %1 was stopped during %2 as the program "
+                  "ended: its control application was written whole, its FPGA and lookup-table "
+                  "images were not written. Run the update again once the converter is "
+                  "connected.")
+            .arg(mUpdate.updateSerialNumber, step);
+    }
     return tr("The firmware update of the converter %1 was stopped during %2 as the program "
               "ended: the converter's firmware is incomplete. Run the update again once the "
               "converter is connected.")

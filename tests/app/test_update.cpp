@@ -1645,6 +1645,43 @@ private slots:
         QCoreApplication::sendPostedEvents();
         mWindow.reset();
     }
+
+    // A quit while the chain waits for the converter to come back from its restart: the
+    // control application is written whole and nothing else is sent; what the close says names
+    // what was left, the FPGA and lookup-table images, not a whole firmware as incomplete.
+    void quitDuringTheRestartTellsWhatWasLeft() {
+        SimSettings s = Vog();
+        s.rebootSilenceMs = 60000;
+        // Rounds of 15 s: the close meets the wait.
+        MainWindow* w = Start(s, kRunEndUser, false);
+        QVERIFY(w);
+        w->show();
+        AnswerQuestion(true);
+        ClickUpdate();
+        QVERIFY(QTest::qWaitFor([w] { return w->Connection().Reconnecting(); }, 60000));
+        QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>{0x86});
+        const QString left =
+            "The firmware update of the converter SN000001 was stopped during the restart as the "
+            "program ended: its control application was written whole, its FPGA and lookup-table "
+            "images were not written. Run the update again once the converter is connected.";
+        AnswerQuestion(true);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(left));
+        w->close();
+        QCOMPARE(Questions().size(), 2); // the update's, then the quit's
+        QVERIFY(!w->isVisible());
+        QCoreApplication::sendPostedEvents();
+        for (UpdateStepThread* step : std::initializer_list<UpdateStepThread*>{
+                 &w->Firmware().UpdateSteps().reconnect, &w->Firmware().UpdateSteps().configHeader,
+                 &w->Firmware().UpdateSteps().fpga, &w->Firmware().UpdateSteps().cleanup}) {
+            step->wait();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Status(), left);
+        const QList<int> codes = RequestCodes(*mSim);
+        QVERIFY(codes.contains(0xA0));
+        QCOMPARE(WritesSince(codes.indexOf(0xA0) + 1), QList<quint8>());
+        QVERIFY(mSim->takeImages().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestUpdate)
