@@ -36,9 +36,8 @@ int OnLink(CCmdEngine& engine, const std::function<int()>& operation) {
     return result;
 }
 
-} // namespace
-
-QString LutSlotFailureText(int slot, bool write, int code) {
+// A slot transfer's failure: "<heading>\n\n<cause> (error <code>). <what it left>".
+QString SlotFailure(int slot, bool write, int code, const QString& left) {
     QString cause;
     switch (code) {
     case CCmdEngine::kModuleTimedOut:
@@ -59,10 +58,24 @@ QString LutSlotFailureText(int slot, bool write, int code) {
     case kLutSlotBadImage:
         cause = Tr("The converted LUT image is not the size of a slot");
         break;
+    case kLutSlotNoCommit:
+        cause = Tr("The converter did not confirm the new LUT");
+        break;
     default:
         cause = Tr("The transfer failed");
         break;
     }
+    const QString heading =
+        write ? Tr("Failed to write to %1-LUT slot %2") : Tr("Failed to read from %1-LUT slot %2");
+    return QString("%1\n\n%2 (error %3). %4")
+        .arg(heading.arg(Kind(slot), Bank(slot)), cause)
+        .arg(code)
+        .arg(left);
+}
+
+} // namespace
+
+QString LutSlotFailureText(int slot, bool write, int code) {
     // A write has erased the slot and written some of its blocks, unless its image was refused
     // before anything was sent; a read only reads.
     const QString left =
@@ -70,12 +83,13 @@ QString LutSlotFailureText(int slot, bool write, int code) {
             ? Tr("The slot may hold part of the new table; write the LUT file to it again.")
         : write ? Tr("Nothing on the converter changed.")
                 : Tr("Nothing on the converter changed; read the slot again.");
-    const QString heading =
-        write ? Tr("Failed to write to %1-LUT slot %2") : Tr("Failed to read from %1-LUT slot %2");
-    return QString("%1\n\n%2 (error %3). %4")
-        .arg(heading.arg(Kind(slot), Bank(slot)), cause)
-        .arg(code)
-        .arg(left);
+    return SlotFailure(slot, write, code, left);
+}
+
+QString LutCommitFailureText(int slot, int code) {
+    return SlotFailure(slot, true, code,
+                       Tr("All of the new table was written to the slot, but the converter may "
+                          "not use it; write the LUT file to it again."));
 }
 
 QString LutSlotName(int slot) {
@@ -187,7 +201,7 @@ void LutCleanupThread::run() {
                 flash, [](int ms) { QThread::msleep(unsigned(ms)); }, t.commitReads);
         });
         if (result != 0) {
-            Fail(result, Tr("The converter did not confirm the new LUT (error %1).").arg(result));
+            Fail(result, LutCommitFailureText(t.slot, result));
         }
     }
     if (t.lut != nullptr) {

@@ -89,6 +89,9 @@ protected:
 // The message of a slot transfer the converter did not complete (an engine result): what
 // happened, and what it left in the slot.
 QString LutSlotFailureText(int slot, bool write, int code);
+// The message of a write whose every block went in but whose commit handshake failed (the
+// converter never confirmed the slot, or an engine result), in the same form.
+QString LutCommitFailureText(int slot, int code);
 
 // The slot as the messages name it: "3D-LUT slot A".
 QString LutSlotName(int slot);

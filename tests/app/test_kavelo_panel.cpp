@@ -868,11 +868,13 @@ private slots:
     // A slot transfer the converter breaks off says what it left: a write may have left part of
     // the new table in the slot, a read changed nothing on the converter. The converter refuses
     // the 101st block; on a busy machine an earlier reply may come too late instead, which ends
-    // the transfer as early and leaves the same.
+    // the transfer as early and leaves the same. A write whose every block went in but whose
+    // commit the converter never confirms says so, with the slot and what to do, in the same
+    // form.
     void failedTransferSaysWhatItLeft_data() {
         QTest::addColumn<bool>("write");
         QTest::addColumn<int>("slot");
-        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("command"); // refused at its 101st request; -1: no commit
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("left");
         QTest::newRow("write")
@@ -880,6 +882,10 @@ private slots:
             << "The slot may hold part of the new table; write the LUT file to it again.";
         QTest::newRow("read") << false << 1 << int(kPeek) << "Failed to read from 1D-LUT slot A"
                               << "Nothing on the converter changed; read the slot again.";
+        QTest::newRow("commit not confirmed")
+            << true << 0 << -1 << "Failed to write to 3D-LUT slot A"
+            << "All of the new table was written to the slot, but the converter may not use it; "
+               "write the LUT file to it again.";
     }
     void failedTransferSaysWhatItLeft() {
         QFETCH(bool, write);
@@ -896,13 +902,25 @@ private slots:
         }
         Rig rig(mPanel);
         rig.sim.modify(LutReady);
+        if (command < 0) {
+            // The handshake's pulse never sets the bit that confirms the slot.
+            rig.sim.modify([](SimSettings& s) {
+                for (SimWriteReaction& reaction : s.writeReactions) {
+                    if (reaction.address == kLutCommitRegister) {
+                        reaction.setBits = 0;
+                    }
+                }
+            });
+        }
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.requests.clear();
-        SimFault refusal = Fault(SimFaultKind::Status, command, 0x01);
-        refusal.after = 100;
-        rig.sim.addFault(refusal);
+        if (command >= 0) {
+            SimFault refusal = Fault(SimFaultKind::Status, command, 0x01);
+            refusal.after = 100;
+            rig.sim.addFault(refusal);
+        }
         if (write) {
             QStringList files{QString(), QString(), QString(), QString()};
             files[slot] = path;
@@ -917,8 +935,8 @@ private slots:
         const QString text = dialogs.requests[0].text;
         // The heading, then the cause with the engine's result, then what was left.
         const QRegularExpression form(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(heading + "\n\n") + "The [a-z ]+ \\(error -[0-9]+\\)\\. " +
-            QRegularExpression::escape(left)));
+            QRegularExpression::escape(heading + "\n\n") +
+            "The [A-Za-z ]+ \\(error -[0-9]+\\)\\. " + QRegularExpression::escape(left)));
         QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
         QVERIFY(!QFile::exists(path) || write);
     }
@@ -927,25 +945,32 @@ private slots:
     // refused before anything was sent says so and that nothing changed, never that the port
     // failed.
     void failureTextNamesItsCause_data() {
+        QTest::addColumn<bool>("commit"); // the commit handshake failed, after every block
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("left");
         const QString partial =
             "The slot may hold part of the new table; write the LUT file to it again.";
-        QTest::newRow("port") << int(CCmdEngine::kPortWriteFailed)
+        const QString whole = "All of the new table was written to the slot, but the converter "
+                              "may not use it; write the LUT file to it again.";
+        QTest::newRow("port") << false << int(CCmdEngine::kPortWriteFailed)
                               << "The serial port could not send to the converter" << partial;
-        QTest::newRow("time-out") << int(CCmdEngine::kModuleTimedOut)
+        QTest::newRow("time-out") << false << int(CCmdEngine::kModuleTimedOut)
                                   << "The converter stopped answering" << partial;
         QTest::newRow("image of the wrong size")
-            << int(kLutSlotBadImage) << "The converted LUT image is not the size of a slot"
+            << false << int(kLutSlotBadImage) << "The converted LUT image is not the size of a slot"
             << "Nothing on the converter changed.";
-        QTest::newRow("no handshake") << int(kLutSlotNoCommit) << "The transfer failed" << partial;
+        QTest::newRow("no handshake") << true << int(kLutSlotNoCommit)
+                                      << "The converter did not confirm the new LUT" << whole;
+        QTest::newRow("commit pulse unanswered") << true << int(CCmdEngine::kModuleTimedOut)
+                                                 << "The converter stopped answering" << whole;
     }
     void failureTextNamesItsCause() {
+        QFETCH(bool, commit);
         QFETCH(int, code);
         QFETCH(QString, cause);
         QFETCH(QString, left);
-        QCOMPARE(LutSlotFailureText(0, true, code),
+        QCOMPARE(commit ? LutCommitFailureText(0, code) : LutSlotFailureText(0, true, code),
                  QString("Failed to write to 3D-LUT slot A\n\n%1 (error %2). %3")
                      .arg(cause)
                      .arg(code)
