@@ -476,7 +476,9 @@ void ModuleConnection::ConnectionDone(const QString& result, const Attempt& atte
         mRefresh->UpdateUi();
     }
     mCmdEngine.Post([] {}, this, [this] { mConnecting = false; });
-    if (outcome.isEmpty()) {
+    // A connection the close cut short has nothing true to say: its reads were stopped, and it
+    // names no module ("Connected to module: (Data config disabled)").
+    if (outcome.isEmpty() || mClosing) {
         return;
     }
     // Catalogue files that did not load are named once, with the outcome they may explain.

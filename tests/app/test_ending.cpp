@@ -315,6 +315,7 @@ private slots:
             QVERIFY(
                 QTest::qWaitFor([&rig] { return RequestCount(rig.sim, kReadBlock) > 0; }, 30000));
             QVERIFY(rig.window->Connection().IsSearching());
+            QSignalSpy said(&rig.window->Connection(), &ModuleConnection::Say);
             QTimer::singleShot(0, rig.window.get(), [&rig] { rig.window->close(); });
             // Bounds the run only: exec returns at once when the application quits.
             QTimer hung;
@@ -323,6 +324,14 @@ private slots:
             hung.start(20000);
             QVERIFY2(QApplication::exec() == 0, qPrintable(QString("run %1").arg(run)));
             QVERIFY(!rig.window->isVisible());
+            // The end of the connection the close cut short says nothing: it names no module
+            // ("Connected to module: (Data config disabled)"), and the window has gone.
+            rig.window->Link()->WaitLinkIdle(10000);
+            QCoreApplication::sendPostedEvents();
+            for (const QList<QVariant>& text : said) {
+                QVERIFY2(!text.value(0).toString().contains("to module"),
+                         qPrintable(text.value(0).toString()));
+            }
         }
     }
 };
