@@ -485,12 +485,15 @@ private slots:
     // "Read from Slot A" of a slot named Identity.cube proposes Identity with the CUBE filter
     // chosen. Taken as proposed, the file gets the chosen filter's suffix and the slot's table;
     // a suffix the user typed stays. Where a file of the completed name exists, the user is
-    // asked before it is replaced.
+    // asked before it is replaced. A typed name that exists with its suffix is the one the file
+    // dialog asked about: it is replaced without a second question.
     void readSlotToTheProposedName_data() {
         QTest::addColumn<QString>("answer"); // below the home folder
         QTest::addColumn<QString>("filter"); // chosen in the dialog; empty: the one shown first
         QTest::addColumn<QString>("written");
-        QTest::addColumn<int>("existing"); // 0 none, 1 replaced, 2 kept
+        // 0 none, 1 replaced, 2 kept (asked about the completed name), 3 replaced as the
+        // file dialog's answer
+        QTest::addColumn<int>("existing");
         QTest::newRow("proposal, CUBE") << "Identity"
                                         << ""
                                         << "Identity.cube" << 0;
@@ -500,6 +503,9 @@ private slots:
         QTest::newRow("suffix typed") << "Typed.lut"
                                       << "CUBE (*.cube)"
                                       << "Typed.lut" << 0;
+        QTest::newRow("suffix typed, exists") << "Typed.cube"
+                                              << "3DL (*.3dl)"
+                                              << "Typed.cube" << 3;
         QTest::newRow("completed name exists, replaced") << "Identity"
                                                          << ""
                                                          << "Identity.cube" << 1;
@@ -540,12 +546,12 @@ private slots:
         QCOMPARE(dialogs.requests[0].kind, DialogRequest::kSaveFile);
         QCOMPARE(dialogs.requests[0].folder, home + "/Identity");
         QCOMPARE(dialogs.requests[0].selectedFilter, QString("CUBE (*.cube)"));
-        if (existing != 0) {
+        if (existing == 1 || existing == 2) {
             QCOMPARE(dialogs.requests.size(), 2);
             QCOMPARE(dialogs.requests[1].kind, DialogRequest::kQuestion);
             QCOMPARE(dialogs.requests[1].text, written + " already exists.");
         } else {
-            QCOMPARE(dialogs.requests.size(), 1); // no failure was told
+            QCOMPARE(dialogs.requests.size(), 1); // no question, and no failure was told
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
