@@ -115,10 +115,14 @@ void PanelRefresh::SettingChangeEnded(Panel& panel, bool written, bool valid,
         ended(written);
     }
     if (!written) {
-        const QString reason = panel.WriteRefusalReason();
-        emit Say(reason.isEmpty() ? failed : reason);
+        TellNotWritten(panel, failed);
     }
     ShowWhenWritten(panel, valid);
+}
+
+void PanelRefresh::TellNotWritten(const Panel& panel, const QString& failed) {
+    const QString reason = panel.WriteRefusalReason();
+    emit Say(reason.isEmpty() ? failed : reason);
 }
 
 void PanelRefresh::ShowWhenWritten(Panel& panel, bool valid) {

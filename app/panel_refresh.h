@@ -51,6 +51,9 @@ public:
                          std::function<void(bool written)> ended, const QString& failed);
     // Shows a refresh's reads on the panel that asked for them.
     void ShowRefresh(Panel& panel, bool valid);
+    // A write of the panel's settings did not reach the module: why, when the panel knows
+    // (its FPGA has not started), else failed.
+    void TellNotWritten(const Panel& panel, const QString& failed);
     // The refresh's reads on the link, for a job that makes them itself (a connection's);
     // valid tells whether the blocks were read.
     std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;

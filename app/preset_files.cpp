@@ -186,14 +186,25 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
             // Values a setting cannot hold were refused (the setting kept its value), missing
             // keys took their factory values: both are named once.
             const QString report = LoadReport(**keys);
+            const QString notWritten = tr("The settings could not be written to the converter");
             // A panel may take over the write (the HDR panels select their custom gamut and
             // write through their configuration timer); otherwise the block goes out and is
             // read back.
-            if (mDeck->ShownPanel().PresetLoaded()) {
+            Panel& panel = mDeck->ShownPanel();
+            switch (panel.PresetLoaded()) {
+            case Panel::PresetWrite::kByPanel:
                 if (!report.isEmpty()) {
                     emit Say(report);
                 }
                 return;
+            case Panel::PresetWrite::kNotWritten:
+                // As after a block write that failed: said, and the module's settings read
+                // back into the model, which took the preset.
+                mRefresh->TellNotWritten(panel, notWritten);
+                mRefresh->UpdateUi();
+                return;
+            case Panel::PresetWrite::kByWindow:
+                break;
             }
             // A failed write says so instead; the status line holds one message.
             mRefresh->QueueModelWrite([](CConfigBlockIF& model) { return model.Flush(); },
@@ -202,7 +213,7 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
                                               emit Say(report);
                                           }
                                       },
-                                      tr("The settings could not be written to the converter"));
+                                      notWritten);
         });
 }
 

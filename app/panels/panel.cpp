@@ -73,8 +73,8 @@ int Panel::ValidateVDelay(int requested) {
     return LimitedDelay(*this, requested, false);
 }
 
-bool Panel::PresetLoaded() {
-    return false;
+Panel::PresetWrite Panel::PresetLoaded() {
+    return PresetWrite::kByWindow;
 }
 
 void Panel::RemoteCtrlStatus(bool) {}

@@ -80,9 +80,12 @@ public:
     // A requested output delay limited to the largest one (GetHVDelayMax); 0 when none is known.
     int ValidateHDelay(int requested);
     int ValidateVDelay(int requested);
-    // After a preset was loaded into the model: true when the panel writes it to the module
-    // itself; false lets the window write the block and refresh.
-    virtual bool PresetLoaded();
+    // How a preset loaded into the model goes to the module: the window writes the block and
+    // refreshes, the panel writes it itself, or the panel cannot write it now (nothing was
+    // queued: the window says so).
+    enum class PresetWrite { kByWindow, kByPanel, kNotWritten };
+    // After a preset was loaded into the model: who writes it.
+    virtual PresetWrite PresetLoaded();
     // The converter's remote-control switch changed.
     virtual void RemoteCtrlStatus(bool allowed);
     // A LUT slot transfer chosen in the menus.

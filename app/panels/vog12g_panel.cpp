@@ -272,12 +272,15 @@ void Vog12GPanel::UpdateStatus(bool registersRead) {
     }
 }
 
-bool Vog12GPanel::PresetLoaded() {
+Panel::PresetWrite Vog12GPanel::PresetLoaded() {
+    if (!SettingChangeQueueable()) {
+        return PresetWrite::kNotWritten;
+    }
     const int custom = kVog12GHdrRow.presetCount;
     mUi->mGamutSelectComboBox->setCurrentIndex(custom);
     Vog12GSelectGamut(custom);
     Vog12GSetGamutLoadPresets();
-    return true;
+    return PresetWrite::kByPanel;
 }
 
 void Vog12GPanel::Vog12GSelectGamut(int index) {

@@ -247,12 +247,15 @@ void Vog4kQuadPanel<Ui, Model>::UpdateStatus(bool registersRead) {
 }
 
 template <class Ui, class Model>
-bool Vog4kQuadPanel<Ui, Model>::PresetLoaded() {
+Panel::PresetWrite Vog4kQuadPanel<Ui, Model>::PresetLoaded() {
+    if (!SettingChangeQueueable()) {
+        return PresetWrite::kNotWritten;
+    }
     const int custom = mRow.hdr.presetCount;
     mUi->mGamutSelectComboBox->setCurrentIndex(custom);
     SelectGamut(custom);
     SetGamutLoadPresets();
-    return true;
+    return PresetWrite::kByPanel;
 }
 
 template <class Ui, class Model>

@@ -45,8 +45,9 @@ public:
     // The controls follow enable, the status labels showStatus and enable, each only when not
     // already as asked.
     void SetEnableState(bool enable, bool showStatus) override;
-    // A loaded preset's custom gamut and values go out through the configuration timer.
-    bool PresetLoaded() override;
+    // A loaded preset's custom gamut and values go out through the configuration timer; none
+    // while the panel does not show the module's settings.
+    PresetWrite PresetLoaded() override;
 
     // For tests; null before Init.
     const Ui* Form() const { return mUi.get(); }

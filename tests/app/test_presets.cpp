@@ -2,6 +2,7 @@
 // About and Manual.
 #include "file_faults.h"
 #include "help_commands.h"
+#include "panel_rig.h"
 #include "preset_files.h"
 #include "shell_services_fixture.h"
 
@@ -13,6 +14,25 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// The shipped catalogue is the program's while it lives; then again the test's own.
+class ShippedCatalogue {
+public:
+    explicit ShippedCatalogue(const QString& own)
+        : mOwn(own.toUtf8()) {
+        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
+    }
+    ~ShippedCatalogue() { qputenv("DALVOR_RESOURCES", mOwn); }
+    ShippedCatalogue(const ShippedCatalogue&) = delete;
+    ShippedCatalogue& operator=(const ShippedCatalogue&) = delete;
+
+private:
+    const QByteArray mOwn;
+};
+
+} // namespace
 
 class TestPresets : public QObject {
     Q_OBJECT
@@ -404,6 +424,65 @@ private slots:
         QCOMPARE(model->gain, 7);
         QCOMPARE(int(s.sim.configBlock(0, 0)[0]), 7);
         QCOMPARE(s.Status(), status); // nothing refused
+    }
+
+    // Open Preset on a converter whose release the shipped catalogue does not list: its
+    // settings cannot be read, and the preset is written to no model, also where the panel
+    // writes a loaded preset itself (the HDR models): nothing is sent and the status line says
+    // so. A row per model family.
+    void openOnAnUnlistedReleaseIsTold_data() {
+        QTest::addColumn<QString>("example"); // the simulated converter's file
+        const struct {
+            const char* family;
+            const char* example;
+        } rows[] = {
+            {"VOG-4K", "vog4k.json"},
+            {"VOG-4K-P", "vog4k_plus.json"},
+            {"VOG-12G", "vog12g.json"},
+            {"VOG-3G", "vog.json"},
+            {"WEM", "wem2.json"},
+            {"VOG-3D", "vog3d.json"},
+            {"QUM", "qum.json"},
+            {"PAVOR", "pavor.json"},
+            {"Q6", "q6digital.json"},
+            {"PYX-PLUS", "pyx_plus.json"},
+            {"VOG-PLUS", "vog_plus.json"},
+            {"KAVELO", "kavelo.json"},
+            {"3G embedder", "3g_qxa.json"},
+            {"12G embedder", "12g_qx.json"},
+            {"region", "zun.json"},
+            {"PYX-4K", "pyx4k.json"},
+            {"QUENNA", "quenna.json"},
+            {"TOVO", "tovo.json"},
+            {"PYX-12G", "pyx12g.json"},
+            {"DOVRIN", "dovrin.json"},
+            {"ZUDERA-R", "zudera_r.json"},
+            {"JV-T-SDI", "jv_t_sdi.json"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.family) << row.example;
+    }
+    void openOnAnUnlistedReleaseIsTold() {
+        QFETCH(QString, example);
+        const ShippedCatalogue shipped(mResources.root());
+        SimSettings converter;
+        QVERIFY(panel_rig::ReadExample(example, converter));
+        converter.identity.release = {9, 9};
+        WindowRig rig(converter);
+        QVERIFY(rig.Start(0));
+        MainWindow& w = *rig.window;
+        Settle(&w);
+        QVERIFY(!w.ConfigValid());
+        const QString path = FilePath("unlisted " + example);
+        QVERIFY(w.Presets().SavePreset(path));
+        rig.sim.clearRecord();
+        w.PostAppStatusMessage(QString());
+        QVERIFY(w.Presets().OpenPreset(path));
+        Settle(&w);
+        QCOMPARE(RequestCount(rig.sim, 0x8B), 0); // no block
+        QCOMPARE(RequestCount(rig.sim, 0x9D), 0); // and no register
+        QCOMPARE(w.MainUi().mGlobalStatusLabel->text(),
+                 QString("The settings could not be written to the converter"));
     }
 
     void aboutVersion_data() {
