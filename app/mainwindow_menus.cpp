@@ -42,6 +42,11 @@ void MainWindow::WirePresets() {
     // A refresh has shown what it read: Open, Save and Revert follow it.
     connect(mRefresh, &PanelRefresh::Shown, mPresets, &PresetFiles::UpdatePresetActions);
     connect(mPresets, &PresetFiles::Say, this, &MainWindow::PostAppStatusMessage);
+    connect(mPresets, &PresetFiles::Withdraw, this, [this](const QString& text) {
+        if (mMainWindowUi->mGlobalStatusLabel->text() == text) {
+            PostAppStatusMessage(QString());
+        }
+    });
 }
 
 void MainWindow::ChangeMode() {

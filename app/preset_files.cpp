@@ -163,7 +163,7 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
     // the user did not choose, and writing the block would clear the bits no setting covers.
     const CConfigBlockIF::PresetKeys preview = preset_file::Preview(*shown, *settings, group);
     if (preview.tookNoKey) {
-        emit Say(LoadReport(preview));
+        Report(LoadReport(preview));
         return;
     }
     // Loaded on the link after the changes queued before it; a model replaced meanwhile (another
@@ -193,9 +193,7 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
             Panel& panel = mDeck->ShownPanel();
             switch (panel.PresetLoaded()) {
             case Panel::PresetWrite::kByPanel:
-                if (!report.isEmpty()) {
-                    emit Say(report);
-                }
+                Report(report);
                 return;
             case Panel::PresetWrite::kNotWritten:
                 // As after a block write that failed: said, and the module's settings read
@@ -209,12 +207,21 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
             // A failed write says so instead; the status line holds one message.
             mRefresh->QueueModelWrite([](CConfigBlockIF& model) { return model.Flush(); },
                                       [this, report](bool written) {
-                                          if (written && !report.isEmpty()) {
-                                              emit Say(report);
+                                          if (written) {
+                                              Report(report);
                                           }
                                       },
                                       notWritten);
         });
+}
+
+void PresetFiles::Report(const QString& report) {
+    if (!report.isEmpty()) {
+        mReport = report;
+        emit Say(report);
+    } else if (!mReport.isEmpty()) {
+        emit Withdraw(std::exchange(mReport, QString()));
+    }
 }
 
 bool PresetFiles::Save() {

@@ -51,6 +51,9 @@ public:
 
 signals:
     void Say(QString text);
+    // A text said before no longer holds (a later load took every key): it goes from the
+    // status line, where nothing has replaced it since.
+    void Withdraw(QString text);
     // The factory settings are about to be written: the panel shown ends its work.
     void Reverting();
 
@@ -63,6 +66,8 @@ private:
     void LoadPreset(std::shared_ptr<QSettings> settings, const QString& group);
     // Replaces the preset file with the shown model's settings; false, told, when not written.
     bool WritePreset(const QString& path, const QString& group);
+    // What a load did not take, said; a load that took every key withdraws the last report.
+    void Report(const QString& report);
 
     CCmdEngine& mEngine;
     SettingWriter& mWriter;
@@ -71,4 +76,6 @@ private:
     const PanelDeck* mDeck = nullptr;
     PanelRefresh* mRefresh = nullptr;
     QList<QAction*> mCommands;
+    // The last load's report of keys not taken; empty once a load took every key.
+    QString mReport;
 };

@@ -20,6 +20,20 @@ const PanelUnderTest& Converter(int type) {
     return type == kModuleVog3D ? kVog3d : kVog;
 }
 
+// A VOG-3G preset every key of which the model takes, each value 1.
+const QByteArray kWholePreset = "[VOG-3G]\n_inputVideoFormat=1\n_inputVideoBitDepth=1\n"
+                                "_inputVideoColor=1\n_inputVideoColorRange=1\n_input3G_BMode=1\n"
+                                "_inputForceSingleLink=1\n_outputVideoFormat=1\n"
+                                "_outputVideoBitDepth=1\n_outputVideoColorRange=1\n"
+                                "_outputVideoMode=1\n_output2xHDChannel=1\n"
+                                "_output2KCenterCutIsOn=1\n_outputHDMIAudioChannels=1\n"
+                                "_outputAnalogAudio=1\n";
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestUnknownValues : public QObject {
@@ -98,11 +112,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         const QString path = mFiles.filePath(QTest::currentDataTag());
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(preset);
-        }
+        QVERIFY(WriteFile(path, preset));
         rig.sim.clearRecord();
         QVERIFY(w.Presets().OpenPreset(path));
         Refresh(w);
@@ -115,6 +125,24 @@ private slots:
             QCOMPARE(rig.sim.configBlock(0, 0), Bytes(block));
         }
         QCOMPARE(rig.Status(), status);
+
+        // A later load that takes every key takes the text away: it no longer holds. A text
+        // said since stays.
+        const QString clean = mFiles.filePath(QString("%1, clean").arg(QTest::currentDataTag()));
+        QVERIFY(WriteFile(clean, kWholePreset));
+        for (const QString& meanwhile : {QString(), QString("Looking for devices")}) {
+            QVERIFY(w.Presets().OpenPreset(path));
+            Refresh(w);
+            QCOMPARE(rig.Status(), status);
+            if (!meanwhile.isEmpty()) {
+                w.PostAppStatusMessage(meanwhile);
+            }
+            rig.sim.clearRecord();
+            QVERIFY(w.Presets().OpenPreset(clean));
+            Refresh(w);
+            QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+            QCOMPARE(rig.Status(), meanwhile);
+        }
     }
 
     // A converter whose block is all ones holds values some combos have no item for: each
