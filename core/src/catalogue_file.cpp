@@ -2,6 +2,7 @@
 #include "catalogue_file.h"
 
 #include "common_xml.h"
+#include "user_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,8 +59,12 @@ QString CatalogueFileProblem(const QString& path, const QString& readerError) {
     const QFileInfo info(path);
     if (!info.exists())
         return text("missing");
+    // Told as a preset or a LUT file that is no regular file is told, and left unopened.
+    const QString notRegular = user_file::NotRegular(path);
+    if (!notRegular.isEmpty())
+        return notRegular;
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return text("not readable");
     QDomDocument document;
     QString message;

@@ -9,8 +9,9 @@
 // elsewhere) is refused: the result is then empty and *error (when given) says why.
 QString ResolveCatalogueFile(const QString& resourceFolder, const QString& name, QString* error);
 
-// What is wrong with a catalogue file that did not load, for the user: "missing", "not
-// readable", the XML parser's line, column and message, or else the reader's own error.
+// What is wrong with a catalogue file that did not load, for the user: "missing", "Not a
+// regular file" (a FIFO, a device, a folder: never opened), "not readable", the XML parser's
+// line, column and message, or else the reader's own error.
 QString CatalogueFileProblem(const QString& path, const QString& readerError);
 // A catalogue file's path as the user is shown it: relative to the resource folder when
 // below it.

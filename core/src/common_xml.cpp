@@ -2,6 +2,7 @@
 #include "common_xml.h"
 
 #include "module_type.h"
+#include "user_file.h"
 
 #include <QCoreApplication>
 #include <QDomNodeList>
@@ -129,11 +130,16 @@ bool CCommonXML::GetValue(const QDomElement& element, QString attribute, QString
 CCommonXML::LoadResult CCommonXML::LoadDocument(QDomDocument& document, const QString& path,
                                                 const char* reader, bool withFileError,
                                                 QString& error) {
+    // A FIFO or a device is not opened: opening one waits for a writer for good (the catalogue
+    // is read while the program starts), and reading one may never end.
+    const QString notRegular = user_file::NotRegular(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!notRegular.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream stream(&error);
         stream << reader << " - File open failed: " << path;
-        if (withFileError)
+        if (!notRegular.isEmpty())
+            stream << " (" << notRegular << ")";
+        else if (withFileError)
             stream << " fileError=" << static_cast<int>(file.error());
         stream << "\n";
         return LoadResult::kOpenFailed;

@@ -76,8 +76,9 @@ public:
     static void CheckTypeName(const QDomElement& element, QString& problem);
 
     enum class LoadResult { kLoaded, kOpenFailed, kParseFailed };
-    // Reads the file at path into document. Failures add the reader's line (named by
-    // reader) to error; a parse failure first replaces error with the parser's own message.
+    // Reads the file at path into document; one that is not a regular file (a FIFO, a device)
+    // fails to open unopened. Failures add the reader's line (named by reader) to error; a
+    // parse failure first replaces error with the parser's own message.
     static LoadResult LoadDocument(QDomDocument& document, const QString& path, const char* reader,
                                    bool withFileError, QString& error);
     // True when the document's data-format version is the expected one, else adds the

@@ -1,6 +1,7 @@
 // Command engine against the simulated converter: construction, module check, connection,
 // module type loading and the mapping of protocol results.
 #include "engine_rig.h"
+#include "file_faults.h"
 
 #include <QDir>
 #include <QtTest>
@@ -454,6 +455,9 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
         << QString("types/vog/mistyped.xml: ModuleType type=\"VOG3G\" at line 3 is not a module "
                    "type name")
         << QString();
+    // Not opened: opening a FIFO waits for a writer for good.
+    QTest::newRow("FIFO") << QString("types/vog/fifo.xml") << true << 2
+                          << QString("types/vog/fifo.xml: Not a regular file") << QString();
     QTest::newRow("FPGA id 300") << QString("types/vog/wide.xml") << true << 2
                                  << QString("types/vog/wide.xml: FPGA id=\"300\" at line 4 is out "
                                             "of range 0 to 255")
@@ -483,6 +487,8 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
                         ModuleTypeFileXml("VOG-3G", "<FPGA id=\"0\" name=\"M\xE4in\"/>\n"));
     rig.catalogue.write("types/vog/mistyped.xml", ModuleTypeFileXml("VOG3G", MainFpgaXml()));
     rig.catalogue.write("types/vog/wide.xml", ModuleTypeFileXml("VOG-3G", "<FPGA id=\"300\"/>\n"));
+    FifoCatch fifo(rig.catalogue.path("types/vog/fifo.xml"));
+    QVERIFY(fifo.IsMade());
     rig.catalogue.write("types/vog/assembly.xml",
                         AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml") +
                                                       AssemblyXml(2, "2.0", secondFile.toUtf8())));
@@ -521,6 +527,7 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
     QCOMPARE(rig.engine->TakeCatalogueProblems(), QStringList());
     // Named once, the reason stays with every connection.
     QCOMPARE(rig.engine->UnreadableConfiguration(), reason);
+    QCOMPARE(fifo.Readers(), 0);
     QFile::remove(rig.catalogue.root() + "/../outside.xml");
 }
 
@@ -528,9 +535,10 @@ void TestCmdEngineConnect::scanProblems_data() {
     QTest::addColumn<QString>("file"); // below the resource folder
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("fifo"); // the file is a FIFO, not opened
     QTest::newRow("malformed assembly file")
         << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\">\n<Assembly")
-        << "types/vog/assembly.xml: XML error at line 2, column 9: ";
+        << "types/vog/assembly.xml: XML error at line 2, column 9: " << false;
     // Assembly files refused for what they hold. The deep one is read at every start, before
     // any converter is there. Line 4 holds the 200,000 Assembly start tags; the 65th level is
     // the 63rd of them.
@@ -539,31 +547,40 @@ void TestCmdEngineConnect::scanProblems_data() {
         << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(200000) +
                                          QByteArray("</Assembly>").repeated(200000))
         << "types/vog/assembly.xml: XML error at line 4, column 630: elements nested deeper "
-           "than 64 levels";
+           "than 64 levels"
+        << false;
     QTest::newRow("assembly file not in UTF-8")
         << "types/vog/assembly.xml"
         << AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog\xE9.xml"))
-        << "types/vog/assembly.xml: XML error at line 4, column 79: text is not valid UTF-8";
+        << "types/vog/assembly.xml: XML error at line 4, column 79: text is not valid UTF-8"
+        << false;
     QTest::newRow("unknown type name")
         << "types/vog/assembly.xml"
         << AssemblyFileXml("VOG 3G", AssemblyXml(1, "1.0", "types/vog/vog.xml"))
-        << "types/vog/assembly.xml: Module type=\"VOG 3G\" at line 3 is not a module type name";
+        << "types/vog/assembly.xml: Module type=\"VOG 3G\" at line 3 is not a module type name"
+        << false;
     QTest::newRow("unparsable release")
         << "types/vog/assembly.xml"
         << AssemblyFileXml("VOG-3G", AssemblyXml(1, "1,0", "types/vog/vog.xml"))
         << "types/vog/assembly.xml: Release version=\"1,0\" at line 4 is not a version "
-           "(major.minor, each 0 to 255)";
+           "(major.minor, each 0 to 255)"
+        << false;
     QTest::newRow("assembly id 300")
         << "types/vog/assembly.xml"
         << AssemblyFileXml("VOG-3G", AssemblyXml(300, "1.0", "types/vog/vog.xml"))
-        << "types/vog/assembly.xml: Assembly id=\"300\" at line 4 is out of range 0 to 255";
+        << "types/vog/assembly.xml: Assembly id=\"300\" at line 4 is out of range 0 to 255"
+        << false;
     QTest::newRow("assembly file of another format")
         << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\" version=\"9\"/>")
-        << "types/vog/assembly.xml: Expected data format version";
+        << "types/vog/assembly.xml: Expected data format version" << false;
     QTest::newRow("folder without assembly file")
-        << "types/vog/vog.xml" << QByteArray() << "types/vog/assembly.xml: missing";
+        << "types/vog/vog.xml" << QByteArray() << "types/vog/assembly.xml: missing" << false;
+    // Read at every start, before the window shows: opening it would wait for good.
+    QTest::newRow("assembly file a FIFO") << "types/vog/assembly.xml" << QByteArray()
+                                          << "types/vog/assembly.xml: Not a regular file" << true;
     QTest::newRow("no types folder")
-        << QString() << QByteArray() << "types: folder missing from the resource folder %1";
+        << QString() << QByteArray() << "types: folder missing from the resource folder %1"
+        << false;
 }
 
 // What the scan leaves out is named with its file or folder; the module then reads as a type
@@ -572,13 +589,20 @@ void TestCmdEngineConnect::scanProblems() {
     QFETCH(QString, file);
     QFETCH(QByteArray, contents);
     QFETCH(QString, problem);
+    QFETCH(bool, fifo);
     EngineRig rig;
     // The folder searched, where the problem names it.
     if (problem.contains("%1"))
         problem = problem.arg(QDir::toNativeSeparators(QDir(rig.catalogue.root()).absolutePath()));
     QVERIFY(QDir(rig.catalogue.path("types")).removeRecursively());
-    if (!file.isEmpty())
+    std::unique_ptr<FifoCatch> catcher;
+    if (fifo) {
+        QVERIFY(QDir().mkpath(QFileInfo(rig.catalogue.path(file)).path()));
+        catcher = std::make_unique<FifoCatch>(rig.catalogue.path(file));
+        QVERIFY(catcher->IsMade());
+    } else if (!file.isEmpty()) {
         QVERIFY(rig.catalogue.write(file, contents));
+    }
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Catalogue: " + QRegularExpression::escape(problem)));
     QVERIFY(rig.open());
@@ -586,6 +610,8 @@ void TestCmdEngineConnect::scanProblems() {
     const QStringList problems = rig.engine->TakeCatalogueProblems();
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
+    if (catcher)
+        QCOMPARE(catcher->Readers(), 0);
 }
 
 void TestCmdEngineConnect::failedExchangeRun_data() {
