@@ -3,6 +3,7 @@
 
 #include "form_fonts.h"
 #include "form_picture.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QStyleFactory>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -71,6 +73,14 @@ QIcon ProgramIcon() {
 }
 
 } // namespace
+
+void PrepareProcess() {
+    TerminationSignals::HoldFromNewThreads();
+    // The write then fails with EFBIG, which every file the program writes reports: the file is
+    // left as it was and the user told, where the signal's default would end the program
+    // mid-save and leave the temporary and lock files behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void PrepareApplication() {
     // No widget draws with OpenGL: the X integration that would load it (and a software

@@ -2,6 +2,11 @@
 // benchmark.
 #pragma once
 
+/// First thing in main, before any thread exists: the termination signals are held for the
+/// window (TerminationSignals::HoldFromNewThreads), and a write beyond the file size limit
+/// (ulimit -f) fails and is told as on a full disk, instead of ending the program (SIGXFSZ).
+void PrepareProcess();
+
 /// Before the application object exists: the window scales with the screen's device pixel
 /// ratio, and no OpenGL integration loads unless the environment names one.
 void PrepareApplication();

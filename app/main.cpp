@@ -22,9 +22,10 @@ int main(int argc, char* argv[]) {
     }
     sUserRunMode = command.runMode;
 
-    // Before any thread exists: a termination signal reaches the window's thread only, and
-    // none before the window can close.
-    TerminationSignals::HoldFromNewThreads();
+    // Before any thread exists: a termination signal reaches no worker. Until the window takes
+    // them (while it is built, as the catalogue is read) and once it has gone, a signal ends the
+    // program at once.
+    PrepareProcess();
     PrepareApplication();
     QApplication app(argc, argv);
     ConfigureApplication();

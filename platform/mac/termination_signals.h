@@ -1,36 +1,37 @@
 // The signals that end the program from outside (SIGTERM: logout, shutdown, kill; SIGINT: Ctrl+C
-// in the terminal; SIGHUP: the terminal went), taken into the event loop so that the window
-// closes as its close button closes it.
+// in the terminal; SIGHUP: the terminal went), taken into the event loop while the window runs
+// so that it closes as its close button closes it; before and after, they end the program at
+// once.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-#include <csignal>
-
 class QSocketNotifier;
 
 // While it exists, the three signals no longer end the process: each is announced on the
-// thread that made the object (the window's), through its event loop. The handler only writes
-// the signal's number into a socket pair, which the event loop reads. One at a time.
+// thread that made the object (the window's), through its event loop. One at a time.
 class TerminationSignals : public QObject {
     Q_OBJECT
 
 public:
     // Keeps the three signals from the calling thread and from every thread it starts from
     // now on, so that none cuts a worker's system call short (a packet half written to a
-    // converter). Call first thing in main, before any thread exists; the object below takes
-    // them back on its own thread.
+    // converter): one thread of their own waits for them. While no object below exists (the
+    // window is being built, or destroyed), each acts at once as it would unheld: SIGTERM,
+    // SIGINT and SIGHUP end the program, one that the process was started ignoring (nohup)
+    // stays ignored. Call first thing in main, before any thread exists; later calls do
+    // nothing.
     static void HoldFromNewThreads();
 
     explicit TerminationSignals(QObject* parent = nullptr);
-    // The handlers and the thread's signal mask before it come back.
+    // From here the signals act at once again.
     ~TerminationSignals() override;
 
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-    // The handlers are installed (the socket pair could be made).
+    // The signals are announced (the socket pair could be made); otherwise they act at once.
     bool IsActive() const { return mNotifier != nullptr; }
     // "SIGTERM", "SIGINT", "SIGHUP", else "signal <number>".
     static QString Name(int signal);
@@ -42,8 +43,6 @@ signals:
 private:
     void ReadSignals();
 
-    int mSockets[2] = {-1, -1}; // the handler writes [0], the event loop reads [1]
+    int mSockets[2] = {-1, -1}; // the waiting thread writes [0], the event loop reads [1]
     QSocketNotifier* mNotifier = nullptr;
-    struct sigaction mPrevious[3] = {}; // of SIGTERM, SIGINT and SIGHUP
-    sigset_t mPreviousMask{};
 };

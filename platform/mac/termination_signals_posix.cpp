@@ -1,9 +1,12 @@
-// Termination signals through a socket pair into the event loop (POSIX).
+// Termination signals (POSIX): held from every thread and waited for by a thread of their own,
+// which passes each into the event loop through a socket pair, or lets it act at once.
 #include "termination_signals.h"
 
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <csignal>
+#include <mutex>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,9 +14,7 @@
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// The write end of the live object's socket pair; -1 while none exists.
-volatile sig_atomic_t sWriteEnd = -1;
+constexpr int kSignalCount = 3;
 
 sigset_t TerminationSet() {
     sigset_t set;
@@ -24,58 +25,117 @@ sigset_t TerminationSet() {
     return set;
 }
 
-// Async-signal-safe: one write of one byte, errno left as it was. A full socket drops the
-// byte; the signals already waiting there end the program all the same.
-void OnSignal(int signal) {
-    const int saved = errno;
-    const unsigned char number = static_cast<unsigned char>(signal);
-    if (sWriteEnd >= 0) {
-        (void)!::write(sWriteEnd, &number, 1);
+// The waiting thread, once it runs, and the dispositions the process had before.
+bool sWaiting = false;
+pthread_t sWaiter;
+struct sigaction sUnheld[kSignalCount] = {};
+
+// The write end of the live object's socket pair, -1 while none exists. Under the mutex, so that
+// the waiting thread never writes to a socket being closed (or to a file that took its number).
+std::mutex sMutex;
+int sWriteEnd = -1;
+
+// The signal acts on this thread as it would unheld, under the disposition the process had
+// before: the default ends the process here, an ignored signal (nohup) does nothing.
+void ActUnheld(int index) {
+    const int signal = kSignals[index];
+    struct sigaction held {};
+    ::sigaction(signal, &sUnheld[index], &held);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    ::raise(signal);
+    pthread_sigmask(SIG_BLOCK, &one, nullptr);
+    ::sigaction(signal, &held, nullptr);
+}
+
+void* WaitForSignals(void*) {
+    const sigset_t set = TerminationSet();
+    for (;;) {
+        int signal = 0;
+        if (sigwait(&set, &signal) != 0) {
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(sMutex);
+            if (sWriteEnd >= 0) {
+                // A full socket drops the byte; the signals already waiting there close the
+                // window all the same.
+                const unsigned char number = static_cast<unsigned char>(signal);
+                (void)!::write(sWriteEnd, &number, 1);
+                continue;
+            }
+        }
+        for (int i = 0; i < kSignalCount; ++i) {
+            if (kSignals[i] == signal) {
+                ActUnheld(i);
+            }
+        }
     }
+    return nullptr;
+}
+
+// Async-signal-safe. Runs only on a thread that was started before the signals were held (a test
+// program's): what it takes goes to the waiting thread.
+void PassToTheWaiter(int signal) {
+    const int saved = errno;
+    pthread_kill(sWaiter, signal);
     errno = saved;
 }
 
 } // namespace
 
 void TerminationSignals::HoldFromNewThreads() {
-    const sigset_t set = TerminationSet();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const sigset_t set = TerminationSet();
+        pthread_sigmask(SIG_BLOCK, &set, nullptr);
+        for (int i = 0; i < kSignalCount; ++i) {
+            ::sigaction(kSignals[i], nullptr, &sUnheld[i]);
+        }
+        // The waiting thread starts with the signals held, as every later one.
+        if (pthread_create(&sWaiter, nullptr, WaitForSignals, nullptr) != 0) {
+            // Nobody would take them: this thread does, and they act as they always did.
+            pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+            return;
+        }
+        pthread_detach(sWaiter);
+        sWaiting = true;
+        struct sigaction passOn {};
+        passOn.sa_handler = PassToTheWaiter;
+        passOn.sa_mask = set;
+        passOn.sa_flags = SA_RESTART;
+        for (int signal : kSignals) {
+            ::sigaction(signal, &passOn, nullptr);
+        }
+    });
 }
 
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent) {
-    Q_ASSERT_X(sWriteEnd < 0, "TerminationSignals", "one at a time");
-    const sigset_t set = TerminationSet();
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, mSockets) != 0) {
-        // Without the pair the signals end the process as they did: this thread takes them.
+    HoldFromNewThreads();
+    // Without the waiting thread or the pair the signals act at once, as they did.
+    if (!sWaiting ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, mSockets) != 0) {
         mSockets[0] = mSockets[1] = -1;
-        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
         return;
     }
-    sWriteEnd = mSockets[0];
     mNotifier = new QSocketNotifier(mSockets[1], QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, &TerminationSignals::ReadSignals);
-
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    // An interrupted system call of this thread goes on where it can.
-    action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 3; ++i) {
-        ::sigaction(kSignals[i], &action, &mPrevious[i]);
-    }
-    pthread_sigmask(SIG_UNBLOCK, &set, &mPreviousMask);
+    std::lock_guard<std::mutex> lock(sMutex);
+    Q_ASSERT_X(sWriteEnd < 0, "TerminationSignals", "one at a time");
+    sWriteEnd = mSockets[0];
 }
 
 TerminationSignals::~TerminationSignals() {
     if (mNotifier == nullptr) {
         return;
     }
-    pthread_sigmask(SIG_SETMASK, &mPreviousMask, nullptr);
-    for (int i = 0; i < 3; ++i) {
-        ::sigaction(kSignals[i], &mPrevious[i], nullptr);
+    {
+        std::lock_guard<std::mutex> lock(sMutex);
+        sWriteEnd = -1;
     }
-    sWriteEnd = -1;
     delete mNotifier;
     mNotifier = nullptr;
     ::close(mSockets[0]);
