@@ -30,6 +30,15 @@ int HistoryIndex(int slot) {
     return (slot % 2) * 2 + slot / 2;
 }
 
+// The progress of a transfer, shown until the transfer ends: Esc, which would hide it for the
+// rest of a transfer that goes on, does nothing. The program closes it through cancel().
+class LutProgressDialog : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+
+    void reject() override {}
+};
+
 } // namespace
 
 LutSlotTransfers::LutSlotTransfers(CCmdEngine& engine, const CAssemblies& catalogue,
@@ -159,8 +168,9 @@ bool LutSlotTransfers::StartLutChain(const char* caller) {
 
 QProgressDialog* LutSlotTransfers::MakeLutProgressDialog(const QString& text,
                                                          const QString& label) {
-    auto* dialog = new QProgressDialog(text, tr("Ok"), 0, 100, mDialogParent,
-                                       Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
+    auto* dialog =
+        new LutProgressDialog(text, tr("Ok"), 0, 100, mDialogParent,
+                              Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
     dialog->setCancelButton(nullptr);
     dialog->setWindowTitle("QYR Dalvor");
     dialog->setWindowModality(Qt::WindowModal);
@@ -228,12 +238,24 @@ void LutSlotTransfers::CloseReadLutProgress() {
     CloseLutProgress(mReadLutProgressDialog, mLutReadInProgress);
 }
 
-void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress) {
+// Gone for good: forgotten at once, since it is deleted later and a progress still queued would
+// show it again.
+void LutSlotTransfers::EndLutProgress(QPointer<QProgressDialog>& dialog) {
     if (dialog != nullptr) {
         dialog->cancel();
         dialog->close();
     }
+    dialog = nullptr;
+}
+
+void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress) {
+    EndLutProgress(dialog);
     const bool failed = std::exchange(mLutTransfer.failed, false);
+    // The close said what a transfer it cut short left: its end tells nothing more.
+    if (mClosed) {
+        inProgress = false;
+        return;
+    }
     if (failed) {
         emit TransferFailed(mLutTransfer.error);
     }
@@ -263,12 +285,9 @@ QString LutSlotTransfers::QuitLeavesIncomplete() const {
 }
 
 QString LutSlotTransfers::EndOnClose() {
-    for (QProgressDialog* dialog :
-         {mWriteLutProgressDialog.data(), mReadLutProgressDialog.data()}) {
-        if (dialog != nullptr) {
-            dialog->close();
-        }
-    }
+    mClosed = true;
+    EndLutProgress(mWriteLutProgressDialog);
+    EndLutProgress(mReadLutProgressDialog);
     if (!mLutWriteInProgress) {
         return QString();
     }

@@ -56,7 +56,8 @@ public:
     bool Busy() const { return mLutWriteInProgress || mLutReadInProgress; }
     // What quitting now would leave incomplete, for the quit question; empty for nothing.
     QString QuitLeavesIncomplete() const;
-    // The window closes: the progress dialog goes; what a write cut short left, or empty.
+    // The window closes: the progress dialog goes, and the transfer's end tells nothing after
+    // this; what a write cut short left, or empty.
     QString EndOnClose();
     // The four steps, which the window's chain runs.
     QList<QThread*> Steps();
@@ -86,6 +87,7 @@ private:
     void CloseWriteLutProgress();
     void CloseReadLutProgress();
     void CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress);
+    void EndLutProgress(QPointer<QProgressDialog>& dialog);
 
     CCmdEngine& mEngine;
     const CAssemblies& mCatalogue;
@@ -107,6 +109,7 @@ private:
     QPointer<QProgressDialog> mReadLutProgressDialog;
     bool mLutWriteInProgress = false;
     bool mLutReadInProgress = false;
+    bool mClosed = false; // the window has closed
     std::array<QString, 4> mLutWriteHistory;
     std::array<QString, 4> mLutReadHistory;
 };

@@ -3,7 +3,6 @@
 #include "command_line.h"
 #include "mainwindow.h"
 #include "run_mode.h"
-#include "termination_signals.h"
 
 #include <QApplication>
 
@@ -22,22 +21,14 @@ int main(int argc, char* argv[]) {
     }
     sUserRunMode = command.runMode;
 
-    // Before any thread exists: a termination signal reaches no worker. Until the window takes
-    // them (while it is built, as the catalogue is read) and once it has gone, a signal ends the
+    // Before any thread exists: a termination signal reaches no worker. Until the window runs
+    // (while it is built, as the catalogue is read) and once it has closed, a signal ends the
     // program at once.
     PrepareProcess();
     PrepareApplication();
     QApplication app(argc, argv);
     ConfigureApplication();
 
-    int result = 0;
-    {
-        MainWindow window;
-        // Logout, shutdown, kill and Ctrl+C close the window as its close button does.
-        TerminationSignals ending;
-        QObject::connect(&ending, &TerminationSignals::Received, &window, &MainWindow::EndOnSignal);
-        window.show();
-        result = app.exec();
-    }
-    return result;
+    MainWindow window;
+    return window.Run();
 }

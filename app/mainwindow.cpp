@@ -55,7 +55,8 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
     : QMainWindow(parent)
-    , mDialogs(dialogs != nullptr ? std::move(dialogs) : std::make_unique<SystemDialogs>(this))
+    , mDialogs(std::make_unique<WindowDialogs>(
+          dialogs != nullptr ? std::move(dialogs) : std::make_unique<SystemDialogs>(this)))
     , mMainWindowUi(std::make_unique<Ui_MainWindowUi>()) {
     // The forms' pictures live in a library, static in the program: register them once per
     // process.
@@ -208,6 +209,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mSleepNotifier = nullptr;
     QMainWindow::closeEvent(event);
     event->accept();
+    // Closed for good: nothing waits for a user any more, and the program ends. Qt's rule of the
+    // last window closed would wait for any other window still up or shown again (the progress
+    // of a transfer the close cut short, a late box) and never see it go.
+    mDialogs->End();
+    if (mRunning) {
+        QCoreApplication::quit();
+    }
+}
+
+int MainWindow::Run() {
+    TerminationSignals ending;
+    connect(&ending, &TerminationSignals::Received, this, &MainWindow::EndOnSignal);
+    show();
+    mRunning = true;
+    const int result = QApplication::exec();
+    mRunning = false;
+    return result;
 }
 
 // Quitting during a firmware update or a LUT write would leave the converter's firmware or the
@@ -247,7 +265,9 @@ void MainWindow::EndOnSignal(int signal) {
     qCInfo(lcWindow).noquote()
         << tr("%1: closing the window").arg(TerminationSignals::Name(signal));
     mEndingOnSignal = true;
-    // A question or a box open now is closed unanswered: nobody may be there to answer it.
+    // Nothing waits for a user who asked the program to end: a question or a box open now is
+    // closed unanswered, and none opens from here.
+    mDialogs->End();
     for (int open = 0; open < 16; ++open) {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {

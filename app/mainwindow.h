@@ -8,6 +8,7 @@
 #include "error_report_if.h"
 #include "panel_host.h"
 #include "setting_writer.h"
+#include "window_dialogs.h"
 #include "window_menus.h"
 #include "window_shared_tabs.h"
 
@@ -44,7 +45,6 @@ class StatusPoller;
 class SystemSleepNotifier;
 class Ui_MainWindowUi;
 class Ui_RegisterAreaUi;
-class UserDialogs;
 class WorkFiles;
 
 class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost, public LutSlotHost {
@@ -57,6 +57,12 @@ public:
     // answer at once).
     MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs);
     ~MainWindow() override;
+
+    // Shows the window and runs the program's event loop until the window has closed for good,
+    // whatever other window is still up then; the loop's exit code. While it runs, a termination
+    // signal closes the window (EndOnSignal); before and after, the signal ends the program at
+    // once (TerminationSignals).
+    int Run();
 
     // CErrorReportIF: the engine reports nothing through it.
     void PostUserMessage(QString message) override;
@@ -122,6 +128,9 @@ public:
     // test's, on a bus of its own).
     const SystemSleepNotifier* SleepNotifier() const { return mSleepNotifier; }
     void UseSleepNotifier(SystemSleepNotifier* notifier);
+    // The dialogs the window was made with (a test's), which show what is asked until the
+    // program ends.
+    UserDialogs& ShownDialogs() const { return mDialogs->Shown(); }
 
 signals:
     void CheckRemoteCtrlStatus(bool on);
@@ -196,7 +205,7 @@ private:
     QMargins FrameMargins() const;
 
     QMutex mStatusLabelMutex;
-    std::unique_ptr<UserDialogs> mDialogs;
+    std::unique_ptr<WindowDialogs> mDialogs;
     std::unique_ptr<Ui_MainWindowUi> mMainWindowUi;
     // Developer run mode only: the other modes never show the register area.
     std::unique_ptr<Ui_RegisterAreaUi> mRegisterAreaUi;
@@ -217,6 +226,7 @@ private:
 
     QString mErrorMessage;
     bool mEndingOnSignal = false; // a termination signal is closing the window
+    bool mRunning = false;        // Run's event loop runs: the window's close ends it
     // Sleep notices; the firmware update holds its block lock while it runs.
     SystemSleepNotifier* mSleepNotifier = nullptr;
 

@@ -1,6 +1,10 @@
 // Ending the program against the simulated converter: the question before a quit that would cut
 // a LUT write short, a termination signal that closes the window at a packet boundary without
-// asking, and a close during a busy converter's block read that always lets the program quit.
+// asking, the program's event loop that ends once the window has closed whatever a transfer
+// left up, and a close during a busy converter's block read that always lets the program quit.
+// Also the LUT progress, which stays shown while its transfer goes on.
+#include "application_setup.h"
+#include "build_paths.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "lut_if.h"
@@ -13,12 +17,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace panel_rig;
@@ -122,6 +131,42 @@ void CheckStoppedAtABlock(const SimConverter& sim, const QByteArray& image, int*
              QByteArray(kLutBlockSize, '\xFF'));
 }
 
+// The block reads of the slot in the converter's record: a peek of kLutBlockSize bytes.
+int BlockReads(const SimConverter& sim) {
+    int blocks = 0;
+    for (const QByteArray& request : sim.requests()) {
+        if (request.size() == 10 && quint8(request[0]) == kPeek &&
+            quint8(request[9]) == kLutBlockSize) {
+            ++blocks;
+        }
+    }
+    return blocks;
+}
+
+// The reads of the commit handshake's register in the converter's record (the address is
+// bytes 5 to 8, most significant first).
+int CommitReads(const SimConverter& sim) {
+    int reads = 0;
+    for (const QByteArray& request : sim.requests()) {
+        if (request.size() == 10 && quint8(request[0]) == kPeek && quint8(request[9]) == 1 &&
+            qFromBigEndian<quint32>(request.constData() + 5) == kLutCommitRegister) {
+            ++reads;
+        }
+    }
+    return reads;
+}
+
+// The top-level windows still shown, by class.
+QStringList ShownWindows() {
+    QStringList shown;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            shown << widget->metaObject()->className();
+        }
+    }
+    return shown;
+}
+
 // Runs what the close left queued, and lets end any chain step that started meanwhile: the
 // close starts none, so no failure of the cut transfer follows what the close said.
 void RunWhatTheCloseLeftQueued(MainWindow& w) {
@@ -167,6 +212,150 @@ public:
     }
 };
 
+// Where the program's end meets a KAVELO's LUT transfer.
+enum class Transfer { kNone, kWrite, kRead, kCommit };
+// How it ends: a termination signal, the quit question answered Quit, a signal while the quit
+// question is open, or a signal as the window shows, before its event loop runs.
+enum class Ending { kSignal, kQuit, kSignalWhileAsked, kSignalBeforeTheLoop };
+
+// A connected KAVELO whose window is under way with the transfer, once Start has returned true:
+// a write or a read kBlocksBeforeClose blocks in (their first kSlowBlocks slow), or a written
+// slot in the commit handshake, which the converter holds for good (its ready bits never show,
+// and its handshake reads are slow). The window is shown, but for no transfer.
+class TransferUnderWay {
+public:
+    QTemporaryDir folder;
+    LutFile file = RampFile(folder);
+    Rig rig{kKavelo};
+
+    bool Start(Transfer transfer) {
+        rig.sim.modify([transfer](SimSettings& s) {
+            AddKaveloFlashReactions(s);
+            if (transfer != Transfer::kCommit) {
+                SetKaveloCommitReady(s);
+            }
+            s.identity.release = {2, 0};
+        });
+        if (file.image.size() != kLutImageSize || !rig.Start()) {
+            return false;
+        }
+        rig.sim.clearRecord();
+        rig.Dialogs().requests.clear();
+        if (transfer == Transfer::kNone) {
+            return true;
+        }
+        rig.window->show();
+        LutSlotTransfers& transfers = rig.window->LutTransfers();
+        if (transfer == Transfer::kRead) {
+            rig.sim.addFault(Fault(SimFaultKind::Delay, kPeek, 10, kSlowBlocks));
+            transfers.SaveLutTable(folder.filePath("back.txt"), kSlot);
+            return QTest::qWaitFor([this] { return BlockReads(rig.sim) >= kBlocksBeforeClose; },
+                                   20000);
+        }
+        if (transfer == Transfer::kWrite) {
+            rig.sim.addFault(Fault(SimFaultKind::Delay, kPoke, 10, kSlowBlocks));
+        }
+        QStringList files{QString(), QString(), QString(), QString()};
+        files[kSlot] = file.path;
+        transfers.UploadLutTable(files, kSlot);
+        if (transfer == Transfer::kWrite) {
+            return QTest::qWaitFor([this] { return BlockWrites(rig.sim) >= kBlocksBeforeClose; },
+                                   20000);
+        }
+        if (!QTest::qWaitFor([this] { return CommitReads(rig.sim) > 0; }, 60000)) {
+            return false;
+        }
+        rig.sim.addFault(Fault(SimFaultKind::Delay, kPeek, 200, -1));
+        return true;
+    }
+};
+
+// The program itself, started as a user starts it (on the offscreen platform here) with the
+// given resource folder; what it writes to standard error is kept.
+class Program {
+public:
+    QProcess process;
+    QByteArray errors;
+
+    bool Start(const QString& resources) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DALVOR_RESOURCES", resources);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+        environment.remove("QT_LOGGING_RULES");
+        process.setProcessEnvironment(environment);
+        process.start(BuildPath("app/dalvor"), QStringList());
+        return process.waitForStarted();
+    }
+    // Standard error says text, now or within a minute.
+    bool Says(const QString& text) {
+        return QTest::qWaitFor(
+            [this, &text] {
+                errors += process.readAllStandardError();
+                return errors.contains(text.toUtf8());
+            },
+            60000);
+    }
+    // The program has the file open, now or within a minute.
+    bool HasOpen(const QString& path) {
+        const QString fds = QString("/proc/%1/fd").arg(process.processId());
+        return QTest::qWaitFor(
+            [&] {
+                for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::Files | QDir::System)) {
+                    if (fd.symLinkTarget() == path) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            60000);
+    }
+    bool Signal(int signal) const { return ::kill(pid_t(process.processId()), signal) == 0; }
+    // The program ended, within a bound only a hang reaches.
+    bool Ended() {
+        const bool ended = process.waitForFinished(30000);
+        errors += process.readAllStandardError();
+        return ended;
+    }
+    // It ended as the signal's default action ends a process: at once.
+    bool EndedBy(int signal) const {
+        return process.exitStatus() == QProcess::CrashExit && process.exitCode() == signal;
+    }
+    // It ended by closing its window: the event loop's end, and main's.
+    bool EndedByItsWindow() const {
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+};
+
+// A resource folder holding the shipped VOG-3G type (its assembly and module type files).
+class VogCatalogue {
+public:
+    CatalogueDir folder;
+
+    bool Make() {
+        for (const char* file : {"types/vog/assembly.xml", "types/vog/vog.xml"}) {
+            QFile shipped(QDir(ShippedResources()).filePath(file));
+            if (!shipped.open(QIODevice::ReadOnly) || !folder.write(file, shipped.readAll())) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // A FIFO nobody writes in the file's place: opening it for reading waits for good.
+    bool MakeFifo(const QString& file) const {
+        const QString path = folder.path(file);
+        return QDir().mkpath(QFileInfo(path).path()) &&
+               (!QFile::exists(path) || QFile::remove(path)) &&
+               ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    }
+};
+
+// The window's status poll reads the connected converter's registers: the window has shown and
+// its event loop runs.
+bool WindowRuns(const SimConverter& sim) {
+    return QTest::qWaitFor([&sim] { return RequestCount(sim, kPeek) >= 2; }, 60000);
+}
+
 } // namespace
 
 class TestEnding : public QObject {
@@ -179,7 +368,7 @@ private slots:
     void initTestCase() {
         QVERIFY(UsePrivateHome(mHome, mConfig));
         // As the program does first: the workers (the link above all) keep the signals off.
-        TerminationSignals::HoldFromNewThreads();
+        PrepareProcess();
     }
     void init() { ClearUserSettings(); }
 
@@ -245,11 +434,16 @@ private slots:
     // the block on the wire, the port and its lock are let go and the sleep inhibitor released,
     // and the log and status line say what the slot holds.
     void terminationSignalClosesAtAPacket_data() {
+        QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("asking"); // the user's quit question is open
-        QTest::newRow("nothing asked") << false;
-        QTest::newRow("the quit question open") << true;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            const QByteArray name = TerminationSignals::Name(signal).toLatin1();
+            QTest::newRow(name + ", nothing asked") << signal << false;
+            QTest::newRow(name + ", the quit question open") << signal << true;
+        }
     }
     void terminationSignalClosesAtAPacket() {
+        QFETCH(int, signal);
         QFETCH(bool, asking);
         SlowLutWrite write;
         QVERIFY(write.Start());
@@ -267,14 +461,16 @@ private slots:
 
         if (asking) {
             // The signal comes while the question is open; the question stays unanswered.
-            dialogs.AnswerQuestion(false, [&received] {
-                QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            dialogs.AnswerQuestion(false, [&received, signal] {
+                QCOMPARE(::kill(::getpid(), signal), 0);
                 QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
             });
             w.close();
         } else {
-            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+            QCOMPARE(::kill(::getpid(), signal), 0);
         }
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+        QCOMPARE(received.first().first().toInt(), signal);
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 10000);
         QCOMPARE(received.count(), 1);
         QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), asking ? 1 : 0);
@@ -295,6 +491,132 @@ private slots:
         const int recorded = rig.sim.record().size();
         rig.window.reset();
         QCOMPARE(rig.sim.record().size(), recorded);
+    }
+
+    // Once the window has closed for good the program's event loop ends, whatever a transfer
+    // left up, and no box or question waits for a user who asked the program to end: a
+    // termination signal during a LUT write, a read or the commit handshake, the quit question
+    // answered Quit, a signal while it is open, and a signal as the window shows, before its
+    // event loop runs. (The transfer's progress shown again after the close kept the loop
+    // running for good, and a handshake the close cut short opened its failure box.)
+    void closedWindowEndsTheProgram_data() {
+        QTest::addColumn<int>("transfer");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("asked"); // the quit question is asked
+        const auto row = [](const char* name, Transfer transfer, Ending ending, int signal,
+                            bool asked) {
+            QTest::newRow(name) << int(transfer) << int(ending) << signal << asked;
+        };
+        row("SIGTERM during a write", Transfer::kWrite, Ending::kSignal, SIGTERM, false);
+        row("SIGINT during a read", Transfer::kRead, Ending::kSignal, SIGINT, false);
+        row("SIGHUP during the commit handshake", Transfer::kCommit, Ending::kSignal, SIGHUP,
+            false);
+        row("Quit answered during a write", Transfer::kWrite, Ending::kQuit, 0, true);
+        // Every block is written: nothing is asked.
+        row("closed during the commit handshake", Transfer::kCommit, Ending::kQuit, 0, false);
+        row("SIGTERM while the quit question is open", Transfer::kWrite, Ending::kSignalWhileAsked,
+            SIGTERM, true);
+        row("SIGTERM before the event loop runs", Transfer::kNone, Ending::kSignalBeforeTheLoop,
+            SIGTERM, false);
+    }
+    void closedWindowEndsTheProgram() {
+        QFETCH(int, transfer);
+        QFETCH(int, ending);
+        QFETCH(int, signal);
+        QFETCH(bool, asked);
+        TransferUnderWay underWay;
+        QVERIFY(underWay.Start(Transfer(transfer)));
+        MainWindow& w = *underWay.rig.window;
+        ScriptedDialogs& dialogs = underWay.rig.Dialogs();
+        if (Transfer(transfer) == Transfer::kWrite) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+        } else if (Transfer(transfer) == Transfer::kCommit) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^The write of 1D-LUT slot A was stopped as "
+                                                    "the program ended, before the converter "
+                                                    "confirmed"));
+        }
+
+        const auto sendSignal = [signal] { QCOMPARE(::kill(::getpid(), signal), 0); };
+        bool signalled = false;
+        // Run shows the window, then runs the loop: the signal comes between.
+        class AtShow : public QObject {
+        public:
+            std::function<void()> act;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Show && act) {
+                    std::exchange(act, nullptr)();
+                }
+                return false;
+            }
+        } atShow;
+        switch (Ending(ending)) {
+        case Ending::kSignal:
+            QTimer::singleShot(0, &w, sendSignal);
+            break;
+        case Ending::kQuit:
+            dialogs.AnswerQuestion(true);
+            QTimer::singleShot(0, &w, [&w] { w.close(); });
+            break;
+        case Ending::kSignalWhileAsked:
+            // The question stays open until the signal has closed the window's dialogs.
+            dialogs.AnswerQuestion(false, [&] {
+                sendSignal();
+                signalled = QTest::qWaitFor(
+                    [&w] { return static_cast<WindowDialogs&>(w.Dialogs()).Ended(); }, 10000);
+            });
+            QTimer::singleShot(0, &w, [&w] { w.close(); });
+            break;
+        case Ending::kSignalBeforeTheLoop:
+            // As the program's window, not shown yet.
+            w.hide();
+            atShow.act = sendSignal;
+            w.installEventFilter(&atShow);
+            break;
+        }
+        // Bounds the run only: the loop ends at once when the window has closed.
+        QTimer hung;
+        hung.setSingleShot(true);
+        connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        hung.start(30000);
+        QCOMPARE(w.Run(), 0);
+        w.removeEventFilter(&atShow);
+
+        QVERIFY(!w.isVisible());
+        QCOMPARE(ShownWindows(), QStringList());
+        QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), asked ? 1 : 0);
+        QCOMPARE(signalled, Ending(ending) == Ending::kSignalWhileAsked);
+        // What a transfer the close cut short left comes after the loop has ended: told in the
+        // log and the status line, never in a box.
+        RunWhatTheCloseLeftQueued(w);
+        QCOMPARE(ShownWindows(), QStringList());
+        QCOMPARE(dialogs.requests.size(), asked ? 1 : 0);
+    }
+
+    // Esc on the progress of a LUT write leaves it shown while the write goes on: it follows the
+    // blocks written to the end, where it goes with the transfer. (Esc hid it for the rest of the
+    // transfer.)
+    void progressStaysShownOnEscape() {
+        SlowLutWrite write;
+        QVERIFY(write.Start());
+        MainWindow& w = *write.rig.window;
+        QPointer<QProgressDialog> progress = w.findChild<QProgressDialog*>();
+        QVERIFY(progress != nullptr);
+        QTRY_VERIFY(progress->isVisible());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QVERIFY(progress->isVisible());
+        const int shown = progress->value();
+        QVERIFY(QTest::qWaitFor([&] { return BlockWrites(write.rig.sim) >= kSlowBlocks; }, 20000));
+        QTRY_VERIFY(progress->value() > shown);
+        QVERIFY(progress->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.LutTransfers().Busy(), 60000);
+        QTRY_VERIFY(progress == nullptr);
+        QCOMPARE(
+            write.rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(kSlot), kLutImageSize),
+            write.file.image);
+        QCOMPARE(write.rig.Dialogs().requests.size(), 0);
     }
 
     // A close while the converter answers the search's block read not-done-yet for ever: the
@@ -333,6 +655,99 @@ private slots:
                          qPrintable(text.value(0).toString()));
             }
         }
+    }
+
+    // A termination signal while the program starts, before its window exists, ends it at once
+    // (nothing is unsaved yet): here while it reads a slow catalogue file (a 50 MB attribute).
+    // (The signals were held until the window had shown and connected.)
+    void signalWhileStartingEndsAtOnce_data() {
+        QTest::addColumn<int>("signal");
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            QTest::newRow(qPrintable(TerminationSignals::Name(signal))) << signal;
+        }
+    }
+    void signalWhileStartingEndsAtOnce() {
+        QFETCH(int, signal);
+        CatalogueDir catalogue;
+        const QString slow =
+            catalogue.file("types/slow/assembly.xml",
+                           "<Catalogue><Module version=\"0.1\" type=\"VOG-3G\" note=\"" +
+                               QByteArray(50 * 1024 * 1024, 'x') + "\"/></Catalogue>\n");
+        Program program;
+        QVERIFY2(program.Start(catalogue.root()), qPrintable(program.process.errorString()));
+        QVERIFY(program.HasOpen(slow));
+        QVERIFY(program.Signal(signal));
+        QVERIFY(program.Ended());
+        QVERIFY2(program.EndedBy(signal), program.errors.constData());
+    }
+
+    // A catalogue file that is a FIFO nobody writes is refused unopened and named as the
+    // catalogue's other problems are: an assembly file, read as the program starts, and a module
+    // type file, read as a converter of the type connects. The program runs on, and a
+    // termination signal closes its window. (The start, or the connection, waited for good.)
+    void catalogueFifoIsRefused_data() {
+        QTest::addColumn<QString>("fifo");
+        QTest::newRow("assembly file") << "types/other/assembly.xml";
+        QTest::newRow("module type file") << "types/vog/vog.xml";
+    }
+    void catalogueFifoIsRefused() {
+        QFETCH(QString, fifo);
+        VogCatalogue catalogue;
+        QVERIFY(catalogue.Make());
+        QVERIFY(catalogue.MakeFifo(fifo));
+        SimConverter sim(Converter(kVog));
+        QVERIFY(StartSimulator(sim));
+        Program program;
+        QVERIFY2(program.Start(catalogue.folder.root()), qPrintable(program.process.errorString()));
+        QVERIFY2(program.Says(fifo + ": Not a regular file"), program.errors.constData());
+        QVERIFY2(WindowRuns(sim), program.errors.constData());
+        QVERIFY(program.Signal(SIGTERM));
+        QVERIFY(program.Ended());
+        QVERIFY2(program.EndedByItsWindow(), program.errors.constData());
+        sim.stop();
+        qunsetenv("DALVOR_EXTRA_PORTS");
+    }
+
+    // Under a file size limit (ulimit -f) a write beyond it fails, as on a full disk, and is not
+    // the program's end: the preferences the close writes are left as they were, with no
+    // temporary or lock file beside them, and the program ends as its window closes. (SIGXFSZ
+    // ended it in the middle of the write.)
+    void fileSizeLimitFailsTheWrite() {
+        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/QYR";
+        const QString preferences = folder + "/QYR Dalvor.conf";
+        const QByteArray old = "[General]\nmUserRunMode=0\n";
+        QVERIFY(WriteTestFile(preferences, old));
+        SimConverter sim(Converter(kVog));
+        QVERIFY(StartSimulator(sim));
+        Program program;
+        {
+            // The program inherits the limit, and SIGXFSZ's default, from this process.
+            rlimit saved{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit limit = saved;
+            limit.rlim_cur = old.size();
+            const auto handler = std::signal(SIGXFSZ, SIG_DFL);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            const bool started = program.Start(ShippedResources());
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, handler);
+            QVERIFY2(started, qPrintable(program.process.errorString()));
+        }
+        QVERIFY2(WindowRuns(sim), program.errors.constData());
+        QVERIFY(program.Signal(SIGTERM));
+        QVERIFY(program.Ended());
+        QVERIFY2(program.EndedByItsWindow(),
+                 qPrintable(QString("exit %1, %2")
+                                .arg(program.process.exitCode())
+                                .arg(QString::fromLocal8Bit(program.errors))));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot),
+                 QStringList{"QYR Dalvor.conf"});
+        QFile kept(preferences);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        sim.stop();
+        qunsetenv("DALVOR_EXTRA_PORTS");
     }
 };
 

@@ -141,7 +141,7 @@ inline void Refresh(MainWindow& window) {
 
 // The dialogs NewWindow gave a window: they answer at once and keep what was asked.
 inline ScriptedDialogs& DialogsOf(MainWindow& window) {
-    return dynamic_cast<ScriptedDialogs&>(window.Dialogs());
+    return dynamic_cast<ScriptedDialogs&>(window.ShownDialogs());
 }
 
 // A press on a region panel's input view while its region selection is Auto asks first, naming
