@@ -4,6 +4,7 @@
 #include "engine_link.h"
 #include "panel_registry.h"
 #include "run_mode.h"
+#include "termination_signals.h"
 #include "user_dialogs.h"
 
 #include <QDesktopServices>
@@ -82,7 +83,12 @@ bool HelpCommands::Manual() {
                 .arg(file, QLatin1String(kManualFolder)));
         return true;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    // The viewer starts with the termination signals as programs do, not held as this
+    // program's threads hold them.
+    bool opened = false;
+    TerminationSignals::StartProgram(
+        [&] { opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    if (!opened) {
         mDialogs.ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
                              tr("Cannot open the manual %1.").arg(file));
     }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QSocketNotifier;
 
 // While it exists, the three signals no longer end the process: each is announced on the
@@ -23,6 +25,10 @@ public:
     // stays ignored. Call first thing in main, before any thread exists; later calls do
     // nothing.
     static void HoldFromNewThreads();
+    // Runs start, which starts another program (a manual's viewer), with the three signals let
+    // through on this thread, so that the program starts with them as programs do: not held, a
+    // logout ends it. Meanwhile each still goes where it would. Start no thread in it.
+    static void StartProgram(const std::function<void()>& start);
 
     explicit TerminationSignals(QObject* parent = nullptr);
     // From here the signals act at once again.

@@ -112,6 +112,14 @@ void TerminationSignals::HoldFromNewThreads() {
     });
 }
 
+void TerminationSignals::StartProgram(const std::function<void()>& start) {
+    const sigset_t set = TerminationSet();
+    sigset_t held;
+    pthread_sigmask(SIG_UNBLOCK, &set, &held);
+    start();
+    pthread_sigmask(SIG_SETMASK, &held, nullptr);
+}
+
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent) {
     HoldFromNewThreads();

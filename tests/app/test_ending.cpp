@@ -2,9 +2,12 @@
 // a LUT write short, a termination signal that closes the window at a packet boundary without
 // asking, the program's event loop that ends once the window has closed whatever a transfer
 // left up, and a close during a busy converter's block read that always lets the program quit.
-// Also the LUT progress, which stays shown while its transfer goes on.
+// The program itself, started as a user starts it: a termination signal while it starts, a
+// catalogue file that is a FIFO, a file size limit. Also the LUT progress, which stays shown
+// while its transfer goes on, and a program the window starts, which takes the signals.
 #include "application_setup.h"
 #include "build_paths.h"
+#include "help_commands.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "lut_if.h"
@@ -15,6 +18,7 @@
 #include "termination_signals.h"
 #include "vog.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -363,6 +367,20 @@ class TestEnding : public QObject {
 private:
     QTemporaryDir mHome;
     QTemporaryDir mConfig;
+    // Where the desktop's opener tells its blocked signals (mBlockedTold).
+    QTemporaryDir mOpener;
+    QString mBlockedTold;
+
+public slots:
+    // Stands in for the desktop's services, which start the opener from the thread that asks:
+    // this one tells the signals it was started with blocked.
+    void openFile(const QUrl&) {
+        QProcess opener;
+        opener.setProgram("grep");
+        opener.setArguments({"^SigBlk:", "/proc/self/status"});
+        opener.setStandardOutputFile(mBlockedTold);
+        opener.startDetached();
+    }
 
 private slots:
     void initTestCase() {
@@ -654,6 +672,43 @@ private slots:
                 QVERIFY2(!text.value(0).toString().contains("to module"),
                          qPrintable(text.value(0).toString()));
             }
+        }
+    }
+
+    // A program the window starts (a manual's viewer, through the desktop's opener) starts with
+    // the termination signals as programs do, not held: a logout ends it. (It inherited the
+    // window's thread's hold, and waited for them for good.)
+    void startedProgramTakesTheSignals() {
+        VogCatalogue catalogue;
+        QVERIFY(catalogue.Make());
+        QVERIFY(catalogue.folder.write("documentation/QYR_Vog-3G_Manual_v2.2r2.pdf", "%PDF-1.4\n"));
+        qputenv("DALVOR_RESOURCES", catalogue.folder.root().toUtf8());
+        Rig rig(kVog);
+        const bool started = rig.Start();
+        qputenv("DALVOR_RESOURCES", ShippedResources().toUtf8());
+        QVERIFY(started);
+        QVERIFY(mOpener.isValid());
+        mBlockedTold = mOpener.filePath("blocked");
+        QDesktopServices::setUrlHandler("file", this, "openFile");
+        const bool opened = rig.window->Help().Manual();
+        QDesktopServices::unsetUrlHandler("file");
+        QVERIFY(opened);
+        QCOMPARE(rig.Dialogs().requests.size(), 0);
+        // "SigBlk:\t<the mask in hex>", once the opener has written it whole.
+        QByteArray told;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QFile line(mBlockedTold);
+                told = line.open(QIODevice::ReadOnly) ? line.readAll() : QByteArray();
+                return told.endsWith('\n');
+            }(),
+            30000);
+        bool read = false;
+        const quint64 blocked = told.mid(7).trimmed().toULongLong(&read, 16);
+        QVERIFY2(read, told.constData());
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            QVERIFY2((blocked & (quint64(1) << (signal - 1))) == 0,
+                     qPrintable(TerminationSignals::Name(signal)));
         }
     }
 
