@@ -186,14 +186,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WritePreferences();
     // Changes still waiting for their save are written first; those that cannot be are told,
     // in a box before the window goes, or on the terminal when a termination signal ends the
-    // program (nobody may be there to answer a box).
+    // program (the dialogs open no box from the signal on: nobody may be there to answer).
     for (const PanelDeck::NotSaved& changes : mDeck->CloseSaves(kCloseSearchWaitMs, kCloseWaitMs)) {
-        if (mEndingOnSignal) {
-            qCWarning(lcWindow).noquote() << changes.text << changes.informative;
-        } else {
-            mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", changes.text,
-                                  changes.informative);
-        }
+        mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", changes.text,
+                              changes.informative);
     }
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
