@@ -14,11 +14,10 @@
 #include <QStyleFactory>
 
 #include <csignal>
-#include <memory>
 
 namespace {
 
-// The desktop's style, whose tool bar extension arrows (a menu bar has one, shown when the bar
+// The window's style, whose tool bar extension arrows (a menu bar has one, shown when the bar
 // is too narrow for its menus) are read as PNG. The style reads them by file name, which asks
 // every installed image plugin about each file: all of them would load at start-up.
 class ExtensionArrowStyle : public QProxyStyle {
@@ -106,12 +105,15 @@ void ConfigureApplication() {
     // is the qrc's stem.
     Q_INIT_RESOURCE(icons);
     QApplication::setWindowIcon(ProgramIcon());
-    QApplication::setStyle(new ExtensionArrowStyle(QApplication::style()));
-    // The forms' fixed colours (status texts in black, blue and dark red, white fields, white
-    // captions on the pictures) are chosen against a light palette: the window keeps Qt's own
-    // light one whatever the desktop's theme gives, whose dark grounds and light texts they
-    // would meet.
-    const std::unique_ptr<QStyle> light(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(light->standardPalette());
+    // The forms have fixed geometry, laid out with Fusion's metrics (frames, tab bars, button
+    // margins), and their fixed colours (status texts in black, blue and dark red, white fields,
+    // white captions on the pictures) are chosen against its light palette. A desktop's style
+    // (a dark theme delivered as a style, one that qt5ct or QT_STYLE_OVERRIDE names) would paint
+    // its own dark grounds under them and cut texts with larger metrics: the window keeps Fusion
+    // and its light palette whatever the desktop names.
+    auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    const QPalette light = fusion->standardPalette();
+    QApplication::setStyle(new ExtensionArrowStyle(fusion));
+    QApplication::setPalette(light);
     InstallFormFontSubstitutes();
 }

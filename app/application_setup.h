@@ -12,6 +12,7 @@ void PrepareProcess();
 void PrepareApplication();
 
 /// Right after the application object exists: the names of the preferences store, the desktop
-/// entry and the window icon, the desktop's style with its pictures read as PNG, one light
-/// palette whatever the desktop's, and the form font families.
+/// entry and the window icon, the style the forms are laid out for (Fusion, its pictures read as
+/// PNG) and its light palette whatever style and palette the desktop names, and the form font
+/// families.
 void ConfigureApplication();

@@ -1,7 +1,8 @@
-// The process set-up after the application object: the desktop's style keeps its look, and the
-// window's menu bar and icon load no image plugin (both are read as PNG); the window has the
-// program's icon and names its desktop entry; on a dark desktop every text of the forms stays
-// readable.
+// The process set-up after the application object: the window draws with the style its forms are
+// laid out for and the program's light palette whatever style the desktop names, and its menu
+// bar and icon load no image plugin (both are read as PNG); the window has the program's icon and
+// names its desktop entry; under a dark desktop style every text of the forms stays readable and
+// whole.
 #include "application_setup.h"
 #include "dalvor_forms.h"
 #include "drawn_picture.h"
@@ -11,11 +12,16 @@
 #include "status_widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
@@ -32,18 +38,72 @@ bool ImagePluginLoaded() {
     return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/imageformats/");
 }
 
-// The palette a dark desktop theme gives the program before it configures itself: light texts
-// on dark grounds.
-QPalette DarkDesktopPalette() {
-    const QColor ground(49, 54, 59);
-    const QColor field(35, 38, 41);
-    const QColor text(239, 240, 241);
-    QPalette dark(text, ground, ground.lighter(130), ground.darker(130), ground.darker(110), text,
-                  text, field, ground);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::ToolTipBase, ground);
-    dark.setColor(QPalette::ToolTipText, text);
-    return dark;
+// A desktop's dark theme as some desktops deliver it, a style of its own rather than a palette:
+// its own dark palette (standard, and forced on whatever palette it polishes), command buttons
+// and combo boxes painted dark whatever the palette says, and larger metrics than the style the
+// forms are laid out for (wider frames, taller tabs, wider button margins).
+class DarkDesktopStyle : public QProxyStyle {
+public:
+    DarkDesktopStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
+        setObjectName(QStringLiteral("darkdesktop"));
+    }
+
+    static QPalette Dark() {
+        const QColor ground(49, 54, 59);
+        const QColor field(35, 38, 41);
+        const QColor text(239, 240, 241);
+        QPalette dark(text, ground, ground.lighter(130), ground.darker(130), ground.darker(110),
+                      text, text, field, ground);
+        dark.setColor(QPalette::ButtonText, text);
+        dark.setColor(QPalette::ToolTipBase, ground);
+        dark.setColor(QPalette::ToolTipText, text);
+        return dark;
+    }
+
+    QPalette standardPalette() const override { return Dark(); }
+    void polish(QPalette& palette) override { palette = Dark(); }
+    using QProxyStyle::polish;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int own = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_DefaultFrameWidth:
+            return own + 4;
+        case PM_TabBarTabVSpace:
+            return own + 16;
+        case PM_ButtonMargin:
+            return own + 12;
+        default:
+            return own;
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelButtonCommand || element == PE_PanelButtonBevel) {
+            painter->fillRect(option->rect, QColor(40, 40, 40));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_ComboBox) {
+            painter->fillRect(option->rect, QColor(40, 40, 40));
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
+
+// The desktop names its dark style before the program configures itself, and the application
+// takes the style's palette, as it does at start.
+void UseDarkDesktopStyle() {
+    QApplication::setStyle(new DarkDesktopStyle);
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 // The relative luminance of a colour on a screen (sRGB).
@@ -118,20 +178,19 @@ struct ShownForm {
 class TestApplicationSetup : public QObject {
     Q_OBJECT
 private slots:
-    // The desktop's theme is dark before the program configures itself.
-    void initTestCase() {
-        InitDalvorImages();
-        QApplication::setPalette(DarkDesktopPalette());
-    }
+    void initTestCase() { InitDalvorImages(); }
+    // The desktop's theme is a dark style before the program configures itself.
+    void init() { UseDarkDesktopStyle(); }
 
-    // The process's first set-up: the desktop's style under the program's, and a window with
-    // its menu bar and icon shown before any image plugin loads.
+    // The process's first set-up: the style the forms are laid out for (Fusion) whatever style
+    // the desktop names, and a window with its menu bar and icon shown before any image plugin
+    // loads.
     void menuBarArrowsWithoutImagePlugins() {
-        const QString desktopStyle = QApplication::style()->objectName();
+        QCOMPARE(QApplication::style()->objectName(), QString("darkdesktop"));
         ConfigureApplication();
         auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         QVERIFY(style != nullptr);
-        QCOMPARE(style->baseStyle()->objectName(), desktopStyle);
+        QCOMPARE(style->baseStyle()->objectName(), QString("fusion"));
 
         QMainWindow window;
         window.menuBar()->addMenu("File");
@@ -182,10 +241,10 @@ private slots:
         }
     }
 
-    // On a dark desktop the window keeps one light palette, against which the forms' fixed
-    // colours were chosen: the status texts beside the picture in each status colour and the
-    // fields on their fixed grounds are drawn readable (a contrast of 4.5 at least, the usual
-    // measure for body text).
+    // Under a dark desktop style the window keeps its own style and light palette, against which
+    // the forms' fixed colours were chosen: the status texts beside the picture in each status
+    // colour, the fields on their fixed grounds, the boxes, buttons and check boxes are drawn
+    // readable (a contrast of 4.5 at least, the usual measure for body text).
     void darkDesktopReadable_data() {
         QTest::addColumn<QString>("widget");
         QTest::addColumn<std::function<void(QWidget*)>>("state");
@@ -207,6 +266,9 @@ private slots:
         QTest::newRow("HDR field, read-only (grey)") << "mMaxCllLineEdit" << readOnly(true);
         QTest::newRow("version field (light grey)")
             << "mUpdateCurrVersionLineEdit" << std::function<void(QWidget*)>();
+        QTest::newRow("combo box") << "mHdrEnableComboBox" << std::function<void(QWidget*)>();
+        QTest::newRow("push button") << "mApplyGamutButton" << std::function<void(QWidget*)>();
+        QTest::newRow("check box") << "mShowGamutGraphCheckbox" << std::function<void(QWidget*)>();
     }
     void darkDesktopReadable() {
         QFETCH(QString, widget);
@@ -225,6 +287,46 @@ private slots:
             contrast >= 4.5,
             qPrintable(
                 QStringLiteral("%1: %2, contrast %3").arg(widget, seen).arg(contrast, 0, 'f', 1)));
+    }
+
+    // Under a dark desktop style with larger metrics the HDR page stays whole: every widget lies
+    // inside the page that shows it (the last row, the diagram's box and the CLL/FALL fields,
+    // among them), and each field shows its longest value whole.
+    void darkDesktopFormFits() {
+        ConfigureApplication();
+        ShownForm shown("Vog4kUi");
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
+        auto* tabs = shown.Find<QTabWidget>("mGroupBox");
+        QVERIFY(tabs != nullptr);
+        tabs->setCurrentIndex(2);
+        QWidget* hdr = tabs->currentWidget();
+        QVERIFY(hdr->findChild<QCheckBox*>("mShowGamutGraphCheckbox") != nullptr);
+        QStringList misfits;
+        for (QWidget* w : hdr->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isHidden() && !hdr->rect().contains(w->geometry())) {
+                misfits << QStringLiteral("%1 lies past the page's edge").arg(w->objectName());
+            }
+        }
+        for (QLineEdit* field : hdr->findChildren<QLineEdit*>()) {
+            field->setText(QString("0.70800").left(field->maxLength()));
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            // A line edit keeps two pixels clear at each side of its contents.
+            const int room = field->style()
+                                 ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                 .width() -
+                             4;
+            const int need = field->fontMetrics().horizontalAdvance(field->text());
+            if (need > room) {
+                misfits << QStringLiteral("%1: \"%2\" needs %3 px, has %4 px")
+                               .arg(field->objectName(), field->text())
+                               .arg(need)
+                               .arg(room);
+            }
+        }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
     }
 };
 
