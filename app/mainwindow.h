@@ -199,7 +199,8 @@ private:
     // Waits until the discovery's probes and every queued chain thread have ended.
     void WaitForWorkerThreads();
     // The window at its form's size below the menu bar, fixed; where the screen's free area is
-    // smaller, the window fits it, inside it, and the form scrolls.
+    // smaller, the window fits it and the form scrolls. Either way the whole window stands on
+    // the free area.
     void FitToScreen();
     // The desktop's frame around the window (none before it shows).
     QMargins FrameMargins() const;

@@ -46,12 +46,13 @@ private slots:
         QFETCH(int, view);
         QFETCH(QString, namePref);
         auto w = OpenWindow(runMode);
-        // A window fitted to a screen too small for it (the developer view on the 800 x 600
-        // offscreen screen) is moved inside it; one at its own size stays where it was put.
-        if (w->minimumSize() == w->maximumSize()) {
+        // The window stands whole on the screen's free area: at its first place (200, 200)
+        // where it lies whole there, else moved the least that does it (the 800 x 600
+        // offscreen screen has room for none of the views at that place).
+        const QRect free = w->screen()->availableGeometry();
+        QVERIFY(free.contains(w->frameGeometry()));
+        if (free.contains(QRect(QPoint(200, 200), w->frameGeometry().size()))) {
             QCOMPARE(w->pos(), QPoint(200, 200));
-        } else {
-            QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
         }
         QCOMPARE(w->SharedTabs().CurrentTabIndex(), 0);
         QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("01234567"));
@@ -116,7 +117,9 @@ private slots:
             RegisterField(*w, "mPokeValueLineEdit", 2)->setText("zz");
         }
 
-        w->move(321, 234);
+        // A place where each view stands whole on the 800 x 600 offscreen screen: a window
+        // reaching past it is moved onto it.
+        w->move(61, 23);
         w->SharedTabs().SetCurrentTabIndex(2);
         w->Connection().SetLastConnectedSerialNumber("C77777");
         w->LutTransfers().WriteHistory()[0] = "/tmp/in";
@@ -129,7 +132,7 @@ private slots:
         w.reset();
 
         QSettings s = Store();
-        QCOMPARE(s.value("position").toPoint(), QPoint(321, 234));
+        QCOMPARE(s.value("position").toPoint(), QPoint(61, 23));
         QCOMPARE(s.value("currentTabIndex").toInt(), 2);
         QCOMPARE(s.value("mLastConnectedSerialNumber").toString(), QString("C77777"));
         QCOMPARE(s.value("lut3DSlotAWriteHistory").toString(), QString("/tmp/in"));

@@ -2,6 +2,7 @@
 // and views per run mode, the generic panel, the Edit actions, panel timers.
 #include "panel.h"
 #include "panel_registry.h"
+#include "window_placement.h"
 #include "window_rig.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -276,26 +278,77 @@ private slots:
         QVERIFY(w->Panels().PanelFor(kModuleVog3G).Widgets().tabs->isVisible());
     }
 
+    // The window's place among the screens' free areas (each a screen less its panels): it
+    // stands whole on the area it covers most, or on none the nearest, moved the least; a
+    // window larger than the area starts at its top left. Window 709 x 557.
+    void placementOnScreens_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QVector<QRect>>("areas");
+        QTest::addColumn<QPoint>("placed");
+        const QVector<QRect> small = {QRect(0, 0, 1024, 600)};
+        const QVector<QRect> laptop = {QRect(0, 0, 1366, 728)}; // 1366 x 768, a 40-pixel panel
+        const QVector<QRect> two = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QTest::newRow("1024 x 600, first start") << QPoint(200, 200) << small << QPoint(200, 43);
+        QTest::newRow("1366 x 768 with a panel, first start")
+            << QPoint(200, 200) << laptop << QPoint(200, 171);
+        QTest::newRow("saved on a 1920 x 1200 screen, now 1366 x 768")
+            << QPoint(1500, 900) << laptop << QPoint(657, 171);
+        QTest::newRow("saved left of and above every screen")
+            << QPoint(-3000, -500) << small << QPoint(0, 0);
+        QTest::newRow("saved off every screen: the nearest")
+            << QPoint(4000, 3000) << two << QPoint(2491, 467);
+        QTest::newRow("across two screens: the one it covers most")
+            << QPoint(1700, 100) << two << QPoint(1920, 100);
+        QTest::newRow("whole on its screen: stays") << QPoint(300, 100) << two << QPoint(300, 100);
+        QTest::newRow("a panel on the left and one on top")
+            << QPoint(10, 5) << QVector<QRect>{QRect(48, 32, 976, 568)} << QPoint(48, 32);
+        QTest::newRow("larger than the area: at its top left")
+            << QPoint(100, 100) << QVector<QRect>{QRect(0, 24, 640, 456)} << QPoint(0, 24);
+        QTest::newRow("no screen: stays")
+            << QPoint(1500, 900) << QVector<QRect>() << QPoint(1500, 900);
+    }
+    void placementOnScreens() {
+        QFETCH(QPoint, at);
+        QFETCH(QVector<QRect>, areas);
+        QFETCH(QPoint, placed);
+        const QRect frame(at, QSize(709, 557));
+        QCOMPARE(window_placement::PlacedOn(frame, window_placement::AreaFor(frame, areas)),
+                 placed);
+    }
+
     // Where the screen's free area has room for the window, it is its form's size below the
-    // menu bar, fixed, where it was placed; where it has not, the window fits it and lies inside
-    // it, frame and all, a scroll bar only across a side that is cut, and the form scrolls: its
-    // status line (and in the developer view the register area's last row) can be scrolled into
-    // view. The offscreen screen is
-    // 800 x 600: the developer view is taller, the extended one wider too; at QT_SCALE_FACTOR=2
-    // (400 x 300 free) every view is larger than the screen.
+    // menu bar, fixed; where it has not, the window fits it, a scroll bar only across a side
+    // that is cut, and the form scrolls: its status line (and in the developer view the
+    // register area's last row) can be scrolled into view. Either way the whole window, frame
+    // and all, stands on the free area, at the first start (placed at 200, 200) as with a place
+    // saved off every screen. The offscreen screen is 800 x 600: the end user's window does not
+    // fit at its first place, the developer view is taller, the extended one wider too; at
+    // QT_SCALE_FACTOR=2 (400 x 300 free) every view is larger than the screen.
     void windowFitsTheScreen_data() {
         QTest::addColumn<int>("runMode");
         QTest::addColumn<bool>("extended");
         QTest::addColumn<QSize>("form");
-        QTest::newRow("end user") << 0 << false << QSize(709, 537);
-        QTest::newRow("developer") << 3 << false << QSize(709, 667);
-        QTest::newRow("developer, extended") << 3 << true << QSize(1170, 667);
+        QTest::addColumn<QPoint>("saved");
+        const QPoint none(INT_MIN, INT_MIN);
+        QTest::newRow("end user") << 0 << false << QSize(709, 537) << none;
+        QTest::newRow("end user, saved right of and below the screen")
+            << 0 << false << QSize(709, 537) << QPoint(1500, 900);
+        QTest::newRow("end user, saved left of and above the screen")
+            << 0 << false << QSize(709, 537) << QPoint(-2000, -1500);
+        QTest::newRow("developer") << 3 << false << QSize(709, 667) << none;
+        QTest::newRow("developer, saved off the screen")
+            << 3 << false << QSize(709, 667) << QPoint(1500, 900);
+        QTest::newRow("developer, extended") << 3 << true << QSize(1170, 667) << none;
     }
     void windowFitsTheScreen() {
         QFETCH(int, runMode);
         QFETCH(bool, extended);
         QFETCH(QSize, form);
+        QFETCH(QPoint, saved);
         QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        if (saved.x() != INT_MIN) {
+            QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").setValue("position", saved);
+        }
         auto w = OpenWindow(runMode);
         if (extended) {
             w->RegisterAreaUi()->mSetExtendedDebugModeButton->click(); // the grid shows
@@ -311,20 +364,20 @@ private slots:
         auto* view = qobject_cast<QScrollArea*>(w->centralWidget());
         QVERIFY(view != nullptr);
         const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QVERIFY2(free.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
+                                .arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height())
+                                .arg(w->frameGeometry().x())
+                                .arg(w->frameGeometry().y())
+                                .arg(free.width())
+                                .arg(free.height())));
         if (whole.width() + frame.width() <= free.width() &&
             whole.height() + frame.height() <= free.height()) {
             QCOMPARE(w->size(), whole);
             QCOMPARE(w->minimumSize(), whole);
             QCOMPARE(w->maximumSize(), whole);
         } else {
-            QVERIFY2(free.contains(w->frameGeometry()),
-                     qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
-                                    .arg(w->frameGeometry().width())
-                                    .arg(w->frameGeometry().height())
-                                    .arg(w->frameGeometry().x())
-                                    .arg(w->frameGeometry().y())
-                                    .arg(free.width())
-                                    .arg(free.height())));
             QCOMPARE(w->height() < whole.height(), view->verticalScrollBar()->isVisible());
             // The height is cut: the window is wider by the scroll bar where the screen has
             // room for that, and a scroll bar across its width only where it has not.
