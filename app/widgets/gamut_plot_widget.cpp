@@ -3,9 +3,14 @@
 
 #include "status_widgets.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -82,40 +87,149 @@ void GamutPlotWidget::ReleaseCaptions() {
     for (const Cleared& cleared : mCleared) {
         if (!cleared.label)
             continue;
+        cleared.label->removeEventFilter(this);
         cleared.label->setGeometry(cleared.home);
-        if (cleared.hidden)
+        if (cleared.place == Place::kShortened)
+            cleared.label->setToolTip(cleared.toolTip);
+        if (cleared.place == Place::kHidden)
             cleared.label->show();
+        cleared.label->update();
     }
     mCleared.clear();
 }
 
 void GamutPlotWidget::ClearCaptions() {
     const QRect chart = geometry();
+    // The texts of the captions that stay where they are, and of those placed beside the chart.
+    std::vector<QRect> taken;
+    struct Covered {
+        QLabel* label;
+        QRect home;
+        QRect beside;
+    };
+    std::vector<Covered> covered;
+    const auto place = [this](QLabel* label, const QRect& home, Place where) {
+        mCleared.push_back({label, home, label->toolTip(), label->text(), where});
+        label->installEventFilter(this);
+    };
     for (QLabel* label :
          parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         // A picture (a label with a pixmap) stays under the chart.
-        if (label->isHidden() || !label->pixmap(Qt::ReturnByValue).isNull() ||
-            !LabelTextRect(label).intersects(chart))
+        if (label->isHidden() || !label->pixmap(Qt::ReturnByValue).isNull())
             continue;
+        const QRect text = LabelTextRect(label);
         const QRect home = label->geometry();
+        if (!text.intersects(chart)) {
+            if (!text.isEmpty())
+                taken.push_back(text);
+            // Watched where a longer text would reach under the chart.
+            if (home.intersects(chart))
+                place(label, home, Place::kAlone);
+            continue;
+        }
         // The wider of the parts of the label's rectangle left and right of the chart.
         const QRect left(home.left(), home.top(), chart.left() - home.left(), home.height());
         const QRect right(chart.right() + 1, home.top(), home.right() - chart.right(),
                           home.height());
-        const QRect beside = left.width() >= right.width() ? left : right;
-        bool whole = false;
-        if (beside.width() > 0) {
-            label->setGeometry(beside);
-            const int margin = label->margin();
-            whole = LabelTextWidth(label) <= label->contentsRect().width() - 2 * margin &&
-                    !LabelTextRect(label).intersects(chart);
-        }
-        if (!whole) {
-            label->setGeometry(home);
-            label->hide();
-        }
-        mCleared.push_back({label, home, !whole});
+        covered.push_back({label, home, left.width() >= right.width() ? left : right});
     }
+    // Beside the chart: whole, else shortened where at least half of the text shows.
+    const auto room = [](QLabel* label) {
+        return label->contentsRect().width() - 2 * label->margin();
+    };
+    std::vector<Covered> rest;
+    for (const Covered& c : covered) {
+        if (c.beside.width() > 0) {
+            c.label->setGeometry(c.beside);
+            if (LabelTextWidth(c.label) <= room(c.label) &&
+                !LabelTextRect(c.label).intersects(chart)) {
+                place(c.label, c.home, Place::kBeside);
+                taken.push_back(LabelTextRect(c.label));
+                continue;
+            }
+            c.label->setGeometry(c.home);
+        }
+        rest.push_back(c);
+    }
+    std::vector<Covered> above;
+    for (const Covered& c : rest) {
+        const bool plain = !Qt::mightBeRichText(c.label->text()) && !c.label->wordWrap();
+        if (plain && c.beside.width() > 0 &&
+            2 * (c.beside.width() - 2 * c.label->margin()) >= LabelTextWidth(c.label)) {
+            c.label->setGeometry(c.beside);
+            place(c.label, c.home, Place::kShortened);
+            c.label->setToolTip(c.label->text());
+            taken.push_back(c.label->geometry());
+        } else {
+            above.push_back(c);
+        }
+    }
+    if (above.empty())
+        return;
+    // The rest together, as they stand to each other, with their lowest text right above the
+    // chart: where that place lies on the page and clear of every other caption's text.
+    int lowest = chart.top();
+    for (const Covered& c : above)
+        lowest = std::max(lowest, LabelTextRect(c.label).bottom());
+    const int shift = chart.top() - 1 - lowest;
+    bool free = true;
+    for (const Covered& c : above) {
+        const QRect moved = LabelTextRect(c.label).translated(0, shift);
+        free = free && moved.top() >= 0;
+        for (const QRect& other : taken)
+            free = free && !moved.intersects(other);
+    }
+    for (const Covered& c : above) {
+        if (free) {
+            c.label->move(c.home.topLeft() + QPoint(0, shift));
+            place(c.label, c.home, Place::kAbove);
+        } else {
+            place(c.label, c.home, Place::kHidden);
+            c.label->hide();
+        }
+    }
+}
+
+void GamutPlotWidget::ClearCaptionsLater() {
+    if (mClearPending)
+        return;
+    mClearPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mClearPending = false;
+            if (isVisible()) {
+                ReleaseCaptions();
+                ClearCaptions();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool GamutPlotWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return false;
+    const auto it = std::find_if(mCleared.begin(), mCleared.end(),
+                                 [watched](const Cleared& c) { return c.label == watched; });
+    if (it == mCleared.end())
+        return false;
+    QLabel* label = it->label;
+    if (label->text() != it->text)
+        ClearCaptionsLater();
+    if (it->place != Place::kShortened)
+        return false;
+    // Each line cut at its end to the room, drawn as the label draws its text.
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics metrics(label->font());
+    QStringList lines = label->text().split('\n');
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, room.width());
+    QPainter painter(label);
+    label->style()->drawItemText(
+        &painter, room, int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())),
+        label->palette(), label->isEnabled(), lines.join('\n'), label->foregroundRole());
+    return true;
 }
 
 void GamutPlotWidget::paintEvent(QPaintEvent*) {

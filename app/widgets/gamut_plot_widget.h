@@ -36,10 +36,14 @@ public:
     void SetWhitepoint(double x, double y);
 
     // Shows or hides the chart. The chart lies over the picture's captions: while it shows, a
-    // text label of its parent whose text it overlaps stands in the part of its rectangle
-    // beside the chart where its text fits there whole, and is hidden where it does not; the
-    // labels beside it are left alone. Hidden, every such label is back as it was. Shown
-    // again, it looks at the labels' texts anew.
+    // text label of its parent whose text it overlaps stays readable, the first of these that
+    // serves: in the part of its rectangle beside the chart where its text fits there whole;
+    // there shortened ("Conne…"), with the whole text in its tooltip, where at least half of it
+    // shows; with the other such labels, as they stand to each other, right above the chart
+    // where that place is free of the other captions' texts. Only where none serves is it
+    // hidden. The labels beside the chart are left alone. A label whose text changes while the
+    // chart shows (one that reaches under it with a longer text among them) is placed anew. Hidden,
+    // every such label is back as it was.
     void SetShown(bool shown);
 
     QPoint Primary(int index) const { return mPrimaries[index]; }
@@ -47,6 +51,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Paints a shortened label's text and notices a placed label's new text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int mTickSpacing;
@@ -55,17 +61,24 @@ private:
     QPoint mXAxisEnd;
     QPoint mPrimaries[3];
     QPoint mWhitepoint;
-    // Puts every label the chart moved or hid back as it was.
+    // Puts every label the chart moved, shortened or hid back as it was.
     void ReleaseCaptions();
-    // Moves or hides the labels whose text the chart overlaps.
+    // Places the labels whose text the chart overlaps where they stay readable.
     void ClearCaptions();
+    // Places them anew in the next turn of the event loop (once however often asked).
+    void ClearCaptionsLater();
 
     QPen mPen;
-    // A label moved beside the chart (its rectangle before) or hidden under it.
+    // Where a label the chart overlaps stands while it shows.
+    enum class Place { kAlone, kBeside, kShortened, kAbove, kHidden };
+    // Such a label: its rectangle and tooltip before, the text it was placed with.
     struct Cleared {
         QPointer<QLabel> label;
         QRect home;
-        bool hidden;
+        QString toolTip;
+        QString text;
+        Place place;
     };
     std::vector<Cleared> mCleared;
+    bool mClearPending = false;
 };

@@ -270,11 +270,12 @@ inline QStringList ShownCaptions(const QWidget* widget) {
     return names;
 }
 
-// The CIE chart, shown on the HDR tab with its box ticked, lies over no caption's text: the
-// captions beside it stay as they are; one whose text it lies over stands beside it with its
-// text whole where that fits in the caption's own row, and is hidden where it does not. The
-// captions named in shown (the version line among them) stay shown. On another tab the chart
-// hides and every caption is back as it was.
+// The CIE chart, shown on the HDR tab with its box ticked, lies over no caption's text and
+// hides none: the captions beside it stay as they are; one whose text it lies over stays shown
+// and readable, its text clear of the chart: whole (beside the chart in its own row, or with the
+// captions it stands with right above the chart), or shortened with the whole text in its
+// tooltip. The captions named in shown (the version line among them) stay shown. On another tab
+// the chart hides and every caption is back as it was.
 inline void CheckChartCoversNoCaption(QTabWidget* tabs, int hdrTab, QCheckBox* box, QWidget* chart,
                                       QLabel* version, QList<QLabel*> shown = {}) {
     QWidget* page = chart->parentWidget();
@@ -290,20 +291,20 @@ inline void CheckChartCoversNoCaption(QTabWidget* tabs, int hdrTab, QCheckBox* b
     QVERIFY(!box->isChecked());
     box->click();
     QTRY_VERIFY(!chart->isHidden());
+    QCOMPARE(ShownCaptions(chart), shownBefore);
     int under = 0;
     for (const QString& name : shownBefore) {
         QLabel* label = page->findChild<QLabel*>(name);
         if (!inks[name].intersects(chart->geometry())) {
-            QVERIFY2(label->isVisibleTo(page), qPrintable(name));
             QCOMPARE(label->geometry(), homes[name]);
             continue;
         }
         ++under;
-        if (label->isVisibleTo(page)) {
-            const QRect ink = InkOf(label);
-            QVERIFY2(!ink.intersects(chart->geometry()), qPrintable(name));
-            QCOMPARE(ink.size(), inks[name].size());
-            QCOMPARE(ink.top(), inks[name].top());
+        const QRect ink = InkOf(label);
+        QVERIFY2(!ink.intersects(chart->geometry()), qPrintable(name));
+        if (ink.size() != inks[name].size()) {
+            QCOMPARE(label->toolTip(), label->text());
+            QVERIFY2(2 * ink.width() >= inks[name].width(), qPrintable(name));
         }
     }
     // The chart lies over some caption on every such picture.

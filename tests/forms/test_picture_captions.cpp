@@ -2,14 +2,16 @@
 // form's fonts and with the longest text they show, each caption's lettering lies inside its label
 // and the page, clear of the other captions and lamps, clear of what the picture draws there
 // (connectors, arrows, lettering) and either on one of the picture's plates (the converter's body,
-// a diagram block) or off it, never across its edge. The picture script writes the marks and
-// plates of each picture (picture_marks.json beside the pictures). CTest runs this at 72 and
-// 96 dpi and at a device pixel ratio of 2.
+// a diagram block) or off it, never across its edge. While the CIE chart shows over a picture,
+// every caption stays so, clear of the chart, whole or shortened with its whole text in its
+// tooltip. The picture script writes the marks and plates of each picture (picture_marks.json
+// beside the pictures). CTest runs this at 72 and 96 dpi and at a device pixel ratio of 2.
 #include "build_paths.h"
 #include "dalvor_forms.h"
 #include "drawn_picture.h"
 #include "form_fonts.h"
 #include "form_list.h"
+#include "gamut_plot_widget.h"
 #include "mac_if.h"
 
 #include <QFile>
@@ -65,6 +67,61 @@ const LongerText kLongerTexts[] = {
 // The version caption under every picture at its longest: a release the catalogue cannot name.
 const QString kLongestVersionCaption = QStringLiteral(
     "Version: Unknown (reports 10.10; the catalogue names no versions)  Sn: SN000000");
+
+// The statuses the chart lies over at their longest, where the sample the form is built with is
+// shorter: the optical output of the PYX-12G (two lines), the optical input of the VOG-12G, the
+// USB captions.
+const LongerText kChartStatusTexts[] = {
+    {"Pyx12GUi", "mOutSFP2FormatStatusLabel", "SFP: 1920x1080p59.94 3G-A"},
+    {"Pyx12GUi", "mOutSFP2RateLevelStatusLabel", "YCbCr 4:2:2 10 Bit"},
+    {"Vog12GUi", "mInSFPFormatStatusLabel", "1920x1080p59.94"},
+    {"Vog12GUi", "mInSFPRateLevelStatusLabel", "3Gb/s Level B"},
+    {"Vog4kUi", "mVog4kImageUSBStatusLabel", "Connected"},
+    {"Vog4kPlusUi", "mVog4kPlusImageUSBStatusLabel", "Connected"},
+    {"Pyx4kUi", "mPyx4kImageUSBStatusLabel", "Connected"},
+};
+
+// Captions of a form that its panel hides: the PYX-12G has no first optical output.
+const LongerText kHiddenByPanels[] = {
+    {"Pyx12GUi", "mOutSFP1FormatStatusLabel", ""},
+    {"Pyx12GUi", "mOutSFP1RateLevelStatusLabel", ""},
+};
+
+// Where a label's drawing lies: the box of the pixels it draws, drawn alone on nothing, in its
+// own coordinates; empty when it draws none.
+QRect DrawnInk(const QLabel* label) {
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const_cast<QLabel*>(label)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The width of a label's text drawn whole: drawn alone by a label as wide as it needs, with the
+// same font and alignment.
+int WholeInkWidth(const QLabel* label) {
+    QLabel whole(label->text());
+    whole.setFont(label->font());
+    whole.setAlignment(label->alignment());
+    whole.resize(whole.sizeHint().width() + 20, label->height());
+    return DrawnInk(&whole).width();
+}
+
+// The CIE chart shown over its place on a form's picture, as the HDR tabs show it.
+const GamutPlotWidget* ShowChart(QWidget* page) {
+    auto* place = page->findChild<QWidget*>("mGamutPlotWidget");
+    auto* chart = new GamutPlotWidget(place->parentWidget(), place->geometry());
+    place->show();
+    chart->SetShown(true);
+    return chart;
+}
 
 QString LongestText(const QString& form, const QLabel* label) {
     QString text = label->text();
@@ -238,6 +295,138 @@ private:
         return found;
     }
 
+    // The faults of the captions of a built and shown form: measured with their longest texts,
+    // or as they are drawn beside a chart shown over the picture.
+    QStringList Faults(const FormEntry* form, QWidget* page, const GamutPlotWidget* chart) const {
+        const QRect pageRect = page->rect();
+        QStringList faults;
+
+        for (const auto& [pictureLabel, picture] : Pictures(page)) {
+            QWidget* area = pictureLabel->parentWidget();
+            const auto toPage = [page, area](const QRect& r) {
+                return QRect(area->mapTo(page, r.topLeft()), r.size());
+            };
+            // Where the picture lands and which part of it shows.
+            const QRect shownRect = toPage(pictureLabel->geometry());
+            const QRect drawn = QStyle::alignedRect(
+                pictureLabel->layoutDirection(),
+                QStyle::visualAlignment(pictureLabel->layoutDirection(), pictureLabel->alignment()),
+                picture->image.size(), pictureLabel->contentsRect());
+            const QPoint origin = pictureLabel->mapTo(page, drawn.topLeft());
+            const auto onPage = [&](const QRect& r) { return r.translated(origin) & shownRect; };
+
+            // A caption made before the picture and lying on its body is hidden by it.
+            const int pictureOrder = area->children().indexOf(const_cast<QLabel*>(pictureLabel));
+            const auto covered = [&](const QLabel* label, const QRect& r) {
+                return area->children().indexOf(const_cast<QLabel*>(label)) < pictureOrder &&
+                       std::any_of(picture->plates.begin(), picture->plates.end(),
+                                   [&](const QRect& plate) { return onPage(plate).contains(r); });
+            };
+
+            std::vector<Caption> captions;
+            std::vector<Lamp> lamps;
+            for (const QLabel* label :
+                 area->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (label == pictureLabel || label->isHidden()) {
+                    continue;
+                }
+                const QRect geometry = toPage(label->geometry());
+                if (label->text().isEmpty()) {
+                    // A lamp or a small picture over the product picture.
+                    const QPixmap small = label->pixmap(Qt::ReturnByValue);
+                    if (!small.isNull() && geometry.intersects(shownRect)) {
+                        const QRect place =
+                            label->hasScaledContents()
+                                ? label->contentsRect()
+                                : QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                      small.size(), label->contentsRect());
+                        lamps.push_back({label->objectName(), place.translated(geometry.topLeft()),
+                                         small.toImage()
+                                             .scaled(place.size())
+                                             .convertToFormat(QImage::Format_ARGB32)});
+                    }
+                    continue;
+                }
+                Caption caption{label, LongestText(QString::fromLatin1(form->name), label), {}, {}};
+                caption.ink = InkRect(label, caption.text).translated(geometry.topLeft());
+                if (chart != nullptr) {
+                    caption.text = label->text();
+                    caption.ink = DrawnInk(label).translated(geometry.topLeft());
+                }
+                caption.visible = caption.ink & geometry;
+                if (covered(label, caption.visible)) {
+                    continue;
+                }
+                captions.push_back(caption);
+
+                const auto fault = [&faults, &caption](const QString& what) {
+                    faults << QStringLiteral("%1 \"%2\" (%3): %4")
+                                  .arg(caption.label->objectName(), caption.text, Box(caption.ink),
+                                       what);
+                };
+                if (chart != nullptr) {
+                    if (caption.visible.intersects(toPage(chart->geometry()))) {
+                        fault(QStringLiteral("under the chart at %1")
+                                  .arg(Box(toPage(chart->geometry()))));
+                    }
+                    // Drawn shortened: at least half of it, the whole in the tooltip.
+                    const int whole = WholeInkWidth(label);
+                    if (caption.ink.width() != whole &&
+                        (label->toolTip() != caption.text || 2 * caption.ink.width() < whole)) {
+                        fault(QStringLiteral("shortened to %1 of %2 px, tooltip \"%3\"")
+                                  .arg(caption.ink.width())
+                                  .arg(whole)
+                                  .arg(label->toolTip()));
+                    }
+                }
+                // A glyph may reach one pixel past its advance.
+                if (!geometry.adjusted(-1, -1, 1, 1).contains(caption.ink)) {
+                    fault(QStringLiteral("cut by its label at %1").arg(Box(geometry)));
+                }
+                if (!pageRect.contains(caption.visible)) {
+                    fault(QStringLiteral("cut by the page at %1").arg(Box(pageRect)));
+                }
+                for (const QRect& mark : picture->marks) {
+                    // Across, a caption's end keeps a pixel clear of what it names (text
+                    // that reaches a connector's rim reads as running into it); above and
+                    // below, a line between two connectors may lie against their rims.
+                    const QRect m = onPage(mark.adjusted(-1, 1, 1, -1));
+                    if (!m.isEmpty() && m.intersects(caption.visible)) {
+                        fault(
+                            QStringLiteral("over what %1 draws at %2").arg(picture->name, Box(m)));
+                    }
+                }
+                for (const QRect& plate : picture->plates) {
+                    const QRect p = onPage(plate);
+                    if (!p.isEmpty() && p.intersects(caption.visible) &&
+                        !p.contains(caption.visible)) {
+                        fault(QStringLiteral("across the edge of %1's plate at %2")
+                                  .arg(picture->name, Box(p)));
+                    }
+                }
+            }
+            for (size_t i = 0; i < captions.size(); ++i) {
+                const Caption& a = captions[i];
+                for (size_t j = i + 1; j < captions.size(); ++j) {
+                    const Caption& b = captions[j];
+                    if (a.visible.intersects(b.visible)) {
+                        faults << QStringLiteral("%1 \"%2\" (%3) and %4 \"%5\" (%6) overlap")
+                                      .arg(a.label->objectName(), a.text, Box(a.visible),
+                                           b.label->objectName(), b.text, Box(b.visible));
+                    }
+                }
+                for (const Lamp& lamp : lamps) {
+                    if (lamp.Covers(a.visible)) {
+                        faults << QStringLiteral("%1 \"%2\" (%3) covers %4 at %5")
+                                      .arg(a.label->objectName(), a.text, Box(a.visible), lamp.name,
+                                           Box(lamp.place));
+                    }
+                }
+            }
+        }
+        return faults;
+    }
+
 private slots:
     void initTestCase() {
         InitDalvorImages();
@@ -301,113 +490,95 @@ private slots:
         const auto host = Build(form, &page);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        const QRect pageRect = page->rect();
-        QStringList faults;
+        const QStringList faults = Faults(form, page, nullptr);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
 
-        for (const auto& [pictureLabel, picture] : Pictures(page)) {
-            QWidget* area = pictureLabel->parentWidget();
-            const auto toPage = [page, area](const QRect& r) {
-                return QRect(area->mapTo(page, r.topLeft()), r.size());
-            };
-            // Where the picture lands and which part of it shows.
-            const QRect shownRect = toPage(pictureLabel->geometry());
-            const QRect drawn = QStyle::alignedRect(
-                pictureLabel->layoutDirection(),
-                QStyle::visualAlignment(pictureLabel->layoutDirection(), pictureLabel->alignment()),
-                picture->image.size(), pictureLabel->contentsRect());
-            const QPoint origin = pictureLabel->mapTo(page, drawn.topLeft());
-            const auto onPage = [&](const QRect& r) { return r.translated(origin) & shownRect; };
-
-            // A caption made before the picture and lying on its body is hidden by it.
-            const int pictureOrder = area->children().indexOf(const_cast<QLabel*>(pictureLabel));
-            const auto covered = [&](const QLabel* label, const QRect& r) {
-                return area->children().indexOf(const_cast<QLabel*>(label)) < pictureOrder &&
-                       std::any_of(picture->plates.begin(), picture->plates.end(),
-                                   [&](const QRect& plate) { return onPage(plate).contains(r); });
-            };
-
-            std::vector<Caption> captions;
-            std::vector<Lamp> lamps;
-            for (const QLabel* label :
-                 area->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (label == pictureLabel || label->isHidden()) {
-                    continue;
-                }
-                const QRect geometry = toPage(label->geometry());
-                if (label->text().isEmpty()) {
-                    // A lamp or a small picture over the product picture.
-                    const QPixmap small = label->pixmap(Qt::ReturnByValue);
-                    if (!small.isNull() && geometry.intersects(shownRect)) {
-                        const QRect place =
-                            label->hasScaledContents()
-                                ? label->contentsRect()
-                                : QStyle::alignedRect(label->layoutDirection(), label->alignment(),
-                                                      small.size(), label->contentsRect());
-                        lamps.push_back({label->objectName(), place.translated(geometry.topLeft()),
-                                         small.toImage()
-                                             .scaled(place.size())
-                                             .convertToFormat(QImage::Format_ARGB32)});
-                    }
-                    continue;
-                }
-                Caption caption{label, LongestText(QString::fromLatin1(form->name), label), {}, {}};
-                caption.ink = InkRect(label, caption.text).translated(geometry.topLeft());
-                caption.visible = caption.ink & geometry;
-                if (covered(label, caption.visible)) {
-                    continue;
-                }
-                captions.push_back(caption);
-
-                const auto fault = [&faults, &caption](const QString& what) {
-                    faults << QStringLiteral("%1 \"%2\" (%3): %4")
-                                  .arg(caption.label->objectName(), caption.text, Box(caption.ink),
-                                       what);
-                };
-                // A glyph may reach one pixel past its advance.
-                if (!geometry.adjusted(-1, -1, 1, 1).contains(caption.ink)) {
-                    fault(QStringLiteral("cut by its label at %1").arg(Box(geometry)));
-                }
-                if (!pageRect.contains(caption.visible)) {
-                    fault(QStringLiteral("cut by the page at %1").arg(Box(pageRect)));
-                }
-                for (const QRect& mark : picture->marks) {
-                    // Across, a caption's end keeps a pixel clear of what it names (text
-                    // that reaches a connector's rim reads as running into it); above and
-                    // below, a line between two connectors may lie against their rims.
-                    const QRect m = onPage(mark.adjusted(-1, 1, 1, -1));
-                    if (!m.isEmpty() && m.intersects(caption.visible)) {
-                        fault(
-                            QStringLiteral("over what %1 draws at %2").arg(picture->name, Box(m)));
-                    }
-                }
-                for (const QRect& plate : picture->plates) {
-                    const QRect p = onPage(plate);
-                    if (!p.isEmpty() && p.intersects(caption.visible) &&
-                        !p.contains(caption.visible)) {
-                        fault(QStringLiteral("across the edge of %1's plate at %2")
-                                  .arg(picture->name, Box(p)));
-                    }
-                }
-            }
-            for (size_t i = 0; i < captions.size(); ++i) {
-                const Caption& a = captions[i];
-                for (size_t j = i + 1; j < captions.size(); ++j) {
-                    const Caption& b = captions[j];
-                    if (a.visible.intersects(b.visible)) {
-                        faults << QStringLiteral("%1 \"%2\" (%3) and %4 \"%5\" (%6) overlap")
-                                      .arg(a.label->objectName(), a.text, Box(a.visible),
-                                           b.label->objectName(), b.text, Box(b.visible));
-                    }
-                }
-                for (const Lamp& lamp : lamps) {
-                    if (lamp.Covers(a.visible)) {
-                        faults << QStringLiteral("%1 \"%2\" (%3) covers %4 at %5")
-                                      .arg(a.label->objectName(), a.text, Box(a.visible), lamp.name,
-                                           Box(lamp.place));
-                    }
-                }
+    // While the CIE chart shows over the picture, every caption stays readable with its longest
+    // text: shown, clear of the chart, and otherwise as whole and apart as above; a caption
+    // drawn shortened shows at least half of its text and holds the whole in its tooltip.
+    void captionsBesideTheChart_data() {
+        QTest::addColumn<const FormEntry*>("form");
+        for (const FormEntry& form : DalvorForms()) {
+            QWidget* page = nullptr;
+            const auto host = Build(&form, &page);
+            if (page->findChild<QWidget*>("mGamutPlotWidget") != nullptr) {
+                QTest::newRow(form.name) << &form;
             }
         }
+    }
+    void captionsBesideTheChart() {
+        QFETCH(const FormEntry*, form);
+        QWidget* page = nullptr;
+        const auto host = Build(form, &page);
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull()) {
+                label->setText(LongestText(QString::fromLatin1(form->name), label));
+            }
+        }
+        for (const LongerText& longer : kChartStatusTexts) {
+            if (qstrcmp(form->name, longer.form) == 0) {
+                auto* label = page->findChild<QLabel*>(longer.label);
+                QVERIFY2(label != nullptr, longer.label);
+                label->setText(QString::fromUtf8(longer.text));
+            }
+        }
+        for (const LongerText& hidden : kHiddenByPanels) {
+            if (qstrcmp(form->name, hidden.form) == 0) {
+                page->findChild<QLabel*>(hidden.label)->hide();
+            }
+        }
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QList<QLabel*> shown;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                shown << label;
+            }
+        }
+        const GamutPlotWidget* chart = ShowChart(page);
+        QStringList faults = Faults(form, page, chart);
+        for (const QLabel* label : shown) {
+            if (!label->isVisible()) {
+                faults
+                    << QStringLiteral("%1 \"%2\" hidden").arg(label->objectName(), label->text());
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // A caption whose text changes while the chart shows is placed anew: the USB caption, short
+    // enough to stand whole beside the chart, then "Connected", which is not.
+    void captionTextChangedBesideTheChart_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("VOG-4K") << "Vog4kUi"
+                                << "mVog4kImageUSBStatusLabel";
+        QTest::newRow("PYX-4K") << "Pyx4kUi"
+                                << "mPyx4kImageUSBStatusLabel";
+    }
+    void captionTextChangedBesideTheChart() {
+        QFETCH(QString, form);
+        QFETCH(QString, label);
+        const FormEntry* entry = nullptr;
+        for (const FormEntry& f : DalvorForms()) {
+            if (form == QLatin1String(f.name)) {
+                entry = &f;
+            }
+        }
+        QVERIFY(entry != nullptr);
+        QWidget* page = nullptr;
+        const auto host = Build(entry, &page);
+        auto* usb = page->findChild<QLabel*>(label);
+        QVERIFY(usb != nullptr);
+        usb->setText("USB");
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        const GamutPlotWidget* chart = ShowChart(page);
+        QCOMPARE(DrawnInk(usb).width(), WholeInkWidth(usb));
+        usb->setText("Connected");
+        QTRY_COMPARE(usb->toolTip(), QString("Connected"));
+        const QStringList faults = Faults(entry, page, chart);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 };
