@@ -8,18 +8,65 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QIconEngine>
 #include <QMap>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyleFactory>
 
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
+// An icon read when it is first drawn or asked about: until then it costs nothing.
+class LaterIconEngine : public QIconEngine {
+public:
+    explicit LaterIconEngine(std::function<QIcon()> read)
+        : mRead(std::move(read)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override {
+        return Icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new LaterIconEngine(mRead); }
+    QString key() const override { return QStringLiteral("LaterIconEngine"); }
+    void virtual_hook(int id, void* data) override {
+        // Never null (a style's own icon at the least): known without reading it.
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool*>(data) = false;
+        } else {
+            QIconEngine::virtual_hook(id, data);
+        }
+    }
+
+private:
+    const QIcon& Icon() const {
+        if (!mIcon) {
+            mIcon = mRead();
+        }
+        return *mIcon;
+    }
+
+    std::function<QIcon()> mRead;
+    mutable std::optional<QIcon> mIcon;
+};
+
 // The window's style, whose tool bar extension arrows (a menu bar has one, shown when the bar
 // is too narrow for its menus) are read as PNG. The style reads them by file name, which asks
-// every installed image plugin about each file: all of them would load at start-up.
+// every installed image plugin about each file: all of them would load at start-up. They are
+// read when first drawn: the window's menus fit its bar, so they seldom are.
 class ExtensionArrowStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -35,8 +82,13 @@ public:
         } else if (which == SP_ToolBarVerticalExtensionButton) {
             stem = "toolbar-ext-v-";
         }
-        const QIcon arrows = stem.isEmpty() ? QIcon() : Arrows(stem);
-        return arrows.isNull() ? QProxyStyle::standardIcon(which, option, widget) : arrows;
+        if (stem.isEmpty()) {
+            return QProxyStyle::standardIcon(which, option, widget);
+        }
+        return QIcon(new LaterIconEngine([stem, which, base = baseStyle()] {
+            const QIcon arrows = Arrows(stem);
+            return arrows.isNull() ? base->standardIcon(which) : arrows;
+        }));
     }
 
 private:
@@ -62,11 +114,15 @@ private:
     }
 };
 
-// The program's icon at every size it is drawn in, read as the forms read their pictures.
+// The program's icon at every size it is drawn in, kept as the files hold them (unpremultiplied
+// or with a palette). The desktop takes a window's icon unpremultiplied, at each size when the
+// window is made: a size kept premultiplied would be converted then, and Qt converts a picture
+// of 128 x 128 pixels or more on a pool of threads that stay for the program's life.
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(FormPicture(QStringLiteral(":/icons/dalvor-%1.png").arg(size)));
+        icon.addPixmap(QPixmap::fromImage(
+            ReadPng(QStringLiteral(":/icons/dalvor-%1.png").arg(size)), Qt::NoFormatConversion));
     }
     return icon;
 }

@@ -36,20 +36,22 @@ int MainWindow::CurrentDeviceUi() const {
 void MainWindow::InitUi() {
     // The form below the menu bar: a central widget of the window, whatever the desktop does
     // with the menu bar.
-    auto* form = new QWidget(this);
+    // In a view that scrolls it on a screen smaller than the window (FitToScreen); the view
+    // itself takes no keyboard focus.
+    mFormView = new QScrollArea(this);
+    mFormView->setFrameShape(QFrame::NoFrame);
+    mFormView->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(mFormView);
+    // Built where it shows, in the view: a form built elsewhere and moved there is styled
+    // again, every widget of it.
+    auto* form = new QWidget(mFormView->viewport());
     // The application's font is the forms' font, in pixels like every form font (menus and
     // dialogs keep the desktop's); set before the forms, so each widget is styled once.
     form->setStyleSheet(PixelFontSheet(MacIF::FontStyleSheet()));
     SetUpForm(*mMainWindowUi, form);
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowTitle(form->windowTitle());
-    // In a view that scrolls it on a screen smaller than the window (FitToScreen); the view
-    // itself takes no keyboard focus.
-    mFormView = new QScrollArea(this);
-    mFormView->setFrameShape(QFrame::NoFrame);
-    mFormView->setFocusPolicy(Qt::NoFocus);
     mFormView->setWidget(form);
-    setCentralWidget(mFormView);
 
     mWindowHeightOffset = 0;
     qRegisterMetaType<QString>("QString");

@@ -8,12 +8,16 @@
 
 #include <utility>
 
-QPixmap FormPicture(const QString& path) {
-    // Named as PNG, which every picture of the forms is: a reader left to find the format asks
-    // every installed image plugin about the file first.
+QImage ReadPng(const QString& path) {
+    // Named as PNG: a reader left to find the format asks every installed image plugin about
+    // the file first.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    return reader.read();
+}
+
+QPixmap FormPicture(const QString& path) {
+    QImage image = ReadPng(path);
     // A drawing stored with a palette is read and kept at one byte a pixel, a quarter of the
     // memory of the screen's format. It draws the same pixels, converted as they are drawn: a
     // whole panel picture takes about a third of a millisecond more (a label's repaint over it,

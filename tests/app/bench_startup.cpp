@@ -1,12 +1,12 @@
-// Start-up of the program against an empty Qt window: time from process start to the window
-// shown (mapped and exposed; the shipped catalogue loaded, the panels made) and peak memory.
-// Both sides prepare Qt alike and load the same OpenGL integration: on the offscreen platform,
-// and where a display is set (Xvfb) on X both without and both with the OpenGL integration.
-// Each figure is the median and range of 5 starts of each side taking turns; a ratio pairs
-// each start of the program with the empty window's start before it. On X both run in a desktop
-// session's setting: where no session bus runs, one is started for them (a window's menu bar
-// asks the session bus for a global menu, and without one the bus library tries to start a
-// bus, a cost no desktop has). Run by hand:
+// Start-up of the program against a one-label Qt window: time from process start to the first
+// turn of the event loop after the window is shown (mapped and exposed, its first paint done)
+// and peak memory. Both sides prepare Qt alike and load the same OpenGL integration: on the
+// offscreen platform, and where a display is set (Xvfb) on X both without and both with the
+// OpenGL integration. Each figure is the median and range of 12 starts of each side taking
+// turns; a ratio pairs each start of the program with the one-label window's start before it. On X
+// both run in a desktop session's setting: where no session bus runs, one is started for them (a
+// window's menu bar asks the session bus for a global menu, and without one the bus library tries
+// to start a bus, a cost no desktop has). Run by hand:
 //   Xvfb :91 -screen 0 1920x1080x24 &   DISPLAY=:91 bench_startup
 #include "application_setup.h"
 #include "bench_figures.h"
@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -48,10 +49,24 @@ double SecondsSinceProcessStart() {
     return up - startTicks / double(sysconf(_SC_CLK_TCK));
 }
 
-void WaitExposed(QWidget& window) {
+// Shown, then the first turn of the event loop: what was posted while the window was made and
+// shown (its first paint among it) has run.
+void WaitFirstTurn(QWidget& window) {
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    QCoreApplication::processEvents();
+}
+
+// The starts of each side: the machine's spread shows in a dozen.
+constexpr int kStarts = 12;
+
+// Processor seconds this process has used, its threads' together.
+double ProcessorSeconds() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Tells the measuring parent at once that the window is shown.
@@ -61,19 +76,21 @@ void Shown() {
 }
 
 // One measured start: "shown", then "<seconds to shown by the kernel's clock> <peak MB>
-// <forms built>" on standard output.
+// <forms built> <processor seconds to shown>" on standard output.
 int MeasureOnce(int argc, char** argv, bool program) {
     // Both sides: the same scaling, and the OpenGL integration the environment names.
     PrepareApplication();
     QApplication app(argc, argv);
     double shownAfter = 0;
+    double processor = 0;
     int built = 0;
     if (program) {
         ConfigureApplication();
         MainWindow window;
         window.show();
-        WaitExposed(window);
+        WaitFirstTurn(window);
         shownAfter = SecondsSinceProcessStart();
+        processor = ProcessorSeconds();
         Shown();
         for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
             const PanelRow& row = PanelRegistry::Row(t);
@@ -85,15 +102,17 @@ int MeasureOnce(int argc, char** argv, bool program) {
         }
     } else {
         QMainWindow window;
+        window.setCentralWidget(new QLabel(QStringLiteral("QYR Dalvor")));
         window.resize(709, 537);
         window.show();
-        WaitExposed(window);
+        WaitFirstTurn(window);
         shownAfter = SecondsSinceProcessStart();
+        processor = ProcessorSeconds();
         Shown();
     }
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.4f %.1f %d\n", shownAfter, usage.ru_maxrss / 1024.0, built);
+    std::printf("%.4f %.1f %d %.4f\n", shownAfter, usage.ru_maxrss / 1024.0, built, processor);
     // Out before the exit handlers run: a leak checker's report ends the process unflushed.
     std::fflush(stdout);
     return 0;
@@ -103,6 +122,7 @@ struct Figures {
     double seconds = 0;
     double megabytes = 0;
     int built = 0;
+    double processor = 0;
 };
 
 // One start of this program in a mode, with extra environment. The time runs from the start of
@@ -125,33 +145,41 @@ Figures MeasureStart(const QString& mode, const QStringList& environment) {
         child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
     figures.megabytes = fields.value(1).toDouble();
     figures.built = fields.value(2).toInt();
+    figures.processor = fields.value(3).toDouble();
     return figures;
 }
 
-// The program against the empty window in the same environment, their starts taking turns.
+// the program against the one-label window in the same environment, their starts taking turns.
 void Compare(const char* name, const QStringList& environment, int panels) {
     using namespace bench_figures;
-    std::vector<double> emptySeconds, emptyMegabytes, programSeconds, programMegabytes;
+    std::vector<double> labelSeconds, labelMegabytes, programSeconds, programMegabytes;
+    std::vector<double> labelProcessor, programProcessor;
     int built = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        const Figures empty = MeasureStart("--empty", environment);
+    for (int i = 0; i < kStarts; ++i) {
+        const Figures label = MeasureStart("--label", environment);
         const Figures program = MeasureStart("--program", environment);
-        emptySeconds.push_back(empty.seconds);
-        emptyMegabytes.push_back(empty.megabytes);
+        labelSeconds.push_back(label.seconds);
+        labelMegabytes.push_back(label.megabytes);
         programSeconds.push_back(program.seconds);
         programMegabytes.push_back(program.megabytes);
+        labelProcessor.push_back(label.processor);
+        programProcessor.push_back(program.processor);
         built = program.built;
     }
     std::printf("%s:\n", name);
-    std::printf("  empty Qt window:  %s s, %s MB peak\n",
-                qPrintable(Text(SpreadOf(emptySeconds), 3)),
-                qPrintable(Text(SpreadOf(emptyMegabytes), 1)));
+    std::printf("  one-label window: %s s, %s MB peak\n",
+                qPrintable(Text(SpreadOf(labelSeconds), 3)),
+                qPrintable(Text(SpreadOf(labelMegabytes), 1)));
     std::printf("  Dalvor:           %s s, %s MB peak, %d of %d forms built at start\n",
                 qPrintable(Text(SpreadOf(programSeconds), 3)),
                 qPrintable(Text(SpreadOf(programMegabytes), 1)), built, panels);
     std::printf("  ratio:            %s time (goal <= 1.5), %s memory\n",
-                qPrintable(Text(SpreadOf(Ratios(programSeconds, emptySeconds)), 2)),
-                qPrintable(Text(SpreadOf(Ratios(programMegabytes, emptyMegabytes)), 2)));
+                qPrintable(Text(SpreadOf(Ratios(programSeconds, labelSeconds)), 2)),
+                qPrintable(Text(SpreadOf(Ratios(programMegabytes, labelMegabytes)), 2)));
+    std::printf("  processor time:   %s s against %s s, ratio %s\n",
+                qPrintable(Text(SpreadOf(programProcessor), 3)),
+                qPrintable(Text(SpreadOf(labelProcessor), 3)),
+                qPrintable(Text(SpreadOf(Ratios(programProcessor, labelProcessor)), 2)));
     std::fflush(stdout);
 }
 
@@ -180,7 +208,7 @@ QStringList StartSessionBus(QProcess& bus) {
 
 int main(int argc, char* argv[]) {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--program" || mode == "--empty") {
+    if (mode == "--program" || mode == "--label") {
         sUserRunMode = 0;
         return MeasureOnce(argc, argv, mode == "--program");
     }
@@ -196,7 +224,7 @@ int main(int argc, char* argv[]) {
         panels += PanelRegistry::Row(t).HasPanel() ? 1 : 0;
     }
     std::printf("%d starts of each, taking turns; median (min-max); %d panels registered\n",
-                bench_figures::kRuns, panels);
+                kStarts, panels);
     Compare("offscreen", common + QStringList{"QT_QPA_PLATFORM=offscreen"}, panels);
     if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
         QProcess bus;

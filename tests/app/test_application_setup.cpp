@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,6 +33,17 @@
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
 
 namespace {
+
+// Threads of Qt's pool in this process.
+int PooledThreads() {
+    int pooled = 0;
+    for (const QString& task :
+         QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        pooled += name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)");
+    }
+    return pooled;
+}
 
 bool ImagePluginLoaded() {
     QFile maps("/proc/self/maps");
@@ -224,7 +236,8 @@ private slots:
     }
 
     // The window is tied to the desktop entry dalvor.desktop and shows the program's icon, at
-    // each size it is drawn in.
+    // each size it is drawn in. The icon goes to the desktop as X takes it, unpremultiplied, at
+    // every size when the window is made: handed over so, it starts no thread of Qt's pool.
     void desktopEntryAndIcon() {
         ConfigureApplication();
         QCOMPARE(QGuiApplication::desktopFileName(), QString("dalvor"));
@@ -235,6 +248,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QIcon icon = window.windowHandle()->icon();
         QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize& size : sizes) {
+            const QImage handed =
+                icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(handed.size(), size);
+        }
+        QCOMPARE(PooledThreads(), 0);
         for (const QSize& size : sizes) {
             const QString file = QStringLiteral(":/icons/dalvor-%1.png").arg(size.width());
             QCOMPARE(AsDrawn(icon.pixmap(size)), PictureFile(file));
