@@ -194,9 +194,11 @@ constexpr int kNameOrder[KaveloPanel::kSlots] = {0, 2, 1, 3};
 
 const char* const kNameHighlighted =
     "border: none; background-color: rgb(243,243,243); font: bold; color: black;";
-const char* const kNameDimmed = "border: none; background-color: rgb(243,243,243); color: gray;";
+// An inactive slot's name and letter in a grey that reads on their grounds (4.9:1 on the name's
+// rgb(243,243,243), 4.8:1 on the window's light grey).
+const char* const kNameDimmed = "border: none; background-color: rgb(243,243,243); color: dimgray;";
 const char* const kLetterHighlighted = "border: none; font: bold; color: black;";
-const char* const kLetterDimmed = "border: none; color: gray;";
+const char* const kLetterDimmed = "border: none; color: dimgray;";
 
 } // namespace
 

@@ -27,7 +27,6 @@
 #include <QWindow>
 #include <QtTest>
 
-#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
@@ -116,51 +115,6 @@ public:
 void UseDarkDesktopStyle() {
     QApplication::setStyle(new DarkDesktopStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
-}
-
-// The relative luminance of a colour on a screen (sRGB).
-double Luminance(const QColor& c) {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// How well a widget's text stands out as it is drawn: the contrast between its ground (the
-// colour most of the drawn pixels have) and the pixel that stands out most from it.
-double DrawnTextContrast(QWidget* widget, QString* seen) {
-    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    }
-    double best = 1.0;
-    QColor ink;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double contrast = Contrast(QColor(ground), QColor(it.key()));
-        if (contrast > best) {
-            best = contrast;
-            ink = QColor(it.key());
-        }
-    }
-    *seen = QStringLiteral("%1 on %2").arg(ink.name(), QColor(ground).name());
-    return best;
 }
 
 // A form as the window shows it: on a page below a widget carrying the window's font.

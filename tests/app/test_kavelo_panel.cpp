@@ -5,6 +5,7 @@
 #include "audio_offset_pair.h"
 #include "catalogue_files.h"
 #include "cmd_engine.h"
+#include "drawn_picture.h"
 #include "file_faults.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
@@ -376,18 +377,34 @@ private slots:
     }
 
     // The active slot of each LUT is bold while the software has control; A/B switches the
-    // bank with a block write.
+    // bank with a block write. An inactive slot's letter and name are grey, readable on their
+    // grounds (a contrast of 4.5 at least, as drawn).
     void highlightFollowsBankAndRemote() {
         Rig rig(mPanel);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         const Ui_KaveloUi& ui = Form(w);
         const QString bold = "border: none; font: bold; color: black;";
-        const QString gray = "border: none; color: gray;";
+        const QString gray = "border: none; color: dimgray;";
         QCOMPARE(ui.m3DLutSlotALabel->styleSheet(), bold);
         QCOMPARE(ui.m3DLutSlotBLabel->styleSheet(), gray);
         QCOMPARE(ui.m1DLutSlotALabel->styleSheet(), bold);
         QVERIFY(ui.m3DLutSlotAName->styleSheet().contains("font: bold"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ui.m3DLutSlotBName->setText("Sunset Grade.cube");
+        for (QWidget* dimmed : {static_cast<QWidget*>(ui.m3DLutSlotBLabel),
+                                static_cast<QWidget*>(ui.m3DLutSlotBName)}) {
+            QString seen;
+            QColor ink;
+            const double contrast = DrawnTextContrast(dimmed, &seen, &ink);
+            const QString what = QStringLiteral("%1: %2, contrast %3")
+                                     .arg(dimmed->objectName(), seen)
+                                     .arg(contrast, 0, 'f', 2);
+            QVERIFY2(contrast >= 4.5, qPrintable(what));
+            QVERIFY2(ink.red() == ink.green() && ink.green() == ink.blue() && ink.red() >= 64,
+                     qPrintable(what)); // grey, not black
+        }
         ui.mApply3DLutSlotButton->click();
         Settle(ui.mApply3DLutSlotButton);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({{8, 0x40}})));
