@@ -602,7 +602,9 @@ void FirmwareUpdate::ReleaseFailure() {
 }
 
 void FirmwareUpdate::ClearUpdateMessage() {
-    if (mHeldFailure.isEmpty()) {
+    // While a chain runs its steps say what it does: a converter connected meanwhile (another
+    // one during the reconnection rounds) leaves the pane to them.
+    if (mHeldFailure.isEmpty() && mUpdateThreads.isEmpty()) {
         PostUpdateProgressMessage(QString(), 0);
         if (!mSucceeded.isEmpty()) {
             PostProgressValue(0);

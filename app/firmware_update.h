@@ -71,7 +71,8 @@ public:
 
     // --- A failure the chain reported, held until the user starts something new ---
     // Another module, or none, is shown now: the update message and a successful update's full
-    // progress bar go, unless the message is a held failure.
+    // progress bar go, unless the message is a held failure or a chain runs (another converter
+    // connected during its reconnection rounds), whose steps say what it does.
     void ClearUpdateMessage();
     // A text of the connection for the status line, with the held failure after it.
     QString WithHeldFailure(const QString& text) const;

@@ -721,11 +721,17 @@ private slots:
         QVERIFY(w);
         // The second converter is plugged in while the window waits for the first.
         mSecondSim = std::make_unique<SimConverter>(Vog("OTHER001"));
+        // While the chain runs the Update pane says what it does, also once the second
+        // converter has connected during the reconnection rounds.
+        QStringList emptied;
         QTimer usb;
         connect(&usb, &QTimer::timeout, this, [&] {
             if (secondConverter && w->Connection().Reconnecting() && !mSecondSim->isRunning()) {
                 QVERIFY(StartSimulators({mSim.get(), mSecondSim.get()}));
                 w->Connection().DeviceAdded();
+            }
+            if (w->Connection().Reconnecting() && UpdateMessage().isEmpty()) {
+                emptied << w->Connection().LastConnectedSerialNumber();
             }
         });
         usb.start(20);
@@ -734,6 +740,7 @@ private slots:
         Finish();
         usb.stop();
         QCOMPARE(mSecondSim->isRunning(), secondConverter);
+        QCOMPARE(emptied, QStringList());
         const QString failure =
             "Update Failed: Error=-23. After the restart the converter OTHER001 answered instead "
             "of SN000001, the converter being updated; nothing was written to it. Connect "
