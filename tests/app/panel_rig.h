@@ -245,17 +245,7 @@ inline void Choose(QComboBox* combo, int index) {
 // Where a label's text shows: the box of the pixels it draws, drawn alone on nothing, in its
 // parent's coordinates; empty when it draws none.
 inline QRect InkOf(QLabel* label) {
-    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink.translated(label->pos());
+    return DrawnInk(label).translated(label->pos());
 }
 
 // The names of the shown text labels beside a widget (its parent's children).

@@ -87,23 +87,6 @@ const LongerText kHiddenByPanels[] = {
     {"Pyx12GUi", "mOutSFP1RateLevelStatusLabel", ""},
 };
 
-// Where a label's drawing lies: the box of the pixels it draws, drawn alone on nothing, in its
-// own coordinates; empty when it draws none.
-QRect DrawnInk(const QLabel* label) {
-    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const_cast<QLabel*>(label)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return ink;
-}
-
 // The width of a label's text drawn whole: drawn alone by a label as wide as it needs, with the
 // same font and alignment.
 int WholeInkWidth(const QLabel* label) {

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -75,4 +77,21 @@ inline double DrawnTextContrast(QWidget* widget, QString* seen, QColor* drawnInk
         *drawnInk = ink;
     }
     return best;
+}
+
+// Where a widget draws: the box of the pixels it draws, drawn alone on nothing, in its own
+// coordinates; empty when it draws none.
+inline QRect DrawnInk(const QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const_cast<QWidget*>(widget)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
 }

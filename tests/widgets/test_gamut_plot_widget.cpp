@@ -144,7 +144,8 @@ private slots:
 
     // Shown, the chart at (20, 130) 140 x 140 leaves the captions beside it alone; a caption whose
     // text it lies over stands beside it where its text fits there whole, in the part of its
-    // own rectangle right or left of the chart, and is hidden where it does not; a picture
+    // own rectangle right or left of the chart; is shortened there, with its whole text in its
+    // tooltip, where at least half of it shows; else stands right above the chart. A picture
     // stays under it. Hidden, every caption is back as it was.
     void captionsUnderTheChart_data() {
         QTest::addColumn<QRect>("place");
@@ -152,27 +153,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QRect>("moved"); // where the caption stands while the chart shows
+        QTest::addColumn<QString>("tip"); // its tooltip meanwhile
         const int centre = Qt::AlignCenter;
         const int right = Qt::AlignRight | Qt::AlignVCenter;
         const int top = Qt::AlignRight | Qt::AlignTop;
         const int left = Qt::AlignLeft | Qt::AlignVCenter;
         // A line across the picture's width, its short text centred far from the chart.
         QTest::newRow("centred text beside") << QRect(20, 251, 671, 20) << centre << "Version: 1.3"
-                                             << true << QRect(20, 251, 671, 20);
+                                             << true << QRect(20, 251, 671, 20) << "";
         // Its long text reaches under the chart: centred in the part right of it.
         QTest::newRow("centred text under, fits beside")
-            << QRect(20, 251, 671, 20) << centre << kLongVersion << true
-            << QRect(160, 251, 531, 20);
+            << QRect(20, 251, 671, 20) << centre << kLongVersion << true << QRect(160, 251, 531, 20)
+            << "";
         QTest::newRow("left-aligned text under, fits beside")
             << QRect(0, 150, 300, 15) << left << "SFP: 720p59.94" << true
-            << QRect(160, 150, 140, 15);
+            << QRect(160, 150, 140, 15) << "";
         // A rectangle reaching into the chart, its one line above it.
-        QTest::newRow("top line above the chart")
-            << QRect(50, 104, 160, 30) << top << "Audio: AC-3" << true << QRect(50, 104, 160, 30);
-        QTest::newRow("right-aligned, too long beside")
-            << QRect(138, 134, 71, 15) << right << "Connected" << false << QRect(138, 134, 71, 15);
+        QTest::newRow("top line above the chart") << QRect(50, 104, 160, 30) << top << "Audio: AC-3"
+                                                  << true << QRect(50, 104, 160, 30) << "";
+        QTest::newRow("right-aligned, too long beside: shortened")
+            << QRect(138, 134, 71, 15) << right << "Connected" << true << QRect(160, 134, 49, 15)
+            << "Connected";
+        // Its rectangle ends at the chart's right edge: no room beside.
+        QTest::newRow("right-aligned, no room beside: above the chart")
+            << QRect(40, 130, 120, 12) << right << "SFP: 720p59.94" << true
+            << QRect(40, 118, 120, 12) << "";
         QTest::newRow("no text") << QRect(40, 145, 120, 12) << right << "" << true
-                                 << QRect(40, 145, 120, 12);
+                                 << QRect(40, 145, 120, 12) << "";
     }
     void captionsUnderTheChart() {
         QFETCH(QRect, place);
@@ -180,6 +187,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, shown);
         QFETCH(QRect, moved);
+        QFETCH(QString, tip);
         QWidget page;
         page.resize(709, 470);
         QLabel* caption = Caption(&page, text, place, Qt::Alignment(alignment));
@@ -194,11 +202,13 @@ private slots:
         QVERIFY(plot.isVisibleTo(&page));
         QCOMPARE(caption->isVisibleTo(&page), shown);
         QCOMPARE(caption->geometry(), moved);
+        QCOMPARE(caption->toolTip(), tip);
         QVERIFY(picture->isVisibleTo(&page));
         plot.SetShown(false);
         QVERIFY(!plot.isVisibleTo(&page));
         QVERIFY(caption->isVisibleTo(&page));
         QCOMPARE(caption->geometry(), place);
+        QCOMPARE(caption->toolTip(), QString());
     }
 
     // Shown again, the chart looks at the captions' texts anew: one whose text has come clear
@@ -212,7 +222,7 @@ private slots:
         GamutPlotWidget plot(&page, QRect(20, 130, 140, 140));
         page.show();
         plot.SetShown(true);
-        QVERIFY(usb->isHidden());
+        QCOMPARE(usb->geometry(), QRect(160, 134, 49, 15)); // shortened beside the chart
         QCOMPARE(version->geometry(), QRect(20, 251, 671, 20));
 
         usb->setText("");
