@@ -143,7 +143,8 @@ public slots:
     // then its status.
     void UpdateUi() override;
     bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
-                            std::function<void(bool written)> ended) override;
+                            std::function<void(bool written)> ended,
+                            const QString& failText) override;
     bool QueueModelWork(ModelWork work, std::function<void()> done) override;
     void StatusTimer();
     void ChangeMode();

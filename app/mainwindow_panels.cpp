@@ -118,8 +118,9 @@ void MainWindow::UpdateUi() {
 }
 
 bool MainWindow::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
-                                    std::function<void(bool written)> ended) {
-    return mRefresh->QueueSettingChange(std::move(write), std::move(ended));
+                                    std::function<void(bool written)> ended,
+                                    const QString& failText) {
+    return mRefresh->QueueSettingChange(std::move(write), std::move(ended), failText);
 }
 
 bool MainWindow::QueueModelWork(ModelWork work, std::function<void()> done) {

@@ -65,12 +65,15 @@ void PanelRefresh::Reload(std::function<void()> first) {
 }
 
 bool PanelRefresh::QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
-                                      std::function<void(bool written)> ended) {
+                                      std::function<void(bool written)> ended,
+                                      const QString& failText) {
     if (mWriter.Shown() == nullptr || !mEngine.IsConnected()) {
         return false;
     }
     QueueModelWrite(std::move(write), std::move(ended),
-                    Panel::tr("The setting could not be written to the converter"));
+                    !failText.isEmpty()
+                        ? failText
+                        : Panel::tr("The setting could not be written to the converter"));
     return true;
 }
 

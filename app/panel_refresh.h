@@ -40,10 +40,12 @@ public:
     void UpdateUi();
     // A refresh after first, which runs on the link before the reads.
     void Reload(std::function<void()> first);
-    // Queue a change of the model (written, read back and shown) or work on it; false, nothing
-    // queued, without a connected module's model.
+    // Queue a change of the model (written, read back and shown; a failed write said with
+    // failText, else the window's words) or work on it; false, nothing queued, without a
+    // connected module's model.
     bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
-                            std::function<void(bool written)> ended);
+                            std::function<void(bool written)> ended,
+                            const QString& failText = QString());
     bool QueueModelWork(std::function<void(CConfigBlockIF&, const LinkRegisters&)> work,
                         std::function<void()> done);
     // QueueSettingChange with failed as the message of a failed write.

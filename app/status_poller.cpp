@@ -53,6 +53,10 @@ void StatusPoller::SetImage(const RegisterImage& image, bool valid) {
 void StatusPoller::Forget() {
     mImageValid = false;
     mShownRead.reset();
+    // A page not built yet has taken nothing.
+    if (mDeck->FormBuilt(mDeck->CurrentDeviceUi())) {
+        mDeck->ShownPanel().RegistersForgotten();
+    }
 }
 
 void StatusPoller::Start() {

@@ -37,7 +37,8 @@ public:
     bool ImageValid() const { return mImageValid; }
     // The image as a test sets it up.
     void SetImage(const RegisterImage& image, bool valid);
-    // The image belongs to the type that is leaving, or to a module that is gone.
+    // The image belongs to the type that is leaving, or to a module that is gone; the panel
+    // shown forgets what it took from it.
     void Forget();
 
     // The one-second poll.

@@ -69,6 +69,10 @@ public:
     virtual bool ShowsOwnReadings() const;
     // Forgets per-connection state.
     virtual void Terminate() {}
+    // The register image was forgotten: the module left (a search, a choice, a loss, a
+    // removal), or this page shows after another's. What the panel took from the registers
+    // read before belongs to a connection that is over.
+    virtual void RegistersForgotten() {}
     virtual void SetEnableState(bool enable, bool showStatus) = 0;
     // The shared tab widgets of the form; empty before Init.
     const SharedTabs& Widgets() const { return mTabs; }

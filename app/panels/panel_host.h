@@ -120,10 +120,12 @@ public:
     // Queues a setting change on the link: write runs there with the connected module's model
     // and tells whether the block reached the module; then the configuration and name are
     // read back. On the GUI thread, ended(written) runs, the window says when the write failed
-    // and shows the panel and status again. The GUI thread waits for none of it; changes
-    // queued meanwhile follow in order. False when nothing was queued (no module's model).
+    // (failText, when given, says what was being written) and shows the panel and status
+    // again. The GUI thread waits for none of it; changes queued meanwhile follow in order.
+    // False when nothing was queued (no module's model).
     virtual bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
-                                    std::function<void(bool written)> ended) = 0;
+                                    std::function<void(bool written)> ended,
+                                    const QString& failText = QString()) = 0;
     // Queues work with the connected module's model on the link, which reads or writes
     // through the engine (the registers it is given) but changes no setting and reads nothing
     // back; then done runs on the GUI thread, with the model's copy published. While a chain

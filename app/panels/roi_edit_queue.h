@@ -20,7 +20,8 @@
 // batch open takes each edit; once queued it still takes later ones until the link takes it,
 // after which a new one opens. When the job that carried a batch has ended, its edits are
 // dropped once the model shows. The edits since the last save are kept apart, so that a save
-// the converter missed can make them again in a model read afresh.
+// the converter missed can make them again in a model read afresh. An edit is the user's, or
+// the panel's own (it applies the converter's settings again): a failed write says which.
 template <class Model>
 class RoiEditQueue {
 public:
@@ -32,6 +33,8 @@ public:
         explicit Batch(quint64 id)
             : mId(id) {}
         quint64 Id() const { return mId; }
+        // An edit of the batch is the user's; else all are the panel's own.
+        bool ByUser() const { return mByUser; }
         // On the link: the edits in the order made; later edits open a new batch.
         std::vector<Apply> Take() {
             QMutexLocker hold(&mLock);
@@ -42,11 +45,12 @@ public:
     private:
         friend class RoiEditQueue;
         // Joins the batch unless the link has taken it (apply is then left as it was).
-        bool Join(Apply& apply) {
+        bool Join(Apply& apply, bool byUser) {
             QMutexLocker hold(&mLock);
             if (mTaken)
                 return false;
             mApplies.push_back(std::move(apply));
+            mByUser = mByUser || byUser;
             return true;
         }
 
@@ -54,20 +58,22 @@ public:
         QMutex mLock;
         std::vector<Apply> mApplies;
         bool mTaken = false;
+        bool mByUser = false; // the window's thread's alone
     };
 
-    // Adds an edit; region is what the panel shows for a region edit. True when the edit is to
-    // go now, with the open batch (TakeOpen); a held edit goes with the next that goes, and an
-    // edit that joins a queued batch goes with it.
-    bool Add(int key, int value, const QRect& region, Apply apply, bool send) {
-        mUnsaved.push_back({key, apply});
-        if (mOpen == nullptr && mQueued != nullptr && mQueued->Join(apply)) {
+    // Adds an edit, the user's unless byUser is false; region is what the panel shows for a
+    // region edit. True when the edit is to go now, with the open batch (TakeOpen); a held edit
+    // goes with the next that goes, and an edit that joins a queued batch goes with it.
+    bool Add(int key, int value, const QRect& region, Apply apply, bool send, bool byUser = true) {
+        mUnsaved.push_back({key, apply, byUser});
+        if (mOpen == nullptr && mQueued != nullptr && mQueued->Join(apply, byUser)) {
             mEdits.push_back({key, value, region, mQueued->Id()});
             return false;
         }
         if (mOpen == nullptr)
             mOpen = NewBatch();
         mOpen->mApplies.push_back(std::move(apply));
+        mOpen->mByUser = mOpen->mByUser || byUser;
         mEdits.push_back({key, value, region, mOpen->Id()});
         mOpenSends = mOpenSends || send;
         return send;
@@ -135,10 +141,16 @@ public:
             keys.push_back(edit.key);
         return keys;
     }
+    // An edit since the last save is the user's.
+    bool UnsavedByUser() const {
+        return std::any_of(mUnsaved.begin(), mUnsaved.end(),
+                           [](const UnsavedEdit& edit) { return edit.byUser; });
+    }
     std::shared_ptr<Batch> TakeUnsaved() {
         if (mUnsaved.empty())
             return nullptr;
         std::shared_ptr<Batch> batch = NewBatch();
+        batch->mByUser = UnsavedByUser();
         for (UnsavedEdit& edit : std::exchange(mUnsaved, {}))
             batch->mApplies.push_back(std::move(edit.apply));
         return batch;
@@ -155,6 +167,7 @@ private:
     struct UnsavedEdit {
         int key;
         Apply apply;
+        bool byUser;
     };
 
     const PendingEdit* Latest(int key) const {

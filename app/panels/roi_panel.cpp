@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
@@ -131,23 +132,39 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
-    mImageRead = Panel::RegistersRead(read);
-    mPolled = true;
-    if (std::exchange(mRefreshAfterPoll, false))
-        Update();
-    return mImageRead;
-}
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::RefreshWaitsForPoll(bool active) {
-    if (!active || mPolled)
+    mReadGood = Panel::RegistersRead(read);
+    if (!mReadGood)
         return false;
-    mRefreshAfterPoll = true;
+    mLive = Host().Registers();
+    if (std::exchange(mRefreshAfterRead, false))
+        Update();
     return true;
 }
 
 template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RegistersForgotten() {
+    mLive.reset();
+    mReadGood = false;
+    mRefreshAfterRead = false;
+    mRefreshedInConnection = false;
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active) {
+    if (!active)
+        return false;
+    if (!mReadGood) {
+        mRefreshAfterRead = true;
+        return true;
+    }
+    mRefreshAfterRead = false;
+    mRefreshedInConnection = true;
+    return false;
+}
+
+template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ApplyInputChange(bool matches) {
+    const QScopedValueRollback<bool> own(mReapplying, true);
     if (matches) {
         mInputRereadWanted = true;
         return;
@@ -165,6 +182,7 @@ void RoiPanel<Ui, Model>::QueueInputReread() {
     if (!std::exchange(mInputRereadWanted, false))
         return;
     const auto apply = [this] {
+        const QScopedValueRollback<bool> own(mReapplying, true);
         if (const Model* m = ShownModel<Model>()) {
             ApplyModelConstraint(*m);
             SelectRoiFit(ShownFit(), false);
@@ -188,9 +206,9 @@ void RoiPanel<Ui, Model>::ShowFpgaVersion(const QString& version) {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::ReadLive(unsigned char address, unsigned char& value) const {
-    if (!mImageRead)
+    if (!mLive)
         return false;
-    value = Host().Registers()[address];
+    value = (*mLive)[address];
     return true;
 }
 

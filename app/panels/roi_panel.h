@@ -111,6 +111,7 @@ public:
 
     bool GetHVDelayMax(int& hMax, int& vMax) override;
     bool RegistersRead(const StatusRead& read) override;
+    void RegistersForgotten() override;
 
     // The form, views and timers, for tests; null before Init.
     const Ui* Form() const { return mUi.get(); }
@@ -148,8 +149,8 @@ public:
     // edits are kept that the model does not show yet (for tests).
     bool BlockWritePosted() const { return mEdits.OpenSends() || mConfigWritePosted; }
     bool EditsPending() const { return !mEdits.Empty(); }
-    // A refresh waits for the first status poll since the panel showed.
-    bool RefreshWaitsForThePoll() const { return mRefreshAfterPoll; }
+    // A refresh waits for a good status read of the connection (for tests).
+    bool RefreshWaitsForRead() const { return mRefreshAfterRead; }
     void OutScreenProxyMouseDown();
     void OutScreenProxyRoiChanged(const QRect& rect);
     void OutScreenProxyMouseUp();
@@ -335,15 +336,19 @@ protected:
     int PreferredIndex(const QString& key, int count, int fallback) const;
 
     // The live bytes come from the status poll's register image, which holds them all: none
-    // is read on its own. Until a poll has read the image they are unknown, and a refresh of
-    // the connected converter before the panel's first poll waits for it (true: RegistersRead
-    // runs it then, with the image or, when that poll failed, without).
-    bool RefreshWaitsForPoll(bool active);
+    // is read on its own. They are the converter's connected now, from the last good read of
+    // this connection; unknown before its first. A refresh of the connected converter (active)
+    // decides from them, whether its input is there and matches the stored format: while this
+    // connection has no read, or its last read failed, it decides nothing and waits (true), and
+    // the next good read runs it.
+    bool HoldRefreshForRead(bool active);
+    // The status acts on the input (an input change applies the selection again) once a
+    // refresh has decided from this connection's registers, so that it always follows that
+    // refresh, whichever came first.
+    bool StatusWaitsForRefresh() const { return !mRefreshedInConnection; }
     // Also forgets the edits: they were the last converter's.
     void ForgetImage() {
-        mImageRead = false;
-        mPolled = false;
-        mRefreshAfterPoll = false;
+        RegistersForgotten();
         mOutDrag.reset();
         ForgetEdits();
     }
@@ -406,14 +411,19 @@ protected:
     QMutex mFitMutex;
     bool mRoiEdited = false;
     int mDebugTabIndex = -1;
-    // The status poll's image holds the live bytes: the last load read them.
-    bool mImageRead = false;
-    bool mPolled = false;
-    bool mRefreshAfterPoll = false;
+    // The registers of the last good status read of this connection; the last read was good;
+    // a refresh waits for a good read; a refresh has decided from this connection's registers.
+    std::optional<RegisterImage> mLive;
+    bool mReadGood = false;
+    bool mRefreshAfterRead = false;
+    bool mRefreshedInConnection = false;
     bool mInputRereadWanted = false;
     bool mConfigWritePosted = false;
     QString mConfigWriteFailText;
     bool mFlushPosted = false;
+    // The edits made now are the panel's own: a refresh or an input change applies the
+    // converter's settings again, which no user chose (QScopedValueRollback while it runs).
+    bool mReapplying = false;
     bool mSeenModel = false;
     // The edits the model does not show yet, and those made since the last save was queued: a
     // save kept across a disconnection makes them again in the model read at the reconnection,
@@ -448,6 +458,8 @@ private:
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();
     QStringList UnsavedSettings() const;
+    // What a failed write of the panel's own edits alone says.
+    static QString OwnSettingsNotWritten();
     void WriteConfigBlock(const QString& failText);
     void PostFlush();
     // A region with one of its values (0 x, 1 y, 2 width, 3 height) replaced.

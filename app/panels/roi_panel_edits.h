@@ -43,7 +43,7 @@ void RoiPanel<Ui, Model>::RememberShown() const {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::Change(int key, int value, std::function<void(Model&)> apply, Send send) {
-    if (mEdits.Add(key, value, QRect(), std::move(apply), send == Send::kNow))
+    if (mEdits.Add(key, value, QRect(), std::move(apply), send == Send::kNow, !mReapplying))
         PostFlush();
 }
 
@@ -56,7 +56,8 @@ void RoiPanel<Ui, Model>::ChangeRegion(bool input, const QRect& r, Send send) {
         apply = [held](Model& m) { StoreInRegion(m, held, false); };
     else
         apply = [held](Model& m) { StoreOutRegion(m, held, false); };
-    if (mEdits.Add(input ? kEditIn : kEditOut, 0, held, std::move(apply), send == Send::kNow))
+    if (mEdits.Add(input ? kEditIn : kEditOut, 0, held, std::move(apply), send == Send::kNow,
+                   !mReapplying))
         PostFlush();
 }
 
@@ -133,6 +134,12 @@ const char* RoiPanel<Ui, Model>::EditName(int key) const {
 }
 
 template <class Ui, class Model>
+QString RoiPanel<Ui, Model>::OwnSettingsNotWritten() {
+    return Panel::tr("The converter's own region settings, which the panel applies again, could "
+                     "not be written to it");
+}
+
+template <class Ui, class Model>
 void RoiPanel<Ui, Model>::PostFlush() {
     if (std::exchange(mFlushPosted, true))
         return;
@@ -196,18 +203,20 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
     if (readBack) {
         // The window says when the write failed, and the refresh after it shows the model as
         // read back: what the converter holds.
+        auto ended = [self, id](bool) {
+            if (self != nullptr)
+                self->BatchEnded(id);
+        };
         return SettingChangeQueueable() &&
-               Host().QueueSettingChange(std::move(write), [self, id](bool) {
-                   if (self != nullptr)
-                       self->BatchEnded(id);
-               });
+               Host().QueueSettingChange(std::move(write), std::move(ended), failText);
     }
+    const bool byUser = batch->ByUser();
     auto written = std::make_shared<bool>(true);
     return Host().QueueModelWork(
         [write = std::move(write), written](CConfigBlockIF& block, const LinkRegisters&) {
             *written = write(block);
         },
-        [self, id, written, path, failText] {
+        [self, id, written, path, failText, byUser] {
             if (self == nullptr)
                 return;
             self->BatchEnded(id);
@@ -218,10 +227,10 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
             const QString reason = self->WriteRefusalReason();
             if (path == BlockPath::kDirect || !failText.isEmpty())
                 self->Host().PostAppStatusMessage(
-                    !reason.isEmpty() ? reason
-                    : failText.isEmpty()
-                        ? Panel::tr("The setting could not be written to the converter")
-                        : failText);
+                    !reason.isEmpty()     ? reason
+                    : !failText.isEmpty() ? failText
+                    : byUser ? Panel::tr("The setting could not be written to the converter")
+                             : OwnSettingsNotWritten());
             // The panel shows what the converter holds: the block read back on the link.
             setting_road::QueueWrite<Model>(*self, [](Model&) {});
         });

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 template <class Ui, class Model>
@@ -80,14 +81,19 @@ void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
     if (!MayChange() || !mFitMutex.tryLock())
         return;
     mFitMutex.unlock();
-    mRoi->RequestFit([this, fit, fromUser] { RunFit(fit, fromUser); },
-                     [self = QPointer<RoiPanel>(this)] {
-                         using Gate = RoiShared::FitGate;
-                         if (self == nullptr || !self->Host().IsConnected() ||
-                             self->Host().CurrentDeviceUi() != self->Type())
-                             return Gate::kDrop;
-                         return self->Host().PanelMayWrite(self->Type()) ? Gate::kRun : Gate::kWait;
-                     });
+    // A fit the throttle holds back is as much the panel's own when it runs as when asked for.
+    mRoi->RequestFit(
+        [this, fit, fromUser, own = mReapplying] {
+            const QScopedValueRollback<bool> reapplying(mReapplying, own);
+            RunFit(fit, fromUser);
+        },
+        [self = QPointer<RoiPanel>(this)] {
+            using Gate = RoiShared::FitGate;
+            if (self == nullptr || !self->Host().IsConnected() ||
+                self->Host().CurrentDeviceUi() != self->Type())
+                return Gate::kDrop;
+            return self->Host().PanelMayWrite(self->Type()) ? Gate::kRun : Gate::kWait;
+        });
 }
 
 template <class Ui, class Model>

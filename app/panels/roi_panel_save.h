@@ -39,10 +39,12 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
     std::shared_ptr<Batch> held = mEdits.TakeOpen();
     if (held == nullptr)
         held = mEdits.NewBatch();
+    // The save holds every edit since the last one: none the user's, it says so when it fails.
+    const QString failText = mEdits.UnsavedByUser() ? QString() : OwnSettingsNotWritten();
     // Later edits follow the save: none joins a batch queued before it.
     mEdits.Queued(nullptr);
     mEdits.ClearUnsaved();
-    if (!QueueBatch(held, true, BlockPath::kConfig)) {
+    if (!QueueBatch(held, true, BlockPath::kConfig, failText)) {
         mEdits.Drop(held->Id());
         Host().UpdateUi();
     }

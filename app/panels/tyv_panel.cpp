@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -255,6 +256,8 @@ void TyvPanel<Ui, Model>::Terminate() {
 
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::Update() {
+    // What the refresh applies again is the converter's own, not the user's.
+    const QScopedValueRollback<bool> own(this->mReapplying, true);
     this->ForgetShownEdits();
     const Model* m = this->template ShownModel<Model>();
     const bool busy = Host().EngineBusy();
@@ -267,7 +270,7 @@ void TyvPanel<Ui, Model>::Update() {
         return;
     }
     const bool valid = Host().ConfigValid();
-    if (this->RefreshWaitsForPoll(m != nullptr && Host().IsConnected() && valid && !busy))
+    if (this->HoldRefreshForRead(m != nullptr && Host().IsConnected() && valid && !busy))
         return;
     bool firstTime = false;
     if (mUpdateCount == 0 && !busy) {
@@ -929,6 +932,8 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         ShowStatusUnknown();
         return;
     }
+    if (this->StatusWaitsForRefresh())
+        return;
     Ui& ui = *mUi;
     const TyvHdmiStatus s = mRow.decode(Host().Registers());
     const bool connected = s.inputConnected;

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -105,6 +106,8 @@ void ZunPanel::Init() {
 // --- Refresh ---
 
 void ZunPanel::Update() {
+    // What the refresh applies again is the converter's own, not the user's.
+    const QScopedValueRollback<bool> own(mReapplying, true);
     ForgetShownEdits();
     const CZun* m = ShownModel<CZun>();
     const bool busy = Host().EngineBusy();
@@ -121,7 +124,7 @@ void ZunPanel::Update() {
     }
     const bool valid = Host().ConfigValid();
     const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
-    if (RefreshWaitsForPoll(active))
+    if (HoldRefreshForRead(active))
         return;
     // The first refresh is the first one that ran, connected and read.
     const bool firstTime = active && mZunFirstUpdateDone == 0;
@@ -327,7 +330,7 @@ StatusReads ZunPanel::StatusPlan() {
 void ZunPanel::UpdateStatus(bool registersRead) {
     const CZun* m = ShownModel<CZun>();
     if (m == nullptr || !registersRead || !Host().ConfigValid() || Host().EngineBusy() ||
-        !Host().IsConnected())
+        !Host().IsConnected() || StatusWaitsForRefresh())
         return;
     Ui_ZunUi& ui = *mUi;
     const ZunStatus s = DecodeZunStatus(Host().Registers());

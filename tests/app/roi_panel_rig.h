@@ -87,12 +87,12 @@ public:
         : WindowRig(settings)
         , mType(type) {}
 
-    // Connected, the page shown from what was read (the first refresh waits for the first
-    // status poll) and what that refresh wrote written: until then a choice waits for the
-    // model, or is shown over.
+    // Connected, the page shown from what was read (the first refresh waits for a good status
+    // read of the connection) and what that refresh wrote written: until then a choice waits
+    // for the model, or is shown over.
     bool Start(int runMode = 0) {
         return WindowRig::Start(runMode) && window->ConfigValid() &&
-               QTest::qWaitFor([this] { return !Panel().RefreshWaitsForThePoll() && LinkFree(); },
+               QTest::qWaitFor([this] { return !Panel().RefreshWaitsForRead() && LinkFree(); },
                                15000);
     }
     P& Panel() const { return dynamic_cast<P&>(window->Panels().PanelFor(mType)); }
@@ -356,7 +356,7 @@ void CheckChangesWhileWriting(const std::function<std::unique_ptr<Rig>()>& makeR
     QVERIFY(rig->SettleNow());
     QVERIFY(!rig->Status().contains("busy"));
     Refresh(*rig->window);
-    QCOMPARE(rig->sim.configBlock(0, 0), freeBlock);
+    QCOMPARE(Hex(rig->sim.configBlock(0, 0)), Hex(freeBlock));
     QCOMPARE(ControlValues(page(*rig)), freeShown);
 }
 

@@ -399,8 +399,9 @@ private slots:
         QCOMPARE(ui.mImageHdmiInEnabledLabel->text(), QString("1920x1080i\n59.94"));
     }
 
-    // The first refresh waits for the panel's first status read, and runs when that read fails
-    // too, without the live bytes.
+    // The first refresh waits for the panel's first good status read: a failed read decides
+    // nothing from bytes that never came (the status shows them unknown) and the refresh waits
+    // on; the next good read runs it.
     void firstRefreshAfterAFailedStatusRead() {
         Rig rig;
         QVERIFY(rig.Start());
@@ -411,8 +412,14 @@ private slots:
         QCOMPARE(panel.UpdateCount(), 0);
         rig.RefuseNextReads();
         ShowStatus(*rig.window);
-        QCOMPARE(panel.UpdateCount(), 1);
+        QCOMPARE(panel.UpdateCount(), 0);
+        QVERIFY(panel.RefreshWaitsForRead());
         QCOMPARE(rig.Ui().mImageHdmiInEnabledLabel->text(), QString("??"));
+        ShowStatus(*rig.window);
+        QCOMPARE(panel.UpdateCount(), 1);
+        QVERIFY(!panel.RefreshWaitsForRead());
+        QCOMPARE(rig.Ui().mImageHdmiInEnabledLabel->text(), QString("1920x1080i\n59.94"));
+        QCOMPARE(rig.Ui().mInConstraintsComboBox->currentIndex(), 1);
     }
 
     // An input over the rate limit shows so, without counting as a new input at every status

@@ -54,7 +54,7 @@ public:
     // As the window, at once (the engine here has no link): the write, the failure said with
     // the model's values shown again, the read back.
     bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
-                            std::function<void(bool)> ended) override {
+                            std::function<void(bool)> ended, const QString& failText) override {
         CConfigBlockIF* model = mRig.model();
         if (model == nullptr || !IsConnected())
             return false;
@@ -63,10 +63,11 @@ public:
             ended(written);
         if (!written) {
             const QString reason = panel != nullptr ? panel->WriteRefusalReason() : QString();
-            PostAppStatusMessage(reason.isEmpty()
-                                     ? QStringLiteral("The setting could not be written to the "
-                                                      "converter")
-                                     : reason);
+            PostAppStatusMessage(!reason.isEmpty() ? reason
+                                 : !failText.isEmpty()
+                                     ? failText
+                                     : QStringLiteral("The setting could not be "
+                                                      "written to the converter"));
         }
         UpdateUi();
         return true;

@@ -1,0 +1,370 @@
+// The region converters' panels (ZUN, TYV-DP, TYV-DVI, TYV-HDMI, TYV-SDI) across a new
+// connection: a refresh decides whether the input matches the stored format from the status
+// registers read from the converter connected now, and waits for them; never from an earlier
+// converter's registers or from a read that failed. Every block the panel sends after the
+// connection is checked byte for byte against the converter's own settings.
+#include "panel_rig.h"
+#include "roi_panel_rig.h"
+#include "tyv_dp_panel.h"
+#include "tyv_dvi_panel.h"
+#include "tyv_hdmi_panel.h"
+#include "tyv_sdi_panel.h"
+#include "zun_panel.h"
+
+#include <QComboBox>
+#include <QMap>
+#include <QSpinBox>
+#include <QStringList>
+#include <QtTest>
+
+#include <utility>
+
+using namespace panel_rig;
+
+namespace {
+
+const char* const kOtherSerial = "SN000099";
+
+// The first block address, the selection byte (the region selection and the output fit) and
+// the byte whose bit 6 tells that the input matches the stored format.
+constexpr int kFirstAddress = 3;
+constexpr int kSelectionAddress = 24;
+constexpr int kFormatMatchAddress = 20;
+constexpr quint8 kFormatMatchBit = 0x40;
+// "Variable" with "Fixed Aspect - Matte", on every member of the family: the region is kept as
+// read, and a refresh that took the input for gone would put both menus to Auto.
+constexpr quint8 kVariableMatte = 0x11;
+// The region switches: address 15, bit 0 the input region, bit 1 the output region.
+constexpr int kRoiCtrlAddress = 15;
+constexpr quint8 kRoiSwitches = 0x03;
+// The input region's left edge: address 6 its bits 7-0, address 7 bits 7-4 its bits 11-8.
+constexpr int kInXAddress = 6;
+
+// A region converter: its type, the shipped example it is, the member's panel and form.
+struct RegionConverter {
+    int type;
+    const char* example;
+    const char* name;
+    // The panel's refresh waits for a status read of the connection.
+    bool (*refreshWaits)(const Panel& panel);
+};
+
+template <class P>
+bool RefreshWaits(const Panel& panel) {
+    return dynamic_cast<const P&>(panel).RefreshWaitsForRead();
+}
+
+const RegionConverter kConverters[] = {
+    {kModuleZun, "zun.json", "ZUN", RefreshWaits<ZunPanel>},
+    {kModuleTyvDp, "tyv_dp.json", "TYV-DP", RefreshWaits<TyvDpPanel>},
+    {kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", RefreshWaits<TyvDviPanel>},
+    {kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", RefreshWaits<TyvHdmiPanel>},
+    {kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", RefreshWaits<TyvSdiPanel>},
+};
+
+// A byte of the example's block (addresses from 3) and of its registers, set alike.
+void SetByte(SimSettings& s, int address, quint8 value) {
+    QByteArray& block = s.configBlocks[{0, 0}];
+    block[address - kFirstAddress] = char(value);
+    s.registers[{kInterfaceSPIControl, 0, quint32(address)}] = value;
+}
+
+// The shipped example of the row's converter, its region "Variable" and its fit "Fixed Aspect -
+// Matte" over an input that matches the stored format.
+SimSettings Example(const RegionConverter& row) {
+    SimSettings s;
+    if (!ReadExample(row.example, s))
+        qFatal("The example %s does not read", row.example);
+    SetByte(s, kSelectionAddress, kVariableMatte);
+    const quint8 match = s.configBlocks[{0, 0}][kFormatMatchAddress - kFirstAddress];
+    SetByte(s, kFormatMatchAddress, match | kFormatMatchBit);
+    return s;
+}
+
+// A user's edit of the page, the same on every member: the input region two steps of 4 to the
+// right in its X box.
+void MoveInputRight(QWidget& page) {
+    auto* x = page.findChild<QSpinBox*>("mInXOffsetSpinner");
+    QVERIFY(x != nullptr);
+    x->setValue(x->value() + 4);
+    Settle(&page);
+    x->setValue(x->value() + 4);
+}
+
+// The blocks a panel sent since the record was cleared, in order: the data of each direct write
+// of the whole block into the registers ("direct") and of each configuration block ("saved").
+struct SentBytes {
+    QStringList direct;
+    QStringList saved;
+    // Each kind's blocks in order, one of each run of the same: how often a save's wait let
+    // one block go out is the clock's, what goes out is not.
+    QStringList Changes() const {
+        QStringList changes;
+        for (const auto& [kind, blocks] : {std::pair{"direct ", &direct}, {"saved ", &saved}})
+            for (const QString& block : *blocks)
+                if (changes.isEmpty() || changes.last() != kind + block)
+                    changes << kind + block;
+        return changes;
+    }
+};
+
+SentBytes Sent(const SimConverter& sim, int length) {
+    SentBytes sent;
+    for (const QByteArray& r : sim.requests()) {
+        if (r.size() > 10 && quint8(r[0]) == kPoke && quint8(r[8]) == kFirstAddress &&
+            quint8(r[9]) == length)
+            sent.direct << Hex(r.mid(10, length));
+        if (!r.isEmpty() && quint8(r[0]) == kDataPacket)
+            sent.saved << Hex(r.mid(5));
+    }
+    return sent;
+}
+
+// The register reads a converter was sent before the first status read, which starts at
+// register 0; -1 without one.
+int LiveReadsBeforeTheStatus(const SimConverter& sim) {
+    int reads = 0;
+    for (const QByteArray& r : sim.requests()) {
+        if (r.size() < 10 || quint8(r[0]) != kPeek)
+            continue;
+        if (r.mid(5, 4) == QByteArray(4, '\0'))
+            return reads;
+        ++reads;
+    }
+    return -1;
+}
+
+// A window connected to a region converter: its page shown from what the connection read,
+// and every save the connection set going written.
+class RegionRig : public WindowRig {
+public:
+    RegionRig(const RegionConverter& row, const SimSettings& converter)
+        : WindowRig(converter)
+        , mRow(row) {}
+
+    bool Start() { return WindowRig::Start(0) && Settled(); }
+    Panel& Shown() const { return window->Panels().PanelFor(mRow.type); }
+    QWidget& Page() const { return *(window->MainUi().*(PanelRegistry::Row(mRow.type).page)); }
+    QComboBox& Selection() const { return *Page().findChild<QComboBox*>("mInConstraintsComboBox"); }
+    QComboBox& Fit() const { return *Page().findChild<QComboBox*>("mOutFitComboBox"); }
+    int BlockLength() const { return sim.configBlock(0, 0).size(); }
+    // The converter's flag that its input matches the stored format, which its block carries.
+    void SetFormatMatch(bool on) {
+        SimSettings s = sim.settings();
+        const quint8 byte = s.configBlocks[{0, 0}][kFormatMatchAddress - kFirstAddress];
+        SetByte(s, kFormatMatchAddress, on ? byte | kFormatMatchBit : byte & ~kFormatMatchBit);
+        sim.setSettings(s);
+    }
+
+    // The converter connected after a search (F5): its page shown from what was read once the
+    // status it waited for has been read, and what it set going written, saves among them.
+    bool Reconnect() {
+        window->Refresh();
+        return WaitForSearch(*window) && window->CurrentDeviceUi() == mRow.type && Settled();
+    }
+    // The refresh shown, the link idle, and every save written now rather than at the end of
+    // its wait: a few rounds, as a write's refresh may set another going.
+    bool Settled() {
+        const auto shown = [this] {
+            Settle(window.get());
+            return window->ConfigValid() && !mRow.refreshWaits(Shown());
+        };
+        if (!QTest::qWaitFor(shown, 15000))
+            return false;
+        for (int round = 0; round < 5; ++round) {
+            ShowStatus(*window);
+            if (!SaveWaits())
+                return true;
+            window->Panels().FlushSaves(10000);
+        }
+        return !SaveWaits();
+    }
+    bool SaveWaits() const {
+        for (QTimer* timer : window->Panels().SaveTimers())
+            if (timer->isActive())
+                return true;
+        return false;
+    }
+
+private:
+    const RegionConverter& mRow;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(const RegionConverter*)
+
+class TestRoiReconnection : public RoiPanelTest {
+    Q_OBJECT
+private slots:
+
+    // The status read before a search failed, or the converter found then is another: the
+    // refresh of the new connection waits for this converter's registers and decides from them.
+    // With an input that matches, nothing is written that the converter does not hold; where the
+    // converter connected now has no matching input, the region switches go off and the rest of
+    // what it holds stays.
+    void reconnection_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const struct {
+            const char* before; // what the status read before the search met
+            const char* after;  // the converter the search finds
+        } cases[] = {
+            {"refused read", "same converter"},
+            {"two missed replies", "same converter"},
+            {"refused read", "another converter"},
+            {"unplugged", "same converter put back"},
+            {"unplugged", "another converter"},
+            {"good read", "another converter without input"},
+            {"good read ending after the search began", "another converter without input"},
+        };
+        for (const RegionConverter& row : kConverters)
+            for (const auto& c : cases)
+                QTest::newRow(qPrintable(QString("%1, %2, %3").arg(row.name, c.before, c.after)))
+                    << &row << QString(c.before) << QString(c.after);
+    }
+    void reconnection() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+        // The status reads are the test's from here on.
+        w.StopStatusTimer();
+        w.Panels().StopPanelTimers();
+        Settle(&w);
+        const int length = rig.BlockLength();
+
+        if (before == "refused read") {
+            rig.sim.addFault(Fault(SimFaultKind::Status, kPeek, 0x05));
+            ShowStatus(w);
+        } else if (before == "two missed replies") {
+            rig.sim.addFault(Fault(SimFaultKind::Silence, kPeek, 0, 2));
+            ShowStatus(w);
+            ShowStatus(w);
+        } else if (before == "unplugged") {
+            UnplugSimulator(rig.sim);
+            ShowStatus(w);
+        } else if (before == "good read") {
+            ShowStatus(w);
+        } else {
+            // The read has ended on the link; the window hears of it once the search began.
+            w.Status().UpdateStatusUi();
+            QVERIFY(LinkOf(w).WaitLinkIdle(10000));
+        }
+        if (after.startsWith("another converter")) {
+            rig.sim.setSerial(kOtherSerial);
+            // Its input region sits elsewhere: nothing of the first converter's goes to it.
+            SimSettings other = rig.sim.settings();
+            SetByte(other, kInXAddress, 0x20);
+            if (after.endsWith("without input")) {
+                const quint8 match = other.configBlocks[{0, 0}][kFormatMatchAddress - 3];
+                SetByte(other, kFormatMatchAddress, match & ~kFormatMatchBit);
+            }
+            rig.sim.setSettings(other);
+        }
+        if (!rig.sim.isRunning())
+            QVERIFY(StartSimulator(rig.sim));
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        rig.sim.clearRecord();
+        QVERIFY(rig.Reconnect());
+
+        // What the converter connected now holds, and with no matching input its region
+        // switched off.
+        QByteArray expected = held;
+        const bool matching = !after.endsWith("without input");
+        if (!matching)
+            expected[kRoiCtrlAddress - kFirstAddress] =
+                char(quint8(held[kRoiCtrlAddress - kFirstAddress]) & ~kRoiSwitches);
+        const SentBytes sent = Sent(rig.sim, length);
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        if (!matching)
+            QVERIFY(!sent.saved.isEmpty());
+        QCOMPARE(rig.Selection().currentIndex(), matching ? 1 : 0);
+        QCOMPARE(rig.Fit().currentIndex(), matching ? 1 : 0);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // The first status read of a connection fast, slow (answered "not done yet" for half a
+    // second, each reply well within the read's window) or late (its reply never comes; the next
+    // read is answered), then the same edit of the region: the converter is sent the same bytes
+    // each time, and holds the region moved 8 to the right and the rest of what it held.
+    void firstStatusRead_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        for (const RegionConverter& row : kConverters)
+            QTest::newRow(row.name) << &row;
+    }
+    void firstStatusRead() {
+        QFETCH(const RegionConverter*, converter);
+        QMap<QString, QStringList> sentBy;
+        // The register reads of the connection before its first status read (the live bytes
+        // read with the block), as the fast connection made them.
+        int liveReads = -1;
+        for (const QString first : {"fast", "slow", "late"}) {
+            SimSettings s = Example(*converter);
+            SimFault fault = Fault(SimFaultKind::Silence, kPeek);
+            if (first == "slow") {
+                fault = Fault(SimFaultKind::NotDoneYet, kPeek, 5);
+                fault.intervalMs = 100;
+            }
+            fault.after = liveReads;
+            if (first != "fast")
+                s.faults.push_back(fault);
+            RegionRig rig(*converter, s);
+            const QByteArray held = s.configBlocks[{0, 0}];
+            QVERIFY2(rig.Start(), qPrintable(first));
+            if (first == "fast")
+                liveReads = LiveReadsBeforeTheStatus(rig.sim);
+            QVERIFY(liveReads >= 0);
+            MoveInputRight(rig.Page());
+            QVERIFY(rig.Settled());
+            const SentBytes sent = Sent(rig.sim, held.size());
+            sentBy[first] = sent.Changes();
+
+            QByteArray expected = held;
+            expected[kInXAddress - kFirstAddress] =
+                char(quint8(held[kInXAddress - kFirstAddress]) + 8);
+            QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        }
+        QCOMPARE(sentBy["slow"].join("\n"), sentBy["fast"].join("\n"));
+        QCOMPARE(sentBy["late"].join("\n"), sentBy["fast"].join("\n"));
+    }
+
+    // A converter whose input no longer matches the stored format: the refresh puts the region
+    // off, which the save after it writes. Nobody chose that: when the converter does not take
+    // the save, the status line says it was the panel applying the converter's own settings
+    // again, and the page shows what the converter holds.
+    void ownSaveNotTaken_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        for (const RegionConverter& row : kConverters)
+            QTest::newRow(row.name) << &row;
+    }
+    void ownSaveNotTaken() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.SetFormatMatch(false);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        ShowStatus(w);
+        Refresh(w);
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QVERIFY(rig.SaveWaits());
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
+        QVERIFY(rig.Settled());
+        QCOMPARE(rig.Status(), QString("The converter's own region settings, which the panel "
+                                       "applies again, could not be written to it"));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRoiReconnection)
+
+#include "test_roi_reconnection.moc"
