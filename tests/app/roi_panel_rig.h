@@ -302,10 +302,15 @@ inline void Nudge(QSpinBox* box, int step) {
                                                         : box->value() - step);
 }
 
-// The converter, slow to acknowledge every block write (0.3 s unless given).
+// The converter, slow to acknowledge every block write (0.3 s unless given): it answers "not
+// done yet" every 50 ms until then. Each answer comes well inside the program's read window
+// (0.5 s), so that a loaded machine's delays do not make a reply late: the two runs a check
+// compares then write alike.
 inline SimSettings WithSlowBlockWrites(SimSettings converter, int acknowledgeMs = 300) {
-    SimFault slow = Fault(SimFaultKind::NotDoneYet, panel_rig::kWriteBlock, 1, -1);
-    slow.intervalMs = acknowledgeMs;
+    constexpr int kBusyReplyMs = 50;
+    SimFault slow = Fault(SimFaultKind::NotDoneYet, panel_rig::kWriteBlock,
+                          std::max(1, acknowledgeMs / kBusyReplyMs), -1);
+    slow.intervalMs = kBusyReplyMs;
     converter.faults.push_back(slow);
     return converter;
 }
