@@ -1,8 +1,9 @@
-// The region converters' panels (ZUN, TYV-DP, TYV-DVI, TYV-HDMI, TYV-SDI) across a new
-// connection: a refresh decides whether the input matches the stored format from the status
-// registers read from the converter connected now, and waits for them; never from an earlier
-// converter's registers or from a read that failed. Every block the panel sends after the
-// connection is checked byte for byte against the converter's own settings.
+// The refresh of the region converters' panels (ZUN, TYV-DP, TYV-DVI, TYV-HDMI, TYV-SDI), each
+// check a table over the five: across a new connection a refresh decides whether the input
+// matches the stored format from the status registers read from the converter connected now,
+// and waits for them, never from an earlier converter's registers or from a read that failed;
+// after a save the converter did not take, the page shows what the converter holds. Every block
+// the panel sends is checked byte for byte against the converter's own settings.
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
 #include "tyv_dp_panel.h"
@@ -11,6 +12,7 @@
 #include "tyv_sdi_panel.h"
 #include "zun_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMap>
 #include <QSpinBox>
@@ -194,7 +196,18 @@ private:
 
 Q_DECLARE_METATYPE(const RegionConverter*)
 
-class TestRoiReconnection : public RoiPanelTest {
+namespace {
+
+// A row for each region converter.
+void AddConverterRows() {
+    QTest::addColumn<const RegionConverter*>("converter");
+    for (const RegionConverter& row : kConverters)
+        QTest::newRow(row.name) << &row;
+}
+
+} // namespace
+
+class TestRoiRefresh : public RoiPanelTest {
     Q_OBJECT
 private slots:
 
@@ -295,11 +308,7 @@ private slots:
     // second, each reply well within the read's window) or late (its reply never comes; the next
     // read is answered), then the same edit of the region: the converter is sent the same bytes
     // each time, and holds the region moved 8 to the right and the rest of what it held.
-    void firstStatusRead_data() {
-        QTest::addColumn<const RegionConverter*>("converter");
-        for (const RegionConverter& row : kConverters)
-            QTest::newRow(row.name) << &row;
-    }
+    void firstStatusRead_data() { AddConverterRows(); }
     void firstStatusRead() {
         QFETCH(const RegionConverter*, converter);
         QMap<QString, QStringList> sentBy;
@@ -340,11 +349,7 @@ private slots:
     // off, which the save after it writes. Nobody chose that: when the converter does not take
     // the save, the status line says it was the panel applying the converter's own settings
     // again, and the page shows what the converter holds.
-    void ownSaveNotTaken_data() {
-        QTest::addColumn<const RegionConverter*>("converter");
-        for (const RegionConverter& row : kConverters)
-            QTest::newRow(row.name) << &row;
-    }
+    void ownSaveNotTaken_data() { AddConverterRows(); }
     void ownSaveNotTaken() {
         QFETCH(const RegionConverter*, converter);
         RegionRig rig(*converter, Example(*converter));
@@ -363,8 +368,56 @@ private slots:
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
+
+    // A switch's edit goes to the registers at once; the 2 s save after it comes with no edit
+    // open, and the converter refuses it or never acknowledges it, with a status read queued
+    // behind it or not. The user is told, the page shows what the converter holds (the edit
+    // never reached its settings), and nothing sent later carries the edit.
+    void failedSaveShowsTheConverter_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("readBehind");
+        for (const RegionConverter& row : kConverters)
+            for (const bool refused : {true, false})
+                for (const bool readBehind : {false, true})
+                    QTest::newRow(
+                        qPrintable(QString("%1, %2%3")
+                                       .arg(row.name, refused ? "refused" : "not acknowledged",
+                                            readBehind ? ", a status read behind it" : "")))
+                        << &row << refused << readBehind;
+    }
+    void failedSaveShowsTheConverter() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, refused);
+        QFETCH(bool, readBehind);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        auto* flicker = rig.Page().findChild<QCheckBox*>("mFlickerFilteringCheckBox");
+        QVERIFY(flicker != nullptr);
+        const bool shown = flicker->isChecked();
+        flicker->setChecked(!shown);
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        rig.sim.addFault(refused ? Fault(SimFaultKind::Status, kWriteBlock, 0x05)
+                                 : Fault(SimFaultKind::Silence, kWriteBlock));
+        for (QTimer* timer : w.Panels().SaveTimers())
+            if (timer->isActive())
+                FirePanelTimer(timer);
+        if (readBehind)
+            w.Status().UpdateStatusUi();
+        Settle(&w);
+        QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
+        QCOMPARE(flicker->isChecked(), shown);
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        QVERIFY(rig.Settled());
+        Refresh(w);
+        QCOMPARE(flicker->isChecked(), shown);
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+    }
 };
 
-QTEST_MAIN(TestRoiReconnection)
+QTEST_MAIN(TestRoiRefresh)
 
-#include "test_roi_reconnection.moc"
+#include "test_roi_refresh.moc"
