@@ -35,7 +35,11 @@ SimRig::SimRig(unsigned char moduleType, const QByteArray& block, ModelFactory f
 SimRig::~SimRig() {
     engine.reset();
     m_model.reset();
-    sim.stop();
+    // Nothing names the simulator's path any more: its terminal goes back to the system. A
+    // test of a few hundred rows would otherwise hold as many terminals to its end, more than
+    // a machine running other suites beside it has left.
+    UnplugSimulator(sim);
+    sim.releaseTerminals();
 }
 
 int SimRig::connect() {

@@ -108,6 +108,21 @@ QByteArray dataPacket(const QByteArray& data) {
     return p + data;
 }
 
+// The program's descriptors of the terminal at path, whose device node may be gone already.
+int DescriptorsOf(const QString& path) {
+    int count = 0;
+    const QByteArray node = path.toLocal8Bit();
+    for (const QString& fd : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System)) {
+        char target[256] = {};
+        const QByteArray link = QByteArray("/proc/self/fd/") + fd.toLatin1();
+        const ssize_t n = readlink(link.constData(), target, sizeof target - 1);
+        const QByteArray named(target, n > 0 ? int(n) : 0);
+        if (named == node || named == node + " (deleted)")
+            ++count;
+    }
+    return count;
+}
+
 class TestConverterSim : public QObject {
     Q_OBJECT
 
@@ -635,6 +650,18 @@ private slots:
         QVERIFY(!Port(path).isOpen());
         other.terminate();
         QVERIFY(other.waitForFinished(5000));
+    }
+
+    // A stopped simulator keeps its terminal until its owner, whom nothing names its path to
+    // any more, gives it back: then the program holds no descriptor of it, and the system may
+    // hand its number out again.
+    void releasedTerminalGoesBack() {
+        const QString path = m_sim->slavePath();
+        m_port.reset();
+        m_sim->stop();
+        QCOMPARE(DescriptorsOf(path), 1);
+        m_sim->releaseTerminals();
+        QCOMPARE(DescriptorsOf(path), 0);
     }
 
     // Numbers of the settings file: whole numbers within the field, as numbers or texts.

@@ -101,6 +101,14 @@ SimConverter::SimConverter(const SimSettings& settings)
 
 SimConverter::~SimConverter() {
     stop();
+    for (int slave : m_keptSlaves)
+        KeepTerminalNumber(slave);
+}
+
+void SimConverter::releaseTerminals() {
+    stop();
+    for (int slave : std::exchange(m_keptSlaves, {}))
+        close(slave);
 }
 
 qint64 SimConverter::nowNs() const {
@@ -161,7 +169,7 @@ void SimConverter::stop() {
     // Tests name the path to the program they try: it must not come to mean a terminal
     // another test (another process) opens after this one.
     if (m_slave >= 0)
-        KeepTerminalNumber(std::exchange(m_slave, -1));
+        m_keptSlaves.push_back(std::exchange(m_slave, -1));
     for (int* fd : {&m_wake[0], &m_wake[1], &m_master}) {
         if (*fd >= 0)
             close(*fd);

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 /// One entry of the exchange record.
 struct SimEvent {
@@ -83,6 +84,11 @@ public:
     /// Stops serving and closes the terminal; its number stays this program's
     /// (KeepTerminalNumber), so a start after it gets another path.
     void stop();
+    /// Stops and gives up the numbers of the terminals this simulator had, for an owner that
+    /// knows nothing names their paths any more (its engine gone, its path out of every port
+    /// list): each is a terminal the system holds for the program otherwise, and the system has
+    /// a few thousand for all programs.
+    void releaseTerminals();
     bool isRunning() const { return m_thread.joinable(); }
     QString errorString() const { return m_error; }
     /// Path of the slave side, for the host to open (valid after start()).
@@ -199,6 +205,7 @@ private:
 
     int m_master = -1;
     int m_slave = -1;
+    std::vector<int> m_keptSlaves; // the stopped terminals' slave descriptors
     int m_wake[2] = {-1, -1};
     QString m_slavePath;
     QString m_error;
