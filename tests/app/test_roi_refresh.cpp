@@ -71,6 +71,12 @@ void SetByte(SimSettings& s, int address, quint8 value) {
     s.registers[{kInterfaceSPIControl, 0, quint32(address)}] = value;
 }
 
+// The converter's flag that its input matches the stored format, which its block carries.
+void SetFormatMatch(SimSettings& s, bool on) {
+    const quint8 byte = s.configBlocks[{0, 0}][kFormatMatchAddress - kFirstAddress];
+    SetByte(s, kFormatMatchAddress, on ? byte | kFormatMatchBit : byte & ~kFormatMatchBit);
+}
+
 // The shipped example of the row's converter, its region "Variable" and its fit "Fixed Aspect -
 // Matte" over an input that matches the stored format.
 SimSettings Example(const RegionConverter& row) {
@@ -78,8 +84,7 @@ SimSettings Example(const RegionConverter& row) {
     if (!ReadExample(row.example, s))
         qFatal("The example %s does not read", row.example);
     SetByte(s, kSelectionAddress, kVariableMatte);
-    const quint8 match = s.configBlocks[{0, 0}][kFormatMatchAddress - kFirstAddress];
-    SetByte(s, kFormatMatchAddress, match | kFormatMatchBit);
+    SetFormatMatch(s, true);
     return s;
 }
 
@@ -150,13 +155,6 @@ public:
     QComboBox& Selection() const { return *Page().findChild<QComboBox*>("mInConstraintsComboBox"); }
     QComboBox& Fit() const { return *Page().findChild<QComboBox*>("mOutFitComboBox"); }
     int BlockLength() const { return sim.configBlock(0, 0).size(); }
-    // The converter's flag that its input matches the stored format, which its block carries.
-    void SetFormatMatch(bool on) {
-        SimSettings s = sim.settings();
-        const quint8 byte = s.configBlocks[{0, 0}][kFormatMatchAddress - kFirstAddress];
-        SetByte(s, kFormatMatchAddress, on ? byte | kFormatMatchBit : byte & ~kFormatMatchBit);
-        sim.setSettings(s);
-    }
 
     // The converter connected after a search (F5): its page shown from what was read once the
     // status it waited for has been read, and what it set going written, saves among them.
@@ -221,13 +219,14 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         const struct {
-            const char* before; // what the status read before the search met
+            const char* before; // what the status read before the search met, or the removal
             const char* after;  // the converter the search finds
         } cases[] = {
             {"refused read", "same converter"},
             {"two missed replies", "same converter"},
             {"refused read", "another converter"},
             {"unplugged", "same converter put back"},
+            {"removed", "same converter put back"},
             {"unplugged", "another converter"},
             {"good read", "another converter without input"},
             {"good read ending after the search began", "another converter without input"},
@@ -262,6 +261,11 @@ private slots:
         } else if (before == "unplugged") {
             UnplugSimulator(rig.sim);
             ShowStatus(w);
+        } else if (before == "removed") {
+            // The system tells of the removal: the panel's first refresh is due again.
+            UnplugSimulator(rig.sim);
+            w.Connection().DeviceRemoved();
+            QVERIFY(WaitForSearch(w));
         } else if (before == "good read") {
             ShowStatus(w);
         } else {
@@ -274,10 +278,8 @@ private slots:
             // Its input region sits elsewhere: nothing of the first converter's goes to it.
             SimSettings other = rig.sim.settings();
             SetByte(other, kInXAddress, 0x20);
-            if (after.endsWith("without input")) {
-                const quint8 match = other.configBlocks[{0, 0}][kFormatMatchAddress - 3];
-                SetByte(other, kFormatMatchAddress, match & ~kFormatMatchBit);
-            }
+            if (after.endsWith("without input"))
+                SetFormatMatch(other, false);
             rig.sim.setSettings(other);
         }
         if (!rig.sim.isRunning())
@@ -355,7 +357,9 @@ private slots:
         RegionRig rig(*converter, Example(*converter));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        rig.SetFormatMatch(false);
+        SimSettings mismatched = rig.sim.settings();
+        SetFormatMatch(mismatched, false);
+        rig.sim.setSettings(mismatched);
         const QByteArray held = rig.sim.configBlock(0, 0);
         ShowStatus(w);
         Refresh(w);
