@@ -35,6 +35,10 @@ int EngineLutFlash::PokeBlock(unsigned int address, unsigned char* buffer, int c
                                   static_cast<unsigned char>(count));
 }
 
+bool EngineLutFlash::Ended() const {
+    return mEngine.LinkAbandoned();
+}
+
 int WriteLutSlot(LutFlashIO& flash, int slot, const QByteArray& image,
                  const LutProgress& progress) {
     if (image.size() != kLutImageSize)
@@ -58,7 +62,7 @@ int WriteLutSlot(LutFlashIO& flash, int slot, const QByteArray& image,
 int CommitLutSlot(LutFlashIO& flash, const std::function<void(int)>& pause, int maxReads) {
     // Reads the register until all of bits are set.
     const auto waitFor = [&](unsigned char bits) {
-        for (int read = 0; read < maxReads; ++read) {
+        for (int read = 0; read < maxReads && !flash.Ended(); ++read) {
             unsigned char value = 0;
             const int result = flash.Peek(kLutCommitRegister, value);
             if (result == 0 && (value & bits) == bits)

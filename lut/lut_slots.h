@@ -46,6 +46,8 @@ public:
     virtual int Poke(unsigned int address, unsigned char value) = 0;
     virtual int PeekBlock(unsigned int address, unsigned char* buffer, int count) = 0;
     virtual int PokeBlock(unsigned int address, unsigned char* buffer, int count) = 0;
+    // Nothing more will reach the flash (the program is ending): a wait gives up at once.
+    virtual bool Ended() const { return false; }
 
 protected:
     ~LutFlashIO() = default;
@@ -59,6 +61,7 @@ public:
     int Poke(unsigned int address, unsigned char value) override;
     int PeekBlock(unsigned int address, unsigned char* buffer, int count) override;
     int PokeBlock(unsigned int address, unsigned char* buffer, int count) override;
+    bool Ended() const override;
 
 private:
     CCmdEngine& mEngine;
@@ -72,7 +75,8 @@ using LutProgress = std::function<void(double)>;
 // the erase.
 int WriteLutSlot(LutFlashIO& flash, int slot, const QByteArray& image, const LutProgress& progress);
 // The commit handshake after a write: waits for the ready bits, pulses once, waits for the
-// done bit. pause(ms) waits between reads; each wait gives up after maxReads reads.
+// done bit. pause(ms) waits between reads; each wait gives up after maxReads reads, or at once
+// once the flash has Ended.
 int CommitLutSlot(LutFlashIO& flash, const std::function<void(int)>& pause, int maxReads);
 // Reads the slot's 32768 bytes into image; the first failed read ends it with its result.
 int ReadLutSlot(LutFlashIO& flash, int slot, QByteArray& image, const LutProgress& progress);

@@ -272,6 +272,10 @@ void CCmdEngine::AbandonLink() {
     m_link.Stop();
 }
 
+bool CCmdEngine::LinkAbandoned() const {
+    return m_protocol.Abandoned();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Module check and connection
 

@@ -106,6 +106,8 @@ public:
     int LinkPending() const override { return m_link.Pending(); }
     bool WaitLinkIdle(int ms) const override { return m_link.WaitIdle(ms); }
     void AbandonLink() override;
+    // The link was abandoned: nothing more is sent.
+    bool LinkAbandoned() const;
 
     // Progress sink of the protocol: the fraction is stored whole, read from any thread.
     void SetProgress(float fraction) override;

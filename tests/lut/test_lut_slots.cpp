@@ -1,6 +1,7 @@
 // The LUT slots on a simulated KAVELO: a slot written block by block after its erase and
 // committed by the handshake, read back, its name read from the image header; failures end a
 // transfer where they happen.
+#include "cmd_engine.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "lut_if.h"
@@ -116,21 +117,28 @@ void TestLutSlots::wrongSizedImageTouchesNoFlash() {
 }
 
 // The pulse goes out once, only after bits 2 and 0 read 1, and the handshake ends when bit 4
-// does; a converter that never gets ready is given up on.
+// does; a converter that never gets ready is given up on, at once when the program ends.
 void TestLutSlots::commitHandshake_data() {
     QTest::addColumn<QByteArray>("register25");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("pulses");
-    QTest::newRow("ready") << QByteArray("\x05", 1) << 0 << 1;
-    QTest::newRow("ready with other bits") << QByteArray("\x47", 1) << 0 << 1;
-    QTest::newRow("bit 0 only") << QByteArray("\x01", 1) << int(kLutSlotNoCommit) << 0;
-    QTest::newRow("never ready") << QByteArray("\x00", 1) << int(kLutSlotNoCommit) << 0;
+    QTest::addColumn<int>("endAfter"); // the link is abandoned after this many pauses (-1: never)
+    QTest::addColumn<int>("pauses");
+    QTest::newRow("ready") << QByteArray("\x05", 1) << 0 << 1 << -1 << 0;
+    QTest::newRow("ready with other bits") << QByteArray("\x47", 1) << 0 << 1 << -1 << 0;
+    QTest::newRow("bit 0 only") << QByteArray("\x01", 1) << int(kLutSlotNoCommit) << 0 << -1 << 20;
+    QTest::newRow("never ready") << QByteArray("\x00", 1) << int(kLutSlotNoCommit) << 0 << -1 << 20;
+    // The program ends meanwhile: the wait gives up at once, not after all its reads.
+    QTest::newRow("link abandoned while waiting")
+        << QByteArray("\x00", 1) << int(kLutSlotNoCommit) << 0 << 3 << 3;
 }
 
 void TestLutSlots::commitHandshake() {
     QFETCH(QByteArray, register25);
     QFETCH(int, result);
     QFETCH(int, pulses);
+    QFETCH(int, endAfter);
+    QFETCH(int, pauses);
     KaveloSim k;
     QCOMPARE(k.rig.connect(), 0);
     k.rig.sim.setRegisters(kSpi, 0, kLutCommitRegister, register25);
@@ -138,7 +146,12 @@ void TestLutSlots::commitHandshake() {
     EngineLutFlash flash(*k.rig.engine);
     int paused = 0;
     QCOMPARE(CommitLutSlot(
-                 flash, [&](int) { ++paused; }, 20),
+                 flash,
+                 [&](int) {
+                     if (++paused == endAfter)
+                         k.rig.engine->AbandonLink();
+                 },
+                 20),
              result);
 
     QVector<int> written;
@@ -150,7 +163,7 @@ void TestLutSlots::commitHandshake() {
         QCOMPARE(written, (QVector<int>{0x80, 0x00}));
         QVERIFY(k.rig.sim.registers(kSpi, 0, kLutCommitRegister, 1).at(0) & kLutCommitDone);
     } else {
-        QCOMPARE(paused, 20);
+        QCOMPARE(paused, pauses);
     }
 }
 
