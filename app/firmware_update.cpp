@@ -6,6 +6,7 @@
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
 #include "panel_deck.h"
+#include "session_state.h"
 #include "work_files.h"
 
 #include "app_if.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -64,13 +64,15 @@ void SetIfDifferent(QLineEdit* field, const QString& text) {
 // Set-up
 
 FirmwareUpdate::FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue, const CAppIF& app,
-                               UserDialogs& dialogs, WorkFiles& files, QObject* parent)
+                               UserDialogs& dialogs, WorkFiles& files, SessionState& state,
+                               QObject* parent)
     : QObject(parent)
     , mEngine(engine)
     , mCatalogue(catalogue)
     , mApp(app)
     , mDialogs(dialogs)
-    , mFiles(files) {
+    , mFiles(files)
+    , mState(state) {
     UpdateStepThread* steps[] = {&mCNCAppThread, &mReconnectThread, &mSetConfigHeaderThread,
                                  &mFPGAThread, &mUpdateCleanupThread};
     mUpdate.window = this;
@@ -112,6 +114,30 @@ bool FirmwareUpdate::ChainOwnsLink() const {
     return Busy() || mConnection->Reconnecting() || mLut->Busy();
 }
 
+bool FirmwareUpdate::UpdateInProgress() const {
+    return mState.UpdateInProgress();
+}
+
+QString FirmwareUpdate::UpdateMessage() const {
+    return mState.UpdateMessage();
+}
+
+void FirmwareUpdate::MarkUpdateInProgress(bool running) {
+    mState.SetUpdateInProgress(running);
+}
+
+void FirmwareUpdate::HoldChain(QList<QThread*> steps) {
+    mUpdateThreads = std::move(steps);
+    mState.SetChainState(mUpdateThreads.isEmpty() ? SessionState::Chain::kNone
+                                                  : SessionState::Chain::kQueued);
+}
+
+// The steps read the chain's record on their threads; the other owners read the state.
+void FirmwareUpdate::SetUpdateSerialNumber(const QString& serial) {
+    mUpdate.updateSerialNumber = serial;
+    mState.SetUpdateSerialNumber(serial);
+}
+
 bool FirmwareUpdate::UpdateTimerActive() const {
     return mUpdateTimer->isActive();
 }
@@ -121,7 +147,7 @@ bool FirmwareUpdate::UpdateTimerActive() const {
 
 void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
                                              unsigned short packetLength) {
-    if (mUpdateInProgress || !mUpdateThreads.isEmpty()) {
+    if (mState.UpdateInProgress() || !mUpdateThreads.isEmpty()) {
         return;
     }
     ReleaseFailure();
@@ -182,7 +208,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
             return;
         }
         // A chain may have been queued while the question was open.
-        if (mUpdateInProgress || !mUpdateThreads.isEmpty()) {
+        if (mState.UpdateInProgress() || !mUpdateThreads.isEmpty()) {
             return;
         }
     }
@@ -214,7 +240,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
     emit ChainRunning(true);
     // The serial number the connection read: the window's thread asks the link for nothing.
     const auto module = mEngine.ModuleSnapshot();
-    mUpdate.updateSerialNumber = module->GetSerial();
+    SetUpdateSerialNumber(module->GetSerial());
     // The last update wrote this converter's control application and then lost it at the
     // restart: when it runs that application, this one goes on with the other images (sent
     // again, the application would restart it unanswered again).
@@ -223,7 +249,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
                          mUpdate.appWrittenTo == mUpdate.updateSerialNumber &&
                          *module->GetCNCAppVersion() == *UpdateRelease()->GetCNCAppVersion();
     mUpdate.appWrittenTo.clear();
-    mUpdateInProgress = true;
+    mState.SetUpdateInProgress(true);
     // The machine stays awake from the first write to the end of the chain.
     emit KeepAwake(true);
     mUpdateTimer->start(500);
@@ -261,6 +287,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         }
         mUpdateThreads << &mFPGAThread << &mUpdateCleanupThread;
     }
+    mState.SetChainState(SessionState::Chain::kRunning);
     mUpdateThreads.first()->start(QThread::InheritPriority);
 }
 
@@ -415,6 +442,7 @@ void FirmwareUpdate::StartChain(QList<QThread*> steps) {
     mDeck->ShownPanel().SetEnableState(false, false);
     mUpdateThreads = std::move(steps);
     mUpdateThreadIndex = 0;
+    mState.SetChainState(SessionState::Chain::kRunning);
     mUpdateThreads.first()->start(QThread::InheritPriority);
 }
 
@@ -452,6 +480,7 @@ void FirmwareUpdate::PostThreadDone() {
         return;
     }
     mUpdateThreads.clear();
+    mState.SetChainState(SessionState::Chain::kNone);
     emit ChainRunning(false);
     emit KeepAwake(false);
     emit ChainEnded(std::exchange(mRefreshAfterChain, false));
@@ -478,7 +507,7 @@ void FirmwareUpdate::EndUpdateState(const QString& closing) {
         }
         // The search after a failed chain leaves the failure text in the status line.
         emit UpdateStateEnded(mUpdate.updateFailed);
-        mUpdateInProgress = false;
+        mState.SetUpdateInProgress(false);
         mUpdate.updateFailed = false;
         mUpdate.forceUpdate = false;
         mUpdate.cncAppUpdated = false;
@@ -498,7 +527,7 @@ void FirmwareUpdate::WaitForChain() {
 
 QString FirmwareUpdate::QuitLeavesIncomplete() const {
     // The clean-up step, last in the chain, writes nothing.
-    if (!mUpdateInProgress || mUpdateThreadIndex >= mUpdateThreads.size() - 1) {
+    if (!mState.UpdateInProgress() || mUpdateThreadIndex >= mUpdateThreads.size() - 1) {
         return QString();
     }
     return tr("The converter's firmware is being updated. If you quit now, the converter's "
@@ -510,7 +539,7 @@ QString FirmwareUpdate::EndOnClose() {
     // The step that ended last was the one before the clean-up, and failed nothing: every image
     // is in. Otherwise the close cut the update short.
     const int cleanup = mUpdateThreads.size() - 1;
-    if (!mUpdateInProgress || mUpdateThreadIndex >= cleanup ||
+    if (!mState.UpdateInProgress() || mUpdateThreadIndex >= cleanup ||
         (mUpdateThreadIndex == cleanup - 1 && !mUpdate.updateFailed)) {
         return QString();
     }
@@ -580,8 +609,7 @@ void FirmwareUpdate::StopUpdateTimer() {
 
 void FirmwareUpdate::PostUpdateProgressMessage(QString text, int) {
     RunOnThreadOf(this, [this, text] {
-        QMutexLocker lock(&mUpdateLabelMutex);
-        mUpdateMessage = text;
+        mState.SetUpdateMessage(text);
         if (QLabel* label = mDeck->ShownPanel().Widgets().updateMessage) {
             label->setText(text);
         }
@@ -638,7 +666,7 @@ void FirmwareUpdate::LutTransferStarted(const QString& serial) {
     ReleaseFailure();
     // A transfer is refused while a chain is queued: the record is the transfer's until the
     // next update.
-    mUpdate.updateSerialNumber = serial;
+    SetUpdateSerialNumber(serial);
 }
 
 void FirmwareUpdate::LutTransferFailed(int code) {
@@ -681,7 +709,7 @@ void FirmwareUpdate::UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired) 
     }
     if (!mSucceeded.isEmpty()) {
         const QString outcome = why.isEmpty() ? mSucceeded : mSucceeded + "\n" + why;
-        if (mUpdateMessage != outcome) {
+        if (mState.UpdateMessage() != outcome) {
             PostUpdateProgressMessage(outcome, 0);
         }
     }

@@ -11,7 +11,6 @@
 #include "update_threads.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +23,7 @@ class PanelDeck;
 class QLineEdit;
 class QThread;
 class QTimer;
+class SessionState;
 class UserDialogs;
 class WorkFiles;
 
@@ -39,18 +39,20 @@ public:
         UpdateCleanupThread& cleanup;
     };
 
+    // state: the session's facts, of which the update writes an update's run, the window's
+    // thread chain, the converter updated and the update message.
     FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue, const CAppIF& app,
-                   UserDialogs& dialogs, WorkFiles& files, QObject* parent);
+                   UserDialogs& dialogs, WorkFiles& files, SessionState& state, QObject* parent);
     // The owners the update asks; given once, before anything runs.
     void Wire(PanelDeck& deck, ModuleConnection& connection, const LutSlotTransfers& lut);
 
     // The record the update steps share; they and this update alone write it.
     const UpdateChain& Chain() const { return mUpdate; }
     Steps UpdateSteps();
-    // From the request until the clean-up step has ended the update's state.
-    bool UpdateInProgress() const { return mUpdateInProgress; }
+    // From the request until the clean-up step has ended the update's state (SessionState).
+    bool UpdateInProgress() const;
     // An update runs, or a thread chain (an update or a LUT transfer) is queued or running.
-    bool Busy() const { return mUpdateInProgress || !mUpdateThreads.isEmpty(); }
+    bool Busy() const { return UpdateInProgress() || !mUpdateThreads.isEmpty(); }
     // A thread chain owns the link; the reconnect step lends it back to the connection.
     bool ChainOwnsLink() const;
     bool UpdateTimerActive() const;
@@ -67,7 +69,7 @@ public:
     void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired);
     // The update message of the shown panel; it stays when another panel is shown.
     void PostUpdateProgressMessage(QString text, int unused);
-    QString UpdateMessage() const { return mUpdateMessage; }
+    QString UpdateMessage() const;
 
     // --- A failure the chain reported, held until the user starts something new ---
     // Another module, or none, is shown now: the update message and a successful update's full
@@ -119,8 +121,8 @@ public:
     void DumpDebugTxt() override;
 
     // --- Stand-ins for tests: an update marked as running, a chain of steps not started ---
-    void MarkUpdateInProgress(bool running) { mUpdateInProgress = running; }
-    void HoldChain(QList<QThread*> steps) { mUpdateThreads = std::move(steps); }
+    void MarkUpdateInProgress(bool running);
+    void HoldChain(QList<QThread*> steps);
     void ForceUpdate(bool force) { mUpdate.forceUpdate = force; }
 
 signals:
@@ -147,20 +149,20 @@ private:
     void ReleaseFailure();
     // A message of the manufacturing sequence, which a held failure keeps off the pane.
     void PostSequenceMessage(const QString& text);
+    // The converter the update or a LUT transfer works on, in the chain's record and the state.
+    void SetUpdateSerialNumber(const QString& serial);
 
     CCmdEngine& mEngine;
     const CAssemblies& mCatalogue;
     const CAppIF& mApp;
     UserDialogs& mDialogs;
     WorkFiles& mFiles;
+    SessionState& mState;
     PanelDeck* mDeck = nullptr;
     ModuleConnection* mConnection = nullptr;
     const LutSlotTransfers* mLut = nullptr;
     const CAssembly* mRelease = nullptr;
     QTimer* mUpdateTimer = nullptr;
-    QMutex mUpdateLabelMutex;
-    // The update pane's text; it stays when another panel is shown.
-    QString mUpdateMessage;
     // The closing message of a failed chain, until the user starts something new.
     QString mHeldFailure;
     // The closing message of the last update, which succeeded, while it is on the update pane:
@@ -169,7 +171,6 @@ private:
 
     QList<QThread*> mUpdateThreads;
     int mUpdateThreadIndex = 0;
-    bool mUpdateInProgress = false;
     int mUpdateCandidates = 0;
     bool mTypeChangeHeld = false;
     bool mRefreshAfterChain = false;

@@ -2,6 +2,7 @@
 #include "lut_slot_transfers.h"
 
 #include "firmware_update.h"
+#include "session_state.h"
 #include "work_files.h"
 
 #include "app_if.h"
@@ -43,13 +44,14 @@ public:
 
 LutSlotTransfers::LutSlotTransfers(CCmdEngine& engine, const CAssemblies& catalogue,
                                    const CAppIF& app, UserDialogs& dialogs, WorkFiles& files,
-                                   QList<QAction*> commands, QWidget* parent)
+                                   SessionState& state, QList<QAction*> commands, QWidget* parent)
     : QObject(parent)
     , mEngine(engine)
     , mCatalogue(catalogue)
     , mApp(app)
     , mDialogs(dialogs)
     , mFiles(files)
+    , mState(state)
     , mCommands(std::move(commands))
     , mDialogParent(parent)
     , mLutIF(std::make_unique<CLutIF>(WorkFiles::Folder())) {
@@ -196,7 +198,7 @@ void LutSlotTransfers::UploadLutTable(const QStringList& files, int slot) {
     mLutTransfer.write = true;
     mLutTransfer.slot = slot;
     mLutTransfer.files = files;
-    mLutWriteInProgress = true;
+    SetInProgress(mLutWriteInProgress, true);
     mWriteLutProgressDialog =
         MakeLutProgressDialog(tr("Writing LUT..."), LutWriteProgressLabel(slot));
     mWriteLutProgressDialog->setAutoClose(true);
@@ -211,7 +213,7 @@ void LutSlotTransfers::SaveLutTable(const QString& path, int slot) {
     mLutTransfer.write = false;
     mLutTransfer.slot = slot;
     mLutTransfer.readFilePath = path;
-    mLutReadInProgress = true;
+    SetInProgress(mLutReadInProgress, true);
     mReadLutProgressDialog =
         MakeLutProgressDialog(tr("Reading LUT..."), LutReadProgressLabel(slot));
     mReadLutProgressDialog->show();
@@ -248,18 +250,23 @@ void LutSlotTransfers::EndLutProgress(QPointer<QProgressDialog>& dialog) {
     dialog = nullptr;
 }
 
+void LutSlotTransfers::SetInProgress(bool& flag, bool running) {
+    flag = running;
+    mState.SetLutTransfer(Busy());
+}
+
 void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress) {
     EndLutProgress(dialog);
     const bool failed = std::exchange(mLutTransfer.failed, false);
     // The close said what a transfer it cut short left: its end tells nothing more.
     if (mClosed) {
-        inProgress = false;
+        SetInProgress(inProgress, false);
         return;
     }
     if (failed) {
         emit TransferFailed(mLutTransfer.error);
     }
-    inProgress = false;
+    SetInProgress(inProgress, false);
     SetLutCommandsEnabled(true);
     mEngine.SetCollectLog(false);
     mEngine.SetRefClock(0);

@@ -26,17 +26,19 @@ class QAction;
 class QProgressDialog;
 class QThread;
 class QWidget;
+class SessionState;
 class UserDialogs;
 class WorkFiles;
 
 class LutSlotTransfers : public QObject {
     Q_OBJECT
 public:
+    // state: the session's facts, of which the transfers write whether one is under way;
     // commands: the eight slot commands of the LUT menus; parent: the window, which the
     // progress dialogs are modal to. The converter works in the work folder.
     LutSlotTransfers(CCmdEngine& engine, const CAssemblies& catalogue, const CAppIF& app,
-                     UserDialogs& dialogs, WorkFiles& files, QList<QAction*> commands,
-                     QWidget* parent);
+                     UserDialogs& dialogs, WorkFiles& files, SessionState& state,
+                     QList<QAction*> commands, QWidget* parent);
     ~LutSlotTransfers() override;
     // The chain the steps run on; given once, before anything runs.
     void Wire(FirmwareUpdate& update);
@@ -87,6 +89,8 @@ private:
     void CloseWriteLutProgress();
     void CloseReadLutProgress();
     void CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress);
+    // A write's or a read's flag, and the state's fact of a transfer under way.
+    void SetInProgress(bool& flag, bool running);
     void EndLutProgress(QPointer<QProgressDialog>& dialog);
 
     CCmdEngine& mEngine;
@@ -94,6 +98,7 @@ private:
     const CAppIF& mApp;
     UserDialogs& mDialogs;
     WorkFiles& mFiles;
+    SessionState& mState;
     FirmwareUpdate* mUpdate = nullptr;
     QList<QAction*> mCommands;
     QWidget* mDialogParent;

@@ -20,6 +20,7 @@
 #include "poke_area.h"
 #include "preset_files.h"
 #include "run_mode.h"
+#include "session_state.h"
 #include "status_poller.h"
 #include "status_widgets.h"
 #include "system_dialogs.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
     mCmdEngine = new CCmdEngine(mMacIF->GetSerialIF(), *this, *mMacIF, kModuleUnknown, nullptr);
     mWriter = new SettingWriter(*mCmdEngine, this);
     mWorkFiles = new WorkFiles(this);
+    // Who holds the link and the session's facts, which every owner reads.
+    mState = std::make_unique<SessionState>(*mCmdEngine);
     // The form and the menu bar the owners show in.
     InitUi();
     InitMenus();
@@ -111,13 +114,15 @@ MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
 
 void MainWindow::BuildOwners() {
     CCmdEngine& engine = *mCmdEngine;
-    mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, engine);
-    mConnection = new ModuleConnection(engine, *mWriter, *mAssemblies, this);
-    mRefresh = new PanelRefresh(engine, *mWriter, this);
+    SessionState& state = *mState;
+    mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, engine, state);
+    mConnection = new ModuleConnection(engine, *mWriter, *mAssemblies, state, this);
+    mRefresh = new PanelRefresh(engine, *mWriter, state, this);
     mStatus = new StatusPoller(engine, *mWriter, this);
-    mFirmware = new FirmwareUpdate(engine, *mAssemblies, *mMacIF, *mDialogs, *mWorkFiles, this);
+    mFirmware =
+        new FirmwareUpdate(engine, *mAssemblies, *mMacIF, *mDialogs, *mWorkFiles, state, this);
     mLutTransfers = new LutSlotTransfers(engine, *mAssemblies, *mMacIF, *mDialogs, *mWorkFiles,
-                                         mMenus.LutSlotCommands(), this);
+                                         state, mMenus.LutSlotCommands(), this);
     mPresets = new PresetFiles(engine, *mWriter, *mDialogs, mMenus.PresetCommands(), this);
     mHelp = new HelpCommands(engine, *mDialogs, mMacIF->GetAppVersionNumber(),
                              mMacIF->GetResourcePath(), this);

@@ -41,6 +41,7 @@ class QScrollArea;
 class QSettings;
 class QShowEvent;
 class QTimer;
+class SessionState;
 class StatusPoller;
 class SystemSleepNotifier;
 class Ui_MainWindowUi;
@@ -238,6 +239,9 @@ private:
     SettingWriter* mWriter = nullptr; // owns the connected module's model
     CCmdEngine* mCmdEngine = nullptr;
     WorkFiles* mWorkFiles = nullptr;
+    // Who holds the link and the session's facts; it outlives the engine, whose link jobs write
+    // the re-read flag.
+    std::unique_ptr<SessionState> mState;
 
     // The owners, deleted before the engine.
     ModuleConnection* mConnection = nullptr;

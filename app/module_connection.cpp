@@ -6,6 +6,7 @@
 #include "gui_thread.h"
 #include "panel_deck.h"
 #include "panel_refresh.h"
+#include "session_state.h"
 
 #include "app_if.h"
 #include "assemblies.h"
@@ -58,11 +59,12 @@ struct ModuleConnection::Attempt {
 };
 
 ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CAssemblies& releases,
-                                   QObject* parent)
+                                   SessionState& state, QObject* parent)
     : QObject(parent)
     , mCmdEngine(engine)
     , mWriter(writer)
     , mReleases(releases)
+    , mState(state)
     , mMakeModel([](CCmdEngine& engine, ModuleTypeID type) {
         const PanelRow& row = PanelRegistry::Row(type);
         return row.createModel != nullptr ? row.createModel(engine) : SettingWriter::Owned{};
@@ -117,7 +119,7 @@ void ModuleConnection::Listen(CAppIF& announcements) {
     connect(&announcements, &CAppIF::NewConnectionSignal, this, &ModuleConnection::NewConnection);
     // After the handling of the new connection above.
     connect(&announcements, &CAppIF::NewConnectionSignal, this, [this] {
-        if (mReconnecting) {
+        if (mState.Reconnecting()) {
             // The connection that raised this is completed (and the panel refreshed) by the
             // slot that is running now; judge it once that is over.
             QMetaObject::invokeMethod(
@@ -138,7 +140,28 @@ void ModuleConnection::Close() {
         mReconnectChanged.wakeAll();
     }
     mDiscoverThread.Abandon();
-    mConnecting = false;
+    mState.SetSearching(false);
+    mState.SetConnecting(false);
+}
+
+bool ModuleConnection::IsDiscovering() const {
+    return mState.IsDiscovering();
+}
+
+bool ModuleConnection::IsSearching() const {
+    return mState.IsSearching();
+}
+
+const QString& ModuleConnection::LastConnectedSerialNumber() const {
+    return mState.LastConnectedSerialNumber();
+}
+
+void ModuleConnection::SetLastConnectedSerialNumber(const QString& serial) {
+    mState.SetLastConnectedSerialNumber(serial);
+}
+
+bool ModuleConnection::Reconnecting() const {
+    return mState.Reconnecting();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -167,13 +190,13 @@ void ModuleConnection::DiscoverModules() {
         return;
     }
     // A thread chain owns the engine; only the update's reconnect step lends it for this.
-    if (mUpdate->ChainOwnsLink() && !mReconnecting) {
+    if (mUpdate->ChainOwnsLink() && !mState.Reconnecting()) {
         emit Say(tr("Cannot look for devices while a transfer is in progress"));
         return;
     }
     Disconnect();
     mDiscoverThread.SetQuiet(quiet);
-    mDiscoverThread.SetPreferredSerial(mLastConnectedSerialNumber);
+    mDiscoverThread.SetPreferredSerial(mState.LastConnectedSerialNumber());
     // The search connects its choice itself, on the link, as soon as its list is posted.
     std::shared_ptr<Attempt> attempt = NewAttempt();
     mDiscoverThread.SetConnector({RememberedPort(), ConnectionWork(attempt),
@@ -184,9 +207,11 @@ void ModuleConnection::DiscoverModules() {
     // What the last search's connection had to say is over.
     mHeldOutcome.clear();
     mDiscoverThread.start();
+    mState.SetSearching(mDiscoverThread.isRunning());
 }
 
 void ModuleConnection::DiscoverModuleComplete() {
+    mState.SetSearching(false);
     mQuietSearchRunning = false;
     mRetrying = false;
     // The end of a search the close cut short reaches the window after its close: shown
@@ -221,7 +246,7 @@ void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QS
     }
     const int choice = connecting >= 0 ? ports.indexOf(connecting)
                                        : DiscoverThread::Choice(ports, serials, rememberedPort,
-                                                                mLastConnectedSerialNumber);
+                                                                mState.LastConnectedSerialNumber());
     mSelector->setCurrentIndex(choice);
     // The whole list has said what the search found: the connection's text follows.
     if (!mDiscoverThread.ListPending() && !mHeldOutcome.isEmpty()) {
@@ -310,7 +335,7 @@ std::shared_ptr<ModuleConnection::Attempt> ModuleConnection::NewAttempt() const 
 
 // The type announcements until the attempt's end leave the model to it.
 void ModuleConnection::BeginConnection() {
-    mConnecting = true;
+    mState.SetConnecting(true);
     ++mModelsMadeOnLink;
 }
 
@@ -321,10 +346,10 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
     // engine's announcements reach the connection queued, before the job's end.
     CCmdEngine* engine = &mCmdEngine;
     SettingWriter* writer = &mWriter;
-    std::atomic<bool>* rereading = &mRereadingConfig;
+    SessionState* state = &mState;
     std::function<void()> refresh =
         attempt->refreshOnLink ? mRefresh->RefreshWork(attempt->valid) : nullptr;
-    return [engine, writer, attempt, rereading, refresh, makeModel = mMakeModel](int port) {
+    return [engine, writer, attempt, state, refresh, makeModel = mMakeModel](int port) {
         CSerialIF* serial = engine->GetSerialIF();
         serial->OpenSerialPort(port);
         attempt->opened = serial->IsOpen();
@@ -353,7 +378,7 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
             // while the blocks are read again.
             attempt->unreadable = engine->UnreadableConfiguration();
             if (attempt->unreadable.isEmpty()) {
-                *rereading = true;
+                state->SetRereadingConfig(true);
             }
         }
         // The refresh's reads at once, not after a trip through the window's thread, which
@@ -394,13 +419,14 @@ void ModuleConnection::ConfigurationRead(const Attempt& attempt) {
     emit ConnectionSettled(mCmdEngine.IsConnected() ? mCmdEngine.ModuleSnapshot()->GetSerial()
                                                     : QString(),
                            result == CCmdEngine::kSuccess);
-    if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine.IsConnected() && mRereadingConfig) {
+    if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine.IsConnected() &&
+        mState.RereadingConfig()) {
         StartConfigRereads();
         ConnectionDone(QStringLiteral("Connected to module: ") + tr("reading its settings"),
                        attempt);
         return;
     }
-    mRereadingConfig = false;
+    mState.SetRereadingConfig(false);
     bool closePort = false;
     QString outcome = ConnectionOutcome(result, closePort);
     // Nothing to read, whatever the module answers: why, said with the outcome each time (the
@@ -420,7 +446,7 @@ void ModuleConnection::ConfigurationRead(const Attempt& attempt) {
 void ModuleConnection::Disconnect() {
     qCDebug(lcWindow) << "Disconnecting from module";
     mCmdEngine.Disconnect();
-    mRereadingConfig = false;
+    mState.SetRereadingConfig(false);
     // Panel timers live on the GUI thread; the update chain also disconnects from its own.
     // The slow-boot re-reads start counting again with the next connection.
     RunOnThreadOf(this, [this] {
@@ -475,7 +501,7 @@ void ModuleConnection::ConnectionDone(const QString& result, const Attempt& atte
     } else if (mCmdEngine.IsConnected()) {
         mRefresh->UpdateUi();
     }
-    mCmdEngine.Post([] {}, this, [this] { mConnecting = false; });
+    mCmdEngine.Post([] {}, this, [this] { mState.SetConnecting(false); });
     // A connection the close cut short has nothing true to say: its reads were stopped, and it
     // names no module ("Connected to module: (Data config disabled)").
     if (outcome.isEmpty() || mClosing) {
@@ -597,12 +623,12 @@ void ModuleConnection::NewConnection() {
     emit PanelTypeChosen(mCmdEngine.GetModuleTypeID());
     // The serial number the connection has just read, from the published description.
     const QString serial = mCmdEngine.ModuleSnapshot()->GetSerial();
-    if (serial != mLastConnectedSerialNumber) {
+    if (serial != mState.LastConnectedSerialNumber()) {
         emit ModuleChanged();
     }
-    mLastConnectedSerialNumber = serial;
+    mState.SetLastConnectedSerialNumber(serial);
     // A connection under way shows its refresh when it ends (ConnectionDone): one read, not two.
-    if (!mConnecting) {
+    if (!mState.IsConnecting()) {
         mRefresh->UpdateUi();
     }
 }
@@ -633,12 +659,12 @@ void ModuleConnection::ReplaceConfigBlock(SettingWriter::Owned model) {
 }
 
 void ModuleConnection::DeviceAdded() {
-    if (mUpdate->UpdateInProgress() && !mReconnecting) {
+    if (mUpdate->UpdateInProgress() && !mState.Reconnecting()) {
         return;
     }
     // Give the new device's serial interface time to appear; the window stays live meanwhile.
     QTimer::singleShot(kUsbSettleMs, this, [this] {
-        if (!mUpdate->UpdateInProgress() || mReconnecting) {
+        if (!mUpdate->UpdateInProgress() || mState.Reconnecting()) {
             DiscoverModules();
         }
     });
@@ -687,12 +713,12 @@ void ModuleConnection::StartConfigRereads() {
 
 void ModuleConnection::StopConfigRereads() {
     ++mConfigRereadRun;
-    mRereadingConfig = false;
+    mState.SetRereadingConfig(false);
     mConfigRereadTimer->stop();
 }
 
 void ModuleConnection::RereadConfiguration() {
-    if (mClosing || !mRereadingConfig || !mCmdEngine.IsConnected()) {
+    if (mClosing || !mState.RereadingConfig() || !mCmdEngine.IsConnected()) {
         return;
     }
     // A chain owns the link and reads the blocks itself: asked again a second later.
@@ -704,16 +730,16 @@ void ModuleConnection::RereadConfiguration() {
     Panel& panel = mDeck->ShownPanel();
     CCmdEngine* engine = &mCmdEngine;
     auto read = std::make_shared<bool>(false);
-    std::atomic<bool>* rereading = &mRereadingConfig;
+    SessionState* state = &mState;
     mWriter.Post(
-        [engine, read, rereading](CConfigBlockIF*) {
+        [engine, read, state](CConfigBlockIF*) {
             // The connection ended meanwhile: nothing more is read.
-            if (!engine->IsConnected() || !*rereading) {
+            if (!engine->IsConnected() || !state->RereadingConfig()) {
                 return;
             }
             *read = engine->GetConfigData() == CCmdEngine::kSuccess;
             if (*read) {
-                *rereading = false;
+                state->SetRereadingConfig(false);
                 engine->UpdateModuleName();
             }
         },
@@ -730,14 +756,14 @@ void ModuleConnection::ConfigRereadEnded(Panel& panel, unsigned long long run, b
         mRefresh->ShowRefresh(panel, true);
         return;
     }
-    if (!mRereadingConfig) {
+    if (!mState.RereadingConfig()) {
         return;
     }
     if (mConfigRereads < kConfigRereads) {
         mConfigRereadTimer->start();
         return;
     }
-    mRereadingConfig = false;
+    mState.SetRereadingConfig(false);
     emit Say(QStringLiteral("Connected to module ") + ConnectedModuleText() +
              QStringLiteral(": (") + GetEngineErrorString(CCmdEngine::kDataConfigDisabled) +
              QStringLiteral(") \u2014 ") +
@@ -840,7 +866,7 @@ bool ModuleConnection::BeginReconnect() {
 }
 
 void ModuleConnection::LendEngineForReconnection() {
-    RunOnThreadOf(this, [this] { mReconnecting = true; });
+    RunOnThreadOf(this, [this] { mState.SetReconnecting(true); });
 }
 
 bool ModuleConnection::WaitForReconnection(int ms) {
@@ -854,16 +880,16 @@ bool ModuleConnection::WaitForReconnection(int ms) {
 
 void ModuleConnection::RequestReconnectDiscovery() {
     RunOnThreadOf(this, [this] {
-        if (!mReconnecting) {
+        if (!mState.Reconnecting()) {
             return;
         }
         // The last round's search has found a module and is connecting to it: a new search
         // would disconnect it half made. The connection's end judges it.
-        if (mConnecting) {
+        if (mState.IsConnecting()) {
             return;
         }
         // Prefer the module being updated over whatever else answers.
-        mLastConnectedSerialNumber = mUpdate->Chain().updateSerialNumber;
+        mState.SetLastConnectedSerialNumber(mUpdate->Chain().updateSerialNumber);
         DiscoverModules();
     });
 }
@@ -877,7 +903,7 @@ int ModuleConnection::EndReconnect(QString* seen) {
         serial = mReconnectSerial;
         mReconnectState = ReconnectState::Idle;
     }
-    RunOnThreadOf(this, [this] { mReconnecting = false; });
+    RunOnThreadOf(this, [this] { mState.SetReconnecting(false); });
     if (accepted) {
         return 0;
     }
@@ -889,12 +915,12 @@ int ModuleConnection::EndReconnect(QString* seen) {
 
 void ModuleConnection::UpdateEnded(bool failed) {
     mQuietSearch = failed;
-    mReconnecting = false;
+    mState.SetReconnecting(false);
 }
 
 // The connection after a rediscovery of the reconnect step has settled.
 void ModuleConnection::ReconnectionSettled() {
-    if (!mReconnecting || !mCmdEngine.IsConnected()) {
+    if (!mState.Reconnecting() || !mCmdEngine.IsConnected()) {
         return;
     }
     // The search that led here ran on the link before this connection; it is over.
@@ -902,13 +928,13 @@ void ModuleConnection::ReconnectionSettled() {
     if (mReconnectState != ReconnectState::Waiting) {
         return;
     }
-    mReconnectSerial = mLastConnectedSerialNumber;
-    if (mLastConnectedSerialNumber != mUpdate->Chain().updateSerialNumber) {
+    mReconnectSerial = mState.LastConnectedSerialNumber();
+    if (mState.LastConnectedSerialNumber() != mUpdate->Chain().updateSerialNumber) {
         return; // another module: nothing is written to it; wait for ours
     }
     mReconnectState = ReconnectState::Accepted;
     // From here the engine belongs to the chain again.
-    mReconnecting = false;
+    mState.SetReconnecting(false);
     mReconnectChanged.wakeAll();
 }
 

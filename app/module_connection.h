@@ -36,13 +36,16 @@ class PanelDeck;
 class PanelRefresh;
 class QComboBox;
 class QTimer;
+class SessionState;
 
 class ModuleConnection : public QObject, public UpdateReconnection {
     Q_OBJECT
 public:
-    // releases: the catalogue the type's releases are loaded into.
+    // releases: the catalogue the type's releases are loaded into; state: the session's facts,
+    // of which the connection writes the search, the connection under way, the reconnection,
+    // the converter connected last and the configuration's re-reads.
     ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CAssemblies& releases,
-                     QObject* parent);
+                     SessionState& state, QObject* parent);
     // The owners the connection asks; given once, before anything runs.
     void Wire(const PanelDeck& deck, PanelRefresh& refresh, FirmwareUpdate& update);
     // The device selector, whose entries are the search's list; a choice there connects.
@@ -65,10 +68,9 @@ public:
     void MainWindowDeviceSelect(int index);
     void SelectDevice(int index);
     void DiscoverModules_Polling();
-    // A search, or the connection that follows it, is under way.
-    bool IsDiscovering() const { return mDiscoverThread.isRunning() || mConnecting; }
-    // A search is under way (it holds the port).
-    bool IsSearching() const { return mDiscoverThread.isRunning(); }
+    // A search, or the connection that follows it, is under way (SessionState).
+    bool IsDiscovering() const;
+    bool IsSearching() const;
     const DiscoverThread& Discovery() const { return mDiscoverThread; }
 
     // --- Connection ---
@@ -78,13 +80,9 @@ public:
     static QString GetEngineErrorString(int code);
     // Status text of a connection result; closePort tells whether the port is closed again.
     static QString ConnectionOutcome(int result, bool& closePort);
-    // The serial number of the module connected last (remembered across runs).
-    const QString& LastConnectedSerialNumber() const { return mLastConnectedSerialNumber; }
-    void SetLastConnectedSerialNumber(const QString& serial) {
-        mLastConnectedSerialNumber = serial;
-    }
-    // The configuration is being read again: a refresh meanwhile reads nothing (on the link too).
-    const std::atomic<bool>& RereadingConfig() const { return mRereadingConfig; }
+    // The serial number of the module connected last (remembered across runs; SessionState).
+    const QString& LastConnectedSerialNumber() const;
+    void SetLastConnectedSerialNumber(const QString& serial);
     // Queues work with one-register access on the link; false while not connected or the link
     // is held (PanelHost::QueueLinkWork).
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work, std::function<void()> done);
@@ -138,8 +136,8 @@ public:
     bool WaitForReconnection(int ms) override;
     void RequestReconnectDiscovery() override;
     int EndReconnect(QString* seen) override;
-    // The engine is lent for the reconnection (window's thread).
-    bool Reconnecting() const { return mReconnecting; }
+    // The engine is lent for the reconnection (SessionState).
+    bool Reconnecting() const;
     // The update has ended: the engine is no longer lent; the search after a failed one is
     // quiet.
     void UpdateEnded(bool failed);
@@ -199,6 +197,7 @@ private:
     CCmdEngine& mCmdEngine;
     SettingWriter& mWriter;
     CAssemblies& mReleases;
+    SessionState& mState;
     const PanelDeck* mDeck = nullptr;
     PanelRefresh* mRefresh = nullptr;
     FirmwareUpdate* mUpdate = nullptr;
@@ -213,8 +212,6 @@ private:
     bool mConnectionLost = false;
     int mLostPort = 0; // the lost module's port, which the searches after the loss choose first
     bool mIdentificationFailed = false;
-    // A connection queued on the link, or begun there by a search, has not ended yet.
-    bool mConnecting = false;
     // Connection attempts not ended, each making its type's model on the link.
     int mModelsMadeOnLink = 0;
     ModelMaker mMakeModel;
@@ -228,14 +225,11 @@ private:
     QString mHeldOutcome;           // a connection's text held for the whole list of its search
     bool mSearchAfterQuiet = false; // a search asked for while a quiet one ran
     int mSlowBootRetries = 0;
-    std::atomic<bool> mRereadingConfig{false};
     int mConfigRereads = 0;
     unsigned long long mConfigRereadRun = 0; // a re-read's end belongs to the run it was in
-    QString mLastConnectedSerialNumber;
 
-    // The reconnection hand-over; mReconnecting on the window's thread.
+    // The reconnection hand-over.
     enum class ReconnectState { Idle, Waiting, Accepted };
-    bool mReconnecting = false;
     QMutex mReconnectMutex; // guards the three below
     QWaitCondition mReconnectChanged;
     ReconnectState mReconnectState = ReconnectState::Idle;

@@ -4,6 +4,7 @@
 
 #include "firmware_update.h"
 #include "module_connection.h"
+#include "session_state.h"
 
 #include "engine_link.h"
 #include "module_type.h"
@@ -23,11 +24,12 @@
 #include <utility>
 
 PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form,
-                     const CEngineLink& link)
+                     const CEngineLink& link, SessionState& state)
     : mTimerParent(timerParent)
     , mHost(host)
     , mForm(form)
-    , mLink(link) {}
+    , mLink(link)
+    , mState(state) {}
 
 PanelDeck::~PanelDeck() {
     for (QTimer* timer : mPanelTimers) {
@@ -38,6 +40,14 @@ PanelDeck::~PanelDeck() {
 void PanelDeck::Wire(const ModuleConnection& connection, const FirmwareUpdate& update) {
     mConnection = &connection;
     mUpdate = &update;
+}
+
+Panel& PanelDeck::ShownPanel() const {
+    return PanelFor(CurrentDeviceUi());
+}
+
+int PanelDeck::CurrentDeviceUi() const {
+    return mState.CurrentDeviceUi();
 }
 
 Panel& PanelDeck::PanelFor(int type) const {
@@ -64,7 +74,7 @@ bool PanelDeck::FormBuilt(int type) const {
 }
 
 void PanelDeck::SelectDeviceUi(int type) {
-    if (type == mCurrentDeviceUi) {
+    if (type == CurrentDeviceUi()) {
         return;
     }
     QWidget* shown = PanelFor(type).Page();
@@ -82,7 +92,7 @@ void PanelDeck::SelectDeviceUi(int type) {
     // The previous panel's timers (and, with PageShown, its register image) belong to the type
     // that is leaving.
     StopPanelTimers();
-    mCurrentDeviceUi = type;
+    mState.SetCurrentDeviceUi(type);
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
         label->setText(mUpdate->UpdateMessage());
@@ -114,7 +124,7 @@ QTimer* PanelDeck::CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                     std::function<void()> onTimeout) {
     QTimer* timer = NewTimer(intervalMs, singleShot);
     QObject::connect(timer, &QTimer::timeout, [this, type, timer, fn = std::move(onTimeout)] {
-        if (mConnection->IsDiscovering() && mLink.IsConnected() && mCurrentDeviceUi == type) {
+        if (mConnection->IsDiscovering() && mLink.IsConnected() && CurrentDeviceUi() == type) {
             // A search holds the port for a moment, the connected module's page still shows:
             // its waiting re-read follows the search.
             timer->start();
@@ -141,7 +151,7 @@ QTimer* PanelDeck::CreateSaveTimer(int type, int intervalMs, std::function<void(
 }
 
 void PanelDeck::SaveTimedOut(Save& save) {
-    const bool shown = mLink.IsConnected() && mCurrentDeviceUi == save.type;
+    const bool shown = mLink.IsConnected() && CurrentDeviceUi() == save.type;
     if (shown && (mConnection->IsDiscovering() || mUpdate->ChainOwnsLink())) {
         // A search or a transfer holds the link for a while: the save follows it.
         save.timer->start();
@@ -202,7 +212,7 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
         sameConverter = serial == save->serial;
         // Queued on the link after the connection's reads and before its refresh: the
         // refresh reads back what the save wrote.
-        if (sameConverter && settingsRead && save->type == mCurrentDeviceUi &&
+        if (sameConverter && settingsRead && save->type == CurrentDeviceUi() &&
             save->save.resume()) {
             continue;
         }
@@ -335,6 +345,6 @@ int PanelDeck::HeldSaves() const {
 bool PanelDeck::PanelMayWrite(int type) const {
     // A search, or a connection, uses the port as a chain does; the module's type is asked
     // only when neither runs on the link.
-    return mLink.IsConnected() && mCurrentDeviceUi == type && !mConnection->IsDiscovering() &&
+    return mLink.IsConnected() && CurrentDeviceUi() == type && !mConnection->IsDiscovering() &&
            !mUpdate->ChainOwnsLink() && mLink.GetModuleTypeID() == type;
 }

@@ -25,15 +25,17 @@ class FirmwareUpdate;
 class ModuleConnection;
 class Panel;
 class QTimer;
+class SessionState;
 class Ui_MainWindowUi;
 
 class PanelDeck : public QObject {
     Q_OBJECT
 public:
     // The panels see the window through host and are built on the pages of its form; their
-    // timers are children of timerParent (the window), and go with the deck.
-    PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form,
-              const CEngineLink& link);
+    // timers are children of timerParent (the window), and go with the deck. Of the session's
+    // facts (state) the deck writes the type whose page shows.
+    PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form, const CEngineLink& link,
+              SessionState& state);
     // The timers go first, then the panels.
     ~PanelDeck() override;
     // The owners the deck asks; given once, before anything runs.
@@ -41,11 +43,11 @@ public:
 
     // The panel the window shows for a type, its own or the generic one; built when first asked.
     Panel& PanelFor(int type) const;
-    Panel& ShownPanel() const { return PanelFor(mCurrentDeviceUi); }
+    Panel& ShownPanel() const;
     // Whether the form of the panel of a type has been built.
     bool FormBuilt(int type) const;
     // The module type whose page is shown; kNoModuleType before the first is.
-    int CurrentDeviceUi() const { return mCurrentDeviceUi; }
+    int CurrentDeviceUi() const;
 
     // Shows the page of a type and hides all others.
     void SelectDeviceUi(int type);
@@ -111,11 +113,11 @@ private:
     PanelHost& mHost;
     Ui_MainWindowUi& mForm;
     const CEngineLink& mLink;
+    SessionState& mState;
     const ModuleConnection* mConnection = nullptr;
     const FirmwareUpdate* mUpdate = nullptr;
     // The panels by module type, each made when first shown; none for a type without its own.
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
-    int mCurrentDeviceUi = kNoModuleType;
     std::vector<QTimer*> mPanelTimers;
     std::vector<std::unique_ptr<Save>> mSaves;
     // The window is closing: what was not saved is kept here, to be told before it goes.

@@ -4,6 +4,7 @@
 #include "firmware_update.h"
 #include "module_connection.h"
 #include "panel_deck.h"
+#include "session_state.h"
 #include "setting_writer.h"
 
 #include "cmd_engine.h"
@@ -12,10 +13,12 @@
 
 #include <utility>
 
-PanelRefresh::PanelRefresh(CCmdEngine& engine, SettingWriter& writer, QObject* parent)
+PanelRefresh::PanelRefresh(CCmdEngine& engine, SettingWriter& writer, const SessionState& state,
+                           QObject* parent)
     : QObject(parent)
     , mEngine(engine)
-    , mWriter(writer) {
+    , mWriter(writer)
+    , mState(state) {
     // The changes queued meanwhile are written: the panel shows the module as they left it.
     connect(&writer, &SettingWriter::Idle, this, &PanelRefresh::WriterIdle);
 }
@@ -24,7 +27,7 @@ void PanelRefresh::Wire(const PanelDeck& deck, const FirmwareUpdate& update,
                         const ModuleConnection& connection) {
     mDeck = &deck;
     mUpdate = &update;
-    mRereading = &connection.RereadingConfig();
+    Q_UNUSED(connection);
 }
 
 // A refresh of the page shown queued last and not begun yet reads what this one would: its end
@@ -150,14 +153,15 @@ void PanelRefresh::WriterIdle() {
 std::function<void()> PanelRefresh::RefreshWork(std::shared_ptr<bool> valid) const {
     // The configuration and the name, on the link.
     CCmdEngine* engine = &mEngine;
-    const std::atomic<bool>* rereading = mRereading;
-    return [engine, valid, rereading] {
+    const SessionState* state = &mState;
+    return [engine, valid, state] {
         if (!engine->IsConnected()) {
             return;
         }
         // The blocks the connection could not read are read again once a second meanwhile:
         // what the last read found stands.
-        *valid = rereading->load() ? engine->IsConfigHeaderValid() : engine->GetConfigData() == 0;
+        *valid =
+            state->RereadingConfig() ? engine->IsConfigHeaderValid() : engine->GetConfigData() == 0;
         engine->UpdateModuleName();
     };
 }

@@ -22,13 +22,16 @@ class FirmwareUpdate;
 class ModuleConnection;
 class Panel;
 class PanelDeck;
+class SessionState;
 class SettingWriter;
 struct LinkRegisters;
 
 class PanelRefresh : public QObject {
     Q_OBJECT
 public:
-    PanelRefresh(CCmdEngine& engine, SettingWriter& writer, QObject* parent);
+    // state: the session's facts (whether the configuration is being read again).
+    PanelRefresh(CCmdEngine& engine, SettingWriter& writer, const SessionState& state,
+                 QObject* parent);
     // The owners the refresh asks; given once, before anything runs.
     void Wire(const PanelDeck& deck, const FirmwareUpdate& update,
               const ModuleConnection& connection);
@@ -76,9 +79,9 @@ private:
 
     CCmdEngine& mEngine;
     SettingWriter& mWriter;
+    const SessionState& mState;
     const PanelDeck* mDeck = nullptr;
     const FirmwareUpdate* mUpdate = nullptr;
-    const std::atomic<bool>* mRereading = nullptr;
     bool mConfigValid = false;
     // A setting change ended while more were queued: the validity its read found, shown once
     // the last one has.
