@@ -3,7 +3,6 @@
 #include "firmware_update.h"
 
 #include "gui_thread.h"
-#include "lut_slot_transfers.h"
 #include "module_connection.h"
 #include "panel_deck.h"
 #include "session_state.h"
@@ -95,23 +94,15 @@ FirmwareUpdate::FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue,
     connect(mUpdateTimer, &QTimer::timeout, this, &FirmwareUpdate::UpdateTimer);
 }
 
-void FirmwareUpdate::Wire(PanelDeck& deck, ModuleConnection& connection,
-                          const LutSlotTransfers& lut) {
+void FirmwareUpdate::Wire(PanelDeck& deck, ModuleConnection& connection) {
     mDeck = &deck;
     mConnection = &connection;
-    mLut = &lut;
     mUpdate.reconnection = &connection;
 }
 
 FirmwareUpdate::Steps FirmwareUpdate::UpdateSteps() {
     return {mCNCAppThread, mReconnectThread, mSetConfigHeaderThread, mFPGAThread,
             mUpdateCleanupThread};
-}
-
-// The LUT transfers run their steps on this chain, and hold the link from their start until
-// their progress dialog closes; the update's reconnect step lends it to the connection.
-bool FirmwareUpdate::ChainOwnsLink() const {
-    return Busy() || mConnection->Reconnecting() || mLut->Busy();
 }
 
 bool FirmwareUpdate::UpdateInProgress() const {
@@ -446,19 +437,6 @@ void FirmwareUpdate::StartChain(QList<QThread*> steps) {
     mUpdateThreads.first()->start(QThread::InheritPriority);
 }
 
-bool FirmwareUpdate::HoldTypeChange() {
-    if (mConnection->Reconnecting() || mUpdateThreadIndex < 0 ||
-        mUpdateThreadIndex >= mUpdateThreads.size()) {
-        return false;
-    }
-    QThread* step = mUpdateThreads.at(mUpdateThreadIndex);
-    if (step == nullptr || !step->isRunning()) {
-        return false;
-    }
-    mTypeChangeHeld = true;
-    return true;
-}
-
 void FirmwareUpdate::PostThreadDone() {
     if (mUpdateThreads.isEmpty()) {
         return;
@@ -470,12 +448,12 @@ void FirmwareUpdate::PostThreadDone() {
     if (mClosed) {
         return;
     }
-    if (mTypeChangeHeld) {
-        mTypeChangeHeld = false;
-        emit TypeChangeReleased();
-    }
+    // No step runs: a type announcement the connection held meanwhile goes on.
+    mState.SetChainState(SessionState::Chain::kQueued);
+    emit StepEnded();
     ++mUpdateThreadIndex;
     if (mUpdateThreadIndex < mUpdateThreads.size()) {
+        mState.SetChainState(SessionState::Chain::kRunning);
         mUpdateThreads.at(mUpdateThreadIndex)->start(QThread::InheritPriority);
         return;
     }
@@ -573,8 +551,7 @@ void FirmwareUpdate::ResetUpdateProgress(int mode) {
 }
 
 void FirmwareUpdate::UpdateTimer() {
-    if (mProgressMode == 0 ||
-        mUpdate.updateSerialNumber != mConnection->LastConnectedSerialNumber()) {
+    if (mProgressMode == 0 || mUpdate.updateSerialNumber != mState.LastConnectedSerialNumber()) {
         return;
     }
     const int current = GetProgressValue();
@@ -656,8 +633,8 @@ void FirmwareUpdate::PostSequenceMessage(const QString& text) {
 }
 
 void FirmwareUpdate::ReleaseChosen(int type, const CAssembly* release) {
-    // A type announcement that arrives while a chain thread runs is held until it has ended
-    // (HoldTypeChange): no step reads the type or the release while they change.
+    // A type announcement that arrives while a chain step runs is held by the connection until
+    // the step has ended (StepEnded): no step reads the type or the release while they change.
     mUpdate.configHeaderType = type;
     mRelease = release;
 }

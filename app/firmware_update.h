@@ -2,10 +2,12 @@
 // of update threads (which the LUT transfers' steps run on too), the progress bar, the update
 // pane with the manufacturing sequence, and the developer update log.
 //
-// The update owns the window's thread chain and so answers whether a chain holds the link
-// (ChainOwnsLink). It writes the update's record (Chain) with its steps alone; it tells what
-// happens through its signals and asks the panels, the connection and the LUT transfers, which
-// it is given once every owner is built (Wire).
+// The update owns the window's thread chain, which the LUT transfers hand their steps to, and
+// writes to the session's facts whether an update runs or a chain is queued or running, the
+// converter it works on and its message. It writes the update's record (Chain) with its steps
+// alone; it tells what happens through its signals, drives the connection (its disconnection
+// and reconnection) and asks the deck for the panel shown, given once every owner is built
+// (Wire).
 #pragma once
 
 #include "update_threads.h"
@@ -17,7 +19,6 @@
 class CAppIF;
 class CAssemblies;
 class CCmdEngine;
-class LutSlotTransfers;
 class ModuleConnection;
 class PanelDeck;
 class QLineEdit;
@@ -44,17 +45,13 @@ public:
     FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue, const CAppIF& app,
                    UserDialogs& dialogs, WorkFiles& files, SessionState& state, QObject* parent);
     // The owners the update asks; given once, before anything runs.
-    void Wire(PanelDeck& deck, ModuleConnection& connection, const LutSlotTransfers& lut);
+    void Wire(PanelDeck& deck, ModuleConnection& connection);
 
     // The record the update steps share; they and this update alone write it.
     const UpdateChain& Chain() const { return mUpdate; }
     Steps UpdateSteps();
     // From the request until the clean-up step has ended the update's state (SessionState).
     bool UpdateInProgress() const;
-    // An update runs, or a thread chain (an update or a LUT transfer) is queued or running.
-    bool Busy() const { return UpdateInProgress() || !mUpdateThreads.isEmpty(); }
-    // A thread chain owns the link; the reconnect step lends it back to the connection.
-    bool ChainOwnsLink() const;
     bool UpdateTimerActive() const;
     int ManufacturingStep() const { return mUpdate.manufacturingStep; }
 
@@ -92,8 +89,6 @@ public:
     void PostThreadDone();
     // Once the chain has ended, the window looks for the converter again.
     void RefreshAfterChain() { mRefreshAfterChain = true; }
-    // Holds a type announcement while a chain thread runs; true when held.
-    bool HoldTypeChange();
     void WaitForChain();
     // A chain is queued or running.
     bool ChainQueued() const { return !mUpdateThreads.isEmpty(); }
@@ -138,8 +133,8 @@ signals:
     void StatusPollResumed();
     // The clean-up step has cleared the update's state; failed: its text stays shown.
     void UpdateStateEnded(bool failed);
-    // A held type announcement is let through.
-    void TypeChangeReleased();
+    // A chain step has ended and the next has not started.
+    void StepEnded();
     // The chain has ended: the panel is refreshed, and the modules looked for again when
     // refresh.
     void ChainEnded(bool refresh);
@@ -160,7 +155,6 @@ private:
     SessionState& mState;
     PanelDeck* mDeck = nullptr;
     ModuleConnection* mConnection = nullptr;
-    const LutSlotTransfers* mLut = nullptr;
     const CAssembly* mRelease = nullptr;
     QTimer* mUpdateTimer = nullptr;
     // The closing message of a failed chain, until the user starts something new.
@@ -172,7 +166,6 @@ private:
     QList<QThread*> mUpdateThreads;
     int mUpdateThreadIndex = 0;
     int mUpdateCandidates = 0;
-    bool mTypeChangeHeld = false;
     bool mRefreshAfterChain = false;
     bool mClosed = false; // the window closed: no further step starts
     UpdateChain mUpdate;

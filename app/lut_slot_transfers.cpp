@@ -148,7 +148,7 @@ QString LutSlotTransfers::RunLutSlotTransfer(int slot, bool write, const QString
 }
 
 bool LutSlotTransfers::StartLutChain(const char* caller) {
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         qCDebug(lcWindow).noquote() << QString("%1 ignored: upload in progress").arg(caller);
         return false;
     }

@@ -118,17 +118,17 @@ void MainWindow::BuildOwners() {
     mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, engine, state);
     mConnection = new ModuleConnection(engine, *mWriter, *mAssemblies, state, this);
     mRefresh = new PanelRefresh(engine, *mWriter, state, this);
-    mStatus = new StatusPoller(engine, *mWriter, this);
+    mStatus = new StatusPoller(engine, *mWriter, state, this);
     mFirmware =
         new FirmwareUpdate(engine, *mAssemblies, *mMacIF, *mDialogs, *mWorkFiles, state, this);
     mLutTransfers = new LutSlotTransfers(engine, *mAssemblies, *mMacIF, *mDialogs, *mWorkFiles,
                                          state, mMenus.LutSlotCommands(), this);
-    mPresets = new PresetFiles(engine, *mWriter, *mDialogs, mMenus.PresetCommands(), this);
+    mPresets = new PresetFiles(engine, *mWriter, *mDialogs, state, mMenus.PresetCommands(), this);
     mHelp = new HelpCommands(engine, *mDialogs, mMacIF->GetAppVersionNumber(),
                              mMacIF->GetResourcePath(), this);
     mInfo = new InfoPane(engine, *mWriter, *mMainWindowUi->mGlobalDeviceComboBox, this);
     mPokeArea = new PokeArea(mRegisterAreaUi.get(), mMainWindowUi->mUpdateAllButton,
-                             mMainWindowUi->mAutoUpdateCheckBox, this);
+                             mMainWindowUi->mAutoUpdateCheckBox, state, this);
     mSharedTabs = std::make_unique<WindowSharedTabs>(
         *mInfo, *mFirmware, [this](QLabel* caption) { UpdateImageSummaryString(caption); });
 }
@@ -284,14 +284,14 @@ void MainWindow::EndOnSignal(int signal) {
 // all the same, an update outside its reconnect step is left alone.
 void MainWindow::SystemWillSleep() {
     qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillSleep";
-    if (!mFirmware->UpdateInProgress() || mConnection->Reconnecting()) {
+    if (!mState->UpdateInProgress() || mState->Reconnecting()) {
         Disconnect();
     }
 }
 
 void MainWindow::SystemWillPowerOn() {
     qCDebug(lcWindow) << "MainWindow::SleepWakeCallBack - kIOMessageSystemWillPowerOn";
-    if (!mFirmware->UpdateInProgress() || mConnection->Reconnecting()) {
+    if (!mState->UpdateInProgress() || mState->Reconnecting()) {
         Refresh();
     }
 }

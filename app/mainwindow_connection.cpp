@@ -13,12 +13,13 @@
 #include "user_dialogs.h"
 
 void MainWindow::WireConnection() {
-    mConnection->Wire(*mDeck, *mRefresh, *mFirmware);
+    mConnection->Wire(*mDeck, *mRefresh);
     mConnection->SetSelector(mMainWindowUi->mGlobalDeviceComboBox);
     mConnection->Listen(*mMacIF);
     connect(mStatus, &StatusPoller::ModuleLost, mConnection, &ModuleConnection::ConnectionLost);
-    connect(mFirmware, &FirmwareUpdate::TypeChangeReleased, mConnection,
-            &ModuleConnection::ChangeModuleType);
+    // A type announcement held while a chain step ran goes on once the step has ended.
+    connect(mFirmware, &FirmwareUpdate::StepEnded, mConnection,
+            &ModuleConnection::ReleaseTypeChange);
     connect(mFirmware, &FirmwareUpdate::UpdateStateEnded, mConnection,
             &ModuleConnection::UpdateEnded);
     // A type written to the module, or refused, is followed by a new search.

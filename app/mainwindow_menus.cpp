@@ -41,7 +41,7 @@ void MainWindow::InitMenus() {
 }
 
 void MainWindow::WirePresets() {
-    mPresets->Wire(*mFirmware, *mDeck, *mRefresh);
+    mPresets->Wire(*mDeck, *mRefresh);
     // A refresh has shown what it read: Open, Save and Revert follow it.
     connect(mRefresh, &PanelRefresh::Shown, mPresets, &PresetFiles::UpdatePresetActions);
     connect(mPresets, &PresetFiles::Say, this, &MainWindow::PostAppStatusMessage);

@@ -16,6 +16,7 @@
 #include "preset_files.h"
 #include "register_area.h"
 #include "run_mode.h"
+#include "session_state.h"
 #include "status_poller.h"
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
@@ -30,7 +31,7 @@
 #include <utility>
 
 int MainWindow::CurrentDeviceUi() const {
-    return mDeck->CurrentDeviceUi();
+    return mState->CurrentDeviceUi();
 }
 
 void MainWindow::InitUi() {
@@ -67,10 +68,9 @@ void MainWindow::InitUi() {
 }
 
 void MainWindow::WirePanels() {
-    mDeck->Wire(*mConnection, *mFirmware);
-    mRefresh->Wire(*mDeck, *mFirmware, *mConnection);
-    mStatus->Wire(*mDeck, *mFirmware, *mConnection);
-    mPokeArea->Wire(*mStatus, *mConnection, *mFirmware);
+    mRefresh->Wire(*mDeck);
+    mStatus->Wire(*mDeck);
+    mPokeArea->Wire(*mStatus, *mConnection);
 
     // The page of the module's type; the one before ends its work and timers.
     connect(mConnection, &ModuleConnection::PanelTypeChosen, mDeck.get(),
@@ -166,7 +166,7 @@ CEngineLink* MainWindow::Link() const {
 }
 
 bool MainWindow::EngineBusy() const {
-    return mFirmware->ChainOwnsLink();
+    return mState->EngineBusy();
 }
 
 bool MainWindow::QueueLinkWork(std::function<void(const LinkRegisters&)> work,

@@ -11,6 +11,7 @@
 #include "module_type.h"
 #include "release_facts.h"
 #include "run_mode.h"
+#include "session_state.h"
 #include "ui_MainWindowUi.h"
 #include "version.h"
 
@@ -19,7 +20,7 @@
 void MainWindow::UpdateImageSummaryString(QLabel* caption) {
     QString text = "Unknown Device";
     QString why;
-    if (mCmdEngine->IsConnected() && !mFirmware->UpdateInProgress()) {
+    if (mCmdEngine->IsConnected() && !mState->UpdateInProgress()) {
         const auto description = mCmdEngine->ModuleSnapshot();
         const CModuleType& module = *description;
         const CVersion release = mAssemblies->ValidateReleaseVersion(module);

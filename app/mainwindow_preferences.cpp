@@ -6,6 +6,7 @@
 #include "module_connection.h"
 #include "poke_area.h"
 #include "run_mode.h"
+#include "session_state.h"
 
 #include <QDir>
 #include <QPoint>
@@ -52,7 +53,7 @@ void MainWindow::WritePreferences() {
     QSettings settings = Preferences();
     settings.setValue("position", pos());
     settings.setValue("currentTabIndex", mSharedTabs->CurrentTabIndex());
-    settings.setValue("mLastConnectedSerialNumber", mConnection->LastConnectedSerialNumber());
+    settings.setValue("mLastConnectedSerialNumber", mState->LastConnectedSerialNumber());
     for (int i = 0; i < 4; ++i) {
         settings.setValue(kLutWriteKeys[i], mLutTransfers->WriteHistory()[i]);
     }

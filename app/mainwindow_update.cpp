@@ -12,7 +12,7 @@
 #include "ui_MainWindowUi.h"
 
 void MainWindow::WireFirmwareUpdate() {
-    mFirmware->Wire(*mDeck, *mConnection, *mLutTransfers);
+    mFirmware->Wire(*mDeck, *mConnection);
     mLutTransfers->Wire(*mFirmware);
     connect(mConnection, &ModuleConnection::ReleaseChosen, mFirmware,
             &FirmwareUpdate::ReleaseChosen);

@@ -2,7 +2,6 @@
 // configuration re-reads, a loss and the update's reconnection hand-over.
 #include "module_connection.h"
 
-#include "firmware_update.h"
 #include "gui_thread.h"
 #include "panel_deck.h"
 #include "panel_refresh.h"
@@ -103,10 +102,9 @@ ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CA
     connect(mLostSearchTimer, &QTimer::timeout, this, &ModuleConnection::SearchLostModule);
 }
 
-void ModuleConnection::Wire(const PanelDeck& deck, PanelRefresh& refresh, FirmwareUpdate& update) {
+void ModuleConnection::Wire(const PanelDeck& deck, PanelRefresh& refresh) {
     mDeck = &deck;
     mRefresh = &refresh;
-    mUpdate = &update;
 }
 
 void ModuleConnection::SetSelector(QComboBox* selector) {
@@ -190,7 +188,7 @@ void ModuleConnection::DiscoverModules() {
         return;
     }
     // A thread chain owns the engine; only the update's reconnect step lends it for this.
-    if (mUpdate->ChainOwnsLink() && !mState.Reconnecting()) {
+    if (mState.EngineBusy() && !mState.Reconnecting()) {
         emit Say(tr("Cannot look for devices while a transfer is in progress"));
         return;
     }
@@ -272,7 +270,7 @@ int ModuleConnection::RememberedPort() const {
 
 void ModuleConnection::MainWindowDeviceSelect(int index) {
     // A queued or running chain owns the link; the selector is disabled meanwhile.
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         return;
     }
     // The search is probing the ports through the engine; its list replaces the selector's
@@ -328,7 +326,7 @@ void ModuleConnection::Connect(int port) {
 // them back; a chain's reconnection leaves the link to the chain.
 std::shared_ptr<ModuleConnection::Attempt> ModuleConnection::NewAttempt() const {
     auto attempt = std::make_shared<Attempt>();
-    attempt->forChain = mUpdate->ChainOwnsLink();
+    attempt->forChain = mState.EngineBusy();
     attempt->refreshOnLink = mDeck->HeldSaves() == 0 && !attempt->forChain;
     return attempt;
 }
@@ -460,7 +458,7 @@ void ModuleConnection::Disconnect() {
 // The work is handed the link side of the engine in the forms it uses there.
 bool ModuleConnection::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                                      std::function<void()> done) {
-    if (!mCmdEngine.IsConnected() || mUpdate->ChainOwnsLink() || IsSearching()) {
+    if (!mCmdEngine.IsConnected() || mState.EngineBusy() || mState.IsSearching()) {
         return false;
     }
     CCmdEngine* engine = &mCmdEngine;
@@ -478,7 +476,7 @@ void ModuleConnection::ConnectionDone(const QString& result, const Attempt& atte
         mRefresh->UpdateUi();
         // Tried again quietly, as after a loss: a module still booting answers later. The
         // failure stays in the status line until a module is connected or the user chooses.
-        if (!mUpdate->UpdateInProgress() && !mClosing) {
+        if (!mState.UpdateInProgress() && !mClosing) {
             mIdentificationFailed = true;
         }
         KeepSearching();
@@ -635,15 +633,25 @@ void ModuleConnection::NewConnection() {
 
 // A connection's job makes the type's model on the link itself.
 void ModuleConnection::ChangeModuleType() {
-    if (mUpdate->HoldTypeChange()) {
+    // No chain step reads the type or the release while they change: held until the step has
+    // ended. The update's reconnection is the connection's own.
+    if (mState.ChainState() == SessionState::Chain::kRunning && !mState.Reconnecting()) {
+        mTypeChangeHeld = true;
         return;
     }
+    mTypeChangeHeld = false;
     emit ModuleLeaving();
     // A connection's job makes the type's model on the link itself, and shows it when it ends.
     if (mModelsMadeOnLink == 0) {
         ReplaceConfigBlock(mMakeModel(mCmdEngine, mCmdEngine.GetModuleTypeID()));
     }
     ChangeReleaseAssembly();
+}
+
+void ModuleConnection::ReleaseTypeChange() {
+    if (mTypeChangeHeld) {
+        ChangeModuleType();
+    }
 }
 
 void ModuleConnection::ChangeReleaseAssembly() {
@@ -659,19 +667,19 @@ void ModuleConnection::ReplaceConfigBlock(SettingWriter::Owned model) {
 }
 
 void ModuleConnection::DeviceAdded() {
-    if (mUpdate->UpdateInProgress() && !mState.Reconnecting()) {
+    if (mState.UpdateInProgress() && !mState.Reconnecting()) {
         return;
     }
     // Give the new device's serial interface time to appear; the window stays live meanwhile.
     QTimer::singleShot(kUsbSettleMs, this, [this] {
-        if (!mUpdate->UpdateInProgress() || mState.Reconnecting()) {
+        if (!mState.UpdateInProgress() || mState.Reconnecting()) {
             DiscoverModules();
         }
     });
 }
 
 void ModuleConnection::DeviceRemoved() {
-    if (mUpdate->UpdateInProgress()) {
+    if (mState.UpdateInProgress()) {
         return;
     }
     emit ModuleUnplugged();
@@ -691,7 +699,7 @@ void ModuleConnection::ScheduleSlowBootReread() {
 }
 
 void ModuleConnection::FixSlowBootDeviceVersion() {
-    if (!mUpdate->ChainOwnsLink()) {
+    if (!mState.EngineBusy()) {
         ReloadDevice();
     }
 }
@@ -722,7 +730,7 @@ void ModuleConnection::RereadConfiguration() {
         return;
     }
     // A chain owns the link and reads the blocks itself: asked again a second later.
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         mConfigRereadTimer->start();
         return;
     }
@@ -822,7 +830,7 @@ void ModuleConnection::SearchLostModule() {
     }
     const qint64 now = mClock();
     // A search, a connection or a chain holds the link: looked at again a little later.
-    if (IsDiscovering() || mUpdate->ChainOwnsLink()) {
+    if (mState.IsDiscovering() || mState.EngineBusy()) {
         ArmQuietSearch(now, QuietProbes::kFastMs);
         return;
     }
@@ -889,7 +897,7 @@ void ModuleConnection::RequestReconnectDiscovery() {
             return;
         }
         // Prefer the module being updated over whatever else answers.
-        mState.SetLastConnectedSerialNumber(mUpdate->Chain().updateSerialNumber);
+        mState.SetLastConnectedSerialNumber(mState.UpdateSerialNumber());
         DiscoverModules();
     });
 }
@@ -929,7 +937,7 @@ void ModuleConnection::ReconnectionSettled() {
         return;
     }
     mReconnectSerial = mState.LastConnectedSerialNumber();
-    if (mState.LastConnectedSerialNumber() != mUpdate->Chain().updateSerialNumber) {
+    if (mState.LastConnectedSerialNumber() != mState.UpdateSerialNumber()) {
         return; // another module: nothing is written to it; wait for ours
     }
     mReconnectState = ReconnectState::Accepted;

@@ -3,9 +3,11 @@
 // re-reads and the slow-boot fix, a loss and the quiet searches after it, and the firmware
 // update's reconnection hand-over.
 //
-// The connection tells what it found through its signals; it asks the panels (the one shown),
-// the update (whether a chain holds the link) and queues the refresh's reads in its own order
-// (identification, reads, its end), with the owners it is given once all are built (Wire).
+// The connection tells what it found through its signals and writes its facts to the session's
+// (the search, the connection under way, the reconnection, the converter connected, the
+// re-reads); it reads there whether a chain holds the link, asks the deck for the panel shown
+// and queues the refresh's reads in its own order (identification, reads, its end), with the
+// owners it is given once all are built (Wire).
 #pragma once
 
 #include "discover_thread.h"
@@ -30,7 +32,6 @@ class CAppIF;
 class CAssemblies;
 class CAssembly;
 class CCmdEngine;
-class FirmwareUpdate;
 class Panel;
 class PanelDeck;
 class PanelRefresh;
@@ -47,7 +48,7 @@ public:
     ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CAssemblies& releases,
                      SessionState& state, QObject* parent);
     // The owners the connection asks; given once, before anything runs.
-    void Wire(const PanelDeck& deck, PanelRefresh& refresh, FirmwareUpdate& update);
+    void Wire(const PanelDeck& deck, PanelRefresh& refresh);
     // The device selector, whose entries are the search's list; a choice there connects.
     void SetSelector(QComboBox* selector);
     // The engine's announcements (connection, type, USB arrivals and removals).
@@ -89,8 +90,11 @@ public:
 
     // --- The engine's announcements ---
     void NewConnection();
-    // The type's model replaces the old one, and its release is chosen.
+    // The type's model replaces the old one, and its release is chosen; held while a chain step
+    // runs, until ReleaseTypeChange.
     void ChangeModuleType();
+    // A chain step has ended: a type change held meanwhile goes on.
+    void ReleaseTypeChange();
     void ChangeReleaseAssembly();
     void DeviceAdded();
     void DeviceRemoved();
@@ -200,7 +204,6 @@ private:
     SessionState& mState;
     const PanelDeck* mDeck = nullptr;
     PanelRefresh* mRefresh = nullptr;
-    FirmwareUpdate* mUpdate = nullptr;
     QComboBox* mSelector = nullptr;
     DiscoverThread mDiscoverThread;
 
@@ -212,6 +215,8 @@ private:
     bool mConnectionLost = false;
     int mLostPort = 0; // the lost module's port, which the searches after the loss choose first
     bool mIdentificationFailed = false;
+    // A type announcement came while a chain step ran.
+    bool mTypeChangeHeld = false;
     // Connection attempts not ended, each making its type's model on the link.
     int mModelsMadeOnLink = 0;
     ModelMaker mMakeModel;

@@ -2,8 +2,6 @@
 // shown, and the panels' timers with the saves kept across a disconnection.
 #include "panel_deck.h"
 
-#include "firmware_update.h"
-#include "module_connection.h"
 #include "session_state.h"
 
 #include "engine_link.h"
@@ -35,11 +33,6 @@ PanelDeck::~PanelDeck() {
     for (QTimer* timer : mPanelTimers) {
         delete timer;
     }
-}
-
-void PanelDeck::Wire(const ModuleConnection& connection, const FirmwareUpdate& update) {
-    mConnection = &connection;
-    mUpdate = &update;
 }
 
 Panel& PanelDeck::ShownPanel() const {
@@ -95,7 +88,7 @@ void PanelDeck::SelectDeviceUi(int type) {
     mState.SetCurrentDeviceUi(type);
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
-        label->setText(mUpdate->UpdateMessage());
+        label->setText(mState.UpdateMessage());
     }
     emit PageShown(type);
 }
@@ -124,7 +117,7 @@ QTimer* PanelDeck::CreatePanelTimer(int type, int intervalMs, bool singleShot,
                                     std::function<void()> onTimeout) {
     QTimer* timer = NewTimer(intervalMs, singleShot);
     QObject::connect(timer, &QTimer::timeout, [this, type, timer, fn = std::move(onTimeout)] {
-        if (mConnection->IsDiscovering() && mLink.IsConnected() && CurrentDeviceUi() == type) {
+        if (mState.IsDiscovering() && mLink.IsConnected() && CurrentDeviceUi() == type) {
             // A search holds the port for a moment, the connected module's page still shows:
             // its waiting re-read follows the search.
             timer->start();
@@ -152,7 +145,7 @@ QTimer* PanelDeck::CreateSaveTimer(int type, int intervalMs, std::function<void(
 
 void PanelDeck::SaveTimedOut(Save& save) {
     const bool shown = mLink.IsConnected() && CurrentDeviceUi() == save.type;
-    if (shown && (mConnection->IsDiscovering() || mUpdate->ChainOwnsLink())) {
+    if (shown && (mState.IsDiscovering() || mState.EngineBusy())) {
         // A search or a transfer holds the link for a while: the save follows it.
         save.timer->start();
     } else if (!mLink.IsConnected()) {
@@ -162,7 +155,7 @@ void PanelDeck::SaveTimedOut(Save& save) {
         // Another module's page shows: these changes are not its to write.
         const QStringList settings = save.save.unsaved();
         save.save.drop();
-        TellNotSaved(save.type, mConnection->LastConnectedSerialNumber(), settings,
+        TellNotSaved(save.type, mState.LastConnectedSerialNumber(), settings,
                      QCoreApplication::translate(
                          "MainWindow", "Another module was shown before they were written."));
     } else {
@@ -177,7 +170,7 @@ void PanelDeck::Hold(Save& save) {
         return;
     }
     save.held = true;
-    save.serial = mConnection->LastConnectedSerialNumber();
+    save.serial = mState.LastConnectedSerialNumber();
 }
 
 void PanelDeck::StopPanelTimers() {
@@ -195,9 +188,13 @@ void PanelDeck::StopPanelTimers() {
 // The saves kept go to the converter they were made on (serial, its settings read) and are
 // dropped otherwise, the user told which changes were not saved.
 void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
+    // The close that waits for this connection goes on once the saves are settled.
+    if (mSettleWait != nullptr) {
+        mSettleWait->quit();
+    }
     // A chain's reconnection (an update's restart): the saves stay held until the connection
     // after the chain, which may write them.
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         return;
     }
     int type = kNoModuleType;
@@ -286,34 +283,33 @@ void PanelDeck::FlushSaves(int waitMs) {
 
 QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitMs) {
     mClosing = true;
-    // The search's connection settles the saves it holds (SettleSaves, connected first), or
-    // says nothing and the wait runs out.
-    const bool search = HeldSaves() > 0 && mConnection->IsDiscovering();
+    // The search's connection settles the saves it holds (SettleSaves, which ends the wait),
+    // or says nothing and the wait runs out.
+    const bool search = HeldSaves() > 0 && mState.IsDiscovering();
     if (search) {
         QEventLoop wait;
         QTimer bound;
         bound.setSingleShot(true);
         QObject::connect(&bound, &QTimer::timeout, &wait, &QEventLoop::quit);
-        QObject::connect(mConnection, &ModuleConnection::ConnectionSettled, &wait,
-                         &QEventLoop::quit);
+        mSettleWait = &wait;
         bound.start(searchWaitMs);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
+        mSettleWait = nullptr;
     }
     FlushSaves(linkWaitMs);
     // The writes the search's connection resumed are on the link; a transfer that holds it is
     // not waited for (the close cuts it at its next packet).
-    if (search && !mUpdate->ChainOwnsLink()) {
+    if (search && !mState.EngineBusy()) {
         mLink.WaitLinkIdle(linkWaitMs);
     }
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("MainWindow", text);
     };
-    const QString why = mUpdate->ChainOwnsLink()
-                            ? tr("The program ended while a transfer held the converter.")
-                        : mConnection->IsDiscovering()
-                            ? tr("The program ended before the search had connected the "
-                                 "converter again.")
-                            : tr("The program ended while the converter was not connected.");
+    const QString why =
+        mState.EngineBusy()      ? tr("The program ended while a transfer held the converter.")
+        : mState.IsDiscovering() ? tr("The program ended before the search had connected the "
+                                      "converter again.")
+                                 : tr("The program ended while the converter was not connected.");
     // Held across the disconnection, or waiting for a link that may not be written to now.
     for (const std::unique_ptr<Save>& save : mSaves) {
         if (!save->held && !save->timer->isActive()) {
@@ -321,7 +317,7 @@ QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitM
         }
         save->timer->stop();
         const QStringList settings = save->save.unsaved();
-        const QString serial = save->held ? save->serial : mConnection->LastConnectedSerialNumber();
+        const QString serial = save->held ? save->serial : mState.LastConnectedSerialNumber();
         save->held = false;
         save->save.drop();
         TellNotSaved(save->type, serial, settings, why);
@@ -345,6 +341,6 @@ int PanelDeck::HeldSaves() const {
 bool PanelDeck::PanelMayWrite(int type) const {
     // A search, or a connection, uses the port as a chain does; the module's type is asked
     // only when neither runs on the link.
-    return mLink.IsConnected() && CurrentDeviceUi() == type && !mConnection->IsDiscovering() &&
-           !mUpdate->ChainOwnsLink() && mLink.GetModuleTypeID() == type;
+    return mLink.IsConnected() && CurrentDeviceUi() == type && !mState.IsDiscovering() &&
+           !mState.EngineBusy() && mLink.GetModuleTypeID() == type;
 }

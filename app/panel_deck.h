@@ -3,8 +3,9 @@
 // close-down of the panel shown, and the panels' timers (the saves among them kept across a
 // disconnection) with whether a panel may write.
 //
-// The deck tells which page it shows (PageShown) and asks the connection (a search, the
-// converter connected last) and the update (its message), given once all are built (Wire).
+// The deck tells which page it shows (PageShown) and writes its type to the session's facts;
+// it reads the rest there (a search, a chain holding the link, the converter connected last,
+// the update's message).
 #pragma once
 
 #include "module_ids.h"
@@ -21,9 +22,8 @@
 #include <vector>
 
 class CEngineLink;
-class FirmwareUpdate;
-class ModuleConnection;
 class Panel;
+class QEventLoop;
 class QTimer;
 class SessionState;
 class Ui_MainWindowUi;
@@ -38,8 +38,6 @@ public:
               SessionState& state);
     // The timers go first, then the panels.
     ~PanelDeck() override;
-    // The owners the deck asks; given once, before anything runs.
-    void Wire(const ModuleConnection& connection, const FirmwareUpdate& update);
 
     // The panel the window shows for a type, its own or the generic one; built when first asked.
     Panel& PanelFor(int type) const;
@@ -114,13 +112,13 @@ private:
     Ui_MainWindowUi& mForm;
     const CEngineLink& mLink;
     SessionState& mState;
-    const ModuleConnection* mConnection = nullptr;
-    const FirmwareUpdate* mUpdate = nullptr;
     // The panels by module type, each made when first shown; none for a type without its own.
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
     std::vector<QTimer*> mPanelTimers;
     std::vector<std::unique_ptr<Save>> mSaves;
     // The window is closing: what was not saved is kept here, to be told before it goes.
     bool mClosing = false;
+    // While the close waits for a search's connection to settle the saves (CloseSaves).
+    QEventLoop* mSettleWait = nullptr;
     QList<NotSaved> mNotSavedOnClose;
 };

@@ -1,8 +1,6 @@
 // The window's side of the setting road: refreshes and setting changes.
 #include "panel_refresh.h"
 
-#include "firmware_update.h"
-#include "module_connection.h"
 #include "panel_deck.h"
 #include "session_state.h"
 #include "setting_writer.h"
@@ -23,11 +21,8 @@ PanelRefresh::PanelRefresh(CCmdEngine& engine, SettingWriter& writer, const Sess
     connect(&writer, &SettingWriter::Idle, this, &PanelRefresh::WriterIdle);
 }
 
-void PanelRefresh::Wire(const PanelDeck& deck, const FirmwareUpdate& update,
-                        const ModuleConnection& connection) {
+void PanelRefresh::Wire(const PanelDeck& deck) {
     mDeck = &deck;
-    mUpdate = &update;
-    Q_UNUSED(connection);
 }
 
 // A refresh of the page shown queued last and not begun yet reads what this one would: its end

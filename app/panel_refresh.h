@@ -3,9 +3,9 @@
 // writer, and the panel shows the module once the last change queued has ended, not each copy on
 // the way (a control being dragged would jump back meanwhile).
 //
-// The refresh tells when it has shown (its status is due then); it asks the panels (the one
-// shown), the update (whether a chain holds the link) and the connection (whether it reads the
-// configuration again), given once all are built (Wire).
+// The refresh tells when it has shown (its status is due then); it asks the deck for the panel
+// shown, given once all are built (Wire), and reads the session's facts (whether the
+// configuration is being read again).
 #pragma once
 
 #include <QObject>
@@ -18,8 +18,6 @@
 
 class CCmdEngine;
 class CConfigBlockIF;
-class FirmwareUpdate;
-class ModuleConnection;
 class Panel;
 class PanelDeck;
 class SessionState;
@@ -33,8 +31,7 @@ public:
     PanelRefresh(CCmdEngine& engine, SettingWriter& writer, const SessionState& state,
                  QObject* parent);
     // The owners the refresh asks; given once, before anything runs.
-    void Wire(const PanelDeck& deck, const FirmwareUpdate& update,
-              const ModuleConnection& connection);
+    void Wire(const PanelDeck& deck);
 
     // The last refresh read the configuration blocks.
     bool ConfigValid() const { return mConfigValid; }
@@ -81,7 +78,6 @@ private:
     SettingWriter& mWriter;
     const SessionState& mState;
     const PanelDeck* mDeck = nullptr;
-    const FirmwareUpdate* mUpdate = nullptr;
     bool mConfigValid = false;
     // A setting change ended while more were queued: the validity its read found, shown once
     // the last one has.

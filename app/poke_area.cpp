@@ -2,8 +2,8 @@
 // highlight.
 #include "poke_area.h"
 
-#include "firmware_update.h"
 #include "module_connection.h"
+#include "session_state.h"
 #include "status_poller.h"
 
 #include "run_mode.h"
@@ -46,8 +46,9 @@ int HexField(const QLineEdit* field) {
 } // namespace
 
 PokeArea::PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate,
-                   QObject* parent)
+                   const SessionState& state, QObject* parent)
     : QObject(parent)
+    , mState(state)
     , mArea(area)
     , mAutoUpdate(autoUpdate) {
     if (mArea == nullptr) {
@@ -89,11 +90,9 @@ PokeArea::PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* a
             &PokeArea::SetExtendedDebugMode);
 }
 
-void PokeArea::Wire(const StatusPoller& status, ModuleConnection& connection,
-                    const FirmwareUpdate& update) {
+void PokeArea::Wire(const StatusPoller& status, ModuleConnection& connection) {
     mStatus = &status;
     mConnection = &connection;
-    mUpdate = &update;
 }
 
 // "mRegAddress%1" and "mRegValue%1", slots 0 to 15: read into the slots' fields, and written as
@@ -143,7 +142,7 @@ bool PokeArea::QueuePoke(const QString& address, const QString& value, std::func
         return false;
     }
     // A running chain owns the link; a poke in between would corrupt its exchange.
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         emit Say(tr("Registers cannot be written while a transfer runs"));
         return false;
     }
@@ -166,7 +165,7 @@ bool PokeArea::QueuePoke(const QString& address, const QString& value, std::func
 
 void PokeArea::PokeRegister(int slot) {
     // The refresh below reads the module too: not while a chain owns the link.
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         emit Say(tr("Registers cannot be written while a transfer runs"));
         return;
     }

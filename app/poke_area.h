@@ -15,13 +15,13 @@
 #include <array>
 #include <functional>
 
-class FirmwareUpdate;
 class ModuleConnection;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSettings;
+class SessionState;
 class StatusPoller;
 class Ui_RegisterAreaUi;
 
@@ -29,12 +29,11 @@ class PokeArea : public QObject {
     Q_OBJECT
 public:
     // Wires the area (null outside developer run mode) and the main form's "Update All"
-    // button.
+    // button; state: who holds the link.
     PokeArea(Ui_RegisterAreaUi* area, QPushButton* updateAll, QCheckBox* autoUpdate,
-             QObject* parent);
+             const SessionState& state, QObject* parent);
     // The owners the area asks; given once, before anything runs.
-    void Wire(const StatusPoller& status, ModuleConnection& connection,
-              const FirmwareUpdate& update);
+    void Wire(const StatusPoller& status, ModuleConnection& connection);
 
     // The slots' addresses and values remembered across runs (developer run mode only).
     void ReadPreferences(const QSettings& settings);
@@ -76,9 +75,9 @@ private:
     // Queues the write on the link, then runs then; false when nothing was queued.
     bool QueuePoke(const QString& address, const QString& value, std::function<void()> then);
 
+    const SessionState& mState;
     const StatusPoller* mStatus = nullptr;
     ModuleConnection* mConnection = nullptr;
-    const FirmwareUpdate* mUpdate = nullptr;
     Ui_RegisterAreaUi* mArea;
     QCheckBox* mAutoUpdate;
     bool mExtendedDebugMode = false;

@@ -1,9 +1,9 @@
 // Preset files: Open, Save and Revert.
 #include "preset_files.h"
 
-#include "firmware_update.h"
 #include "panel_deck.h"
 #include "panel_refresh.h"
+#include "session_state.h"
 
 #include "cmd_engine.h"
 #include "config_block_if.h"
@@ -61,15 +61,15 @@ QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
 } // namespace
 
 PresetFiles::PresetFiles(CCmdEngine& engine, SettingWriter& writer, UserDialogs& dialogs,
-                         QList<QAction*> commands, QObject* parent)
+                         const SessionState& state, QList<QAction*> commands, QObject* parent)
     : QObject(parent)
     , mEngine(engine)
     , mWriter(writer)
     , mDialogs(dialogs)
+    , mState(state)
     , mCommands(std::move(commands)) {}
 
-void PresetFiles::Wire(const FirmwareUpdate& update, const PanelDeck& deck, PanelRefresh& refresh) {
-    mUpdate = &update;
+void PresetFiles::Wire(const PanelDeck& deck, PanelRefresh& refresh) {
     mDeck = &deck;
     mRefresh = &refresh;
 }
@@ -93,7 +93,7 @@ bool PresetFiles::Refused(bool load) {
         return true;
     }
     // A running chain writes the module through the same link.
-    if (load && mUpdate->ChainOwnsLink()) {
+    if (load && mState.EngineBusy()) {
         emit Say(tr("Presets cannot be opened while a transfer runs"));
         return true;
     }
@@ -271,7 +271,7 @@ bool PresetFiles::Revert() {
     if (!PresetsAvailable()) {
         return true;
     }
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         emit Say(tr("Factory settings cannot be restored while a transfer runs"));
         return true;
     }

@@ -1,9 +1,9 @@
 // Preset files: Open, Save and Revert of the File menu. A preset is an INI file with one group,
 // named after the connected module's type, that the module's model saves and loads.
 //
-// The presets ask the update (whether a chain holds the link) and the panels (whether the one
-// shown writes a loaded preset itself), and write through the refresh, given once all are
-// built (Wire).
+// The presets ask the deck (whether the panel shown writes a loaded preset itself) and write
+// through the refresh, given once all are built (Wire); whether a chain holds the link they
+// read in the session's facts.
 #pragma once
 
 #include <QList>
@@ -14,11 +14,11 @@
 
 class CCmdEngine;
 class CConfigBlockIF;
-class FirmwareUpdate;
 class PanelDeck;
 class PanelRefresh;
 class QAction;
 class QSettings;
+class SessionState;
 class SettingWriter;
 class UserDialogs;
 
@@ -26,10 +26,11 @@ class PresetFiles : public QObject {
     Q_OBJECT
 public:
     // commands: Open, Save and Revert of the File menu, enabled while presets are available.
+    // state: who holds the link.
     PresetFiles(CCmdEngine& engine, SettingWriter& writer, UserDialogs& dialogs,
-                QList<QAction*> commands, QObject* parent);
+                const SessionState& state, QList<QAction*> commands, QObject* parent);
     // The owners the presets ask; given once, before anything runs.
-    void Wire(const FirmwareUpdate& update, const PanelDeck& deck, PanelRefresh& refresh);
+    void Wire(const PanelDeck& deck, PanelRefresh& refresh);
 
     // A connected module whose type has a configuration-block model.
     bool PresetsAvailable() const;
@@ -72,7 +73,7 @@ private:
     CCmdEngine& mEngine;
     SettingWriter& mWriter;
     UserDialogs& mDialogs;
-    const FirmwareUpdate* mUpdate = nullptr;
+    const SessionState& mState;
     const PanelDeck* mDeck = nullptr;
     PanelRefresh* mRefresh = nullptr;
     QList<QAction*> mCommands;

@@ -1,9 +1,8 @@
 // The status poll of the panel shown.
 #include "status_poller.h"
 
-#include "firmware_update.h"
-#include "module_connection.h"
 #include "panel_deck.h"
+#include "session_state.h"
 #include "setting_writer.h"
 
 #include "cmd_engine.h"
@@ -30,19 +29,18 @@ const QWidget* ShownTab(const Panel& panel) {
 
 } // namespace
 
-StatusPoller::StatusPoller(CCmdEngine& engine, SettingWriter& writer, QObject* parent)
+StatusPoller::StatusPoller(CCmdEngine& engine, SettingWriter& writer, const SessionState& state,
+                           QObject* parent)
     : QObject(parent)
     , mEngine(engine)
     , mWriter(writer)
+    , mState(state)
     , mTimer(new QTimer(this)) {
     connect(mTimer, &QTimer::timeout, this, &StatusPoller::Tick);
 }
 
-void StatusPoller::Wire(const PanelDeck& deck, const FirmwareUpdate& update,
-                        const ModuleConnection& connection) {
+void StatusPoller::Wire(const PanelDeck& deck) {
     mDeck = &deck;
-    mUpdate = &update;
-    mConnection = &connection;
 }
 
 void StatusPoller::SetImage(const RegisterImage& image, bool valid) {
@@ -83,7 +81,7 @@ void StatusPoller::UpdateStatusUi(bool viewAsked) {
     mViewAsked = mViewAsked || viewAsked;
     // A queued chain owns the serial link: the image stays as it was.
     const bool connected = mEngine.IsConnected();
-    const bool held = mUpdate->ChainOwnsLink();
+    const bool held = mState.EngineBusy();
     if (!held && connected) {
         Poll(); // read on the link, shown when the read has ended
         return;
@@ -99,11 +97,11 @@ void StatusPoller::UpdateStatusUi(bool viewAsked) {
 // Nothing while a search holds the port; the status as last read while a chain owns the link.
 void StatusPoller::Tick() {
     // A search uses the port; a connection under way is refreshed when it ends.
-    if (!mEngine.IsConnected() || mConnection->IsDiscovering()) {
+    if (!mEngine.IsConnected() || mState.IsDiscovering()) {
         return;
     }
     // A chain owns the link and judges its own failures; the status shows as last read.
-    if (mUpdate->ChainOwnsLink()) {
+    if (mState.EngineBusy()) {
         mShownRead.reset();
         mDeck->ShownPanel().UpdateStatus(mImageValid);
         return;
@@ -191,7 +189,7 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
     // may change what the panel shows, polls with showAlike). A tab newly shown (a Debug tab's
     // readings) is decoded, and so is a panel that shows readings of its own besides.
     const bool plain = read->ok && mImageValid && mEngine.FailedExchangeRun() == 0 &&
-                       !mUpdate->ChainOwnsLink() && !mConnection->IsDiscovering();
+                       !mState.EngineBusy() && !mState.IsDiscovering();
     const QWidget* tab = ShownTab(panel);
     if (!plain || mShownRead == nullptr || tab != mShownTab || panel.ShowsOwnReadings() ||
         !read->SameAs(*mShownRead)) {
@@ -200,7 +198,7 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
     mShownRead = plain ? std::move(read) : nullptr;
     mShownTab = tab;
     emit Shown(viewAsked);
-    if (!mUpdate->ChainOwnsLink() && mEngine.FailedExchangeRun() >= kLostAfterFailures) {
+    if (!mState.EngineBusy() && mEngine.FailedExchangeRun() >= kLostAfterFailures) {
         emit ModuleLost();
     }
 }

@@ -4,8 +4,8 @@
 // runs on the link.
 //
 // The poller tells when a status has shown and when the module stopped answering; it asks the
-// panels (the one shown), the update and the connection (whether the link is held), given once
-// all are built (Wire).
+// deck for the panel shown, given once all are built (Wire), and reads the session's facts
+// (whether a search or a chain holds the link).
 #pragma once
 
 #include "status_reads.h"
@@ -15,22 +15,22 @@
 #include <memory>
 
 class CCmdEngine;
-class FirmwareUpdate;
-class ModuleConnection;
 class Panel;
 class PanelDeck;
 class QTimer;
 class QWidget;
+class SessionState;
 class SettingWriter;
 
 class StatusPoller : public QObject {
     Q_OBJECT
 public:
-    // The polls go through engine, queued with the model's work on writer.
-    StatusPoller(CCmdEngine& engine, SettingWriter& writer, QObject* parent);
+    // The polls go through engine, queued with the model's work on writer; state: who holds
+    // the link.
+    StatusPoller(CCmdEngine& engine, SettingWriter& writer, const SessionState& state,
+                 QObject* parent);
     // The owners the poller asks; given once, before anything runs.
-    void Wire(const PanelDeck& deck, const FirmwareUpdate& update,
-              const ModuleConnection& connection);
+    void Wire(const PanelDeck& deck);
 
     const RegisterImage& Image() const { return mImage; }
     // The image holds registers read from the connected module by the last poll.
@@ -73,9 +73,8 @@ private:
 
     CCmdEngine& mEngine;
     SettingWriter& mWriter;
+    const SessionState& mState;
     const PanelDeck* mDeck = nullptr;
-    const FirmwareUpdate* mUpdate = nullptr;
-    const ModuleConnection* mConnection = nullptr;
     QTimer* mTimer = nullptr;
     RegisterImage mImage{};
     bool mImageValid = false;
