@@ -472,7 +472,10 @@ void UpdateCleanupThread::run() {
     }
     emit PostUpdateProgressMessage(message, 0);
     emit StopUpdateTimer();
-    emit ResetUpdateProgress(0);
+    // A failed chain's bar stays where it stopped, beside the failure.
+    if (!c.updateFailed) {
+        emit ResetUpdateProgress(0);
+    }
     // After the reset: a successful update's bar ends full.
     w.EndUpdateState(message);
     c.engine->SetCollectLog(false);

@@ -699,6 +699,34 @@ private slots:
         }
     }
 
+    // A converter that stops answering half-way through an image: the bar stays where the
+    // chain stopped, with the failure beside it, through the clean-up step and the search
+    // after the chain.
+    void failedUpdateKeepsTheBar() {
+        ImageSizes sizes;
+        sizes.fpga0 = 4000; // 32 packets
+        QVERIFY(WriteImages(mResources->path(), sizes));
+        SimSettings s = Vog();
+        s.pacing = true;
+        s.packetSize = 128;
+        MainWindow* w = Start(s, kRunManufacturing);
+        QVERIFY(w);
+        // The control application's 3 packets, then half of the FPGA image's.
+        SimFault silent = Fault(SimFaultKind::Silence, 0x88, 0, -1);
+        silent.after = 3 + 16;
+        mSim->addFault(silent);
+        ClickUpdate();
+        QVERIFY(!ChainOver());
+        Finish();
+        QVERIFY2(mMessages.contains("Update of FPGA 1 FAILED!"), qPrintable(mMessages.join(" | ")));
+        QVERIFY2(mMessages.last().startsWith("Update Failed: Error="),
+                 qPrintable(mMessages.last()));
+        const QProgressBar* bar = UnknownUi(*w).mUpdateProgressProgressBar;
+        QVERIFY2(bar->value() > 0 && bar->value() < bar->maximum(),
+                 qPrintable(QString("bar at %1 of %2").arg(bar->value()).arg(bar->maximum())));
+        QCOMPARE(UpdateMessage(), mMessages.last());
+    }
+
     // An update refused because another converter answered after the restart: once the search
     // after the chain has connected that converter, the failure is still on the Update pane and
     // the status line names both the failure and the converter connected.
