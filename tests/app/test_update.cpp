@@ -2,6 +2,7 @@
 // progress, each failure, the checks of the images before the first write, the configuration
 // header and its retries, the engine kept from other users, the manufacturing steps.
 #include "app_if.h"
+#include "assembly.h"
 #include "audio_offset_pair.h"
 #include "cmd_engine.h"
 #include "comm_protocol.h"
@@ -1002,10 +1003,19 @@ private slots:
         slowHeader.value = 2;
         slowHeader.intervalMs = 150;
         mSim->addFault(slowHeader);
+        // The type and its release change once the step has ended, never under it.
+        int typeChanges = 0;
+        bool changedDuringStep = false;
+        connect(&w->Connection(), &ModuleConnection::ReleaseChosen, this, [&] {
+            ++typeChanges;
+            changedDuringStep = changedDuringStep || headerStep->isRunning();
+        });
         mSim->clearRecord();
         ClickUpdate();
         Finish();
 
+        QVERIFY(typeChanges > 0);
+        QVERIFY(!changedDuringStep);
         const QList<int> codes = RequestCodes(*mSim);
         QVERIFY2(
             codes.count(0x9F) == typeWrites,
