@@ -39,14 +39,12 @@ bool CLinkWorker::OnWorker() const {
     return m_started && std::this_thread::get_id() == m_workerId;
 }
 
-void CLinkWorker::Post(std::function<void()> work, QObject* context, std::function<void()> done,
-                       bool urgent, bool yielding) {
+void CLinkWorker::Post(std::function<void()> work, QObject* context, std::function<void()> done) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping)
             return;
-        m_jobs.push_back(
-            Job{std::move(work), QPointer<QObject>(context), std::move(done), urgent, yielding});
+        m_jobs.push_back(Job{std::move(work), QPointer<QObject>(context), std::move(done)});
     }
     m_changed.notify_all();
 }
@@ -58,28 +56,6 @@ void CLinkWorker::RunJob(Job& job) {
     // saw the link idle finds every completion queued.
     if (job.done && job.context)
         QMetaObject::invokeMethod(job.context.data(), std::move(job.done), Qt::QueuedConnection);
-}
-
-void CLinkWorker::YieldToUrgent() {
-    for (;;) {
-        Job job;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_runningYields || std::this_thread::get_id() != m_workerId || m_jobs.empty() ||
-                !m_jobs.front().urgent)
-                return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            // The urgent job itself lets nothing in.
-            m_runningYields = false;
-        }
-        RunJob(job);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_runningYields = true;
-        }
-        m_changed.notify_all();
-    }
 }
 
 int CLinkWorker::Pending() const {
@@ -113,13 +89,11 @@ void CLinkWorker::Run() {
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
             m_running = 1;
-            m_runningYields = job.yielding;
         }
         RunJob(job);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_running = 0;
-            m_runningYields = false;
         }
         m_changed.notify_all();
     }

@@ -33,12 +33,8 @@ public:
 
     // Queues work. done, when given, runs afterwards on context's thread through its event
     // loop; it is dropped when context is gone by then. Jobs queued after Stop are dropped.
-    // An urgent job (one a caller waits for) may run inside a yielding job, between two of its
-    // exchanges, when nothing but urgent jobs was queued before it.
     void Post(std::function<void()> work, QObject* context = nullptr,
-              std::function<void()> done = {}, bool urgent = false, bool yielding = false);
-    // On the worker, inside a yielding job: runs the urgent jobs at the head of the queue.
-    void YieldToUrgent();
+              std::function<void()> done = {});
     // Queued and running jobs.
     int Pending() const;
     // Waits up to ms for every queued job to have run; true when none is left.
@@ -53,16 +49,13 @@ private:
         std::function<void()> work;
         QPointer<QObject> context;
         std::function<void()> done;
-        bool urgent = false;
-        bool yielding = false;
     };
     static void RunJob(Job& job);
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::deque<Job> m_jobs;
-    int m_running = 0;            // 1 while a job runs
-    bool m_runningYields = false; // the running job lets urgent jobs in
+    int m_running = 0; // 1 while a job runs
     bool m_stopping = false;
     bool m_started = false;
     std::thread m_thread;
