@@ -104,8 +104,6 @@ public:
                               unsigned short packetSize) const;
     // 0x8A: closes a bulk phase.
     CmdResultCode TransferComplete() const;
-    // Makes the running or next SendData stop before its next packet with kOpAborted.
-    void RequestAbort();
     // For good (the program closes): nothing more is sent, and a not-done-yet wait or a bulk
     // transfer under way ends at its next reply or packet with kOpAborted.
     void Abandon() { m_abandoned = true; }
@@ -252,7 +250,6 @@ private:
     // short payload) into the run.
     void NoteFailure() const;
 
-    std::atomic<bool> m_abortRequested{false};
     std::atomic<bool> m_abandoned{false};
     mutable std::atomic<unsigned long long> m_exchangeCount{0};
     mutable std::atomic<unsigned long long> m_bytesReceived{0};

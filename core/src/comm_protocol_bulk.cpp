@@ -11,10 +11,6 @@
 #include <istream>
 #include <vector>
 
-void CCommProtocol::RequestAbort() {
-    m_abortRequested = true;
-}
-
 // Data packet: 88 <k + 5: 16> <k: 16> <k data bytes>; reply C8 header only.
 template <class Fill>
 CmdResultCode CCommProtocol::SendPackets(unsigned int count, unsigned short packetSize, Fill fill) {
@@ -26,11 +22,6 @@ CmdResultCode CCommProtocol::SendPackets(unsigned int count, unsigned short pack
     for (unsigned int i = 0; i < packets; ++i) {
         if (m_abandoned)
             return kOpAborted;
-        if (m_abortRequested) {
-            SendAbort();
-            m_abortRequested = false;
-            return kOpAborted;
-        }
         const unsigned int k = std::min<unsigned int>(remaining, packetSize);
         Put16Bit(&packet[1], static_cast<unsigned short>(k + 5));
         Put16Bit(&packet[3], static_cast<unsigned short>(k));

@@ -59,7 +59,6 @@ private slots:
     void bulkPacketFailureStops();
     void bulkEmpty();
     void bulkShortStream();
-    void bulkAbort();
     void bulkWriteFailures_data();
     void bulkWriteFailures();
     void requestDataShortReply();
@@ -483,19 +482,6 @@ void TestProtocolCommands::bulkShortStream() {
     f.port.QueueReply(Hex("C8 0004 00"));
     QCOMPARE(f.protocol.SendData(stream, 200, 100), kCannotReadFromStream);
     QCOMPARE(f.port.writes.size(), 1); // the short packet is not written, no 0x8A
-}
-
-void TestProtocolCommands::bulkAbort() {
-    ProtocolFixture f;
-    f.protocol.RequestAbort();
-    f.port.QueueReply(Hex("D1 0004 00"));
-    QCOMPARE(f.protocol.SendData(kBlock, 3, 64), kOpAborted);
-    QCOMPARE(f.port.writes, QList<QByteArray>{Hex("91 0003")});
-    // The flag was cleared by the send that honoured it.
-    f.port.QueueReply(Hex("C8 0004 00"));
-    f.port.QueueReply(Hex("CA 0004 00"));
-    QCOMPARE(f.protocol.SendData(kBlock, 3, 64), kOK);
-    QCOMPARE(f.port.writes.last(), Hex("8A 0003"));
 }
 
 // A packet, a data request or the end of transfer that cannot be written fails the transfer.
