@@ -142,10 +142,6 @@ int RoiAudioIndexOf(bool analog, bool muteHdmi, bool mute) {
     return kAudioHdmi;
 }
 
-int RoiFitOrAuto(int fit) {
-    return fit >= 0 && fit < RoiFitItems().size() ? fit : kFitAuto;
-}
-
 int RoundHalfAway(double v) {
     if (std::isnan(v))
         return 0;

@@ -42,8 +42,6 @@ struct RoiFitItem {
 const QVector<RoiFitItem>& RoiFitItems();
 // The caption of a fit code; "-" for a code without an item.
 const char* RoiFitCaption(int fit);
-// A fit code as a module reports it (four bits): a code without an item reads as Auto.
-int RoiFitOrAuto(int fit);
 
 // The audio input menu (0 "HDMI", 1 "Analog", 2 "Analog + HDMI", 3 "None") over the three
 // audio flags. "None" sets the mute flag alone and leaves the other two (keepsOthers); an index

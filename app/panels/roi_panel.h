@@ -118,7 +118,6 @@ public:
     ScreenProxy* InView() const { return mInView; }
     ScreenProxy* OutView() const { return mOutView; }
     ScreenProxy* PictureInView() const { return mPictureInView; }
-    ScreenProxy* PictureOutView() const { return mPictureOutView; }
     QTimer* ConfigTimer() const { return mConfigTimer; }
     QTimer* RetryTimer() const { return mRetryTimer; }
     const RoiLiveRegisters& LiveRegisters() const { return mCore.live; }

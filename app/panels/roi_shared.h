@@ -207,7 +207,6 @@ public:
     // on the view's Done(), with window shown again.
     ScreenProxy* OpenScreenPicker(QWidget* window, UserDialogs& dialogs, const ScreenProxy& source,
                                   const RoiViewColors& colors);
-    bool PickerOpen() const { return mPicker != nullptr; }
     // The warning text naming the monitors and the input raster.
     static QString PickerMismatchText(const QVector<QSize>& screens, QSize input);
 

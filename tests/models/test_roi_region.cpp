@@ -21,7 +21,6 @@ private slots:
     void delayLimits_data();
     void delayLimits();
     void delayToTen();
-    void fitOrAuto();
     void centre_data();
     void centre();
     void picker();
@@ -208,14 +207,6 @@ void TestRoiRegion::delayToTen() {
     } rows[] = {{125, 130}, {124, 120}, {0, 0}, {4, 0}, {5, 10}, {2185, 2190}};
     for (const auto& row : rows)
         QCOMPARE(RoundDelayToTen(row.typed), row.rounded);
-}
-
-// A module's four-bit fit code past the menu reads as Auto, never past the item list.
-void TestRoiRegion::fitOrAuto() {
-    for (int fit = 0; fit <= 4; ++fit)
-        QCOMPARE(RoiFitOrAuto(fit), fit);
-    for (int fit : {5, 9, 15, -1})
-        QCOMPARE(RoiFitOrAuto(fit), int(kFitAuto));
 }
 
 void TestRoiRegion::centre_data() {
