@@ -10,11 +10,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-void ClearDebugText(QTextEdit* view) {
-    view->clear();
-    view->setCurrentFont(DebugTextFont());
-}
-
 DebugReportTab::DebugReportTab(Panel& panel, int tabIndex, const DebugReportWidgets& widgets,
                                DebugReportPanel reports)
     : mPanel(panel)

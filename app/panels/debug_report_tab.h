@@ -14,10 +14,6 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-// Empties the view and makes the report font its current font, so that the next text shows in
-// it.
-void ClearDebugText(QTextEdit* view);
-
 // The widgets of a Debug tab.
 struct DebugReportWidgets {
     QLabel* version = nullptr;

@@ -135,7 +135,6 @@ void JvTSdiPanel::UpdateDebugTabJvTSdi(bool updateText) {
         return;
     }
     QTextEdit* view = mUi->mJvTSdiDebugTextEdit;
-    view->clear();
-    view->setCurrentFont(DebugTextFont());
+    ClearDebugText(view);
     view->insertPlainText(DebugReportText(DebugReportPanel::kJvTSdi, image));
 }

@@ -204,10 +204,8 @@ void MirdRxSdiPanel::UpdateDebugTabMirdRxSdi(bool updateText) {
     if (!updateText) {
         return;
     }
-    QTextEdit* view = mUi->mMirdRxSdiDebugTextEdit;
-    view->clear();
-    view->setCurrentFont(DebugTextFont());
-    view->setPlainText(DebugReportText(DebugReportPanel::kMirdRxSdi, image));
+    ShowDebugReport(mUi->mMirdRxSdiDebugTextEdit,
+                    DebugReportText(DebugReportPanel::kMirdRxSdi, image));
 }
 
 void MirdRxSdiPanel::MirdRxSdiDebugDumpHtml() {

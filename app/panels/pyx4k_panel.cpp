@@ -219,10 +219,7 @@ void Pyx4kPanel::UpdateDebugTabPyx4k(bool updateText) {
     if (!updateText) {
         return;
     }
-    QTextEdit* view = mUi->mPyx4kDebugTextEdit;
-    view->clear();
-    view->setCurrentFont(DebugTextFont());
-    view->setPlainText(DebugReportText(DebugReportPanel::kPyx4k, image));
+    ShowDebugReport(mUi->mPyx4kDebugTextEdit, DebugReportText(DebugReportPanel::kPyx4k, image));
 }
 
 void Pyx4kPanel::Pyx4kDebugDumpHtml() {

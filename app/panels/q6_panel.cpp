@@ -343,10 +343,8 @@ void Q6AnalogPanel::UpdateDebugTabQ6Analog(bool withDetails) {
     ui.mDebug_DacModeLabel->setText(
         Q6DacModeLine(hasModel ? mDecoded.dacMode : 0, Host().IsConnected() && hasModel));
     if (withDetails) {
-        ui.mDebug_TextEdit->clear();
-        const QFont font = DebugTextFont();
-        ui.mDebug_TextEdit->setCurrentFont(font);
-        ui.mDebug_TextEdit->document()->setDefaultFont(font);
+        ClearDebugText(ui.mDebug_TextEdit);
+        ui.mDebug_TextEdit->document()->setDefaultFont(DebugTextFont());
         ui.mDebug_TextEdit->setPlainText(Q6AnalogPayloadReport(hasModel ? &mDecoded : nullptr));
     }
 }

@@ -194,8 +194,7 @@ void VogPlusFamilyPanel<UiForm>::UpdateDebugTab(bool updateText) {
 template <class UiForm>
 void VogPlusFamilyPanel<UiForm>::UpdateDebugTabTextEdit() {
     QTextEdit* view = mUi.get()->*mTwin.debugTextEdit;
-    view->clear();
-    view->setCurrentFont(DebugTextFont());
+    ClearDebugText(view);
     view->insertPlainText(DebugReportText(mTwin.reports, Host().Registers()));
 }
 

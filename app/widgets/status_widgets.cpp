@@ -188,8 +188,12 @@ void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, 
     SetStatusColor(label, true, false);
 }
 
-void ShowDebugReport(QTextEdit* view, const QString& report) {
+void ClearDebugText(QTextEdit* view) {
     view->clear();
     view->setCurrentFont(DebugTextFont());
+}
+
+void ShowDebugReport(QTextEdit* view, const QString& report) {
+    ClearDebugText(view);
     view->setPlainText(report);
 }

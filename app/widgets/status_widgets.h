@@ -51,6 +51,9 @@ void SetSdiInputStatusVog4kDerivatives(int input, QLabel* label, int selection, 
                                        bool is3GB, int linkType, const QString& referenceFormat,
                                        const QString& inputFormat);
 
-// A developer Debug tab's report in its text view: the view cleared, then the report as plain
-// text in DebugTextFont.
+// Empties a developer Debug tab's text view and makes DebugTextFont its current font, so that
+// the next text shows in it.
+void ClearDebugText(QTextEdit* view);
+// A developer Debug tab's report in its text view: the view cleared (ClearDebugText), then the
+// report as plain text.
 void ShowDebugReport(QTextEdit* view, const QString& report);
