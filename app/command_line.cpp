@@ -35,10 +35,26 @@ QByteArray UsageText() {
                       "\n");
 }
 
-void printHelp() {
-    const QByteArray text = UsageText();
+namespace {
+
+void WriteOut(const QByteArray& text) {
     std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
     std::fflush(stdout);
+}
+
+} // namespace
+
+void printHelp() {
+    WriteOut(UsageText());
+}
+
+void PrintCommandLineOutput(const CommandLineResult& result) {
+    if (!result.message.isEmpty()) {
+        WriteOut(result.message);
+    }
+    if (result.usage) {
+        printHelp();
+    }
 }
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
@@ -46,7 +62,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (arg[0] != '-') {
-            result.output = QByteArray("error: bad parameter ") + arg + "\n" + UsageText();
+            result.message = QByteArray("error: bad parameter ") + arg + "\n";
+            result.usage = true;
             result.exitNow = true;
             return result;
         }
@@ -63,7 +80,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
         // The usual long form of help on Linux counts as help, not as an invalid switch.
         if (letter == 'h' || letter == 'H' || letter == '?' || std::strcmp(arg, "--help") == 0) {
-            result.output = UsageText();
+            result.usage = true;
             result.exitNow = true;
             return result;
         }
@@ -76,9 +93,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
             continue;
         }
         // A lone "-" reports the terminating NUL as its letter.
-        result.output = QByteArray("Error: Invalid switch ");
-        result.output.append(letter);
-        result.output += UsageText();
+        result.message = QByteArray("Error: Invalid switch ");
+        result.message.append(letter);
+        result.usage = true;
         result.exitNow = true;
         return result;
     }

@@ -6,16 +6,10 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
     sUserRunMode = 0;
     const CommandLineResult command = ParseCommandLine(argc, argv);
-    if (!command.output.isEmpty()) {
-        std::fwrite(command.output.constData(), 1, static_cast<size_t>(command.output.size()),
-                    stdout);
-        std::fflush(stdout);
-    }
+    PrintCommandLineOutput(command);
     if (command.exitNow) {
         return command.exitCode;
     }
