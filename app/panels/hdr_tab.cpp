@@ -136,15 +136,14 @@ bool HdrTab::Store(const char* setting, Step step) {
                              });
 }
 
-bool HdrTab::QueueValues(std::vector<Step> writes) {
-    if (mRow.sendOnApply) {
+bool HdrTab::CalculateGamutValues(std::vector<Step> writes) {
+    if (mRow.sendOnApply)
         writes.push_back(ValuesStep());
-        writes.push_back([](HdrModel& model) { model.SendDirect(); });
-        return QueueWrites(std::move(writes));
-    }
-    if (writes.empty() ? !mPanel.SettingChangeQueueable() : !QueueWrites(std::move(writes)))
+    if (!QueueWrites(std::move(writes)))
         return false;
-    Store(QT_TRANSLATE_NOOP("MainWindow", "HDR metadata"), ValuesStep());
+    if (!mRow.sendOnApply)
+        Store(QT_TRANSLATE_NOOP("MainWindow", "HDR metadata"), ValuesStep());
+    mConfigSave.StartConfigTimer();
     return true;
 }
 
@@ -166,8 +165,9 @@ HdrTab::HdrValues HdrTab::FieldValues() const {
 HdrTab::Step HdrTab::ValuesStep() const {
     return [values = FieldValues(), custom = CustomChosen()](HdrModel& model) {
         model.SetCustomSelected(custom);
-        for (int f = 0; f < kHdrFieldCount; ++f)
+        for (int f = 0; f < kHdrMaxFall; ++f)
             model.SetValue(HdrField(f), values[f]);
+        model.SetMaxFall(values[kHdrMaxFall]);
         // A preset applied leaves the saved custom gamut as it was.
         if (model.CustomSelected() && model.AllowCustom())
             model.SaveTexts(ModuleGamutTexts(model));
@@ -288,17 +288,11 @@ void HdrTab::SelectEotfMode(int index) {
 }
 
 void HdrTab::SetGamut() {
-    if (!QueueValues(MetadataChangeSteps()))
+    if (!CalculateGamutValues(MetadataChangeSteps()))
         return;
     GamutSetDisabled(true);
     if (mRow.hdrOffOnApply)
         mHdrTimer->start(kHdrOnMs);
-    mConfigSave.StartConfigTimer();
-}
-
-void HdrTab::CalculateGamutValues() {
-    if (QueueValues({}))
-        mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::SetGamutLoadPresets() {
@@ -312,10 +306,9 @@ void HdrTab::SetGamutLoadPresets() {
     }
     // Where the row switches HDR off, it stays off after a preset: the user switches it on
     // again.
-    if (!QueueValues(MetadataChangeSteps()))
+    if (!CalculateGamutValues(MetadataChangeSteps()))
         return;
     GamutSetDisabled(true);
-    mConfigSave.StartConfigTimer();
 }
 
 void HdrTab::TurnHDROnTimer() {

@@ -119,6 +119,9 @@ class HdrModel : public HdrView {
 public:
     // Stores only.
     virtual void SetValue(HdrField field, int value) = 0;
+    // MaxFALL by the model's setMaxFall, which writes the block by the model's direct path
+    // where the model has one.
+    virtual void SetMaxFall(int value) = 0;
     virtual void SaveTexts(const ChromaticityTexts& texts) = 0;
     // Writes the block.
     virtual void SetHdrMode(bool on) = 0;
@@ -133,8 +136,6 @@ public:
     virtual void SetLoadCustom(bool on) = 0;
     // Stores only.
     virtual void SetGamutTaken() = 0;
-    // Writes the block by the model's direct path.
-    virtual void SendDirect() = 0;
 };
 
 // HDR insertion as a model holds it: a truth value, or a code of 1 for off and 2 for on.
@@ -187,6 +188,7 @@ public:
     Model* const model;
 
     void SetValue(HdrField field, int value) override { model->SetHdrValue(field, value); }
+    void SetMaxFall(int value) override { model->setMaxFall(value); }
     void SaveTexts(const ChromaticityTexts& t) override {
         model->savePrimaries(t[kHdrX0], t[kHdrX1], t[kHdrX2], t[kHdrY0], t[kHdrY1], t[kHdrY2],
                              t[kHdrWhiteX], t[kHdrWhiteY]);
@@ -204,7 +206,6 @@ public:
     void SetAllowCustom(bool on) override { model->SetAllowCustomG(on); }
     void SetLoadCustom(bool on) override { model->SetLoadCustomGamuts(on); }
     void SetGamutTaken() override { model->SetGamutTaken(); }
-    void SendDirect() override { model->SetFPGA(); }
 };
 
 class HdrTab {
@@ -256,9 +257,6 @@ public:
     // Apply: the fields locked, the values into the model (HDR off and on again 250 ms later
     // where the row says so) and the block written again when the configuration timer fires.
     void SetGamut();
-    // The twelve texts into the model (the custom gamut saved when in use); restarts the
-    // configuration timer.
-    void CalculateGamutValues();
     // After a preset was loaded: its custom gamut and luminance values into effect (HDR off
     // where the row says so).
     void SetGamutLoadPresets();
@@ -304,12 +302,14 @@ private:
     bool Store(const char* setting, Step step);
     // HDR on, queued (now: see QueueWrites).
     bool TurnHdrOn(bool now);
-    // The writes, then the twelve values: stored, or sent by the direct path within the same
-    // change where the row says so. False when nothing was queued.
-    bool QueueValues(std::vector<Step> writes);
+    // The writes, then the twelve texts into the model (the custom gamut saved when in use):
+    // stored, or sent by the direct path within the same change where the row says so; the
+    // configuration timer restarted. False when nothing was queued.
+    bool CalculateGamutValues(std::vector<Step> writes);
     // HDR off where the row says so, the allow-custom flag as chosen (each writes the block).
     std::vector<Step> MetadataChangeSteps() const;
-    // The twelve values into the model and the custom gamut saved when in use; stores only.
+    // The twelve values into the model, MaxFALL last (the model's direct-path write, where it
+    // has one, carries them all), and the custom gamut saved when in use.
     Step ValuesStep() const;
     HdrValues FieldValues() const;
     bool CustomChosen() const;
