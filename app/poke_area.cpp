@@ -129,11 +129,8 @@ void PokeArea::PeekRegisterValue(const QString& address, QLabel* label) const {
     label->setText(QString::number(mStatus->Image()[reg], base));
 }
 
-void PokeArea::PokeRegisterValue(const QString& address, const QString& value) {
-    QueuePoke(address, value, {});
-}
-
-bool PokeArea::QueuePoke(const QString& address, const QString& value, std::function<void()> then) {
+bool PokeArea::PokeRegisterValue(const QString& address, const QString& value,
+                                 std::function<void()> then) {
     const int reg = RegisterAddress(address);
     bool ok = false;
     const int byte = value.toInt(&ok, 16);
@@ -170,8 +167,8 @@ void PokeArea::PokeRegister(int slot) {
         return;
     }
     // The window is refreshed in any case, after the write when there is one.
-    if (!QueuePoke(mPokeAddressEdits[slot]->text(), mPokeValueEdits[slot]->text(),
-                   [this] { emit Poked(); })) {
+    if (!PokeRegisterValue(mPokeAddressEdits[slot]->text(), mPokeValueEdits[slot]->text(),
+                           [this] { emit Poked(); })) {
         emit Poked();
     }
 }

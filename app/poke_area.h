@@ -42,7 +42,11 @@ public:
     // The register of a hexadecimal address as the image holds it, into label (in decimal
     // when the area's "Decimal" box is checked); nothing is read from the module.
     void PeekRegisterValue(const QString& address, QLabel* label) const;
-    void PokeRegisterValue(const QString& address, const QString& value);
+    // Writes the value to the register, both hexadecimal texts, queued on the link; then runs
+    // then, when given. False when nothing was queued (a text that is no number, an address
+    // above 255, no connection, a transfer running).
+    bool PokeRegisterValue(const QString& address, const QString& value,
+                           std::function<void()> then = {});
     // The registers of the slots and, when shown, of the grid, from the image.
     void UpdateStatusPokeUi();
     // A status has shown: the view follows it when it asked, or when "Auto Update" is checked.
@@ -72,8 +76,6 @@ private:
     void PokeUpdateAll();
     void SetExtendedDebugMode();
     void SetExPokeRegisterAddresses(int base);
-    // Queues the write on the link, then runs then; false when nothing was queued.
-    bool QueuePoke(const QString& address, const QString& value, std::function<void()> then);
 
     const SessionState& mState;
     const StatusPoller* mStatus = nullptr;
