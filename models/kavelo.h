@@ -2,38 +2,15 @@
 // settings in 32 bytes, written into the FPGA's registers and as the configuration block.
 #pragma once
 
+#include "sdi_input_codes.h"
 #include "settings_block_base.h"
 
 // Block byte 0 holds configuration address 3.
-class CKavelo : public CSettingsBlock<34, 32, 3> {
+class CKavelo : public CSettingsBlock<34, 32, 3>, public SdiCommonCodes {
 public:
     // Setting codes: the values the block and the presets carry; each combo box lists them in
-    // value order.
-    enum InputVideoFormat : int {
-        kInputVideoFormatAuto = 0,
-        kInputVideoFormatProgressive = 1,
-        kInputVideoFormatInterlaced = 2,
-        kInputVideoFormatPsF = 3,
-    };
-    enum InputVideoBitDepth : int {
-        kInputVideoBitDepthAuto = 0,
-        kInputVideoBitDepth8 = 1,
-        kInputVideoBitDepth10 = 2,
-        kInputVideoBitDepth12 = 3,
-    };
-    enum InputVideoColor : int {
-        kInputVideoColorAuto = 0,
-        kInputVideoColor422YCbCrSL = 1,
-        kInputVideoColor444RGBDL = 2,
-        kInputVideoColor444YCbCrDL = 3,
-    };
-    enum InputRGBRange : int { kInputRGBRangeSMPTE = 0, kInputRGBRangeFull = 1 };
-    enum OutputVideoBitDepth : int {
-        kOutputVideoBitDepthAuto = 0,
-        kOutputVideoBitDepth8 = 1,
-        kOutputVideoBitDepth10 = 2,
-        kOutputVideoBitDepth12 = 3,
-    };
+    // value order. The input's, the HDMI output's depth and the audio's are the shared ones
+    // (SdiCommonCodes); the output ranges have no Auto here.
     enum OutputVideoRGBRange : int { kOutputVideoRGBRangeSMPTE = 0, kOutputVideoRGBRangeFull = 1 };
     enum OutputMode : int { kOutputModeAuto = 0, kOutputModeHDMI = 1, kOutputModeDVI = 2 };
     enum SDIOutPsFMode : int { kSDIOutPsF = 0, kSDIOutProgressive = 1 };
@@ -41,22 +18,6 @@ public:
     enum SDIOut3GLevelB : int { kSDIOut3GAuto = 0, kSDIOut3GLevelA = 1, kSDIOut3GLevelB = 2 };
     enum VideoSource : int { kVideoSourceSDI1 = 0, kVideoSourceSDI1And2 = 1 };
     enum Output2K : int { kOutput2KOff = 0, kOutput2KOn = 1 };
-    // The SDI input, counted from 0, whose embedded audio is used.
-    enum InputAudioSDISource : int {
-        kInputAudioSDISource1 = 0,
-        kInputAudioSDISource2 = 1,
-        kInputAudioSDISource3 = 2,
-        kInputAudioSDISource4 = 3,
-    };
-    enum InputAudioChannelSource : int {
-        kInputAudioChannels1To8 = 0,
-        kInputAudioChannels9To16 = 1,
-    };
-    enum OutputAudioChannels : int {
-        kOutputAudioChannelsAuto = 0,
-        kOutputAudioChannels2Of8 = 1,
-        kOutputAudioChannels8 = 2,
-    };
     enum AnalogAudioSelect : int {
         kAnalogAudioSelectCh12 = 0,
         kAnalogAudioSelectCh34 = 1,

@@ -110,7 +110,7 @@ private:
     SetterCase<Kavelo> setterCase() const override {
         return {
             KaveloBlock(),
-            {{[](Kavelo& m) { m.SetInputColor(CKavelo::kInputVideoColor444YCbCrDL); },
+            {{[](Kavelo& m) { m.SetInputColor(CKavelo::kInputVideoColor444YCbCr); },
               KaveloBlock({{0, 0x0C}})},
              {[](Kavelo& m) { m.SetOutputAudioDelay(200); }, KaveloBlock({{0, 0x0C}, {8, 0xC8}})},
              {[](Kavelo& m) { m.SetLutOutputColorRange(CKavelo::kLutColorRangeSMPTE); },
