@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds the sanitizer test build and runs the whole test suite, then the fuzz targets
-# (their seeds and 30 s of new inputs each; scripts/fuzz.sh).
+# Sets up, builds the sanitizer test build and runs the whole test suite, then the program as it
+# ships against the simulated converter (build/release) and the fuzz targets (their seeds and
+# 30 s of new inputs each; scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # The whole suite ends with the fuzz targets: their packages are checked with the rest, so that
@@ -24,7 +25,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS
 cmake --build "$build" -j "$JOBS"
 cd "$build"
 ctest --output-on-failure -j "$JOBS" "$@"
-# A run of chosen tests (ctest arguments given) leaves the fuzz targets out.
+# A run of chosen tests (ctest arguments given) leaves the rest out.
 if [ $# -eq 0 ]; then
+    # The suite above runs on shared libraries; the program ships with them static, where a
+    # library's pictures and statics are set up only as far as the program asks for them. Its
+    # one test here builds that program, the simulator and the test alone (about 8 minutes on two
+    # cores from a cold compiler cache) and runs the program against the simulator.
+    configure_release "$root"
+    cmake --build "$root/build/release" -j "$JOBS" --target test_shipped_program
+    ctest --test-dir "$root/build/release" --output-on-failure -R '^test_shipped_program$'
     bash "$root/scripts/fuzz.sh" 30
 fi
