@@ -15,14 +15,6 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 JOBS="${JOBS:-$(nproc)}"
 
-# Sets up build/release of the checkout named: the program as it ships, its libraries static,
-# optimised and with the debug information that an installation strips. scripts/run.sh builds
-# the program there, scripts/test.sh the test of the program as it ships.
-configure_release() {
-    cmake -S "$1" -B "$1/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-}
-
 # Only the packages need root. Run as root on a checkout that belongs to another user, a build
 # script goes on as that user (from the call below setup.sh), so that the build folders and the
 # compiler cache stay theirs: usage `as_checkout_owner "$0" "$@"`.

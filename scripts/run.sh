@@ -6,6 +6,7 @@ bash "$root/scripts/setup.sh"
 . "$root/scripts/env.sh"
 as_checkout_owner "$0" "$@"
 build="$root/build/release"
-configure_release "$root"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 cmake --build "$build" -j "$JOBS" --target dalvor
 exec "$build/app/dalvor" "$@"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds the sanitizer test build and runs the whole test suite, then the program as it
-# ships against the simulated converter (build/release) and the fuzz targets (their seeds and
+# ships against the simulated converter (build/static) and the fuzz targets (their seeds and
 # 30 s of new inputs each; scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,10 +29,14 @@ ctest --output-on-failure -j "$JOBS" "$@"
 if [ $# -eq 0 ]; then
     # The suite above runs on shared libraries; the program ships with them static, where a
     # library's pictures and statics are set up only as far as the program asks for them. Its
-    # one test here builds that program, the simulator and the test alone (about 8 minutes on two
-    # cores from a cold compiler cache) and runs the program against the simulator.
-    configure_release "$root"
-    cmake --build "$root/build/release" -j "$JOBS" --target test_shipped_program
-    ctest --test-dir "$root/build/release" --output-on-failure -R '^test_shipped_program$'
+    # one test here builds that program, the simulator and the test alone, linked as the release
+    # build links them but unoptimised and without debug information (about 5 minutes on two
+    # cores from a cold compiler cache, against 9 optimised), and runs the program against the
+    # simulator.
+    static="$root/build/static"
+    cmake -S "$root" -B "$static" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    cmake --build "$static" -j "$JOBS" --target test_shipped_program
+    ctest --test-dir "$static" --output-on-failure -R '^test_shipped_program$'
     bash "$root/scripts/fuzz.sh" 30
 fi
