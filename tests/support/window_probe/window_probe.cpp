@@ -107,11 +107,11 @@ class WindowProbePlugin : public QGenericPlugin {
                           "window_probe.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override {
-        if (key != QLatin1String("windowprobe") || specification.isEmpty()) {
+    QObject* create(const QString& key, const QString& argument) override {
+        if (key != QLatin1String("windowprobe") || argument.isEmpty()) {
             return nullptr;
         }
-        return new WindowProbe(specification);
+        return new WindowProbe(argument);
     }
 };
 
