@@ -255,8 +255,11 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
         QVERIFY(!timer->isSingleShot());
-        // The ticks below are the test's own.
+        // The ticks below are the test's own, and the requests counted the ticks' reads: the
+        // status polls are the test's too.
         timer->stop();
+        w.StopStatusTimer();
+        Settle(&w);
 
         // Input 2: -100 ticks; input 3: 4400 ticks.
         const QByteArray apart = Bytes("0000009cffff301100000000");
@@ -380,6 +383,9 @@ private slots:
         MainWindow& w = *rig.window;
         QTimer* timer = PanelOf(w).ConfigTimer();
         timer->stop();
+        // The requests counted are the timing read's: a status poll of the window's timer,
+        // due on a slow machine before the count, would add its reads.
+        w.StopStatusTimer();
         Settle(&w);
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 84, Bytes("0000009cffff301100000000"));
         rig.sim.clearRecord();
