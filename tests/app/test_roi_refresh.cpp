@@ -310,6 +310,25 @@ public:
         , mRow(row) {}
 
     bool Start() { return WindowRig::Start(0) && Settled(); }
+    // The status reads and the panel's timers are the test's from here on.
+    void TakeTheReads() {
+        window->StopStatusTimer();
+        window->Panels().StopPanelTimers();
+        Settle(window.get());
+    }
+    // The window connected to a converter of the row's type (not by a search the test asked
+    // for), its settings read.
+    bool Connected() {
+        MainWindow& w = *window;
+        const bool connected = QTest::qWaitFor(
+            [&] {
+                return w.Link()->IsConnected() && !w.Connection().IsDiscovering() &&
+                       w.CurrentDeviceUi() == mRow.type && w.ConfigValid();
+            },
+            15000);
+        Settle(&w);
+        return connected;
+    }
     Panel& Shown() const { return window->Panels().PanelFor(mRow.type); }
     QWidget& Page() const { return *(window->MainUi().*(PanelRegistry::Row(mRow.type).page)); }
     QComboBox& Selection() const { return *Page().findChild<QComboBox*>("mInConstraintsComboBox"); }
@@ -437,10 +456,7 @@ private slots:
         MainWindow& w = *rig.window;
         QCOMPARE(rig.Selection().currentIndex(), 1);
         QCOMPARE(rig.Fit().currentIndex(), 1);
-        // The status reads are the test's from here on.
-        w.StopStatusTimer();
-        w.Panels().StopPanelTimers();
-        Settle(&w);
+        rig.TakeTheReads();
         const int length = rig.BlockLength();
 
         if (before == "refused read") {
@@ -566,10 +582,7 @@ private slots:
         RegionRig rig(*converter, Example(*converter));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        // The status reads and timers are the test's from here on.
-        w.StopStatusTimer();
-        w.Panels().StopPanelTimers();
-        Settle(&w);
+        rig.TakeTheReads();
         QVERIFY(rig.FullScreen().isEnabled());
 
         SimSettings found = FoundWithoutTiming(*converter, rig.sim.settings(), input);
@@ -580,9 +593,7 @@ private slots:
             QVERIFY(StartSimulators({&rig.sim, &other}));
             QVERIFY(rig.Reconnect());
             QCOMPARE(w.MainUi().mGlobalDeviceComboBox->count(), 2);
-            w.StopStatusTimer();
-            w.Panels().StopPanelTimers();
-            Settle(&w);
+            rig.TakeTheReads();
         }
         const QByteArray heldRegion = next.configBlock(0, 0).left(6);
 
@@ -604,13 +615,7 @@ private slots:
         } else if (&next == &other) {
             QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
             Choose(selector, 1 - selector->currentIndex());
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return w.Link()->IsConnected() && !w.Connection().IsDiscovering() &&
-                           w.CurrentDeviceUi() == converter->type && w.ConfigValid();
-                },
-                15000));
-            Settle(&w);
+            QVERIFY(rig.Connected());
         } else if (search == "unplugged, put back, F5") {
             UnplugSimulator(rig.sim);
             ShowStatus(w);
@@ -624,13 +629,8 @@ private slots:
             QVERIFY(w.Connection().ConnectionIsLost());
             rig.sim.setSettings(found);
             QVERIFY(StartSimulator(rig.sim));
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return w.Link()->IsConnected() && !w.Connection().IsDiscovering() &&
-                           w.CurrentDeviceUi() == converter->type && w.ConfigValid();
-                },
-                15000));
-            Settle(&w);
+            // Found again by the window's own quiet search.
+            QVERIFY(rig.Connected());
         }
 
         // The first good read of the connection, shown before its refresh: no input change
