@@ -183,7 +183,7 @@ quint8 StatusOf(const SimSettings& s, int address) {
 
 // The converter a search finds next, from what s holds: it measures no input timing (so its
 // refresh is deferred), has no reference and its genlock is locking; with input, a 1280 x 720
-// source that does not match the stored format, else none.
+// source that does not match the stored format, else none (its live size 0 x 0).
 SimSettings FoundWithoutTiming(const RegionConverter& row, SimSettings s, bool input) {
     const StatusRegisters& r = row.registers;
     SetStatus(s, r.timing, 0);
@@ -191,15 +191,11 @@ SimSettings FoundWithoutTiming(const RegionConverter& row, SimSettings s, bool i
     SetStatus(s, r.reference, StatusOf(s, r.reference) & 0x7F);
     SetStatus(s, r.lock, StatusOf(s, r.lock) & ~0x30);
     SetFormatMatch(s, false);
-    if (!input) {
-        SetStatus(s, r.connected, StatusOf(s, r.connected) & 0x7F);
-        return s;
-    }
-    SetStatus(s, r.connected, row.input720);
-    SetStatus(s, r.widthHigh, 0x05);
+    SetStatus(s, r.connected, input ? row.input720 : quint8(StatusOf(s, r.connected) & 0x7F));
+    SetStatus(s, r.widthHigh, input ? 0x05 : 0x00);
     SetStatus(s, r.widthLow, 0x00);
-    SetStatus(s, r.heightLow, 0xD0);
-    SetStatus(s, r.heightHigh, 0x20);
+    SetStatus(s, r.heightLow, input ? 0xD0 : 0x00);
+    SetStatus(s, r.heightHigh, input ? 0x20 : 0x00);
     return s;
 }
 
