@@ -147,6 +147,7 @@ void RoiPanel<Ui, Model>::RegistersForgotten() {
     mReadGood = false;
     mRefreshAfterRead = false;
     mRefreshedInConnection = false;
+    mInputChangeWaits = false;
 }
 
 template <class Ui, class Model>

@@ -148,8 +148,10 @@ public:
     // edits are kept that the model does not show yet (for tests).
     bool BlockWritePosted() const { return mEdits.OpenSends() || mConfigWritePosted; }
     bool EditsPending() const { return !mEdits.Empty(); }
-    // A refresh waits for a good status read of the connection (for tests).
+    // A refresh waits for a good status read of the connection; a refresh has decided from
+    // this connection's registers (for tests).
     bool RefreshWaitsForRead() const { return mRefreshAfterRead; }
+    bool RefreshedInConnection() const { return mRefreshedInConnection; }
     void OutScreenProxyMouseDown();
     void OutScreenProxyRoiChanged(const QRect& rect);
     void OutScreenProxyMouseUp();
@@ -341,10 +343,19 @@ protected:
     // connection has no read, or its last read failed, it decides nothing and waits (true), and
     // the next good read runs it.
     bool HoldRefreshForRead(bool active);
-    // The status acts on the input (an input change applies the selection again) once a
-    // refresh has decided from this connection's registers, so that it always follows that
-    // refresh, whichever came first.
-    bool StatusWaitsForRefresh() const { return !mRefreshedInConnection; }
+    // The status shows every good read at once. An input change it sees applies the selection
+    // again (the block read again, or Auto), which may write: that step waits until a refresh
+    // has decided from this connection's registers, so that it always follows that refresh,
+    // whichever came first, and the first status after the refresh runs it. A lost input drops
+    // a change still waiting.
+    void InputChangeSeen() { mInputChangeWaits = true; }
+    void InputLost() { mInputChangeWaits = false; }
+    void RunInputChange(bool matches) {
+        if (mInputChangeWaits && mRefreshedInConnection) {
+            mInputChangeWaits = false;
+            ApplyInputChange(matches);
+        }
+    }
     // Also forgets the edits: they were the last converter's.
     void ForgetImage() {
         RegistersForgotten();
@@ -411,11 +422,13 @@ protected:
     bool mRoiEdited = false;
     int mDebugTabIndex = -1;
     // The registers of the last good status read of this connection; the last read was good;
-    // a refresh waits for a good read; a refresh has decided from this connection's registers.
+    // a refresh waits for a good read; a refresh has decided from this connection's registers;
+    // an input change the status saw waits for that refresh.
     std::optional<RegisterImage> mLive;
     bool mReadGood = false;
     bool mRefreshAfterRead = false;
     bool mRefreshedInConnection = false;
+    bool mInputChangeWaits = false;
     bool mInputRereadWanted = false;
     bool mConfigWritePosted = false;
     QString mConfigWriteFailText;

@@ -932,8 +932,6 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         ShowStatusUnknown();
         return;
     }
-    if (this->StatusWaitsForRefresh())
-        return;
     Ui& ui = *mUi;
     const TyvHdmiStatus s = mRow.decode(Host().Registers());
     const bool connected = s.inputConnected;
@@ -949,6 +947,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         SetLabelText(mRow.inSize, QStringLiteral("0x0"));
         Label(mRow.inRoi)->setText(QStringLiteral("Sel: 0x0"));
         mLastInputText.clear();
+        this->InputLost();
     } else if (W != mInView->ScreenW() || H != mInView->ScreenH() || online != connected ||
                s.inputText != mLastInputText) {
         // The input as measured, not the label: while it reads "Exceeds max rate" or "Sync
@@ -971,12 +970,14 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
             ui.mMonitorMatrixYLineEdit->setText(QStringLiteral("0"));
             mMatrixView->resetSelection();
         }
-        ApplyInputChange(matches);
+        this->InputChangeSeen();
     }
-    if (connected)
+    if (connected) {
+        this->RunInputChange(matches);
         inEnabled->setText(s.syncMode      ? TrStatus("Sync mode")
                            : s.exceedsRate ? TrStatus("Exceeds max rate")
                                            : s.inputText);
+    }
     UpdateOwnStatus(connected);
     SetLabelText(mRow.inAudio, s.imageHdmiInAudio.text);
     ShowOutputIndications(*m);

@@ -330,7 +330,7 @@ StatusReads ZunPanel::StatusPlan() {
 void ZunPanel::UpdateStatus(bool registersRead) {
     const CZun* m = ShownModel<CZun>();
     if (m == nullptr || !registersRead || !Host().ConfigValid() || Host().EngineBusy() ||
-        !Host().IsConnected() || StatusWaitsForRefresh())
+        !Host().IsConnected())
         return;
     Ui_ZunUi& ui = *mUi;
     const ZunStatus s = DecodeZunStatus(Host().Registers());
@@ -348,12 +348,16 @@ void ZunPanel::UpdateStatus(bool registersRead) {
         ui.mImageDviInEnabledLabel->setText(tr("Disconnected"));
         ui.mImageDviInSizeLabel->setText(QStringLiteral("0x0"));
         ui.mImageDviInRoiLabel->setText(QStringLiteral("Sel: 0x0"));
-    } else if (W != mInView->ScreenW() || H != mInView->ScreenH() || !online ||
-               s.inputText != ui.mImageDviInEnabledLabel->text()) {
-        ui.mImageDviInSizeLabel->setText(QStringLiteral("%1x%2").arg(W).arg(H));
-        mInView->SetScreenSize(W, H);
-        mPictureInView->SetScreenSize(W, H);
-        ApplyInputChange(matches);
+        InputLost();
+    } else {
+        if (W != mInView->ScreenW() || H != mInView->ScreenH() || !online ||
+            s.inputText != ui.mImageDviInEnabledLabel->text()) {
+            ui.mImageDviInSizeLabel->setText(QStringLiteral("%1x%2").arg(W).arg(H));
+            mInView->SetScreenSize(W, H);
+            mPictureInView->SetScreenSize(W, H);
+            InputChangeSeen();
+        }
+        RunInputChange(matches);
         ui.mImageDviInEnabledLabel->setText(s.inputText);
     }
     ui.mImageDviInAudioLabel->setText(s.imageDviInAudio.text);

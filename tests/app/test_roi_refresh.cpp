@@ -2,23 +2,33 @@
 // check a table over the five: across a new connection a refresh decides whether the input
 // matches the stored format from the status registers read from the converter connected now,
 // and waits for them, never from an earlier converter's registers or from a read that failed;
-// after a save the converter did not take, the page shows what the converter holds. Every block
-// the panel sends is checked byte for byte against the converter's own settings.
+// the status shows every good read at once, while only its input change waits for that
+// refresh; after a save the converter did not take, the page shows what the converter holds.
+// Every block the panel sends is checked byte for byte against the converter's own settings.
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
+#include "screen_proxy.h"
 #include "tyv_dp_panel.h"
+#include "tyv_dp_status.h"
 #include "tyv_dvi_panel.h"
 #include "tyv_hdmi_panel.h"
+#include "tyv_hdmi_status.h"
 #include "tyv_sdi_panel.h"
+#include "tyv_sdi_status.h"
 #include "zun_panel.h"
+#include "zun_status.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QMap>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStringList>
 #include <QtTest>
 
+#include <optional>
 #include <utility>
 
 using namespace panel_rig;
@@ -42,26 +52,96 @@ constexpr quint8 kRoiSwitches = 0x03;
 // The input region's left edge: address 6 its bits 7-0, address 7 bits 7-4 its bits 11-8.
 constexpr int kInXAddress = 6;
 
-// A region converter: its type, the shipped example it is, the member's panel and form.
+// What a converter's status decoder gives for the labels every region panel shows.
+struct DecodedStatus {
+    bool inputConnected = false;
+    QString inputText;
+    QString reference; // the picture's reference format
+    QString genlock;   // beside the genlock menu
+    QString pictureGenlock;
+};
+
+template <class Status>
+DecodedStatus Decoded(const Status& s) {
+    return {s.inputConnected, s.inputText, s.imageGenlockFormat.text, s.outGenlockStatus.text,
+            s.imageSdiOutGenLock.text};
+}
+
+// The status registers a test sets: the input's connection (bit 7), the reference (bit 7: a
+// reference is present), the genlock state (bits 5-4), the live input size (width bits 11-8 in
+// the low nibble, its bits 7-0, height bits 7-0, its bits 11-8 in the high nibble) and the
+// first of the two bytes of the input's horizontal total, which the model reads with the block
+// (both 0: the converter measures no input timing).
+struct StatusRegisters {
+    int connected;
+    int reference;
+    int lock;
+    int widthHigh;
+    int widthLow;
+    int heightLow;
+    int heightHigh;
+    int timing;
+};
+constexpr StatusRegisters kZunRegisters{43, 42, 53, 45, 46, 50, 51, 47};
+constexpr StatusRegisters kTyvRegisters{58, 57, 68, 60, 61, 65, 66, 62};
+constexpr StatusRegisters kTyvSdiRegisters{47, 46, 57, 49, 50, 54, 55, 51};
+
+// A region converter: its type, the shipped example it is, the member's panel and form, its
+// status registers and decoder.
 struct RegionConverter {
     int type;
     const char* example;
     const char* name;
-    // The panel's refresh waits for a status read of the connection.
+    // The panel's refresh waits for a status read of the connection; a refresh has decided
+    // from this connection's registers; the timer of the refresh deferred while no input timing
+    // is measured.
     bool (*refreshWaits)(const Panel& panel);
+    bool (*refreshed)(const Panel& panel);
+    QTimer* (*retryTimer)(const Panel& panel);
+    const char* inputLabel; // the picture's input label
+    StatusRegisters registers;
+    // The connection register with a 1280 x 720 input connected (the TYV-SDI's names its
+    // standard and rate there: 720p60).
+    quint8 input720;
+    DecodedStatus (*decode)(const RegisterImage& image);
 };
 
 template <class P>
 bool RefreshWaits(const Panel& panel) {
     return dynamic_cast<const P&>(panel).RefreshWaitsForRead();
 }
+template <class P>
+bool Refreshed(const Panel& panel) {
+    return dynamic_cast<const P&>(panel).RefreshedInConnection();
+}
+template <class P>
+QTimer* RetryTimer(const Panel& panel) {
+    return dynamic_cast<const P&>(panel).RetryTimer();
+}
+template <class P>
+constexpr RegionConverter Member(int type, const char* example, const char* name,
+                                 const char* inputLabel, StatusRegisters registers, quint8 input720,
+                                 DecodedStatus (*decode)(const RegisterImage&)) {
+    return {type,          example,    name,      RefreshWaits<P>, Refreshed<P>,
+            RetryTimer<P>, inputLabel, registers, input720,        decode};
+}
 
 const RegionConverter kConverters[] = {
-    {kModuleZun, "zun.json", "ZUN", RefreshWaits<ZunPanel>},
-    {kModuleTyvDp, "tyv_dp.json", "TYV-DP", RefreshWaits<TyvDpPanel>},
-    {kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", RefreshWaits<TyvDviPanel>},
-    {kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", RefreshWaits<TyvHdmiPanel>},
-    {kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", RefreshWaits<TyvSdiPanel>},
+    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "mImageDviInEnabledLabel", kZunRegisters, 0x80,
+                     [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
+    Member<TyvDpPanel>(kModuleTyvDp, "tyv_dp.json", "TYV-DP", "mImageDviInEnabledLabel",
+                       kTyvRegisters, 0x80,
+                       [](const RegisterImage& r) { return Decoded(DecodeTyvDpStatus(r)); }),
+    Member<TyvDviPanel>(kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", "mImageDviInEnabledLabel",
+                        kTyvRegisters, 0x80,
+                        [](const RegisterImage& r) { return Decoded(DecodeTyvDviStatus(r)); }),
+    Member<TyvHdmiPanel>(kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", "mImageHdmiInEnabledLabel",
+                         kTyvRegisters, 0x80,
+                         [](const RegisterImage& r) { return Decoded(DecodeTyvHdmiStatus(r)); }),
+    Member<TyvSdiPanel>(
+        kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "mImageHdmiInEnabledLabel", kTyvSdiRegisters,
+        0x91,
+        [](const RegisterImage& r) { return Decoded(DecodeTyvSdiStatus(r, TyvSdiOrientation{})); }),
 };
 
 // A byte of the example's block (addresses from 3) and of its registers, set alike.
@@ -87,6 +167,82 @@ SimSettings Example(const RegionConverter& row) {
     SetFormatMatch(s, true);
     return s;
 }
+
+// A status register of the converter; one its block covers (the ZUN's reference and input
+// flags) is set in the block too, so that a write of the block keeps it.
+void SetStatus(SimSettings& s, int address, quint8 value) {
+    const int length = s.configBlocks[{0, 0}].size();
+    if (address >= kFirstAddress && address < kFirstAddress + length)
+        SetByte(s, address, value);
+    else
+        s.registers[{kInterfaceSPIControl, 0, quint32(address)}] = value;
+}
+quint8 StatusOf(const SimSettings& s, int address) {
+    return s.registers.value({kInterfaceSPIControl, 0, quint32(address)});
+}
+
+// The converter a search finds next, from what s holds: it measures no input timing (so its
+// refresh is deferred), has no reference and its genlock is locking; with input, a 1280 x 720
+// source that does not match the stored format, else none (its live size 0 x 0).
+SimSettings FoundWithoutTiming(const RegionConverter& row, SimSettings s, bool input) {
+    const StatusRegisters& r = row.registers;
+    SetStatus(s, r.timing, 0);
+    SetStatus(s, r.timing + 1, 0);
+    SetStatus(s, r.reference, StatusOf(s, r.reference) & 0x7F);
+    SetStatus(s, r.lock, StatusOf(s, r.lock) & ~0x30);
+    SetFormatMatch(s, false);
+    SetStatus(s, r.connected, input ? row.input720 : quint8(StatusOf(s, r.connected) & 0x7F));
+    SetStatus(s, r.widthHigh, input ? 0x05 : 0x00);
+    SetStatus(s, r.widthLow, 0x00);
+    SetStatus(s, r.heightLow, input ? 0xD0 : 0x00);
+    SetStatus(s, r.heightHigh, input ? 0x20 : 0x00);
+    return s;
+}
+
+// Counts the debug line of an input change that puts the selection back to Auto, while it
+// lives; the other debug lines of the panels are dropped.
+class RevertCounter {
+public:
+    RevertCounter() {
+        sCount = 0;
+        QLoggingCategory::setFilterRules(QStringLiteral("dalvor.panel.debug=true"));
+        sPrevious = qInstallMessageHandler(Handle);
+    }
+    ~RevertCounter() {
+        qInstallMessageHandler(sPrevious);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    RevertCounter(const RevertCounter&) = delete;
+    RevertCounter& operator=(const RevertCounter&) = delete;
+    int Count() const { return sCount; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtDebugMsg && QLatin1String(context.category) == "dalvor.panel") {
+            sCount += text == "Revert to auto mode" ? 1 : 0;
+            return;
+        }
+        if (sPrevious != nullptr)
+            sPrevious(type, context, text);
+    }
+    static inline int sCount = 0;
+    static inline QtMessageHandler sPrevious = nullptr;
+};
+
+// What a region page shows of the status and of the input's connection.
+struct StatusShown {
+    bool refreshed = false; // a refresh had decided from this connection's registers
+    int reverts = 0;        // input changes that had put the selection back to Auto
+    QString input;
+    QString inputStyle;
+    QString reference;
+    QString genlock;
+    QString pictureGenlock;
+    bool online = false; // the input view
+    bool selection = false;
+    bool fullScreen = false;
+    bool fit = false;
+};
 
 // A user's edit of the page, the same on every member: the input region two steps of 4 to the
 // right in its X box.
@@ -150,6 +306,25 @@ public:
         , mRow(row) {}
 
     bool Start() { return WindowRig::Start(0) && Settled(); }
+    // The status reads and the panel's timers are the test's from here on.
+    void TakeTheReads() {
+        window->StopStatusTimer();
+        window->Panels().StopPanelTimers();
+        Settle(window.get());
+    }
+    // The window connected to a converter of the row's type (not by a search the test asked
+    // for), its settings read.
+    bool Connected() {
+        MainWindow& w = *window;
+        const bool connected = QTest::qWaitFor(
+            [&] {
+                return w.Link()->IsConnected() && !w.Connection().IsDiscovering() &&
+                       w.CurrentDeviceUi() == mRow.type && w.ConfigValid();
+            },
+            15000);
+        Settle(&w);
+        return connected;
+    }
     Panel& Shown() const { return window->Panels().PanelFor(mRow.type); }
     QWidget& Page() const { return *(window->MainUi().*(PanelRegistry::Row(mRow.type).page)); }
     QComboBox& Selection() const { return *Page().findChild<QComboBox*>("mInConstraintsComboBox"); }
@@ -184,6 +359,38 @@ public:
             if (timer->isActive())
                 return true;
         return false;
+    }
+    // What the page shows now; reverts is the count so far.
+    StatusShown Now(int reverts) const {
+        const auto label = [this](const char* name) { return Page().findChild<QLabel*>(name); };
+        StatusShown shown;
+        shown.refreshed = mRow.refreshed(Shown());
+        shown.reverts = reverts;
+        shown.input = label(mRow.inputLabel)->text();
+        shown.inputStyle = label(mRow.inputLabel)->styleSheet();
+        shown.reference = label("mImageGenlockFormatLabel")->text();
+        shown.genlock = label("mOutGenlockComboBoxStatusLabel")->text();
+        shown.pictureGenlock = label("mImageSdiOutGenLock")->text();
+        shown.online = Page().findChild<ScreenProxy*>("mInScreeProxy")->GetOnlineState();
+        shown.selection = Selection().isEnabled();
+        shown.fullScreen = FullScreen().isEnabled();
+        shown.fit = Fit().isEnabled();
+        return shown;
+    }
+    QPushButton& FullScreen() const { return *Page().findChild<QPushButton*>("mInAllButton"); }
+    // Lets the deferred refresh run: its timer fired at once, each time it waits, until a
+    // refresh has decided from this connection's registers; then the status that follows it.
+    bool RunDeferredRefresh() {
+        for (int round = 0; round < 5 && !mRow.refreshed(Shown()); ++round) {
+            QTimer* retry = mRow.retryTimer(Shown());
+            if (retry->isActive())
+                FirePanelTimer(retry);
+            Settle(window.get());
+        }
+        if (!mRow.refreshed(Shown()))
+            return false;
+        ShowStatus(*window);
+        return true;
     }
 
 private:
@@ -245,10 +452,7 @@ private slots:
         MainWindow& w = *rig.window;
         QCOMPARE(rig.Selection().currentIndex(), 1);
         QCOMPARE(rig.Fit().currentIndex(), 1);
-        // The status reads are the test's from here on.
-        w.StopStatusTimer();
-        w.Panels().StopPanelTimers();
-        Settle(&w);
+        rig.TakeTheReads();
         const int length = rig.BlockLength();
 
         if (before == "refused read") {
@@ -345,6 +549,123 @@ private slots:
         }
         QCOMPARE(sentBy["slow"].join("\n"), sentBy["fast"].join("\n"));
         QCOMPARE(sentBy["late"].join("\n"), sentBy["fast"].join("\n"));
+    }
+
+    // A converter connected by a search (F5, the selector, put back after an unplug, found
+    // again after it was lost) that measures no input timing: its refresh is deferred (the
+    // TYV-SDI's twice by 10 s). Its first good status read shows at once what its decoder gives,
+    // not the last converter's labels nor "??", and the input and output region controls are
+    // live exactly while an input is connected; without one, Full Screen writes no empty input
+    // region. Only the input change (here an input that does not match the stored format, which
+    // puts the selection back to Auto) waits: the first status after the refresh makes it, once.
+    void statusBeforeTheRefresh_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("input");
+        for (const RegionConverter& row : kConverters)
+            for (const char* search : {"F5", "another converter in the selector",
+                                       "unplugged, put back, F5", "lost, found again"})
+                for (const bool input : {false, true})
+                    QTest::newRow(qPrintable(
+                        QString("%1, %2, %3")
+                            .arg(row.name, search, input ? "another input" : "no input")))
+                        << &row << QString(search) << input;
+    }
+    void statusBeforeTheRefresh() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(QString, search);
+        QFETCH(bool, input);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        QVERIFY(rig.FullScreen().isEnabled());
+
+        SimSettings found = FoundWithoutTiming(*converter, rig.sim.settings(), input);
+        SimConverter other(found);
+        SimConverter& next = search == "another converter in the selector" ? other : rig.sim;
+        if (&next == &other) {
+            other.setSerial(kOtherSerial);
+            QVERIFY(StartSimulators({&rig.sim, &other}));
+            QVERIFY(rig.Reconnect());
+            QCOMPARE(w.MainUi().mGlobalDeviceComboBox->count(), 2);
+            rig.TakeTheReads();
+        }
+        const QByteArray heldRegion = next.configBlock(0, 0).left(6);
+
+        RevertCounter reverts;
+        std::optional<StatusShown> first;
+        QObject hook;
+        QObject::connect(&w.Status(), &StatusPoller::Shown, &hook, [&](bool) {
+            if (first || !w.Status().ImageValid() || !w.Link()->IsConnected() || !w.ConfigValid() ||
+                w.ConfigBlock() == nullptr || w.CurrentDeviceUi() != converter->type)
+                return;
+            first = rig.Now(reverts.Count());
+            // Without an input there is no raster to fill: a click finds the button dead.
+            if (!input)
+                rig.FullScreen().click();
+        });
+        if (search == "F5") {
+            rig.sim.setSettings(found);
+            QVERIFY(rig.Reconnect());
+        } else if (&next == &other) {
+            QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
+            Choose(selector, 1 - selector->currentIndex());
+            QVERIFY(rig.Connected());
+        } else if (search == "unplugged, put back, F5") {
+            UnplugSimulator(rig.sim);
+            ShowStatus(w);
+            rig.sim.setSettings(found);
+            QVERIFY(StartSimulator(rig.sim));
+            QVERIFY(rig.Reconnect());
+        } else {
+            UnplugSimulator(rig.sim);
+            for (int poll = 0; poll < 5 && !w.Connection().ConnectionIsLost(); ++poll)
+                ShowStatus(w);
+            QVERIFY(w.Connection().ConnectionIsLost());
+            rig.sim.setSettings(found);
+            QVERIFY(StartSimulator(rig.sim));
+            // Found again by the window's own quiet search.
+            QVERIFY(rig.Connected());
+        }
+
+        // The first good read of the connection, shown before its refresh: no input change
+        // made yet.
+        QVERIFY(first.has_value());
+        QCOMPARE(first->reverts, 0);
+        RegisterImage image{};
+        const QByteArray registers = next.registers(kInterfaceSPIControl, 0, 0, int(image.size()));
+        std::copy(registers.begin(), registers.end(), image.begin());
+        const DecodedStatus decoded = converter->decode(image);
+        QCOMPARE(decoded.inputConnected, input);
+        QCOMPARE(first->input, input ? decoded.inputText : QString("Disconnected"));
+        QCOMPARE(first->inputStyle, QString(input ? kBlue : kDarkRed));
+        QCOMPARE(first->reference, decoded.reference);
+        QCOMPARE(first->genlock, decoded.genlock);
+        QCOMPARE(first->pictureGenlock, decoded.pictureGenlock);
+        QCOMPARE(first->online, input);
+        QCOMPARE(first->selection, input);
+        QCOMPARE(first->fullScreen, input);
+        QCOMPARE(first->fit, input);
+        QVERIFY(!first->refreshed);
+
+        // The refresh, and the input change after it; a later status makes no other.
+        QVERIFY(rig.RunDeferredRefresh());
+        QCOMPARE(reverts.Count(), input ? 1 : 0);
+        ShowStatus(w);
+        QCOMPARE(reverts.Count(), input ? 1 : 0);
+        const StatusShown after = rig.Now(reverts.Count());
+        QCOMPARE(after.online, input);
+        QCOMPARE(after.selection, input);
+        QCOMPARE(after.fit, input);
+        QCOMPARE(after.input, first->input);
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+
+        // Nothing wrote an empty input region: the converter holds the region it held.
+        QVERIFY(rig.Settled());
+        QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)), Hex(heldRegion));
+        QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
     // A converter whose input no longer matches the stored format: the refresh puts the region
