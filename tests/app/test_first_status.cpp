@@ -1,0 +1,541 @@
+// What every panel shows at the first good status read of a connection, over all 36 models, each
+// with an input it measures and with none: each status label the model's status display sets
+// shows the text and colour its status decoder gives for those registers (a form's sample text
+// left standing fails), the controls taken away without an input are disabled, and in the first
+// 30 s after the connection nothing but the panel's own first-refresh writes reaches the
+// converter. The 30 s pass on a clock of the test's: every timer of the window due in them times
+// out in its turn.
+#include "drawn_picture.h"
+#include "panel_registry.h"
+#include "panel_rig.h"
+#include "protocol_codes.h"
+#include "status_poller.h"
+
+#include "roi_status.h"
+#include "tyv_dp_status.h"
+#include "tyv_hdmi_status.h"
+#include "tyv_sdi.h"
+#include "tyv_sdi_status.h"
+#include "vog.h"
+#include "vog_status.h"
+#include "zun_status.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QMap>
+#include <QPair>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVector>
+#include <QtTest>
+
+#include <climits>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+using namespace panel_rig;
+
+namespace {
+
+// What a label (or a check box whose text is a status) shows: its text, a ":/" picture for a
+// lamp, and its style sheet where the status colours it (empty: its colour is the form's).
+struct Shown {
+    QString text;
+    QString style;
+};
+// The labels a status sets, by object name.
+using Expected = QMap<QString, Shown>;
+
+// The style sheet of a status colour: black unless automatic, then blue when ok, dark red when
+// not.
+QString Sheet(const StatusText& t) {
+    return QString::fromLatin1(!t.automatic ? kBlack : t.ok ? kBlue : kDarkRed);
+}
+Shown Coloured(const StatusText& t) {
+    return {t.text, Sheet(t)};
+}
+Shown Coloured(const QString& text, bool ok, bool automatic) {
+    return Coloured(StatusText{text, ok, automatic});
+}
+
+// A label and the field of a decoded status it shows: a coloured text, a plain one (a lamp's
+// picture is a plain ":/" path) or what a function of the status gives.
+template <class S>
+struct Field {
+    Field(const char* name, StatusText S::*text)
+        : label(name)
+        , shown([text](const S& s) { return Coloured(s.*text); }) {}
+    Field(const char* name, QString S::*text)
+        : label(name)
+        , shown([text](const S& s) {
+            return Shown{s.*text, {}};
+        }) {}
+    Field(const char* name, std::function<Shown(const S&)> f)
+        : label(name)
+        , shown(std::move(f)) {}
+    const char* label;
+    std::function<Shown(const S&)> shown;
+};
+
+template <class S>
+Expected Labels(const S& s, std::initializer_list<Field<S>> fields) {
+    Expected expected;
+    for (const Field<S>& field : fields)
+        expected[field.label] = field.shown(s);
+    return expected;
+}
+
+// The model copy the window shows, as its class.
+template <class M>
+const M& ModelAs(const CConfigBlockIF& model) {
+    return dynamic_cast<const M&>(model);
+}
+
+// What the page shows of one widget.
+struct Seen {
+    QString text;
+    QString style;
+    QImage picture;
+    bool enabled = false;
+};
+
+// Register bytes at addresses from 0: (address, byte).
+using Bytes = QVector<QPair<int, int>>;
+
+// One model: its shipped example, the status registers of an input it measures and of none
+// (over the example's registers), what its decoder says its labels show, the controls it takes
+// away without an input, and the writes its first refresh may make.
+struct Model {
+    int type;
+    const char* example;
+    Bytes input;
+    Bytes none;
+    // The labels as the decoder gives them for the registers and the model copy shown; page:
+    // the panel's page, for what the decoder takes from a control (a check box's state).
+    Expected (*expect)(const RegisterImage& image, const CConfigBlockIF& model,
+                       const QWidget& page);
+    QStringList inputControls = {};
+    // The writes its first refresh (and what that refresh sets going) may make: "block" (the
+    // configuration block), "poke A N" (N registers from A written directly).
+    QStringList firstWrites = {};
+};
+
+// Registers first to last, all 0.
+Bytes Zeros(int first, int last) {
+    Bytes bytes;
+    for (int address = first; address <= last; ++address)
+        bytes.append({address, 0});
+    return bytes;
+}
+
+// --- The region converters ---
+
+// The region converters' input labels: the input text while connected (or why it is not
+// shown), the region and size beside it, the input's audio.
+struct RegionInput {
+    bool connected;
+    QString text; // the input text, or "Sync mode", "Exceeds max rate"
+    bool ok;      // the input text is the input's
+};
+void AddRegionInput(Expected& e, const RegionInput& in, const char* enabled, const char* size,
+                    const char* roi) {
+    e[enabled] = Coloured(in.connected ? in.text : QStringLiteral("Disconnected"), in.ok, true);
+    // While connected the size and the region follow the input and the region logic: only
+    // their colour is the status's.
+    e[size] = Coloured(in.connected ? QString() : QStringLiteral("0x0"), in.connected, true);
+    e[roi] = Coloured(in.connected ? QString() : QStringLiteral("Sel: 0x0"), in.connected, true);
+}
+
+// The genlock labels every region converter shows alike.
+template <class S>
+void AddGenlock(Expected& e, const S& s) {
+    e["mImageGenlockFormatLabel"] = Coloured(s.imageGenlockFormat);
+    e["mOutGenlockComboBoxStatusLabel"] = Coloured(s.outGenlockStatus);
+    e["mImageSdiOutGenLock"] = Coloured(s.imageSdiOutGenLock);
+}
+
+Expected ZunExpected(const RegisterImage& image, const CConfigBlockIF&, const QWidget&) {
+    const ZunStatus s = DecodeZunStatus(image);
+    Expected e;
+    AddRegionInput(e, {s.inputConnected, s.inputText, s.inputConnected}, "mImageDviInEnabledLabel",
+                   "mImageDviInSizeLabel", "mImageDviInRoiLabel");
+    e["mImageDviInAudioLabel"] = Coloured(s.imageDviInAudio.text, s.inputConnected, true);
+    e["mImageDviOutEnabledLabel"] = Coloured(s.imageDviOutEnabled);
+    AddGenlock(e, s);
+    return e;
+}
+
+// The TYV-HDMI and TYV-DVI: one decoder, the input kind in the labels' names.
+Expected TyvHdmiLabels(const TyvHdmiStatus& s, const char* kind) {
+    const QString stem = QStringLiteral("mImage%1In").arg(kind);
+    Expected e;
+    const QString text = s.syncMode      ? QStringLiteral("Sync mode")
+                         : s.exceedsRate ? QStringLiteral("Exceeds max rate")
+                                         : s.inputText;
+    AddRegionInput(e, {s.inputConnected, text, s.inputConnected && !s.syncMode && !s.exceedsRate},
+                   qPrintable(stem + "EnabledLabel"), qPrintable(stem + "SizeLabel"),
+                   qPrintable(stem + "RoiLabel"));
+    e[stem + "AudioLabel"] = Coloured(s.imageHdmiInAudio.text, s.inputConnected, true);
+    e[QStringLiteral("mImage%1OutEnabledLabel").arg(kind)] = Coloured(s.imageHdmiOutEnabled);
+    AddGenlock(e, s);
+    return e;
+}
+Expected TyvHdmiExpected(const RegisterImage& image, const CConfigBlockIF&, const QWidget&) {
+    return TyvHdmiLabels(DecodeTyvHdmiStatus(image), "Hdmi");
+}
+Expected TyvDviExpected(const RegisterImage& image, const CConfigBlockIF&, const QWidget&) {
+    return TyvHdmiLabels(DecodeTyvDviStatus(image), "Dvi");
+}
+
+Expected TyvDpExpected(const RegisterImage& image, const CConfigBlockIF&, const QWidget&) {
+    const TyvDpStatus s = DecodeTyvDpStatus(image);
+    Expected e;
+    const QString text = s.syncMode       ? QStringLiteral("Sync mode")
+                         : s.clockTooHigh ? QStringLiteral("Exceeds max rate")
+                                          : s.inputText;
+    AddRegionInput(e, {s.inputConnected, text, s.inputConnected && !s.syncMode && !s.clockTooHigh},
+                   "mImageDviInEnabledLabel", "mImageDviInSizeLabel", "mImageDviInRoiLabel");
+    e["mImageDviInAudioLabel"] = Coloured(s.imageDviInAudio.text, s.inputConnected, true);
+    e["mImageDviOutEnabledLabel"] = Coloured(s.imageDviOutEnabled);
+    AddGenlock(e, s);
+    return e;
+}
+
+Expected TyvSdiExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                        const QWidget& page) {
+    const auto& m = ModelAs<CTyvSdi>(model);
+    TyvSdiOrientation o;
+    o.procLimit = m.IsProcLimitExceeded();
+    o.rotation = m.GetRotation();
+    o.frameDelay = m.GetFrameDelay();
+    o.hFlip = m.GetHorizontalFlip();
+    o.vFlip = m.GetVerticalFlip();
+    o.frameDelayChecked = page.findChild<QAbstractButton*>("mFrameDelayCheckBox")->isChecked();
+    const TyvSdiStatus s = DecodeTyvSdiStatus(image, o);
+    Expected e = Labels(s, {
+                               {"mImageHdmiInEnabledLabel", &TyvSdiStatus::imageInEnabled},
+                               {"mImageProcessingLimitLabel", &TyvSdiStatus::processingLimit},
+                               {"mImageProcessingLimitLabel_2", &TyvSdiStatus::processingLimit2},
+                               {"mRotationComboBoxStatusLabel", &TyvSdiStatus::rotation},
+                               {"mFrameDelayCheckBox", &TyvSdiStatus::frameDelayBox},
+                               {"mHorizontalFlipCheckBox", &TyvSdiStatus::hFlipBox},
+                               {"mVerticalFlipCheckBox", &TyvSdiStatus::vFlipBox},
+                               {"mImageFrameDelayLabel", &TyvSdiStatus::imageFrameDelay},
+                           });
+    // While connected the region label's text follows the region logic: only its colour is
+    // the status's.
+    const StatusText roi = s.imageInRoi;
+    e["mImageHdmiInRoiLabel"] = Coloured(s.inputConnected ? QString() : roi.text, roi.ok, true);
+    AddGenlock(e, s);
+    return e;
+}
+
+// The controls a region converter takes away without an input, whatever the editing modes:
+// the region selection and the output's fit and format; the position and size controls
+// follow the modes as well.
+const QStringList kZunInputControls = {"mInConstraintsComboBox", "mOutFitComboBox",
+                                       "mOutVideoFormatComboBox"};
+const QStringList kTyvInputControls =
+    kZunInputControls + QStringList{"mInFixedAspectsComboBox", "mInFixedSizesComboBox"};
+// Taken away without an input, and given back with one only in some editing modes.
+const QStringList kRegionModeControls = {
+    "mInXOffsetSpinner", "mInYOffsetSpinner", "mInCenterButton",    "mInWidthSpinner",
+    "mInHeightSpinner",  "mInAllButton",      "mOutXOffsetSpinner", "mOutYOffsetSpinner",
+    "mOutWidthSpinner",  "mOutHeightSpinner", "mOutCenterButton"};
+
+// --- The models ---
+
+const Model kModels[] = {
+    {kModuleVog3G,
+     "vog.json",
+     {{8, 0xD0}, {9, 0x2B}, {10, 0x82}, {11, 0x6E}},
+     {},
+     [](const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+         using S = VogStatus;
+         return Labels(DecodeVogStatus(image, ModelAs<CVog>(model)),
+                       {
+                           {"mInput3gbModeStatusLabel", &S::input3gbMode},
+                           {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
+                           {"mInputBitDepthStatusLabel", &S::inputBitDepth},
+                           {"mInputColorRangeStatusLabel", &S::inputColorRange},
+                           {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
+                           {"mInputForceSingleStatusLabel", &S::inputForceSingle},
+                           {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                           {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
+                           {"mOutputColorRangeStatusLabel", &S::outputColorRange},
+                           {"mOutputProtocolStatusLabel", &S::outputProtocol},
+                           {"mOutput2xHDStatusLabel", &S::output2xHD},
+                           {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                           {"mOutputAnalogAudioStatusLabel", &S::outputAnalogAudio},
+                           {"mOutputHdmiAudioStatusLabel", &S::outputHdmiAudio},
+                           {"mImageSdiIn1FormatLabel", &S::imageSdiIn1Format},
+                           {"mImageSdiIn2FormatLabel", &S::imageSdiIn2Format},
+                           {"mImageSdiIn1EnabledLabel", &S::imageSdiIn1Enabled},
+                           {"mImageSdiIn2EnabledLabel", &S::imageSdiIn2Enabled},
+                           {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
+                           {"mImageHdmi2kCropLabel", &S::imageHdmi2kCrop},
+                           {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                           {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                           {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+                           {"mImageHdmiBitDepthLabel", &S::imageHdmiBitDepth},
+                           {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
+                           {"mImageAudioRightStatusLabel", &S::imageAudioRightStatus},
+                           {"mImageAudioLeftStatusLabel", &S::imageAudioLeftStatus},
+                           {"mImageLedIconLabel", &S::ledIcon},
+                       });
+     }},
+    // The region converters: their examples have an input connected (ZUN register 43 bit 7,
+    // TYV-DP 58, TYV-DVI and TYV-HDMI 58, TYV-SDI 47).
+    // Without a source the converter measures nothing: the flag clear and the live input
+    // registers 0. What their first refresh writes is their block, on the configuration path
+    // and straight into the registers from address 3, each followed by register 23 (bit 4
+    // set).
+    {kModuleZun,
+     "zun.json",
+     {},
+     Zeros(43, 56),
+     ZunExpected,
+     kZunInputControls,
+     {"block", "poke 3 41", "poke 23 1"}},
+    {kModuleTyvDp,
+     "tyv_dp.json",
+     {},
+     Zeros(58, 74),
+     TyvDpExpected,
+     kTyvInputControls,
+     {"block", "poke 3 42", "poke 23 1"}},
+    {kModuleTyvDvi,
+     "tyv_dvi.json",
+     {},
+     Zeros(58, 74),
+     TyvDviExpected,
+     kTyvInputControls,
+     {"block", "poke 3 42", "poke 23 1"}},
+    {kModuleTyvHdmi,
+     "tyv_hdmi.json",
+     {},
+     Zeros(58, 74),
+     TyvHdmiExpected,
+     kTyvInputControls,
+     {"block", "poke 3 42", "poke 23 1"}},
+    {kModuleTyvSdi,
+     "tyv_sdi.json",
+     {},
+     Zeros(47, 74),
+     TyvSdiExpected,
+     kTyvInputControls,
+     {"block", "poke 3 43", "poke 23 1"}},
+};
+
+// The request codes that change the converter.
+bool IsWrite(quint8 code) {
+    switch (code) {
+    case kWriteModuleInfoCmd:
+    case kZevaZadaFirmwareUpdateCmd:
+    case kCNCAppFirmwareUpdateCmd:
+    case kFPGAFirmwareUpdateCmd:
+    case kWriteConfigDataCmd:
+    case kWriteConfigParameterCmd:
+    case kWriteConfigSubblockCmd:
+    case kRefreshConfigCmd:
+    case kWriteDeviceDataCmd:
+    case kWriteReleaseVersionCmd:
+    case kWriteModuleNameCmd:
+    case kWriteBoardAssemblyIDCmd:
+    case kWriteSerialIDCmd:
+    case kWriteDeviceDataImmediateCmd:
+    case kWriteModuleTypeIDCmd:
+    case kResetCmd:
+    case kLUTFirmwareUpdateCmd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The writes of the record: "block" for a configuration block, "poke A N" for N registers from
+// A written directly, the code in hex for any other.
+QStringList Writes(const SimConverter& sim) {
+    QStringList writes;
+    for (const QByteArray& r : sim.requests()) {
+        if (r.isEmpty() || !IsWrite(quint8(r[0])))
+            continue;
+        const quint8 code = quint8(r[0]);
+        if (code == kWriteConfigDataCmd)
+            writes << QStringLiteral("block");
+        else if (code == kWriteDeviceDataImmediateCmd && r.size() > 9)
+            writes << QStringLiteral("poke %1 %2").arg(quint8(r[8])).arg(quint8(r[9]));
+        else
+            writes << QString::number(code, 16);
+    }
+    return writes;
+}
+
+// The window's own timers (the status poll's, the connection's, the panels' and their saves),
+// not the widgets' inner ones.
+QList<QTimer*> WindowTimers(MainWindow& w) {
+    QList<QTimer*> timers;
+    for (QTimer* timer : w.findChildren<QTimer*>()) {
+        QObject* parent = timer->parent();
+        if (parent == &w || qobject_cast<QWidget*>(parent) == nullptr)
+            timers << timer;
+    }
+    return timers;
+}
+
+// The window's next ms milliseconds on the test's clock: each of its timers that falls due
+// meanwhile times out in its turn, as the event loop would deliver it, and what it set going
+// on the link ends before the clock moves on.
+void RunFor(MainWindow& w, int ms) {
+    // When each running timer was last started, on the test's clock: a start gives it a new
+    // timer id.
+    QHash<QTimer*, QPair<int, int>> started;
+    int now = 0;
+    for (;;) {
+        Settle(&w);
+        QTimer* next = nullptr;
+        int due = INT_MAX;
+        for (QTimer* timer : WindowTimers(w)) {
+            if (!timer->isActive())
+                continue;
+            QPair<int, int>& start = started[timer];
+            if (start.first != timer->timerId())
+                start = {timer->timerId(), now};
+            const int at = start.second + timer->interval();
+            if (at < due) {
+                due = at;
+                next = timer;
+            }
+        }
+        if (next == nullptr || due > ms)
+            return;
+        now = std::max(now, due);
+        if (next->isSingleShot()) {
+            FirePanelTimer(next);
+        } else {
+            started[next].second = now;
+            QMetaObject::invokeMethod(next, "timeout", Qt::DirectConnection);
+        }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Model*)
+
+class TestFirstStatus : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir mHome;
+    QTemporaryDir mConfig;
+
+private slots:
+    void initTestCase() { QVERIFY(UsePrivateHome(mHome, mConfig)); }
+
+    // Every model once with an input it measures and once with none.
+    void firstStatusRead_data() {
+        QTest::addColumn<const Model*>("model");
+        QTest::addColumn<bool>("input");
+        for (const Model& model : kModels) {
+            const QString name = QString(model.example).section('.', 0, 0);
+            QTest::newRow(qPrintable(name + " input")) << &model << true;
+            QTest::newRow(qPrintable(name + " no input")) << &model << false;
+        }
+    }
+    void firstStatusRead() {
+        QFETCH(const Model*, model);
+        QFETCH(bool, input);
+        SimSettings settings;
+        QVERIFY(ReadExample(model->example, settings));
+        QCOMPARE(int(settings.identity.moduleType), model->type);
+        for (const auto& [address, byte] : input ? model->input : model->none)
+            settings.registers[{kInterfaceSPIControl, 0, quint32(address)}] = quint8(byte);
+        WindowRig rig(settings);
+        QVERIFY(StartSimulator(rig.sim));
+        rig.window = NewWindow(0);
+        MainWindow& w = *rig.window;
+        QWidget* page = w.MainUi().*(PanelRegistry::Row(model->type).page);
+
+        // What the page shows when the first good status read of the connection has been shown,
+        // and what the decoder says of the registers it showed.
+        bool taken = false;
+        Expected expected;
+        QMap<QString, Seen> seen;
+        const QStringList controls = model->inputControls + kRegionModeControls;
+        const auto take = [&] {
+            if (taken || !w.IsConnected() || !w.Status().ImageValid() ||
+                w.CurrentDeviceUi() != model->type || w.ConfigBlock() == nullptr)
+                return;
+            taken = true;
+            expected = model->expect(w.Registers(), *w.ConfigBlock(), *page);
+            QStringList names = expected.keys();
+            if (!model->inputControls.isEmpty())
+                names += controls;
+            for (const QString& name : names) {
+                auto* widget = page->findChild<QWidget*>(name);
+                if (widget == nullptr)
+                    continue;
+                Seen s;
+                s.enabled = widget->isEnabled();
+                s.style = widget->styleSheet();
+                if (auto* label = qobject_cast<QLabel*>(widget)) {
+                    s.text = label->text();
+                    s.picture = Picture(label);
+                } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    s.text = button->text();
+                }
+                seen[name] = s;
+            }
+        };
+        connect(&w.Status(), &StatusPoller::Shown, &w, take);
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(LinkOf(w).IsConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(taken, 15000);
+
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QString& name = it.key();
+            QVERIFY2(seen.contains(name), qPrintable("no widget " + name));
+            const Seen& s = seen[name];
+            const Shown& e = it.value();
+            if (e.text.startsWith(":/")) {
+                QVERIFY2(s.picture == PictureFile(e.text),
+                         qPrintable(name + " shows another picture than " + e.text));
+                continue;
+            }
+            if (!e.text.isEmpty() || e.style.isEmpty())
+                QVERIFY2(
+                    s.text == e.text,
+                    qPrintable(
+                        QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(name, s.text, e.text)));
+            if (!e.style.isEmpty())
+                QVERIFY2(s.style == e.style,
+                         qPrintable(QStringLiteral("%1 (\"%2\") is \"%3\", not \"%4\"")
+                                        .arg(name, s.text, s.style, e.style)));
+        }
+        // Without an input the region and output controls are taken away; with one, those
+        // that no editing mode holds back are there.
+        const bool regionControls = !input && !model->inputControls.isEmpty();
+        for (const QString& name :
+             model->inputControls + (regionControls ? kRegionModeControls : QStringList())) {
+            QVERIFY2(seen.contains(name), qPrintable("no control " + name));
+            QVERIFY2(seen[name].enabled == input,
+                     qPrintable(name + (input ? " is disabled" : " is enabled")));
+        }
+
+        // The first 30 s: nothing written but what the first refresh may write.
+        RunFor(w, 30000);
+        QStringList writes = Writes(rig.sim);
+        for (const QString& allowed : model->firstWrites)
+            writes.removeAll(allowed);
+        QVERIFY2(writes.isEmpty(), qPrintable("written: " + writes.join(", ")));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunPanelTest<TestFirstStatus>(argc, argv);
+}
+
+#include "test_first_status.moc"
