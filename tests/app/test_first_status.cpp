@@ -11,13 +11,43 @@
 #include "protocol_codes.h"
 #include "status_poller.h"
 
+#include "jv_t_sdi.h"
+#include "jv_t_sdi_status.h"
+#include "kavelo.h"
+#include "kavelo_status.h"
+#include "mird_rx_sdi.h"
+#include "mird_rx_sdi_status.h"
+#include "pavor.h"
+#include "pavor_status.h"
+#include "pyx12g.h"
+#include "pyx12g_status.h"
+#include "pyx4k.h"
+#include "pyx4k_status.h"
+#include "pyx_plus.h"
+#include "pyx_plus_status.h"
+#include "quenna.h"
+#include "quenna_status.h"
+#include "qum.h"
+#include "qum_status.h"
 #include "roi_status.h"
 #include "tyv_dp_status.h"
 #include "tyv_hdmi_status.h"
 #include "tyv_sdi.h"
 #include "tyv_sdi_status.h"
 #include "vog.h"
+#include "vog12g.h"
+#include "vog12g_status.h"
+#include "vog3d.h"
+#include "vog3d_status.h"
+#include "vog4k.h"
+#include "vog4k_plus.h"
+#include "vog4k_plus_status.h"
+#include "vog4k_status.h"
+#include "vog_plus.h"
+#include "vog_plus_status.h"
 #include "vog_status.h"
+#include "wem.h"
+#include "wem_status.h"
 #include "zun_status.h"
 
 #include <QAbstractButton>
@@ -83,8 +113,12 @@ struct Field {
 template <class S>
 Expected Labels(const S& s, std::initializer_list<Field<S>> fields) {
     Expected expected;
-    for (const Field<S>& field : fields)
-        expected[field.label] = field.shown(s);
+    // An empty plain text is a lamp left as it was, or a caption the status leaves alone.
+    for (const Field<S>& field : fields) {
+        const Shown shown = field.shown(s);
+        if (!shown.text.isEmpty() || !shown.style.isEmpty())
+            expected[field.label] = shown;
+    }
     return expected;
 }
 
@@ -233,6 +267,505 @@ Expected TyvSdiExpected(const RegisterImage& image, const CConfigBlockIF& model,
     return e;
 }
 
+// --- The other models ---
+
+Expected Vog3dExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = Vog3dStatus;
+    // The icons' places are not looked at here.
+    const S s = DecodeVog3dStatus(image, ModelAs<CVog3d>(model), QRect(), QRect());
+    return Labels(
+        s, {
+               {"mVideoSdiInSelectStatusLabel", &S::videoSdiInSelectStatus},
+               {"mVideoLeftFlipStatusLabel", &S::videoLeftFlipStatus},
+               {"mVideoRightFlipStatusLabel", &S::videoRightFlipStatus},
+               {"mVideo3dModeStatusLabel", &S::video3dModeStatus},
+               {"mVideoHdmiProtocolStatusLabel", &S::videoHdmiProtocolStatus},
+               {"mVideoHdmiColorSpaceStatusLabel", &S::videoHdmiColorSpaceStatus},
+               {"mVideoHdmiColorRangeStatusLabel", &S::videoHdmiColorRangeStatus},
+               {"mAudioAnalogStatusLabel", &S::audioAnalogStatus},
+               {"mAudioSelectStatusLabel", &S::audioSelectStatus},
+               {"mImageSdiIn1IconLabel", &S::imageSdiIn1Icon},
+               {"mImageSdiIn2IconLabel", &S::imageSdiIn2Icon},
+               {"mImageSdiIn1TransLabel", &S::imageSdiIn1Trans},
+               {"mImageSdiIn2TransLabel", &S::imageSdiIn2Trans},
+               {"mImageSdiIn1FormatLabel", &S::imageSdiIn1Format},
+               {"mImageSdiIn2FormatLabel", &S::imageSdiIn2Format},
+               {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+               {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+               {"mImageHdmiOutProtocolLabel", &S::imageHdmiOutProtocol},
+               {"mImageHdmiOutSelectLabel", [](const S& t) { return Coloured(t.hdmiOut.select); }},
+               {"mImageSdiOutSelectLabel", [](const S& t) { return Coloured(t.sdiOut.select); }},
+               {"mImageHdmiOutIconLabel",
+                [](const S& t) {
+                    return Shown{t.hdmiOut.icon, {}};
+                }},
+               {"mImageSdiOutIconLabel",
+                [](const S& t) {
+                    return Shown{t.sdiOut.icon, {}};
+                }},
+               {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+               {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+               {"mImageHdmiOutAudioChannelsLabel", &S::imageHdmiOutAudioChannels},
+               {"mImageAudioLeftStatusLabel", &S::imageAudioLeftStatus},
+               {"mImageAudioRightStatusLabel", &S::imageAudioRightStatus},
+               {"mImageLedIconLabel", &S::ledIcon},
+           });
+}
+
+Expected WemLabels(const WemStatus& s) {
+    using S = WemStatus;
+    return Labels(s, {
+                         {"mVideoColorSpaceStatusLabel", &S::videoColorSpace},
+                         {"mVideoDeepColorStatusLabel", &S::videoDeepColor},
+                         {"mVideoColorRangeStatusLabel", &S::videoColorRange},
+                         {"mVideoScalingStatusLabel", &S::videoScaling},
+                         {"mVideoSDFormatStatusLabel", &S::videoSDFormat},
+                         {"mVideoStandardStatusLabel", &S::videoStandard},
+                         {"mVideoFrameRateStatusLabel", &S::videoFrameRate},
+                         {"mVideoProtocolStatusLabel", &S::videoProtocol},
+                         {"mVideoHdmiChannelStatusLabel", &S::videoHdmiChannel},
+                         {"mVideoAnalogChannelStatusLabel", &S::videoAnalogChannel},
+                         {"mImageSdiInFormatLabel", &S::imageSdiInFormat},
+                         {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+                         {"mImageDviOutStandardLabel", &S::imageDviOutStandard},
+                         {"mImageDviOutRateLabel", &S::imageDviOutRate},
+                         {"mImageDviOutColorSpaceLabel", &S::imageDviOutColorSpace},
+                         {"mImageDviOutColorRangeLabel", &S::imageDviOutColorRange},
+                         {"mImageDviOutProtocolLabel", &S::imageDviOutProtocol},
+                         {"mImageHdmiGeometryLabel", &S::imageHdmiGeometry},
+                         {"mImageHdmiScaleLabel", &S::imageHdmiScale},
+                         {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
+                         {"mImageAudioLeftStatusLabel", &S::imageAudioLeftStatus},
+                         {"mImageAudioRightStatusLabel", &S::imageAudioRightStatus},
+                         {"mImageLedIconLabel", &S::ledIcon},
+                     });
+}
+template <class M>
+Expected WemExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    return WemLabels(DecodeWemStatus(image, ModelAs<M>(model)));
+}
+
+Expected QumExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = QumStatus;
+    return Labels(DecodeQumStatus(image, ModelAs<CQumBlock>(model)),
+                  {
+                      {"mVideoOutputFormatStatusLabel", &S::videoOutputFormat},
+                      {"mVideoGenlockModeStatusLabel", &S::videoGenlockMode},
+                      {"mVideoUpConvertStatusLabel", &S::videoUpConvert},
+                      {"mVideoDownConvertStatusLabel", &S::videoDownConvert},
+                      {"mVideoAspectConvertStatusLabel", &S::videoAspectConvert},
+                      {"mVideoLossOfInputStatusLabel", &S::videoLossOfInput},
+                      {"mVideoHdmiProtocolStatusLabel", &S::videoHdmiProtocol},
+                      {"mVideoHdmiColorSpaceStatusLabel", &S::videoHdmiColorSpace},
+                      {"mVideoHdmiColorRangeStatusLabel", &S::videoHdmiColorRange},
+                      {"mAudioSelectStatusLabel", &S::audioSelect},
+                      {"mAudioAnalogStatusLabel", &S::audioAnalog},
+                      {"mImageSdiIn1FormatLabel", &S::imageSdiIn1Format},
+                      {"mImageRefInFormatLabel", &S::imageRefInFormat},
+                      {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+                      {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                      {"mImageHdmiOutProtocolLabel", &S::imageHdmiOutProtocol},
+                      {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                      {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+                      {"mImageHdmiOutAudioChannelsLabel", &S::imageHdmiOutAudioChannels},
+                      {"mImageAudioLeftStatusLabel", &S::imageAudioLeftStatus},
+                      {"mImageAudioRightStatusLabel", &S::imageAudioRightStatus},
+                      {"mImageVidOutStatusLabel", &S::imageVidOutStatus},
+                      {"mImageLedIconLabel", &S::ledIcon},
+                  });
+}
+
+Expected KaveloExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = KaveloStatus;
+    return Labels(DecodeKaveloStatus(image, ModelAs<CKavelo>(model)),
+                  {
+                      {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
+                      {"mInputBitDepthStatusLabel", &S::inputBitDepth},
+                      {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
+                      {"mHdmiOutputBitDepthStatusLabel", &S::hdmiOutputBitDepth},
+                      {"mHdmiOutputRangeStatusLabel", &S::hdmiOutputRange},
+                      {"mHdmiOutputProtocolStatusLabel", &S::hdmiOutputProtocol},
+                      {"mHdmiOutput2kCenterCutStatusLabel", &S::hdmiOutput2kCenterCut},
+                      {"mSDIOutputRangeStatusLabel", &S::sdiOutputRange},
+                      {"mSDIOutputPsFModeStatusLabel", &S::sdiOutputPsFMode},
+                      {"mSDIOutputPassThroughStatusLabel", &S::sdiOutputPassThrough},
+                      {"mSDIOutput3GLevelBStatusLabel", &S::sdiOutput3GLevelB},
+                      {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
+                      {"mLutColorRangeStatusLabel", &S::lutColorRange},
+                      {"mImageSdiIn1EnabledLabel", &S::imageSdiIn1Enabled},
+                      {"mImageSdiIn2EnabledLabel", &S::imageSdiIn2Enabled},
+                      {"mImageSdiIn1FormatLabel", &S::imageSdiIn1Format},
+                      {"mImageSdiIn2FormatLabel", &S::imageSdiIn2Format},
+                      {"mImageLed1IconLabel", &S::ledIcon},
+                      {"mImageConnectLabel", &S::imageConnect},
+                      {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
+                      {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                      {"mImageHdmiBitDepthLabel", &S::imageHdmiBitDepth},
+                      {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                      {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+                      {"mImageHdmi2kCropLabel", &S::imageHdmi2kCrop},
+                      {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
+                      {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+                  });
+}
+
+// The picture's four SDI input blocks of the quad-link inputs.
+template <class S>
+void AddSdiInputs(Expected& e, const S& s) {
+    for (int n = 0; n < 4; ++n) {
+        const QString stem = QStringLiteral("mImageSdiIn%1").arg(n + 1);
+        e[stem + "EnabledLabel"] = Coloured(s.sdiInputs.enabled[n]);
+        e[stem + "FormatLabel"] = Coloured(s.sdiInputs.format[n]);
+        e[QStringLiteral("mImageLed%1IconLabel").arg(n + 1)] = {s.sdiInputs.lamp[n], {}};
+    }
+}
+
+Expected PavorExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = PavorStatus;
+    const S s = DecodePavorStatus(image, ModelAs<Cpavor>(model));
+    Expected e = Labels(s, {
+                               {"mInputVideoSourceStatusLabel", &S::inputVideoSource},
+                               {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
+                               {"mInputBitDepthStatusLabel", &S::inputBitDepth},
+                               {"mInputRGBRangeStatusLabel", &S::inputRGBRange},
+                               {"mInput3gbModeStatusLabel", &S::input3gbMode},
+                               {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
+                               {"mInputMappingStatusLabel", &S::inputMapping},
+                               {"mOutput4kConvertStatusLabel", &S::output4kConvert},
+                               {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                               {"mOutputEdgeFilteringStatusLabel", &S::outputEdgeFiltering},
+                               {"mOutputSdiPassthroughStatusLabel", &S::outputSdiPassthrough},
+                               {"mOutputSdi3GModeStatusLabel", &S::outputSdi3GMode},
+                               {"mOutputP2IStatusLabel", &S::outputP2I},
+                               {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                               {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
+                               {"mOutputColorRangeStatusLabel", &S::outputColorRange},
+                               {"mOutputProtocolStatusLabel", &S::outputProtocol},
+                               {"mOutputColorDitherStatusLabel", &S::outputColorDither},
+                               {"mInputAudioSourceStatusLabel", &S::inputAudioSource},
+                               {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
+                               {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
+                               {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                               {"mImageHdmiBitDepthLabel", &S::imageHdmiBitDepth},
+                               {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                               {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+                               {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
+                               {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+                               {"mImageSdiOutColorSpaceLabel", &S::imageSdiOutColorSpace},
+                               {"mImageSdiOutAudioChLabel", &S::imageSdiOutAudioCh},
+                           });
+    AddSdiInputs(e, s);
+    return e;
+}
+
+Expected QuennaExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = QuennaStatus;
+    return Labels(DecodeQuennaStatus(image, ModelAs<CQuenna>(model)),
+                  {
+                      {"mVideoDownconvertStatusLabel", &S::downconvert},
+                      {"mVideoAspectConvertStatusLabel", &S::aspectConvert},
+                      {"mVideoFocusStatusLabel", &S::focus},
+                      {"mVideoGraticuleStatusLabel", &S::graticule},
+                      {"mOutputFormatModeStatusLabel", &S::analogFormat},
+                      {"mOutputColorSpaceModeStatusLabel", &S::colorSpace},
+                      {"mOutputPedestalModeStatusLabel", &S::pedestal},
+                      {"mImageSdiIn1FormatLabel", &S::imageSdiIn1Format},
+                      {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+                      {"mImageHdSdiOutFormatLabel", &S::imageHdSdiOutFormat},
+                      {"mImageYGOutputStatusLabel", &S::imageYGOutput},
+                      {"mImagePbBOutputStatusLabel", &S::imagePbBOutput},
+                      {"mImagePrROutputStatusLabel", &S::imagePrROutput},
+                      {"mImageAnalogOutFormatLabel", &S::imageAnalogOutFormat},
+                      {"mImageAnalogOutCmpstFormatLabel", &S::imageAnalogOutCmpstFormat},
+                      {"mImageAnalogOutColorSpaceLabel", &S::imageAnalogOutColorSpace},
+                      {"mImageLedIconLabel", &S::ledIcon},
+                  });
+}
+
+Expected Vog12GExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                        const QWidget& page) {
+    using S = Vog12GStatus;
+    Vog12GRequest request;
+    request.analogPair = ModelAs<CVog12G>(model).GetOutputAnalogAudChnls();
+    request.autoSwitchOver =
+        page.findChild<QComboBox*>("mInputVideoSourceComboBox")->currentIndex() == 0;
+    return Labels(DecodeVog12GStatus(image, request),
+                  {
+                      {"mInSDIFormatStatusLabel", &S::inSdiFormat},
+                      {"mInSDIRateLevelStatusLabel", &S::inSdiRateLevel},
+                      {"mInSFPFormatStatusLabel", &S::inSfpFormat},
+                      {"mInSFPRateLevelStatusLabel", &S::inSfpRateLevel},
+                      {"mInputImgSourceStatusLabel", &S::inputImgSource},
+                      {"mImageLockLight1", &S::sdiLamp},
+                      {"mImageLockLight2", &S::sfpLamp},
+                      {"mInputVideoSourceStatusLabel", &S::inputVideoSource},
+                      {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
+                      {"mInputRGBRangeStatusLabel", &S::inputRGBRange},
+                      {"mInput3gbModeStatusLabel", &S::input3gbMode},
+                      {"mInputBitDepthStatusLabel", &S::inputBitDepth},
+                      {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
+                      {"mInputSwitchOverStatusLabel", &S::inputSwitchOver},
+                      {"mInputAudioSourceStatusLabel", &S::inputAudioSource},
+                      {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
+                      {"mAnalogAudioChannelsStatusLabel", &S::analogAudioChannels},
+                      {"mImageConnectLabel", &S::imageConnect},
+                      {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                      {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
+                      {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+                      {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                      {"mImageHdmi2kCropLabel", &S::imageHdmi2kCrop},
+                      {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
+                      {"mOutputProtocolStatusLabel", &S::outputProtocol},
+                      {"mOutputColorRangeStatusLabel", &S::outputColorRange},
+                      {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                      {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
+                      {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                      {"mOutputColorimetryStatusLabel", &S::outputColorimetry},
+                      {"mOutputHdrStatusLabel", &S::outputHdr},
+                  });
+}
+
+Expected Pyx4kExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = Pyx4kStatus;
+    const auto& m = ModelAs<CPyx4k>(model);
+    const S s = DescribePyx4kStatus(m.ParseHardwareStatusRegisters(image), m);
+    Expected e = Labels(s, {
+                               {"mImageLedIconLabel", &S::ledIcon},
+                               {"mImageHdmiInProtocolLabel", &S::imageHdmiInProtocol},
+                               {"mImageHdmiInFormatLabel", &S::imageHdmiInFormat},
+                               {"mImageHdmiInColorSpaceLabel", &S::imageHdmiInColorSpace},
+                               {"mImageHdmiInBitDepthLabel", &S::imageHdmiInBitDepth},
+                               {"mImagePcmAudioStatusLabel", &S::imagePcmAudioStatus},
+                               {"mInputRGBRangeStatusLabel", &S::inputRGBRange},
+                               {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                               {"mOutputRGBRangeStatusLabel", &S::outputRGBRange},
+                               {"mOutput3GSDIModeStatusLabel", &S::output3GSDIMode},
+                               {"mOutputEnablePtoPsFStatusLabel", &S::outputEnablePtoPsF},
+                               {"mOutputDaFunctionStatusLabel", &S::outputDaFunction},
+                               {"mOutputLFRStatusLabel", &S::outputLFR},
+                               {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                               {"mOutputMappingStatusLabel", &S::outputMapping},
+                               {"mHdrStatusStatTag", &S::hdrStatus},
+                               {"mExtColorStatTag", &S::extColorStatus},
+                               {"mEotfStatTag", &S::eotfStatus},
+                           });
+    for (int n = 0; n < 4; ++n) {
+        e[QStringLiteral("mImageSdiOut%1FormatLabel").arg(n + 1)] =
+            Coloured(s.imageSdiOutFormat[n]);
+        e[QStringLiteral("mImageSdiOut%1ColorSpaceLabel").arg(n + 1)] =
+            Coloured(s.imageSdiOutColorSpace[n]);
+    }
+    return e;
+}
+
+Expected Pyx12GExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = Pyx12GStatus;
+    const auto& m = ModelAs<CPyx12G>(model);
+    return Labels(DescribePyx12GStatus(m.ParseHardwareStatusRegisters(image), m, false),
+                  {
+                      {"mImageLockLight", &S::lockLamp},
+                      {"mImageHdmiInProtocolLabel", &S::imageHdmiInProtocol},
+                      {"mInputEDIDStatusLabel", &S::inputEDID},
+                      {"mInputEDIDAudioStatusLabel", &S::inputEDIDAudio},
+                      {"mImageHdmiInFormatLabel", &S::imageHdmiInFormat},
+                      {"mImageHdmiInColorSpaceLabel", &S::imageHdmiInColorSpace},
+                      {"mImageHdmiInBitDepthLabel", &S::imageHdmiInBitDepth},
+                      {"mImageHdmiInColorRangeLabel", &S::imageHdmiInColorRange},
+                      {"mInputRGBRangeStatusLabel", &S::inputRGBRange},
+                      {"mOutSDI1FormatStatusLabel", &S::outSDI1Format},
+                      {"mOutSDI1RateLevelStatusLabel", &S::outSDI1RateLevel},
+                      {"mOutSDI2FormatStatusLabel", &S::outSDI2Format},
+                      {"mOutSDI2RateLevelStatusLabel", &S::outSDI2RateLevel},
+                      {"mOutSFP1FormatStatusLabel", &S::outSFP1Format},
+                      {"mOutSFP1RateLevelStatusLabel", &S::outSFP1RateLevel},
+                      {"mOutSFP2FormatStatusLabel", &S::outSFP2Format},
+                      {"mOutSFP2RateLevelStatusLabel", &S::outSFP2RateLevel},
+                      {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                      {"mOutputRGBRangeStatusLabel", &S::outputRGBRange},
+                      {"mOutputPtoPsFStatusLabel", &S::outputPtoPsF},
+                      {"mOutput3GSDIModeStatusLabel", &S::output3GSDIMode},
+                      {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                      {"mImagePcmAudioStatusLabel", &S::imagePcmAudioStatus},
+                      {"mHdrStatusStatTag", &S::hdrStatus},
+                      {"mExtColorStatTag", &S::extColorStatus},
+                      {"mEotfStatTag", &S::eotfStatus},
+                  });
+}
+
+Expected MirdRxSdiExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                           const QWidget&) {
+    using S = MirdRxSdiStatus;
+    const auto& m = ModelAs<CMirdRxSdi>(model);
+    const MirdRxSdiSignals decoded = m.ParseHardwareStatusRegisters(image);
+    // The first read of a connection starts from the default transport.
+    MirdSdiTransport transport;
+    ParseMirdSdiOutStatus(decoded.sdiOutTransport, transport);
+    const S s = DescribeMirdRxSdiStatus(decoded, transport, m);
+    Expected e = Labels(s, {
+                               {"mImageLedIconLabel", &S::ledIcon},
+                               {"mImageHbInProtocolLabel", &S::imageHbInProtocol},
+                               {"mImageHbInFormatLabel", &S::imageHbInFormat},
+                               {"mImageHbInColorSpaceLabel", &S::imageHbInColorSpace},
+                               {"mImageHbInBitDepthLabel", &S::imageHbInBitDepth},
+                               {"mInputRGBRangeStatusLabel", &S::inputRGBRange},
+                               {"mImageHdmiOutProtocolLabel", &S::imageHdmiOutProtocol},
+                               {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                               {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                               {"mImageHdmiOutBitDepthLabel", &S::imageHdmiOutBitDepth},
+                               {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                               {"mOutputRGBRangeStatusLabel", &S::outputRGBRange},
+                               {"mOutputEnablePtoPsFStatusLabel", &S::outputEnablePtoPsF},
+                               {"mOutput3GSDIModeStatusLabel", &S::output3GSDIMode},
+                               {"mOutputDaFunctionStatusLabel", &S::outputDaFunction},
+                               {"mOutputLFRStatusLabel", &S::outputLFR},
+                               {"mOutputMappingStatusLabel", &S::outputMapping},
+                               {"mOutputDcvStatusLabel", &S::outputDcv},
+                               {"mOutputFdropStatusLabel", &S::outputFdrop},
+                               {"mMirdRxSdiExtRefValidLabel", &S::extRefValid},
+                               {"mGenlockLabelStatus", &S::genlock},
+                               {"mMirdRxSdiExtRefLabel", &S::extRef},
+                           });
+    for (int n = 0; n < 4; ++n) {
+        e[QStringLiteral("mImageSdiOut%1FormatLabel").arg(n + 1)] =
+            Coloured(s.imageSdiOutFormat[n]);
+        e[QStringLiteral("mImageSdiOut%1ColorSpaceLabel").arg(n + 1)] =
+            Coloured(s.imageSdiOutColorSpace[n]);
+    }
+    return e;
+}
+
+Expected JvTSdiExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = JvTSdiStatus;
+    return Labels(DecodeJvTSdiStatus(image, ModelAs<CJvTSdi>(model)),
+                  {
+                      {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
+                      {"mInputBitDepthStatusLabel", &S::inputBitDepth},
+                      {"mInput3gbModeStatusLabel", &S::input3gbMode},
+                      {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
+                      {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                      {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
+                      {"mOutputColorRangeStatusLabel", &S::outputColorRange},
+                      {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                      {"mOutputColorDitherStatusLabel", &S::outputColorDither},
+                      {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
+                      {"mImageSdiIn1FormatLabel", &S::imageSdiIn1Format},
+                      {"mImageConnectLabel", &S::imageConnect},
+                      {"mImageDitherLabel", &S::imageDither},
+                      {"mImageLed1IconLabel", &S::ledIcon},
+                      {"mImageHdBaseTProtocolLabel", &S::imageHdBaseTProtocol},
+                      {"mImageHdBaseTOutFormatLabel", &S::imageHdBaseTOutFormat},
+                      {"mImageHdBaseTBitDepthLabel", &S::imageHdBaseTBitDepth},
+                      {"mImageHdBaseTOutColorSpaceLabel", &S::imageHdBaseTOutColorSpace},
+                      {"mImageHdBaseTOutColorRangeLabel", &S::imageHdBaseTOutColorRange},
+                      {"mImageHdBaseT2kCropLabel", &S::imageHdBaseT2kCrop},
+                      {"mImageHdBaseTOutAudioChLabel", &S::imageHdBaseTOutAudioCh},
+                  });
+}
+
+Expected VogPlusExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = VogPlusStatus;
+    return Labels(DecodeVogPlusStatus(image, ModelAs<CVogPlus>(model)),
+                  {
+                      {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
+                      {"mInputBitDepthStatusLabel", &S::inputBitDepth},
+                      {"mInput3gbModeStatusLabel", &S::input3gbMode},
+                      {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
+                      {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                      {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
+                      {"mOutputColorRangeStatusLabel", &S::outputColorRange},
+                      {"mOutputProtocolStatusLabel", &S::outputProtocol},
+                      {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                      {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
+                      {"mOutputColorDitherStatusLabel", &S::outputColorDither},
+                      {"mImageSdiIn1FormatLabel", &S::imageSdiIn1Format},
+                      {"mImageConnectLabel", &S::imageConnect},
+                      {"mImageDitherLabel", &S::imageDither},
+                      {"mImageLed1IconLabel", &S::ledIcon},
+                      {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
+                      {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                      {"mImageHdmiBitDepthLabel", &S::imageHdmiBitDepth},
+                      {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                      {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+                      {"mImageHdmi2kCropLabel", &S::imageHdmi2kCrop},
+                      {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
+                  });
+}
+
+// The HDMI and HDBaseT to SDI converters: the input labels named after the input kind.
+template <class M, PyxModel kModel>
+Expected PyxExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = PyxStatus;
+    const auto& m = ModelAs<M>(model);
+    const S s = DecodePyxStatus(image, m.ParseHardwareStatusRegisters(image),
+                                m.GetPtoPsF() != CPyxFamily::kPtoPsFOff, m.Get3GMode(), kModel);
+    const char* kind = kModel == PyxModel::kJvRSdi ? "HdBaseT" : "Hdmi";
+    Expected e = Labels(s, {
+                               {"mImageSdiOutFormatLabel", &S::sdiFormat},
+                               {"mImageSdiOutColorSpaceLabel", &S::sdiColorSpace},
+                               {"m3GModeStatusLabel", &S::level3G},
+                               {"mImageLed1IconLabel", &S::lamp},
+                           });
+    e[QStringLiteral("mImage%1InProtocolLabel").arg(kind)] = Coloured(s.inputProtocol);
+    e[QStringLiteral("mImage%1InFormatLabel").arg(kind)] = Coloured(s.inputFormat);
+    e[QStringLiteral("mImage%1InColorSpaceLabel").arg(kind)] = Coloured(s.inputColorSpace);
+    return e;
+}
+
+// The VOG-4K family's labels, which every member's status names alike.
+template <class S>
+Expected Vog4kFamilyLabels(const S& s) {
+    Expected e = Labels(s, {
+                               {"mInputVideoSourceStatusLabel", &S::inputVideoSource},
+                               {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
+                               {"mInputBitDepthStatusLabel", &S::inputBitDepth},
+                               {"mInputRGBRangeStatusLabel", &S::inputRGBRange},
+                               {"mInput3gbModeStatusLabel", &S::input3gbMode},
+                               {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
+                               {"mInputMappingStatusLabel", &S::inputMapping},
+                               {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
+                               {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
+                               {"mOutputColorRangeStatusLabel", &S::outputColorRange},
+                               {"mOutputProtocolStatusLabel", &S::outputProtocol},
+                               {"mInputAudioSourceStatusLabel", &S::inputAudioSource},
+                               {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
+                               {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
+                               {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
+                               {"mImageHdmiBitDepthLabel", &S::imageHdmiBitDepth},
+                               {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
+                               {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
+                               {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
+                               {"mOutputUHDFrameSpecStatusLabel", &S::outputUHDFrameSpec},
+                               {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                               {"mImageConnectLabel", &S::imageConnect},
+                               {"mImageHdmi2kCropLabel", &S::imageHdmi2kCrop},
+                           });
+    AddSdiInputs(e, s);
+    return e;
+}
+
+Expected Vog4kExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = Vog4kStatus;
+    const S s = DecodeVog4kStatus(image, ModelAs<CVog4k>(model));
+    Expected e = Vog4kFamilyLabels(s);
+    e.insert(Labels(s, {
+                           {"mOutputColorDitherStatusLabel", &S::outputColorDither},
+                           {"mImageDitherLabel", &S::imageDither},
+                       }));
+    return e;
+}
+
+Expected Vog4kPlusExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                           const QWidget&) {
+    using S = Vog4kPlusStatus;
+    const S s = DecodeVog4kPlusStatus(image, ModelAs<CVog4kPlus>(model));
+    Expected e = Vog4kFamilyLabels(s);
+    e.insert(Labels(s, {
+                           {"mOutputWhatDroppedLabel", &S::outputWhatDropped},
+                           {"mInputAudioChannelStatusLabel", &S::inputAudioChannel},
+                       }));
+    return e;
+}
+
 // The controls a region converter takes away without an input, whatever the editing modes:
 // the region selection and the output's fit and format; the position and size controls
 // follow the modes as well.
@@ -287,6 +820,49 @@ const Model kModels[] = {
                            {"mImageLedIconLabel", &S::ledIcon},
                        });
      }},
+    {kModuleVog3D, "vog3d.json", {}, Zeros(0, 255), Vog3dExpected},
+    {kModuleWem2, "wem2.json", {}, Zeros(0, 255), WemExpected<CWem2>},
+    {kModuleWem3, "wem3.json", {}, Zeros(0, 255), WemExpected<CWem3>},
+    {kModuleQum, "qum.json", {}, Zeros(0, 255), QumExpected},
+    {kModuleDovrin, "dovrin.json", {}, Zeros(0, 255), QumExpected},
+    // The first status read that finds software control allowed writes the model's block.
+    {kModuleKavelo, "kavelo.json", {}, Zeros(0, 255), KaveloExpected, {}, {"block", "poke 3 32"}},
+    {kModulePavor, "pavor.json", {}, Zeros(0, 255), PavorExpected},
+    {kModuleQuenna, "quenna.json", {}, Zeros(0, 255), QuennaExpected},
+    // The first refresh of the VOG-4K line shows the audio offset with the controls' signals
+    // on: their handler sets the configuration timer going, which writes the block.
+    {kModuleVog12G, "vog12g.json", {}, Zeros(0, 255), Vog12GExpected, {}, {"block"}},
+    {kModuleVog4k, "vog4k.json", {}, Zeros(0, 255), Vog4kExpected, {}, {"block"}},
+    {kModuleVog4kPlus, "vog4k_plus.json", {}, Zeros(0, 255), Vog4kPlusExpected, {}, {"block"}},
+    {kModulePyx4k, "pyx4k.json", {}, Zeros(0, 255), Pyx4kExpected},
+    {kModulePyx12G, "pyx12g.json", {}, Zeros(0, 255), Pyx12GExpected},
+    {kModuleMirdRxSdi, "zudera_r.json", {}, Zeros(0, 255), MirdRxSdiExpected},
+    {kModuleJvTSdi, "jv_t_sdi.json", {}, Zeros(0, 255), JvTSdiExpected},
+    {kModuleVogPlus, "vog_plus.json", {}, Zeros(0, 255), VogPlusExpected},
+    {kModuleVogFiber, "vog_fibr.json", {}, Zeros(0, 255), VogPlusExpected},
+    // The first refresh checks the audio conversion radio the block names with its signals
+    // on: where the pair showed the other, its handler writes the block.
+    {kModulePyxPlus,
+     "pyx_plus.json",
+     {},
+     Zeros(0, 255),
+     PyxExpected<CPyxPlus, PyxModel::kPyxPlus>,
+     {},
+     {"block"}},
+    {kModulePyxFiber,
+     "pyx_fibr.json",
+     {},
+     Zeros(0, 255),
+     PyxExpected<CPyxFiber, PyxModel::kPyxFiber>,
+     {},
+     {"block"}},
+    {kModuleJvRSdi,
+     "jv_r_sdi.json",
+     {},
+     Zeros(0, 255),
+     PyxExpected<CJvRSdi, PyxModel::kJvRSdi>,
+     {},
+     {"block"}},
     // The region converters: their examples have an input connected (ZUN register 43 bit 7,
     // TYV-DP 58, TYV-DVI and TYV-HDMI 58, TYV-SDI 47).
     // Without a source the converter measures nothing: the flag clear and the live input
