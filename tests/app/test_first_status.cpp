@@ -11,6 +11,11 @@
 #include "protocol_codes.h"
 #include "status_poller.h"
 
+#include "embedder12g.h"
+#include "embedder12g_status.h"
+#include "embedder3g.h"
+#include "embedder3g_status.h"
+#include "embedder_status.h"
 #include "jv_t_sdi.h"
 #include "jv_t_sdi_status.h"
 #include "kavelo.h"
@@ -25,6 +30,9 @@
 #include "pyx4k_status.h"
 #include "pyx_plus.h"
 #include "pyx_plus_status.h"
+#include "q6_status.h"
+#include "q6analog.h"
+#include "q6digital.h"
 #include "quenna.h"
 #include "quenna_status.h"
 #include "qum.h"
@@ -766,6 +774,114 @@ Expected Vog4kPlusExpected(const RegisterImage& image, const CConfigBlockIF& mod
     return e;
 }
 
+// The audio embedders: the labels of the one status every embedder form shares, those its form
+// has.
+Expected EmbedderLabels(const EmbedderStatus& s, const QWidget& page) {
+    using S = EmbedderStatus;
+    const auto pair = [](int n) {
+        return std::function<Shown(const S&)>([n](const S& t) { return Coloured(t.aesInPair[n]); });
+    };
+    const auto src = [](int n) {
+        return std::function<Shown(const S&)>([n](const S& t) { return Shown{t.srcMode[n], {}}; });
+    };
+    const auto out = [](const S& t) { return Shown{t.aesOutPair, {}}; };
+    const Expected all =
+        Labels(s, {
+                      {"mImageSdiInFormatLabel", &S::imageSdiInFormat},
+                      {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+                      {"mImageSfpInFormatLabel", &S::imageSfpInFormat},
+                      {"mImageSelectedInputLabel", &S::imageSelectedInput},
+                      {"mAudioLinkABStatusLabel", &S::audioLinkABStatus},
+                      {"mEmbInGrpPresentStatusLabel", &S::embInGrpPresentStatus},
+                      {"mSfpEmbInGrpPresentStatusLabel", &S::sfpEmbInGrpPresentStatus},
+                      {"mEmbOutGrpPresentStatusLabel", &S::embOutGrpPresentStatus},
+                      {"mAESInStatusLabel", &S::aesInStatus},
+                      {"mAESCh12InStatusLabel", pair(0)},
+                      {"mAESCh34InStatusLabel", pair(1)},
+                      {"mAESCh56InStatusLabel", pair(2)},
+                      {"mAESCh78InStatusLabel", pair(3)},
+                      {"mAudioOutStatusLabel", &S::audioOutStatus},
+                      {"mAESCh12OutStatusLabel", out},
+                      {"mAESCh34OutStatusLabel", out},
+                      {"mAESCh56OutStatusLabel", out},
+                      {"mAESCh78OutStatusLabel", out},
+                      {"mSrc12Label", src(0)},
+                      {"mSrc34Label", src(1)},
+                      {"mSrc56Label", src(2)},
+                      {"mSrc78Label", src(3)},
+                      {"mImageLed1IconLabel", &S::imageLed1Icon},
+                      {"mImageLed1SfpIconLabel", &S::imageLed1SfpIcon},
+                      {"mSdiInLedSD", &S::sdiInLedSD},
+                      {"mSdiInLedHD", &S::sdiInLedHD},
+                  });
+    Expected e;
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (page.findChild<QWidget*>(it.key()) != nullptr)
+            e[it.key()] = it.value();
+    return e;
+}
+
+template <class M>
+Expected Embedder3gExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                            const QWidget& page) {
+    const auto& m = ModelAs<M>(model);
+    const Embedder3gRegisters r = m.ParseHardwareStatusRegisters(image);
+    return EmbedderLabels(DescribeEmbedder3gStatus(&r, ShownSettings(m)), page);
+}
+
+template <class M, bool kAes>
+Expected Embedder12gExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                             const QWidget& page) {
+    const auto& m = ModelAs<M>(model);
+    Embedder12gShown shown;
+    shown.aes = kAes;
+    shown.bncSelected = m.GetCtrlInSelectBncIn();
+    shown.hancPass = m.GetAudioPassAnc();
+    shown.disembedGroup = m.GetAudioDisembedGroup();
+    shown.streamBShown = page.findChild<QComboBox*>("mAudioLinkABComboBox")->currentIndex() != 0;
+    const Embedder12gRegisters r = m.ParseHardwareStatusRegisters(image);
+    return EmbedderLabels(DescribeEmbedder12gStatus(&r, shown), page);
+}
+
+Expected Q6DigitalExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                           const QWidget&) {
+    using S = Q6DigitalStatus;
+    const auto& m = ModelAs<CQ6Digital>(model);
+    return Labels(DecodeQ6DigitalStatus(image, m.ParseHardwareStatusRegisters(image), m),
+                  {
+                      {"mInputFormatModeStatusLabel", &S::inputFormatMode},
+                      {"mInputColorSpaceModeStatusLabel", &S::inputColorSpaceMode},
+                      {"mInputPedestalModeStatusLabel", &S::inputPedestalMode},
+                      {"mImageSdiOutFormatLabel", &S::sdiOutFormat},
+                      {"mImageSdiOutColorSpaceLabel", &S::sdiOutColorSpace},
+                      {"mImageLockedStatusLabel", &S::lockedStatus},
+                      {"mImageYGInputStatusLabel", &S::ygInputStatus},
+                      {"mImagePbBInputStatusLabel", &S::pbbInputStatus},
+                      {"mImagePrRInputStatusLabel", &S::prrInputStatus},
+                      {"mImageVidInFormatLabel", &S::vidInFormat},
+                      {"mImageVidInColorSpaceLabel", &S::vidInColorSpace},
+                  });
+}
+
+Expected Q6AnalogExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = Q6AnalogStatus;
+    const auto& m = ModelAs<CQ6Analog>(model);
+    return Labels(DecodeQ6AnalogStatus(image, m.ParseHardwareStatusRegisters(image), m),
+                  {
+                      {"mOutputFormatModeStatusLabel", &S::outputFormatMode},
+                      {"mOutputColorSpaceModeStatusLabel", &S::outputColorSpaceMode},
+                      {"mOutputPedestalModeStatusLabel", &S::outputPedestalMode},
+                      {"mImageSdiInFormatLabel", &S::sdiInFormat},
+                      {"mImageSdiInColorSpaceLabel", &S::sdiInColorSpace},
+                      {"mImageYGOutputStatusLabel", &S::ygOutputStatus},
+                      {"mImagePbBOutputStatusLabel", &S::pbbOutputStatus},
+                      {"mImagePrROutputStatusLabel", &S::prrOutputStatus},
+                      {"mImageVidOutFormatLabel", &S::vidOutFormat},
+                      {"mImageVidOutColorSpaceLabel", &S::vidOutColorSpace},
+                      {"mImageLedIconLabel", &S::ledIcon},
+                  });
+}
+
 // The controls a region converter takes away without an input, whatever the editing modes:
 // the region selection and the output's fit and format; the position and size controls
 // follow the modes as well.
@@ -863,6 +979,13 @@ const Model kModels[] = {
      PyxExpected<CJvRSdi, PyxModel::kJvRSdi>,
      {},
      {"block"}},
+    {kModuleQ6Digital, "q6digital.json", {}, Zeros(0, 255), Q6DigitalExpected},
+    {kModuleQ6Analog, "q6analog.json", {}, Zeros(0, 255), Q6AnalogExpected},
+    {kModule3gQxA, "3g_qxa.json", {}, Zeros(0, 255), Embedder3gExpected<C3gQxA>},
+    {kModule3gQx, "3g_qx.json", {}, Zeros(0, 255), Embedder3gExpected<C3gQx>},
+    {kModuleKv3gQx, "kv3gqx.json", {}, Zeros(0, 255), Embedder3gExpected<CKv3gQx>},
+    {kModule12gQxA, "12g_qxa.json", {}, Zeros(0, 255), Embedder12gExpected<C12gQxA, false>},
+    {kModule12gQx, "12g_qx.json", {}, Zeros(0, 255), Embedder12gExpected<C12gQx, true>},
     // The region converters: their examples have an input connected (ZUN register 43 bit 7,
     // TYV-DP 58, TYV-DVI and TYV-HDMI 58, TYV-SDI 47).
     // Without a source the converter measures nothing: the flag clear and the live input
