@@ -38,6 +38,8 @@
 #include "qum.h"
 #include "qum_status.h"
 #include "roi_status.h"
+#include "tovo_core.h"
+#include "tovo_display.h"
 #include "tyv_dp_status.h"
 #include "tyv_hdmi_status.h"
 #include "tyv_sdi.h"
@@ -882,6 +884,27 @@ Expected Q6AnalogExpected(const RegisterImage& image, const CConfigBlockIF& mode
                   });
 }
 
+// The TOVO family: the caption of each input and output link, on the picture and, for the
+// inputs, on the detail page.
+Expected TovoExpected(const RegisterImage& image, const CConfigBlockIF& model,
+                      const QWidget& page) {
+    const auto& m = dynamic_cast<const TovoFamilyModel&>(model);
+    TovoDisplayRequest request;
+    request.settings = m.DisplaySettings();
+    const int source = page.findChild<QComboBox*>("mInputVideoSourceComboBox")->currentIndex();
+    request.singleLinkChosen = source >= 1 && source <= 4;
+    const TovoStatusView v =
+        DescribeTovoStatus(m.ParseHardwareStatusRegisters(image.data()), request);
+    Expected e;
+    for (int n = 0; n < 4; ++n) {
+        const QString in = QStringLiteral("mSdiIn%1").arg(n + 1);
+        e[in + "SelectedLabel"] = Coloured(v.inputCaptions[n]);
+        e[in + "EnabledStatusLabel"] = Coloured(v.inputCaptions[n]);
+        e[QStringLiteral("mSdiOut%1SelectedLabel").arg(n + 1)] = Coloured(v.outputCaptions[n]);
+    }
+    return e;
+}
+
 // The controls a region converter takes away without an input, whatever the editing modes:
 // the region selection and the output's fit and format; the position and size controls
 // follow the modes as well.
@@ -986,6 +1009,9 @@ const Model kModels[] = {
     {kModuleKv3gQx, "kv3gqx.json", {}, Zeros(0, 255), Embedder3gExpected<CKv3gQx>},
     {kModule12gQxA, "12g_qxa.json", {}, Zeros(0, 255), Embedder12gExpected<C12gQxA, false>},
     {kModule12gQx, "12g_qx.json", {}, Zeros(0, 255), Embedder12gExpected<C12gQx, true>},
+    {kModuleTovo, "tovo.json", {}, Zeros(0, 255), TovoExpected},
+    {kModuleTovoFull, "tovof.json", {}, Zeros(0, 255), TovoExpected},
+    {kModuleSarn, "sarn.json", {}, Zeros(0, 255), TovoExpected},
     // The region converters: their examples have an input connected (ZUN register 43 bit 7,
     // TYV-DP 58, TYV-DVI and TYV-HDMI 58, TYV-SDI 47).
     // Without a source the converter measures nothing: the flag clear and the live input
