@@ -430,9 +430,10 @@ void AddSdiInputs(Expected& e, const S& s) {
     }
 }
 
-Expected PavorExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
-    using S = PavorStatus;
-    const S s = DecodePavorStatus(image, ModelAs<Cpavor>(model));
+// The labels of the VOG-4K family's quad-link inputs (the VOG-4K, VOG-4K-P and PAVOR), which
+// every member's status names alike.
+template <class S>
+Expected Vog4kFamilyLabels(const S& s) {
     Expected e = Labels(s, {
                                {"mInputVideoSourceStatusLabel", &S::inputVideoSource},
                                {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
@@ -441,17 +442,10 @@ Expected PavorExpected(const RegisterImage& image, const CConfigBlockIF& model, 
                                {"mInput3gbModeStatusLabel", &S::input3gbMode},
                                {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
                                {"mInputMappingStatusLabel", &S::inputMapping},
-                               {"mOutput4kConvertStatusLabel", &S::output4kConvert},
-                               {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
-                               {"mOutputEdgeFilteringStatusLabel", &S::outputEdgeFiltering},
-                               {"mOutputSdiPassthroughStatusLabel", &S::outputSdiPassthrough},
-                               {"mOutputSdi3GModeStatusLabel", &S::outputSdi3GMode},
-                               {"mOutputP2IStatusLabel", &S::outputP2I},
                                {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
                                {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
                                {"mOutputColorRangeStatusLabel", &S::outputColorRange},
                                {"mOutputProtocolStatusLabel", &S::outputProtocol},
-                               {"mOutputColorDitherStatusLabel", &S::outputColorDither},
                                {"mInputAudioSourceStatusLabel", &S::inputAudioSource},
                                {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
                                {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
@@ -460,11 +454,27 @@ Expected PavorExpected(const RegisterImage& image, const CConfigBlockIF& model, 
                                {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
                                {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
                                {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
-                               {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
-                               {"mImageSdiOutColorSpaceLabel", &S::imageSdiOutColorSpace},
-                               {"mImageSdiOutAudioChLabel", &S::imageSdiOutAudioCh},
                            });
     AddSdiInputs(e, s);
+    return e;
+}
+
+Expected PavorExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
+    using S = PavorStatus;
+    const S s = DecodePavorStatus(image, ModelAs<Cpavor>(model));
+    Expected e = Vog4kFamilyLabels(s);
+    e.insert(Labels(s, {
+                           {"mOutput4kConvertStatusLabel", &S::output4kConvert},
+                           {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                           {"mOutputEdgeFilteringStatusLabel", &S::outputEdgeFiltering},
+                           {"mOutputSdiPassthroughStatusLabel", &S::outputSdiPassthrough},
+                           {"mOutputSdi3GModeStatusLabel", &S::outputSdi3GMode},
+                           {"mOutputP2IStatusLabel", &S::outputP2I},
+                           {"mOutputColorDitherStatusLabel", &S::outputColorDither},
+                           {"mImageSdiOutFormatLabel", &S::imageSdiOutFormat},
+                           {"mImageSdiOutColorSpaceLabel", &S::imageSdiOutColorSpace},
+                           {"mImageSdiOutAudioChLabel", &S::imageSdiOutAudioCh},
+                       }));
     return e;
 }
 
@@ -535,6 +545,17 @@ Expected Vog12GExpected(const RegisterImage& image, const CConfigBlockIF& model,
                   });
 }
 
+// The picture's four SDI outputs of the HDMI to quad-link converters.
+template <class S>
+void AddSdiOutputs(Expected& e, const S& s) {
+    for (int n = 0; n < 4; ++n) {
+        e[QStringLiteral("mImageSdiOut%1FormatLabel").arg(n + 1)] =
+            Coloured(s.imageSdiOutFormat[n]);
+        e[QStringLiteral("mImageSdiOut%1ColorSpaceLabel").arg(n + 1)] =
+            Coloured(s.imageSdiOutColorSpace[n]);
+    }
+}
+
 Expected Pyx4kExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
     using S = Pyx4kStatus;
     const auto& m = ModelAs<CPyx4k>(model);
@@ -559,12 +580,7 @@ Expected Pyx4kExpected(const RegisterImage& image, const CConfigBlockIF& model, 
                                {"mExtColorStatTag", &S::extColorStatus},
                                {"mEotfStatTag", &S::eotfStatus},
                            });
-    for (int n = 0; n < 4; ++n) {
-        e[QStringLiteral("mImageSdiOut%1FormatLabel").arg(n + 1)] =
-            Coloured(s.imageSdiOutFormat[n]);
-        e[QStringLiteral("mImageSdiOut%1ColorSpaceLabel").arg(n + 1)] =
-            Coloured(s.imageSdiOutColorSpace[n]);
-    }
+    AddSdiOutputs(e, s);
     return e;
 }
 
@@ -635,12 +651,7 @@ Expected MirdRxSdiExpected(const RegisterImage& image, const CConfigBlockIF& mod
                                {"mGenlockLabelStatus", &S::genlock},
                                {"mMirdRxSdiExtRefLabel", &S::extRef},
                            });
-    for (int n = 0; n < 4; ++n) {
-        e[QStringLiteral("mImageSdiOut%1FormatLabel").arg(n + 1)] =
-            Coloured(s.imageSdiOutFormat[n]);
-        e[QStringLiteral("mImageSdiOut%1ColorSpaceLabel").arg(n + 1)] =
-            Coloured(s.imageSdiOutColorSpace[n]);
-    }
+    AddSdiOutputs(e, s);
     return e;
 }
 
@@ -721,42 +732,23 @@ Expected PyxExpected(const RegisterImage& image, const CConfigBlockIF& model, co
     return e;
 }
 
-// The VOG-4K family's labels, which every member's status names alike.
+// The quad-link models' own labels besides the family's.
 template <class S>
-Expected Vog4kFamilyLabels(const S& s) {
-    Expected e = Labels(s, {
-                               {"mInputVideoSourceStatusLabel", &S::inputVideoSource},
-                               {"mInputColorSpaceStatusLabel", &S::inputColorSpace},
-                               {"mInputBitDepthStatusLabel", &S::inputBitDepth},
-                               {"mInputRGBRangeStatusLabel", &S::inputRGBRange},
-                               {"mInput3gbModeStatusLabel", &S::input3gbMode},
-                               {"mInputVideoFormatStatusLabel", &S::inputVideoFormat},
-                               {"mInputMappingStatusLabel", &S::inputMapping},
-                               {"mOutputColorSpaceStatusLabel", &S::outputColorSpace},
-                               {"mOutputBitDepthStatusLabel", &S::outputBitDepth},
-                               {"mOutputColorRangeStatusLabel", &S::outputColorRange},
-                               {"mOutputProtocolStatusLabel", &S::outputProtocol},
-                               {"mInputAudioSourceStatusLabel", &S::inputAudioSource},
-                               {"mOutputAudioChannelsStatusLabel", &S::outputAudioChannels},
-                               {"mImageHdmiProtocolLabel", &S::imageHdmiProtocol},
-                               {"mImageHdmiOutFormatLabel", &S::imageHdmiOutFormat},
-                               {"mImageHdmiBitDepthLabel", &S::imageHdmiBitDepth},
-                               {"mImageHdmiOutColorSpaceLabel", &S::imageHdmiOutColorSpace},
-                               {"mImageHdmiOutColorRangeLabel", &S::imageHdmiOutColorRange},
-                               {"mImageHdmiOutAudioChLabel", &S::imageHdmiOutAudioCh},
-                               {"mOutputUHDFrameSpecStatusLabel", &S::outputUHDFrameSpec},
-                               {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
-                               {"mImageConnectLabel", &S::imageConnect},
-                               {"mImageHdmi2kCropLabel", &S::imageHdmi2kCrop},
-                           });
-    AddSdiInputs(e, s);
+Expected Vog4kQuadLabels(const S& s) {
+    Expected e = Vog4kFamilyLabels(s);
+    e.insert(Labels(s, {
+                           {"mOutputUHDFrameSpecStatusLabel", &S::outputUHDFrameSpec},
+                           {"mOutput2kCenterCutStatusLabel", &S::output2kCenterCut},
+                           {"mImageConnectLabel", &S::imageConnect},
+                           {"mImageHdmi2kCropLabel", &S::imageHdmi2kCrop},
+                       }));
     return e;
 }
 
 Expected Vog4kExpected(const RegisterImage& image, const CConfigBlockIF& model, const QWidget&) {
     using S = Vog4kStatus;
     const S s = DecodeVog4kStatus(image, ModelAs<CVog4k>(model));
-    Expected e = Vog4kFamilyLabels(s);
+    Expected e = Vog4kQuadLabels(s);
     e.insert(Labels(s, {
                            {"mOutputColorDitherStatusLabel", &S::outputColorDither},
                            {"mImageDitherLabel", &S::imageDither},
@@ -768,7 +760,7 @@ Expected Vog4kPlusExpected(const RegisterImage& image, const CConfigBlockIF& mod
                            const QWidget&) {
     using S = Vog4kPlusStatus;
     const S s = DecodeVog4kPlusStatus(image, ModelAs<CVog4kPlus>(model));
-    Expected e = Vog4kFamilyLabels(s);
+    Expected e = Vog4kQuadLabels(s);
     e.insert(Labels(s, {
                            {"mOutputWhatDroppedLabel", &S::outputWhatDropped},
                            {"mInputAudioChannelStatusLabel", &S::inputAudioChannel},
