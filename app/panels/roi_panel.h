@@ -201,6 +201,8 @@ protected:
     QSize ShowOutputFormat(const Model& m);
     // The refresh of the fit menu from a fit the model holds.
     void ShowFit(int fit, bool firstTime);
+    // A fit code is one of the fit menu's.
+    bool FitInMenu(int fit) const { return fit >= 0 && fit < mUi->mOutFitComboBox->count(); }
     // The refresh of the SMPTE range, the analogue map and the HDMI audio conversion.
     void ShowInputControls(const Model& m, bool firstTime);
     // The refresh of genlock, filtering switches and delays.

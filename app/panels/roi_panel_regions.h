@@ -64,10 +64,13 @@ void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSiz
     SetConstraintBoth(mInView, mPictureInView, kRoiVariable, size.width(), size.height());
 }
 
+// A fit code the menu does not hold shows as Auto; the fit operation leaves it to the converter.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
-    if (mUi->mOutFitComboBox->currentIndex() != fit || firstTime) {
-        mUi->mOutFitComboBox->setCurrentIndex(fit);
+    QComboBox& fits = *mUi->mOutFitComboBox;
+    const int shown = FitInMenu(fit) ? fit : int(kFitAuto);
+    if (fits.currentIndex() != shown || firstTime) {
+        fits.setCurrentIndex(shown);
         SelectRoiFit(fit, false);
     }
 }
@@ -105,9 +108,18 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         return;
     }
     Ui& ui = *mUi;
-    // A fit outside the menu is Auto.
-    if (fit < 0 || fit >= ui.mOutFitComboBox->count())
-        fit = kFitAuto;
+    // A fit code the menu does not hold (another program wrote it) shows as Auto, and the
+    // converter keeps it with its regions and switches: Auto applied would switch the region
+    // off and the constraint to Auto, and the next refresh on again, which nobody chose.
+    if (!FitInMenu(fit)) {
+        ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
+        ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(kFitAuto));
+        SetConstraintBoth(mOutView, mPictureOutView, kRoiAuto, 1920, 1080);
+        SetOutputControlsEnable(true);
+        UpdateOutProxy();
+        mFitMutex.unlock();
+        return;
+    }
     ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(fit));
     const QSize raster = OutputVideo();
     const QRect storedIn = StoredIn();

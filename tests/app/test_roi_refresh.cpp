@@ -14,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMap>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
 #include <QtTest>
@@ -47,8 +49,11 @@ struct RegionConverter {
     int type;
     const char* example;
     const char* name;
+    const char* stem; // the panel's preference keys begin with it
     // The panel's refresh waits for a status read of the connection.
     bool (*refreshWaits)(const Panel& panel);
+    // The register whose bit 7 tells that a source is connected to the input.
+    int (*inputRegister)(const Panel& panel);
 };
 
 template <class P>
@@ -56,12 +61,21 @@ bool RefreshWaits(const Panel& panel) {
     return dynamic_cast<const P&>(panel).RefreshWaitsForRead();
 }
 
+template <class P>
+int InputRegister(const Panel& panel) {
+    return dynamic_cast<const P&>(panel).LiveRegisters().connected;
+}
+
 const RegionConverter kConverters[] = {
-    {kModuleZun, "zun.json", "ZUN", RefreshWaits<ZunPanel>},
-    {kModuleTyvDp, "tyv_dp.json", "TYV-DP", RefreshWaits<TyvDpPanel>},
-    {kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", RefreshWaits<TyvDviPanel>},
-    {kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", RefreshWaits<TyvHdmiPanel>},
-    {kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", RefreshWaits<TyvSdiPanel>},
+    {kModuleZun, "zun.json", "ZUN", "Zun", RefreshWaits<ZunPanel>, InputRegister<ZunPanel>},
+    {kModuleTyvDp, "tyv_dp.json", "TYV-DP", "TyvDp", RefreshWaits<TyvDpPanel>,
+     InputRegister<TyvDpPanel>},
+    {kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", "TyvDvi", RefreshWaits<TyvDviPanel>,
+     InputRegister<TyvDviPanel>},
+    {kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", "TyvHdmi", RefreshWaits<TyvHdmiPanel>,
+     InputRegister<TyvHdmiPanel>},
+    {kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "TyvSdi", RefreshWaits<TyvSdiPanel>,
+     InputRegister<TyvSdiPanel>},
 };
 
 // A byte of the example's block (addresses from 3) and of its registers, set alike.
@@ -345,6 +359,66 @@ private slots:
         }
         QCOMPARE(sentBy["slow"].join("\n"), sentBy["fast"].join("\n"));
         QCOMPARE(sentBy["late"].join("\n"), sentBy["fast"].join("\n"));
+    }
+
+    // A converter whose block holds an output fit code the fit menu does not hold (5 to 15,
+    // written by something else), whatever fit the user chose last: the menu and the caption
+    // show Auto, and no refresh, status read (the input unplugged and back among them) or save
+    // that follows changes anything in it.
+    void fitCodeOutsideTheMenu_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("preferred");
+        for (const RegionConverter& row : kConverters)
+            for (const int code : {5, 9, 15})
+                for (const int preferred : {1, 2})
+                    QTest::newRow(qPrintable(QString("%1, code %2, fit chosen last %3")
+                                                 .arg(row.name)
+                                                 .arg(code)
+                                                 .arg(preferred)))
+                        << &row << code << preferred;
+    }
+    void fitCodeOutsideTheMenu() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(int, code);
+        QFETCH(int, preferred);
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+            .setValue(QString(converter->stem) + "SelectRoiFitIndex", preferred);
+        SimSettings s = Example(*converter);
+        // The fit in bits 7-4, "Variable" in bits 3-0.
+        SetByte(s, kSelectionAddress, quint8(code << 4 | 0x01));
+        RegionRig rig(*converter, s);
+        const QByteArray held = s.configBlocks[{0, 0}];
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        auto* caption = rig.Page().findChild<QLabel*>("mImageSdiOutFitLabel");
+        QVERIFY(caption != nullptr);
+        const int input = converter->inputRegister(rig.Shown());
+        const quint8 plugged = rig.sim.registers(kInterfaceSPIControl, 0, input, 1)[0];
+        for (int round = 0; round < 3; ++round) {
+            // The second time the input is unplugged and plugged again: the converter's
+            // selection applied again as the status read sees the input back.
+            if (round == 1) {
+                rig.sim.setRegisters(kInterfaceSPIControl, 0, input,
+                                     QByteArray(1, char(plugged & ~0x80)));
+                ShowStatus(w);
+                rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged)));
+            }
+            ShowStatus(w);
+            Refresh(w);
+            for (QTimer* timer : w.Panels().SaveTimers())
+                if (timer->isActive())
+                    FirePanelTimer(timer);
+            QVERIFY(rig.Settled());
+            QCOMPARE(rig.Fit().currentText(), QString("Auto"));
+            QCOMPARE(caption->text(), QString("Auto Scale"));
+        }
+        // A refresh of its own may write the block again (the TYV-SDI stores the measured input
+        // format), as the converter holds it.
+        const SentBytes sent = Sent(rig.sim, held.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(held));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
     }
 
     // A converter whose input no longer matches the stored format: the refresh puts the region
