@@ -431,6 +431,9 @@ private slots:
         RegionRig rig(*converter, Example(*converter));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        // The save goes when the test has set the refusal, however long the status read and
+        // the refresh before it take.
+        const SaveTicksHeld saveHeld(rig.window);
         SimSettings mismatched = rig.sim.settings();
         SetFormatMatch(mismatched, false);
         rig.sim.setSettings(mismatched);
@@ -471,6 +474,9 @@ private slots:
         RegionRig rig(*converter, Example(*converter));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        // The save goes when the test fires it, after the fault is set, however long the edit's
+        // own write took.
+        const SaveTicksHeld saveHeld(rig.window);
         const QByteArray held = rig.sim.configBlock(0, 0);
         auto* flicker = rig.Page().findChild<QCheckBox*>("mFlickerFilteringCheckBox");
         QVERIFY(flicker != nullptr);
