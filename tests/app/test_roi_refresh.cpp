@@ -41,8 +41,10 @@ constexpr quint8 kVariableMatte = 0x11;
 // The region switches: address 15, bit 0 the input region, bit 1 the output region.
 constexpr int kRoiCtrlAddress = 15;
 constexpr quint8 kRoiSwitches = 0x03;
-// The input region's left edge: address 6 its bits 7-0, address 7 bits 7-4 its bits 11-8.
+// The input region's left and top edges: addresses 6 and 8 their bits 7-0, address 7 bits 7-4
+// and 3-0 their bits 11-8.
 constexpr int kInXAddress = 6;
+constexpr int kInYAddress = 8;
 
 // A region converter: its type, the shipped example it is, the member's panel and form.
 struct RegionConverter {
@@ -359,6 +361,133 @@ private slots:
         }
         QCOMPARE(sentBy["slow"].join("\n"), sentBy["fast"].join("\n"));
         QCOMPARE(sentBy["late"].join("\n"), sentBy["fast"].join("\n"));
+    }
+
+    // The input region moved in its X box and then its Y box while a search holds the port:
+    // just after F5; while the converter is slow to identify itself (its module information
+    // answered "not done yet" for 0.4 s, well within the identification's wait); or while the
+    // connection reads the settings slowly, the converter found named already. The same
+    // converter found again: the edits reach its registers and its stored block after the
+    // search, and every block sent is the one it held with both. Another converter found:
+    // nothing of them goes to it, the page shows what it holds, and a box names the change and
+    // both converters. Once the converter was removed (the panel has forgotten what it held),
+    // the boxes show the region again and the status line says why; the converter put back gets
+    // nothing of them.
+    void regionEditDuringASearch_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<QString>("found");
+        const struct {
+            const char* moment;
+            const char* found;
+        } cases[] = {
+            {"F5", "same converter"},
+            {"F5", "another converter"},
+            {"slow identification", "same converter"},
+            {"slow identification", "another converter"},
+            {"slow settings read", "same converter"},
+            {"slow settings read", "another converter"},
+            {"converter removed", "same converter"},
+        };
+        for (const RegionConverter& row : kConverters)
+            for (const auto& c : cases)
+                QTest::newRow(qPrintable(QString("%1, %2, %3").arg(row.name, c.moment, c.found)))
+                    << &row << QString(c.moment) << QString(c.found);
+    }
+    void regionEditDuringASearch() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(QString, moment);
+        QFETCH(QString, found);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const QString serial = QString::fromLatin1(rig.sim.settings().identity.serial);
+        auto* x = rig.Page().findChild<QSpinBox*>("mInXOffsetSpinner");
+        auto* y = rig.Page().findChild<QSpinBox*>("mInYOffsetSpinner");
+        QVERIFY(x != nullptr && y != nullptr);
+        const int xBefore = x->value();
+        const int yBefore = y->value();
+        const bool kept = moment != "converter removed";
+        QByteArray expected = rig.sim.configBlock(0, 0);
+        if (found == "another converter") {
+            rig.sim.setSerial(kOtherSerial);
+            // Its input region sits elsewhere.
+            SimSettings other = rig.sim.settings();
+            SetByte(other, kInXAddress, 0x20);
+            rig.sim.setSettings(other);
+            expected = rig.sim.configBlock(0, 0);
+        } else if (kept) {
+            expected[kInXAddress - kFirstAddress] =
+                char(quint8(expected[kInXAddress - kFirstAddress]) + 4);
+            expected[kInYAddress - kFirstAddress] =
+                char(quint8(expected[kInYAddress - kFirstAddress]) + 2);
+        }
+        constexpr quint8 kModuleInfo = 0x81;
+        const quint8 slowCommand = moment == "slow identification" ? kModuleInfo : kReadBlock;
+        if (moment.startsWith("slow")) {
+            SimFault slow = Fault(SimFaultKind::NotDoneYet, slowCommand, 4, -1);
+            slow.intervalMs = 100;
+            rig.sim.addFault(slow);
+        }
+        rig.sim.clearRecord();
+        if (moment == "converter removed") {
+            UnplugSimulator(rig.sim);
+            w.Connection().DeviceRemoved();
+        } else {
+            w.Refresh();
+        }
+        if (moment.startsWith("slow"))
+            QVERIFY(rig.sim.waitForRequest(slowCommand, 10000));
+        if (moment == "slow settings read")
+            QTRY_COMPARE(w.Connection().LastConnectedSerialNumber(),
+                         found == "another converter" ? QString(kOtherSerial) : serial);
+        QVERIFY(w.Connection().IsDiscovering());
+        x->setValue(xBefore + 4);
+        y->setValue(yBefore + 2);
+        if (!kept) {
+            QCOMPARE(x->value(), xBefore);
+            QCOMPARE(y->value(), yBefore);
+            QCOMPARE(rig.Status(),
+                     QString("No converter is connected: the region was not changed"));
+            QVERIFY(WaitForSearch(w));
+            QVERIFY(StartSimulator(rig.sim));
+            QVERIFY(rig.Reconnect());
+        } else {
+            QCOMPARE(x->value(), xBefore + 4);
+            QVERIFY(WaitForSearch(w));
+            QVERIFY(rig.Settled());
+        }
+
+        const SentBytes sent = Sent(rig.sim, expected.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        // The regions, addresses 3 to 14, in the registers.
+        QCOMPARE(Hex(rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, 12)),
+                 Hex(expected.left(12)));
+        // The boxes show the edges as the converter holds them: bits 7-0 at their address, the
+        // high bits in address 7 (X bits 7-4, Y bits 3-0).
+        const quint8 high = quint8(expected[kInXAddress + 1 - kFirstAddress]);
+        const int xHeld = quint8(expected[kInXAddress - kFirstAddress]) + (high >> 4) * 256;
+        const int yHeld = quint8(expected[kInYAddress - kFirstAddress]) + (high & 0x0F) * 256;
+        QCOMPARE(x->value(), xHeld);
+        QCOMPARE(y->value(), yHeld);
+        if (found == "same converter") {
+            if (kept)
+                QVERIFY(!sent.saved.isEmpty());
+            Refresh(w);
+            QCOMPARE(x->value(), xHeld);
+            QCOMPARE(y->value(), yHeld);
+            QVERIFY2(rig.Dialogs().requests.isEmpty(),
+                     qPrintable(rig.Dialogs().Texts().join('\n')));
+            return;
+        }
+        QTRY_COMPARE(rig.Dialogs().requests.size(), 1);
+        const DialogRequest told = rig.Dialogs().requests.front();
+        QCOMPARE(told.kind, DialogRequest::kWarning);
+        QVERIFY2(told.text.contains("input region") && told.text.contains(serial),
+                 qPrintable(told.text));
+        QVERIFY2(told.informative.contains(kOtherSerial), qPrintable(told.informative));
     }
 
     // A converter whose block holds an output fit code the fit menu does not hold (5 to 15,
