@@ -560,18 +560,23 @@ private slots:
         RegionRig rig(*converter, Example(*converter));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
-        // The save goes when the test has set the refusal, however long the status read and
-        // the refresh before it take.
-        const SaveTicksHeld saveHeld(rig.window);
         SimSettings mismatched = rig.sim.settings();
         SetFormatMatch(mismatched, false);
         rig.sim.setSettings(mismatched);
         const QByteArray held = rig.sim.configBlock(0, 0);
-        ShowStatus(w);
-        Refresh(w);
-        QCOMPARE(rig.Selection().currentIndex(), 0);
-        QVERIFY(rig.SaveWaits());
-        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
+        {
+            // The save waits for the refusal, however long the status read and the refresh
+            // before it take.
+            const SaveTicksHeld saveHeld(rig.window);
+            ShowStatus(w);
+            Refresh(w);
+            QCOMPARE(rig.Selection().currentIndex(), 0);
+            QVERIFY(rig.SaveWaits());
+            rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
+        }
+        // Then it falls due in its own time, as the panel's last change set it, rather than
+        // flushed at once ahead of work the refresh set going.
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.SaveWaits(), 15000);
         QVERIFY(rig.Settled());
         QCOMPARE(rig.Status(), QString("The converter's own region settings, which the panel "
                                        "applies again, could not be written to it"));
