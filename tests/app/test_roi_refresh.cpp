@@ -93,6 +93,18 @@ void SetFormatMatch(SimSettings& s, bool on) {
     SetByte(s, kFormatMatchAddress, on ? byte | kFormatMatchBit : byte & ~kFormatMatchBit);
 }
 
+// The simulator answers as another converter: another serial number, its input region
+// elsewhere (nothing of the first converter's may go to it), its input matching the stored
+// format or not.
+void BecomeAnotherConverter(SimConverter& sim, bool matching) {
+    sim.setSerial(kOtherSerial);
+    SimSettings other = sim.settings();
+    SetByte(other, kInXAddress, 0x20);
+    if (!matching)
+        SetFormatMatch(other, false);
+    sim.setSettings(other);
+}
+
 // The shipped example of the row's converter, its region "Variable" and its fit "Fixed Aspect -
 // Matte" over an input that matches the stored format.
 SimSettings Example(const RegionConverter& row) {
@@ -289,15 +301,8 @@ private slots:
             w.Status().UpdateStatusUi();
             QVERIFY(LinkOf(w).WaitLinkIdle(10000));
         }
-        if (after.startsWith("another converter")) {
-            rig.sim.setSerial(kOtherSerial);
-            // Its input region sits elsewhere: nothing of the first converter's goes to it.
-            SimSettings other = rig.sim.settings();
-            SetByte(other, kInXAddress, 0x20);
-            if (after.endsWith("without input"))
-                SetFormatMatch(other, false);
-            rig.sim.setSettings(other);
-        }
+        if (after.startsWith("another converter"))
+            BecomeAnotherConverter(rig.sim, !after.endsWith("without input"));
         if (!rig.sim.isRunning())
             QVERIFY(StartSimulator(rig.sim));
         const QByteArray held = rig.sim.configBlock(0, 0);
@@ -410,11 +415,7 @@ private slots:
         const bool kept = moment != "converter removed";
         QByteArray expected = rig.sim.configBlock(0, 0);
         if (found == "another converter") {
-            rig.sim.setSerial(kOtherSerial);
-            // Its input region sits elsewhere.
-            SimSettings other = rig.sim.settings();
-            SetByte(other, kInXAddress, 0x20);
-            rig.sim.setSettings(other);
+            BecomeAnotherConverter(rig.sim, true);
             expected = rig.sim.configBlock(0, 0);
         } else if (kept) {
             expected[kInXAddress - kFirstAddress] =
