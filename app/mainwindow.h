@@ -86,6 +86,8 @@ public:
     QTimer* CreateSaveTimer(int type, int intervalMs, std::function<void()> onTimeout,
                             PanelSave save) override;
     bool PanelMayWrite(int type) const override;
+    bool ConverterAway() const override;
+    bool KeepSaveWhileAway(QTimer* save) override;
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override;
     bool WriteWorkFile(const QString& name, const QString& text) override;

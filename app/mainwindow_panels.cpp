@@ -88,7 +88,7 @@ void MainWindow::WirePanels() {
     connect(mDeck.get(), &PanelDeck::PageShown, mStatus, &StatusPoller::Forget);
     connect(mConnection, &ModuleConnection::ModuleLeaving, mStatus, &StatusPoller::Forget);
     connect(mConnection, &ModuleConnection::ModuleLeaving, mDeck.get(),
-            &PanelDeck::StopPanelTimers);
+            &PanelDeck::ConverterLeaving);
     // A refresh's status, read by a poll (shown as last read while a chain owns the link).
     connect(mRefresh, &PanelRefresh::Shown, mStatus, [this] { mStatus->UpdateStatusUi(); });
     connect(mPokeArea, &PokeArea::ViewAsked, mStatus, [this] { mStatus->UpdateStatusUi(true); });
@@ -155,6 +155,14 @@ QTimer* MainWindow::CreateSaveTimer(int type, int intervalMs, std::function<void
 
 bool MainWindow::PanelMayWrite(int type) const {
     return mDeck->PanelMayWrite(type);
+}
+
+bool MainWindow::ConverterAway() const {
+    return mDeck->ConverterAway();
+}
+
+bool MainWindow::KeepSaveWhileAway(QTimer* save) {
+    return mDeck->KeepSaveWhileAway(save);
 }
 
 bool MainWindow::IsConnected() const {

@@ -170,7 +170,29 @@ void PanelDeck::Hold(Save& save) {
         return;
     }
     save.held = true;
-    save.serial = mState.LastConnectedSerialNumber();
+    // A connection under way may have named its converter already: the changes are the one's
+    // that left.
+    save.serial = mAway ? mAwaySerial : mState.LastConnectedSerialNumber();
+}
+
+void PanelDeck::ConverterLeaving() {
+    if (!mAway) {
+        mAway = true;
+        mAwaySerial = mState.LastConnectedSerialNumber();
+    }
+    StopPanelTimers();
+}
+
+bool PanelDeck::KeepSaveWhileAway(QTimer* timer) {
+    if (!mAway) {
+        return false;
+    }
+    for (const std::unique_ptr<Save>& save : mSaves) {
+        if (save->timer == timer) {
+            Hold(*save);
+        }
+    }
+    return true;
 }
 
 void PanelDeck::StopPanelTimers() {
@@ -197,6 +219,7 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
     if (mState.EngineBusy()) {
         return;
     }
+    mAway = false;
     int type = kNoModuleType;
     QString heldSerial;
     QStringList notSaved;

@@ -64,6 +64,13 @@ public:
     bool PanelMayWrite(int type) const;
     // Every panel timer stops; a save whose changes wait is kept for the next connection.
     void StopPanelTimers();
+    // The converter connected last goes (a search, a connection or the program disconnects
+    // it): the panel timers stop, and until the connection that follows settles the saves, the
+    // converter is away (ConverterAway) and the saves are kept for it.
+    void ConverterLeaving();
+    // PanelHost::ConverterAway and PanelHost::KeepSaveWhileAway.
+    bool ConverterAway() const { return mAway; }
+    bool KeepSaveWhileAway(QTimer* timer);
     // A connection after a disconnection (serial empty: none answered) settles the saves kept.
     void SettleSaves(const QString& serial, bool settingsRead);
     // The saves still waiting are written now (the window closes); the link gets waitMs.
@@ -118,6 +125,10 @@ private:
     std::vector<std::unique_ptr<Save>> mSaves;
     // The window is closing: what was not saved is kept here, to be told before it goes.
     bool mClosing = false;
+    // From the converter's leaving to the connection that settles the saves: the serial number
+    // of the converter that left, which the saves kept meanwhile belong to.
+    bool mAway = false;
+    QString mAwaySerial;
     // While the close waits for a search's connection to settle the saves (CloseSaves).
     QEventLoop* mSettleWait = nullptr;
     QList<NotSaved> mNotSavedOnClose;

@@ -151,6 +151,14 @@ public:
                                     PanelSave save) = 0;
     // Connected, the type shown, the module of that type, the link not owned by a chain.
     virtual bool PanelMayWrite(int type) const = 0;
+    // The converter connected last has gone for a moment (a search or a connection
+    // disconnected it) and the connection after it has not settled the saves yet: a change
+    // made meanwhile is kept for that converter with its save (KeepSaveWhileAway).
+    virtual bool ConverterAway() const = 0;
+    // While the converter is away: a save's changes (CreateSaveTimer's timer) are kept for it
+    // as a disconnection keeps them, for the connection that follows to write there or drop
+    // and tell; the timer stops. False, and nothing done, while no converter is away.
+    virtual bool KeepSaveWhileAway(QTimer* save) = 0;
     // Queues work on the link: it reaches the module through the registers it is given, never
     // through a model or a widget. done runs afterwards on the GUI thread,
     // which waits for none of it; work queued meanwhile follows in order. False, and nothing

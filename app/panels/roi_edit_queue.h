@@ -134,7 +134,9 @@ public:
     }
 
     // The edits since the last save: their keys in the order made, all of them as one new
-    // batch (null when there is none), or forgotten (a save holds them, or they are void).
+    // batch (null when there is none), or forgotten (a save holds them, or they are void). The
+    // edits not sent yet (the open batch, made while the converter was away) are among them:
+    // the new batch carries them, and they show until it has ended; forgotten, they go.
     std::vector<int> UnsavedKeys() const {
         std::vector<int> keys;
         for (const UnsavedEdit& edit : mUnsaved)
@@ -153,9 +155,21 @@ public:
         batch->mByUser = UnsavedByUser();
         for (UnsavedEdit& edit : std::exchange(mUnsaved, {}))
             batch->mApplies.push_back(std::move(edit.apply));
+        if (mOpen != nullptr) {
+            for (PendingEdit& edit : mEdits)
+                if (edit.batch == mOpen->Id())
+                    edit.batch = batch->Id();
+            mOpen = nullptr;
+            mOpenSends = false;
+        }
         return batch;
     }
     void ClearUnsaved() { mUnsaved.clear(); }
+    void DropUnsaved() {
+        mUnsaved.clear();
+        if (mOpen != nullptr)
+            Drop(TakeOpen()->Id());
+    }
 
 private:
     struct PendingEdit {

@@ -135,9 +135,9 @@ public:
     }
     void UpdateOutProxy(int x, int y, int w, int h);
     void UpdateOutProxy();
-    void StartConfigTimer() { mConfigTimer->start(kConfigWaitMs); }
-    void StartConfigTimerMinTime() { mConfigTimer->start(mCore.shortWaitMs); }
-    void StartCustomTimer(int ms) { mConfigTimer->start(ms); }
+    void StartConfigTimer() { StartSaveTimer(kConfigWaitMs); }
+    void StartConfigTimerMinTime() { StartSaveTimer(mCore.shortWaitMs); }
+    void StartCustomTimer(int ms) { StartSaveTimer(ms); }
     void UpdateConfig();
 
     // Region editing.
@@ -203,6 +203,8 @@ protected:
     QSize ShowOutputFormat(const Model& m);
     // The refresh of the fit menu from a fit the model holds.
     void ShowFit(int fit, bool firstTime);
+    // A fit code is one of the fit menu's.
+    bool FitInMenu(int fit) const { return fit >= 0 && fit < mUi->mOutFitComboBox->count(); }
     // The refresh of the SMPTE range, the analogue map and the HDMI audio conversion.
     void ShowInputControls(const Model& m, bool firstTime);
     // The refresh of genlock, filtering switches and delays.
@@ -227,7 +229,8 @@ protected:
     const Model* TheModel() const;
     // A user's change may be made: connected, no chain owning the link, and a model of this
     // type seen since the panel's work began. Whether the model shows just now does not
-    // matter: the change is queued.
+    // matter: the change is queued. While a search has the converter away, a change is kept
+    // for it (AddEdit) as long as the panel still knows what it held.
     bool MayChange();
     // Connects a control's signal to a handler of the panel.
     template <class Sender, class Signal, class Self, class... Args>
@@ -389,8 +392,18 @@ protected:
         mEdits.SendOpen();
         PostFlush();
     }
-    // The edits asked for, queued now: before link work that reads the block back.
+    // The edits asked for, queued now: before link work that reads the block back. While the
+    // converter is away they wait: the save kept for it carries them (ResumeSave).
     void FlushBlockWrite();
+    // The save's wait starts over; while the converter is away the save is kept for it.
+    void StartSaveTimer(int ms) {
+        if (!Host().KeepSaveWhileAway(mConfigTimer))
+            mConfigTimer->start(ms);
+    }
+    // Adds an edit (Change, ChangeRegion) and sends it as send says, or keeps it with the save
+    // while the converter is away.
+    void AddEdit(int key, int value, const QRect& region, std::function<void(Model&)> apply,
+                 Send send);
     // The whole block written on the configuration-block path, queued as QueueBlockWrite is
     // and before its write; failText, when not empty, is said when the write did not go out.
     void QueueConfigBlockWrite(const QString& failText);
@@ -478,6 +491,7 @@ private:
     static QRect WithPart(QRect r, int part, int value);
     bool StoreSpun(bool input, int part, const ScreenProxy& view,
                    int (ScreenProxy::*validate)(int) const, int v);
+    void RefuseSpun(bool input, int part);
     void SpinOut(int part, int (ScreenProxy::*validate)(int) const, int v);
     void SpinInSize(int v, bool width);
     void StoreDelay(bool horizontal, int v);

@@ -15,7 +15,11 @@
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::MayChange() {
-    if (!Host().IsConnected() || Host().EngineBusy())
+    if (Host().EngineBusy())
+        return false;
+    if (Host().ConverterAway())
+        return mSeenModel;
+    if (!Host().IsConnected())
         return false;
     if (TheModel() != nullptr) {
         mSeenModel = true;
@@ -42,9 +46,22 @@ void RoiPanel<Ui, Model>::RememberShown() const {
 }
 
 template <class Ui, class Model>
-void RoiPanel<Ui, Model>::Change(int key, int value, std::function<void(Model&)> apply, Send send) {
-    if (mEdits.Add(key, value, QRect(), std::move(apply), send == Send::kNow, !mReapplying))
+void RoiPanel<Ui, Model>::AddEdit(int key, int value, const QRect& region,
+                                  std::function<void(Model&)> apply, Send send) {
+    // While the converter is away an edit goes with the save kept for it, in a batch of its
+    // own: none queued before the converter left is joined.
+    const bool away = Host().ConverterAway();
+    if (away)
+        mEdits.Queued(nullptr);
+    if (mEdits.Add(key, value, region, std::move(apply), send == Send::kNow, !mReapplying))
         PostFlush();
+    if (away)
+        Host().KeepSaveWhileAway(mConfigTimer);
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::Change(int key, int value, std::function<void(Model&)> apply, Send send) {
+    AddEdit(key, value, QRect(), std::move(apply), send);
 }
 
 template <class Ui, class Model>
@@ -56,9 +73,7 @@ void RoiPanel<Ui, Model>::ChangeRegion(bool input, const QRect& r, Send send) {
         apply = [held](Model& m) { StoreInRegion(m, held, false); };
     else
         apply = [held](Model& m) { StoreOutRegion(m, held, false); };
-    if (mEdits.Add(input ? kEditIn : kEditOut, 0, held, std::move(apply), send == Send::kNow,
-                   !mReapplying))
-        PostFlush();
+    AddEdit(input ? kEditIn : kEditOut, 0, held, std::move(apply), send);
 }
 
 template <class Ui, class Model>
@@ -154,6 +169,8 @@ void RoiPanel<Ui, Model>::PostFlush() {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::FlushBlockWrite() {
+    if (Host().ConverterAway())
+        return;
     const bool config = std::exchange(mConfigWritePosted, false);
     // The configuration written now holds every edit made so far.
     if (config)

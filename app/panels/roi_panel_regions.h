@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SetConstraintBoth(ScreenProxy* a, ScreenProxy* b, int mode, int w,
@@ -64,10 +65,13 @@ void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSiz
     SetConstraintBoth(mInView, mPictureInView, kRoiVariable, size.width(), size.height());
 }
 
+// A fit code the menu does not hold shows as Auto; the fit operation leaves it to the converter.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
-    if (mUi->mOutFitComboBox->currentIndex() != fit || firstTime) {
-        mUi->mOutFitComboBox->setCurrentIndex(fit);
+    QComboBox& fits = *mUi->mOutFitComboBox;
+    const int shown = FitInMenu(fit) ? fit : int(kFitAuto);
+    if (fits.currentIndex() != shown || firstTime) {
+        fits.setCurrentIndex(shown);
         SelectRoiFit(fit, false);
     }
 }
@@ -105,9 +109,18 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         return;
     }
     Ui& ui = *mUi;
-    // A fit outside the menu is Auto.
-    if (fit < 0 || fit >= ui.mOutFitComboBox->count())
-        fit = kFitAuto;
+    // A fit code the menu does not hold (another program wrote it) shows as Auto, and the
+    // converter keeps it with its regions and switches: Auto applied would switch the region
+    // off and the constraint to Auto, and the next refresh on again, which nobody chose.
+    if (!FitInMenu(fit)) {
+        ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
+        ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(kFitAuto));
+        SetConstraintBoth(mOutView, mPictureOutView, kRoiAuto, 1920, 1080);
+        SetOutputControlsEnable(true);
+        UpdateOutProxy();
+        mFitMutex.unlock();
+        return;
+    }
     ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(fit));
     const QSize raster = OutputVideo();
     const QRect storedIn = StoredIn();
@@ -169,13 +182,32 @@ QRect RoiPanel<Ui, Model>::WithPart(QRect r, int part, int value) {
     }
 }
 
+// A region box's value the panel cannot take: its box shows the view's region again, and the
+// status line says why.
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RefuseSpun(bool input, int part) {
+    Ui& ui = *mUi;
+    QSpinBox* const in[] = {ui.mInXOffsetSpinner, ui.mInYOffsetSpinner, ui.mInWidthSpinner,
+                            ui.mInHeightSpinner};
+    QSpinBox* const out[] = {ui.mOutXOffsetSpinner, ui.mOutYOffsetSpinner, ui.mOutWidthSpinner,
+                             ui.mOutHeightSpinner};
+    const ScreenProxy& view = input ? *mInView : *mOutView;
+    const int shown[] = {view.RoiX(), view.RoiY(), view.RoiW(), view.RoiH()};
+    SetSpinIfDifferent((input ? in : out)[part], shown[part]);
+    Host().PostAppStatusMessage(
+        Host().EngineBusy() ? Panel::tr("Settings cannot be changed while a transfer runs")
+                            : Panel::tr("No converter is connected: the region was not changed"));
+}
+
 // A spin box's value limited by its view and stored as an edit sent at once; false without a
-// converter to change.
+// converter to change, the box then put back.
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::StoreSpun(bool input, int part, const ScreenProxy& view,
                                     int (ScreenProxy::*validate)(int) const, int v) {
-    if (!MayChange())
+    if (!MayChange()) {
+        RefuseSpun(input, part);
         return false;
+    }
     mRoiEdited = true;
     const int value = static_cast<unsigned short>((view.*validate)(v));
     ChangeRegion(input, WithPart(input ? StoredIn() : StoredOut(), part, value));
@@ -201,8 +233,10 @@ void RoiPanel<Ui, Model>::SelectInYOffset(int v) {
 // A typed width or height; at a fixed aspect the other side follows.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
-    if (!MayChange())
+    if (!MayChange()) {
+        RefuseSpun(true, width ? 2 : 3);
         return;
+    }
     mRoiEdited = true;
     const int value = width ? mInView->ValidateRoiW(v) : mInView->ValidateRoiH(v);
     QRect r = StoredIn();

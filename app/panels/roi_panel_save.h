@@ -17,7 +17,8 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
                                            [this] {
                                                // The input region is shown as the model holds
                                                // it again; the refresh shows the rest.
-                                               mEdits.ClearUnsaved();
+                                               mEdits.DropUnsaved();
+                                               mConfigWritePosted = false;
                                                UpdateInProxy();
                                            },
                                            [this] { return UnsavedSettings(); }});
@@ -29,6 +30,9 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
 // reads it back; without a link to queue on, the refresh alone.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateConfig() {
+    // While the converter is away (a drag's release meanwhile) the save is kept for it.
+    if (Host().KeepSaveWhileAway(mConfigTimer))
+        return;
     // The edits to send go first; those held for the next write go with this one.
     const bool connected = MayChange();
     FlushBlockWrite();
@@ -80,11 +84,15 @@ bool RoiPanel<Ui, Model>::ResumeSave() {
     std::shared_ptr<Batch> batch = mEdits.TakeUnsaved();
     if (batch == nullptr)
         return true;
+    // It writes the configuration too, which a change made meanwhile may have asked for.
+    mConfigWritePosted = false;
     // Ahead of the refresh that follows the connection, which reads back what this wrote; the
     // registers too, as the converter may have started again from its stored block.
     if (!QueueBatch(batch, false, BlockPath::kConfigThenDirect,
-                    Panel::tr("The changes could not be saved in the converter connected again")))
+                    Panel::tr("The changes could not be saved in the converter connected again"))) {
+        mEdits.Drop(batch->Id());
         return false;
+    }
     mEdits.Queued(batch);
     return true;
 }

@@ -305,8 +305,6 @@ void TyvPanel<Ui, Model>::Update() {
             ShownConstraint(mode, aspect, size);
             fit = this->ShownFit();
         }
-        // A module-reported fit outside the menu is Auto.
-        fit = IndexOr(fit, ui.mOutFitComboBox->count(), kFitAuto);
         bool changed = false;
         if (ui.mInConstraintsComboBox->currentIndex() != mode || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(mode);
@@ -366,7 +364,8 @@ void TyvPanel<Ui, Model>::Update() {
         if (mRow.storesFormatOnRefresh)
             this->ChangeStoredFormat(Send::kNow);
         // Last: the link has the model from here on.
-        if (firstTime && mode != 0 && fit != 0) {
+        // A fit code outside the menu shows as Auto: no stored fit applies.
+        if (firstTime && mode != 0 && fit != 0 && this->FitInMenu(fit)) {
             this->QueueConfigBlockWrite(TrStatus("Could not write the settings."));
             qCDebug(lcPanel).noquote()
                 << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);

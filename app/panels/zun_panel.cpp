@@ -157,7 +157,8 @@ void ZunPanel::Update() {
         UpdateZunAudioTab();
         UpdateGenlockTab();
         SetButtonIconColor(MatteColor());
-        if (firstTime && constraint != 0 && fit != 0) {
+        // A fit code outside the menu shows as Auto: no stored fit applies.
+        if (firstTime && constraint != 0 && fit != 0 && FitInMenu(fit)) {
             QueueConfigBlockWrite(QString());
             qCDebug(lcPanel) << "UpdateZunUi for the first time";
         }

@@ -647,6 +647,8 @@ template <class Rig>
 void CheckConfigTimerStopsWithThePanel(Rig& rig, const std::function<void()>& edit) {
     QVERIFY(rig.Start());
     QVERIFY(rig.SettleNow());
+    // The timer runs until the panel's work ends, however long the edit took.
+    const SaveTicksHeld saveHeld(rig.window);
     edit();
     QVERIFY(rig.Panel().ConfigTimer()->isActive());
     rig.window->Panels().TerminateUi();
@@ -666,11 +668,15 @@ void CheckRefusedSaveShowsTheConverter(Rig& rig, QComboBox* first, QComboBox* se
     const int firstShown = first->currentIndex();
     const int secondShown = second->currentIndex();
     rig.sim.addFault(Fault(SimFaultKind::Status, panel_rig::kWriteBlock, 0x05));
-    panel_rig::Choose(first, firstShown == 0 ? 1 : 0);
-    // The edit's own write has ended: the save comes with no edit open.
-    QVERIFY(rig.Drain());
-    QVERIFY(!rig.Panel().BlockWritePosted() && !rig.Panel().EditsPending());
-    QVERIFY(rig.Panel().ConfigTimer()->isActive());
+    {
+        // The save waits for the edit's own write, however long that takes.
+        const SaveTicksHeld saveHeld(rig.window);
+        panel_rig::Choose(first, firstShown == 0 ? 1 : 0);
+        // The edit's own write has ended: the save comes with no edit open.
+        QVERIFY(rig.Drain());
+        QVERIFY(!rig.Panel().BlockWritePosted() && !rig.Panel().EditsPending());
+        QVERIFY(rig.Panel().ConfigTimer()->isActive());
+    }
     QVERIFY(rig.SettleNow());
     QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
     QCOMPARE(rig.sim.configBlock(0, 0), held);

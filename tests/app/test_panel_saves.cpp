@@ -521,10 +521,14 @@ private slots:
         QVERIFY(rig.SettleNow());
         const Ui_ZunUi& ui = *rig.Panel().Form();
         QCOMPARE(rig.RegisterRegion().x(), 600);
-        ui.mInXOffsetSpinner->setValue(601);
-        QVERIFY(rig.Drain());
-        QVERIFY(rig.Panel().ConfigTimer()->isActive());
-        rig.Panel().ConfigTimer()->start(60000);
+        {
+            // The search comes within the wait, however long the edit's write took.
+            const SaveTicksHeld saveHeld(rig.window);
+            ui.mInXOffsetSpinner->setValue(601);
+            QVERIFY(rig.Drain());
+            QVERIFY(rig.Panel().ConfigTimer()->isActive());
+            rig.Panel().ConfigTimer()->start(60000);
+        }
         rig.window->Refresh();
         QVERIFY(WaitForSearch(*rig.window));
         Settle(rig.window.get());

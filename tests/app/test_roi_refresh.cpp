@@ -24,6 +24,7 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
 #include <QtTest>
@@ -49,8 +50,10 @@ constexpr quint8 kVariableMatte = 0x11;
 // The region switches: address 15, bit 0 the input region, bit 1 the output region.
 constexpr int kRoiCtrlAddress = 15;
 constexpr quint8 kRoiSwitches = 0x03;
-// The input region's left edge: address 6 its bits 7-0, address 7 bits 7-4 its bits 11-8.
+// The input region's left and top edges: addresses 6 and 8 their bits 7-0, address 7 bits 7-4
+// and 3-0 their bits 11-8.
 constexpr int kInXAddress = 6;
+constexpr int kInYAddress = 8;
 
 // What a converter's status decoder gives for the labels every region panel shows.
 struct DecodedStatus {
@@ -92,6 +95,7 @@ struct RegionConverter {
     int type;
     const char* example;
     const char* name;
+    const char* stem; // the panel's preference keys begin with it
     // The panel's refresh waits for a status read of the connection; a refresh has decided
     // from this connection's registers; the timer of the refresh deferred while no input timing
     // is measured.
@@ -119,28 +123,28 @@ QTimer* RetryTimer(const Panel& panel) {
     return dynamic_cast<const P&>(panel).RetryTimer();
 }
 template <class P>
-constexpr RegionConverter Member(int type, const char* example, const char* name,
+constexpr RegionConverter Member(int type, const char* example, const char* name, const char* stem,
                                  const char* inputLabel, StatusRegisters registers, quint8 input720,
                                  DecodedStatus (*decode)(const RegisterImage&)) {
-    return {type,          example,    name,      RefreshWaits<P>, Refreshed<P>,
-            RetryTimer<P>, inputLabel, registers, input720,        decode};
+    return {type,          example,    name,      stem,     RefreshWaits<P>, Refreshed<P>,
+            RetryTimer<P>, inputLabel, registers, input720, decode};
 }
 
 const RegionConverter kConverters[] = {
-    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "mImageDviInEnabledLabel", kZunRegisters, 0x80,
-                     [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
-    Member<TyvDpPanel>(kModuleTyvDp, "tyv_dp.json", "TYV-DP", "mImageDviInEnabledLabel",
+    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "Zun", "mImageDviInEnabledLabel", kZunRegisters,
+                     0x80, [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
+    Member<TyvDpPanel>(kModuleTyvDp, "tyv_dp.json", "TYV-DP", "TyvDp", "mImageDviInEnabledLabel",
                        kTyvRegisters, 0x80,
                        [](const RegisterImage& r) { return Decoded(DecodeTyvDpStatus(r)); }),
-    Member<TyvDviPanel>(kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", "mImageDviInEnabledLabel",
-                        kTyvRegisters, 0x80,
+    Member<TyvDviPanel>(kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", "TyvDvi",
+                        "mImageDviInEnabledLabel", kTyvRegisters, 0x80,
                         [](const RegisterImage& r) { return Decoded(DecodeTyvDviStatus(r)); }),
-    Member<TyvHdmiPanel>(kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", "mImageHdmiInEnabledLabel",
-                         kTyvRegisters, 0x80,
+    Member<TyvHdmiPanel>(kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", "TyvHdmi",
+                         "mImageHdmiInEnabledLabel", kTyvRegisters, 0x80,
                          [](const RegisterImage& r) { return Decoded(DecodeTyvHdmiStatus(r)); }),
     Member<TyvSdiPanel>(
-        kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "mImageHdmiInEnabledLabel", kTyvSdiRegisters,
-        0x91,
+        kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "TyvSdi", "mImageHdmiInEnabledLabel",
+        kTyvSdiRegisters, 0x91,
         [](const RegisterImage& r) { return Decoded(DecodeTyvSdiStatus(r, TyvSdiOrientation{})); }),
 };
 
@@ -155,6 +159,18 @@ void SetByte(SimSettings& s, int address, quint8 value) {
 void SetFormatMatch(SimSettings& s, bool on) {
     const quint8 byte = s.configBlocks[{0, 0}][kFormatMatchAddress - kFirstAddress];
     SetByte(s, kFormatMatchAddress, on ? byte | kFormatMatchBit : byte & ~kFormatMatchBit);
+}
+
+// The simulator answers as another converter: another serial number, its input region
+// elsewhere (nothing of the first converter's may go to it), its input matching the stored
+// format or not.
+void BecomeAnotherConverter(SimConverter& sim, bool matching) {
+    sim.setSerial(kOtherSerial);
+    SimSettings other = sim.settings();
+    SetByte(other, kInXAddress, 0x20);
+    if (!matching)
+        SetFormatMatch(other, false);
+    sim.setSettings(other);
 }
 
 // The shipped example of the row's converter, its region "Variable" and its fit "Fixed Aspect -
@@ -477,15 +493,8 @@ private slots:
             w.Status().UpdateStatusUi();
             QVERIFY(LinkOf(w).WaitLinkIdle(10000));
         }
-        if (after.startsWith("another converter")) {
-            rig.sim.setSerial(kOtherSerial);
-            // Its input region sits elsewhere: nothing of the first converter's goes to it.
-            SimSettings other = rig.sim.settings();
-            SetByte(other, kInXAddress, 0x20);
-            if (after.endsWith("without input"))
-                SetFormatMatch(other, false);
-            rig.sim.setSettings(other);
-        }
+        if (after.startsWith("another converter"))
+            BecomeAnotherConverter(rig.sim, !after.endsWith("without input"));
         if (!rig.sim.isRunning())
             QVERIFY(StartSimulator(rig.sim));
         const QByteArray held = rig.sim.configBlock(0, 0);
@@ -668,6 +677,189 @@ private slots:
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
+    // The input region moved in its X box and then its Y box while a search holds the port:
+    // just after F5; while the converter is slow to identify itself (its module information
+    // answered "not done yet" for 0.4 s, well within the identification's wait); or while the
+    // connection reads the settings slowly, the converter found named already. The same
+    // converter found again: the edits reach its registers and its stored block after the
+    // search, and every block sent is the one it held with both. Another converter found:
+    // nothing of them goes to it, the page shows what it holds, and a box names the change and
+    // both converters. Once the converter was removed (the panel has forgotten what it held),
+    // the boxes show the region again and the status line says why; the converter put back gets
+    // nothing of them.
+    void regionEditDuringASearch_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<QString>("found");
+        const struct {
+            const char* moment;
+            const char* found;
+        } cases[] = {
+            {"F5", "same converter"},
+            {"F5", "another converter"},
+            {"slow identification", "same converter"},
+            {"slow identification", "another converter"},
+            {"slow settings read", "same converter"},
+            {"slow settings read", "another converter"},
+            {"converter removed", "same converter"},
+        };
+        for (const RegionConverter& row : kConverters)
+            for (const auto& c : cases)
+                QTest::newRow(qPrintable(QString("%1, %2, %3").arg(row.name, c.moment, c.found)))
+                    << &row << QString(c.moment) << QString(c.found);
+    }
+    void regionEditDuringASearch() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(QString, moment);
+        QFETCH(QString, found);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const QString serial = QString::fromLatin1(rig.sim.settings().identity.serial);
+        auto* x = rig.Page().findChild<QSpinBox*>("mInXOffsetSpinner");
+        auto* y = rig.Page().findChild<QSpinBox*>("mInYOffsetSpinner");
+        QVERIFY(x != nullptr && y != nullptr);
+        const int xBefore = x->value();
+        const int yBefore = y->value();
+        const bool kept = moment != "converter removed";
+        QByteArray expected = rig.sim.configBlock(0, 0);
+        if (found == "another converter") {
+            BecomeAnotherConverter(rig.sim, true);
+            expected = rig.sim.configBlock(0, 0);
+        } else if (kept) {
+            expected[kInXAddress - kFirstAddress] =
+                char(quint8(expected[kInXAddress - kFirstAddress]) + 4);
+            expected[kInYAddress - kFirstAddress] =
+                char(quint8(expected[kInYAddress - kFirstAddress]) + 2);
+        }
+        constexpr quint8 kModuleInfo = 0x81;
+        const quint8 slowCommand = moment == "slow identification" ? kModuleInfo : kReadBlock;
+        if (moment.startsWith("slow")) {
+            SimFault slow = Fault(SimFaultKind::NotDoneYet, slowCommand, 4, -1);
+            slow.intervalMs = 100;
+            rig.sim.addFault(slow);
+        }
+        rig.sim.clearRecord();
+        if (moment == "converter removed") {
+            UnplugSimulator(rig.sim);
+            w.Connection().DeviceRemoved();
+        } else {
+            w.Refresh();
+        }
+        if (moment.startsWith("slow"))
+            QVERIFY(rig.sim.waitForRequest(slowCommand, 10000));
+        if (moment == "slow settings read")
+            QTRY_COMPARE(w.Connection().LastConnectedSerialNumber(),
+                         found == "another converter" ? QString(kOtherSerial) : serial);
+        QVERIFY(w.Connection().IsDiscovering());
+        x->setValue(xBefore + 4);
+        y->setValue(yBefore + 2);
+        if (!kept) {
+            QCOMPARE(x->value(), xBefore);
+            QCOMPARE(y->value(), yBefore);
+            QCOMPARE(rig.Status(),
+                     QString("No converter is connected: the region was not changed"));
+            QVERIFY(WaitForSearch(w));
+            QVERIFY(StartSimulator(rig.sim));
+            QVERIFY(rig.Reconnect());
+        } else {
+            QCOMPARE(x->value(), xBefore + 4);
+            QVERIFY(WaitForSearch(w));
+            QVERIFY(rig.Settled());
+        }
+
+        const SentBytes sent = Sent(rig.sim, expected.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        // The regions, addresses 3 to 14, in the registers.
+        QCOMPARE(Hex(rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, 12)),
+                 Hex(expected.left(12)));
+        // The boxes show the edges as the converter holds them: bits 7-0 at their address, the
+        // high bits in address 7 (X bits 7-4, Y bits 3-0).
+        const quint8 high = quint8(expected[kInXAddress + 1 - kFirstAddress]);
+        const int xHeld = quint8(expected[kInXAddress - kFirstAddress]) + (high >> 4) * 256;
+        const int yHeld = quint8(expected[kInYAddress - kFirstAddress]) + (high & 0x0F) * 256;
+        QCOMPARE(x->value(), xHeld);
+        QCOMPARE(y->value(), yHeld);
+        if (found == "same converter") {
+            if (kept)
+                QVERIFY(!sent.saved.isEmpty());
+            Refresh(w);
+            QCOMPARE(x->value(), xHeld);
+            QCOMPARE(y->value(), yHeld);
+            QVERIFY2(rig.Dialogs().requests.isEmpty(),
+                     qPrintable(rig.Dialogs().Texts().join('\n')));
+            return;
+        }
+        QTRY_COMPARE(rig.Dialogs().requests.size(), 1);
+        const DialogRequest told = rig.Dialogs().requests.front();
+        QCOMPARE(told.kind, DialogRequest::kWarning);
+        QVERIFY2(told.text.contains("input region") && told.text.contains(serial),
+                 qPrintable(told.text));
+        QVERIFY2(told.informative.contains(kOtherSerial), qPrintable(told.informative));
+    }
+
+    // A converter whose block holds an output fit code the fit menu does not hold (5 to 15,
+    // written by something else), whatever fit the user chose last: the menu and the caption
+    // show Auto, and no refresh, status read (the input unplugged and back among them) or save
+    // that follows changes anything in it.
+    void fitCodeOutsideTheMenu_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("preferred");
+        for (const RegionConverter& row : kConverters)
+            for (const int code : {5, 9, 15})
+                for (const int preferred : {1, 2})
+                    QTest::newRow(qPrintable(QString("%1, code %2, fit chosen last %3")
+                                                 .arg(row.name)
+                                                 .arg(code)
+                                                 .arg(preferred)))
+                        << &row << code << preferred;
+    }
+    void fitCodeOutsideTheMenu() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(int, code);
+        QFETCH(int, preferred);
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+            .setValue(QString(converter->stem) + "SelectRoiFitIndex", preferred);
+        SimSettings s = Example(*converter);
+        // The fit in bits 7-4, "Variable" in bits 3-0.
+        SetByte(s, kSelectionAddress, quint8(code << 4 | 0x01));
+        RegionRig rig(*converter, s);
+        const QByteArray held = s.configBlocks[{0, 0}];
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        auto* caption = rig.Page().findChild<QLabel*>("mImageSdiOutFitLabel");
+        QVERIFY(caption != nullptr);
+        const int input = converter->registers.connected;
+        const quint8 plugged = rig.sim.registers(kInterfaceSPIControl, 0, input, 1)[0];
+        for (int round = 0; round < 3; ++round) {
+            // The second time the input is unplugged and plugged again: the converter's
+            // selection applied again as the status read sees the input back.
+            if (round == 1) {
+                rig.sim.setRegisters(kInterfaceSPIControl, 0, input,
+                                     QByteArray(1, char(plugged & ~0x80)));
+                ShowStatus(w);
+                rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged)));
+            }
+            ShowStatus(w);
+            Refresh(w);
+            for (QTimer* timer : w.Panels().SaveTimers())
+                if (timer->isActive())
+                    FirePanelTimer(timer);
+            QVERIFY(rig.Settled());
+            QCOMPARE(rig.Fit().currentText(), QString("Auto"));
+            QCOMPARE(caption->text(), QString("Auto Scale"));
+        }
+        // A refresh of its own may write the block again (the TYV-SDI stores the measured input
+        // format), as the converter holds it.
+        const SentBytes sent = Sent(rig.sim, held.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(held));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+    }
+
     // A converter whose input no longer matches the stored format: the refresh puts the region
     // off, which the save after it writes. Nobody chose that: when the converter does not take
     // the save, the status line says it was the panel applying the converter's own settings
@@ -682,11 +874,19 @@ private slots:
         SetFormatMatch(mismatched, false);
         rig.sim.setSettings(mismatched);
         const QByteArray held = rig.sim.configBlock(0, 0);
-        ShowStatus(w);
-        Refresh(w);
-        QCOMPARE(rig.Selection().currentIndex(), 0);
-        QVERIFY(rig.SaveWaits());
-        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
+        {
+            // The save waits for the refusal, however long the status read and the refresh
+            // before it take.
+            const SaveTicksHeld saveHeld(rig.window);
+            ShowStatus(w);
+            Refresh(w);
+            QCOMPARE(rig.Selection().currentIndex(), 0);
+            QVERIFY(rig.SaveWaits());
+            rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
+        }
+        // Then it falls due in its own time, as the panel's last change set it, rather than
+        // flushed at once ahead of work the refresh set going.
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.SaveWaits(), 15000);
         QVERIFY(rig.Settled());
         QCOMPARE(rig.Status(), QString("The converter's own region settings, which the panel "
                                        "applies again, could not be written to it"));
@@ -718,6 +918,9 @@ private slots:
         RegionRig rig(*converter, Example(*converter));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        // The save goes when the test fires it, after the fault is set, however long the edit's
+        // own write took.
+        const SaveTicksHeld saveHeld(rig.window);
         const QByteArray held = rig.sim.configBlock(0, 0);
         auto* flicker = rig.Page().findChild<QCheckBox*>("mFlickerFilteringCheckBox");
         QVERIFY(flicker != nullptr);

@@ -149,14 +149,18 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
         const Ui_TyvDpUi& ui = rig.Ui();
-        Choose(ui.mSmpteRangeComboBox, 1);
-        Choose(ui.mMuteBlackComboBox, 1);
-        QCOMPARE(rig.Requests(kDirectWrite), 4);
-        QCOMPARE(rig.Requests(kWriteBlock), 0);
-        QCOMPARE(rig.Register(23) & 0x50, 0x50); // SMPTE, and bit 4 of the follow-up
-        QCOMPARE(rig.Register(25) & 0x08, 0x08); // mute on loss of input
-        QVERIFY(rig.Panel().ConfigTimer()->isActive());
-        QCOMPARE(rig.Panel().ConfigTimer()->interval(), 2000);
+        {
+            // The block waits for the edits however long they take; from here its wait runs.
+            const SaveTicksHeld saveHeld(rig.window);
+            Choose(ui.mSmpteRangeComboBox, 1);
+            Choose(ui.mMuteBlackComboBox, 1);
+            QCOMPARE(rig.Requests(kDirectWrite), 4);
+            QCOMPARE(rig.Requests(kWriteBlock), 0);
+            QCOMPARE(rig.Register(23) & 0x50, 0x50); // SMPTE, and bit 4 of the follow-up
+            QCOMPARE(rig.Register(25) & 0x08, 0x08); // mute on loss of input
+            QVERIFY(rig.Panel().ConfigTimer()->isActive());
+            QCOMPARE(rig.Panel().ConfigTimer()->interval(), 2000);
+        }
         QVERIFY(QTest::qWaitFor([&rig] { return rig.Requests(kWriteBlock) > 0; }, 5000));
         QTest::qWait(200);
         QCOMPARE(rig.Requests(kWriteBlock), 1);

@@ -116,6 +116,8 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
+        // The save waits, however long the choice's write took.
+        const SaveTicksHeld saveHeld(rig.window);
         Choose(rig.Ui().mOutGenlockComboBox, 3);
         QCOMPARE(int(rig.Model().GetGenLockSelect()), int(CTyvDvi::kGenlockInput));
         QCOMPARE((rig.Register(20) >> 1) & 3, 1);

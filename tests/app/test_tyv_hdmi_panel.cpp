@@ -136,8 +136,10 @@ private slots:
         QFETCH(int, selectionByte);
         QFETCH(int, writes);
         Rig rig(selectionByte);
+        // The configuration timer's block write comes later, after its wait, however long the
+        // connection and its refresh took.
+        const SaveTicksHeld saveHeld(rig.window);
         QVERIFY(rig.Start());
-        // The configuration timer's block write comes later, after its wait.
         QVERIFY(rig.Panel().ConfigTimer()->isActive());
         QCOMPARE(rig.Requests(kWriteBlock), writes);
     }

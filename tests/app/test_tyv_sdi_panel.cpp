@@ -452,6 +452,7 @@ private slots:
         });
         TyvSdiPanel& panel = rig.Panel();
 
+        const SaveTicksHeld saveHeld(rig.window);
         Choose(rig.Ui().mMuteBlackComboBox, 1);
         QVERIFY(panel.ConfigTimer()->isActive());
         rig.window->Disconnect();

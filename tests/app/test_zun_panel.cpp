@@ -112,22 +112,27 @@ private slots:
         QVERIFY(rig.Start());
         QVERIFY(rig.SettleNow());
         const Ui_ZunUi& ui = rig.Ui();
-        Choose(ui.mSmpteRangeComboBox, 1);
-        // The configuration wait counts from the edit, which comes after the converter's last
-        // answer so far; the edit's direct write follows on the link.
-        const qint64 lastEditNs = rig.sim.record().last().timeNs;
-        Choose(ui.mAudioAnalogOutMapComboBox, 2);
-        QVector<DirectWrite> writes = rig.DirectWrites();
-        QCOMPARE(writes.size(), 4);
-        for (int i = 0; i < writes.size(); i += 2) {
-            QCOMPARE(writes[i].address, 3u);
-            QCOMPARE(writes[i].count, 41);
-            QCOMPARE(writes[i + 1].address, 23u);
-            QCOMPARE(writes[i + 1].count, 1);
+        qint64 lastEditNs = 0;
+        {
+            // The block waits for the edits however long they take; from here its wait runs.
+            const SaveTicksHeld saveHeld(rig.window);
+            Choose(ui.mSmpteRangeComboBox, 1);
+            // The configuration wait counts from the edit, which comes after the converter's
+            // last answer so far; the edit's direct write follows on the link.
+            lastEditNs = rig.sim.record().last().timeNs;
+            Choose(ui.mAudioAnalogOutMapComboBox, 2);
+            QVector<DirectWrite> writes = rig.DirectWrites();
+            QCOMPARE(writes.size(), 4);
+            for (int i = 0; i < writes.size(); i += 2) {
+                QCOMPARE(writes[i].address, 3u);
+                QCOMPARE(writes[i].count, 41);
+                QCOMPARE(writes[i + 1].address, 23u);
+                QCOMPARE(writes[i + 1].count, 1);
+            }
+            QVERIFY(rig.BlockWriteTimes().isEmpty());
+            QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 23, 1), QByteArray(1, char(0x50)));
+            QCOMPARE(int(quint8(rig.sim.registers(kInterfaceSPIControl, 0, 39, 1)[0])), 0x10);
         }
-        QVERIFY(rig.BlockWriteTimes().isEmpty());
-        QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, 23, 1), QByteArray(1, char(0x50)));
-        QCOMPARE(int(quint8(rig.sim.registers(kInterfaceSPIControl, 0, 39, 1)[0])), 0x10);
 
         QVERIFY(QTest::qWaitFor([&rig] { return !rig.BlockWriteTimes().isEmpty(); }, 10000));
         QTest::qWait(200);

@@ -112,6 +112,8 @@ public:
     bool PanelMayWrite(int type) const override {
         return IsConnected() && shownType == type && !busy;
     }
+    bool ConverterAway() const override { return false; }
+    bool KeepSaveWhileAway(QTimer*) override { return false; }
     // As the window, at once: the work with the link's registers, then done.
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                        std::function<void()> done) override {

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSemaphore>
@@ -32,9 +33,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // Keeps the window's settings store in the given folder (XDG_CONFIG_HOME) and names no extra
 // ports, so a window finds no converter until a test starts one; false when the folder was
@@ -121,6 +124,28 @@ public:
 private:
     std::shared_ptr<QSemaphore> mGate = std::make_shared<QSemaphore>();
     bool mReleased = false;
+};
+
+// Holds back the ticks of a window's save timers (PanelDeck::SaveTimers) while it lives, from
+// the window's first save timer if it is made later: a save that falls due meanwhile waits, and
+// goes only when the test fires its timer (FirePanelTimer) or the deck flushes the saves,
+// however long the work before it took on a loaded machine. A check that a save waits, or a
+// fault meant for the save, then does not depend on the machine's speed.
+class SaveTicksHeld : public QObject {
+public:
+    explicit SaveTicksHeld(const std::unique_ptr<MainWindow>& window)
+        : mWindow(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Timer || mWindow == nullptr)
+            return false;
+        const std::vector<QTimer*> saves = mWindow->Panels().SaveTimers();
+        return std::find(saves.begin(), saves.end(), object) != saves.end();
+    }
+
+private:
+    const std::unique_ptr<MainWindow>& mWindow;
 };
 
 // Reads and shows the status as the poll does, and lets that read end; a poll already on the
