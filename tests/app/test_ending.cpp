@@ -2,9 +2,10 @@
 // a LUT write short, a termination signal that closes the window at a packet boundary without
 // asking, the program's event loop that ends once the window has closed whatever a transfer
 // left up, and a close during a busy converter's block read that always lets the program quit.
-// The program itself, started as a user starts it: a termination signal while it starts, a
-// catalogue file that is a FIFO, a file size limit. Also the LUT progress, which stays shown
-// while its transfer goes on, and a program the window starts, which takes the signals.
+// The program itself, started as a user starts it: a termination signal while it starts, one it
+// was started ignoring, a catalogue file that is a FIFO, a file size limit. Also the LUT
+// progress, which stays shown while its transfer goes on, and a program the window starts,
+// which takes the signals.
 #include "application_setup.h"
 #include "build_paths.h"
 #include "help_commands.h"
@@ -275,18 +276,21 @@ public:
 };
 
 // The program itself, started as a user starts it (on the offscreen platform here) with the
-// given resource folder; what it writes to standard error is kept.
+// given resource folder and logging rules; what it writes to standard error is kept.
 class Program {
 public:
     QProcess process;
     QByteArray errors;
 
-    bool Start(const QString& resources) {
+    bool Start(const QString& resources, const QString& logRules = QString()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DALVOR_RESOURCES", resources);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
         environment.remove("QT_LOGGING_RULES");
+        if (!logRules.isEmpty()) {
+            environment.insert("QT_LOGGING_RULES", logRules);
+        }
         process.setProcessEnvironment(environment);
         process.start(BuildPath("app/dalvor"), QStringList());
         return process.waitForStarted();
@@ -354,11 +358,51 @@ public:
     }
 };
 
+// A catalogue file that takes the program a while to read as it starts (a 50 MB attribute);
+// its path.
+QString SlowCatalogueFile(const CatalogueDir& catalogue) {
+    return catalogue.file("types/slow/assembly.xml",
+                          "<Catalogue><Module version=\"0.1\" type=\"VOG-3G\" note=\"" +
+                              QByteArray(50 * 1024 * 1024, 'x') + "\"/></Catalogue>\n");
+}
+
 // The window's status poll reads the connected converter's registers: the window has shown and
 // its event loop runs.
 bool WindowRuns(const SimConverter& sim) {
     return QTest::qWaitFor([&sim] { return RequestCount(sim, kPeek) >= 2; }, 60000);
 }
+
+// The window's status poll has read the converter twice more: it ran on meanwhile.
+bool WindowRunsOn(const SimConverter& sim) {
+    const int read = RequestCount(sim, kPeek);
+    return QTest::qWaitFor([&sim, read] { return RequestCount(sim, kPeek) >= read + 2; }, 60000);
+}
+
+// While it lives, the process starts programs with the signal ignored, as nohup starts one
+// ignoring SIGHUP and a shell its script's background job ignoring SIGINT.
+class StartedIgnoring {
+public:
+    explicit StartedIgnoring(int signal)
+        : mSignal(signal) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        mSet = ::sigaction(signal, &ignore, &mSaved) == 0;
+    }
+    ~StartedIgnoring() {
+        if (mSet) {
+            ::sigaction(mSignal, &mSaved, nullptr);
+        }
+    }
+    StartedIgnoring(const StartedIgnoring&) = delete;
+    StartedIgnoring& operator=(const StartedIgnoring&) = delete;
+
+    bool IsSet() const { return mSet; }
+
+private:
+    const int mSignal;
+    struct sigaction mSaved {};
+    bool mSet = false;
+};
 
 } // namespace
 
@@ -713,7 +757,7 @@ private slots:
     }
 
     // A termination signal while the program starts, before its window exists, ends it at once
-    // (nothing is unsaved yet): here while it reads a slow catalogue file (a 50 MB attribute).
+    // (nothing is unsaved yet): here while it reads a slow catalogue file.
     // (The signals were held until the window had shown and connected.)
     void signalWhileStartingEndsAtOnce_data() {
         QTest::addColumn<int>("signal");
@@ -724,16 +768,63 @@ private slots:
     void signalWhileStartingEndsAtOnce() {
         QFETCH(int, signal);
         CatalogueDir catalogue;
-        const QString slow =
-            catalogue.file("types/slow/assembly.xml",
-                           "<Catalogue><Module version=\"0.1\" type=\"VOG-3G\" note=\"" +
-                               QByteArray(50 * 1024 * 1024, 'x') + "\"/></Catalogue>\n");
+        const QString slow = SlowCatalogueFile(catalogue);
         Program program;
         QVERIFY2(program.Start(catalogue.root()), qPrintable(program.process.errorString()));
         QVERIFY(program.HasOpen(slow));
         QVERIFY(program.Signal(signal));
         QVERIFY(program.Ended());
         QVERIFY2(program.EndedBy(signal), program.errors.constData());
+    }
+
+    // A signal the program was started ignoring (nohup: SIGHUP; a script's background job:
+    // SIGINT) stays ignored for its whole life: while it starts, and while its window runs, the
+    // program goes on; SIGTERM then closes the window. (From the window on, a hang-up closed
+    // it, and cut a LUT write.)
+    void ignoredSignalStaysIgnored_data() {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<bool>("whileStarting");
+        for (const int signal : {SIGHUP, SIGINT}) {
+            const QByteArray name = TerminationSignals::Name(signal).toLatin1();
+            QTest::newRow(name + " while it starts") << signal << true;
+            QTest::newRow(name + " while its window runs") << signal << false;
+        }
+    }
+    void ignoredSignalStaysIgnored() {
+        QFETCH(int, ignored);
+        QFETCH(bool, whileStarting);
+        // While it starts: as it reads a slow catalogue file.
+        VogCatalogue catalogue;
+        QVERIFY(catalogue.Make());
+        const QString slow = whileStarting ? SlowCatalogueFile(catalogue.folder) : QString();
+        SimConverter sim(Converter(kVog));
+        QVERIFY(StartSimulator(sim));
+        Program program;
+        {
+            StartedIgnoring ignoring(ignored);
+            QVERIFY(ignoring.IsSet());
+            QVERIFY2(program.Start(catalogue.folder.root(), "dalvor.window.info=true"),
+                     qPrintable(program.process.errorString()));
+        }
+        if (whileStarting) {
+            QVERIFY(program.HasOpen(slow));
+            QVERIFY(program.Signal(ignored));
+            QVERIFY2(WindowRuns(sim), program.errors.constData());
+        } else {
+            QVERIFY2(WindowRuns(sim), program.errors.constData());
+            QVERIFY(program.Signal(ignored));
+            QVERIFY2(WindowRunsOn(sim), program.errors.constData());
+        }
+        QVERIFY(program.Signal(SIGTERM));
+        QVERIFY(program.Ended());
+        QVERIFY2(program.EndedByItsWindow(), program.errors.constData());
+        QVERIFY2(!program.errors.contains(TerminationSignals::Name(ignored).toLatin1() +
+                                          ": closing the window"),
+                 program.errors.constData());
+        QVERIFY2(program.errors.contains("SIGTERM: closing the window"),
+                 program.errors.constData());
+        sim.stop();
+        qunsetenv("DALVOR_EXTRA_PORTS");
     }
 
     // A catalogue file that is a FIFO nobody writes is refused unopened and named as the
