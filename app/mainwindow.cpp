@@ -182,10 +182,17 @@ void MainWindow::WaitForWorkerThreads() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // One close per process: a second termination signal (a logout sends two, Ctrl+C as the
+    // terminal goes) or any close after the first finds the program ending, and adds nothing.
+    if (mClosed) {
+        event->accept();
+        return;
+    }
     if (!QuitConfirmed()) {
         event->ignore();
         return;
     }
+    mClosed = true;
     mFirmware->StopUpdateTimer();
     mStatus->Stop();
     WritePreferences();
@@ -262,6 +269,10 @@ void MainWindow::TellWhatTheCloseLeft() {
 }
 
 void MainWindow::EndOnSignal(int signal) {
+    // The first signal ends the program: one after it (a logout sends two) adds nothing.
+    if (mEndingOnSignal) {
+        return;
+    }
     // Told only when asked for: what the close leaves incomplete is what a user must hear.
     qCInfo(lcWindow).noquote()
         << tr("%1: closing the window").arg(TerminationSignals::Name(signal));

@@ -229,6 +229,7 @@ private:
 
     QString mErrorMessage;
     bool mEndingOnSignal = false; // a termination signal is closing the window
+    bool mClosed = false;         // the close went through: there is none after it
     bool mRunning = false;        // Run's event loop runs: the window's close ends it
     // Sleep notices; the firmware update holds its block lock while it runs.
     SystemSleepNotifier* mSleepNotifier = nullptr;

@@ -1,11 +1,11 @@
 // Ending the program against the simulated converter: the question before a quit that would cut
 // a LUT write short, a termination signal that closes the window at a packet boundary without
-// asking, the program's event loop that ends once the window has closed whatever a transfer
-// left up, and a close during a busy converter's block read that always lets the program quit.
-// The program itself, started as a user starts it: a termination signal while it starts, one it
-// was started ignoring, a catalogue file that is a FIFO, a file size limit. Also the LUT
-// progress, which stays shown while its transfer goes on, and a program the window starts,
-// which takes the signals.
+// asking, two signals that close it once, the program's event loop that ends once the window
+// has closed whatever a transfer left up, and a close during a busy converter's block read that
+// always lets the program quit. The program itself, started as a user starts it: a termination
+// signal while it starts, one it was started ignoring, a catalogue file that is a FIFO, a file
+// size limit. Also the LUT progress, which stays shown while its transfer goes on, and a
+// program the window starts, which takes the signals.
 #include "application_setup.h"
 #include "build_paths.h"
 #include "help_commands.h"
@@ -25,12 +25,14 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -404,6 +406,81 @@ private:
     bool mSet = false;
 };
 
+// The preferences store's file, where the settings of the organisation and application put it.
+QString PreferencesFile() {
+    return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").fileName();
+}
+
+// Counts the writes of a file, each a new file put in its place (as the settings write their
+// store: linked there when there is none, else renamed over it), from the moment it is made.
+class FileWrites {
+public:
+    explicit FileWrites(const QString& path)
+        : mName(QFile::encodeName(QFileInfo(path).fileName())) {
+        mFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (mFd >= 0) {
+            mWatch = ::inotify_add_watch(mFd, QFile::encodeName(QFileInfo(path).path()).constData(),
+                                         IN_CREATE | IN_MOVED_TO);
+        }
+    }
+    ~FileWrites() {
+        if (mFd >= 0) {
+            ::close(mFd);
+        }
+    }
+    FileWrites(const FileWrites&) = delete;
+    FileWrites& operator=(const FileWrites&) = delete;
+
+    bool IsWatching() const { return mWatch >= 0; }
+    int Count() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t read = 0; (read = ::read(mFd, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + read;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && mName == event->name) {
+                    ++mCount;
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return mCount;
+    }
+
+private:
+    const QByteArray mName;
+    int mFd = -1;
+    int mWatch = -1;
+    int mCount = 0;
+};
+
+// Counts, while it lives, the messages that contain a text; each goes on to the handler that was
+// there before.
+class MessagesSaid {
+public:
+    explicit MessagesSaid(const QString& text) {
+        sText = text;
+        sCount = 0;
+        sBefore = qInstallMessageHandler(Count);
+    }
+    ~MessagesSaid() { qInstallMessageHandler(sBefore); }
+    MessagesSaid(const MessagesSaid&) = delete;
+    MessagesSaid& operator=(const MessagesSaid&) = delete;
+
+    int Said() const { return sCount; }
+
+private:
+    static void Count(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(sText)) {
+            ++sCount;
+        }
+        sBefore(type, context, message);
+    }
+
+    static inline QString sText;
+    static inline int sCount = 0;
+    static inline QtMessageHandler sBefore = nullptr;
+};
+
 } // namespace
 
 class TestEnding : public QObject {
@@ -553,6 +630,54 @@ private slots:
         const int recorded = rig.sim.record().size();
         rig.window.reset();
         QCOMPARE(rig.sim.record().size(), recorded);
+    }
+
+    // Two termination signals (a logout sends SIGHUP and SIGTERM, Ctrl+C as the terminal goes
+    // is followed by SIGHUP), or the same one twice, close the window once: its closing message
+    // is said once and the preferences are written once. (Each signal ran the whole close.)
+    void twoSignalsCloseOnce_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("SIGHUP and SIGTERM") << int(SIGHUP) << int(SIGTERM);
+        QTest::newRow("SIGINT and SIGHUP") << int(SIGINT) << int(SIGHUP);
+        QTest::newRow("SIGTERM twice") << int(SIGTERM) << int(SIGTERM);
+    }
+    void twoSignalsCloseOnce() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        const QString preferences = PreferencesFile();
+        QVERIFY(QDir().mkpath(QFileInfo(preferences).path()));
+        FileWrites written(preferences);
+        QVERIFY(written.IsWatching());
+        QLoggingCategory::setFilterRules("dalvor.window.info=true");
+        const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        MessagesSaid closing(": closing the window");
+        TerminationSignals ending;
+        QVERIFY(ending.IsActive());
+        connect(&ending, &TerminationSignals::Received, &w, &MainWindow::EndOnSignal);
+        QSignalSpy received(&ending, &TerminationSignals::Received);
+
+        QCOMPARE(::kill(::getpid(), first), 0);
+        // The same signal again is a second one once the first has been taken.
+        if (second == first) {
+            QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+        }
+        QCOMPARE(::kill(::getpid(), second), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 10000);
+        // Both taken, in either order (two pending together go lowest number first).
+        QCOMPARE(received.at(0).first().toInt() + received.at(1).first().toInt(), first + second);
+        QVERIFY(!w.isVisible());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(closing.Said(), 1);
+        QCOMPARE(written.Count(), 1);
+        QCOMPARE(QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+                     .value("mLastConnectedSerialNumber")
+                     .toString(),
+                 QString("SN000042"));
     }
 
     // Once the window has closed for good the program's event loop ends, whatever a transfer
