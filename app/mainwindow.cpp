@@ -195,14 +195,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mClosed = true;
     mFirmware->StopUpdateTimer();
     mStatus->Stop();
-    WritePreferences();
-    // Changes still waiting for their save are written first; those that cannot be are told,
-    // in a box before the window goes, or on the terminal when a termination signal ends the
-    // program (the dialogs open no box from the signal on: nobody may be there to answer).
-    for (const PanelDeck::NotSaved& changes : mDeck->CloseSaves(kCloseSearchWaitMs, kCloseWaitMs)) {
-        mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", changes.text,
-                              changes.informative);
-    }
+    // Changes still waiting for their save are written first.
+    const QList<PanelDeck::NotSaved> notSaved = mDeck->CloseSaves(kCloseSearchWaitMs, kCloseWaitMs);
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
     // at most kCloseWaitMs; the port is closed once the link has let it go, else when the
@@ -211,6 +205,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WaitForWorkerThreads();
     TellWhatTheCloseLeft();
     mStatus->Abandon();
+    // Only with the link let go: however long the disk or a box takes, no transfer runs on
+    // meanwhile. The changes that could not be saved are told in a box before the window goes,
+    // or on the terminal when a termination signal ends the program (the dialogs open no box
+    // from the signal on: nobody may be there to answer).
+    WritePreferences();
+    for (const PanelDeck::NotSaved& changes : notSaved) {
+        mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", changes.text,
+                              changes.informative);
+    }
     Disconnect();
     // The machine's sleep waits for this program no more.
     delete mSleepNotifier;

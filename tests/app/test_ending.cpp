@@ -1,11 +1,12 @@
 // Ending the program against the simulated converter: the question before a quit that would cut
 // a LUT write short, a termination signal that closes the window at a packet boundary without
-// asking, two signals that close it once, the program's event loop that ends once the window
-// has closed whatever a transfer left up, and a close during a busy converter's block read that
-// always lets the program quit. The program itself, started as a user starts it: a termination
-// signal while it starts, one it was started ignoring, a catalogue file that is a FIFO, a file
-// size limit. Also the LUT progress, which stays shown while its transfer goes on, and a
-// program the window starts, which takes the signals.
+// asking and writes the preferences only once the link has let go, two signals that close it
+// once, the program's event loop that ends once the window has closed whatever a transfer left
+// up, and a close during a busy converter's block read that always lets the program quit. The
+// program itself, started as a user starts it: a termination signal while it starts, one it was
+// started ignoring, a catalogue file that is a FIFO, a file size limit. Also the LUT progress,
+// which stays shown while its transfer goes on, and a program the window starts, which takes
+// the signals.
 #include "application_setup.h"
 #include "build_paths.h"
 #include "help_commands.h"
@@ -31,10 +32,14 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace panel_rig;
@@ -411,6 +416,58 @@ QString PreferencesFile() {
     return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").fileName();
 }
 
+// Holds the window's write of the preferences at its start until the test has looked. The
+// store's lock file is a FIFO: the write, finding the lock taken, opens it to see who holds it
+// and waits there for a writer. A thread of the test becomes that writer once the window waits,
+// runs look while the window's thread is held there, then takes the FIFO away, and the write
+// goes on.
+class PreferencesWriteHeld {
+public:
+    PreferencesWriteHeld(const QString& store, std::function<void()> look)
+        : mPath(QFile::encodeName(store + ".lock"))
+        , mLook(std::move(look)) {
+        mMade = QDir().mkpath(QFileInfo(store).path()) && ::mkfifo(mPath.constData(), 0644) == 0;
+        if (mMade) {
+            mThread = std::thread([this] { Hold(); });
+        }
+    }
+    ~PreferencesWriteHeld() {
+        mStop = true;
+        if (mThread.joinable()) {
+            mThread.join();
+        }
+        ::unlink(mPath.constData());
+    }
+    PreferencesWriteHeld(const PreferencesWriteHeld&) = delete;
+    PreferencesWriteHeld& operator=(const PreferencesWriteHeld&) = delete;
+
+    bool IsMade() const { return mMade; }
+    bool Looked() const { return mLooked; }
+
+private:
+    void Hold() {
+        while (!mStop) {
+            // Opens only while a reader waits on it: the window's write.
+            const int writeEnd = ::open(mPath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writeEnd >= 0) {
+                mLook();
+                mLooked = true;
+                ::unlink(mPath.constData());
+                ::close(writeEnd);
+                return;
+            }
+            ::usleep(1000);
+        }
+    }
+
+    const QByteArray mPath;
+    const std::function<void()> mLook;
+    bool mMade = false;
+    std::atomic<bool> mStop{false};
+    std::atomic<bool> mLooked{false};
+    std::thread mThread;
+};
+
 // Counts the writes of a file, each a new file put in its place (as the settings write their
 // store: linked there when there is none, else renamed over it), from the moment it is made.
 class FileWrites {
@@ -569,9 +626,11 @@ private slots:
 
     // SIGTERM (as at logout or shutdown) during a LUT write closes the window as its close
     // button does, without a question, also when the user's quit question is open then (it is
-    // left unanswered: nobody may be there): the preferences are written, the write stops at
-    // the block on the wire, the port and its lock are let go and the sleep inhibitor released,
-    // and the log and status line say what the slot holds.
+    // left unanswered: nobody may be there): the write stops at the block on the wire, the
+    // preferences are written once it has (however long the disk takes, no block follows), the
+    // port and its lock are let go and the sleep inhibitor released, and the log and status
+    // line say what the slot holds. (The preferences were written first, and the write ran on
+    // while the disk took them.)
     void terminationSignalClosesAtAPacket_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("asking"); // the user's quit question is open
@@ -597,6 +656,15 @@ private slots:
         QVERIFY(!serial.isEmpty());
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+        // The write of the preferences, held at its start: what the link and the converter are
+        // at then.
+        std::atomic<bool> idleAtTheWrite{false};
+        std::atomic<int> blocksAtTheWrite{-1};
+        PreferencesWriteHeld held(PreferencesFile(), [&] {
+            idleAtTheWrite = w.Link()->WaitLinkIdle(0);
+            blocksAtTheWrite = BlockWrites(rig.sim);
+        });
+        QVERIFY(held.IsMade());
 
         if (asking) {
             // The signal comes while the question is open; the question stays unanswered.
@@ -617,6 +685,9 @@ private slots:
         int blocks = 0;
         CheckStoppedAtABlock(rig.sim, write.file.image, &blocks);
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(held.Looked());
+        QVERIFY(idleAtTheWrite);
+        QCOMPARE(blocksAtTheWrite.load(), blocks);
         RunWhatTheCloseLeftQueued(w);
         QCOMPARE(dialogs.requests.size(), asking ? 1 : 0);
         QCOMPARE(rig.Status(), LeftText(blocks));
