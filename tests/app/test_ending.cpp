@@ -1,12 +1,12 @@
 // Ending the program against the simulated converter: the question before a quit that would cut
 // a LUT write short, a termination signal that closes the window at a packet boundary without
 // asking and writes the preferences only once the link has let go, two signals that close it
-// once, the program's event loop that ends once the window has closed whatever a transfer left
-// up, and a close during a busy converter's block read that always lets the program quit. The
-// program itself, started as a user starts it: a termination signal while it starts, one it was
-// started ignoring, a catalogue file that is a FIFO, a file size limit. Also the LUT progress,
-// which stays shown while its transfer goes on, and a program the window starts, which takes
-// the signals.
+// once, the program's event loop that ends once the window has closed whatever a transfer or a
+// region panel's screen picker left up, and a close during a busy converter's block read that
+// always lets the program quit. The program itself, started as a user starts it: a termination
+// signal while it starts, one it was started ignoring, a catalogue file that is a FIFO, a file
+// size limit. Also the LUT progress, which stays shown while its transfer goes on, and a
+// program the window starts, which takes the signals.
 #include "application_setup.h"
 #include "build_paths.h"
 #include "help_commands.h"
@@ -16,15 +16,20 @@
 #include "lut_slot_transfers.h"
 #include "mac_serial_if.h"
 #include "panel_rig.h"
+#include "roi_panel_rig.h"
 #include "system_sleep_notifier.h"
 #include "termination_signals.h"
+#include "ui_ZunUi.h"
 #include "vog.h"
+#include "zun.h"
+#include "zun_panel.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -227,8 +232,9 @@ public:
 // Where the program's end meets a KAVELO's LUT transfer.
 enum class Transfer { kNone, kWrite, kRead, kCommit };
 // How it ends: a termination signal, the quit question answered Quit, a signal while the quit
-// question is open, or a signal as the window shows, before its event loop runs.
-enum class Ending { kSignal, kQuit, kSignalWhileAsked, kSignalBeforeTheLoop };
+// question is open, a signal as the window shows, before its event loop runs, or a signal while
+// a ZUN's screen picker is open (another top-level window, up while the window hides).
+enum class Ending { kSignal, kQuit, kSignalWhileAsked, kSignalBeforeTheLoop, kSignalWithAPicker };
 
 // A connected KAVELO whose window is under way with the transfer, once Start has returned true:
 // a write or a read kBlocksBeforeClose blocks in (their first kSlowBlocks slow), or a written
@@ -538,6 +544,44 @@ private:
     static inline QtMessageHandler sBefore = nullptr;
 };
 
+// A connected ZUN whose input is 800 x 600 pixels, as the offscreen screen, so that its screen
+// picker opens over that screen: a full-screen overlay, a top-level window of its own, while the
+// window hides.
+class ZunPicker {
+public:
+    RoiRig<ZunPanel, Ui_ZunUi, CZun> rig{ZunConverter(), kModuleZun};
+
+    bool Start() {
+        if (!rig.Start() || !rig.SettleNow()) {
+            return false;
+        }
+        // 800 = 0x320 and 600 = 0x258; the other halves of the high registers kept.
+        const RoiLiveRegisters& live = rig.Panel().LiveRegisters();
+        const auto set = [this](quint32 address, quint8 keep, quint8 bits) {
+            const quint8 was = quint8(rig.sim.registers(kInterfaceSPIControl, 0, address, 1)[0]);
+            rig.sim.setRegisters(kInterfaceSPIControl, 0, address,
+                                 QByteArray(1, char((was & keep) | bits)));
+        };
+        set(live.widthHigh, 0xF0, 0x03);
+        set(live.widthLow, 0x00, 0x20);
+        set(live.heightLow, 0x00, 0x58);
+        set(live.heightHigh, 0x0F, 0x20);
+        ShowStatus(*rig.window);
+        return rig.Panel().InView()->ScreenW() == 800;
+    }
+    // Opens the picker as its button does; the overlay, or null when none shows.
+    QWidget* OpenPicker() {
+        rig.Form().mInScreenPickerButton->click();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->findChild<ScreenProxy*>() != nullptr &&
+                window != rig.window.get()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+};
+
 } // namespace
 
 class TestEnding : public QObject {
@@ -754,9 +798,11 @@ private slots:
     // Once the window has closed for good the program's event loop ends, whatever a transfer
     // left up, and no box or question waits for a user who asked the program to end: a
     // termination signal during a LUT write, a read or the commit handshake, the quit question
-    // answered Quit, a signal while it is open, and a signal as the window shows, before its
-    // event loop runs. (The transfer's progress shown again after the close kept the loop
-    // running for good, and a handshake the close cut short opened its failure box.)
+    // answered Quit, a signal while it is open, a signal as the window shows, before its event
+    // loop runs, and a signal while a region panel's screen picker covers the screen. (The
+    // transfer's progress shown again after the close kept the loop running for good, and a
+    // handshake the close cut short opened its failure box; a close that left the loop to Qt's
+    // rule of the last window closed ran on under the picker.)
     void closedWindowEndsTheProgram_data() {
         QTest::addColumn<int>("transfer");
         QTest::addColumn<int>("ending");
@@ -777,16 +823,23 @@ private slots:
             SIGTERM, true);
         row("SIGTERM before the event loop runs", Transfer::kNone, Ending::kSignalBeforeTheLoop,
             SIGTERM, false);
+        row("SIGTERM with a ZUN's screen picker open", Transfer::kNone, Ending::kSignalWithAPicker,
+            SIGTERM, false);
     }
     void closedWindowEndsTheProgram() {
         QFETCH(int, transfer);
         QFETCH(int, ending);
         QFETCH(int, signal);
         QFETCH(bool, asked);
+        // The picker's overlay outlives the window: it goes after it, as at the program's end.
+        QPointer<QWidget> picker;
+        const auto pickerGoes = qScopeGuard([&picker] { delete picker; });
         TransferUnderWay underWay;
-        QVERIFY(underWay.Start(Transfer(transfer)));
-        MainWindow& w = *underWay.rig.window;
-        ScriptedDialogs& dialogs = underWay.rig.Dialogs();
+        ZunPicker zun;
+        const bool withPicker = Ending(ending) == Ending::kSignalWithAPicker;
+        QVERIFY(withPicker ? zun.Start() : underWay.Start(Transfer(transfer)));
+        MainWindow& w = withPicker ? *zun.rig.window : *underWay.rig.window;
+        ScriptedDialogs& dialogs = withPicker ? zun.rig.Dialogs() : underWay.rig.Dialogs();
         if (Transfer(transfer) == Transfer::kWrite) {
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^The write of 1D-LUT slot A was stopped"));
@@ -833,6 +886,15 @@ private slots:
             atShow.act = sendSignal;
             w.installEventFilter(&atShow);
             break;
+        case Ending::kSignalWithAPicker:
+            // The user opens the picker once the window runs; the window hides under it.
+            QTimer::singleShot(0, &w, [&] {
+                picker = zun.OpenPicker();
+                QVERIFY(picker != nullptr);
+                QVERIFY(!w.isVisible());
+                sendSignal();
+            });
+            break;
         }
         // Bounds the run only: the loop ends at once when the window has closed.
         QTimer hung;
@@ -843,13 +905,16 @@ private slots:
         w.removeEventFilter(&atShow);
 
         QVERIFY(!w.isVisible());
-        QCOMPARE(ShownWindows(), QStringList());
+        // The picker stays up until the program has ended.
+        const QStringList leftUp = withPicker ? QStringList{"QWidget"} : QStringList();
+        QVERIFY(!withPicker || (picker != nullptr && picker->isVisible()));
+        QCOMPARE(ShownWindows(), leftUp);
         QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), asked ? 1 : 0);
         QCOMPARE(signalled, Ending(ending) == Ending::kSignalWhileAsked);
         // What a transfer the close cut short left comes after the loop has ended: told in the
         // log and the status line, never in a box.
         RunWhatTheCloseLeftQueued(w);
-        QCOMPARE(ShownWindows(), QStringList());
+        QCOMPARE(ShownWindows(), leftUp);
         QCOMPARE(dialogs.requests.size(), asked ? 1 : 0);
     }
 
