@@ -4,12 +4,12 @@
 #include "assembly.h"
 #include "cmd_engine.h"
 #include "module_type.h"
+#include "preferences_store.h"
 #include "run_mode.h"
 #include "setting_writer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
 #include <QVariant>
 
 #include <memory>
@@ -218,7 +218,7 @@ void InfoPane::RecallInfoField(InfoField field, QLineEdit* edit) {
     edit->setText(Recall(field));
 }
 
-void InfoPane::ReadPreferences(const QSettings& settings) {
+void InfoPane::ReadPreferences(const PreferencesStore& settings) {
     if (!IsManufactureMode()) {
         return;
     }
@@ -228,7 +228,7 @@ void InfoPane::ReadPreferences(const QSettings& settings) {
     mDeviceSerialNumberPref = settings.value("mDeviceSerialNumberPref", kDefaultSerial).toString();
 }
 
-void InfoPane::WritePreferences(QSettings& settings) const {
+void InfoPane::WritePreferences(PreferencesStore& settings) const {
     if (!IsManufactureMode()) {
         return;
     }

@@ -15,9 +15,9 @@
 
 class CAssembly;
 class CCmdEngine;
+class PreferencesStore;
 class QComboBox;
 class QLineEdit;
-class QSettings;
 class SettingWriter;
 
 class InfoPane : public QObject {
@@ -45,8 +45,8 @@ public:
     static int ParseModuleTypeText(const QString& text);
 
     // The recall texts, kept in the preferences in manufacturing mode.
-    void ReadPreferences(const QSettings& settings);
-    void WritePreferences(QSettings& settings) const;
+    void ReadPreferences(const PreferencesStore& settings);
+    void WritePreferences(PreferencesStore& settings) const;
     const QString& RecallText(InfoField field) const;
     // The recall text as a test sets it up.
     void SetRecallText(InfoField field, const QString& text);

@@ -182,20 +182,21 @@ void MainWindow::WaitForWorkerThreads() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // One close per process: a second termination signal (a logout sends two, Ctrl+C as the
+    // terminal goes) or any close after the first finds the program ending, and adds nothing.
+    if (mClosed) {
+        event->accept();
+        return;
+    }
     if (!QuitConfirmed()) {
         event->ignore();
         return;
     }
+    mClosed = true;
     mFirmware->StopUpdateTimer();
     mStatus->Stop();
-    WritePreferences();
-    // Changes still waiting for their save are written first; those that cannot be are told,
-    // in a box before the window goes, or on the terminal when a termination signal ends the
-    // program (the dialogs open no box from the signal on: nobody may be there to answer).
-    for (const PanelDeck::NotSaved& changes : mDeck->CloseSaves(kCloseSearchWaitMs, kCloseWaitMs)) {
-        mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", changes.text,
-                              changes.informative);
-    }
+    // Changes still waiting for their save are written first.
+    const QList<PanelDeck::NotSaved> notSaved = mDeck->CloseSaves(kCloseSearchWaitMs, kCloseWaitMs);
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
     // at most kCloseWaitMs; the port is closed once the link has let it go, else when the
@@ -204,6 +205,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WaitForWorkerThreads();
     TellWhatTheCloseLeft();
     mStatus->Abandon();
+    // Only with the link let go: however long the disk or a box takes, no transfer runs on
+    // meanwhile. The changes that could not be saved are told in a box before the window goes,
+    // or on the terminal when a termination signal ends the program (the dialogs open no box
+    // from the signal on: nobody may be there to answer).
+    WritePreferences();
+    for (const PanelDeck::NotSaved& changes : notSaved) {
+        mDialogs->ShowMessage(MessageKind::kWarning, "QYR Dalvor", changes.text,
+                              changes.informative);
+    }
     Disconnect();
     // The machine's sleep waits for this program no more.
     delete mSleepNotifier;
@@ -262,6 +272,10 @@ void MainWindow::TellWhatTheCloseLeft() {
 }
 
 void MainWindow::EndOnSignal(int signal) {
+    // The first signal ends the program: one after it (a logout sends two) adds nothing.
+    if (mEndingOnSignal) {
+        return;
+    }
     // Told only when asked for: what the close leaves incomplete is what a user must hear.
     qCInfo(lcWindow).noquote()
         << tr("%1: closing the window").arg(TerminationSignals::Name(signal));

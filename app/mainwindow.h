@@ -38,7 +38,6 @@ class QCloseEvent;
 class QLabel;
 class QMoveEvent;
 class QScrollArea;
-class QSettings;
 class QShowEvent;
 class QTimer;
 class SessionState;
@@ -199,7 +198,6 @@ private:
     bool QuitConfirmed();
     // Logs and shows what a transfer the close cut short left on the converter.
     void TellWhatTheCloseLeft();
-    static QSettings Preferences();
     // Waits until the discovery's probes and every queued chain thread have ended.
     void WaitForWorkerThreads();
     // The window at its form's size below the menu bar, fixed; where the screen's free area is
@@ -230,7 +228,10 @@ private:
     std::unique_ptr<WindowSharedTabs> mSharedTabs;
 
     QString mErrorMessage;
+    // Why the preferences store was refused at start (not a regular file); empty when read.
+    QString mPreferencesRefusal;
     bool mEndingOnSignal = false; // a termination signal is closing the window
+    bool mClosed = false;         // the close went through: there is none after it
     bool mRunning = false;        // Run's event loop runs: the window's close ends it
     // Sleep notices; the firmware update holds its block lock while it runs.
     SystemSleepNotifier* mSleepNotifier = nullptr;

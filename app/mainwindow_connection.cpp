@@ -25,9 +25,14 @@ void MainWindow::WireConnection() {
     // A type written to the module, or refused, is followed by a new search.
     connect(mInfo, &InfoPane::TypeWriteEnded, mConnection, &ModuleConnection::DiscoverModules);
 
-    // Whatever the connection says, a failure the update holds is told beside it.
+    // Whatever the connection says, a failure the update holds is told beside it, and so is a
+    // preferences store refused at start, whose defaults the whole run keeps.
     connect(mConnection, &ModuleConnection::Say, this, [this](const QString& text) {
-        PostAppStatusMessage(mFirmware->WithHeldFailure(text));
+        QString said = mFirmware->WithHeldFailure(text);
+        if (!said.isEmpty() && !mPreferencesRefusal.isEmpty()) {
+            said += QStringLiteral(" \u2014 ") + mPreferencesRefusal;
+        }
+        PostAppStatusMessage(said);
     });
     connect(mConnection, &ModuleConnection::DiscoveryEnded, this, &MainWindow::show);
     // The remedy is longer than the status line: it is told whole in a box, once per device,

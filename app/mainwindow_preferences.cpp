@@ -2,15 +2,16 @@
 #include "mainwindow.h"
 
 #include "info_pane.h"
+#include "log_categories.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
 #include "poke_area.h"
+#include "preferences_store.h"
 #include "run_mode.h"
 #include "session_state.h"
 
 #include <QDir>
 #include <QPoint>
-#include <QSettings>
 
 namespace {
 
@@ -22,12 +23,16 @@ constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBRea
 
 } // namespace
 
-QSettings MainWindow::Preferences() {
-    return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor");
-}
-
 void MainWindow::ReadPreferences() {
-    QSettings settings = Preferences();
+    const PreferencesStore settings;
+    // A store that is not a regular file is refused as the catalogue's files are: the window
+    // starts with the defaults, and the status line says so with whatever the connection says.
+    if (!settings.Refusal().isEmpty()) {
+        mPreferencesRefusal =
+            tr("The preferences were not read and will not be saved: %1").arg(settings.Refusal());
+        qCWarning(lcWindow).noquote() << mPreferencesRefusal;
+        PostAppStatusMessage(mPreferencesRefusal);
+    }
     move(settings.value("position", QPoint(200, 200)).toPoint());
 
     const QString home = QDir::homePath();
@@ -50,7 +55,12 @@ void MainWindow::ReadPreferences() {
 }
 
 void MainWindow::WritePreferences() {
-    QSettings settings = Preferences();
+    PreferencesStore settings;
+    if (!settings.Refusal().isEmpty()) {
+        qCWarning(lcWindow).noquote()
+            << tr("The preferences were not saved: %1").arg(settings.Refusal());
+        return;
+    }
     settings.setValue("position", pos());
     settings.setValue("currentTabIndex", mSharedTabs->CurrentTabIndex());
     settings.setValue("mLastConnectedSerialNumber", mState->LastConnectedSerialNumber());

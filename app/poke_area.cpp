@@ -3,6 +3,7 @@
 #include "poke_area.h"
 
 #include "module_connection.h"
+#include "preferences_store.h"
 #include "session_state.h"
 #include "status_poller.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 
 #include <memory>
 #include <utility>
@@ -97,7 +97,7 @@ void PokeArea::Wire(const StatusPoller& status, ModuleConnection& connection) {
 
 // "mRegAddress%1" and "mRegValue%1", slots 0 to 15: read into the slots' fields, and written as
 // the fields show them (typed but not written values included).
-void PokeArea::ReadPreferences(const QSettings& settings) {
+void PokeArea::ReadPreferences(const PreferencesStore& settings) {
     if (mArea == nullptr) {
         return;
     }
@@ -109,7 +109,7 @@ void PokeArea::ReadPreferences(const QSettings& settings) {
     }
 }
 
-void PokeArea::WritePreferences(QSettings& settings) const {
+void PokeArea::WritePreferences(PreferencesStore& settings) const {
     if (mArea == nullptr) {
         return;
     }

@@ -16,11 +16,11 @@
 #include <functional>
 
 class ModuleConnection;
+class PreferencesStore;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSettings;
 class SessionState;
 class StatusPoller;
 class Ui_RegisterAreaUi;
@@ -36,8 +36,8 @@ public:
     void Wire(const StatusPoller& status, ModuleConnection& connection);
 
     // The slots' addresses and values remembered across runs (developer run mode only).
-    void ReadPreferences(const QSettings& settings);
-    void WritePreferences(QSettings& settings) const;
+    void ReadPreferences(const PreferencesStore& settings);
+    void WritePreferences(PreferencesStore& settings) const;
 
     // The register of a hexadecimal address as the image holds it, into label (in decimal
     // when the area's "Decimal" box is checked); nothing is read from the module.

@@ -1,6 +1,7 @@
 // What the region-of-interest panels of one window share.
 #include "roi_shared.h"
 
+#include "preferences_store.h"
 #include "roi_region.h"
 #include "screen_proxy.h"
 #include "status_text.h"
@@ -15,7 +16,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -84,10 +84,6 @@ const GenlockItem kGenlockItems[] = {
 QString Tr(const char* text) {
     return QCoreApplication::translate("MainWindow", text);
 }
-
-// The user's settings, where the remembered choices live.
-constexpr const char* kOrganization = "QYR";
-constexpr const char* kApplication = "QYR Dalvor";
 
 } // namespace
 
@@ -177,7 +173,7 @@ void FillGenlockMenu(QComboBox& menu, const char* input, bool followsInput) {
 }
 
 QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults) {
-    const QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    const PreferencesStore s;
     return QRect(s.value(prefix + "X", defaults.x()).toInt(),
                  s.value(prefix + "Y", defaults.y()).toInt(),
                  s.value(prefix + "W", defaults.width()).toInt(),
@@ -185,7 +181,7 @@ QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults) {
 }
 
 void WriteRoiPreferenceRect(const QString& prefix, const QRect& r) {
-    QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    PreferencesStore s;
     s.setValue(prefix + "X", r.x());
     s.setValue(prefix + "Y", r.y());
     s.setValue(prefix + "W", r.width());
@@ -193,12 +189,12 @@ void WriteRoiPreferenceRect(const QString& prefix, const QRect& r) {
 }
 
 int ReadRoiPreferenceIndex(const QString& key) {
-    const QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    const PreferencesStore s;
     return s.value(key, 1).toInt();
 }
 
 void WriteRoiPreferenceIndex(const QString& key, int index) {
-    QSettings s(QSettings::UserScope, kOrganization, kApplication);
+    PreferencesStore s;
     s.setValue(key, index);
 }
 

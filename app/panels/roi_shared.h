@@ -148,8 +148,9 @@ void FillSdiFormatMenu(QComboBox& menu, bool rasterNames = false);
 // cannot lock to its input.
 void FillGenlockMenu(QComboBox& menu, const char* input = "HDMI", bool followsInput = true);
 
-// The user's remembered region-panel choices, in the user's settings: a rectangle under
-// prefix + "X", "Y", "W", "H" (the defaults where none is stored) and menu indices (default 1).
+// The user's remembered region-panel choices, in the window's preferences store: a rectangle
+// under prefix + "X", "Y", "W", "H" (the defaults where none is stored) and menu indices (default
+// 1). A store the window refused (not a regular file) gives the defaults and keeps nothing.
 QRect ReadRoiPreferenceRect(const QString& prefix, const QRect& defaults);
 void WriteRoiPreferenceRect(const QString& prefix, const QRect& r);
 int ReadRoiPreferenceIndex(const QString& key);

@@ -12,7 +12,8 @@
 class QSocketNotifier;
 
 // While it exists, the three signals no longer end the process: each is announced on the
-// thread that made the object (the window's), through its event loop. One at a time.
+// thread that made the object (the window's), through its event loop, unless the process was
+// started ignoring it. One object at a time.
 class TerminationSignals : public QObject {
     Q_OBJECT
 
@@ -21,8 +22,9 @@ public:
     // now on, so that none cuts a worker's system call short (a packet half written to a
     // converter): one thread of their own waits for them. While no object below exists (the
     // window is being built, or destroyed), each acts at once as it would unheld: SIGTERM,
-    // SIGINT and SIGHUP end the program, one that the process was started ignoring (nohup)
-    // stays ignored. Call first thing in main, before any thread exists; later calls do
+    // SIGINT and SIGHUP end the program. One that the process was started ignoring (nohup, a
+    // script's background job) stays ignored for the process's whole life: it is neither held
+    // nor announced. Call first thing in main, before any thread exists; later calls do
     // nothing.
     static void HoldFromNewThreads();
     // Runs start, which starts another program (a manual's viewer), with the three signals let

@@ -16,19 +16,17 @@ namespace {
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr int kSignalCount = 3;
 
-sigset_t TerminationSet() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : kSignals) {
-        sigaddset(&set, signal);
-    }
-    return set;
-}
-
 // The waiting thread, once it runs, and the dispositions the process had before.
 bool sWaiting = false;
 pthread_t sWaiter;
 struct sigaction sUnheld[kSignalCount] = {};
+// The signals held: the three, less those the process was started ignoring (nohup, a script's
+// background job), which keep their disposition and are never held, taken or passed on.
+sigset_t sHeld;
+
+bool StartedIgnored(int index) {
+    return (sUnheld[index].sa_flags & SA_SIGINFO) == 0 && sUnheld[index].sa_handler == SIG_IGN;
+}
 
 // The write end of the live object's socket pair, -1 while none exists. Under the mutex, so that
 // the waiting thread never writes to a socket being closed (or to a file that took its number).
@@ -51,10 +49,9 @@ void ActUnheld(int index) {
 }
 
 void* WaitForSignals(void*) {
-    const sigset_t set = TerminationSet();
     for (;;) {
         int signal = 0;
-        if (sigwait(&set, &signal) != 0) {
+        if (sigwait(&sHeld, &signal) != 0) {
             continue;
         }
         {
@@ -89,33 +86,37 @@ void PassToTheWaiter(int signal) {
 void TerminationSignals::HoldFromNewThreads() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const sigset_t set = TerminationSet();
-        pthread_sigmask(SIG_BLOCK, &set, nullptr);
+        sigemptyset(&sHeld);
         for (int i = 0; i < kSignalCount; ++i) {
             ::sigaction(kSignals[i], nullptr, &sUnheld[i]);
+            if (!StartedIgnored(i)) {
+                sigaddset(&sHeld, kSignals[i]);
+            }
         }
+        pthread_sigmask(SIG_BLOCK, &sHeld, nullptr);
         // The waiting thread starts with the signals held, as every later one.
         if (pthread_create(&sWaiter, nullptr, WaitForSignals, nullptr) != 0) {
             // Nobody would take them: this thread does, and they act as they always did.
-            pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+            pthread_sigmask(SIG_UNBLOCK, &sHeld, nullptr);
             return;
         }
         pthread_detach(sWaiter);
         sWaiting = true;
         struct sigaction passOn {};
         passOn.sa_handler = PassToTheWaiter;
-        passOn.sa_mask = set;
+        passOn.sa_mask = sHeld;
         passOn.sa_flags = SA_RESTART;
         for (int signal : kSignals) {
-            ::sigaction(signal, &passOn, nullptr);
+            if (sigismember(&sHeld, signal) == 1) {
+                ::sigaction(signal, &passOn, nullptr);
+            }
         }
     });
 }
 
 void TerminationSignals::StartProgram(const std::function<void()>& start) {
-    const sigset_t set = TerminationSet();
     sigset_t held;
-    pthread_sigmask(SIG_UNBLOCK, &set, &held);
+    pthread_sigmask(SIG_UNBLOCK, &sHeld, &held);
     start();
     pthread_sigmask(SIG_SETMASK, &held, nullptr);
 }

@@ -1,10 +1,12 @@
 // Ending the program against the simulated converter: the question before a quit that would cut
 // a LUT write short, a termination signal that closes the window at a packet boundary without
-// asking, the program's event loop that ends once the window has closed whatever a transfer
-// left up, and a close during a busy converter's block read that always lets the program quit.
-// The program itself, started as a user starts it: a termination signal while it starts, a
-// catalogue file that is a FIFO, a file size limit. Also the LUT progress, which stays shown
-// while its transfer goes on, and a program the window starts, which takes the signals.
+// asking and writes the preferences only once the link has let go, two signals that close it
+// once, the program's event loop that ends once the window has closed whatever a transfer or a
+// region panel's screen picker left up, and a close during a busy converter's block read that
+// always lets the program quit. The program itself, started as a user starts it: a termination
+// signal while it starts, one it was started ignoring, a catalogue file that is a FIFO, a file
+// size limit. Also the LUT progress, which stays shown while its transfer goes on, and a
+// program the window starts, which takes the signals.
 #include "application_setup.h"
 #include "build_paths.h"
 #include "help_commands.h"
@@ -14,24 +16,35 @@
 #include "lut_slot_transfers.h"
 #include "mac_serial_if.h"
 #include "panel_rig.h"
+#include "roi_panel_rig.h"
 #include "system_sleep_notifier.h"
 #include "termination_signals.h"
+#include "ui_ZunUi.h"
 #include "vog.h"
+#include "zun.h"
+#include "zun_panel.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace panel_rig;
@@ -219,8 +232,9 @@ public:
 // Where the program's end meets a KAVELO's LUT transfer.
 enum class Transfer { kNone, kWrite, kRead, kCommit };
 // How it ends: a termination signal, the quit question answered Quit, a signal while the quit
-// question is open, or a signal as the window shows, before its event loop runs.
-enum class Ending { kSignal, kQuit, kSignalWhileAsked, kSignalBeforeTheLoop };
+// question is open, a signal as the window shows, before its event loop runs, or a signal while
+// a ZUN's screen picker is open (another top-level window, up while the window hides).
+enum class Ending { kSignal, kQuit, kSignalWhileAsked, kSignalBeforeTheLoop, kSignalWithAPicker };
 
 // A connected KAVELO whose window is under way with the transfer, once Start has returned true:
 // a write or a read kBlocksBeforeClose blocks in (their first kSlowBlocks slow), or a written
@@ -275,18 +289,21 @@ public:
 };
 
 // The program itself, started as a user starts it (on the offscreen platform here) with the
-// given resource folder; what it writes to standard error is kept.
+// given resource folder and logging rules; what it writes to standard error is kept.
 class Program {
 public:
     QProcess process;
     QByteArray errors;
 
-    bool Start(const QString& resources) {
+    bool Start(const QString& resources, const QString& logRules = QString()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DALVOR_RESOURCES", resources);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
         environment.remove("QT_LOGGING_RULES");
+        if (!logRules.isEmpty()) {
+            environment.insert("QT_LOGGING_RULES", logRules);
+        }
         process.setProcessEnvironment(environment);
         process.start(BuildPath("app/dalvor"), QStringList());
         return process.waitForStarted();
@@ -354,11 +371,216 @@ public:
     }
 };
 
+// A catalogue file that takes the program a while to read as it starts (a 50 MB attribute);
+// its path.
+QString SlowCatalogueFile(const CatalogueDir& catalogue) {
+    return catalogue.file("types/slow/assembly.xml",
+                          "<Catalogue><Module version=\"0.1\" type=\"VOG-3G\" note=\"" +
+                              QByteArray(50 * 1024 * 1024, 'x') + "\"/></Catalogue>\n");
+}
+
 // The window's status poll reads the connected converter's registers: the window has shown and
 // its event loop runs.
 bool WindowRuns(const SimConverter& sim) {
     return QTest::qWaitFor([&sim] { return RequestCount(sim, kPeek) >= 2; }, 60000);
 }
+
+// The window's status poll has read the converter twice more: it ran on meanwhile.
+bool WindowRunsOn(const SimConverter& sim) {
+    const int read = RequestCount(sim, kPeek);
+    return QTest::qWaitFor([&sim, read] { return RequestCount(sim, kPeek) >= read + 2; }, 60000);
+}
+
+// While it lives, the process starts programs with the signal ignored, as nohup starts one
+// ignoring SIGHUP and a shell its script's background job ignoring SIGINT.
+class StartedIgnoring {
+public:
+    explicit StartedIgnoring(int signal)
+        : mSignal(signal) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        mSet = ::sigaction(signal, &ignore, &mSaved) == 0;
+    }
+    ~StartedIgnoring() {
+        if (mSet) {
+            ::sigaction(mSignal, &mSaved, nullptr);
+        }
+    }
+    StartedIgnoring(const StartedIgnoring&) = delete;
+    StartedIgnoring& operator=(const StartedIgnoring&) = delete;
+
+    bool IsSet() const { return mSet; }
+
+private:
+    const int mSignal;
+    struct sigaction mSaved {};
+    bool mSet = false;
+};
+
+// The preferences store's file, where the settings of the organisation and application put it.
+QString PreferencesFile() {
+    return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").fileName();
+}
+
+// Holds the window's write of the preferences at its start until the test has looked. The
+// store's lock file is a FIFO: the write, finding the lock taken, opens it to see who holds it
+// and waits there for a writer. A thread of the test becomes that writer once the window waits,
+// runs look while the window's thread is held there, then takes the FIFO away, and the write
+// goes on.
+class PreferencesWriteHeld {
+public:
+    PreferencesWriteHeld(const QString& store, std::function<void()> look)
+        : mPath(QFile::encodeName(store + ".lock"))
+        , mLook(std::move(look)) {
+        mMade = QDir().mkpath(QFileInfo(store).path()) && ::mkfifo(mPath.constData(), 0644) == 0;
+        if (mMade) {
+            mThread = std::thread([this] { Hold(); });
+        }
+    }
+    ~PreferencesWriteHeld() {
+        mStop = true;
+        if (mThread.joinable()) {
+            mThread.join();
+        }
+        ::unlink(mPath.constData());
+    }
+    PreferencesWriteHeld(const PreferencesWriteHeld&) = delete;
+    PreferencesWriteHeld& operator=(const PreferencesWriteHeld&) = delete;
+
+    bool IsMade() const { return mMade; }
+    bool Looked() const { return mLooked; }
+
+private:
+    void Hold() {
+        while (!mStop) {
+            // Opens only while a reader waits on it: the window's write.
+            const int writeEnd = ::open(mPath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writeEnd >= 0) {
+                mLook();
+                mLooked = true;
+                ::unlink(mPath.constData());
+                ::close(writeEnd);
+                return;
+            }
+            ::usleep(1000);
+        }
+    }
+
+    const QByteArray mPath;
+    const std::function<void()> mLook;
+    bool mMade = false;
+    std::atomic<bool> mStop{false};
+    std::atomic<bool> mLooked{false};
+    std::thread mThread;
+};
+
+// Counts the writes of a file, each a new file put in its place (as the settings write their
+// store: linked there when there is none, else renamed over it), from the moment it is made.
+class FileWrites {
+public:
+    explicit FileWrites(const QString& path)
+        : mName(QFile::encodeName(QFileInfo(path).fileName())) {
+        mFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (mFd >= 0) {
+            mWatch = ::inotify_add_watch(mFd, QFile::encodeName(QFileInfo(path).path()).constData(),
+                                         IN_CREATE | IN_MOVED_TO);
+        }
+    }
+    ~FileWrites() {
+        if (mFd >= 0) {
+            ::close(mFd);
+        }
+    }
+    FileWrites(const FileWrites&) = delete;
+    FileWrites& operator=(const FileWrites&) = delete;
+
+    bool IsWatching() const { return mWatch >= 0; }
+    int Count() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t read = 0; (read = ::read(mFd, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + read;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && mName == event->name) {
+                    ++mCount;
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return mCount;
+    }
+
+private:
+    const QByteArray mName;
+    int mFd = -1;
+    int mWatch = -1;
+    int mCount = 0;
+};
+
+// Counts, while it lives, the messages that contain a text; each goes on to the handler that was
+// there before.
+class MessagesSaid {
+public:
+    explicit MessagesSaid(const QString& text) {
+        sText = text;
+        sCount = 0;
+        sBefore = qInstallMessageHandler(Count);
+    }
+    ~MessagesSaid() { qInstallMessageHandler(sBefore); }
+    MessagesSaid(const MessagesSaid&) = delete;
+    MessagesSaid& operator=(const MessagesSaid&) = delete;
+
+    int Said() const { return sCount; }
+
+private:
+    static void Count(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(sText)) {
+            ++sCount;
+        }
+        sBefore(type, context, message);
+    }
+
+    static inline QString sText;
+    static inline int sCount = 0;
+    static inline QtMessageHandler sBefore = nullptr;
+};
+
+// A connected ZUN whose input is 800 x 600 pixels, as the offscreen screen, so that its screen
+// picker opens over that screen: a full-screen overlay, a top-level window of its own, while the
+// window hides.
+class ZunPicker {
+public:
+    RoiRig<ZunPanel, Ui_ZunUi, CZun> rig{ZunConverter(), kModuleZun};
+
+    bool Start() {
+        if (!rig.Start() || !rig.SettleNow()) {
+            return false;
+        }
+        // 800 = 0x320 and 600 = 0x258; the other halves of the high registers kept.
+        const RoiLiveRegisters& live = rig.Panel().LiveRegisters();
+        const auto set = [this](quint32 address, quint8 keep, quint8 bits) {
+            const quint8 was = quint8(rig.sim.registers(kInterfaceSPIControl, 0, address, 1)[0]);
+            rig.sim.setRegisters(kInterfaceSPIControl, 0, address,
+                                 QByteArray(1, char((was & keep) | bits)));
+        };
+        set(live.widthHigh, 0xF0, 0x03);
+        set(live.widthLow, 0x00, 0x20);
+        set(live.heightLow, 0x00, 0x58);
+        set(live.heightHigh, 0x0F, 0x20);
+        ShowStatus(*rig.window);
+        return rig.Panel().InView()->ScreenW() == 800;
+    }
+    // Opens the picker as its button does; the overlay, or null when none shows.
+    QWidget* OpenPicker() {
+        rig.Form().mInScreenPickerButton->click();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->findChild<ScreenProxy*>() != nullptr &&
+                window != rig.window.get()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+};
 
 } // namespace
 
@@ -448,9 +670,11 @@ private slots:
 
     // SIGTERM (as at logout or shutdown) during a LUT write closes the window as its close
     // button does, without a question, also when the user's quit question is open then (it is
-    // left unanswered: nobody may be there): the preferences are written, the write stops at
-    // the block on the wire, the port and its lock are let go and the sleep inhibitor released,
-    // and the log and status line say what the slot holds.
+    // left unanswered: nobody may be there): the write stops at the block on the wire, the
+    // preferences are written once it has (however long the disk takes, no block follows), the
+    // port and its lock are let go and the sleep inhibitor released, and the log and status
+    // line say what the slot holds. (The preferences were written first, and the write ran on
+    // while the disk took them.)
     void terminationSignalClosesAtAPacket_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("asking"); // the user's quit question is open
@@ -476,6 +700,15 @@ private slots:
         QVERIFY(!serial.isEmpty());
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+        // The write of the preferences, held at its start: what the link and the converter are
+        // at then.
+        std::atomic<bool> idleAtTheWrite{false};
+        std::atomic<int> blocksAtTheWrite{-1};
+        PreferencesWriteHeld held(PreferencesFile(), [&] {
+            idleAtTheWrite = w.Link()->WaitLinkIdle(0);
+            blocksAtTheWrite = BlockWrites(rig.sim);
+        });
+        QVERIFY(held.IsMade());
 
         if (asking) {
             // The signal comes while the question is open; the question stays unanswered.
@@ -496,6 +729,9 @@ private slots:
         int blocks = 0;
         CheckStoppedAtABlock(rig.sim, write.file.image, &blocks);
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(held.Looked());
+        QVERIFY(idleAtTheWrite);
+        QCOMPARE(blocksAtTheWrite.load(), blocks);
         RunWhatTheCloseLeftQueued(w);
         QCOMPARE(dialogs.requests.size(), asking ? 1 : 0);
         QCOMPARE(rig.Status(), LeftText(blocks));
@@ -511,12 +747,62 @@ private slots:
         QCOMPARE(rig.sim.record().size(), recorded);
     }
 
+    // Two termination signals (a logout sends SIGHUP and SIGTERM, Ctrl+C as the terminal goes
+    // is followed by SIGHUP), or the same one twice, close the window once: its closing message
+    // is said once and the preferences are written once. (Each signal ran the whole close.)
+    void twoSignalsCloseOnce_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("SIGHUP and SIGTERM") << int(SIGHUP) << int(SIGTERM);
+        QTest::newRow("SIGINT and SIGHUP") << int(SIGINT) << int(SIGHUP);
+        QTest::newRow("SIGTERM twice") << int(SIGTERM) << int(SIGTERM);
+    }
+    void twoSignalsCloseOnce() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        const QString preferences = PreferencesFile();
+        QVERIFY(QDir().mkpath(QFileInfo(preferences).path()));
+        FileWrites written(preferences);
+        QVERIFY(written.IsWatching());
+        QLoggingCategory::setFilterRules("dalvor.window.info=true");
+        const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        MessagesSaid closing(": closing the window");
+        TerminationSignals ending;
+        QVERIFY(ending.IsActive());
+        connect(&ending, &TerminationSignals::Received, &w, &MainWindow::EndOnSignal);
+        QSignalSpy received(&ending, &TerminationSignals::Received);
+
+        QCOMPARE(::kill(::getpid(), first), 0);
+        // The same signal again is a second one once the first has been taken.
+        if (second == first) {
+            QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+        }
+        QCOMPARE(::kill(::getpid(), second), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 10000);
+        // Both taken, in either order (two pending together go lowest number first).
+        QCOMPARE(received.at(0).first().toInt() + received.at(1).first().toInt(), first + second);
+        QVERIFY(!w.isVisible());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(closing.Said(), 1);
+        QCOMPARE(written.Count(), 1);
+        QCOMPARE(QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+                     .value("mLastConnectedSerialNumber")
+                     .toString(),
+                 QString("SN000042"));
+    }
+
     // Once the window has closed for good the program's event loop ends, whatever a transfer
     // left up, and no box or question waits for a user who asked the program to end: a
     // termination signal during a LUT write, a read or the commit handshake, the quit question
-    // answered Quit, a signal while it is open, and a signal as the window shows, before its
-    // event loop runs. (The transfer's progress shown again after the close kept the loop
-    // running for good, and a handshake the close cut short opened its failure box.)
+    // answered Quit, a signal while it is open, a signal as the window shows, before its event
+    // loop runs, and a signal while a region panel's screen picker covers the screen. (The
+    // transfer's progress shown again after the close kept the loop running for good, and a
+    // handshake the close cut short opened its failure box; a close that left the loop to Qt's
+    // rule of the last window closed ran on under the picker.)
     void closedWindowEndsTheProgram_data() {
         QTest::addColumn<int>("transfer");
         QTest::addColumn<int>("ending");
@@ -537,16 +823,23 @@ private slots:
             SIGTERM, true);
         row("SIGTERM before the event loop runs", Transfer::kNone, Ending::kSignalBeforeTheLoop,
             SIGTERM, false);
+        row("SIGTERM with a ZUN's screen picker open", Transfer::kNone, Ending::kSignalWithAPicker,
+            SIGTERM, false);
     }
     void closedWindowEndsTheProgram() {
         QFETCH(int, transfer);
         QFETCH(int, ending);
         QFETCH(int, signal);
         QFETCH(bool, asked);
+        // The picker's overlay outlives the window: it goes after it, as at the program's end.
+        QPointer<QWidget> picker;
+        const auto pickerGoes = qScopeGuard([&picker] { delete picker; });
         TransferUnderWay underWay;
-        QVERIFY(underWay.Start(Transfer(transfer)));
-        MainWindow& w = *underWay.rig.window;
-        ScriptedDialogs& dialogs = underWay.rig.Dialogs();
+        ZunPicker zun;
+        const bool withPicker = Ending(ending) == Ending::kSignalWithAPicker;
+        QVERIFY(withPicker ? zun.Start() : underWay.Start(Transfer(transfer)));
+        MainWindow& w = withPicker ? *zun.rig.window : *underWay.rig.window;
+        ScriptedDialogs& dialogs = withPicker ? zun.rig.Dialogs() : underWay.rig.Dialogs();
         if (Transfer(transfer) == Transfer::kWrite) {
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^The write of 1D-LUT slot A was stopped"));
@@ -593,6 +886,15 @@ private slots:
             atShow.act = sendSignal;
             w.installEventFilter(&atShow);
             break;
+        case Ending::kSignalWithAPicker:
+            // The user opens the picker once the window runs; the window hides under it.
+            QTimer::singleShot(0, &w, [&] {
+                picker = zun.OpenPicker();
+                QVERIFY(picker != nullptr);
+                QVERIFY(!w.isVisible());
+                sendSignal();
+            });
+            break;
         }
         // Bounds the run only: the loop ends at once when the window has closed.
         QTimer hung;
@@ -603,13 +905,16 @@ private slots:
         w.removeEventFilter(&atShow);
 
         QVERIFY(!w.isVisible());
-        QCOMPARE(ShownWindows(), QStringList());
+        // The picker stays up until the program has ended.
+        const QStringList leftUp = withPicker ? QStringList{"QWidget"} : QStringList();
+        QVERIFY(!withPicker || (picker != nullptr && picker->isVisible()));
+        QCOMPARE(ShownWindows(), leftUp);
         QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), asked ? 1 : 0);
         QCOMPARE(signalled, Ending(ending) == Ending::kSignalWhileAsked);
         // What a transfer the close cut short left comes after the loop has ended: told in the
         // log and the status line, never in a box.
         RunWhatTheCloseLeftQueued(w);
-        QCOMPARE(ShownWindows(), QStringList());
+        QCOMPARE(ShownWindows(), leftUp);
         QCOMPARE(dialogs.requests.size(), asked ? 1 : 0);
     }
 
@@ -713,7 +1018,7 @@ private slots:
     }
 
     // A termination signal while the program starts, before its window exists, ends it at once
-    // (nothing is unsaved yet): here while it reads a slow catalogue file (a 50 MB attribute).
+    // (nothing is unsaved yet): here while it reads a slow catalogue file.
     // (The signals were held until the window had shown and connected.)
     void signalWhileStartingEndsAtOnce_data() {
         QTest::addColumn<int>("signal");
@@ -724,16 +1029,63 @@ private slots:
     void signalWhileStartingEndsAtOnce() {
         QFETCH(int, signal);
         CatalogueDir catalogue;
-        const QString slow =
-            catalogue.file("types/slow/assembly.xml",
-                           "<Catalogue><Module version=\"0.1\" type=\"VOG-3G\" note=\"" +
-                               QByteArray(50 * 1024 * 1024, 'x') + "\"/></Catalogue>\n");
+        const QString slow = SlowCatalogueFile(catalogue);
         Program program;
         QVERIFY2(program.Start(catalogue.root()), qPrintable(program.process.errorString()));
         QVERIFY(program.HasOpen(slow));
         QVERIFY(program.Signal(signal));
         QVERIFY(program.Ended());
         QVERIFY2(program.EndedBy(signal), program.errors.constData());
+    }
+
+    // A signal the program was started ignoring (nohup: SIGHUP; a script's background job:
+    // SIGINT) stays ignored for its whole life: while it starts, and while its window runs, the
+    // program goes on; SIGTERM then closes the window. (From the window on, a hang-up closed
+    // it, and cut a LUT write.)
+    void ignoredSignalStaysIgnored_data() {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<bool>("whileStarting");
+        for (const int signal : {SIGHUP, SIGINT}) {
+            const QByteArray name = TerminationSignals::Name(signal).toLatin1();
+            QTest::newRow(name + " while it starts") << signal << true;
+            QTest::newRow(name + " while its window runs") << signal << false;
+        }
+    }
+    void ignoredSignalStaysIgnored() {
+        QFETCH(int, ignored);
+        QFETCH(bool, whileStarting);
+        // While it starts: as it reads a slow catalogue file.
+        VogCatalogue catalogue;
+        QVERIFY(catalogue.Make());
+        const QString slow = whileStarting ? SlowCatalogueFile(catalogue.folder) : QString();
+        SimConverter sim(Converter(kVog));
+        QVERIFY(StartSimulator(sim));
+        Program program;
+        {
+            StartedIgnoring ignoring(ignored);
+            QVERIFY(ignoring.IsSet());
+            QVERIFY2(program.Start(catalogue.folder.root(), "dalvor.window.info=true"),
+                     qPrintable(program.process.errorString()));
+        }
+        if (whileStarting) {
+            QVERIFY(program.HasOpen(slow));
+            QVERIFY(program.Signal(ignored));
+            QVERIFY2(WindowRuns(sim), program.errors.constData());
+        } else {
+            QVERIFY2(WindowRuns(sim), program.errors.constData());
+            QVERIFY(program.Signal(ignored));
+            QVERIFY2(WindowRunsOn(sim), program.errors.constData());
+        }
+        QVERIFY(program.Signal(SIGTERM));
+        QVERIFY(program.Ended());
+        QVERIFY2(program.EndedByItsWindow(), program.errors.constData());
+        QVERIFY2(!program.errors.contains(TerminationSignals::Name(ignored).toLatin1() +
+                                          ": closing the window"),
+                 program.errors.constData());
+        QVERIFY2(program.errors.contains("SIGTERM: closing the window"),
+                 program.errors.constData());
+        sim.stop();
+        qunsetenv("DALVOR_EXTRA_PORTS");
     }
 
     // A catalogue file that is a FIFO nobody writes is refused unopened and named as the

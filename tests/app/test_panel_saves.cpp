@@ -472,7 +472,8 @@ private slots:
     // The window closed within the KAVELO's audio offset wait while the link is held: by a LUT
     // slot write (the close cuts it short), or by another exchange, so that a search that holds
     // the change cannot go on (the close waits for it a while). Nothing more is written, and a
-    // box says, before the window goes, that the offset was not saved, and why.
+    // box says, before the window goes, that the offset was not saved, and why; a LUT write has
+    // stopped by then, and does not run on while the user reads.
     void closeWhileTheLinkIsHeld_data() {
         QTest::addColumn<bool>("transfer");
         QTest::addColumn<QString>("why");
@@ -493,9 +494,12 @@ private slots:
         rig.sim.clearRecord();
         std::unique_ptr<LinkHold> hold;
         if (transfer) {
-            rig.Dialogs().AnswerQuestion(true); // Quit, should the write have begun
+            rig.Dialogs().AnswerQuestion(true); // Quit: the write has begun
+            // The converter takes the slot's blocks slowly: the close meets them on the wire.
+            rig.sim.addFault(Fault(SimFaultKind::Delay, kPoke, 10, -1));
             lut.StartWrite();
             QVERIFY(w.EngineBusy());
+            QVERIFY(QTest::qWaitFor([&rig] { return RequestCount(rig.sim, kPoke) >= 20; }, 20000));
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^The write of 1D-LUT slot A was stopped"));
         } else {
@@ -503,10 +507,16 @@ private slots:
             w.Refresh();
             QVERIFY(w.Panels().HeldSaves() > 0);
         }
+        bool idleAtTheBox = false;
+        rig.Dialogs().whileMessageOpen = [&w, &idleAtTheBox] {
+            idleAtTheBox = LinkOf(w).WaitLinkIdle(0);
+        };
         w.close();
         hold.reset();
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
         QCOMPARE(rig.Warnings().size(), 1);
+        // The search's exchange holds the link to the end: only the test lets it go.
+        QCOMPARE(idleAtTheBox, transfer);
         const DialogRequest box = rig.Warnings().front();
         QVERIFY2(box.text.contains(kOffset) && box.text.contains("SN000042"), qPrintable(box.text));
         QVERIFY2(box.informative.contains(why), qPrintable(box.informative));

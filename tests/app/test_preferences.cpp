@@ -1,8 +1,12 @@
-// Preferences read at construction and written at close, per run mode, in a private store.
+// Preferences read at construction and written at close, per run mode, in a private store; a
+// store that is not a regular file, refused by the window and by the region panels alike.
+#include "file_faults.h"
+#include "panel_rig.h"
 #include "window_rig.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,15 +25,88 @@ QLineEdit* RegisterField(MainWindow& w, const char* stem, int row) {
         QString("%1%2").arg(stem).arg(row));
 }
 
+// The store's file, where the settings of the organisation and application put it; none there.
+QString StoreFile() {
+    const QString path = Store().fileName();
+    QFile::remove(path);
+    return path;
+}
+// The organisation's file beside the application's folder, which the settings read too.
+QString OrganisationFile() {
+    return QFileInfo(Store().fileName()).path() + ".conf";
+}
+
+// What the window says of a store that is not a regular file: on the terminal as it starts and
+// as it closes, and in the status line beside what the connection says.
+QString NotRead(const QString& path) {
+    return "The preferences were not read and will not be saved: " + path + ": Not a regular file";
+}
+QString NotSaved(const QString& path) {
+    return "The preferences were not saved: " + path + ": Not a regular file";
+}
+
+// In place of the store's file, a FIFO that lets every opener go (and counts the readers), or
+// a folder.
+enum class NotAFile { kFifo, kFolder };
+class StoreInPlace {
+public:
+    StoreInPlace(NotAFile kind, const QString& path)
+        : mPath(path) {
+        if (kind == NotAFile::kFifo) {
+            QDir().mkpath(QFileInfo(path).path());
+            mFifo = std::make_unique<FifoCatch>(path);
+            mMade = mFifo->IsMade();
+        } else {
+            mMade = QDir().mkpath(path);
+        }
+    }
+    ~StoreInPlace() {
+        if (mFifo == nullptr) {
+            QDir(mPath).removeRecursively();
+        }
+    }
+    StoreInPlace(const StoreInPlace&) = delete;
+    StoreInPlace& operator=(const StoreInPlace&) = delete;
+
+    bool IsMade() const { return mMade; }
+    // Nobody opened it, and it is what it was.
+    bool Untouched() const {
+        if (mFifo != nullptr) {
+            return mFifo->Readers() == 0 && mFifo->StillThere();
+        }
+        return QFileInfo(mPath).isDir() && QDir(mPath).isEmpty();
+    }
+
+private:
+    const QString mPath;
+    std::unique_ptr<FifoCatch> mFifo;
+    bool mMade = false;
+};
+
+// The region converters, each the simulator's example: their panels remember choices in the
+// same store.
+struct RegionExample {
+    const char* name;
+    const char* file;
+};
+const RegionExample kRegionExamples[] = {
+    {"ZUN", "zun.json"},           {"TYV-DP", "tyv_dp.json"},   {"TYV-DVI", "tyv_dvi.json"},
+    {"TYV-HDMI", "tyv_hdmi.json"}, {"TYV-SDI", "tyv_sdi.json"},
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(NotAFile)
 
 class TestPreferences : public QObject {
     Q_OBJECT
 private:
+    QTemporaryDir mHome;
     QTemporaryDir mConfig;
 
 private slots:
-    void initTestCase() { QVERIFY(UsePrivateConfig(mConfig)); }
+    // The shipped catalogue too: the region converters connect.
+    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
     void init() { ClearUserSettings(); }
 
     void firstRunDefaults_data() {
@@ -150,6 +227,86 @@ private slots:
         QCOMPARE(s.value("mDeviceNamePref").toString(),
                  manufacturing ? QString("Stage right") : QString("Stage left"));
         QCOMPARE(s.contains("mDeviceTypePref"), manufacturing);
+    }
+
+    // A store file that is not a regular file is refused unopened, as the catalogue's files
+    // are: a FIFO nobody writes (its first read waited for good, and the program never
+    // showed), a folder; the organisation's file, which the settings read first, as well. The
+    // window starts with the defaults, the terminal and the status line say so, and the close
+    // writes nothing and leaves the file as it was.
+    void storeNotARegularFile_data() {
+        QTest::addColumn<NotAFile>("kind");
+        QTest::addColumn<bool>("organisation"); // the organisation's file, not the application's
+        QTest::newRow("a FIFO") << NotAFile::kFifo << false;
+        QTest::newRow("a folder") << NotAFile::kFolder << false;
+        QTest::newRow("the organisation's file a FIFO") << NotAFile::kFifo << true;
+    }
+    void storeNotARegularFile() {
+        QFETCH(NotAFile, kind);
+        QFETCH(bool, organisation);
+        const QString application = StoreFile();
+        const QString path = organisation ? OrganisationFile() : application;
+        StoreInPlace store(kind, path);
+        QVERIFY(store.IsMade());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotRead(path)));
+        auto w = OpenWindow(3);
+        QVERIFY(store.Untouched());
+        QCOMPARE(w->SharedTabs().CurrentTabIndex(), 0);
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("01234567"));
+        QCOMPARE(w->LutTransfers().ReadHistory()[0], QDir::homePath());
+        QCOMPARE(w->UserRunModeUi(), 3);
+        QCOMPARE(w->Info().RecallText(InfoField::kName), QString("VOG-3G"));
+        QCOMPARE(RegisterField(*w, "mAddressLineEdit", 0)->text(), QString("0"));
+        // Beside what the search said.
+        QCOMPARE(w->MainUi().mGlobalStatusLabel->text(),
+                 QString("No QYR Converter Devices found \u2014 ") + NotRead(path));
+
+        w->move(61, 23);
+        w->Connection().SetLastConnectedSerialNumber("C77777");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(path)));
+        w->close();
+        w.reset();
+        QVERIFY(store.Untouched());
+        // Nothing written: no file, lock file or temporary file of the application's.
+        QCOMPARE(QDir(QFileInfo(application).path())
+                     .entryList({QFileInfo(application).fileName() + "?*"},
+                                QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList());
+        QCOMPARE(QFileInfo::exists(application), !organisation);
+    }
+
+    // The region panels keep their remembered choices in the same store: with its file a FIFO
+    // they read the defaults and write nothing, on every member of the family. The example's
+    // selection is "Variable", which each refresh of the page remembers.
+    void regionPanelsRefuseTheStore_data() {
+        QTest::addColumn<QString>("file");
+        for (const RegionExample& example : kRegionExamples) {
+            QTest::newRow(example.name) << example.file;
+        }
+    }
+    void regionPanelsRefuseTheStore() {
+        QFETCH(QString, file);
+        SimSettings converter;
+        QVERIFY(panel_rig::ReadExample(file, converter));
+        // "Variable" with "Fixed Aspect - Matte": address 24 of the block and of the registers.
+        constexpr int kSelection = 24;
+        constexpr quint8 kVariableMatte = 0x11;
+        converter.configBlocks[{0, 0}][kSelection - 3] = char(kVariableMatte);
+        converter.registers[{kInterfaceSPIControl, 0, quint32(kSelection)}] = kVariableMatte;
+        const QString path = StoreFile();
+        StoreInPlace store(NotAFile::kFifo, path);
+        QVERIFY(store.IsMade());
+        {
+            WindowRig rig(converter);
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(NotRead(path)));
+            QVERIFY(rig.Start(0));
+            ShowStatus(*rig.window);
+            Refresh(*rig.window);
+            QCOMPARE(rig.window->CurrentDeviceUi(), int(converter.identity.moduleType));
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(path)));
+            rig.window->close();
+        }
+        QVERIFY(store.Untouched());
     }
 };
 
