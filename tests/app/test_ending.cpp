@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -281,9 +282,13 @@ public:
     QProcess process;
     QByteArray errors;
 
-    bool Start(const QString& resources) {
+    // extra: "NAME=value" settings of the environment.
+    bool Start(const QString& resources, const QStringList& extra = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DALVOR_RESOURCES", resources);
+        for (const QString& setting : extra) {
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        }
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
         environment.remove("QT_LOGGING_RULES");
@@ -713,7 +718,8 @@ private slots:
     }
 
     // A termination signal while the program starts, before its window exists, ends it at once
-    // (nothing is unsaved yet): here while it reads a slow catalogue file (a 50 MB attribute).
+    // (nothing is unsaved yet): here while it reads its font configuration as it sets up its
+    // application, a FIFO the test holds open and writes nothing to.
     // (The signals were held until the window had shown and connected.)
     void signalWhileStartingEndsAtOnce_data() {
         QTest::addColumn<int>("signal");
@@ -723,23 +729,37 @@ private slots:
     }
     void signalWhileStartingEndsAtOnce() {
         QFETCH(int, signal);
-        CatalogueDir catalogue;
-        const QString slow =
-            catalogue.file("types/slow/assembly.xml",
-                           "<Catalogue><Module version=\"0.1\" type=\"VOG-3G\" note=\"" +
-                               QByteArray(50 * 1024 * 1024, 'x') + "\"/></Catalogue>\n");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString fonts = folder.filePath("fonts.conf");
+        QVERIFY(::mkfifo(QFile::encodeName(fonts).constData(), 0644) == 0);
         Program program;
-        QVERIFY2(program.Start(catalogue.root()), qPrintable(program.process.errorString()));
-        QVERIFY(program.HasOpen(slow));
+        QVERIFY2(program.Start(ShippedResources(), {"FONTCONFIG_FILE=" + fonts}),
+                 qPrintable(program.process.errorString()));
+        // The write end opens once the program has opened the FIFO to read it; held open, the
+        // program's read waits.
+        int writeEnd = -1;
+        const auto close = qScopeGuard([&writeEnd] {
+            if (writeEnd >= 0) {
+                ::close(writeEnd);
+            }
+        });
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                writeEnd = ::open(QFile::encodeName(fonts).constData(), O_WRONLY | O_NONBLOCK);
+                return writeEnd >= 0;
+            },
+            60000));
+        QVERIFY(program.HasOpen(fonts));
         QVERIFY(program.Signal(signal));
         QVERIFY(program.Ended());
         QVERIFY2(program.EndedBy(signal), program.errors.constData());
     }
 
     // A catalogue file that is a FIFO nobody writes is refused unopened and named as the
-    // catalogue's other problems are: an assembly file, read as the program starts, and a module
-    // type file, read as a converter of the type connects. The program runs on, and a
-    // termination signal closes its window. (The start, or the connection, waited for good.)
+    // catalogue's other problems are: an assembly file, read as the first converter connects,
+    // and a module type file, read as a converter of the type connects. The program runs on, and
+    // a termination signal closes its window. (The connection waited for good.)
     void catalogueFifoIsRefused_data() {
         QTest::addColumn<QString>("fifo");
         QTest::newRow("assembly file") << "types/other/assembly.xml";
