@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
     sUserRunMode = command.runMode;
 
     // Before any thread exists: a termination signal reaches no worker. Until the window runs
-    // (while it is built, as the catalogue is read) and once it has closed, a signal ends the
-    // program at once.
+    // (while the application is set up and the window built) and once it has closed, a signal
+    // ends the program at once.
     PrepareProcess();
     PrepareApplication();
     QApplication app(argc, argv);

@@ -21,7 +21,7 @@ QString FixedSize(const char* name, const char* size) {
 
 const QStringList& TyvSelectionTooltips() {
     static const QStringList kTips = {
-        ttIn0, ttIn1,
+        ttIn()[0], ttIn()[1],
         RoiTooltip("Fixed Aspect", {"Forces ROI to use the selected", "aspect ratio. "}),
         RoiTooltip("Fixed Size",
                    {"Forces ROI to use the selected", "size. ", "Size is _not_ adjustable."}),
@@ -44,6 +44,5 @@ const QStringList& TyvFixedSizeTooltips() {
 }
 
 const QStringList& TyvFitTooltips() {
-    static const QStringList kTips = {ttOut0, ttOut1, ttOut2, ttOut3, ttOut4};
-    return kTips;
+    return ttOut();
 }

@@ -50,59 +50,60 @@ QString RoiTooltip(const char* title, const QStringList& lines) {
     return text + QStringLiteral("</body></html>");
 }
 
-const QString ttIn0 =
-    RoiTooltip("Auto", {"Automatically selects full screen ", "of input as ROI. ", "",
-                        "Also forces output mode to *Auto* ", "which scales ROI to maximum",
-                        "size with fixed aspect ratio. Uses", "mattes if needed."});
-const QString ttIn1 =
-    RoiTooltip("Variable", {"Allows user to select arbitrary", "sized ROI with no constraints."});
-const QString ttIn2 =
-    RoiTooltip("Fixed Aspect - SDI Out", {"Forces ROI to have the same", "aspect ratio as current ",
-                                          "*SDI Out Format* setting."});
-const QString ttIn3 =
-    RoiTooltip("Fixed Aspect - DV", {"Forces ROI to have the same",
-                                     "aspect ratio as DV video (3:2).", "Size is adjustable."});
-const QString ttIn4 =
-    RoiTooltip("Fixed Aspect - NTSC", {"Forces ROI to have the same", "aspect ratio as NTSC video.",
-                                       "Size is adjustable."});
-const QString ttIn5 =
-    RoiTooltip("Fixed Aspect - PAL", {"Forces ROI to have the same",
-                                      "aspect ratio as PAL video (5:4).", "Size is adjustable."});
-const QString ttIn6 =
-    RoiTooltip("Fixed Aspect - HD", {"Forces ROI to have the same",
-                                     "aspect ratio as HD video (16:9).", "Size is adjustable."});
-const QString ttIn7 = RoiTooltip("Fixed Size - SDI Out", {"Forces ROI to have the same",
-                                                          "size as current *SDI Out Format *",
-                                                          "setting.", "Size is _not_ adjustable."});
-const QString ttIn8 =
-    RoiTooltip("Fixed Size - DV", {"Forces ROI to have the same", "size as DV video.",
-                                   "Size is _not_ adjustable (720x480)."});
-const QString ttIn9 =
-    RoiTooltip("Fixed Size - NTSC", {"Forces ROI to have the same", "size as NTSC video.",
-                                     "Size is _not_ adjustable (720x486)."});
-const QString ttIn10 =
-    RoiTooltip("Fixed Size - PAL", {"Forces ROI to have the same", "size as PAL video.",
-                                    "Size is _not_ adjustable (720x576)."});
-const QString ttIn11 =
-    RoiTooltip("Fixed Size - 720HD", {"Forces ROI to have the same", "size as 720HD video.",
-                                      "Size is _not_ adjustable (1280x720)."});
-const QString ttIn12 =
-    RoiTooltip("Fixed Size - 1080HD", {"Forces ROI to have the same", "size as 1080HD video.",
-                                       "Size is _not_ adjustable (1920x1080)."});
-const QString ttOut0 = RoiTooltip(
-    "Auto", {"Automatically scales ROI to maximum", "size to fit output region. Uses fixed ",
-             "aspect ratio defined by input ROI.", "", "Also, forces input mode to *Auto*",
-             "which selects full screen of input as ROI."});
-const QString ttOut1 = RoiTooltip(
-    "Fixed Aspect - Matte",
-    {"Scales ROI to maximum size to fit output", "region while maintaining ROI's aspect ratio. ",
-     "Matting may occur if input aspect ratio does ", "not match output aspect ratio."});
-const QString ttOut2 = RoiTooltip("Full Screen", {"Scales ROI to maximum size to fit output",
-                                                  "geometry. This may change aspect ratio",
-                                                  "of ROI image. ", "No matting will occur."});
-const QString ttOut3 =
-    RoiTooltip("None - Crop/Matte", {"No scaling occurs to ROI. It is centered",
-                                     "in output region using cropping or ", "matting only."});
-const QString ttOut4 =
-    RoiTooltip("Variable", {"Allows user to arbitrarily change position",
-                            "and scaling of ROI as it is placed into the ", "output region."});
+const QStringList& ttIn() {
+    static const QStringList tips{
+        RoiTooltip("Auto", {"Automatically selects full screen ", "of input as ROI. ", "",
+                            "Also forces output mode to *Auto* ", "which scales ROI to maximum",
+                            "size with fixed aspect ratio. Uses", "mattes if needed."}),
+        RoiTooltip("Variable",
+                   {"Allows user to select arbitrary", "sized ROI with no constraints."}),
+        RoiTooltip("Fixed Aspect - SDI Out",
+                   {"Forces ROI to have the same", "aspect ratio as current ",
+                    "*SDI Out Format* setting."}),
+        RoiTooltip("Fixed Aspect - DV", {"Forces ROI to have the same",
+                                         "aspect ratio as DV video (3:2).", "Size is adjustable."}),
+        RoiTooltip("Fixed Aspect - NTSC", {"Forces ROI to have the same",
+                                           "aspect ratio as NTSC video.", "Size is adjustable."}),
+        RoiTooltip("Fixed Aspect - PAL",
+                   {"Forces ROI to have the same", "aspect ratio as PAL video (5:4).",
+                    "Size is adjustable."}),
+        RoiTooltip("Fixed Aspect - HD",
+                   {"Forces ROI to have the same", "aspect ratio as HD video (16:9).",
+                    "Size is adjustable."}),
+        RoiTooltip("Fixed Size - SDI Out",
+                   {"Forces ROI to have the same", "size as current *SDI Out Format *", "setting.",
+                    "Size is _not_ adjustable."}),
+        RoiTooltip("Fixed Size - DV", {"Forces ROI to have the same", "size as DV video.",
+                                       "Size is _not_ adjustable (720x480)."}),
+        RoiTooltip("Fixed Size - NTSC", {"Forces ROI to have the same", "size as NTSC video.",
+                                         "Size is _not_ adjustable (720x486)."}),
+        RoiTooltip("Fixed Size - PAL", {"Forces ROI to have the same", "size as PAL video.",
+                                        "Size is _not_ adjustable (720x576)."}),
+        RoiTooltip("Fixed Size - 720HD", {"Forces ROI to have the same", "size as 720HD video.",
+                                          "Size is _not_ adjustable (1280x720)."}),
+        RoiTooltip("Fixed Size - 1080HD", {"Forces ROI to have the same", "size as 1080HD video.",
+                                           "Size is _not_ adjustable (1920x1080)."}),
+    };
+    return tips;
+}
+
+const QStringList& ttOut() {
+    static const QStringList tips{
+        RoiTooltip("Auto",
+                   {"Automatically scales ROI to maximum", "size to fit output region. Uses fixed ",
+                    "aspect ratio defined by input ROI.", "", "Also, forces input mode to *Auto*",
+                    "which selects full screen of input as ROI."}),
+        RoiTooltip("Fixed Aspect - Matte", {"Scales ROI to maximum size to fit output",
+                                            "region while maintaining ROI's aspect ratio. ",
+                                            "Matting may occur if input aspect ratio does ",
+                                            "not match output aspect ratio."}),
+        RoiTooltip("Full Screen", {"Scales ROI to maximum size to fit output",
+                                   "geometry. This may change aspect ratio", "of ROI image. ",
+                                   "No matting will occur."}),
+        RoiTooltip("None - Crop/Matte", {"No scaling occurs to ROI. It is centered",
+                                         "in output region using cropping or ", "matting only."}),
+        RoiTooltip("Variable", {"Allows user to arbitrarily change position",
+                                "and scaling of ROI as it is placed into the ", "output region."}),
+    };
+    return tips;
+}

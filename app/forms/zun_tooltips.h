@@ -6,9 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-extern const QString ttIn0, ttIn1, ttIn2, ttIn3, ttIn4, ttIn5, ttIn6, ttIn7, ttIn8, ttIn9, ttIn10,
-    ttIn11, ttIn12;
-extern const QString ttOut0, ttOut1, ttOut2, ttOut3, ttOut4;
+// ttIn0 to ttIn12 (ttIn()[n] is ttIn<n>) and ttOut0 to ttOut4, built when first asked for: by
+// the panel that shows them, so that a start which never shows them does not build them.
+const QStringList& ttIn();
+const QStringList& ttOut();
 
 // A menu tooltip as a Qt rich-text document: the title in bold, then one paragraph per line, in
 // which *text* runs bold and _text_ runs underlined; an empty line is an empty paragraph.

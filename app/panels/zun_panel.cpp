@@ -33,11 +33,6 @@ constexpr int kFixedAspectSdiOut = 3;
 // The constraint menu index of the fixed-aspect item last applied, for the process's life.
 int lastFixedAspectIndex = 0;
 
-const QStringList& ZunFitTooltips() {
-    static const QStringList tips{ttOut0, ttOut1, ttOut2, ttOut3, ttOut4};
-    return tips;
-}
-
 const RoiPanelRow<Ui_ZunUi> kZunRow = {
     "Zun",
     "SelectRoiConstraintsIndex",
@@ -45,7 +40,7 @@ const RoiPanelRow<Ui_ZunUi> kZunRow = {
     -1,
     QT_TRANSLATE_NOOP("MainWindow", "Fixed Aspect - SDI Out"),
     kFixedAspectSdiOut,
-    ZunFitTooltips,
+    ttOut,
     &Ui_ZunUi::mImageDviInRoiLabel,
     // Format match (20), connected (43), width (45 bits 3-0, 46), height (50, 51 bits 7-4),
     // genlock state (53).
@@ -88,8 +83,9 @@ void ZunPanel::Init() {
         ui.mInConstraintsComboBox->addItem(TrStatus(item.text),
                                            QRect(item.kind, 0, item.width, item.height));
     }
-    mZunRoiTooltips = QStringList{ttIn0, ttIn1, " ",   ttIn2, ttIn3,  ttIn4,  ttIn5, ttIn6,
-                                  " ",   ttIn7, ttIn8, ttIn9, ttIn10, ttIn11, ttIn12};
+    const QStringList& in = ttIn();
+    mZunRoiTooltips = QStringList{in[0], in[1], " ",   in[2], in[3],  in[4],  in[5], in[6],
+                                  " ",   in[7], in[8], in[9], in[10], in[11], in[12]};
     for (int i = 0; i < ui.mInConstraintsComboBox->count() && i < mZunRoiTooltips.size(); ++i)
         ui.mInConstraintsComboBox->setItemData(i, mZunRoiTooltips[i], Qt::ToolTipRole);
 

@@ -164,14 +164,31 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
             Qt::DirectConnection);
     m_protocol.SetWaitLimits(kReadBusyLimitMs, m_protocol.EmptyDataLimit());
     m_types = std::make_unique<CModuleTypes>(m_app.GetResourcePath());
-    m_types->FindTypes();
-    for (const auto& problem : m_types->Problems()) {
-        ReportCatalogueProblem(problem.first, problem.second);
-        m_scanProblems.append(QString("%1: %2").arg(
-            CatalogueDisplayName(m_app.GetResourcePath(), problem.first), problem.second));
-    }
-    ChangeModuleType(type, CVersion::GetNullVersion());
+    // The catalogue is scanned when it is first needed (in the window, by the first
+    // identification, on the link), not while the window is being built and shown. A type to
+    // describe now needs it at once; type 0, the window's, is selected right after the scan.
+    if (type == kModuleUnknown)
+        m_selectUnknownAfterScan = true;
+    else
+        ChangeModuleType(type, CVersion::GetNullVersion());
     PublishModule();
+}
+
+const CModuleTypes& CCmdEngine::Types() {
+    bool scannedHere = false;
+    std::call_once(m_scanned, [this, &scannedHere] {
+        m_types->FindTypes();
+        for (const auto& problem : m_types->Problems()) {
+            ReportCatalogueProblem(problem.first, problem.second);
+            m_scanProblems.append(QString("%1: %2").arg(
+                CatalogueDisplayName(m_app.GetResourcePath(), problem.first), problem.second));
+        }
+        scannedHere = true;
+    });
+    // Outside the scan's once: the type announcement's receivers may ask for the catalogue.
+    if (scannedHere && m_selectUnknownAfterScan)
+        SelectType(kModuleUnknown, CVersion::GetNullVersion());
+    return *m_types;
 }
 
 unsigned long long CCmdEngine::ExchangeCount() const {
@@ -352,6 +369,7 @@ CCmdEngine::ResultCode CCmdEngine::Connect(QString expectedSerial) {
 CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
     if (RefusesExchange())
         return kNotConnected;
+    Types();
     m_configReadAtConnection = false;
     m_failedRead = kNoFailedRead;
     SetUnreadableConfiguration(QString());
@@ -488,6 +506,11 @@ CCmdEngine::ResultCode CCmdEngine::FailIdentification(ResultCode result) {
 }
 
 void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
+    Types();
+    SelectType(type, release);
+}
+
+void CCmdEngine::SelectType(ModuleTypeID type, const CVersion& release) {
     if (!m_types->IsModuleTypeIDInList(type)) {
         SetUnreadableConfiguration(type == kModuleUnknown
                                        ? tr("the converter reports no module type")
@@ -545,7 +568,7 @@ void CCmdEngine::ChangeModuleType(ModuleTypeID type, const CVersion& release) {
 }
 
 void CCmdEngine::LoadAssemblyDefinitions(ModuleTypeID type, CAssemblies& list) {
-    if (m_types->IsModuleTypeIDInList(type))
+    if (Types().IsModuleTypeIDInList(type))
         ReadAssemblies(type, list);
 }
 
@@ -585,12 +608,14 @@ void CCmdEngine::SetUnreadableConfiguration(const QString& reason) {
     m_unreadableConfiguration = reason;
 }
 
-QString CCmdEngine::UnreadableConfiguration() const {
+QString CCmdEngine::UnreadableConfiguration() {
+    Types();
     QMutexLocker lock(&m_logMutex);
     return m_unreadableConfiguration;
 }
 
 QStringList CCmdEngine::TakeCatalogueProblems() {
+    Types();
     QMutexLocker lock(&m_logMutex);
     QStringList problems;
     problems.swap(m_catalogueProblems);

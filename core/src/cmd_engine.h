@@ -77,8 +77,11 @@ public:
     enum class Mapping { kStandard, kImage, kFPGAImage, kRegister };
     static ResultCode MapResult(int cmdResult, Mapping mapping = Mapping::kStandard);
 
-    // Takes ownership of port (not null); scans the catalogue below the application's
-    // resource folder and selects type.
+    // Takes ownership of port (not null); selects type. The catalogue below the application's
+    // resource folder is scanned once, before anything reads it: at once for a type other than
+    // 0; for type 0 (the window's) by the first call that needs it (an identification, a type
+    // change, the releases, the catalogue's problems, why the configuration cannot be read), on
+    // the thread that makes it, type 0 being selected right after.
     CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, ModuleTypeID type,
                QObject* parent = nullptr);
     // Deletes the port and the type directory; sends nothing.
@@ -196,7 +199,7 @@ public:
     // block for the model. Empty while the description holds the blocks, so that a read that
     // failed may succeed later (a module still booting). Set by every identification, type
     // change and connection's read; read from any thread.
-    QString UnreadableConfiguration() const;
+    QString UnreadableConfiguration();
     // Reads every FPGA and LUT version into the description; a failed FPGA read ends it.
     void ReadFPGAAndLUTVersions();
     // Reads every attached block: kSuccess or kDataConfigDisabled.
@@ -303,6 +306,11 @@ private:
     // a search probes.
     static ResultCode CheckModule(const CCommProtocol& protocol);
     static ResultCode ReadModuleName(const CCommProtocol& protocol, bool longName, QString& name);
+    // The catalogue's directory, scanned on the first call, whichever thread makes it (the
+    // others wait for the scan); its problems are reported then.
+    const CModuleTypes& Types();
+    // ChangeModuleType once the catalogue is scanned.
+    void SelectType(ModuleTypeID type, const CVersion& release);
     // Describes no module: no identity, no type, no FPGAs or blocks; announces the type.
     void ForgetModule();
     // Ends a connection attempt: disconnected, nothing described, the port closed.
@@ -344,6 +352,9 @@ private:
     mutable std::mutex m_publishedMutex;
     mutable std::shared_ptr<const CModuleType> m_published;
     std::unique_ptr<CModuleTypes> m_types;
+    std::once_flag m_scanned;
+    // Built for type 0: selected once the catalogue is scanned.
+    bool m_selectUnknownAfterScan = false;
     // Written by whichever thread connects or disconnects (the GUI thread, the reconnect and
     // configuration header threads of an update) and read by the window's timers meanwhile.
     std::atomic<bool> m_connected{false};

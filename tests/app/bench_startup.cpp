@@ -1,12 +1,14 @@
-// Start-up of the program against a one-label Qt window: time from process start to the first
-// turn of the event loop after the window is shown (mapped and exposed, its first paint done)
-// and peak memory. Both sides prepare Qt alike and load the same OpenGL integration: on the
-// offscreen platform, and where a display is set (Xvfb) on X both without and both with the
-// OpenGL integration. Each figure is the median and range of 12 starts of each side taking
-// turns; a ratio pairs each start of the program with the one-label window's start before it. On X
-// both run in a desktop session's setting: where no session bus runs, one is started for them (a
-// window's menu bar asks the session bus for a global menu, and without one the bus library tries
-// to start a bus, a cost no desktop has). Run by hand:
+// Start-up of the program against a one-label Qt window in a program of its own
+// (startup_baseline, built beside this one): time from process start to the first turn of the
+// event loop after the window is shown (mapped and exposed, its first paint done) and peak
+// memory. This bench starts both as child processes, the program as itself with --program, and
+// both report alike (startup_report.h). Both prepare Qt alike and load the same OpenGL
+// integration: on the offscreen platform, and where a display is set (Xvfb) on X both without
+// and both with the OpenGL integration. Each figure is the median and range of 12 starts of
+// each side taking turns; a ratio pairs each start of the program with the one-label window's
+// start before it. On X both run in a desktop session's setting: where no session bus runs, one
+// is started for them (a window's menu bar asks the session bus for a global menu, and without
+// one the bus library tries to start a bus, a cost no desktop has). Run by hand:
 //   Xvfb :91 -screen 0 1920x1080x24 &   DISPLAY=:91 bench_startup
 #include "application_setup.h"
 #include "bench_figures.h"
@@ -16,105 +18,43 @@
 #include "panel_deck.h"
 #include "panel_registry.h"
 #include "run_mode.h"
+#include "startup_report.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
-#include <QMainWindow>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QWindow>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// Seconds since the process started, from the kernel's start time (clock-tick resolution).
-double SecondsSinceProcessStart() {
-    QFile stat("/proc/self/stat");
-    QFile uptime("/proc/uptime");
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray line = stat.readAll();
-    // Fields after the command name (which may hold blanks) start behind the last ')'.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22: starttime
-    const double up = uptime.readAll().split(' ').value(0).toDouble();
-    return up - startTicks / double(sysconf(_SC_CLK_TCK));
-}
-
-// Shown, then the first turn of the event loop: what was posted while the window was made and
-// shown (its first paint among it) has run.
-void WaitFirstTurn(QWidget& window) {
-    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    QCoreApplication::processEvents();
-}
-
 // The starts of each side: the machine's spread shows in a dozen.
 constexpr int kStarts = 12;
 
-// Processor seconds this process has used, its threads' together.
-double ProcessorSeconds() {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Tells the measuring parent at once that the window is shown.
-void Shown() {
-    std::fputs("shown\n", stdout);
-    std::fflush(stdout);
-}
-
-// One measured start: "shown", then "<seconds to shown by the kernel's clock> <peak MB>
-// <forms built> <processor seconds to shown>" on standard output.
-int MeasureOnce(int argc, char** argv, bool program) {
-    // Both sides: the same scaling, and the OpenGL integration the environment names.
+// One measured start of the program, reported as startup_report.h says.
+int MeasureProgram(int argc, char** argv) {
+    // As the one-label window's program: the same scaling, and the OpenGL integration the
+    // environment names.
     PrepareApplication();
     QApplication app(argc, argv);
-    double shownAfter = 0;
-    double processor = 0;
+    ConfigureApplication();
+    MainWindow window;
+    window.show();
+    const startup_report::Start start(window);
     int built = 0;
-    if (program) {
-        ConfigureApplication();
-        MainWindow window;
-        window.show();
-        WaitFirstTurn(window);
-        shownAfter = SecondsSinceProcessStart();
-        processor = ProcessorSeconds();
-        Shown();
-        for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
-            const PanelRow& row = PanelRegistry::Row(t);
-            built += row.HasPanel() && window.Panels().FormBuilt(t) ? 1 : 0;
-        }
-        // Let the first search end before the window goes.
-        while (window.Connection().IsDiscovering()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-    } else {
-        QMainWindow window;
-        window.setCentralWidget(new QLabel(QStringLiteral("QYR Dalvor")));
-        window.resize(709, 537);
-        window.show();
-        WaitFirstTurn(window);
-        shownAfter = SecondsSinceProcessStart();
-        processor = ProcessorSeconds();
-        Shown();
+    for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
+        const PanelRow& row = PanelRegistry::Row(t);
+        built += row.HasPanel() && window.Panels().FormBuilt(t) ? 1 : 0;
     }
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.4f %.1f %d %.4f\n", shownAfter, usage.ru_maxrss / 1024.0, built, processor);
-    // Out before the exit handlers run: a leak checker's report ends the process unflushed.
-    std::fflush(stdout);
+    // Let the first search end before the window goes.
+    while (window.Connection().IsDiscovering()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    start.Figures(built);
     return 0;
 }
 
@@ -125,9 +65,10 @@ struct Figures {
     double processor = 0;
 };
 
-// One start of this program in a mode, with extra environment. The time runs from the start of
-// the process to its line saying the window is shown.
-Figures MeasureStart(const QString& mode, const QStringList& environment) {
+// One start of a program with its arguments and extra environment. The time runs from the start
+// of the process to its line saying the window is shown.
+Figures MeasureStart(const QString& program, const QStringList& arguments,
+                     const QStringList& environment) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& pair : environment) {
@@ -136,7 +77,7 @@ Figures MeasureStart(const QString& mode, const QStringList& environment) {
     child.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {mode});
+    child.start(program, arguments);
     child.waitForReadyRead(60000);
     Figures figures;
     figures.seconds = clock.nsecsElapsed() / 1e9;
@@ -149,15 +90,21 @@ Figures MeasureStart(const QString& mode, const QStringList& environment) {
     return figures;
 }
 
-// the program against the one-label window in the same environment, their starts taking turns.
+// The one-label window's program, beside this one.
+QString BaselineProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/startup_baseline");
+}
+
+// The program against the one-label window in the same environment, their starts taking turns.
 void Compare(const char* name, const QStringList& environment, int panels) {
     using namespace bench_figures;
     std::vector<double> labelSeconds, labelMegabytes, programSeconds, programMegabytes;
     std::vector<double> labelProcessor, programProcessor;
     int built = 0;
     for (int i = 0; i < kStarts; ++i) {
-        const Figures label = MeasureStart("--label", environment);
-        const Figures program = MeasureStart("--program", environment);
+        const Figures label = MeasureStart(BaselineProgram(), {}, environment);
+        const Figures program =
+            MeasureStart(QCoreApplication::applicationFilePath(), {"--program"}, environment);
         labelSeconds.push_back(label.seconds);
         labelMegabytes.push_back(label.megabytes);
         programSeconds.push_back(program.seconds);
@@ -207,13 +154,16 @@ QStringList StartSessionBus(QProcess& bus) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--program" || mode == "--label") {
+    if (argc > 1 && QByteArray(argv[1]) == "--program") {
         sUserRunMode = 0;
-        return MeasureOnce(argc, argv, mode == "--program");
+        return MeasureProgram(argc, argv);
     }
 
     QCoreApplication app(argc, argv);
+    if (!QFileInfo(BaselineProgram()).isExecutable()) {
+        std::fprintf(stderr, "%s is not built beside the bench\n", qPrintable(BaselineProgram()));
+        return 1;
+    }
     // The shipped catalogue of the source tree, unless the caller names another.
     QStringList common;
     if (qEnvironmentVariableIsEmpty("DALVOR_RESOURCES")) {

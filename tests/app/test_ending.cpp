@@ -46,6 +46,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace panel_rig;
 
@@ -295,14 +296,15 @@ public:
     QProcess process;
     QByteArray errors;
 
-    bool Start(const QString& resources, const QString& logRules = QString()) {
+    // extra: "NAME=value" settings of the environment.
+    bool Start(const QString& resources, const QStringList& extra = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DALVOR_RESOURCES", resources);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
         environment.remove("QT_LOGGING_RULES");
-        if (!logRules.isEmpty()) {
-            environment.insert("QT_LOGGING_RULES", logRules);
+        for (const QString& setting : extra) {
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         }
         process.setProcessEnvironment(environment);
         process.start(BuildPath("app/dalvor"), QStringList());
@@ -371,13 +373,38 @@ public:
     }
 };
 
-// A catalogue file that takes the program a while to read as it starts (a 50 MB attribute);
-// its path.
-QString SlowCatalogueFile(const CatalogueDir& catalogue) {
-    return catalogue.file("types/slow/assembly.xml",
-                          "<Catalogue><Module version=\"0.1\" type=\"VOG-3G\" note=\"" +
-                              QByteArray(50 * 1024 * 1024, 'x') + "\"/></Catalogue>\n");
-}
+// The font configuration the program reads as it sets up its application, before its window
+// exists: a FIFO the test holds open and writes nothing to, so that the program's read waits
+// there until it is released.
+class HeldFontConfig {
+public:
+    bool Make() const {
+        return mFolder.isValid() && ::mkfifo(QFile::encodeName(Path()).constData(), 0644) == 0;
+    }
+    QString Path() const { return mFolder.filePath("fonts.conf"); }
+    // The program's environment setting that names it.
+    QString Setting() const { return "FONTCONFIG_FILE=" + Path(); }
+    // Its write end, which opens once the program has opened it to read, is held open: the
+    // program's read waits. False when the program did not open it within a minute.
+    bool Hold() {
+        return QTest::qWaitFor(
+            [this] {
+                mWriteEnd = ::open(QFile::encodeName(Path()).constData(), O_WRONLY | O_NONBLOCK);
+                return mWriteEnd >= 0;
+            },
+            60000);
+    }
+    // The program reads an empty configuration and goes on.
+    void Release() {
+        if (mWriteEnd >= 0)
+            ::close(std::exchange(mWriteEnd, -1));
+    }
+    ~HeldFontConfig() { Release(); }
+
+private:
+    QTemporaryDir mFolder;
+    int mWriteEnd = -1;
+};
 
 // The window's status poll reads the connected converter's registers: the window has shown and
 // its event loop runs.
@@ -1018,7 +1045,8 @@ private slots:
     }
 
     // A termination signal while the program starts, before its window exists, ends it at once
-    // (nothing is unsaved yet): here while it reads a slow catalogue file.
+    // (nothing is unsaved yet): here while it reads its font configuration as it sets up its
+    // application, a FIFO the test holds open and writes nothing to.
     // (The signals were held until the window had shown and connected.)
     void signalWhileStartingEndsAtOnce_data() {
         QTest::addColumn<int>("signal");
@@ -1028,11 +1056,13 @@ private slots:
     }
     void signalWhileStartingEndsAtOnce() {
         QFETCH(int, signal);
-        CatalogueDir catalogue;
-        const QString slow = SlowCatalogueFile(catalogue);
+        HeldFontConfig fonts;
+        QVERIFY(fonts.Make());
         Program program;
-        QVERIFY2(program.Start(catalogue.root()), qPrintable(program.process.errorString()));
-        QVERIFY(program.HasOpen(slow));
+        QVERIFY2(program.Start(ShippedResources(), {fonts.Setting()}),
+                 qPrintable(program.process.errorString()));
+        QVERIFY(fonts.Hold());
+        QVERIFY(program.HasOpen(fonts.Path()));
         QVERIFY(program.Signal(signal));
         QVERIFY(program.Ended());
         QVERIFY2(program.EndedBy(signal), program.errors.constData());
@@ -1054,22 +1084,28 @@ private slots:
     void ignoredSignalStaysIgnored() {
         QFETCH(int, ignored);
         QFETCH(bool, whileStarting);
-        // While it starts: as it reads a slow catalogue file.
+        // While it starts: as it reads its font configuration.
         VogCatalogue catalogue;
         QVERIFY(catalogue.Make());
-        const QString slow = whileStarting ? SlowCatalogueFile(catalogue.folder) : QString();
+        HeldFontConfig fonts;
+        QVERIFY(fonts.Make());
         SimConverter sim(Converter(kVog));
         QVERIFY(StartSimulator(sim));
         Program program;
         {
             StartedIgnoring ignoring(ignored);
             QVERIFY(ignoring.IsSet());
-            QVERIFY2(program.Start(catalogue.folder.root(), "dalvor.window.info=true"),
+            QStringList settings = {"QT_LOGGING_RULES=dalvor.window.info=true"};
+            if (whileStarting)
+                settings << fonts.Setting();
+            QVERIFY2(program.Start(catalogue.folder.root(), settings),
                      qPrintable(program.process.errorString()));
         }
         if (whileStarting) {
-            QVERIFY(program.HasOpen(slow));
+            QVERIFY(fonts.Hold());
+            QVERIFY(program.HasOpen(fonts.Path()));
             QVERIFY(program.Signal(ignored));
+            fonts.Release();
             QVERIFY2(WindowRuns(sim), program.errors.constData());
         } else {
             QVERIFY2(WindowRuns(sim), program.errors.constData());
@@ -1089,9 +1125,9 @@ private slots:
     }
 
     // A catalogue file that is a FIFO nobody writes is refused unopened and named as the
-    // catalogue's other problems are: an assembly file, read as the program starts, and a module
-    // type file, read as a converter of the type connects. The program runs on, and a
-    // termination signal closes its window. (The start, or the connection, waited for good.)
+    // catalogue's other problems are: an assembly file, read as the first converter connects,
+    // and a module type file, read as a converter of the type connects. The program runs on, and
+    // a termination signal closes its window. (The connection waited for good.)
     void catalogueFifoIsRefused_data() {
         QTest::addColumn<QString>("fifo");
         QTest::newRow("assembly file") << "types/other/assembly.xml";

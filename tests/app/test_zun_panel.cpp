@@ -80,11 +80,11 @@ private slots:
         const Ui_ZunUi& ui = rig.Ui();
         QCOMPARE(ui.mInConstraintsComboBox->count(), 15);
         QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Fixed Aspect - SDI Out"));
-        QCOMPARE(ui.mInConstraintsComboBox->itemData(0, Qt::ToolTipRole).toString(), ttIn0);
+        QCOMPARE(ui.mInConstraintsComboBox->itemData(0, Qt::ToolTipRole).toString(), ttIn()[0]);
         QCOMPARE(ui.mInConstraintsComboBox->itemData(8, Qt::ToolTipRole).toString(), QString(" "));
-        QCOMPARE(ui.mInConstraintsComboBox->itemData(14, Qt::ToolTipRole).toString(), ttIn12);
+        QCOMPARE(ui.mInConstraintsComboBox->itemData(14, Qt::ToolTipRole).toString(), ttIn()[12]);
         QCOMPARE(ui.mOutFitComboBox->currentText(), QString("Fixed Aspect - Matte"));
-        QCOMPARE(ui.mOutFitComboBox->itemData(4, Qt::ToolTipRole).toString(), ttOut4);
+        QCOMPARE(ui.mOutFitComboBox->itemData(4, Qt::ToolTipRole).toString(), ttOut()[4]);
         QCOMPARE(ui.mOutVideoFormatComboBox->count(), 16);
         QCOMPARE(ui.mOutVideoFormatComboBox->currentText(), QString("1080i29.97"));
         QStringList genlock;

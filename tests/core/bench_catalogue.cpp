@@ -1,5 +1,5 @@
-// Times the start-up scan of a 41-type catalogue and the loading of every type's releases and
-// module type file, as a connection does it.
+// Times the scan of a 41-type catalogue, which its first use makes, and the loading of every
+// type's releases and module type file, as a connection does it.
 #include "assemblies.h"
 #include "assemblies_xml.h"
 #include "catalogue_files.h"

@@ -1,9 +1,11 @@
 // Command engine against the simulated converter: construction, module check, connection,
 // module type loading and the mapping of protocol results.
+#include "assemblies.h"
 #include "engine_rig.h"
 #include "file_faults.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QtTest>
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void missingDescriptionEmptiesFPGAs();
     void scanProblems_data();
     void scanProblems();
+    void scanBeforeFirstUse_data();
+    void scanBeforeFirstUse();
     void failedExchangeRun_data();
     void failedExchangeRun();
     void typeZeroFromApplication();
@@ -539,9 +543,9 @@ void TestCmdEngineConnect::scanProblems_data() {
     QTest::newRow("malformed assembly file")
         << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\">\n<Assembly")
         << "types/vog/assembly.xml: XML error at line 2, column 9: " << false;
-    // Assembly files refused for what they hold. The deep one is read at every start, before
-    // any converter is there. Line 4 holds the 200,000 Assembly start tags; the 65th level is
-    // the 63rd of them.
+    // Assembly files refused for what they hold. The deep one is read when the catalogue is
+    // first needed, whatever converter connects. Line 4 holds the 200,000 Assembly start tags;
+    // the 65th level is the 63rd of them.
     QTest::newRow("assembly file nested 200,000 levels deep")
         << "types/vog/assembly.xml"
         << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(200000) +
@@ -575,7 +579,8 @@ void TestCmdEngineConnect::scanProblems_data() {
         << "types/vog/assembly.xml: Expected data format version" << false;
     QTest::newRow("folder without assembly file")
         << "types/vog/vog.xml" << QByteArray() << "types/vog/assembly.xml: missing" << false;
-    // Read at every start, before the window shows: opening it would wait for good.
+    // Read when the catalogue is first needed, whatever converter connects: opening it would
+    // wait for good.
     QTest::newRow("assembly file a FIFO") << "types/vog/assembly.xml" << QByteArray()
                                           << "types/vog/assembly.xml: Not a regular file" << true;
     QTest::newRow("no types folder")
@@ -612,6 +617,99 @@ void TestCmdEngineConnect::scanProblems() {
     QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
     if (catcher)
         QCOMPARE(catcher->Readers(), 0);
+}
+
+namespace {
+
+// The ways the catalogue is first asked for once the engine is built for type 0, as the window
+// builds it.
+enum class FirstUse { kProblems, kUnreadable, kSilentModule, kReleases, kLinkIdentification };
+
+// The catalogue's warnings, from whichever thread writes them.
+QMutex sCatalogueWarningsMutex;
+QStringList sCatalogueWarnings;
+
+void CollectCatalogueWarning(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    if (QByteArray(context.category) == "dalvor.catalogue") {
+        QMutexLocker lock(&sCatalogueWarningsMutex);
+        sCatalogueWarnings << text;
+    }
+}
+
+QStringList CatalogueWarnings() {
+    QMutexLocker lock(&sCatalogueWarningsMutex);
+    return sCatalogueWarnings;
+}
+
+} // namespace
+
+void TestCmdEngineConnect::scanBeforeFirstUse_data() {
+    QTest::addColumn<int>("use");
+    QTest::newRow("its problems") << int(FirstUse::kProblems);
+    QTest::newRow("why no configuration is read") << int(FirstUse::kUnreadable);
+    QTest::newRow("a module that does not answer") << int(FirstUse::kSilentModule);
+    QTest::newRow("a type's releases") << int(FirstUse::kReleases);
+    QTest::newRow("an identification on the link") << int(FirstUse::kLinkIdentification);
+}
+
+// Building the engine and starting its link read nothing of the catalogue. Whatever asks for
+// it first finds it scanned, with a folder the scan left out told on standard error by then; the
+// problem is taken once.
+void TestCmdEngineConnect::scanBeforeFirstUse() {
+    QFETCH(int, use);
+    EngineRig rig;
+    QVERIFY(rig.catalogue.write("types/zz_broken/assembly.xml", "<Module"));
+    const QString problem = "types/zz_broken/assembly.xml: XML error at line 1";
+    sCatalogueWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectCatalogueWarning);
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    QVERIFY(rig.open());
+    CCmdEngine* engine = rig.engine.get();
+    // Work run on the link, as the window runs a connection there.
+    const auto onLink = [engine](const std::function<void()>& work) {
+        engine->Post(work);
+        return engine->WaitLinkIdle(10000);
+    };
+    engine->StartLink();
+    QVERIFY(onLink([] {}));
+    QCOMPARE(CatalogueWarnings(), QStringList());
+    CCmdEngine::ResultCode result = CCmdEngine::kNotConnected;
+    switch (FirstUse(use)) {
+    case FirstUse::kProblems:
+        break;
+    case FirstUse::kUnreadable:
+        // Built for type 0, which the catalogue does not describe.
+        QCOMPARE(engine->UnreadableConfiguration(),
+                 QString("the converter reports no module type"));
+        break;
+    case FirstUse::kSilentModule:
+        rig.sim.addFault(SimFault{SimFaultKind::Silence, -1, -1, 0, {}, 0});
+        QVERIFY(onLink([&] { result = engine->Connect(QString()); }));
+        QCOMPARE(result, CCmdEngine::kUnknownDevice);
+        break;
+    case FirstUse::kReleases: {
+        CAssemblies releases;
+        engine->LoadAssemblyDefinitions(kModuleVog3G, releases);
+        std::vector<unsigned char> ids;
+        releases.GetNumericallySortedList(QString(), ids);
+        QCOMPARE(ids, (std::vector<unsigned char>{2, 1}));
+        break;
+    }
+    case FirstUse::kLinkIdentification:
+        QVERIFY(onLink([&] { result = engine->Identify(QString()); }));
+        QCOMPARE(result, CCmdEngine::kSuccess);
+        break;
+    }
+    if (FirstUse(use) != FirstUse::kProblems) {
+        QCOMPARE(CatalogueWarnings().size(), 1);
+        QVERIFY2(CatalogueWarnings().first().startsWith("Catalogue: " + problem),
+                 qPrintable(CatalogueWarnings().first()));
+    }
+    const QStringList problems = engine->TakeCatalogueProblems();
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().startsWith(problem), qPrintable(problems.first()));
+    QCOMPARE(engine->TakeCatalogueProblems(), QStringList());
+    QCOMPARE(CatalogueWarnings().size(), 1);
 }
 
 void TestCmdEngineConnect::failedExchangeRun_data() {

@@ -92,7 +92,7 @@ private slots:
     void tooltips_data() {
         QTest::addColumn<QString>("tooltip");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("ttIn0") << ttIn0
+        QTest::newRow("ttIn0") << ttIn()[0]
                                << QStringList{"Auto",
                                               "Automatically selects full screen ",
                                               "of input as ROI. ",
@@ -101,15 +101,15 @@ private slots:
                                               "which scales ROI to maximum",
                                               "size with fixed aspect ratio. Uses",
                                               "mattes if needed."};
-        QTest::newRow("ttIn7") << ttIn7
+        QTest::newRow("ttIn7") << ttIn()[7]
                                << QStringList{"Fixed Size - SDI Out", "Forces ROI to have the same",
                                               "size as current SDI Out Format ", "setting.",
                                               "Size is not adjustable."};
-        QTest::newRow("ttIn12") << ttIn12
+        QTest::newRow("ttIn12") << ttIn()[12]
                                 << QStringList{"Fixed Size - 1080HD", "Forces ROI to have the same",
                                                "size as 1080HD video.",
                                                "Size is not adjustable (1920x1080)."};
-        QTest::newRow("ttOut3") << ttOut3
+        QTest::newRow("ttOut3") << ttOut()[3]
                                 << QStringList{"None - Crop/Matte",
                                                "No scaling occurs to ROI. It is centered",
                                                "in output region using cropping or ",
@@ -127,7 +127,7 @@ private slots:
 
     void underlinedNot() {
         QTextDocument doc;
-        doc.setHtml(ttIn8);
+        doc.setHtml(ttIn()[8]);
         const QTextBlock last = doc.lastBlock();
         bool underlined = false;
         for (auto it = last.begin(); !it.atEnd(); ++it)
