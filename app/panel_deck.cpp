@@ -166,7 +166,8 @@ void PanelDeck::SaveTimedOut(Save& save) {
 
 void PanelDeck::Hold(Save& save) {
     save.timer->stop();
-    if (save.held || save.save.unsaved().isEmpty()) {
+    const bool waits = save.save.waits ? save.save.waits() : !save.save.unsaved().isEmpty();
+    if (save.held || !waits) {
         return;
     }
     save.held = true;

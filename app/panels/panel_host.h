@@ -81,8 +81,11 @@ struct PanelSave {
     std::function<bool()> resume;
     // Another converter or none answered: the changes are not to be sent.
     std::function<void()> drop;
-    // The settings changed and not saved yet, named for the user; empty when none waits.
+    // The user's changes not saved yet, named for the user; empty when none of theirs waits.
     std::function<QStringList()> unsaved;
+    // Changes wait to be saved, the user's or the panel's own (a refresh applying the
+    // converter's settings again, which no user is told of); null: those unsaved names.
+    std::function<bool()> waits = nullptr;
 };
 
 // What a panel may use of the window that shows it. Everything here runs on the GUI thread.

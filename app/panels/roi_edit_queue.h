@@ -133,14 +133,16 @@ public:
         mEnded.clear();
     }
 
-    // The edits since the last save: their keys in the order made, all of them as one new
-    // batch (null when there is none), or forgotten (a save holds them, or they are void). The
-    // edits not sent yet (the open batch, made while the converter was away) are among them:
-    // the new batch carries them, and they show until it has ended; forgotten, they go.
-    std::vector<int> UnsavedKeys() const {
+    // The edits since the last save: their keys in the order made (the user's only, or the
+    // panel's own too), all of them as one new batch (null when there is none), or forgotten
+    // (a save holds them, or they are void). The edits not sent yet (the open batch, made
+    // while the converter was away) are among them: the new batch carries them, and they show
+    // until it has ended; forgotten, they go.
+    std::vector<int> UnsavedKeys(bool usersOnly = false) const {
         std::vector<int> keys;
         for (const UnsavedEdit& edit : mUnsaved)
-            keys.push_back(edit.key);
+            if (edit.byUser || !usersOnly)
+                keys.push_back(edit.key);
         return keys;
     }
     // An edit since the last save is the user's.

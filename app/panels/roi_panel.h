@@ -482,7 +482,9 @@ private:
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();
-    QStringList UnsavedSettings() const;
+    // The settings of the edits since the last save, named; the user's only, or the panel's
+    // own too (it applies the converter's settings again, which no user is told of).
+    QStringList UnsavedSettings(bool usersOnly) const;
     // What a failed write of the panel's own edits alone says.
     static QString OwnSettingsNotWritten();
     void WriteConfigBlock(const QString& failText);

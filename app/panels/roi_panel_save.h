@@ -21,7 +21,8 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
                                                mConfigWritePosted = false;
                                                UpdateInProxy();
                                            },
-                                           [this] { return UnsavedSettings(); }});
+                                           [this] { return UnsavedSettings(true); },
+                                           [this] { return !UnsavedSettings(false).isEmpty(); }});
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
 }
@@ -98,9 +99,9 @@ bool RoiPanel<Ui, Model>::ResumeSave() {
 }
 
 template <class Ui, class Model>
-QStringList RoiPanel<Ui, Model>::UnsavedSettings() const {
+QStringList RoiPanel<Ui, Model>::UnsavedSettings(bool usersOnly) const {
     QStringList names;
-    for (int key : mEdits.UnsavedKeys()) {
+    for (int key : mEdits.UnsavedKeys(usersOnly)) {
         const char* name = EditName(key);
         if (name != nullptr && !names.contains(TrStatus(name)))
             names << TrStatus(name);

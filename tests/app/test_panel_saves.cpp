@@ -115,14 +115,19 @@ public:
         , mType(change.converter().identity.moduleType)
         , mControl(change.control) {}
 
-    // Connected, the settings read, and what the first refresh wrote written, the saves it set
-    // going among it.
-    bool Start() {
+    // Connected, the settings read and the first status shown (a KAVELO writes its block on
+    // the first remote-control state); what the first refresh wrote may wait for its save.
+    bool Connect() {
         if (!WindowRig::Start(0) || !QTest::qWaitFor([this] { return window->ConfigValid(); }))
             return false;
-        // The first status shown (a KAVELO writes its block on the first remote-control state);
-        // a save's write may set another going (the refresh after it): a few rounds at most.
         ShowStatus(*window);
+        return true;
+    }
+    // Connected, and what the first refresh wrote written, the saves it set going among it.
+    bool Start() {
+        if (!Connect())
+            return false;
+        // A save's write may set another going (the refresh after it): a few rounds at most.
         for (int round = 0; round < 5 && SaveWaits(); ++round) {
             window->Panels().FlushSaves(10000);
             Settle(window.get());
@@ -349,6 +354,58 @@ private slots:
         // The page shows the converter connected now, which never had the change.
         QCOMPARE(ValueOf(control), before);
         QCOMPARE(rig.Dialogs().requests.size(), 1);
+    }
+
+    // A region converter connected: its first refresh applies the converter's own settings
+    // again (its region selection and fit, the TYV-SDI's Auto Bypass box as the converter holds
+    // it), and its save waits. A search then, none answering: the box names the user's change, or,
+    // with none made, there is no box; the refresh's own writes are no change of the user's.
+    void ownWritesAreNotTheUsers_data() {
+        QTest::addColumn<TimedChange>("change");
+        QTest::addColumn<bool>("changed"); // the user changed the row's setting
+        const struct {
+            const char* name;
+            TimedChange change;
+        } rows[] = {
+            {"ZUN", {Zun, "mInXOffsetSpinner", 601, "input region"}},
+            {"TYV-DP",
+             {Tyv<kModuleTyvDp, CTyvDp::kBlockLength, 59>, "mSmpteRangeComboBox", 1, "RGB Range"}},
+            {"TYV-HDMI",
+             {Tyv<kModuleTyvHdmi, CTyvHdmi::kBlockLength, 59>, "mOutVDelaySpinner", 7, "V-Delay"}},
+            {"TYV-DVI",
+             {Tyv<kModuleTyvDvi, CTyvHdmi::kBlockLength, 59>, "mOutHDelaySpinner", 30, "H-Delay"}},
+            {"TYV-SDI",
+             {Tyv<kModuleTyvSdi, CTyvSdi::kBlockLength, 48>, "mMuteEmbeddedCheckBox", 1,
+              "SDI Mute"}},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(QByteArray(row.name) + ", untouched") << row.change << false;
+            QTest::newRow(QByteArray(row.name) + ", changed") << row.change << true;
+        }
+    }
+    void ownWritesAreNotTheUsers() {
+        QFETCH(TimedChange, change);
+        QFETCH(bool, changed);
+        SaveRig rig(change);
+        QVERIFY(rig.Connect());
+        MainWindow& w = *rig.window;
+        if (changed)
+            SetValue(rig.Control(), change.value);
+        Settle(&w);
+        rig.LengthenSaves();
+        QVERIFY(rig.SaveWaits());
+        UnplugSimulator(rig.sim);
+        w.Refresh();
+        QVERIFY(WaitForSearch(w));
+        Settle(&w);
+        QCOMPARE(w.Panels().HeldSaves(), 0);
+        if (!changed) {
+            QVERIFY2(rig.Warnings().isEmpty(), qPrintable(rig.Dialogs().Texts().join('\n')));
+            return;
+        }
+        QTRY_COMPARE(rig.Warnings().size(), 1);
+        const QString text = rig.Warnings().front().text;
+        QVERIFY2(text.endsWith(QString("SN000042: %1.").arg(change.setting)), qPrintable(text));
     }
 
     // The window closed within the wait: the change is written before the link closes.
