@@ -287,7 +287,7 @@ void ModuleConnection::MainWindowDeviceSelect(int index) {
 void ModuleConnection::SelectDevice(int index) {
     Disconnect();
     if (index < 0) {
-        emit ConnectionSettled(QString(), false);
+        emit ConnectionSettled(QString(), false, QString());
         emit PanelTypeChosen(kNoModuleType);
         // Nothing answered: looked for again quietly until a converter is connected.
         KeepSearching();
@@ -391,10 +391,10 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
 void ModuleConnection::ConnectionEnded(const Attempt& attempt) {
     --mModelsMadeOnLink;
     if (!attempt.opened) {
-        emit ConnectionSettled(QString(), false);
+        emit ConnectionSettled(QString(), false, ConnectionFailure(attempt));
         ConnectionDone("No Device", attempt);
     } else if (attempt.identified != CCmdEngine::kSuccess) {
-        emit ConnectionSettled(QString(), false);
+        emit ConnectionSettled(QString(), false, ConnectionFailure(attempt));
         bool closePort = false;
         ConnectionDone(
             WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt.failedRead),
@@ -416,7 +416,7 @@ void ModuleConnection::ConfigurationRead(const Attempt& attempt) {
     }
     emit ConnectionSettled(mCmdEngine.IsConnected() ? mCmdEngine.ModuleSnapshot()->GetSerial()
                                                     : QString(),
-                           result == CCmdEngine::kSuccess);
+                           result == CCmdEngine::kSuccess, QString());
     if (result == CCmdEngine::kDataConfigDisabled && mCmdEngine.IsConnected() &&
         mState.RereadingConfig()) {
         StartConfigRereads();
@@ -534,23 +534,41 @@ QString ModuleConnection::ConnectedModuleText() const {
              name.isEmpty() ? tr("untitled") : name, serial.isEmpty() ? tr("unknown") : serial);
 }
 
-// A failed identification's text with the read that failed, when the text names none.
-QString ModuleConnection::WithFailedRead(const QString& outcome, int failedRead) {
-    if (outcome != QStringLiteral("Unknown connection error")) {
-        return outcome;
-    }
+namespace {
+
+// The identification's read that failed, in words; empty for none.
+QString FailedReadText(int failedRead) {
     switch (failedRead) {
     case CCmdEngine::kSerialNumberRead:
-        return outcome + " (" + tr("reading the serial number failed") + ")";
+        return ModuleConnection::tr("reading the serial number failed");
     case CCmdEngine::kReleaseVersionRead:
-        return outcome + " (" + tr("reading the release version failed") + ")";
+        return ModuleConnection::tr("reading the release version failed");
     case CCmdEngine::kBoardAssemblyRead:
-        return outcome + " (" + tr("reading the board assembly failed") + ")";
+        return ModuleConnection::tr("reading the board assembly failed");
     case CCmdEngine::kModuleTypeRead:
-        return outcome + " (" + tr("reading the module type failed") + ")";
+        return ModuleConnection::tr("reading the module type failed");
     default:
+        return QString();
+    }
+}
+
+} // namespace
+
+// A failed identification's text with the read that failed, when the text names none.
+QString ModuleConnection::WithFailedRead(const QString& outcome, int failedRead) {
+    const QString read = FailedReadText(failedRead);
+    if (outcome != QStringLiteral("Unknown connection error") || read.isEmpty()) {
         return outcome;
     }
+    return outcome + " (" + read + ")";
+}
+
+QString ModuleConnection::ConnectionFailure(const Attempt& attempt) {
+    if (!attempt.opened) {
+        return tr("opening its port failed");
+    }
+    const QString read = FailedReadText(attempt.failedRead);
+    return read.isEmpty() ? GetEngineErrorString(attempt.identified) : read;
 }
 
 QString ModuleConnection::ConnectionOutcome(int result, bool& closePort) {

@@ -172,8 +172,10 @@ signals:
     void AccessRefused(QString text);
     void DiscoveryEnded();
     // A connection attempt has ended, before its refresh is shown: the converter connected
-    // (settingsRead: its configuration was read), or empty when none answered.
-    void ConnectionSettled(QString serial, bool settingsRead);
+    // (settingsRead: its configuration was read), or empty when none was. A converter that
+    // answered the search and could not be connected then gives what failed (failure: "reading
+    // the module type failed"); empty when none answered.
+    void ConnectionSettled(QString serial, bool settingsRead, QString failure);
 
 private:
     struct Attempt; // what one connection attempt's work on the link found
@@ -191,6 +193,9 @@ private:
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
     static QString WithFailedRead(const QString& outcome, int failedRead);
+    // What failed when an answering converter could not be connected: the identification's
+    // read that failed, else the engine's words for its result.
+    static QString ConnectionFailure(const Attempt& attempt);
     void StartConfigRereads();
     void StopConfigRereads();
     void ConfigRereadEnded(Panel& panel, unsigned long long run, bool read);

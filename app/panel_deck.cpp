@@ -210,7 +210,7 @@ void PanelDeck::StopPanelTimers() {
 
 // The saves kept go to the converter they were made on (serial, its settings read) and are
 // dropped otherwise, the user told which changes were not saved.
-void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
+void PanelDeck::SettleSaves(const QString& serial, bool settingsRead, const QString& failure) {
     // The close that waits for this connection goes on once the saves are settled.
     if (mSettleWait != nullptr) {
         mSettleWait->quit();
@@ -253,7 +253,10 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead) {
         return QCoreApplication::translate("MainWindow", text);
     };
     const QString why =
-        serial.isEmpty() ? tr("No converter answered.")
+        serial.isEmpty()
+            ? (failure.isEmpty()
+                   ? tr("No converter answered.")
+                   : tr("A converter answered, but it could not be connected: %1.").arg(failure))
         : !sameConverter
             ? tr("The converter with serial number %1 answered instead; nothing was sent to it.")
                   .arg(serial)

@@ -71,8 +71,10 @@ public:
     // PanelHost::ConverterAway and PanelHost::KeepSaveWhileAway.
     bool ConverterAway() const { return mAway; }
     bool KeepSaveWhileAway(QTimer* timer);
-    // A connection after a disconnection (serial empty: none answered) settles the saves kept.
-    void SettleSaves(const QString& serial, bool settingsRead);
+    // A connection after a disconnection settles the saves kept: the converter connected
+    // (serial, its settings read), or none (serial empty): none answered, or one answered and
+    // could not be connected (failure says what failed).
+    void SettleSaves(const QString& serial, bool settingsRead, const QString& failure);
     // The saves still waiting are written now (the window closes); the link gets waitMs.
     void FlushSaves(int waitMs);
     // Changes a save could not write, named for the user as the dropped-save box names them.

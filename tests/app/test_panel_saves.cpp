@@ -43,6 +43,9 @@ namespace {
 const char* const kOtherSerial = "SN000099";
 // The same converter answers the search, and refuses every read of its settings.
 const char* const kUnread = "same converter, settings not read";
+// A converter answers the search, and its module type read then comes back corrupt.
+const char* const kTypeUnread = "a converter whose type read fails";
+constexpr quint8 kReadType = 0x83;
 // The audio offset's box (in frames) and the setting's name.
 const char* const kOffsetBox = "mOutputAudioDelaySpinBox";
 const char* const kOffset = "Audio Offset";
@@ -284,7 +287,7 @@ private slots:
     // its settings show, and a box names the change and both converters. None: a box names the
     // change and says that none answered.
     void saveAcrossASearch_data() {
-        AddChangeRows({"same converter", kUnread, "another converter", "none"});
+        AddChangeRows({"same converter", kUnread, "another converter", "none", kTypeUnread});
     }
     void saveAcrossASearch() {
         QFETCH(TimedChange, change);
@@ -313,6 +316,8 @@ private slots:
             UnplugSimulator(rig.sim);
         else if (outcome == kUnread)
             rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x01, -1));
+        else if (outcome == kTypeUnread)
+            rig.sim.addFault(Fault(SimFaultKind::WrongResponse, kReadType, 0, -1));
         w.Refresh();
         QVERIFY(WaitForSearch(w));
         Settle(&w);
@@ -340,6 +345,13 @@ private slots:
         if (outcome == "none") {
             QVERIFY2(told.informative.contains("No converter answered"),
                      qPrintable(told.informative));
+            return;
+        }
+        if (outcome == kTypeUnread) {
+            QCOMPARE(told.informative, QString("A converter answered, but it could not be "
+                                               "connected: reading the module type failed. Make "
+                                               "them again once it is connected."));
+            QCOMPARE(rig.sim.configBlock(0, 0), stored);
             return;
         }
         if (outcome == kUnread) {
