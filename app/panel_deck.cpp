@@ -19,7 +19,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <utility>
+
+namespace {
+
+// How often the close's wait looks at its clock.
+constexpr int kCloseCheckMs = 20;
+
+} // namespace
 
 PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form,
                      const CEngineLink& link, SessionState& state)
@@ -27,7 +36,12 @@ PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& for
     , mHost(host)
     , mForm(form)
     , mLink(link)
-    , mState(state) {}
+    , mState(state)
+    , mClock([] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+    }) {}
 
 PanelDeck::~PanelDeck() {
     for (QTimer* timer : mPanelTimers) {
@@ -211,9 +225,14 @@ void PanelDeck::StopPanelTimers() {
 // The saves kept go to the converter they were made on (serial, its settings read) and are
 // dropped otherwise, the user told which changes were not saved.
 void PanelDeck::SettleSaves(const QString& serial, bool settingsRead, const QString& failure) {
-    // The close that waits for this connection goes on once the saves are settled.
-    if (mSettleWait != nullptr) {
-        mSettleWait->quit();
+    // The close that waits for this connection goes on once the saves are settled; what it
+    // resumes is written within the close's wait, or told.
+    if (mClosing) {
+        mSettledOnClose = true;
+        mFailedWritesBefore = mLink.FailedBlockWrites();
+        if (mCloseWait != nullptr) {
+            mCloseWait->quit();
+        }
     }
     // A chain's reconnection (an update's restart): the saves stay held until the connection
     // after the chain, which may write them.
@@ -235,6 +254,9 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead, const QStr
         // refresh reads back what the save wrote.
         if (sameConverter && settingsRead && save->type == CurrentDeviceUi() &&
             save->save.resume()) {
+            if (mClosing) {
+                mResumedOnClose.push_back({save->type, save->serial, settings});
+            }
             continue;
         }
         save->save.drop();
@@ -310,28 +332,41 @@ void PanelDeck::FlushSaves(int waitMs) {
 
 QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitMs) {
     mClosing = true;
-    // The search's connection settles the saves it holds (SettleSaves, which ends the wait),
-    // or says nothing and the wait runs out.
-    const bool search = HeldSaves() > 0 && mState.IsDiscovering();
-    if (search) {
-        QEventLoop wait;
-        QTimer bound;
-        bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, &wait, &QEventLoop::quit);
-        mSettleWait = &wait;
-        bound.start(searchWaitMs);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-        mSettleWait = nullptr;
-    }
-    FlushSaves(linkWaitMs);
-    // The writes the search's connection resumed are on the link; a transfer that holds it is
-    // not waited for (the close cuts it at its next packet).
-    if (search && !mState.EngineBusy()) {
-        mLink.WaitLinkIdle(linkWaitMs);
-    }
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("MainWindow", text);
     };
+    // One bound for the whole wait on a search that holds saves: its connection settles them
+    // (SettleSaves), and what that connection resumes is written, within it.
+    if (HeldSaves() > 0 && mState.IsDiscovering()) {
+        const qint64 deadline = mClock() + searchWaitMs;
+        WaitWhileClosing(deadline, [this] { return mSettledOnClose; });
+        if (!mResumedOnClose.empty()) {
+            // After the writes the connection resumed, on the link.
+            auto written = std::make_shared<bool>(mHost.Link() == nullptr);
+            if (CEngineLink* link = mHost.Link()) {
+                link->Post([] {}, this,
+                           [this, written] {
+                               *written = true;
+                               if (mCloseWait != nullptr) {
+                                   mCloseWait->quit();
+                               }
+                           });
+            }
+            WaitWhileClosing(deadline, [written] { return *written; });
+            const QString why =
+                !*written ? tr("It answered again, but the program ended before the converter "
+                               "had confirmed the write.")
+                : mLink.FailedBlockWrites() != mFailedWritesBefore
+                    ? tr("It answered again, but the changes could not be written to it.")
+                    : QString();
+            for (const Resumed& resumed : std::exchange(mResumedOnClose, {})) {
+                if (!why.isEmpty()) {
+                    TellNotSaved(resumed.type, resumed.serial, resumed.settings, why);
+                }
+            }
+        }
+    }
+    FlushSaves(linkWaitMs);
     const QString why =
         mState.EngineBusy()      ? tr("The program ended while a transfer held the converter.")
         : mState.IsDiscovering() ? tr("The program ended before the search had connected the "
@@ -350,6 +385,25 @@ QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitM
         TellNotSaved(save->type, serial, settings, why);
     }
     return std::exchange(mNotSavedOnClose, {});
+}
+
+// The window's own events run (not the user's) until done holds or the clock reaches deadline;
+// SettleSaves and the end of the resumed writes end the wait at once.
+void PanelDeck::WaitWhileClosing(qint64 deadline, const std::function<bool()>& done) {
+    if (done() || mClock() >= deadline) {
+        return;
+    }
+    QEventLoop wait;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &wait, [&] {
+        if (done() || mClock() >= deadline) {
+            wait.quit();
+        }
+    });
+    check.start(kCloseCheckMs);
+    mCloseWait = &wait;
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    mCloseWait = nullptr;
 }
 
 std::vector<QTimer*> PanelDeck::SaveTimers() const {

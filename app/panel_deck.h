@@ -82,11 +82,15 @@ public:
         QString text;
         QString informative;
     };
-    // The window closes: a search under way that holds saves is waited for, at most
-    // searchWaitMs (the window's own events run meanwhile, not the user's), so that its
-    // connection writes them to their converter or drops them; then the saves still waiting
-    // are written, the link given linkWaitMs. What was not saved is returned, to be told.
+    // The window closes: a search under way that holds saves is waited for, searchWaitMs in
+    // all (the window's own events run meanwhile, not the user's), so that its connection
+    // writes them to their converter, or drops them; then the saves still waiting are
+    // written, the link given linkWaitMs. What was not saved is returned, to be told, with
+    // what happened: the search had not connected, or it had and the write failed or was
+    // still under way.
     QList<NotSaved> CloseSaves(int searchWaitMs, int linkWaitMs);
+    // The clock the close's wait is bounded by, in ms (a test's, to drive it).
+    void UseClock(std::function<qint64()> clock) { mClock = std::move(clock); }
     // Saves kept for the next connection.
     int HeldSaves() const;
     // The timers of the saves.
@@ -115,6 +119,9 @@ private:
     // In a box once the work under way has ended; kept for CloseSaves while the window closes.
     void TellNotSaved(int type, const QString& serial, const QStringList& settings,
                       const QString& why);
+    // While the window closes: its own events run until done holds or the clock reaches
+    // deadline.
+    void WaitWhileClosing(qint64 deadline, const std::function<bool()>& done);
 
     QObject& mTimerParent;
     PanelHost& mHost;
@@ -131,7 +138,19 @@ private:
     // of the converter that left, which the saves kept meanwhile belong to.
     bool mAway = false;
     QString mAwaySerial;
-    // While the close waits for a search's connection to settle the saves (CloseSaves).
-    QEventLoop* mSettleWait = nullptr;
     QList<NotSaved> mNotSavedOnClose;
+    std::function<qint64()> mClock;
+    // While the close waits for a search's connection to settle the saves, then for the writes
+    // it resumed (CloseSaves).
+    QEventLoop* mCloseWait = nullptr;
+    bool mSettledOnClose = false;
+    // The saves the connection the close waited for resumed, and the link's failed block
+    // writes before them.
+    struct Resumed {
+        int type;
+        QString serial;
+        QStringList settings;
+    };
+    std::vector<Resumed> mResumedOnClose;
+    unsigned int mFailedWritesBefore = 0;
 };

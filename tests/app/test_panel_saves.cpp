@@ -2,10 +2,10 @@
 // region converters' configuration save (the TYV-SDI's quick one among them), the audio offset,
 // the HDR values stored for that save and HDR switched on again after an EOTF change. The write
 // goes to the same converter once it is connected again, to no other; when another converter or
-// none answers, the user is told in a box which changes were not saved. A save still waiting
-// when the window closes is written first, after the search that holds it; what the close
-// cannot write is told before the window goes. A save waits for a LUT transfer that holds the
-// link.
+// none answers, the user is told in a box which of the user's changes were not saved. A save
+// still waiting when the window closes is written first, after the search that holds it, all
+// within one bound; what the close cannot write is told before the window goes. A save waits for
+// a LUT transfer that holds the link.
 #include "catalogue_files.h"
 #include "kavelo_flash_sim.h"
 #include "panel_rig.h"
@@ -536,6 +536,103 @@ private slots:
         QVERIFY2(box.informative.contains(answer == "none" ? QString("No converter answered")
                                                            : QString(kOtherSerial)),
                  qPrintable(box.informative));
+    }
+
+    // The VOG-PLUS's audio offset changed, then a search within its wait that the link holds
+    // back, and the window closed: the close waits 5 s in all, by its clock, for the search to
+    // connect the converter and for the change to be written to it, and says what came of it.
+    // Connected within the bound: written, nothing told, also when that is at its last moment.
+    // Connected, and the write refused or still under way when the bound is reached: told so.
+    // Not connected within the bound: told that the search had not connected it.
+    void closeWaitsWithinOneBound_data() {
+        QTest::addColumn<int>("connectedAtMs"); // by the close's clock; -1: never
+        QTest::addColumn<QString>("write");     // "taken", "refused" or "not ended"
+        QTest::addColumn<QString>("why");       // what the box says; empty: no box
+        QTest::newRow("connected at once") << 0 << "taken"
+                                           << "";
+        QTest::newRow("connected at the last moment") << 4999 << "taken"
+                                                      << "";
+        QTest::newRow("connected, the write refused")
+            << 2000 << "refused"
+            << "It answered again, but the changes could not be written to it.";
+        QTest::newRow("connected, the write not ended at the bound")
+            << 2000 << "not ended"
+            << "It answered again, but the program ended before the converter had confirmed the "
+               "write.";
+        QTest::newRow("not connected at the bound")
+            << -1 << "taken"
+            << "The program ended before the search had connected the converter again.";
+    }
+    void closeWaitsWithinOneBound() {
+        QFETCH(int, connectedAtMs);
+        QFETCH(QString, write);
+        QFETCH(QString, why);
+        SaveRig rig(
+            TimedChange{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset});
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        // The close's clock; once it has moved on, the link is let go when the close next
+        // looks at it, and the search connects.
+        qint64 now = 1000;
+        bool moved = false;
+        std::unique_ptr<LinkHold> hold;
+        w.Panels().UseClock([&] {
+            if (moved && connectedAtMs >= 0)
+                hold.reset();
+            return now;
+        });
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        SetValue(rig.Control(), 2.5);
+        rig.LengthenSaves();
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        rig.sim.clearRecord();
+        if (write == "refused")
+            rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x01, -1));
+        SimFault busy = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1000, 1);
+        busy.intervalMs = 50;
+        if (write == "not ended")
+            rig.sim.addFault(busy);
+        hold = std::make_unique<LinkHold>(w);
+        w.Refresh();
+        QVERIFY(w.Connection().IsDiscovering());
+        QVERIFY(w.Panels().HeldSaves() > 0);
+        // Within the close's wait: the time passes.
+        QTimer::singleShot(0, &w, [&] {
+            now += connectedAtMs < 0 ? 5000 : connectedAtMs;
+            moved = true;
+        });
+        // The bound is reached once the write is under way.
+        QTimer writing;
+        connect(&writing, &QTimer::timeout, &w, [&] {
+            if (w.Panels().HeldSaves() == 0 && RequestCount(rig.sim, kWriteBlock) > 0) {
+                writing.stop();
+                now += 5000;
+            }
+        });
+        if (write == "not ended")
+            writing.start(10);
+        w.close();
+        QVERIFY(!w.isVisible());
+        hold.reset();
+
+        if (why.isEmpty()) {
+            QVERIFY(RequestCount(rig.sim, kWriteBlock) >= 1);
+            QVERIFY(rig.sim.configBlock(0, 0) != original);
+            QVERIFY2(rig.Dialogs().requests.isEmpty(),
+                     qPrintable(rig.Dialogs().Texts().join('\n')));
+            return;
+        }
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock) > 0, connectedAtMs >= 0);
+        // A write under way may have reached the converter, which had not said so yet.
+        if (write != "not ended")
+            QCOMPARE(rig.sim.configBlock(0, 0), original);
+        QCOMPARE(rig.Warnings().size(), 1);
+        const DialogRequest box = rig.Warnings().front();
+        QCOMPARE(box.text, QString("Changes on the VOG-PLUS panel were not saved in the converter "
+                                   "with serial number SN000042: Audio Offset."));
+        QCOMPARE(box.informative, why + " Make them again once it is connected.");
     }
 
     // The window closed within the KAVELO's audio offset wait while the link is held: by a LUT
