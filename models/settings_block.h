@@ -30,9 +30,9 @@
 // flags loaded as truth values, 8- and 16-bit storage on load and a preset key read by preset
 // version are conversions in StoredValue (which Store applies too) and LoadedValue.
 //
-// A preset value the setting cannot hold (more than its bits, not 0 or 1 for a flag, not a
-// number at all) is refused rather than cut to its bits: the setting keeps the value it had,
-// and the load names the key (HoldsValue, PresetValue, LoadSettings).
+// A preset value the setting cannot hold (more than its bits, not a number at all) is refused
+// rather than cut to its bits: the setting keeps the value it had, and the load names the key
+// (HoldsValue, PresetValue, LoadSettings). A flag holds any whole number: any but 0 is on.
 #pragma once
 
 #include "config_block_if.h"
@@ -192,11 +192,12 @@ constexpr bool IsFlag(const SettingField& f) {
 }
 
 // Whether the setting can hold value as the block carries it: within its runs' bits (two's
-// complement for a kSigned row), 0 or 1 for a flag, one of its patterns' values for a pattern;
-// a row without bits within the byte it keeps (kByteStored, kStoredAsInt8) or any int.
+// complement for a kSigned row), one of its patterns' values for a pattern; a row without bits
+// within the byte it keeps (kByteStored, kStoredAsInt8) or any int. A flag holds any value, as
+// on or off.
 constexpr bool HoldsValue(const SettingField& f, long long value) {
     if (IsFlag(f))
-        return value == 0 || value == 1;
+        return true;
     if (f.coding == BitCoding::kPattern) {
         for (std::size_t i = 0; i < f.patterns->count; ++i)
             if (f.patterns->patterns[i].value == value)
@@ -221,9 +222,9 @@ constexpr bool HoldsValue(const SettingField& f, long long value) {
     return value >= lowest && value <= highest;
 }
 
-// The setting a preset's text gives, as LoadedValue makes it; none when the text is not a whole
-// number the setting can hold (HoldsValue), or for a row read as a truth value "true" or
-// "false".
+// The setting a preset's text gives, as LoadedValue makes it (a flag on for any whole number
+// but 0, however large); none when the text is not a whole number the setting can hold
+// (HoldsValue), or for a row read as a truth value "true" or "false".
 inline std::optional<int> PresetValue(const SettingField& f, const QVariant& stored) {
     const QString text = stored.toString().trimmed();
     if ((f.flags & (kLoadedAsFlag | kTruthKey)) &&
@@ -237,6 +238,8 @@ inline std::optional<int> PresetValue(const SettingField& f, const QVariant& sto
     const long long value = text.toLongLong(&ok);
     if (!ok || !HoldsValue(f, value))
         return std::nullopt;
+    if (IsFlag(f))
+        return value != 0 ? 1 : 0;
     return LoadedValue(f, QVariant(int(value)));
 }
 

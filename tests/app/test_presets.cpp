@@ -426,6 +426,70 @@ private slots:
         QCOMPARE(s.Status(), status); // nothing refused
     }
 
+    // A switch's preset value of any number but 0 turns it on, on every model (the shipped
+    // example converters, the switch off): the preset is taken without a word about the key,
+    // the converter's block has the switch's bit as on, and the preset saved again holds 1.
+    void switchOnForAnyNumber_data() {
+        QTest::addColumn<QString>("example"); // the simulated converter's file
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("byte"); // of the block, and the switch's bit in it
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("on"); // the bit when on
+        QTest::newRow("ZUN flicker filtering 77") << "zun.json"
+                                                  << "TYV"
+                                                  << "_flickerFiltering"
+                                                  << "77" << 23 - 3 << 0x20 << 0x20;
+        QTest::newRow("QUM 3:2 pulldown 77") << "qum.json"
+                                             << "QUM"
+                                             << "_add32Pulldown"
+                                             << "77" << 0 << 0x08 << 0x08;
+        QTest::newRow("VOG-3G centre cut -1, its bit set when off") << "vog.json"
+                                                                    << "VOG-3G"
+                                                                    << "_output2KCenterCutIsOn"
+                                                                    << "-1" << 3 << 0x20 << 0;
+        QTest::newRow("PAVOR dithering 2") << "pavor.json"
+                                           << "PAVOR"
+                                           << "_outputVideoDitherMode"
+                                           << "2" << 4 << 0x10 << 0x10;
+        QTest::newRow("TYV-SDI embedded mute 99999999999")
+            << "tyv_sdi.json"
+            << "TYV-SDI"
+            << "_muteEmbedded"
+            << "99999999999" << 43 - 3 << 0x20 << 0x20;
+    }
+    void switchOnForAnyNumber() {
+        QFETCH(QString, example);
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, byte);
+        QFETCH(int, mask);
+        QFETCH(int, on);
+        const ShippedCatalogue shipped(mResources.root());
+        SimSettings converter;
+        QVERIFY(panel_rig::ReadExample(example, converter));
+        QByteArray& block = converter.configBlocks[{0, 0}];
+        block[byte] = char((block[byte] & ~mask) | (on ^ mask));
+        WindowRig rig(converter);
+        QVERIFY(rig.Start(0));
+        MainWindow& w = *rig.window;
+        QVERIFY(QTest::qWaitFor([&] { return w.ConfigValid(); }));
+        const QString path = FilePath(QString("switch %1").arg(QTest::currentDataTag()));
+        WriteFile(path, QString("[%1]\n%2=%3\n").arg(group, key, value).toLatin1());
+        QVERIFY(w.Presets().OpenPreset(path));
+        Refresh(w);
+        QCOMPARE(rig.sim.configBlock(0, 0)[byte] & mask, on);
+        const QString status = w.MainUi().mGlobalStatusLabel->text();
+        QVERIFY2(!status.contains("out of range"), qPrintable(status));
+
+        const QString saved = FilePath(QString("saved %1").arg(QTest::currentDataTag()));
+        QVERIFY(w.Presets().SavePreset(saved));
+        QSettings file(saved, QSettings::IniFormat);
+        QCOMPARE(file.value(group + "/" + key).toString(), QString("1"));
+    }
+
     // Open Preset on a converter whose release the shipped catalogue does not list: its
     // settings cannot be read, and the preset is written to no model, also where the panel
     // writes a loaded preset itself (the HDR models): nothing is sent and the status line says

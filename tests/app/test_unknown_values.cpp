@@ -70,10 +70,16 @@ private slots:
             "_inputVideoBitDepth, _inputVideoColor, _inputVideoColorRange and 10 more)";
         // Every key refused: the preset is not loaded, nothing is written, and the converter
         // keeps every setting it had.
-        QTest::newRow("-1 everywhere") << everyKey("-1") << "" << allRefused;
-        QTest::newRow("99999999999 everywhere") << everyKey("99999999999") << "" << allRefused;
         QTest::newRow("abc everywhere") << everyKey("abc") << "" << allRefused;
-        // Five refused, each keeping its value; the rest written.
+        // Every key refused but the centre cut switch, which any number but 0 turns on (byte 3
+        // bit 5 clear); the converter keeps every other setting it had.
+        const QString allButTheSwitchRefused =
+            "Preset: 13 keys out of range (_inputVideoFormat, _inputVideoBitDepth, "
+            "_inputVideoColor, _inputVideoColorRange and 9 more)";
+        QTest::newRow("-1 everywhere") << everyKey("-1") << "30068008" << allButTheSwitchRefused;
+        QTest::newRow("99999999999 everywhere")
+            << everyKey("99999999999") << "30068008" << allButTheSwitchRefused;
+        // Four refused, each keeping its value; the rest written, the centre cut switch on.
         QTest::newRow("mixed")
             << QByteArray("[VOG-3G]\n_inputVideoFormat=1\n_inputVideoBitDepth=3\n"
                           "_inputVideoColor=2\n_inputVideoColorRange=1\n_input3G_BMode=-1\n"
@@ -82,9 +88,9 @@ private slots:
                           "_outputVideoMode=2\n_output2xHDChannel=1\n"
                           "_output2KCenterCutIsOn=2\n_outputHDMIAudioChannels=1\n"
                           "_outputAnalogAudio=4\n")
-            << "79029239"
-            << "Preset: 5 keys out of range (_input3G_BMode, _outputVideoFormat, "
-               "_outputVideoColorRange, _output2KCenterCutIsOn and 1 more)";
+            << "79029219"
+            << "Preset: 4 keys out of range (_input3G_BMode, _outputVideoFormat, "
+               "_outputVideoColorRange, _outputAnalogAudio)";
         // Cut in its fifth line: the keys after it take their factory values.
         QTest::newRow("truncated")
             << QByteArray("[VOG-3G]\n_inputVideoFormat=2\n_inputVideoBitDepth=2\n"

@@ -81,9 +81,9 @@ private:
         QTest::newRow("_ctrlInSelectSfpIn 0: the SFP input")
             << QVariantMap{{"_ctrlInSelectSfpIn", 0}} << With(k12gQxAFactory, 1, 0)
             << QxABlock("00", "03", "01");
-        QTest::newRow("switch 2 refused: on kept")
-            << QVariantMap{{"_ctrlSetInLinkB", 2}} << With(k12gQxAFactory, 0, 1)
-            << QxABlock("03", "03", "01");
+        // A switch is on for any number but 0.
+        QTest::newRow("switch 2: on") << QVariantMap{{"_ctrlSetInLinkB", 2}}
+                                      << With(k12gQxAFactory, 0, 1) << QxABlock("03", "03", "01");
     }
 
     void addSaveLoadRows() override {

@@ -85,9 +85,9 @@ private:
         QTest::newRow("input format 9 refused: 3 kept")
             << QVariantMap{{"_inputVideoFormat", 9}} << With(kFactory, 0, 3)
             << JvTSdiBlock({{0, 0x03}});
-        QTest::newRow("dither 5 refused: on kept")
-            << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kFactory, kJvDither, 1)
-            << JvTSdiBlock({{4, 0x10}});
+        // A flag is on for any number but 0.
+        QTest::newRow("dither 5: on") << QVariantMap{{"_outputVideoDitherMode", 5}}
+                                      << With(kFactory, kJvDither, 1) << JvTSdiBlock({{4, 0x10}});
         QTest::newRow("pair 260 refused: 3 kept")
             << QVariantMap{{"_audIn1ChPair", 260}} << With(kFactory, kJvPairs + 4, 3)
             << JvTSdiBlock({{28, 0xE7}});

@@ -95,7 +95,8 @@ private:
         QTest::newRow("offset 200 refused: -13 kept")
             << QVariantMap{{"_outputAudioDelay", 200}} << With(kPavorFactory, kPavorDelay, -13)
             << PavorBlock({{11, 0xF3}});
-        QTest::newRow("dither and P2I 5 refused: on kept")
+        // A flag is on for any number but 0.
+        QTest::newRow("dither and P2I 5: on")
             << QVariantMap{{"_outputVideoDitherMode", 5}, {"_p2iEnable", 5}}
             << With(With(kPavorFactory, kPavorDither, 1), kPavorP2I, 1)
             << PavorBlock({{7, 0x50}, {8, 0x10}});

@@ -148,13 +148,14 @@ private slots:
         const M fresh(*rig.engine, 0, 0);
         loaded.setHdmiFreeze(true);
         loaded.Load(*file.open("PYX-12G"));
-        // Flags of 7 and -1 are refused: the settings keep the values they had.
-        QVERIFY(loaded.LastLoadKeys().refused.contains("_pair2Mute"));
-        QVERIFY(loaded.LastLoadKeys().refused.contains("_ctrlEnableAnlgAudio"));
-        QCOMPARE(loaded.getPair2Mute(), fresh.getPair2Mute());
-        QCOMPARE(loaded.getCtrlEnableAnlgAudio(), fresh.getCtrlEnableAnlgAudio());
+        // Flags of 7 and -1 are on: pair 2 muted (byte 6 bit 5), analog audio on (byte 8
+        // bit 3).
+        QCOMPARE(loaded.LastLoadKeys().refused, QStringList());
+        QVERIFY(!fresh.getPair2Mute() && !fresh.getCtrlEnableAnlgAudio());
+        QVERIFY(loaded.getPair2Mute());
+        QVERIFY(loaded.getCtrlEnableAnlgAudio());
         QCOMPARE(loaded.getHdmiFreeze(), false);
-        QCOMPARE(Hex(Packed(loaded)), QString("02 7F BA 13 00 00 D6 00 03 00 02"));
+        QCOMPARE(Hex(Packed(loaded)), QString("02 7F BA 13 00 00 F6 00 0B 00 02"));
 
         // An empty group gives the factory settings.
         PresetFile empty;

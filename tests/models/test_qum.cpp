@@ -68,10 +68,9 @@ private:
         QTest::newRow("empty group: factory") << QVariantMap() << f << "03 00 11 A3 00 00";
         QTest::newRow("pulldown \"true\"") << QVariantMap{{"_add32Pulldown", "true"}}
                                            << With(f, kQumPulldown, 1) << "0B 00 11 A3 00 00";
-        // A value no setting holds is refused: the setting keeps what the model held.
-        QTest::newRow("pulldown 2 refused: on kept")
-            << QVariantMap{{"_add32Pulldown", 2}} << With(f, kQumPulldown, 1)
-            << "0B 00 11 A3 00 00";
+        // A truth value: any number but 0 is on.
+        QTest::newRow("pulldown 2: on") << QVariantMap{{"_add32Pulldown", 2}}
+                                        << With(f, kQumPulldown, 1) << "0B 00 11 A3 00 00";
         QTest::newRow("pulldown \"false\"")
             << QVariantMap{{"_add32Pulldown", "false"}} << f << "03 00 11 A3 00 00";
         QTest::newRow("delay 200 refused: 9 kept") << QVariantMap{{"_outputAudioDelay", 200}}

@@ -697,8 +697,9 @@ enum HeldRow {
 
 } // namespace
 
-// What a setting can hold: its bits as its coding reads them, 0 or 1 for a flag, its patterns'
-// values; without bits, the byte it keeps or any int.
+// What a setting can hold: its bits as its coding reads them, any number for a flag (on for
+// all but 0), its patterns' values; without bits, the byte it keeps or any int. A row set
+// exactly when its value is 1 is no flag: it holds 0 and 1.
 void TestSettingsBlock::heldValues_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<qlonglong>("value");
@@ -714,10 +715,11 @@ void TestSettingsBlock::heldValues_data() {
     QTest::newRow("four runs: 4095") << int(kSplit12) << 4095LL << true;
     QTest::newRow("four runs: 4096") << int(kSplit12) << 4096LL << false;
     QTest::newRow("flag: 1") << int(kFlagRow) << 1LL << true;
-    QTest::newRow("flag: 2") << int(kFlagRow) << 2LL << false;
-    QTest::newRow("flag: -1") << int(kFlagRow) << -1LL << false;
+    QTest::newRow("flag: 2") << int(kFlagRow) << 2LL << true;
+    QTest::newRow("flag: -1") << int(kFlagRow) << -1LL << true;
+    QTest::newRow("flag: past int") << int(kFlagRow) << 99999999999LL << true;
     QTest::newRow("flag off: 0") << int(kFlagOffRow) << 0LL << true;
-    QTest::newRow("flag off: 2") << int(kFlagOffRow) << 2LL << false;
+    QTest::newRow("flag off: 2") << int(kFlagOffRow) << 2LL << true;
     QTest::newRow("is one: 1") << int(kIsOneRow) << 1LL << true;
     QTest::newRow("is one: 2") << int(kIsOneRow) << 2LL << false;
     QTest::newRow("pattern: auto") << int(kPatternRow) << 0LL << true;
@@ -737,7 +739,7 @@ void TestSettingsBlock::heldValues_data() {
     QTest::newRow("2 bits kept in a byte: 3") << int(kPairByte) << 3LL << true;
     QTest::newRow("2 bits kept in a byte: 260") << int(kPairByte) << 260LL << false;
     QTest::newRow("truth value: 1") << int(kTruthRow) << 1LL << true;
-    QTest::newRow("truth value: 2") << int(kTruthRow) << 2LL << false;
+    QTest::newRow("truth value: 2") << int(kTruthRow) << 2LL << true;
 }
 
 void TestSettingsBlock::heldValues() {
@@ -747,8 +749,8 @@ void TestSettingsBlock::heldValues() {
     QCOMPARE(HoldsValue(kHeldRows[row], value), held);
 }
 
-// A preset's text as a setting: a whole number the setting holds, "true" or "false" for a
-// flag; anything else is refused.
+// A preset's text as a setting: a whole number the setting holds (for a flag any, on for all but
+// 0), "true" or "false" for a flag read as a truth value; anything else is refused.
 void TestSettingsBlock::presetTexts_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QVariant>("text");
@@ -765,13 +767,22 @@ void TestSettingsBlock::presetTexts_data() {
     QTest::newRow("list") << int(kValue3) << QVariant(QStringList{"1", "2"}) << kRefused;
     QTest::newRow("too wide") << int(kValue3) << QVariant("8") << kRefused;
     QTest::newRow("flag 1") << int(kFlagRow) << QVariant("1") << 1;
+    QTest::newRow("flag 77: on") << int(kFlagRow) << QVariant("77") << 1;
+    QTest::newRow("flag -1: on") << int(kFlagRow) << QVariant("-1") << 1;
+    // Past an int, and 0 in its low 32 bits: on all the same.
+    QTest::newRow("flag 4294967296: on") << int(kFlagRow) << QVariant("4294967296") << 1;
+    QTest::newRow("flag 0: off") << int(kFlagRow) << QVariant("0") << 0;
     QTest::newRow("flag true: a number is held") << int(kFlagRow) << QVariant("true") << kRefused;
+    QTest::newRow("flag letters") << int(kFlagRow) << QVariant("on") << kRefused;
     QTest::newRow("flag off 0") << int(kFlagOffRow) << QVariant("0") << 0;
+    QTest::newRow("flag off 77: on") << int(kFlagOffRow) << QVariant("77") << 1;
+    QTest::newRow("is one 77: refused") << int(kIsOneRow) << QVariant("77") << kRefused;
     QTest::newRow("truth value true") << int(kTruthRow) << QVariant("true") << 1;
     QTest::newRow("truth value TRUE") << int(kTruthRow) << QVariant("TRUE") << 1;
     QTest::newRow("truth value false") << int(kTruthRow) << QVariant("false") << 0;
     QTest::newRow("truth value yes") << int(kTruthRow) << QVariant("yes") << kRefused;
     QTest::newRow("truth value 0") << int(kTruthRow) << QVariant("0") << 0;
+    QTest::newRow("truth value 77: on") << int(kTruthRow) << QVariant("77") << 1;
     QTest::newRow("value row: true") << int(kValue3) << QVariant("true") << kRefused;
     QTest::newRow("signed byte -56") << int(kSignedByteOnly) << QVariant("-56") << -56;
     QTest::newRow("signed byte 200") << int(kSignedByteOnly) << QVariant("200") << kRefused;
@@ -801,20 +812,28 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds_data() {
     QTest::newRow("-1 everywhere")
         << QByteArray("[FIXTURE]\n_mode=-1\n_cut=-1\n_sync=-1\n_delay=-1\n_offset=-1\n"
                       "_trim=-1\n_level=-1\n_memo=-1\n")
-        // The signed rows and the row without bits hold -1; the others keep their values.
-        << Values{6, 0, 1, 0x5A5, -1, -1, 0x33, 0, -1}
-        << QStringList{"_mode", "_cut", "_sync", "_delay", "_level"} << QStringList() << false;
-    // Every key refused: no key taken.
+        // The signed rows and the row without bits hold -1, the flag takes it as on; the
+        // others keep their values.
+        << Values{6, 1, 1, 0x5A5, -1, -1, 0x33, 0, -1}
+        << QStringList{"_mode", "_sync", "_delay", "_level"} << QStringList() << false;
+    // Every key refused but the flag, which any number turns on.
     QTest::newRow("eleven digits everywhere")
         << QByteArray("[FIXTURE]\n_mode=99999999999\n_cut=99999999999\n_sync=99999999999\n"
                       "_delay=99999999999\n_offset=99999999999\n_trim=99999999999\n"
                       "_level=99999999999\n_memo=99999999999\n")
-        << Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 0, 42}
-        << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
-        << QStringList() << true;
+        << Values{6, 1, 1, 0x5A5, -100, 3, 0x33, 0, 42}
+        << QStringList{"_mode", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
+        << QStringList() << false;
     QTest::newRow("one past each width")
         << QByteArray("[FIXTURE]\n_mode=8\n_cut=2\n_sync=2\n_delay=4096\n_offset=128\n"
                       "_trim=8\n_level=128\n_memo=2147483648\n")
+        << Values{6, 1, 1, 0x5A5, -100, 3, 0x33, 0, 42}
+        << QStringList{"_mode", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
+        << QStringList() << false;
+    // Every key refused: no key taken.
+    QTest::newRow("letters everywhere")
+        << QByteArray("[FIXTURE]\n_mode=x\n_cut=x\n_sync=x\n_delay=x\n_offset=x\n_trim=x\n"
+                      "_level=x\n_memo=x\n")
         << Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 0, 42}
         << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
         << QStringList() << true;

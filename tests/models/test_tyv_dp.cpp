@@ -229,13 +229,14 @@ void TestTyvDp::presets() {
              QString("D0 21 E6 58 21 65 40 64 38 A0 00 00 77 04 80 10 80 04 00 00 00 00 00"));
     QCOMPARE(Addresses(*m, 26, 34), QString("C0 07 80 98 80 29 38 44 65"));
 
-    // A flag of 2 is refused: the setting keeps the value it had (here the factory's).
+    // A flag of 2 is on (the factory's is off).
     PresetFile odd;
     odd.open("TYV-DP")->setValue("_muteOnBlack", 2);
     m->Load(*odd.open("TYV-DP"));
-    QCOMPARE(m->LastLoadKeys().refused, QStringList{"_muteOnBlack"});
-    QCOMPARE(m->GetAudioMuteOnBlack(), factory.GetAudioMuteOnBlack());
-    QCOMPARE(m->GetConfigByte(25) & 0x08, factory.GetConfigByte(25) & 0x08);
+    QCOMPARE(m->LastLoadKeys().refused, QStringList());
+    QVERIFY(!factory.GetAudioMuteOnBlack());
+    QVERIFY(m->GetAudioMuteOnBlack());
+    QCOMPARE(m->GetConfigByte(25) & 0x08, 0x08);
 }
 
 QTEST_APPLESS_MAIN(TestTyvDp)

@@ -266,17 +266,18 @@ void TestTyvHdmi::presetLoad() {
         s->setValue("_swStateSelect2", 255);
     }
     // Values no setting holds are refused: the settings keep the values they had (here the
-    // factory's).
+    // factory's). A flag of 2 is on.
     m->Load(*odd.open("TYV-HDMI"));
-    for (const char* key : {"_inputActivePixels", "_backColorY", "_isSmpte", "_swStateSelect2"})
-        QVERIFY2(m->LastLoadKeys().refused.contains(key), key);
+    QCOMPARE(m->LastLoadKeys().refused,
+             (QStringList{"_inputActivePixels", "_backColorY", "_swStateSelect2"}));
     QCOMPARE(int(m->GetInputActivePixels()), int(factory.GetInputActivePixels()));
     QCOMPARE(Addresses(*m, 3, 4), Addresses(factory, 3, 4));
     unsigned char y = 0, cb = 0, cr = 0, factoryY = 0;
     m->GetBackgroundColor(y, cb, cr);
     factory.GetBackgroundColor(factoryY, cb, cr);
     QCOMPARE(int(y), int(factoryY));
-    QCOMPARE(m->GetSmpteRange(), factory.GetSmpteRange());
+    QVERIFY(!factory.GetSmpteRange());
+    QVERIFY(m->GetSmpteRange());
 }
 
 // A converter rotated by 180° without a flip saves the inverted flips and the flag; loading

@@ -55,10 +55,9 @@ private:
         QTest::newRow("empty group: factory") << QVariantMap() << kVogFactory << "00 00 00 00";
         QTest::newRow("centre cut 0: off") << QVariantMap{{"_output2KCenterCutIsOn", 0}}
                                            << With(kVogFactory, 11, 0) << "00 00 00 20";
-        // A value no setting holds is refused: the setting keeps what the model held.
-        QTest::newRow("centre cut 2 refused: kept off")
-            << QVariantMap{{"_output2KCenterCutIsOn", 2}} << With(kVogFactory, 11, 0)
-            << "00 00 00 20";
+        // Any number but 0 leaves the centre cut on.
+        QTest::newRow("centre cut 2: on")
+            << QVariantMap{{"_output2KCenterCutIsOn", 2}} << kVogFactory << "00 00 00 00";
         QTest::newRow("centre cut false: off") << QVariantMap{{"_output2KCenterCutIsOn", false}}
                                                << With(kVogFactory, 11, 0) << "00 00 00 20";
         QTest::newRow("input format 5 refused: 3 kept")

@@ -96,10 +96,9 @@ private:
             << Vog4kBlock({{7, 0x80}});
         QTest::newRow("HDR false")
             << QVariantMap{{"_HdrEnabled", false}} << kVog4kFactory << Vog4kBlock({});
-        // A value no setting holds is refused: the setting keeps what the model held.
-        QTest::newRow("dither 5 refused: on kept")
-            << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kVog4kFactory, 12, 1)
-            << Vog4kBlock({{7, 0x10}});
+        // A flag is on for any number but 0.
+        QTest::newRow("dither 5: on") << QVariantMap{{"_outputVideoDitherMode", 5}}
+                                      << With(kVog4kFactory, 12, 1) << Vog4kBlock({{7, 0x10}});
     }
 
     void addSaveLoadRows() override {

@@ -77,7 +77,8 @@ private:
         QTest::newRow("offset 200 refused: -1 kept")
             << QVariantMap{{"_outputAudioDelay", 200}} << With(kVogPlusFactory, kDelay, -1)
             << VogPlusBlock({{8, 0xFF}});
-        QTest::newRow("dither 5 refused: on kept")
+        // A flag is on for any number but 0.
+        QTest::newRow("dither 5: on")
             << QVariantMap{{"_outputVideoDitherMode", 5}} << With(kVogPlusFactory, kDither, 1)
             << VogPlusBlock({{4, 0x10}});
         QTest::newRow("pair 260 refused: 3 kept")

@@ -199,13 +199,17 @@ void TestZun::presets() {
     QCOMPARE(Settings(*m), Settings(factory));
     QCOMPARE(Addresses(*m, 26, 34), QString("C0 07 80 98 80 29 38 44 65"));
 
-    // A flag of 2 is refused: the setting keeps the value it had (here the factory's).
+    // A flag of 2 is on (the factory's is off), and saved again as 1.
     PresetFile odd;
     odd.open("TYV")->setValue("_isSmpte", 2);
     m->Load(*odd.open("TYV"));
-    QCOMPARE(m->LastLoadKeys().refused, QStringList{"_isSmpte"});
-    QCOMPARE(m->GetSmpteRange(), factory.GetSmpteRange());
-    QCOMPARE(m->GetConfigByte(23) & 0x40, factory.GetConfigByte(23) & 0x40);
+    QCOMPARE(m->LastLoadKeys().refused, QStringList());
+    QVERIFY(!factory.GetSmpteRange());
+    QVERIFY(m->GetSmpteRange());
+    QCOMPARE(m->GetConfigByte(23) & 0x40, 0x40);
+    PresetFile again;
+    m->Save(*again.open("TYV"));
+    QCOMPARE(again.open("TYV")->value("_isSmpte").toString(), QString("1"));
 }
 
 // The audio menu over the three flags (analog select, HDMI mute, mute), from a model holding
