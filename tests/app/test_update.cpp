@@ -1003,12 +1003,18 @@ private slots:
         slowHeader.value = 2;
         slowHeader.intervalMs = 150;
         mSim->addFault(slowHeader);
-        // The type and its release change once the step has ended, never under it.
+        // The type and its release change once the step has ended, never under it, and before
+        // the FPGA step starts, which works with the release chosen then.
         int typeChanges = 0;
         bool changedDuringStep = false;
+        bool changedBeforeFpga = false;
+        const QThread* fpgaStep = &w->Firmware().UpdateSteps().fpga;
         connect(&w->Connection(), &ModuleConnection::ReleaseChosen, this, [&] {
             ++typeChanges;
             changedDuringStep = changedDuringStep || headerStep->isRunning();
+            changedBeforeFpga =
+                changedBeforeFpga ||
+                (headerStep->isFinished() && !fpgaStep->isRunning() && !fpgaStep->isFinished());
         });
         mSim->clearRecord();
         ClickUpdate();
@@ -1016,6 +1022,8 @@ private slots:
 
         QVERIFY(typeChanges > 0);
         QVERIFY(!changedDuringStep);
+        // Only a header written announces the type.
+        QCOMPARE(changedBeforeFpga, succeeded);
         const QList<int> codes = RequestCodes(*mSim);
         QVERIFY2(
             codes.count(0x9F) == typeWrites,
