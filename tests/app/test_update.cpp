@@ -25,6 +25,8 @@
 #include "update_fixture.h"
 #include "update_threads.h"
 #include "vog.h"
+#include "vog4k_plus.h"
+#include "vog4k_plus_panel.h"
 #include "window_rig.h"
 
 #include <QComboBox>
@@ -87,6 +89,14 @@ QList<quint8> ImageCommands(const QVector<SimImage>& images) {
 }
 
 // The catalogue's release for a KAVELO, whose panel reads its LUT slots, at the given release.
+CatalogueType Vog4kPlusType() {
+    CatalogueType vog;
+    vog.name = "VOG-4K-P";
+    vog.folder = "vog4k_plus";
+    vog.blockLength = CVog4kPlus::kBlockLength;
+    return vog;
+}
+
 CatalogueType KaveloType(const QByteArray& release) {
     CatalogueType kavelo;
     kavelo.name = "KAVELO";
@@ -1254,6 +1264,69 @@ private slots:
         QVERIFY(codes.indexOf(kWriteConfigDataCmd) > codes.lastIndexOf(kReadProtocolVersionCmd));
         QVERIFY(mSim->configBlock(0, 0) != before);
         QVERIFY2(DialogsOf(*w).requests.isEmpty(), qPrintable(DialogsOf(*w).Texts().join('\n')));
+    }
+
+    // A VOG-4K-P updated from its panel polls its FPGA for a version once the chain has ended,
+    // never during it: the refreshes within the chain (the reconnection's among them) start no
+    // poll, so no poll that the chain's hold on the link refuses counts towards the limit, and
+    // an FPGA step longer than every poll allowed (its image held while the poll's timer is
+    // driven past the limit) never shows "no version". After the chain the poll finds the new
+    // version at once.
+    void vog4kPlusPollsAfterTheChain() {
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), Vog4kPlusType()));
+        MainWindow* w =
+            Start(Vog("SN000001", kModuleVog4kPlus, CVog4kPlus::kBlockLength), kRunEndUser);
+        QVERIFY(w);
+        QCOMPARE(w->CurrentDeviceUi(), int(kModuleVog4kPlus));
+        auto& panel = dynamic_cast<Vog4kPlusPanel&>(w->Panels().PanelFor(kModuleVog4kPlus));
+        QTimer* poll = panel.FpgaPollTimer();
+        const QString noVersion("The FPGA reported no version after the firmware update");
+        // The FPGA image waits while the window's thread drives the poll's timer as the minutes
+        // of a real FPGA step would: once more than the polls allowed, whenever it runs.
+        bool reachedFpga = false;
+        bool pollRanInChain = false;
+        bool freshInChain = false;
+        QString statusInChain;
+        connect(
+            &w->Firmware().UpdateSteps().fpga, &UpdateStepThread::PostUpdateProgressMessage, this,
+            [&](const QString& text) {
+                if (text != "Updating FPGA 1...") {
+                    return;
+                }
+                reachedFpga = true;
+                for (int i = 0; i <= Vog4kPlusPanel::kFpgaPollLimit; ++i) {
+                    if (!poll->isActive()) {
+                        continue;
+                    }
+                    pollRanInChain = true;
+                    poll->stop();
+                    QMetaObject::invokeMethod(poll, "timeout", Qt::DirectConnection);
+                }
+                freshInChain = panel.FreshlyUpdated();
+                statusInChain = Status();
+            },
+            Qt::BlockingQueuedConnection);
+        AnswerQuestion(true);
+        w->Panels().PanelFor(kModuleVog4kPlus).Widgets().update->click();
+        QVERIFY(!ChainOver());
+        QVERIFY(!poll->isActive());
+        Finish();
+        QVERIFY(reachedFpga);
+        QVERIFY2(statusInChain != noVersion, qPrintable(statusInChain));
+        QVERIFY(freshInChain);
+        QVERIFY(!pollRanInChain);
+        QVERIFY2(mMessages.last() == "Update Succeeded", qPrintable(mMessages.join(" | ")));
+        QVERIFY(panel.FreshlyUpdated());
+        QVERIFY(Status() != noVersion);
+
+        // The refresh after the chain's search starts the poll; the FPGA answers its version.
+        QTRY_VERIFY(poll->isActive());
+        poll->stop();
+        QMetaObject::invokeMethod(poll, "timeout", Qt::DirectConnection);
+        ::Settle(w);
+        QVERIFY(!panel.FreshlyUpdated());
+        QVERIFY(!poll->isActive());
+        QVERIFY(Status() != noVersion);
     }
 
     // A module in its boot loader gets the control application only; the manufacturing
