@@ -285,7 +285,8 @@ private slots:
     // converter, whose settings cannot be read: no block built on a model it did not give goes
     // to it, and a box names the change and says why. Another converter: nothing goes to it,
     // its settings show, and a box names the change and both converters. None: a box names the
-    // change and says that none answered.
+    // change and says that none answered. One that answered the search and whose type read
+    // then failed: the box says what failed.
     void saveAcrossASearch_data() {
         AddChangeRows({"same converter", kUnread, "another converter", "none", kTypeUnread});
     }

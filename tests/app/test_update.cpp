@@ -88,31 +88,25 @@ QList<quint8> ImageCommands(const QVector<SimImage>& images) {
     return codes;
 }
 
-// The catalogue's release for a KAVELO, whose panel reads its LUT slots, at the given release.
-CatalogueType Vog4kPlusType() {
-    CatalogueType vog;
-    vog.name = "VOG-4K-P";
-    vog.folder = "vog4k_plus";
-    vog.blockLength = CVog4kPlus::kBlockLength;
-    return vog;
+// The catalogue's release of a type the program has a model for: its name, folder and block.
+CatalogueType ModelType(const QByteArray& name, const QString& folder, int blockLength,
+                        const QByteArray& release = "1.0") {
+    CatalogueType type;
+    type.name = name;
+    type.folder = folder;
+    type.blockLength = blockLength;
+    type.release = release;
+    return type;
 }
 
+// The catalogue's release for a KAVELO, whose panel reads its LUT slots, at the given release.
 CatalogueType KaveloType(const QByteArray& release) {
-    CatalogueType kavelo;
-    kavelo.name = "KAVELO";
-    kavelo.folder = "kavelo";
-    kavelo.blockLength = CKavelo::kBlockLength;
-    kavelo.release = release;
-    return kavelo;
+    return ModelType("KAVELO", "kavelo", CKavelo::kBlockLength, release);
 }
 
 // The catalogue's release 1.0 for a VOG-3G, whose model reads its configuration block.
 CatalogueType Vog3gType() {
-    CatalogueType vog;
-    vog.name = "VOG-3G";
-    vog.folder = "vog3g";
-    vog.blockLength = CVog::kBlockLength;
-    return vog;
+    return ModelType("VOG-3G", "vog3g", CVog::kBlockLength);
 }
 
 // A model that reads its block from the module (so a failing read makes the header invalid)
@@ -1273,7 +1267,8 @@ private slots:
     // driven past the limit) never shows "no version". After the chain the poll finds the new
     // version at once.
     void vog4kPlusPollsAfterTheChain() {
-        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(), Vog4kPlusType()));
+        QVERIFY(WriteCatalogue(mResources->path(), ImageNames(),
+                               ModelType("VOG-4K-P", "vog4k_plus", CVog4kPlus::kBlockLength)));
         MainWindow* w =
             Start(Vog("SN000001", kModuleVog4kPlus, CVog4kPlus::kBlockLength), kRunEndUser);
         QVERIFY(w);
