@@ -400,12 +400,16 @@ private slots:
         QFETCH(TimedChange, change);
         QFETCH(bool, changed);
         SaveRig rig(change);
-        QVERIFY(rig.Connect());
+        {
+            // The search comes within the wait, however long the connection took.
+            const SaveTicksHeld saveHeld(rig.window);
+            QVERIFY(rig.Connect());
+            if (changed)
+                SetValue(rig.Control(), change.value);
+            Settle(rig.window.get());
+            rig.LengthenSaves();
+        }
         MainWindow& w = *rig.window;
-        if (changed)
-            SetValue(rig.Control(), change.value);
-        Settle(&w);
-        rig.LengthenSaves();
         QVERIFY(rig.SaveWaits());
         UnplugSimulator(rig.sim);
         w.Refresh();
