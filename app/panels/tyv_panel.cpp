@@ -261,6 +261,9 @@ void TyvPanel<Ui, Model>::Update() {
     this->ForgetShownEdits();
     const Model* m = this->template ShownModel<Model>();
     const bool busy = Host().EngineBusy();
+    // Which converter this is shows at once, also while the rest of the refresh waits: not the
+    // form's sample serial number, nor the last converter's.
+    RefreshSharedTabs();
     // While the converter measures no input, a refresh waits a little; twice at most until
     // the panel is left.
     if (m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy) {
@@ -277,7 +280,6 @@ void TyvPanel<Ui, Model>::Update() {
         mUpdateCount = 1;
         firstTime = true;
     }
-    RefreshSharedTabs();
 
     Ui& ui = *mUi;
     if (m != nullptr && Host().IsConnected() && valid && !busy) {

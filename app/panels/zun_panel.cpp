@@ -107,6 +107,8 @@ void ZunPanel::Update() {
     ForgetShownEdits();
     const CZun* m = ShownModel<CZun>();
     const bool busy = Host().EngineBusy();
+    // Which converter this is shows at once, also while the rest of the refresh waits.
+    RefreshSharedTabs();
     // While the converter reports input and output invalid, a refresh waits a little; twice at
     // most per connection. A refresh that comes while one already waits joins it: only a
     // re-read that is set going counts.
@@ -126,7 +128,6 @@ void ZunPanel::Update() {
     const bool firstTime = active && mZunFirstUpdateDone == 0;
     if (firstTime)
         mZunFirstUpdateDone = 1;
-    RefreshSharedTabs();
 
     Ui_ZunUi& ui = *mUi;
     if (active) {

@@ -258,6 +258,7 @@ struct StatusShown {
     bool selection = false;
     bool fullScreen = false;
     bool fit = false;
+    QString caption; // the picture's version and serial number
 };
 
 // A user's edit of the page, the same on every member: the input region two steps of 4 to the
@@ -391,6 +392,7 @@ public:
         shown.selection = Selection().isEnabled();
         shown.fullScreen = FullScreen().isEnabled();
         shown.fit = Fit().isEnabled();
+        shown.caption = label("mImageSerialNumberLabel")->text();
         return shown;
     }
     QPushButton& FullScreen() const { return *Page().findChild<QPushButton*>("mInAllButton"); }
@@ -656,6 +658,10 @@ private slots:
         QCOMPARE(first->selection, input);
         QCOMPARE(first->fullScreen, input);
         QCOMPARE(first->fit, input);
+        // Which converter it is shows with it, not the last one's serial number.
+        QVERIFY2(
+            first->caption.endsWith("Sn: " + QString::fromLatin1(next.settings().identity.serial)),
+            qPrintable(first->caption));
         QVERIFY(!first->refreshed);
 
         // The refresh, and the input change after it; a later status makes no other.
