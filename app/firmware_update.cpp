@@ -71,7 +71,8 @@ FirmwareUpdate::FirmwareUpdate(CCmdEngine& engine, const CAssemblies& catalogue,
     , mApp(app)
     , mDialogs(dialogs)
     , mFiles(files)
-    , mState(state) {
+    , mState(state)
+    , mPen(state) {
     UpdateStepThread* steps[] = {&mCNCAppThread, &mReconnectThread, &mSetConfigHeaderThread,
                                  &mFPGAThread, &mUpdateCleanupThread};
     mUpdate.window = this;
@@ -109,24 +110,20 @@ bool FirmwareUpdate::UpdateInProgress() const {
     return mState.UpdateInProgress();
 }
 
-QString FirmwareUpdate::UpdateMessage() const {
-    return mState.UpdateMessage();
-}
-
 void FirmwareUpdate::MarkUpdateInProgress(bool running) {
-    mState.SetUpdateInProgress(running);
+    mPen.SetUpdateInProgress(running);
 }
 
 void FirmwareUpdate::HoldChain(QList<QThread*> steps) {
     mUpdateThreads = std::move(steps);
-    mState.SetChainState(mUpdateThreads.isEmpty() ? SessionState::Chain::kNone
-                                                  : SessionState::Chain::kQueued);
+    mPen.SetChainState(mUpdateThreads.isEmpty() ? SessionState::Chain::kNone
+                                                : SessionState::Chain::kQueued);
 }
 
 // The steps read the chain's record on their threads; the other owners read the state.
 void FirmwareUpdate::SetUpdateSerialNumber(const QString& serial) {
     mUpdate.updateSerialNumber = serial;
-    mState.SetUpdateSerialNumber(serial);
+    mPen.SetUpdateSerialNumber(serial);
 }
 
 bool FirmwareUpdate::UpdateTimerActive() const {
@@ -138,7 +135,7 @@ bool FirmwareUpdate::UpdateTimerActive() const {
 
 void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
                                              unsigned short packetLength) {
-    if (mState.UpdateInProgress() || !mUpdateThreads.isEmpty()) {
+    if (mState.UpdateInProgress() || mState.ChainState() != SessionState::Chain::kNone) {
         return;
     }
     ReleaseFailure();
@@ -199,7 +196,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
             return;
         }
         // A chain may have been queued while the question was open.
-        if (mState.UpdateInProgress() || !mUpdateThreads.isEmpty()) {
+        if (mState.UpdateInProgress() || mState.ChainState() != SessionState::Chain::kNone) {
             return;
         }
     }
@@ -228,7 +225,6 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         return;
     }
 
-    emit ChainRunning(true);
     // The serial number the connection read: the window's thread asks the link for nothing.
     const auto module = mEngine.ModuleSnapshot();
     SetUpdateSerialNumber(module->GetSerial());
@@ -240,14 +236,13 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
                          mUpdate.appWrittenTo == mUpdate.updateSerialNumber &&
                          *module->GetCNCAppVersion() == *UpdateRelease()->GetCNCAppVersion();
     mUpdate.appWrittenTo.clear();
-    mState.SetUpdateInProgress(true);
+    mPen.SetUpdateInProgress(true);
     // The machine stays awake from the first write to the end of the chain.
     emit KeepAwake(true);
     mUpdateTimer->start(500);
     emit StatusPollPaused();
 
     const ModuleTypeID type = mEngine.GetModuleTypeID();
-    mDeck->PanelFor(type).SetEnableState(false, false);
     if (type == kModuleKavelo &&
         release_facts::KnownBeforeLutFlashRelease(mCatalogue, *mEngine.ModuleSnapshot())) {
         // Older KAVELO firmware needs its LUT flash erased in bulk before an update. The erase
@@ -278,7 +273,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
         }
         mUpdateThreads << &mFPGAThread << &mUpdateCleanupThread;
     }
-    mState.SetChainState(SessionState::Chain::kRunning);
+    mPen.SetChainState(SessionState::Chain::kRunning);
     mUpdateThreads.first()->start(QThread::InheritPriority);
 }
 
@@ -429,16 +424,14 @@ int FirmwareUpdate::CheckUpdateImages(bool fpgaStepOnly, QString* problem) const
 // Chain sequencing
 
 void FirmwareUpdate::StartChain(QList<QThread*> steps) {
-    emit ChainRunning(true);
-    mDeck->ShownPanel().SetEnableState(false, false);
     mUpdateThreads = std::move(steps);
     mUpdateThreadIndex = 0;
-    mState.SetChainState(SessionState::Chain::kRunning);
+    mPen.SetChainState(SessionState::Chain::kRunning);
     mUpdateThreads.first()->start(QThread::InheritPriority);
 }
 
 void FirmwareUpdate::PostThreadDone() {
-    if (mUpdateThreads.isEmpty()) {
+    if (mState.ChainState() == SessionState::Chain::kNone) {
         return;
     }
     // Its run() has returned; let the thread end before anything else touches the engine.
@@ -449,17 +442,16 @@ void FirmwareUpdate::PostThreadDone() {
         return;
     }
     // No step runs: a type announcement the connection held meanwhile goes on.
-    mState.SetChainState(SessionState::Chain::kQueued);
+    mPen.SetChainState(SessionState::Chain::kQueued);
     emit StepEnded();
     ++mUpdateThreadIndex;
     if (mUpdateThreadIndex < mUpdateThreads.size()) {
-        mState.SetChainState(SessionState::Chain::kRunning);
+        mPen.SetChainState(SessionState::Chain::kRunning);
         mUpdateThreads.at(mUpdateThreadIndex)->start(QThread::InheritPriority);
         return;
     }
     mUpdateThreads.clear();
-    mState.SetChainState(SessionState::Chain::kNone);
-    emit ChainRunning(false);
+    mPen.SetChainState(SessionState::Chain::kNone);
     emit KeepAwake(false);
     emit ChainEnded(std::exchange(mRefreshAfterChain, false));
 }
@@ -485,7 +477,7 @@ void FirmwareUpdate::EndUpdateState(const QString& closing) {
         }
         // The search after a failed chain leaves the failure text in the status line.
         emit UpdateStateEnded(mUpdate.updateFailed);
-        mState.SetUpdateInProgress(false);
+        mPen.SetUpdateInProgress(false);
         mUpdate.updateFailed = false;
         mUpdate.forceUpdate = false;
         mUpdate.cncAppUpdated = false;
@@ -586,7 +578,7 @@ void FirmwareUpdate::StopUpdateTimer() {
 
 void FirmwareUpdate::PostUpdateProgressMessage(QString text, int) {
     RunOnThreadOf(this, [this, text] {
-        mState.SetUpdateMessage(text);
+        mPen.SetUpdateMessage(text);
         if (QLabel* label = mDeck->ShownPanel().Widgets().updateMessage) {
             label->setText(text);
         }
@@ -609,7 +601,7 @@ void FirmwareUpdate::ReleaseFailure() {
 void FirmwareUpdate::ClearUpdateMessage() {
     // While a chain runs its steps say what it does: a converter connected meanwhile (another
     // one during the reconnection rounds) leaves the pane to them.
-    if (mHeldFailure.isEmpty() && mUpdateThreads.isEmpty()) {
+    if (mHeldFailure.isEmpty() && mState.ChainState() == SessionState::Chain::kNone) {
         PostUpdateProgressMessage(QString(), 0);
         if (!mSucceeded.isEmpty()) {
             PostProgressValue(0);

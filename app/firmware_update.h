@@ -10,6 +10,7 @@
 // (Wire).
 #pragma once
 
+#include "session_state.h"
 #include "update_threads.h"
 
 #include <QList>
@@ -24,7 +25,6 @@ class PanelDeck;
 class QLineEdit;
 class QThread;
 class QTimer;
-class SessionState;
 class UserDialogs;
 class WorkFiles;
 
@@ -66,7 +66,6 @@ public:
     void UpdateUpdatePane(QLineEdit* installed, QLineEdit* desired);
     // The update message of the shown panel; it stays when another panel is shown.
     void PostUpdateProgressMessage(QString text, int unused);
-    QString UpdateMessage() const;
 
     // --- A failure the chain reported, held until the user starts something new ---
     // Another module, or none, is shown now: the update message and a successful update's full
@@ -90,8 +89,6 @@ public:
     // Once the chain has ended, the window looks for the converter again.
     void RefreshAfterChain() { mRefreshAfterChain = true; }
     void WaitForChain();
-    // A chain is queued or running.
-    bool ChainQueued() const { return !mUpdateThreads.isEmpty(); }
 
     // --- The window closes under the update ---
     // What quitting now would leave incomplete, for the quit question; empty for nothing.
@@ -124,8 +121,6 @@ signals:
     void Say(QString text);
     // A fault in the status line, kept as the window's error message.
     void SayError(QString text);
-    // A chain starts (the device selector is closed until it ends) or has ended.
-    void ChainRunning(bool running);
     // The machine is kept awake, from an update's first write to the end of its chain.
     void KeepAwake(bool awake);
     // The status poll pauses for the update, and resumes at its clean-up step.
@@ -152,7 +147,8 @@ private:
     const CAppIF& mApp;
     UserDialogs& mDialogs;
     WorkFiles& mFiles;
-    SessionState& mState;
+    const SessionState& mState;
+    const SessionState::UpdatePen mPen;
     PanelDeck* mDeck = nullptr;
     ModuleConnection* mConnection = nullptr;
     const CAssembly* mRelease = nullptr;

@@ -52,6 +52,7 @@ LutSlotTransfers::LutSlotTransfers(CCmdEngine& engine, const CAssemblies& catalo
     , mDialogs(dialogs)
     , mFiles(files)
     , mState(state)
+    , mPen(state)
     , mCommands(std::move(commands))
     , mDialogParent(parent)
     , mLutIF(std::make_unique<CLutIF>(WorkFiles::Folder())) {
@@ -65,6 +66,8 @@ LutSlotTransfers::LutSlotTransfers(CCmdEngine& engine, const CAssemblies& catalo
             &LutSlotTransfers::CloseWriteLutProgress);
     connect(&mLutCleanupThread, &LutCleanupThread::CloseReadLutProgress, this,
             &LutSlotTransfers::CloseReadLutProgress);
+    // A chain that holds the link (an update, a transfer) closes the commands until it ends.
+    connect(&state, &SessionState::HolderChanged, this, &LutSlotTransfers::ShowLutCommands);
 }
 
 LutSlotTransfers::~LutSlotTransfers() = default;
@@ -93,6 +96,12 @@ bool LutSlotTransfers::IsFirmwareCompatible() const {
 }
 
 void LutSlotTransfers::SetLutCommandsEnabled(bool enable) {
+    mCommandsEnabled = enable;
+    ShowLutCommands();
+}
+
+void LutSlotTransfers::ShowLutCommands() {
+    const bool enable = mCommandsEnabled && !mState.EngineBusy();
     for (QAction* action : mCommands) {
         if (action != nullptr) {
             action->setEnabled(enable);
@@ -183,7 +192,6 @@ QProgressDialog* LutSlotTransfers::MakeLutProgressDialog(const QString& text,
 }
 
 void LutSlotTransfers::BeginLutChain(QList<QThread*> steps) {
-    SetLutCommandsEnabled(false);
     emit StatusPollPaused();
     mEngine.SetCollectLog(true);
     mEngine.SetRefClock(QDateTime::currentMSecsSinceEpoch());
@@ -252,7 +260,7 @@ void LutSlotTransfers::EndLutProgress(QPointer<QProgressDialog>& dialog) {
 
 void LutSlotTransfers::SetInProgress(bool& flag, bool running) {
     flag = running;
-    mState.SetLutTransfer(Busy());
+    mPen.SetLutTransfer(Busy());
 }
 
 void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool& inProgress) {
@@ -267,7 +275,6 @@ void LutSlotTransfers::CloseLutProgress(QPointer<QProgressDialog>& dialog, bool&
         emit TransferFailed(mLutTransfer.error);
     }
     SetInProgress(inProgress, false);
-    SetLutCommandsEnabled(true);
     mEngine.SetCollectLog(false);
     mEngine.SetRefClock(0);
     if (IsDeveloperMode()) {

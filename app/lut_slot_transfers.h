@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lut_transfer.h"
+#include "session_state.h"
 
 #include <QList>
 #include <QObject>
@@ -26,7 +27,6 @@ class QAction;
 class QProgressDialog;
 class QThread;
 class QWidget;
-class SessionState;
 class UserDialogs;
 class WorkFiles;
 
@@ -47,6 +47,8 @@ public:
     bool IsFirmwareCompatible() const;
     // The transfer of a slot (LutSlotHost::RunLutSlotTransfer); the file chosen, or empty.
     QString RunLutSlotTransfer(int slot, bool write, const QString& slotName);
+    // The commands follow the KAVELO panel's controls, and are closed besides while a chain
+    // holds the link.
     void SetLutCommandsEnabled(bool enable);
     // Start a write chain (files: four entries by slot, only the slot's set) or a read chain.
     void UploadLutTable(const QStringList& files, int slot);
@@ -92,15 +94,18 @@ private:
     // A write's or a read's flag, and the state's fact of a transfer under way.
     void SetInProgress(bool& flag, bool running);
     void EndLutProgress(QPointer<QProgressDialog>& dialog);
+    void ShowLutCommands();
 
     CCmdEngine& mEngine;
     const CAssemblies& mCatalogue;
     const CAppIF& mApp;
     UserDialogs& mDialogs;
     WorkFiles& mFiles;
-    SessionState& mState;
+    const SessionState& mState;
+    const SessionState::LutPen mPen;
     FirmwareUpdate* mUpdate = nullptr;
     QList<QAction*> mCommands;
+    bool mCommandsEnabled = true; // as the panel's controls are
     QWidget* mDialogParent;
     // The converter in the work folder, the record the steps share, the steps and the
     // progress dialogs of the running or last transfer.

@@ -321,12 +321,8 @@ void MainWindow::UseSleepNotifier(SystemSleepNotifier* notifier) {
 
 void MainWindow::PostUserMessage(QString) {}
 
-bool MainWindow::OnGuiThread() const {
-    return QThread::currentThread() == thread();
-}
-
 void MainWindow::PostAppStatusMessage(QString text) {
-    if (!OnGuiThread()) {
+    if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
             this, [this, text] { PostAppStatusMessage(text); }, Qt::QueuedConnection);
         return;

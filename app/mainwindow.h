@@ -1,8 +1,7 @@
-// The program's one window: a shell that builds the owners (the connection, the refresh, the
-// status poller, the firmware update, the LUT transfers, the presets, the Help commands, the
-// Info pane, the register area and the panels) on the engine and the setting writer, then wires
-// them: what each asks of another, and who listens to what each announces. It holds the main
-// form, the menu bar and the preferences, and is the panels' host (PanelHost).
+// The program's one window: a shell that builds the owners (README.md of this folder maps them)
+// on the engine and the setting writer, then wires them: what each asks of another, and who
+// listens to what each announces. It holds the main form, the menu bar and the preferences,
+// and is the panels' host (PanelHost).
 #pragma once
 
 #include "error_report_if.h"
@@ -53,15 +52,13 @@ class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost, 
 public:
     // Every file request, message box and question goes through Qt's own dialogs.
     explicit MainWindow(QWidget* parent = nullptr);
-    // Every file request, message box and question goes through dialogs (a test's, which
-    // answer at once).
+    // Every file request, message box and question goes through dialogs (a test's).
     MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs);
     ~MainWindow() override;
 
-    // Shows the window and runs the program's event loop until the window has closed for good,
-    // whatever other window is still up then; the loop's exit code. While it runs, a termination
-    // signal closes the window (EndOnSignal); before and after, the signal ends the program at
-    // once (TerminationSignals).
+    // Shows the window and runs the event loop until the window has closed for good, whatever
+    // other window is up then; the loop's exit code. A termination signal closes the window
+    // meanwhile (EndOnSignal), and ends the program at once before and after (TerminationSignals).
     int Run();
 
     // CErrorReportIF: the engine reports nothing through it.
@@ -106,6 +103,7 @@ public:
     PanelRefresh& Refresher() const { return *mRefresh; }
     StatusPoller& Status() const { return *mStatus; }
     FirmwareUpdate& Firmware() const { return *mFirmware; }
+    const SessionState& State() const { return *mState; }
     LutSlotTransfers& LutTransfers() const { return *mLutTransfers; }
     PresetFiles& Presets() { return *mPresets; }
     HelpCommands& Help() { return *mHelp; }
@@ -126,12 +124,9 @@ public:
     const Ui_MainWindowUi& MainUi() const { return *mMainWindowUi; }
     // The register area, made in developer run mode only.
     const Ui_RegisterAreaUi* RegisterAreaUi() const { return mRegisterAreaUi.get(); }
-    // The sleep notices (null once the window has closed), and another in their place (a
-    // test's, on a bus of its own).
+    // The sleep notices (null once closed), and another in their place (a test's bus's).
     const SystemSleepNotifier* SleepNotifier() const { return mSleepNotifier; }
     void UseSleepNotifier(SystemSleepNotifier* notifier);
-    // The dialogs the window was made with (a test's), which show what is asked until the
-    // program ends.
     UserDialogs& ShownDialogs() const { return mDialogs->Shown(); }
 
 signals:
@@ -141,8 +136,7 @@ public slots:
     bool Refresh() override;
     void PostAppStatusMessage(QString text) override;
     void PostUpdateProgressMessage(QString text, int unused);
-    // Re-reads the module's configuration and name, refreshes the current panel from its model,
-    // then its status.
+    // Re-reads the configuration and name, refreshes the shown panel from its model, then status.
     void UpdateUi() override;
     bool QueueSettingChange(std::function<bool(CConfigBlockIF&)> write,
                             std::function<void(bool written)> ended,
@@ -192,7 +186,6 @@ private:
     // The LUT slot transfer of a menu entry, by the shown panel.
     void TransferLutSlot(bool write, int dimensions, char slot);
 
-    bool OnGuiThread() const;
     // The close may go on: nothing would be left incomplete, the user chose to quit all the
     // same, or a termination signal ends the program.
     bool QuitConfirmed();
@@ -201,8 +194,7 @@ private:
     // Waits until the discovery's probes and every queued chain thread have ended.
     void WaitForWorkerThreads();
     // The window at its form's size below the menu bar, fixed; where the screen's free area is
-    // smaller, the window fits it and the form scrolls. Either way the whole window stands on
-    // the free area.
+    // smaller, the window fits it and the form scrolls. The whole window stands on that area.
     void FitToScreen();
     // The desktop's frame around the window (none before it shows).
     QMargins FrameMargins() const;
@@ -217,8 +209,7 @@ private:
 
     int mUserRunModeUi = 0;
     int mWindowHeightOffset = 0;
-    // The main form in a frameless view that scrolls it where the window is smaller; the form's
-    // size in the current view mode; the frame the window was last fitted with.
+    // The form in a frameless view that scrolls it; its size in the view mode; the last frame.
     QScrollArea* mFormView = nullptr;
     QSize mFormSize;
     QMargins mFittedFrame;
@@ -242,8 +233,7 @@ private:
     SettingWriter* mWriter = nullptr; // owns the connected module's model
     CCmdEngine* mCmdEngine = nullptr;
     WorkFiles* mWorkFiles = nullptr;
-    // Who holds the link and the session's facts; it outlives the engine, whose link jobs write
-    // the re-read flag.
+    // Who holds the link, the session's facts; it outlives the engine, whose jobs write to it.
     std::unique_ptr<SessionState> mState;
 
     // The owners, deleted before the engine.

@@ -43,7 +43,7 @@ void MainWindow::ReadPreferences() {
         mLutTransfers->ReadHistory()[i] = settings.value(kLutReadKeys[i], home).toString();
     }
     mSharedTabs->SetCurrentTabIndex(settings.value("currentTabIndex", 0).toInt());
-    mConnection->SetLastConnectedSerialNumber(
+    mConnection->RecallLastConnectedSerialNumber(
         settings.value("mLastConnectedSerialNumber", "01234567").toString());
 
     if (IsDeveloperMode()) {

@@ -7,6 +7,9 @@
 #include "info_pane.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
+#include "panel.h"
+#include "panel_deck.h"
+#include "session_state.h"
 #include "status_poller.h"
 #include "system_sleep_notifier.h"
 #include "ui_MainWindowUi.h"
@@ -28,8 +31,17 @@ void MainWindow::WireFirmwareUpdate() {
     connect(mFirmware, &FirmwareUpdate::Say, this, &MainWindow::PostAppStatusMessage);
     connect(mFirmware, &FirmwareUpdate::SayError, this, &MainWindow::SetErrorMessage);
     connect(mLutTransfers, &LutSlotTransfers::Say, this, &MainWindow::PostAppStatusMessage);
-    connect(mFirmware, &FirmwareUpdate::ChainRunning, this,
-            [this](bool running) { mMainWindowUi->mGlobalDeviceComboBox->setEnabled(!running); });
+    // While a chain holds the link the device selector is closed, and the shown panel's
+    // controls are closed as it takes the link; the refresh at the chain's end opens them.
+    connect(mState.get(), &SessionState::HolderChanged, this,
+            [this, held = false](SessionState::Holder holder) mutable {
+                const bool busy = SessionState::Busy(holder);
+                mMainWindowUi->mGlobalDeviceComboBox->setEnabled(!busy);
+                if (busy && !held) {
+                    mDeck->ShownPanel().SetEnableState(false, false);
+                }
+                held = busy;
+            });
     connect(mFirmware, &FirmwareUpdate::KeepAwake, this, [this](bool awake) {
         if (mSleepNotifier == nullptr) {
             return;

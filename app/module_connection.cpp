@@ -64,6 +64,7 @@ ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CA
     , mWriter(writer)
     , mReleases(releases)
     , mState(state)
+    , mPen(state)
     , mMakeModel([](CCmdEngine& engine, ModuleTypeID type) {
         const PanelRow& row = PanelRegistry::Row(type);
         return row.createModel != nullptr ? row.createModel(engine) : SettingWriter::Owned{};
@@ -138,8 +139,8 @@ void ModuleConnection::Close() {
         mReconnectChanged.wakeAll();
     }
     mDiscoverThread.Abandon();
-    mState.SetSearching(false);
-    mState.SetConnecting(false);
+    mPen.SetSearching(false);
+    mPen.SetConnecting(false);
 }
 
 bool ModuleConnection::IsDiscovering() const {
@@ -154,8 +155,8 @@ const QString& ModuleConnection::LastConnectedSerialNumber() const {
     return mState.LastConnectedSerialNumber();
 }
 
-void ModuleConnection::SetLastConnectedSerialNumber(const QString& serial) {
-    mState.SetLastConnectedSerialNumber(serial);
+void ModuleConnection::RecallLastConnectedSerialNumber(const QString& serial) {
+    mPen.RecallLastConnectedSerialNumber(serial);
 }
 
 bool ModuleConnection::Reconnecting() const {
@@ -194,7 +195,7 @@ void ModuleConnection::DiscoverModules() {
     }
     Disconnect();
     mDiscoverThread.SetQuiet(quiet);
-    mDiscoverThread.SetPreferredSerial(mState.LastConnectedSerialNumber());
+    mDiscoverThread.SetPreferredSerial(mState.PreferredSerialNumber());
     // The search connects its choice itself, on the link, as soon as its list is posted.
     std::shared_ptr<Attempt> attempt = NewAttempt();
     mDiscoverThread.SetConnector({RememberedPort(), ConnectionWork(attempt),
@@ -205,11 +206,11 @@ void ModuleConnection::DiscoverModules() {
     // What the last search's connection had to say is over.
     mHeldOutcome.clear();
     mDiscoverThread.start();
-    mState.SetSearching(mDiscoverThread.isRunning());
+    mPen.SetSearching(mDiscoverThread.isRunning());
 }
 
 void ModuleConnection::DiscoverModuleComplete() {
-    mState.SetSearching(false);
+    mPen.SetSearching(false);
     mQuietSearchRunning = false;
     mRetrying = false;
     // The end of a search the close cut short reaches the window after its close: shown
@@ -275,7 +276,7 @@ void ModuleConnection::MainWindowDeviceSelect(int index) {
     }
     // The search is probing the ports through the engine; its list replaces the selector's
     // entries and connects by itself when it ends.
-    if (mDiscoverThread.isRunning()) {
+    if (mState.IsSearching()) {
         emit Say(tr("Searching for devices; choose again when the search is over"));
         return;
     }
@@ -333,7 +334,7 @@ std::shared_ptr<ModuleConnection::Attempt> ModuleConnection::NewAttempt() const 
 
 // The type announcements until the attempt's end leave the model to it.
 void ModuleConnection::BeginConnection() {
-    mState.SetConnecting(true);
+    mPen.SetConnecting(true);
     ++mModelsMadeOnLink;
 }
 
@@ -344,10 +345,10 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
     // engine's announcements reach the connection queued, before the job's end.
     CCmdEngine* engine = &mCmdEngine;
     SettingWriter* writer = &mWriter;
-    SessionState* state = &mState;
+    const SessionState::ConnectionPen pen = mPen;
     std::function<void()> refresh =
         attempt->refreshOnLink ? mRefresh->RefreshWork(attempt->valid) : nullptr;
-    return [engine, writer, attempt, state, refresh, makeModel = mMakeModel](int port) {
+    return [engine, writer, attempt, pen, refresh, makeModel = mMakeModel](int port) {
         CSerialIF* serial = engine->GetSerialIF();
         serial->OpenSerialPort(port);
         attempt->opened = serial->IsOpen();
@@ -376,7 +377,7 @@ std::function<void(int port)> ModuleConnection::ConnectionWork(std::shared_ptr<A
             // while the blocks are read again.
             attempt->unreadable = engine->UnreadableConfiguration();
             if (attempt->unreadable.isEmpty()) {
-                state->SetRereadingConfig(true);
+                pen.SetRereadingConfig(true);
             }
         }
         // The refresh's reads at once, not after a trip through the window's thread, which
@@ -424,7 +425,7 @@ void ModuleConnection::ConfigurationRead(const Attempt& attempt) {
                        attempt);
         return;
     }
-    mState.SetRereadingConfig(false);
+    mPen.SetRereadingConfig(false);
     bool closePort = false;
     QString outcome = ConnectionOutcome(result, closePort);
     // Nothing to read, whatever the module answers: why, said with the outcome each time (the
@@ -444,10 +445,11 @@ void ModuleConnection::ConfigurationRead(const Attempt& attempt) {
 void ModuleConnection::Disconnect() {
     qCDebug(lcWindow) << "Disconnecting from module";
     mCmdEngine.Disconnect();
-    mState.SetRereadingConfig(false);
+    mPen.SetRereadingConfig(false);
     // Panel timers live on the GUI thread; the update chain also disconnects from its own.
     // The slow-boot re-reads start counting again with the next connection.
     RunOnThreadOf(this, [this] {
+        mPen.LinkChanged();
         emit ModuleLeaving();
         StopConfigRereads();
         mSlowBootTimer->stop();
@@ -458,7 +460,7 @@ void ModuleConnection::Disconnect() {
 // The work is handed the link side of the engine in the forms it uses there.
 bool ModuleConnection::QueueLinkWork(std::function<void(const LinkRegisters&)> work,
                                      std::function<void()> done) {
-    if (!mCmdEngine.IsConnected() || mState.EngineBusy() || mState.IsSearching()) {
+    if (!mCmdEngine.IsConnected() || !mState.FreeForQueuedLinkWork()) {
         return false;
     }
     CCmdEngine* engine = &mCmdEngine;
@@ -469,6 +471,7 @@ bool ModuleConnection::QueueLinkWork(std::function<void(const LinkRegisters&)> w
 
 // result: the attempt's status text (empty: nothing to say); a connection's names the module.
 void ModuleConnection::ConnectionDone(const QString& result, const Attempt& attempt) {
+    mPen.LinkChanged();
     QString outcome = result;
     if (!mCmdEngine.IsConnected()) {
         // A failed attempt leaves no module behind: the generic panel with no device.
@@ -499,7 +502,7 @@ void ModuleConnection::ConnectionDone(const QString& result, const Attempt& atte
     } else if (mCmdEngine.IsConnected()) {
         mRefresh->UpdateUi();
     }
-    mCmdEngine.Post([] {}, this, [this] { mState.SetConnecting(false); });
+    mCmdEngine.Post([] {}, this, [this] { mPen.SetConnecting(false); });
     // A connection the close cut short has nothing true to say: its reads were stopped, and it
     // names no module ("Connected to module: (Data config disabled)").
     if (outcome.isEmpty() || mClosing) {
@@ -635,6 +638,7 @@ QString ModuleConnection::GetEngineErrorString(int code) {
 // The engine's announcements
 
 void ModuleConnection::NewConnection() {
+    mPen.LinkChanged();
     EndConnectionLoss();
     emit PanelTypeChosen(mCmdEngine.GetModuleTypeID());
     // The serial number the connection has just read, from the published description.
@@ -642,7 +646,7 @@ void ModuleConnection::NewConnection() {
     if (serial != mState.LastConnectedSerialNumber()) {
         emit ModuleChanged();
     }
-    mState.SetLastConnectedSerialNumber(serial);
+    mPen.SetLastConnectedSerialNumber(serial);
     // A connection under way shows its refresh when it ends (ConnectionDone): one read, not two.
     if (!mState.IsConnecting()) {
         mRefresh->UpdateUi();
@@ -739,7 +743,7 @@ void ModuleConnection::StartConfigRereads() {
 
 void ModuleConnection::StopConfigRereads() {
     ++mConfigRereadRun;
-    mState.SetRereadingConfig(false);
+    mPen.SetRereadingConfig(false);
     mConfigRereadTimer->stop();
 }
 
@@ -756,16 +760,17 @@ void ModuleConnection::RereadConfiguration() {
     Panel& panel = mDeck->ShownPanel();
     CCmdEngine* engine = &mCmdEngine;
     auto read = std::make_shared<bool>(false);
-    SessionState* state = &mState;
+    const SessionState* state = &mState;
+    const SessionState::ConnectionPen pen = mPen;
     mWriter.Post(
-        [engine, read, state](CConfigBlockIF*) {
+        [engine, read, state, pen](CConfigBlockIF*) {
             // The connection ended meanwhile: nothing more is read.
             if (!engine->IsConnected() || !state->RereadingConfig()) {
                 return;
             }
             *read = engine->GetConfigData() == CCmdEngine::kSuccess;
             if (*read) {
-                state->SetRereadingConfig(false);
+                pen.SetRereadingConfig(false);
                 engine->UpdateModuleName();
             }
         },
@@ -789,7 +794,7 @@ void ModuleConnection::ConfigRereadEnded(Panel& panel, unsigned long long run, b
         mConfigRereadTimer->start();
         return;
     }
-    mState.SetRereadingConfig(false);
+    mPen.SetRereadingConfig(false);
     emit Say(QStringLiteral("Connected to module ") + ConnectedModuleText() +
              QStringLiteral(": (") + GetEngineErrorString(CCmdEngine::kDataConfigDisabled) +
              QStringLiteral(") \u2014 ") +
@@ -848,7 +853,7 @@ void ModuleConnection::SearchLostModule() {
     }
     const qint64 now = mClock();
     // A search, a connection or a chain holds the link: looked at again a little later.
-    if (mState.IsDiscovering() || mState.EngineBusy()) {
+    if (!mState.FreeForPanelWork()) {
         ArmQuietSearch(now, QuietProbes::kFastMs);
         return;
     }
@@ -886,13 +891,13 @@ bool ModuleConnection::BeginReconnect() {
             return false;
         }
         mReconnectState = ReconnectState::Waiting;
-        mReconnectSerial.clear();
+        mReconnectOther.clear();
     }
     return true;
 }
 
 void ModuleConnection::LendEngineForReconnection() {
-    RunOnThreadOf(this, [this] { mState.SetReconnecting(true); });
+    RunOnThreadOf(this, [this] { mPen.SetReconnecting(true); });
 }
 
 bool ModuleConnection::WaitForReconnection(int ms) {
@@ -915,7 +920,7 @@ void ModuleConnection::RequestReconnectDiscovery() {
             return;
         }
         // Prefer the module being updated over whatever else answers.
-        mState.SetLastConnectedSerialNumber(mState.UpdateSerialNumber());
+        mPen.PreferForNextSearch(mState.UpdateSerialNumber());
         DiscoverModules();
     });
 }
@@ -926,10 +931,10 @@ int ModuleConnection::EndReconnect(QString* seen) {
     {
         QMutexLocker lock(&mReconnectMutex);
         accepted = mReconnectState == ReconnectState::Accepted;
-        serial = mReconnectSerial;
+        serial = mReconnectOther;
         mReconnectState = ReconnectState::Idle;
     }
-    RunOnThreadOf(this, [this] { mState.SetReconnecting(false); });
+    RunOnThreadOf(this, [this] { mPen.SetReconnecting(false); });
     if (accepted) {
         return 0;
     }
@@ -941,7 +946,7 @@ int ModuleConnection::EndReconnect(QString* seen) {
 
 void ModuleConnection::UpdateEnded(bool failed) {
     mQuietSearch = failed;
-    mState.SetReconnecting(false);
+    mPen.SetReconnecting(false);
 }
 
 // The connection after a rediscovery of the reconnect step has settled.
@@ -954,13 +959,14 @@ void ModuleConnection::ReconnectionSettled() {
     if (mReconnectState != ReconnectState::Waiting) {
         return;
     }
-    mReconnectSerial = mState.LastConnectedSerialNumber();
     if (mState.LastConnectedSerialNumber() != mState.UpdateSerialNumber()) {
-        return; // another module: nothing is written to it; wait for ours
+        // Another module: nothing is written to it; wait for ours.
+        mReconnectOther = mState.LastConnectedSerialNumber();
+        return;
     }
     mReconnectState = ReconnectState::Accepted;
     // From here the engine belongs to the chain again.
-    mState.SetReconnecting(false);
+    mPen.SetReconnecting(false);
     mReconnectChanged.wakeAll();
 }
 

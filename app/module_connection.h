@@ -14,6 +14,7 @@
 #include "module_ids.h"
 #include "panel_host.h"
 #include "quiet_probes.h"
+#include "session_state.h"
 #include "setting_writer.h"
 #include "update_threads.h"
 
@@ -37,7 +38,6 @@ class PanelDeck;
 class PanelRefresh;
 class QComboBox;
 class QTimer;
-class SessionState;
 
 class ModuleConnection : public QObject, public UpdateReconnection {
     Q_OBJECT
@@ -83,7 +83,8 @@ public:
     static QString ConnectionOutcome(int result, bool& closePort);
     // The serial number of the module connected last (remembered across runs; SessionState).
     const QString& LastConnectedSerialNumber() const;
-    void SetLastConnectedSerialNumber(const QString& serial);
+    // The one the preferences remember, before the first connection.
+    void RecallLastConnectedSerialNumber(const QString& serial);
     // Queues work with one-register access on the link; false while not connected or the link
     // is held (PanelHost::QueueLinkWork).
     bool QueueLinkWork(std::function<void(const LinkRegisters&)> work, std::function<void()> done);
@@ -206,7 +207,8 @@ private:
     CCmdEngine& mCmdEngine;
     SettingWriter& mWriter;
     CAssemblies& mReleases;
-    SessionState& mState;
+    const SessionState& mState;
+    const SessionState::ConnectionPen mPen;
     const PanelDeck* mDeck = nullptr;
     PanelRefresh* mRefresh = nullptr;
     QComboBox* mSelector = nullptr;
@@ -243,5 +245,7 @@ private:
     QMutex mReconnectMutex; // guards the three below
     QWaitCondition mReconnectChanged;
     ReconnectState mReconnectState = ReconnectState::Idle;
-    QString mReconnectSerial; // serial number of the module connected to last
+    // The other converter this reconnection connected instead of the one updated, for the
+    // update's thread to name; empty while it reached none.
+    QString mReconnectOther;
 };

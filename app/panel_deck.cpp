@@ -37,6 +37,7 @@ PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& for
     , mForm(form)
     , mLink(link)
     , mState(state)
+    , mPen(state)
     , mClock([] {
         return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::steady_clock::now().time_since_epoch())
@@ -99,7 +100,7 @@ void PanelDeck::SelectDeviceUi(int type) {
     // The previous panel's timers (and, with PageShown, its register image) belong to the type
     // that is leaving.
     StopPanelTimers();
-    mState.SetCurrentDeviceUi(type);
+    mPen.SetCurrentDeviceUi(type);
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
         label->setText(mState.UpdateMessage());
@@ -159,7 +160,7 @@ QTimer* PanelDeck::CreateSaveTimer(int type, int intervalMs, std::function<void(
 
 void PanelDeck::SaveTimedOut(Save& save) {
     const bool shown = mLink.IsConnected() && CurrentDeviceUi() == save.type;
-    if (shown && (mState.IsDiscovering() || mState.EngineBusy())) {
+    if (shown && !mState.FreeForPanelWork()) {
         // A search or a transfer holds the link for a while: the save follows it.
         save.timer->start();
     } else if (!mLink.IsConnected()) {
@@ -422,6 +423,6 @@ int PanelDeck::HeldSaves() const {
 bool PanelDeck::PanelMayWrite(int type) const {
     // A search, or a connection, uses the port as a chain does; the module's type is asked
     // only when neither runs on the link.
-    return mLink.IsConnected() && CurrentDeviceUi() == type && !mState.IsDiscovering() &&
-           !mState.EngineBusy() && mLink.GetModuleTypeID() == type;
+    return mLink.IsConnected() && CurrentDeviceUi() == type && mState.FreeForPanelWork() &&
+           mLink.GetModuleTypeID() == type;
 }

@@ -10,6 +10,7 @@
 
 #include "module_ids.h"
 #include "panel_host.h"
+#include "session_state.h"
 
 #include <QList>
 #include <QObject>
@@ -25,7 +26,6 @@ class CEngineLink;
 class Panel;
 class QEventLoop;
 class QTimer;
-class SessionState;
 class Ui_MainWindowUi;
 
 class PanelDeck : public QObject {
@@ -127,7 +127,8 @@ private:
     PanelHost& mHost;
     Ui_MainWindowUi& mForm;
     const CEngineLink& mLink;
-    SessionState& mState;
+    const SessionState& mState;
+    const SessionState::DeckPen mPen;
     // The panels by module type, each made when first shown; none for a type without its own.
     mutable std::array<std::unique_ptr<Panel>, kModuleTypeCount> mPanels;
     std::vector<QTimer*> mPanelTimers;

@@ -1,4 +1,4 @@
-// Who holds the link and the session's facts, with their one signal.
+// Who holds the link and the session's facts, with the announcement of a new holder.
 #include "session_state.h"
 
 #include "engine_link.h"
@@ -6,7 +6,9 @@
 
 SessionState::SessionState(const CEngineLink& link, QObject* parent)
     : QObject(parent)
-    , mLink(link) {}
+    , mLink(link) {
+    mAnnounced = LinkHolder();
+}
 
 SessionState::Holder SessionState::LinkHolder() const {
     if (mLutTransfer) {
@@ -27,8 +29,8 @@ SessionState::Holder SessionState::LinkHolder() const {
     return mLink.IsConnected() ? Holder::kConnected : Holder::kIdle;
 }
 
-bool SessionState::EngineBusy() const {
-    switch (LinkHolder()) {
+bool SessionState::Busy(Holder holder) {
+    switch (holder) {
     case Holder::kUpdateChain:
     case Holder::kReconnecting:
     case Holder::kLutChain:
@@ -46,52 +48,77 @@ void SessionState::Set(T& fact, const T& value) {
         return;
     }
     fact = value;
-    emit Changed();
+    Announce();
 }
 
-void SessionState::SetSearching(bool searching) {
-    Set(mSearching, searching);
-}
-
-void SessionState::SetConnecting(bool connecting) {
-    Set(mConnecting, connecting);
-}
-
-void SessionState::SetReconnecting(bool reconnecting) {
-    Set(mReconnecting, reconnecting);
-}
-
-void SessionState::SetLastConnectedSerialNumber(const QString& serial) {
-    Set(mLastConnectedSerialNumber, serial);
-}
-
-void SessionState::SetRereadingConfig(bool rereading) {
-    if (mRereadingConfig.exchange(rereading) == rereading) {
-        return;
+void SessionState::Announce() {
+    const Holder holder = LinkHolder();
+    if (holder != mAnnounced) {
+        mAnnounced = holder;
+        emit HolderChanged(holder);
     }
-    RunOnThreadOf(this, [this] { emit Changed(); });
 }
 
-void SessionState::SetUpdateInProgress(bool running) {
-    Set(mUpdateInProgress, running);
+// --- The connection ---
+
+void SessionState::ConnectionPen::SetSearching(bool searching) const {
+    mState.Set(mState.mSearching, searching);
 }
 
-void SessionState::SetChainState(Chain chain) {
-    Set(mChain, chain);
+void SessionState::ConnectionPen::SetConnecting(bool connecting) const {
+    mState.Set(mState.mConnecting, connecting);
 }
 
-void SessionState::SetUpdateSerialNumber(const QString& serial) {
-    Set(mUpdateSerialNumber, serial);
+void SessionState::ConnectionPen::SetReconnecting(bool reconnecting) const {
+    mState.Set(mState.mReconnecting, reconnecting);
 }
 
-void SessionState::SetUpdateMessage(const QString& text) {
-    Set(mUpdateMessage, text);
+void SessionState::ConnectionPen::SetLastConnectedSerialNumber(const QString& serial) const {
+    mState.Set(mState.mPreferredSerialNumber, QString());
+    mState.Set(mState.mLastConnectedSerialNumber, serial);
 }
 
-void SessionState::SetLutTransfer(bool running) {
-    Set(mLutTransfer, running);
+void SessionState::ConnectionPen::RecallLastConnectedSerialNumber(const QString& serial) const {
+    mState.Set(mState.mLastConnectedSerialNumber, serial);
 }
 
-void SessionState::SetCurrentDeviceUi(int type) {
-    Set(mCurrentDeviceUi, type);
+void SessionState::ConnectionPen::PreferForNextSearch(const QString& serial) const {
+    mState.Set(mState.mPreferredSerialNumber, serial);
+}
+
+void SessionState::ConnectionPen::SetRereadingConfig(bool rereading) const {
+    mState.mRereadingConfig.store(rereading);
+}
+
+void SessionState::ConnectionPen::LinkChanged() const {
+    Q_ASSERT(OnThreadOf(&mState));
+    mState.Announce();
+}
+
+// --- The firmware update ---
+
+void SessionState::UpdatePen::SetUpdateInProgress(bool running) const {
+    mState.Set(mState.mUpdateInProgress, running);
+}
+
+void SessionState::UpdatePen::SetChainState(Chain chain) const {
+    mState.Set(mState.mChain, chain);
+}
+
+void SessionState::UpdatePen::SetUpdateSerialNumber(const QString& serial) const {
+    mState.Set(mState.mUpdateSerialNumber, serial);
+}
+
+void SessionState::UpdatePen::SetUpdateMessage(const QString& text) const {
+    mState.Set(mState.mUpdateMessage, text);
+}
+
+// --- The LUT transfers, the deck ---
+
+void SessionState::LutPen::SetLutTransfer(bool running) const {
+    mState.Set(mState.mLutTransfer, running);
+}
+
+void SessionState::DeckPen::SetCurrentDeviceUi(int type) const {
+    mState.Set(mState.mCurrentDeviceUi, type);
 }

@@ -1,12 +1,14 @@
 // Who holds the link, and the facts of the session the owners would otherwise ask one another
-// for: the converter connected last, the one being updated, the type shown, whether the
-// configuration is being read again, and the update's message.
+// for: the converter connected last, the one the next search prefers, the one being updated,
+// the type shown, whether the configuration is being read again, and the update's message.
 //
-// Each fact has one writer: the connection (the search, a connection under way, the update's
-// reconnection, the converter connected, the re-reads), the firmware update (an update and the
-// window's thread chain, the converter it updates, its message), the LUT transfers (a transfer
-// under way) and the panels' deck (the type whose page shows). Every owner reads it instead of
-// asking another. A change is announced by Changed, on the window's thread.
+// Each fact has one writer, which alone can make the pen that writes it: the connection (the
+// search, a connection under way, the update's reconnection, the converter connected, the one
+// the next search prefers, the re-reads), the firmware update (an update and the window's
+// thread chain, the converter it updates, its message), the LUT transfers (a transfer under
+// way) and the panels' deck (the type whose page shows). Every owner reads a const record
+// instead of asking another. A change of who holds the link is announced with the new holder,
+// on the window's thread.
 //
 // Facts are written and read on the window's thread, except the re-read flag, which the link's
 // jobs read and write too (an atomic).
@@ -20,6 +22,11 @@
 #include <atomic>
 
 class CEngineLink;
+class FirmwareUpdate;
+class LutSlotTransfers;
+class ModuleConnection;
+class PanelDeck;
+struct SessionStatePens;
 
 class SessionState : public QObject {
     Q_OBJECT
@@ -36,6 +43,7 @@ public:
         kReconnecting,
         kLutChain
     };
+    Q_ENUM(Holder)
     // The window's thread chain: none, steps queued but not started, or a step started whose
     // end has not been taken yet.
     enum class Chain { kNone, kQueued, kRunning };
@@ -47,7 +55,17 @@ public:
     Holder LinkHolder() const;
     // A thread chain holds the link: a firmware update (its reconnection included) or a LUT
     // transfer. Nothing else may exchange with the converter meanwhile.
-    bool EngineBusy() const;
+    static bool Busy(Holder holder);
+    bool EngineBusy() const { return Busy(LinkHolder()); }
+    // Free for the panels' own work on the shown converter (a save or a re-read due, a status
+    // poll, a quiet probe): no search, no connection under way, no chain. Such work takes the
+    // type shown and the converter connected for granted, and a connection may change both.
+    bool FreeForPanelWork() const { return !IsDiscovering() && !EngineBusy(); }
+    // Free for work queued on the link behind what waits there (a register read or poked from
+    // the panel): no search and no chain. A connection under way does its reads on the link
+    // too, so such work follows them, on the converter they connected; a search works the
+    // ports besides the link, and a chain holds it whole.
+    bool FreeForQueuedLinkWork() const { return !mSearching && !EngineBusy(); }
     // A search, or the connection that follows it, is under way.
     bool IsDiscovering() const { return mSearching || mConnecting; }
     // A search is under way: it holds the port.
@@ -63,6 +81,12 @@ public:
     // --- Which converter, which panel ---
     // The converter connected last (remembered across runs).
     const QString& LastConnectedSerialNumber() const { return mLastConnectedSerialNumber; }
+    // The converter the next search connects first when it answers: the one an update's
+    // reconnection waits for, until a converter is connected; else the one connected last.
+    const QString& PreferredSerialNumber() const {
+        return mPreferredSerialNumber.isEmpty() ? mLastConnectedSerialNumber
+                                                : mPreferredSerialNumber;
+    }
     // The converter the update, or the LUT transfer, works on.
     const QString& UpdateSerialNumber() const { return mUpdateSerialNumber; }
     // The module type whose page is shown; kNoModuleType before the first is.
@@ -73,36 +97,82 @@ public:
     // The update pane's text; it stays when another panel is shown.
     const QString& UpdateMessage() const { return mUpdateMessage; }
 
-    // --- The connection writes ---
-    void SetSearching(bool searching);
-    void SetConnecting(bool connecting);
-    void SetReconnecting(bool reconnecting);
-    void SetLastConnectedSerialNumber(const QString& serial);
-    // From any thread (the link's jobs write it too).
-    void SetRereadingConfig(bool rereading);
-    // --- The firmware update writes ---
-    void SetUpdateInProgress(bool running);
-    void SetChainState(Chain chain);
-    void SetUpdateSerialNumber(const QString& serial);
-    void SetUpdateMessage(const QString& text);
-    // --- The LUT transfers write ---
-    void SetLutTransfer(bool running);
-    // --- The panels' deck writes ---
-    void SetCurrentDeviceUi(int type);
+    // --- The writers' pens: each is made only by its owner ---
+    class ConnectionPen {
+    public:
+        void SetSearching(bool searching) const;
+        void SetConnecting(bool connecting) const;
+        void SetReconnecting(bool reconnecting) const;
+        // Also ends a preference for another converter: this one is connected now.
+        void SetLastConnectedSerialNumber(const QString& serial) const;
+        // Remembered across runs: read from the preferences, before any connection.
+        void RecallLastConnectedSerialNumber(const QString& serial) const;
+        void PreferForNextSearch(const QString& serial) const;
+        // From any thread (the link's jobs write it too).
+        void SetRereadingConfig(bool rereading) const;
+        // The engine has connected a converter or let it go.
+        void LinkChanged() const;
+
+    private:
+        friend class ModuleConnection;
+        friend struct SessionStatePens;
+        explicit ConnectionPen(SessionState& state)
+            : mState(state) {}
+        SessionState& mState;
+    };
+    class UpdatePen {
+    public:
+        void SetUpdateInProgress(bool running) const;
+        void SetChainState(Chain chain) const;
+        void SetUpdateSerialNumber(const QString& serial) const;
+        void SetUpdateMessage(const QString& text) const;
+
+    private:
+        friend class FirmwareUpdate;
+        friend struct SessionStatePens;
+        explicit UpdatePen(SessionState& state)
+            : mState(state) {}
+        SessionState& mState;
+    };
+    class LutPen {
+    public:
+        void SetLutTransfer(bool running) const;
+
+    private:
+        friend class LutSlotTransfers;
+        friend struct SessionStatePens;
+        explicit LutPen(SessionState& state)
+            : mState(state) {}
+        SessionState& mState;
+    };
+    class DeckPen {
+    public:
+        void SetCurrentDeviceUi(int type) const;
+
+    private:
+        friend class PanelDeck;
+        friend struct SessionStatePens;
+        explicit DeckPen(SessionState& state)
+            : mState(state) {}
+        SessionState& mState;
+    };
 
 signals:
-    // A fact has changed.
-    void Changed();
+    // Another holds the link now: every change, once, on the window's thread.
+    void HolderChanged(SessionState::Holder holder);
 
 private:
     template <class T>
     void Set(T& fact, const T& value);
+    // Announces the holder when it is not the one announced last.
+    void Announce();
 
     const CEngineLink& mLink;
     bool mSearching = false;
     bool mConnecting = false;
     bool mReconnecting = false;
     QString mLastConnectedSerialNumber;
+    QString mPreferredSerialNumber;
     std::atomic<bool> mRereadingConfig{false};
     bool mUpdateInProgress = false;
     Chain mChain = Chain::kNone;
@@ -110,4 +180,5 @@ private:
     QString mUpdateMessage;
     bool mLutTransfer = false;
     int mCurrentDeviceUi = kNoModuleType;
+    Holder mAnnounced = Holder::kIdle;
 };

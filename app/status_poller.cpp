@@ -52,7 +52,7 @@ void StatusPoller::Forget() {
     mImageValid = false;
     mShownRead.reset();
     // A page not built yet has taken nothing.
-    if (mDeck->FormBuilt(mDeck->CurrentDeviceUi())) {
+    if (mDeck->FormBuilt(mState.CurrentDeviceUi())) {
         mDeck->ShownPanel().RegistersForgotten();
     }
 }
@@ -188,8 +188,8 @@ void StatusPoller::Show(Panel& panel, std::shared_ptr<const StatusRead> read, bo
     // from them alone, so a read alike the one it shows is not decoded again (a refresh, which
     // may change what the panel shows, polls with showAlike). A tab newly shown (a Debug tab's
     // readings) is decoded, and so is a panel that shows readings of its own besides.
-    const bool plain = read->ok && mImageValid && mEngine.FailedExchangeRun() == 0 &&
-                       !mState.EngineBusy() && !mState.IsDiscovering();
+    const bool plain =
+        read->ok && mImageValid && mEngine.FailedExchangeRun() == 0 && mState.FreeForPanelWork();
     const QWidget* tab = ShownTab(panel);
     if (!plain || mShownRead == nullptr || tab != mShownTab || panel.ShowsOwnReadings() ||
         !read->SameAs(*mShownRead)) {

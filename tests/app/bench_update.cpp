@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "module_connection.h"
 #include "run_mode.h"
+#include "session_state.h"
 #include "update_fixture.h"
 #include "window_rig.h"
 
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     sim.clearRecord();
     clock.start();
     UnknownUi(window).mUpdatePushButton->click();
-    if (!WaitFor([&] { return !window.Firmware().ChainQueued(); }, 600000)) {
+    if (!WaitFor([&] { return window.State().ChainState() == SessionState::Chain::kNone; },
+                 600000)) {
         std::fprintf(stderr, "the update did not end\n");
         return 1;
     }

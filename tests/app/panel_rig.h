@@ -650,9 +650,11 @@ inline void CheckInfoSetName(const PanelUnderTest& panel) {
     QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
     QVERIFY(w.MainUi().mGlobalDeviceComboBox->currentText().endsWith("(Stage 2)"));
 
+    // The update closes the panel's controls as it takes the link (some panels close the Info
+    // tab with them); the button reached anyway is refused.
     w.Firmware().MarkUpdateInProgress(true);
     name->setText("Stage 3");
-    rig.Find<QPushButton>("mInfoSetNamePushButton")->click();
+    emit rig.Find<QPushButton>("mInfoSetNamePushButton")->clicked();
     QCOMPARE(rig.Status(), QString("Changing Module data disabled during firmware update."));
     QCOMPARE(QByteArray(rig.sim.identity().name.constData()), QByteArray("Stage 2"));
     w.Firmware().MarkUpdateInProgress(false);

@@ -439,21 +439,21 @@ private slots:
 
         // The entry on the previously selected port stays selected.
         Selector()->setCurrentIndex(1);
-        w->Connection().SetLastConnectedSerialNumber("unknown");
+        w->Connection().RecallLastConnectedSerialNumber("unknown");
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 1);
         QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000002"));
 
         // The module connected last wins wherever it is, over the previously selected port.
-        w->Connection().SetLastConnectedSerialNumber("SN000003");
+        w->Connection().RecallLastConnectedSerialNumber("SN000003");
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 2);
         QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000003"));
         QCOMPARE(UnknownUi(*w).mInfoNameLineEdit->text(), QString("Three"));
         // The first entry too, with the previous selection further down the list.
-        w->Connection().SetLastConnectedSerialNumber("SN000001");
+        w->Connection().RecallLastConnectedSerialNumber("SN000001");
         w->Refresh();
         Settle();
         QCOMPARE(Selector()->currentIndex(), 0);
@@ -591,7 +591,7 @@ private slots:
         }
 
         QSignalSpy lists(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList);
-        w->Connection().SetLastConnectedSerialNumber(lastSerial);
+        w->Connection().RecallLastConnectedSerialNumber(lastSerial);
         w->Refresh();
         Settle();
         // The converter connected last may be posted alone ahead of the whole list.
@@ -692,7 +692,7 @@ private slots:
                 return reply;
             },
             3);
-        w->Connection().SetLastConnectedSerialNumber("SN000001");
+        w->Connection().RecallLastConnectedSerialNumber("SN000001");
         other.clearRecord();
         remembered.clearRecord();
         QSignalSpy messages(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);

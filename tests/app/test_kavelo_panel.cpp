@@ -15,9 +15,12 @@
 #include "lut_slots.h"
 #include "lut_transfer.h"
 #include "panel_test.h"
+#include "session_state.h"
 #include "ui_KaveloUi.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -419,6 +422,75 @@ private slots:
         QVERIFY(!ui.mApply3DLutSlotButton->isEnabled());
         QCOMPARE(ui.m3DLutSlotBLabel->styleSheet(), gray);
         QCOMPARE(ui.m1DLutSlotALabel->styleSheet(), gray);
+    }
+
+    // While an update holds the link (its chain queued, its state marked, its reconnection
+    // lent the link) the device selector, the panel's controls and the eight LUT commands are
+    // closed, which a chain would refuse; a refresh and a status read meanwhile (the
+    // reconnection's) leave them closed. The chain's end opens the selector, and its refresh
+    // the controls and the commands.
+    void linkHolderClosesTheCommands_data() {
+        QTest::addColumn<int>("hold");
+        QTest::newRow("chain queued") << 0;
+        QTest::newRow("update marked") << 1;
+        QTest::newRow("reconnection lent the link") << 2;
+    }
+    void linkHolderClosesTheCommands() {
+        QFETCH(int, hold);
+        Rig rig(mPanel);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const Ui_KaveloUi& ui = Form(w);
+        const QList<QAction*> commands = w.Menus().LutSlotCommands();
+        QCOMPARE(commands.size(), 8);
+        const auto opened = [&commands] {
+            return int(std::count_if(commands.begin(), commands.end(),
+                                     [](const QAction* a) { return a->isEnabled(); }));
+        };
+        QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
+        QVERIFY(selector->isEnabled());
+        QVERIFY(ui.mInputColorSpaceComboBox->isEnabled());
+        QCOMPARE(opened(), 8);
+        w.StopStatusTimer();
+
+        QThread idle;
+        const auto letGo = [&] {
+            if (hold == 0) {
+                w.Firmware().HoldChain({});
+            } else if (hold == 1) {
+                w.Firmware().MarkUpdateInProgress(false);
+            } else {
+                w.Connection().UpdateEnded(false);
+            }
+        };
+        const auto forget = qScopeGuard(letGo);
+        if (hold == 0) {
+            w.Firmware().HoldChain({&idle});
+        } else if (hold == 1) {
+            w.Firmware().MarkUpdateInProgress(true);
+        } else {
+            w.Connection().LendEngineForReconnection();
+            QTRY_VERIFY(w.Connection().Reconnecting());
+        }
+        QVERIFY(w.EngineBusy());
+        QVERIFY(!selector->isEnabled());
+        QVERIFY(!ui.mInputColorSpaceComboBox->isEnabled());
+        QCOMPARE(opened(), 0);
+
+        w.Panels().ShownPanel().Update();
+        ShowStatus(w);
+        QCOMPARE(opened(), 0);
+        // The panel's controls opened meanwhile open the commands once the chain lets go.
+        w.SetLutCommandsEnabled(true);
+        QCOMPARE(opened(), 0);
+        QVERIFY(!selector->isEnabled());
+
+        letGo();
+        QVERIFY(!w.EngineBusy());
+        QVERIFY(selector->isEnabled());
+        Refresh(w);
+        QVERIFY(ui.mInputColorSpaceComboBox->isEnabled());
+        QCOMPARE(opened(), 8);
     }
 
     // Control handed back writes the panel's block once; taken away writes nothing. The
@@ -1049,7 +1121,8 @@ private slots:
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.requests.clear();
         dialogs.whileMessageOpen = [&w] {
-            QVERIFY(QTest::qWaitFor([&w] { return !w.Firmware().ChainQueued(); }, 10000));
+            QVERIFY(QTest::qWaitFor(
+                [&w] { return w.State().ChainState() == SessionState::Chain::kNone; }, 10000));
         };
         rig.sim.addFault(Fault(SimFaultKind::Status, kPoke, 0x01));
         w.LutTransfers().UploadLutTable({cube, {}, {}, {}}, 0);

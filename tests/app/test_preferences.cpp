@@ -198,7 +198,7 @@ private slots:
         // reaching past it is moved onto it.
         w->move(61, 23);
         w->SharedTabs().SetCurrentTabIndex(2);
-        w->Connection().SetLastConnectedSerialNumber("C77777");
+        w->Connection().RecallLastConnectedSerialNumber("C77777");
         w->LutTransfers().WriteHistory()[0] = "/tmp/in";
         w->Info().SetRecallText(InfoField::kName, "Stage right");
         // The view mode changes in developer run mode alone, where the Mode menu is.
@@ -262,7 +262,7 @@ private slots:
                  QString("No QYR Converter Devices found \u2014 ") + NotRead(path));
 
         w->move(61, 23);
-        w->Connection().SetLastConnectedSerialNumber("C77777");
+        w->Connection().RecallLastConnectedSerialNumber("C77777");
         QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(path)));
         w->close();
         w.reset();

@@ -1,14 +1,27 @@
 // Who holds the link, as the session's facts say it: the first holder that applies, whether the
-// link is busy for the panels, and one announcement per change, on the window's thread.
+// link is busy, free for the panels' work or for work queued on the link, and one announcement
+// of each new holder, on the window's thread.
 #include "catalogue_files.h"
 #include "cmd_engine.h"
 #include "session_state.h"
 #include "test_app_if.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <thread>
+
+// Every writer's pen, as their owners make them.
+struct SessionStatePens {
+    explicit SessionStatePens(SessionState& state)
+        : connection(state)
+        , update(state)
+        , lut(state)
+        , deck(state) {}
+    SessionState::ConnectionPen connection;
+    SessionState::UpdatePen update;
+    SessionState::LutPen lut;
+    SessionState::DeckPen deck;
+};
 
 namespace {
 
@@ -25,13 +38,13 @@ struct Facts {
     bool lut = false;
 };
 
-void Apply(SessionState& state, const Facts& facts) {
-    state.SetSearching(facts.searching);
-    state.SetConnecting(facts.connecting);
-    state.SetReconnecting(facts.reconnecting);
-    state.SetUpdateInProgress(facts.updating);
-    state.SetChainState(facts.chain);
-    state.SetLutTransfer(facts.lut);
+void Apply(const SessionStatePens& pens, const Facts& facts) {
+    pens.connection.SetSearching(facts.searching);
+    pens.connection.SetConnecting(facts.connecting);
+    pens.connection.SetReconnecting(facts.reconnecting);
+    pens.update.SetUpdateInProgress(facts.updating);
+    pens.update.SetChainState(facts.chain);
+    pens.lut.SetLutTransfer(facts.lut);
 }
 
 } // namespace
@@ -54,78 +67,121 @@ private slots:
         QTest::addColumn<Facts>("facts");
         QTest::addColumn<int>("holder");
         QTest::addColumn<bool>("busy");
+        // Free for the panels' work (a save due, a poll), and for work queued on the link.
+        QTest::addColumn<bool>("panelFree");
+        QTest::addColumn<bool>("linkFree");
         Facts f;
-        QTest::newRow("nothing") << f << int(Holder::kIdle) << false;
+        QTest::newRow("nothing") << f << int(Holder::kIdle) << false << true << true;
         f = {};
         f.searching = true;
-        QTest::newRow("search") << f << int(Holder::kSearching) << false;
+        QTest::newRow("search") << f << int(Holder::kSearching) << false << false << false;
         f = {};
         f.connecting = true;
-        QTest::newRow("connection under way") << f << int(Holder::kConnecting) << false;
+        QTest::newRow("connection under way")
+            << f << int(Holder::kConnecting) << false << false << true;
         f.searching = true;
-        QTest::newRow("search and its connection") << f << int(Holder::kSearching) << false;
+        QTest::newRow("search and its connection")
+            << f << int(Holder::kSearching) << false << false << false;
         f = {};
         f.chain = Chain::kQueued;
-        QTest::newRow("chain queued") << f << int(Holder::kUpdateChain) << true;
+        QTest::newRow("chain queued") << f << int(Holder::kUpdateChain) << true << false << false;
         f = {};
         f.updating = true;
         f.chain = Chain::kRunning;
-        QTest::newRow("update step") << f << int(Holder::kUpdateChain) << true;
+        QTest::newRow("update step") << f << int(Holder::kUpdateChain) << true << false << false;
         f.chain = Chain::kNone;
-        QTest::newRow("update after its chain") << f << int(Holder::kUpdateChain) << true;
+        QTest::newRow("update after its chain")
+            << f << int(Holder::kUpdateChain) << true << false << false;
         f = {};
         f.updating = true;
         f.chain = Chain::kRunning;
         f.reconnecting = true;
         f.searching = true;
-        QTest::newRow("update's reconnection searching") << f << int(Holder::kReconnecting) << true;
+        QTest::newRow("update's reconnection searching")
+            << f << int(Holder::kReconnecting) << true << false << false;
         f = {};
         f.lut = true;
         f.chain = Chain::kRunning;
-        QTest::newRow("LUT transfer") << f << int(Holder::kLutChain) << true;
+        QTest::newRow("LUT transfer") << f << int(Holder::kLutChain) << true << false << false;
         f.chain = Chain::kNone;
-        QTest::newRow("LUT transfer after its chain") << f << int(Holder::kLutChain) << true;
+        QTest::newRow("LUT transfer after its chain")
+            << f << int(Holder::kLutChain) << true << false << false;
     }
     void linkHolder() {
         QFETCH(Facts, facts);
         QFETCH(int, holder);
         QFETCH(bool, busy);
+        QFETCH(bool, panelFree);
+        QFETCH(bool, linkFree);
         SessionState state(mEngine);
-        Apply(state, facts);
+        Apply(SessionStatePens(state), facts);
         QCOMPARE(int(state.LinkHolder()), holder);
         QCOMPARE(state.EngineBusy(), busy);
         QCOMPARE(state.IsDiscovering(), facts.searching || facts.connecting);
+        QCOMPARE(state.FreeForPanelWork(), panelFree);
+        QCOMPARE(state.FreeForQueuedLinkWork(), linkFree);
     }
 
-    // Each change is announced once; a fact written again unchanged says nothing.
-    void oneAnnouncementPerChange() {
+    // Each new holder is announced once, with its value; a fact that leaves the holder as it
+    // was, or is written again unchanged, says nothing.
+    void holderAnnouncedOnce() {
         SessionState state(mEngine);
-        QSignalSpy changed(&state, &SessionState::Changed);
-        state.SetLastConnectedSerialNumber("QYR-0001");
-        state.SetLastConnectedSerialNumber("QYR-0001");
-        state.SetCurrentDeviceUi(kModuleUnknown);
-        state.SetCurrentDeviceUi(kModuleUnknown);
-        state.SetUpdateMessage("Updating");
-        state.SetUpdateSerialNumber("QYR-0001");
-        state.SetSearching(false);
-        QCOMPARE(changed.count(), 4);
+        const SessionStatePens pens(state);
+        QList<Holder> heard;
+        connect(&state, &SessionState::HolderChanged, this,
+                [&heard](Holder holder) { heard << holder; });
+        pens.connection.SetLastConnectedSerialNumber("QYR-0001");
+        pens.deck.SetCurrentDeviceUi(kModuleUnknown);
+        pens.update.SetUpdateMessage("Updating");
+        pens.update.SetUpdateSerialNumber("QYR-0001");
+        pens.connection.SetRereadingConfig(true);
+        pens.connection.LinkChanged();
+        QCOMPARE(heard, QList<Holder>());
+
+        pens.connection.SetSearching(true);
+        pens.connection.SetSearching(true);
+        pens.connection.SetConnecting(true);        // the search still holds the link
+        pens.connection.SetSearching(false);        // its connection now
+        pens.update.SetUpdateInProgress(true);      // an update
+        pens.update.SetChainState(Chain::kRunning); // still the update
+        pens.connection.SetReconnecting(true);      // its reconnection
+        pens.connection.SetReconnecting(false);     // the update again
+        pens.update.SetChainState(Chain::kNone);    // still the update
+        pens.update.SetUpdateInProgress(false);     // the connection under way
+        pens.connection.SetConnecting(false);       // nothing: no converter is connected
+        QCOMPARE(heard, QList<Holder>({Holder::kSearching, Holder::kConnecting,
+                                       Holder::kUpdateChain, Holder::kReconnecting,
+                                       Holder::kUpdateChain, Holder::kConnecting, Holder::kIdle}));
         QCOMPARE(state.LastConnectedSerialNumber(), QString("QYR-0001"));
         QCOMPARE(state.CurrentDeviceUi(), int(kModuleUnknown));
     }
 
-    // The link's jobs write the re-read flag: it holds at once, and its announcement reaches
-    // the window's thread.
+    // The converter the next search prefers: the one connected last, until a reconnection
+    // prefers the converter it waits for; a connection ends that preference, whichever
+    // converter it reached, and the one connected last stays what it was meanwhile.
+    void searchPreference() {
+        SessionState state(mEngine);
+        const SessionStatePens pens(state);
+        pens.connection.RecallLastConnectedSerialNumber("QYR-0001");
+        QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0001"));
+        pens.connection.PreferForNextSearch("QYR-0002");
+        QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0002"));
+        QCOMPARE(state.LastConnectedSerialNumber(), QString("QYR-0001"));
+        pens.connection.SetLastConnectedSerialNumber("QYR-0003");
+        QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0003"));
+        QCOMPARE(state.LastConnectedSerialNumber(), QString("QYR-0003"));
+    }
+
+    // The link's jobs write the re-read flag: it holds at once, on any thread.
     void rereadFromTheLink() {
         SessionState state(mEngine);
-        QSignalSpy changed(&state, &SessionState::Changed);
-        std::thread link([&state] { state.SetRereadingConfig(true); });
+        const SessionState::ConnectionPen pen = SessionStatePens(state).connection;
+        std::thread link([pen] { pen.SetRereadingConfig(true); });
         link.join();
         QVERIFY(state.RereadingConfig());
-        QCOMPARE(changed.count(), 0);
-        QVERIFY(changed.wait(5000));
-        QCOMPARE(changed.count(), 1);
-        state.SetRereadingConfig(true);
-        QCOMPARE(changed.count(), 1);
+        std::thread again([pen] { pen.SetRereadingConfig(false); });
+        again.join();
+        QVERIFY(!state.RereadingConfig());
     }
 };
 

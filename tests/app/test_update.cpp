@@ -20,6 +20,7 @@
 #include "protocol_codes.h"
 #include "run_mode.h"
 #include "serial_if.h"
+#include "session_state.h"
 #include "system_sleep_notifier.h"
 #include "ui_KaveloUi.h"
 #include "update_fixture.h"
@@ -224,7 +225,7 @@ private:
         return w;
     }
     void Settle() { QVERIFY(WaitForSearch(*mWindow)); }
-    bool ChainOver() const { return !mWindow->Firmware().ChainQueued(); }
+    bool ChainOver() const { return mWindow->State().ChainState() == SessionState::Chain::kNone; }
     // Waits for the end of the chain and the search after it.
     void Finish(int timeoutMs = 60000) {
         QVERIFY(QTest::qWaitFor([this] { return ChainOver(); }, timeoutMs));
