@@ -822,6 +822,39 @@ private slots:
                  QString("SN000042"));
     }
 
+    // A close after the close went through (the window closed by the user, then a termination
+    // signal, or the application closing its windows again) adds nothing: the preferences are
+    // written once and nothing more reaches the converter.
+    void closeAfterTheCloseAddsNothing_data() {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("closed again") << false;
+        QTest::newRow("SIGTERM after the close") << true;
+    }
+    void closeAfterTheCloseAddsNothing() {
+        QFETCH(bool, bySignal);
+        Rig rig(kVog);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        const QString preferences = PreferencesFile();
+        QVERIFY(QDir().mkpath(QFileInfo(preferences).path()));
+        FileWrites written(preferences);
+        QVERIFY(written.IsWatching());
+        QVERIFY(w.close());
+        QVERIFY(!w.isVisible());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(written.Count(), 1);
+        const int recorded = rig.sim.record().size();
+        if (bySignal) {
+            w.EndOnSignal(SIGTERM);
+        } else {
+            QVERIFY(w.close());
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(written.Count(), 1);
+        QCOMPARE(rig.sim.record().size(), recorded);
+    }
+
     // Once the window has closed for good the program's event loop ends, whatever a transfer
     // left up, and no box or question waits for a user who asked the program to end: a
     // termination signal during a LUT write, a read or the commit handshake, the quit question
