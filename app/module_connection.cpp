@@ -6,6 +6,7 @@
 #include "panel_deck.h"
 #include "panel_refresh.h"
 #include "session_state.h"
+#include "steady_ms.h"
 
 #include "app_if.h"
 #include "assemblies.h"
@@ -26,7 +27,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace {
@@ -69,11 +69,7 @@ ModuleConnection::ModuleConnection(CCmdEngine& engine, SettingWriter& writer, CA
         const PanelRow& row = PanelRegistry::Row(type);
         return row.createModel != nullptr ? row.createModel(engine) : SettingWriter::Owned{};
     })
-    , mClock([] {
-        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now().time_since_epoch())
-                          .count());
-    }) {
+    , mClock(SteadyMs) {
     mDiscoverThread.SetLink(&engine, &writer);
     connect(&mDiscoverThread, &DiscoverThread::PostAppStatusMessage, this, &ModuleConnection::Say);
     connect(&mDiscoverThread, &DiscoverThread::PostDeviceAddedList, this,

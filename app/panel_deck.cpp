@@ -3,6 +3,7 @@
 #include "panel_deck.h"
 
 #include "session_state.h"
+#include "steady_ms.h"
 
 #include "engine_link.h"
 #include "module_type.h"
@@ -19,7 +20,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -38,11 +38,7 @@ PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& for
     , mLink(link)
     , mState(state)
     , mPen(state)
-    , mClock([] {
-        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now().time_since_epoch())
-                          .count());
-    }) {}
+    , mClock(SteadyMs) {}
 
 PanelDeck::~PanelDeck() {
     for (QTimer* timer : mPanelTimers) {
