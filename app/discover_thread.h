@@ -48,9 +48,11 @@ public:
     // A quiet search posts no status texts but a device it cannot open, only its list; set
     // before start.
     void SetQuiet(bool quiet) { mQuiet = quiet; }
-    // The serial number of the converter connected last, which the window chooses before any
-    // other; set before start.
+    // The serial number of the converter the search chooses before any other (the one
+    // connected last, or the one an update's reconnection waits for); set before start. The
+    // window chooses from the search's lists by it too.
     void SetPreferredSerial(const QString& serial) { mPreferredSerial = serial; }
+    const QString& PreferredSerial() const { return mPreferredSerial; }
     // The search connects its choice itself; set before start, for that search only.
     void SetConnector(Connector connector) { mConnector = std::move(connector); }
     // Which serial devices (by path) a search asks: those asks accepts; null for every one.

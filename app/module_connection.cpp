@@ -239,9 +239,11 @@ void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QS
     for (int i = 0; i < count; ++i) {
         mSelector->addItem(names[i], ports[i]);
     }
+    // Chosen as the search chose: by the converter it preferred (the one an update's
+    // reconnection waits for, not the one connected last), whatever connected meanwhile.
     const int choice = connecting >= 0 ? ports.indexOf(connecting)
                                        : DiscoverThread::Choice(ports, serials, rememberedPort,
-                                                                mState.LastConnectedSerialNumber());
+                                                                mDiscoverThread.PreferredSerial());
     mSelector->setCurrentIndex(choice);
     // The whole list has said what the search found: the connection's text follows.
     if (!mDiscoverThread.ListPending() && !mHeldOutcome.isEmpty()) {
@@ -256,6 +258,11 @@ void ModuleConnection::PostDeviceAddedList(QStringList names, QIntList ports, QS
     // failed one is tried again quietly, not identified twice in one search).
     const int ahead = mDiscoverThread.ConnectedAhead();
     if (ahead >= 0 && ports.value(choice, -1) == ahead) {
+        return;
+    }
+    // A chain holds the link on the converter it works on (an update's reconnection has handed
+    // it back): a list that comes now completes the selector and connects nothing.
+    if (mState.EngineBusy() && !mState.Reconnecting()) {
         return;
     }
     SelectDevice(choice);

@@ -732,6 +732,25 @@ private slots:
         QVERIFY(mSims.front()->requests().isEmpty());
     }
 
+    // A search's list that comes while a chain holds the link (the whole list of a search
+    // that connected its converter ahead of it) completes the selector and connects nothing:
+    // the chain's converter stays connected, and nothing reaches it.
+    void listDuringAChainConnectsNothing() {
+        MainWindow* w = Start({StandIn()});
+        QVERIFY(w);
+        QThread idle;
+        w->Firmware().HoldChain({&idle});
+        const auto forget = qScopeGuard([w] { w->Firmware().HoldChain({}); });
+        w->StopStatusTimer();
+        QVERIFY(w->Link()->WaitLinkIdle(5000));
+        mSims.front()->clearRecord();
+        w->Connection().PostDeviceAddedList({"Port:99 (Other)"}, {99}, {"OTHER001"});
+        QCOMPARE(w->MainUi().mGlobalDeviceComboBox->currentText(), QString("Port:99 (Other)"));
+        QVERIFY(w->Link()->WaitLinkIdle(5000));
+        QVERIFY(w->Link()->IsConnected());
+        QVERIFY(mSims.front()->requests().isEmpty());
+    }
+
     void connectionOutcome_data() {
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("text");

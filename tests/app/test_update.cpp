@@ -790,6 +790,52 @@ private slots:
                  "Connected to module DIDARIVA \"Vog\" (serial number OTHER001) \u2014 " + failure);
     }
 
+    // Another converter attached while the updated one is still silent after its restart is
+    // connected by the reconnection's first round and refused. The rounds after it look for the
+    // converter being updated first, not for the one connected last, and so does the window
+    // with the search's whole list, which comes while the updated converter is being connected
+    // (its identification answers late here): once it answers beside the other, the update
+    // goes on with it, and every image goes to it.
+    void reconnectionPrefersTheUpdatedConverter() {
+        SimSettings s = Vog();
+        s.rebootSilenceMs = 5000;
+        MainWindow* w = Start(s, kRunEndUser);
+        QVERIFY(w);
+        // Module information, read by a connection only: the updated converter's connection
+        // lasts until the next search's whole list has come (within the port's read time-out).
+        mSim->addFault(SimFault{SimFaultKind::Delay, 0x81, 1, 400, {}, 0, 0});
+        // Rounds of 6 s: the other converter is connected well before the first answers again,
+        // and the second round's search finds both.
+        w->Firmware().UpdateSteps().reconnect.SetWait(500, 12);
+        mSecondSim = std::make_unique<SimConverter>(Vog("OTHER001"));
+        bool otherConnected = false;
+        QTimer usb;
+        connect(&usb, &QTimer::timeout, this, [&] {
+            if (w->Connection().Reconnecting() && !mSecondSim->isRunning()) {
+                QVERIFY(StartSimulators({mSim.get(), mSecondSim.get()}));
+                w->Connection().DeviceAdded();
+            }
+            if (!otherConnected && w->Connection().Reconnecting() &&
+                w->Connection().LastConnectedSerialNumber() == "OTHER001") {
+                otherConnected = true;
+                // The next search's version query: the updated converter answers ahead of it.
+                mSecondSim->addFault(SimFault{SimFaultKind::Delay, 0x80, 1, 150, {}, 0, 0});
+            }
+        });
+        usb.start(20);
+        AnswerQuestion(true);
+        ClickUpdate();
+        Finish();
+        usb.stop();
+        QVERIFY(otherConnected);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
+        QVERIFY2(mMessages.contains("Update Succeeded"), qPrintable(mMessages.join(" | ")));
+        // Every image went to the converter being updated, none to the other.
+        QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x86, 0x87, 0xA1, 0xA1, 0x87}));
+        QCOMPARE(ImageCommands(mSecondSim->takeImages()), QList<quint8>());
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
+    }
+
     // A failure the chain reported stays until the user starts something new: the Update pane
     // and the status line keep it through the search after the chain and through refreshes,
     // and lose it once the user asks for an update (cancelled at its question here) or starts a
