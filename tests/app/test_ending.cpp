@@ -502,11 +502,13 @@ private:
 };
 
 // Counts the writes of a file, each a new file put in its place (as the settings write their
-// store: linked there when there is none, else renamed over it), from the moment it is made.
+// store: linked there when there is none, else renamed over it), from the moment it is made;
+// its folder is made first where there is none.
 class FileWrites {
 public:
     explicit FileWrites(const QString& path)
         : mName(QFile::encodeName(QFileInfo(path).fileName())) {
+        QDir().mkpath(QFileInfo(path).path());
         mFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (mFd >= 0) {
             mWatch = ::inotify_add_watch(mFd, QFile::encodeName(QFileInfo(path).path()).constData(),
@@ -791,9 +793,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         w.show();
-        const QString preferences = PreferencesFile();
-        QVERIFY(QDir().mkpath(QFileInfo(preferences).path()));
-        FileWrites written(preferences);
+        FileWrites written(PreferencesFile());
         QVERIFY(written.IsWatching());
         QLoggingCategory::setFilterRules("dalvor.window.info=true");
         const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
@@ -836,9 +836,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         w.show();
-        const QString preferences = PreferencesFile();
-        QVERIFY(QDir().mkpath(QFileInfo(preferences).path()));
-        FileWrites written(preferences);
+        FileWrites written(PreferencesFile());
         QVERIFY(written.IsWatching());
         QVERIFY(w.close());
         QVERIFY(!w.isVisible());
