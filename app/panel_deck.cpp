@@ -226,7 +226,6 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead, const QStr
     // resumes is written within the close's wait, or told.
     if (mClosing) {
         mSettledOnClose = true;
-        mFailedWritesBefore = mLink.FailedBlockWrites();
         if (mCloseWait != nullptr) {
             mCloseWait->quit();
         }
@@ -250,10 +249,7 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead, const QStr
         // Queued on the link after the connection's reads and before its refresh: the
         // refresh reads back what the save wrote.
         if (sameConverter && settingsRead && save->type == CurrentDeviceUi() &&
-            save->save.resume()) {
-            if (mClosing) {
-                mResumedOnClose.push_back({save->type, save->serial, settings});
-            }
+            HandOverSave(*save, settings)) {
             continue;
         }
         save->save.drop();
@@ -327,45 +323,112 @@ void PanelDeck::FlushSaves(int waitMs) {
     }
 }
 
+// The link marks where the resumed write starts and where it has ended, each a job of its own
+// queued around the write: the jobs run in the order queued.
+bool PanelDeck::HandOverSave(Save& save, const QStringList& settings) {
+    CEngineLink* link = mHost.Link();
+    auto marks = std::make_shared<HandOver::Marks>();
+    const CEngineLink* counts = &mLink;
+    if (link != nullptr) {
+        link->Post([marks, counts] {
+            marks->failedBefore = counts->FailedBlockWrites();
+            marks->started = true;
+        });
+    }
+    if (!save.save.resume()) {
+        return false;
+    }
+    if (link == nullptr) {
+        return true;
+    }
+    link->Post(
+        [marks, counts] {
+            marks->failedAfter = counts->FailedBlockWrites();
+            marks->ended = true;
+        },
+        this, [this] { HandOverEnded(); });
+    mHandedOver.push_back({save.type, save.serial, settings, std::move(marks)});
+    return true;
+}
+
+void PanelDeck::HandOverEnded() {
+    // Outside the close a write that failed is said by its panel; the close says what came of
+    // each write it waited for.
+    if (!mClosing) {
+        mHandedOver.erase(std::remove_if(mHandedOver.begin(), mHandedOver.end(),
+                                         [](const HandOver& handOver) {
+                                             return handOver.marks->ended.load();
+                                         }),
+                          mHandedOver.end());
+    } else if (mCloseWait != nullptr && HandOversEnded()) {
+        mCloseWait->quit();
+    }
+}
+
+bool PanelDeck::HandOversEnded() const {
+    return std::all_of(mHandedOver.begin(), mHandedOver.end(),
+                       [](const HandOver& handOver) { return handOver.marks->ended.load(); });
+}
+
+void PanelDeck::TellHandOversOnClose() {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text);
+    };
+    for (const HandOver& handOver : std::exchange(mHandedOver, {})) {
+        const HandOver::Marks& marks = *handOver.marks;
+        if (marks.ended) {
+            if (marks.failedAfter != marks.failedBefore) {
+                TellNotSaved(handOver.type, handOver.serial, handOver.settings,
+                             tr("It answered again, but the changes could not be written to it."));
+            }
+        } else if (!marks.started) {
+            TellNotSaved(handOver.type, handOver.serial, handOver.settings,
+                         tr("It answered again, but the program ended before they were sent to "
+                            "it."));
+        } else if (!handOver.settings.isEmpty()) {
+            // Sent, perhaps whole: the converter may have stored them, and had not said so.
+            const QString text =
+                tr("Changes on the %1 panel were being written to the converter with serial "
+                   "number %2 when the program ended: %3.")
+                    .arg(CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(handOver.type)),
+                         handOver.serial.isEmpty() ? tr("unknown") : handOver.serial,
+                         handOver.settings.join(", "));
+            mNotSavedOnClose.append(
+                {text, tr("The converter had not confirmed the write: it may hold them, or its "
+                          "settings from before. Check them once it is connected again.")});
+        }
+    }
+}
+
 QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitMs) {
     mClosing = true;
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("MainWindow", text);
     };
-    // One bound for the whole wait on a search that holds saves: its connection settles them
-    // (SettleSaves), and what that connection resumes is written, within it.
+    // One bound for the whole wait: a search that holds saves settles them (SettleSaves), and
+    // the writes handed to the link, by its connection or by one before the close, end within
+    // it.
+    const qint64 deadline = mClock() + searchWaitMs;
     if (HeldSaves() > 0 && mState.IsDiscovering()) {
-        const qint64 deadline = mClock() + searchWaitMs;
         WaitWhileClosing(deadline, [this] { return mSettledOnClose; });
-        if (!mResumedOnClose.empty()) {
-            // After the writes the connection resumed, on the link.
-            auto written = std::make_shared<bool>(mHost.Link() == nullptr);
-            if (CEngineLink* link = mHost.Link()) {
-                link->Post([] {}, this,
-                           [this, written] {
-                               *written = true;
-                               if (mCloseWait != nullptr) {
-                                   mCloseWait->quit();
-                               }
-                           });
-            }
-            WaitWhileClosing(deadline, [written] { return *written; });
-            const QString why =
-                !*written ? tr("It answered again, but the program ended before the converter "
-                               "had confirmed the write.")
-                : mLink.FailedBlockWrites() != mFailedWritesBefore
-                    ? tr("It answered again, but the changes could not be written to it.")
-                    : QString();
-            for (const Resumed& resumed : std::exchange(mResumedOnClose, {})) {
-                if (!why.isEmpty()) {
-                    TellNotSaved(resumed.type, resumed.serial, resumed.settings, why);
-                }
-            }
+    }
+    WaitWhileClosing(deadline, [this] { return HandOversEnded(); });
+    // A write not confirmed within the bound: the link's work ends now, the write at its next
+    // reply or packet, and nothing more is sent (what the write would have sent after, what
+    // its panel would queue on its failure, the saves still waiting).
+    const bool unconfirmed = !HandOversEnded();
+    if (unconfirmed) {
+        if (CEngineLink* link = mHost.Link()) {
+            link->AbandonLink();
         }
     }
-    FlushSaves(linkWaitMs);
+    TellHandOversOnClose();
+    if (!unconfirmed) {
+        FlushSaves(linkWaitMs);
+    }
     const QString why =
-        mState.EngineBusy()      ? tr("The program ended while a transfer held the converter.")
+        unconfirmed ? tr("The program ended before the converter had confirmed an earlier write.")
+        : mState.EngineBusy()    ? tr("The program ended while a transfer held the converter.")
         : mState.IsDiscovering() ? tr("The program ended before the search had connected the "
                                       "converter again.")
                                  : tr("The program ended while the converter was not connected.");

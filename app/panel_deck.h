@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -82,12 +83,14 @@ public:
         QString text;
         QString informative;
     };
-    // The window closes: a search under way that holds saves is waited for, searchWaitMs in
-    // all (the window's own events run meanwhile, not the user's), so that its connection
-    // writes them to their converter, or drops them; then the saves still waiting are
-    // written, the link given linkWaitMs. What was not saved is returned, to be told, with
-    // what happened: the search had not connected, or it had and the write failed or was
-    // still under way.
+    // The window closes: a search under way that holds saves is waited for (the window's own
+    // events run meanwhile, not the user's), so that its connection writes them to their
+    // converter, or drops them; the writes handed to the link by that connection, or by one
+    // before the close, are waited for too, all within searchWaitMs. A write not confirmed by
+    // then ends the link's work at once: nothing more is sent. Otherwise the saves still
+    // waiting are written, the link given linkWaitMs. What was not saved for certain is
+    // returned, to be told, with what happened: the search had not connected, or it had and
+    // the write failed, was never sent, or was sent and not confirmed.
     QList<NotSaved> CloseSaves(int searchWaitMs, int linkWaitMs);
     // The clock the close's wait is bounded by, in ms (a test's, to drive it).
     void UseClock(std::function<qint64()> clock) { mClock = std::move(clock); }
@@ -142,16 +145,31 @@ private:
     QList<NotSaved> mNotSavedOnClose;
     std::function<qint64()> mClock;
     // While the close waits for a search's connection to settle the saves, then for the writes
-    // it resumed (CloseSaves).
+    // handed to the link (CloseSaves).
     QEventLoop* mCloseWait = nullptr;
     bool mSettledOnClose = false;
-    // The saves the connection the close waited for resumed, and the link's failed block
-    // writes before them.
-    struct Resumed {
+    // A save a connection resumed: from its hand-over (its write queued on the link) until the
+    // end of that write is heard of, its changes are neither held nor saved yet. The link marks
+    // the write's start and end as it reaches them, with its failed block writes at each.
+    struct HandOver {
+        struct Marks {
+            std::atomic<bool> started{false};
+            std::atomic<bool> ended{false};
+            std::atomic<unsigned int> failedBefore{0};
+            std::atomic<unsigned int> failedAfter{0};
+        };
         int type;
         QString serial;
         QStringList settings;
+        std::shared_ptr<Marks> marks;
     };
-    std::vector<Resumed> mResumedOnClose;
-    unsigned int mFailedWritesBefore = 0;
+    std::vector<HandOver> mHandedOver;
+    // Queues the marks around a save's resumed write; false when the save queued nothing.
+    bool HandOverSave(Save& save, const QStringList& settings);
+    // The link has reached the end of a handed-over write.
+    void HandOverEnded();
+    bool HandOversEnded() const;
+    // What came of the writes handed over when the window closes, told where they were not
+    // saved for certain.
+    void TellHandOversOnClose();
 };
