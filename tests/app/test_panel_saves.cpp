@@ -6,8 +6,10 @@
 // still waiting when the window closes is written first, after the search that holds it, all
 // within one bound; what the close cannot write is told before the window goes. A save waits for
 // a LUT transfer that holds the link.
+#include "app_if.h"
 #include "catalogue_files.h"
 #include "kavelo_flash_sim.h"
+#include "panel_registry.h"
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
 #include "tyv_dp.h"
@@ -28,11 +30,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
 
@@ -180,6 +184,30 @@ struct KaveloLutRig {
     void StartWrite() {
         rig.window->LutTransfers().UploadLutTable({QString(), ramp, QString(), QString()}, 1);
     }
+};
+
+// A VOG-PLUS model whose next block write, once armed, holds the link inside it (the write
+// begun, nothing of it on the wire) until the test lets it go on.
+struct WriteGate {
+    QSemaphore entered;
+    QSemaphore go;
+    std::atomic<bool> armed{false};
+};
+class GatedVogPlus : public CVogPlus {
+public:
+    GatedVogPlus(CCmdEngine& engine, std::shared_ptr<WriteGate> gate)
+        : CVogPlus(engine, 0, 0)
+        , mGate(std::move(gate)) {}
+    int StreamOut(CCommProtocol& protocol) const override {
+        if (mGate->armed.exchange(false)) {
+            mGate->entered.release();
+            mGate->go.acquire();
+        }
+        return CVogPlus::StreamOut(protocol);
+    }
+
+private:
+    std::shared_ptr<WriteGate> mGate;
 };
 
 // What a control shows: a menu its item, a box its number, a switch 1 when on.
@@ -543,48 +571,163 @@ private slots:
                  qPrintable(box.informative));
     }
 
-    // The VOG-PLUS's audio offset changed, then a search within its wait that the link holds
-    // back, and the window closed: the close waits 5 s in all, by its clock, for the search to
-    // connect the converter and for the change to be written to it, and says what came of it.
-    // Connected within the bound: written, nothing told, also when that is at its last moment.
-    // Connected, and the write refused or still under way when the bound is reached: told so.
-    // Not connected within the bound: told that the search had not connected it.
-    void closeWaitsWithinOneBound_data() {
-        QTest::addColumn<int>("connectedAtMs"); // by the close's clock; -1: never
-        QTest::addColumn<QString>("write");     // "taken", "refused" or "not ended"
-        QTest::addColumn<QString>("why");       // what the box says; empty: no box
-        QTest::newRow("connected at once") << 0 << "taken"
-                                           << "";
-        QTest::newRow("connected at the last moment") << 4999 << "taken"
-                                                      << "";
-        QTest::newRow("connected, the write refused")
-            << 2000 << "refused"
-            << "It answered again, but the changes could not be written to it.";
-        QTest::newRow("connected, the write not ended at the bound")
-            << 2000 << "not ended"
-            << "It answered again, but the program ended before the converter had confirmed the "
-               "write.";
-        QTest::newRow("not connected at the bound")
-            << -1 << "taken"
-            << "The program ended before the search had connected the converter again.";
+    // The VOG-PLUS's audio offset changed, a search within its wait, and the window closed at
+    // each point of the change's hand-over: while the search holds it; once the search's
+    // connection has queued its write on the link (the change no longer held) and before the
+    // write has begun; while the write runs; after the write. The close's clock stands still
+    // and each point is held by an event the close lets go when it first looks at its clock:
+    // the change is written to the converter every time, and nothing is told. (A close after
+    // the hand-over found nothing held and dropped the write queued, without a word.)
+    void closeAtEachPointOfTheHandOver_data() {
+        QTest::addColumn<QString>("point");
+        for (const char* point : {"before the hand-over", "after the hand-over, the write not begun",
+                                  "during the write", "after the write"})
+            QTest::newRow(point) << QString(point);
     }
-    void closeWaitsWithinOneBound() {
-        QFETCH(int, connectedAtMs);
-        QFETCH(QString, write);
-        QFETCH(QString, why);
+    void closeAtEachPointOfTheHandOver() {
+        QFETCH(QString, point);
         SaveRig rig(
             TimedChange{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset});
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         w.show();
-        // The close's clock; once it has moved on, the link is let go when the close next
-        // looks at it, and the search connects.
-        qint64 now = 1000;
+        auto gate = std::make_shared<WriteGate>();
+        w.Connection().UseModelMaker([gate](CCmdEngine& engine, ModuleTypeID type) {
+            return type == kModuleVogPlus
+                       ? SettingWriter::Own(std::make_unique<GatedVogPlus>(engine, gate))
+                       : PanelRegistry::Row(type).createModel(engine);
+        });
+        std::unique_ptr<LinkHold> hold;
+        bool gated = false;
+        w.Panels().UseClock([&] {
+            hold.reset();
+            if (std::exchange(gated, false))
+                gate->go.release();
+            return qint64(1000);
+        });
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        SetValue(rig.Control(), 2.5);
+        rig.LengthenSaves();
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        rig.sim.clearRecord();
+        QMetaObject::Connection atConnection;
+        if (point == "before the hand-over") {
+            hold = std::make_unique<LinkHold>(w);
+        } else if (point == "after the hand-over, the write not begun") {
+            // On the link, as the search's connection ends: the write queued after it waits.
+            auto* announcements = w.findChild<CAppIF*>();
+            QVERIFY(announcements != nullptr);
+            atConnection = connect(
+                announcements, &CAppIF::NewConnectionSignal, announcements,
+                [&w, &hold] {
+                    if (hold == nullptr)
+                        hold = std::make_unique<LinkHold>(w);
+                },
+                Qt::DirectConnection);
+        } else if (point == "during the write") {
+            gate->armed = true;
+            gated = true;
+        }
+        w.Refresh();
+        if (point == "before the hand-over") {
+            QVERIFY(w.Connection().IsDiscovering());
+            QVERIFY(w.Panels().HeldSaves() > 0);
+        } else {
+            // Settled: the change is handed over, its write queued (the refresh after it too).
+            QVERIFY(QTest::qWaitFor([&w] { return w.Panels().HeldSaves() == 0; }, 30000));
+        }
+        if (point == "after the hand-over, the write not begun") {
+            disconnect(atConnection);
+            QVERIFY(hold != nullptr);
+            QCOMPARE(RequestCount(rig.sim, kWriteBlock), 0);
+        } else if (point == "during the write") {
+            QVERIFY(QTest::qWaitFor([&] { return gate->entered.available() > 0; }, 60000));
+        } else if (point == "after the write") {
+            QVERIFY(WaitForSearch(w));
+            QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        }
+        w.close();
+        QVERIFY(!w.isVisible());
+        hold.reset();
+        if (std::exchange(gated, false))
+            gate->go.release();
+
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QVERIFY(rig.sim.configBlock(0, 0) != original);
+        QVERIFY2(rig.Dialogs().requests.isEmpty(), qPrintable(rig.Dialogs().Texts().join('\n')));
+    }
+
+    // The VOG-PLUS's audio offset changed, then a search within its wait that the link holds
+    // back, and the window closed: the close waits 5 s in all, by its clock, for the search to
+    // connect the converter and for the change to be written to it, and says what came of it.
+    // Connected within the bound: written, nothing told, also when that is at its last moment.
+    // Connected, and the write refused: told so. Connected, and the write not confirmed when
+    // the bound is reached (its announcement still answered "not done yet", or its end
+    // answered late, the converter having stored the block): told that it was being written
+    // and not confirmed, and nothing more goes on the wire after the write's last request,
+    // also with a newer change waiting then, which is told as not saved. Not connected at the
+    // bound: told that the search had not connected it. The clock crosses each moment alone:
+    // the connection, then the bound, then, only if the close still waits, the bound once more.
+    // (The close gave the write a fresh 5 s after the search's wait; a write whose end was
+    // answered late was told as not saved, and the newer change was written after it.)
+    void closeWaitsWithinOneBound_data() {
+        QTest::addColumn<int>("connectedAtMs"); // by the close's clock; -1: never
+        // "taken", "refused", "not ended" or "end answered late"
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("text"); // what the box says; empty: no box
+        QTest::addColumn<QString>("informative");
+        const QString notSaved = "Changes on the VOG-PLUS panel were not saved in the converter "
+                                 "with serial number SN000042: Audio Offset.";
+        const QString notConfirmed =
+            "Changes on the VOG-PLUS panel were being written to the converter with serial "
+            "number SN000042 when the program ended: Audio Offset.";
+        const QString mayHold = "The converter had not confirmed the write: it may hold them, or "
+                                "its settings from before. Check them once it is connected again.";
+        QTest::newRow("connected at once") << 0 << "taken" << QString() << QString();
+        QTest::newRow("connected at the last moment")
+            << 4999 << "taken" << QString() << QString();
+        QTest::newRow("connected, the write refused")
+            << 2000 << "refused" << notSaved
+            << "It answered again, but the changes could not be written to it. Make them again "
+               "once it is connected.";
+        QTest::newRow("connected, the write not ended at the bound")
+            << 2000 << "not ended" << notConfirmed << mayHold;
+        QTest::newRow("connected, the write's end answered after the bound")
+            << 2000 << "end answered late" << notConfirmed << mayHold;
+        QTest::newRow("not connected at the bound")
+            << -1 << "taken" << notSaved
+            << "The program ended before the search had connected the converter again. Make "
+               "them again once it is connected.";
+    }
+    void closeWaitsWithinOneBound() {
+        QFETCH(int, connectedAtMs);
+        QFETCH(QString, write);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
+        const bool unconfirmed = write == "not ended" || write == "end answered late";
+        SaveRig rig(
+            TimedChange{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset});
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        // The close's clock, and the bound it is given; once the clock has moved on, the link
+        // is let go when the close next looks at it, and the search connects. A close still
+        // waiting when it looks again at the bound finds the clock past any later bound.
+        const qint64 closedAt = 1000;
+        const qint64 bound = closedAt + 5000;
+        qint64 now = closedAt;
         bool moved = false;
+        int looksAtTheBound = 0;
+        bool pastTheBound = false;
         std::unique_ptr<LinkHold> hold;
         w.Panels().UseClock([&] {
             if (moved && connectedAtMs >= 0)
                 hold.reset();
+            if (now == bound && ++looksAtTheBound > 1) {
+                now = bound + 60000;
+                pastTheBound = true;
+            }
             return now;
         });
         const QByteArray original = rig.sim.configBlock(0, 0);
@@ -599,30 +742,45 @@ private slots:
         busy.intervalMs = 50;
         if (write == "not ended")
             rig.sim.addFault(busy);
+        // The write's end (after the connection's read of the block) is taken, its answer held
+        // back for good.
+        SimFault late = Fault(SimFaultKind::Held, kEndTransfer, 0, 1);
+        late.after = 1;
+        if (write == "end answered late")
+            rig.sim.addFault(late);
         hold = std::make_unique<LinkHold>(w);
         w.Refresh();
         QVERIFY(w.Connection().IsDiscovering());
         QVERIFY(w.Panels().HeldSaves() > 0);
-        // Within the close's wait: the time passes.
+        // Within the close's wait: the time passes up to the connection, or to the bound.
         QTimer::singleShot(0, &w, [&] {
             now += connectedAtMs < 0 ? 5000 : connectedAtMs;
             moved = true;
         });
-        // The bound is reached once the write is under way.
+        // The bound is reached once the write is under way: its announcement on the wire, or
+        // its end. A newer change waits then for its save.
+        const int lastRequest = write == "end answered late" ? kEndTransfer : kWriteBlock;
+        const int requestsBefore = write == "end answered late" ? 1 : 0;
         QTimer writing;
         connect(&writing, &QTimer::timeout, &w, [&] {
-            if (w.Panels().HeldSaves() == 0 && RequestCount(rig.sim, kWriteBlock) > 0) {
+            if (w.Panels().HeldSaves() == 0 &&
+                RequestCount(rig.sim, lastRequest) > requestsBefore) {
                 writing.stop();
-                now += 5000;
+                if (write == "end answered late") {
+                    SetValue(rig.Control(), 3);
+                    QVERIFY(rig.SaveWaits());
+                }
+                now = bound;
             }
         });
-        if (write == "not ended")
+        if (unconfirmed)
             writing.start(10);
         w.close();
         QVERIFY(!w.isVisible());
         hold.reset();
+        QVERIFY(!pastTheBound);
 
-        if (why.isEmpty()) {
+        if (text.isEmpty()) {
             QVERIFY(RequestCount(rig.sim, kWriteBlock) >= 1);
             QVERIFY(rig.sim.configBlock(0, 0) != original);
             QVERIFY2(rig.Dialogs().requests.isEmpty(),
@@ -630,14 +788,27 @@ private slots:
             return;
         }
         QCOMPARE(RequestCount(rig.sim, kWriteBlock) > 0, connectedAtMs >= 0);
-        // A write under way may have reached the converter, which had not said so yet.
-        if (write != "not ended")
+        if (!unconfirmed)
             QCOMPARE(rig.sim.configBlock(0, 0), original);
-        QCOMPARE(rig.Warnings().size(), 1);
-        const DialogRequest box = rig.Warnings().front();
-        QCOMPARE(box.text, QString("Changes on the VOG-PLUS panel were not saved in the converter "
-                                   "with serial number SN000042: Audio Offset."));
-        QCOMPARE(box.informative, why + " Make them again once it is connected.");
+        if (write == "end answered late") {
+            // Stored, and nothing after the write's end: the link was let go at the bound.
+            QVERIFY(rig.sim.configBlock(0, 0) != original);
+            const QVector<QByteArray> requests = rig.sim.requests();
+            QCOMPARE(int(quint8(requests.last().at(0))), int(kEndTransfer));
+            QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        }
+        const QList<DialogRequest> boxes = rig.Warnings();
+        QCOMPARE(boxes.size(), write == "end answered late" ? 2 : 1);
+        QCOMPARE(boxes.front().text, text);
+        QCOMPARE(boxes.front().informative, informative);
+        if (boxes.size() > 1) {
+            QCOMPARE(boxes.back().text, QString("Changes on the VOG-PLUS panel were not saved in "
+                                                "the converter with serial number SN000042: "
+                                                "Audio Offset."));
+            QCOMPARE(boxes.back().informative,
+                     QString("The program ended before the converter had confirmed an earlier "
+                             "write. Make them again once it is connected."));
+        }
     }
 
     // The window closed within the KAVELO's audio offset wait while the link is held: by a LUT
