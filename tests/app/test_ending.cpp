@@ -697,6 +697,56 @@ private slots:
         QCOMPARE(rig.sim.record().size(), recorded);
     }
 
+    // Don't Quit answered during a LUT write, then the window closed again, or a termination
+    // signal: that close is the whole close. Asked again (not for the signal), answered Quit:
+    // the write stops at the block on the wire, the log and status line say what the slot
+    // holds, and the preferences are written. (The mark of the one close, set before the
+    // question, made the next close add nothing: no question, the write going on, no
+    // preferences.)
+    void closeAfterDontQuitIsWhole_data() {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("closed again, Quit answered") << false;
+        QTest::newRow("SIGTERM after Don't Quit") << true;
+    }
+    void closeAfterDontQuitIsWhole() {
+        QFETCH(bool, bySignal);
+        SlowLutWrite write;
+        QVERIFY(write.Start());
+        Rig& rig = write.rig;
+        MainWindow& w = *rig.window;
+        ScriptedDialogs& dialogs = rig.Dialogs();
+        const QString serial = w.Connection().LastConnectedSerialNumber();
+        QVERIFY(!serial.isEmpty());
+        dialogs.AnswerQuestion(false);
+        w.close();
+        QVERIFY(w.isVisible());
+        QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), 1);
+        QVERIFY(w.EngineBusy());
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The write of 1D-LUT slot A was stopped"));
+        if (bySignal) {
+            w.EndOnSignal(SIGTERM);
+        } else {
+            dialogs.AnswerQuestion(true);
+            w.close();
+        }
+        QVERIFY(!w.isVisible());
+        QCOMPARE(dialogs.Of(DialogRequest::kQuestion).size(), bySignal ? 1 : 2);
+        int blocks = 0;
+        CheckStoppedAtABlock(rig.sim, write.file.image, &blocks);
+        QVERIFY(!QTest::currentTestFailed());
+        RunWhatTheCloseLeftQueued(w);
+        QCOMPARE(rig.Status(), LeftText(blocks));
+        QCOMPARE(QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+                     .value("mLastConnectedSerialNumber")
+                     .toString(),
+                 serial);
+        const int recorded = rig.sim.record().size();
+        rig.window.reset();
+        QCOMPARE(rig.sim.record().size(), recorded);
+    }
+
     // SIGTERM (as at logout or shutdown) during a LUT write closes the window as its close
     // button does, without a question, also when the user's quit question is open then (it is
     // left unanswered: nobody may be there): the write stops at the block on the wire, the

@@ -1635,13 +1635,19 @@ private slots:
     // declined, the update goes on to its end; accepted, the window closes, the image transfer
     // stops at the packet on the wire, and the log and status line say that the converter's
     // firmware is incomplete.
+    // Don't Quit, then the window closed again: asked again, and Quit ends it as the first
+    // Quit would. (The mark of the one close, set before the question, let that close add
+    // nothing.)
     void quitDuringTheUpdateAsks_data() {
         QTest::addColumn<bool>("quit");
-        QTest::newRow("Don't Quit") << false;
-        QTest::newRow("Quit") << true;
+        QTest::addColumn<bool>("declinedFirst"); // Don't Quit answered at a close before
+        QTest::newRow("Don't Quit") << false << false;
+        QTest::newRow("Quit") << true << false;
+        QTest::newRow("Don't Quit, then closed again and Quit") << true << true;
     }
     void quitDuringTheUpdateAsks() {
         QFETCH(bool, quit);
+        QFETCH(bool, declinedFirst);
         ImageSizes sizes;
         sizes.fpga0 = 4000;
         QVERIFY(WriteImages(mResources->path(), sizes));
@@ -1665,14 +1671,21 @@ private slots:
             "The firmware update of the converter SN000001 was stopped during the FPGA 1 image as "
             "the program ended: the converter's firmware is incomplete. Run the update again once "
             "the converter is connected.";
+        if (declinedFirst) {
+            AnswerQuestion(false);
+            w->close();
+            QVERIFY(w->isVisible());
+            QCOMPARE(Questions().size(), 2);
+        }
         AnswerQuestion(quit);
         if (quit) {
             QTest::ignoreMessage(QtWarningMsg, qPrintable(left));
         }
         w->close();
 
-        QCOMPARE(Questions().size(), 2); // the update's, then the quit's
-        const DialogRequest asked = Questions()[1];
+        // The update's, then the quit's (each time the window is closed)
+        QCOMPARE(Questions().size(), declinedFirst ? 3 : 2);
+        const DialogRequest asked = Questions().last();
         QCOMPARE(QStringList({asked.title, asked.text, asked.informative}),
                  QStringList({"QYR Dalvor",
                               "The converter's firmware is being updated. If you quit now, the "
