@@ -597,6 +597,7 @@ QString ModuleConnection::ConnectionOutcome(int result, bool& closePort) {
     case -7:
     case -21:
     case -23:
+    case -29:
         closePort = true;
         return "Connection to module failed: (" + GetEngineErrorString(result) + ")";
     default:
@@ -632,6 +633,8 @@ QString ModuleConnection::GetEngineErrorString(int code) {
         return tr("Type Support Not Installed");
     case -23:
         return tr("Wrong module");
+    case -29:
+        return tr("Answered too late (after more than 0.5 s)");
     default:
         return tr("Unknown error code");
     }

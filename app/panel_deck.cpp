@@ -81,7 +81,13 @@ void PanelDeck::SelectDeviceUi(int type) {
     if (type == CurrentDeviceUi()) {
         return;
     }
-    QWidget* shown = PanelFor(type).Page();
+    Panel& panel = PanelFor(type);
+    QWidget* shown = panel.Page();
+    // A model's page names the converter under its picture from its first showing on, never
+    // the form's sample; the generic page says what it shows itself (UnknownPanel).
+    if (PanelRegistry::Row(type).HasPanel()) {
+        mHost.SharedTabs().UpdateImageSummaryString(panel.Widgets().caption);
+    }
     for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
         const PanelRow& row = PanelRegistry::Rows()[t];
         if (row.page != nullptr) {
@@ -98,7 +104,7 @@ void PanelDeck::SelectDeviceUi(int type) {
     StopPanelTimers();
     mPen.SetCurrentDeviceUi(type);
     // The update pane's text (a failed update's, say) goes with the window, not the panel.
-    if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
+    if (QLabel* label = panel.Widgets().updateMessage) {
         label->setText(mState.UpdateMessage());
     }
     emit PageShown(type);

@@ -41,12 +41,23 @@ QString KeyList(const QStringList& keys) {
 // of which no key would be taken is not loaded, and says so.
 QString LoadReport(const CConfigBlockIF::PresetKeys& keys) {
     QStringList parts;
-    if (keys.refused.size() == 1)
-        parts << PresetFiles::tr("1 key out of range (%1)").arg(keys.refused.front());
-    else if (!keys.refused.isEmpty())
+    // A whole number the setting cannot hold is out of range; a word or a fraction is none.
+    QStringList outOfRange;
+    for (const QString& key : keys.refused)
+        if (!keys.notNumbers.contains(key))
+            outOfRange << key;
+    if (outOfRange.size() == 1)
+        parts << PresetFiles::tr("1 key out of range (%1)").arg(outOfRange.front());
+    else if (!outOfRange.isEmpty())
         parts << PresetFiles::tr("%1 keys out of range (%2)")
-                     .arg(keys.refused.size())
-                     .arg(KeyList(keys.refused));
+                     .arg(outOfRange.size())
+                     .arg(KeyList(outOfRange));
+    if (keys.notNumbers.size() == 1)
+        parts << PresetFiles::tr("1 key not a whole number (%1)").arg(keys.notNumbers.front());
+    else if (!keys.notNumbers.isEmpty())
+        parts << PresetFiles::tr("%1 keys not a whole number (%2)")
+                     .arg(keys.notNumbers.size())
+                     .arg(KeyList(keys.notNumbers));
     if (!keys.missing.isEmpty())
         parts << PresetFiles::tr("%1 missing (%2)")
                      .arg(keys.missing.size())

@@ -34,6 +34,7 @@ void CLutIF::ResetToDefaults() {
     mLineNumber = 0;
     mMaxValue = 4095;
     mErrorDetail.clear();
+    mErrorRange.clear();
 }
 
 bool CLutIF::Fail(const LutResult& result) {
@@ -41,6 +42,7 @@ bool CLutIF::Fail(const LutResult& result) {
     mLineNumber = result.line;
     mMaxValue = result.maxValue;
     mErrorDetail = result.detail;
+    mErrorRange = result.range;
     return false;
 }
 
@@ -59,16 +61,16 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
         const QFileInfo info(path);
         const int format = LutReadFormat(info.suffix(), is3D);
         if (format < 0)
-            return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}});
+            return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}, {}});
 
         // A FIFO or a device is not opened: opening one waits for a writer, and reading one
         // may never end.
         const QString notRegular = user_file::NotRegular(path);
         if (!notRegular.isEmpty())
-            return Fail({kLutFileOpenError, 0, mMaxValue, notRegular, {}});
+            return Fail({kLutFileOpenError, 0, mMaxValue, notRegular, {}, {}});
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}});
+            return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}, {}});
         // A file larger than any of its form is refused unread: reading a huge one would take
         // many seconds and gigabytes only to refuse it. One byte more than the size is asked
         // for, so a file that grows ends as a short read.
@@ -83,11 +85,11 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
                     .arg(bound.bytes)
                     .arg(bound.rows)
                     .arg(bound.headerLines);
-            return Fail({kLutFileTooLarge, 0, mMaxValue, detail, {}});
+            return Fail({kLutFileTooLarge, 0, mMaxValue, detail, {}, {}});
         }
         const QByteArray text = file.read(size + 1);
         if (text.size() != size)
-            return Fail({kLutFileReadError, 0, mMaxValue, {}, {}});
+            return Fail({kLutFileReadError, 0, mMaxValue, {}, {}, {}});
 
         const LutResult result = ConvertLutText(text, info.baseName(), format, is3D);
         if (result.code != kLutOK)
@@ -97,7 +99,7 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
     }
     const user_file::Replaced written = user_file::Replace(mImagePath, image);
     if (!written.written)
-        return Fail({kLutFileWriteError, 0, mMaxValue, written.error, {}});
+        return Fail({kLutFileWriteError, 0, mMaxValue, written.error, {}, {}});
     return true;
 }
 
@@ -105,21 +107,21 @@ bool CLutIF::SaveLutFile(int slot, const QString& path) {
     mErrorCode = kLutOK;
     mErrorHeading = Heading("read from", slot);
     if (path.isEmpty())
-        return Fail({kLutNoFileSelected, 0, mMaxValue, {}, {}});
+        return Fail({kLutNoFileSelected, 0, mMaxValue, {}, {}, {}});
     ResetToDefaults();
 
     const bool is3D = LutSlotIs3D(slot);
     const int form = LutWriteForm(QFileInfo(path).suffix(), is3D);
     if (form < 0)
-        return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}});
+        return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}, {}});
 
     // The read-back image must be whole before the user's file is touched.
     QFile sector(SectorPath(slot));
     if (!sector.open(QIODevice::ReadOnly))
-        return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}});
+        return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}, {}});
     const QByteArray image = sector.readAll();
     if (image.size() != kLutImageSize)
-        return Fail({kLutFileReadError, 0, mMaxValue, {}, {}});
+        return Fail({kLutFileReadError, 0, mMaxValue, {}, {}, {}});
 
     const LutResult result = LutFileText(image, is3D, form);
     if (result.code != kLutOK)
@@ -127,7 +129,7 @@ bool CLutIF::SaveLutFile(int slot, const QString& path) {
 
     const user_file::Replaced written = user_file::Replace(path, result.bytes);
     if (!written.written)
-        return Fail({kLutFileWriteError, 0, mMaxValue, written.error, {}});
+        return Fail({kLutFileWriteError, 0, mMaxValue, written.error, {}, {}});
     return true;
 }
 
@@ -194,6 +196,10 @@ int CLutIF::GetError(QString& text) const {
     const QString linePrefix = "Error at line number %2 - ";
     if (mLineNumber == 0 && message.startsWith(linePrefix))
         message.remove(0, linePrefix.size());
+    // A value out of range names the range as the file has it: a .cube file's reals lie on
+    // their domain, not on the table's full scale.
+    if (mErrorCode == kLutOutOfRange && !mErrorRange.isEmpty())
+        message.replace("0-%3", mErrorRange);
     text = QString("%1\n\n") + message;
     text.replace("%1", mErrorHeading)
         .replace("%2", QString::number(mLineNumber))

@@ -30,14 +30,17 @@ enum LutError {
 
 // What a conversion gives: its code, the line it stopped at as a text editor numbers it (from 1,
 // a CR LF pair ending one line; 0 when the failure is at no line), the table's full scale and
-// what was wrong there ("value 1.7 outside 0..1"; may be empty), for the message; and the bytes
-// made (an image, or a LUT file's text).
+// what was wrong there ("1.7 in the red column"; may be empty), for the message; the bytes made
+// (an image, or a LUT file's text); and for a value out of range, the range the file's values
+// are on ("0-1023" for a table of codes, "0-1" for reals on the channel's domain; empty: the
+// full scale's).
 struct LutResult {
     int code = kLutOK;
     int line = 0;
     int maxValue = 4095;
     QString detail;
     QByteArray bytes;
+    QString range;
 };
 
 // The largest LUT file of a form: its most table rows (4913 for 3D, 4096 for 1D) and each of its
@@ -93,6 +96,7 @@ private:
     int mLineNumber = 0; // as an editor numbers lines; 0: the message names no line
     int mMaxValue = 4095;
     QString mErrorDetail;
+    QString mErrorRange; // a value's range as the file has it; empty: 0 to mMaxValue
     const QString mWorkFolder;
     const QString mImagePath;
 };

@@ -153,6 +153,13 @@ QString Bound(double value) {
     return QString::number(value, 'g', 7);
 }
 
+// A range as a message names it: "0-1", or "-1 to 2" where a minus sign would run into the dash.
+QString RangeText(double lowest, double highest) {
+    return Bound(lowest) + (lowest < 0 ? QString(" to ") : QString("-")) + Bound(highest);
+}
+
+const char* const kChannelNames[] = {"red", "green", "blue"};
+
 class LutReader {
 public:
     LutReader(int format, bool is3D)
@@ -165,7 +172,8 @@ public:
 private:
     int ParseLutTableRow(const QString& line);
     int Apply(int keyword, const QString& line);
-    int SetCubeSize(long long size);
+    // given: the size as the file gives it, for the message ("33", "2^99 + 1").
+    int SetCubeSize(long long size, const QString& given = QString());
     int ScanCubeSize(int from);
     int Scan1DSize(int from);
     int FullScale1D(int from, int* rows) const;
@@ -191,6 +199,7 @@ private:
         result.line = LineNumber();
         result.maxValue = mMaxValue;
         result.detail = mDetail;
+        result.range = mRange;
         return result;
     }
 
@@ -204,6 +213,7 @@ private:
     int mLastDataLine = -1;     // the line of the file's last data row
     int mLastRowLine = -1;      // the line of the last table row taken
     QString mDetail;            // what was wrong at mLineIndex
+    QString mRange;             // the range of a value out of range, as the file has it
     QVector<int> mCubeRowLines; // the line each entry of mCubeRows came from
     int mParserState = 0;       // 0 header, 1 table
     std::array<bool, kKeywords> mKeywordSeen = {};
@@ -399,13 +409,17 @@ int LutReader::Apply(int keyword, const QString& line) {
     case kCubeSizeLine:
     case kVerticesLine:
     case kLut3DLine:
-        return SetCubeSize(number(1));
+        return SetCubeSize(number(1), tokens.value(1));
     case kGridLine:
-        return SetCubeSize(tokens.size());
+        return SetCubeSize(tokens.size(), QString::number(tokens.size()));
     case kMeshLine: {
-        // "Mesh 4 12": 2^4 + 1 points per axis, 12-bit output.
+        // "Mesh 4 12": 2^4 + 1 points per axis, 12-bit output. A size too large to count is
+        // named as the file gives it.
         const long long exponent = number(1);
-        const int code = SetCubeSize(exponent >= 0 && exponent < 31 ? (1LL << exponent) + 1 : 0);
+        const bool countable = exponent >= 0 && exponent < 31;
+        const long long size = countable ? (1LL << exponent) + 1 : 0;
+        const int code = SetCubeSize(size, countable ? QString::number(size)
+                                                     : QString("2^%1 + 1").arg(tokens.value(1)));
         return code != kLutOK ? code : depth(number(2));
     }
     case kMaxValueLine: {
@@ -418,17 +432,19 @@ int LutReader::Apply(int keyword, const QString& line) {
     case kLut3DTag: {
         const QRegularExpressionMatch match = KeywordPatterns()[kLut3DTag].match(line);
         const int code = depth(match.captured(2).toLongLong());
-        return code != kLutOK ? code : SetCubeSize(match.captured(1).toLongLong());
+        return code != kLutOK ? code
+                              : SetCubeSize(match.captured(1).toLongLong(), match.captured(1));
     }
     default:
         return kLutOK;
     }
 }
 
-int LutReader::SetCubeSize(long long size) {
+int LutReader::SetCubeSize(long long size, const QString& given) {
     if (size != 16 && size != 17) {
         qCDebug(lcLut) << "CLutIF::ParseTableRow() - Cube size out of range";
-        mDetail = QString("size %1; 16 or 17 expected").arg(size);
+        mDetail = QString("size %1; 16 or 17 expected")
+                      .arg(given.isEmpty() ? QString::number(size) : given);
         return kLutNotCubeSize;
     }
     mCubeSize = int(size);
@@ -545,10 +561,11 @@ int LutReader::RowValues(const QString& line, std::array<int, 3>& values) {
         }
         if (!(value >= 0 && value <= mMaxValue)) {
             qCDebug(lcLut) << "CLutIF::IsTableDataMatched() - Value out of range";
-            mDetail = integer
-                          ? QString("value %1 outside 0..%2").arg(token).arg(mMaxValue)
-                          : QString("value %1 outside %2..%3")
-                                .arg(token, Bound(mDomainMin[channel]), Bound(mDomainMax[channel]));
+            // The range as the file has it: codes from 0 to the full scale, or reals on the
+            // channel's domain.
+            mRange = integer ? RangeText(0, mMaxValue)
+                             : RangeText(mDomainMin[channel], mDomainMax[channel]);
+            mDetail = QString("%1 in the %2 column").arg(token, kChannelNames[channel]);
             return kLutOutOfRange;
         }
         values[channel] = int(value);

@@ -31,8 +31,9 @@
 // version are conversions in StoredValue (which Store applies too) and LoadedValue.
 //
 // A preset value the setting cannot hold (more than its bits, not a number at all) is refused
-// rather than cut to its bits: the setting keeps the value it had, and the load names the key
-// (HoldsValue, PresetValue, LoadSettings). A flag holds any whole number: any but 0 is on.
+// rather than cut to its bits: the setting keeps the value it had, and the load names the key,
+// and whether its text was a whole number at all (HoldsValue, PresetValue, IsWholeNumberText,
+// LoadSettings). A flag holds any whole number: any but 0 is on.
 #pragma once
 
 #include "config_block_if.h"
@@ -243,9 +244,25 @@ inline std::optional<int> PresetValue(const SettingField& f, const QVariant& sto
     return LoadedValue(f, QVariant(int(value)));
 }
 
+// Whether a preset's text is a whole number (of any size, "+" or "-" before it), as against
+// a word, a fraction or a list: what a refused key is told as.
+inline bool IsWholeNumberText(const QVariant& stored) {
+    if (stored.userType() == QMetaType::QStringList)
+        return false;
+    const QString text = stored.toString().trimmed();
+    int i = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (!text[i].isDigit() || text[i].unicode() > 0x7F)
+            return false;
+    return true;
+}
+
 // Reads every setting with a key from it. A missing key leaves the value as it is; a value the
 // setting cannot hold (PresetValue) is refused and the setting takes its kept value (the value
-// it had before the load). Names the keys refused and missing, in table order.
+// it had before the load). Names the keys refused (and of those, the ones that are no whole
+// number) and missing, in table order.
 inline CConfigBlockIF::PresetKeys LoadSettings(const SettingField* table, int* values,
                                                const int* kept, std::size_t count,
                                                const QSettings& settings) {
@@ -259,12 +276,15 @@ inline CConfigBlockIF::PresetKeys LoadSettings(const SettingField* table, int* v
             keys.missing << key;
             continue;
         }
-        if (const std::optional<int> value = PresetValue(table[i], settings.value(key))) {
+        const QVariant stored = settings.value(key);
+        if (const std::optional<int> value = PresetValue(table[i], stored)) {
             values[i] = *value;
             keys.tookNoKey = false;
         } else {
             values[i] = kept[i];
             keys.refused << key;
+            if (!IsWholeNumberText(stored))
+                keys.notNumbers << key;
         }
     }
     return keys;

@@ -84,7 +84,10 @@ protected:
     // For a model that reads keys of its own beside the table: a key the last load lacked, or
     // a key it took after all (read another way) that the table refused.
     void NoteMissingKey(const QString& key) { m_loadKeys.missing << key; }
-    void TakeRefusedKey(const QString& key) { m_loadKeys.refused.removeAll(key); }
+    void TakeRefusedKey(const QString& key) {
+        m_loadKeys.refused.removeAll(key);
+        m_loadKeys.notNumbers.removeAll(key);
+    }
     // Writes block (m_length bytes, packed from the settings as they are now) as the
     // configuration block; the protocol result. Once it is written the block holds every
     // setting as it is, and a later read replaces them again. When the write to a connected

@@ -50,6 +50,9 @@ constexpr unsigned int kFixedLUTStartMode2 = 0x70000;
 // this long, and the status shows as unknown; so does every other exchange but the images,
 // which keep the long limit (a flash erase answers not-done-yet for minutes).
 constexpr long long kReadBusyLimitMs = 2000;
+// How long an identification whose version read timed out listens for its late reply: a
+// converter that answers within it is told as answering too late, not as no converter.
+constexpr qint64 kLateReplyMs = 3000;
 constexpr long long kImageBusyLimitMs = 10LL * 60 * 1000;
 
 // The long not-done-yet limit for one image transfer, then the short one again.
@@ -302,9 +305,11 @@ CCmdEngine::ResultCode CCmdEngine::CheckModule() const {
     return CheckModule(m_protocol);
 }
 
-CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol) {
+CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol, CmdResultCode* read) {
     unsigned char version = 0;
     const CmdResultCode result = protocol.ReadProtocolVersion(version);
+    if (read != nullptr)
+        *read = result;
     if (result != kOK) {
         if (protocol.QuietFailures())
             qCDebug(lcProtocol, "ReadProtocolVersion failed %d", static_cast<int>(result));
@@ -373,9 +378,16 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
     m_configReadAtConnection = false;
     m_failedRead = kNoFailedRead;
     SetUnreadableConfiguration(QString());
-    const ResultCode check = CheckModule();
-    if (check != kSuccess)
+    CmdResultCode versionRead = kOK;
+    const ResultCode check = CheckModule(m_protocol, &versionRead);
+    if (check != kSuccess) {
+        // A converter that answers, only too late, is told apart from one that never does: its
+        // reply is listened for a while beyond the read's time-out. The search that found it
+        // heard it in time, so a converter silent here is rare.
+        if (versionRead == kTimedOut && m_protocol.LateReplyCame(kLateReplyMs))
+            return FailIdentification(kAnsweredTooLate);
         return FailIdentification(check);
+    }
 
     unsigned char info[kModuleInfoPayloadLength] = {};
     if (m_protocol.ReadModuleInfo(info) != kOK)

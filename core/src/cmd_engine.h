@@ -69,6 +69,9 @@ public:
         kImageTooLarge = -27,
         // The module description has no such lookup table; nothing was sent.
         kIllegalLUT = -28,
+        // The protocol version's reply came, but after the read's time-out: the module answers
+        // too slowly to be connected.
+        kAnsweredTooLate = -29,
         kPortWriteFailed = -68,
     };
 
@@ -304,7 +307,8 @@ private:
     bool UsesLongModuleName() const;
     // The version query and the name read, through a protocol on the engine's port or on one
     // a search probes.
-    static ResultCode CheckModule(const CCommProtocol& protocol);
+    // read: the version read's own result, when asked for.
+    static ResultCode CheckModule(const CCommProtocol& protocol, CmdResultCode* read = nullptr);
     static ResultCode ReadModuleName(const CCommProtocol& protocol, bool longName, QString& name);
     // The catalogue's directory, scanned on the first call, whichever thread makes it (the
     // others wait for the scan); its problems are reported then.

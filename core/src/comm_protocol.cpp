@@ -185,6 +185,23 @@ bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigne
     return have == count;
 }
 
+bool CCommProtocol::LateReplyCame(qint64 ms) const {
+    QElapsedTimer waited;
+    waited.start();
+    unsigned char scratch[64];
+    while (!m_abandoned && waited.elapsed() < ms) {
+        const int n = m_port.StreamIn(scratch, sizeof scratch);
+        if (n < 0)
+            return false;
+        if (n > 0) {
+            m_bytesReceived += static_cast<unsigned int>(n);
+            m_port.FlushInput();
+            return true;
+        }
+    }
+    return false;
+}
+
 CmdResultCode CCommProtocol::ReadPayload(unsigned char* buffer, unsigned int count) const {
     if (ReadExact(buffer, count))
         return kOK;

@@ -71,6 +71,10 @@ public:
     // 0xFF for an unknown command), a length of at least the header's 4 bytes and a status the
     // protocol knows (0x00, 0x02 not done yet, 0xF8 to 0xFF).
     static bool IsFrameHeader(const unsigned char* header);
+    // After an exchange that timed out: whether anything comes within ms more (the reply to it,
+    // too late); what comes is thrown away. Nothing is sent, and the wait ends once the link is
+    // abandoned.
+    bool LateReplyCame(qint64 ms) const;
     // A search's probe of a device that may be no converter (most serial devices never
     // answer): its failed replies are debug lines, not warnings. Set before the exchanges.
     void SetQuietFailures(bool quiet) { m_quietFailures = quiet; }

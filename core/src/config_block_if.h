@@ -23,10 +23,12 @@ public:
     // missing key.
     virtual void Load(QSettings& settings) = 0;
     // What the last Load did not take: the keys whose value the setting cannot hold (the
-    // setting kept the value it had before the load) and the keys the preset lacked; and
-    // whether it took no key at all (the file gave the model nothing but factory values).
+    // setting kept the value it had before the load), and among them those whose text is no
+    // whole number at all ("abc", "1.5"); the keys the preset lacked; and whether it took no
+    // key at all (the file gave the model nothing but factory values).
     struct PresetKeys {
         QStringList refused;
+        QStringList notNumbers;
         QStringList missing;
         bool tookNoKey = false;
     };

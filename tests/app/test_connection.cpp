@@ -773,6 +773,8 @@ private slots:
         QTest::newRow("-21") << -21 << failed.arg("Type Support Not Installed") << true;
         QTest::newRow("-22") << -22 << "Unknown connection error" << true;
         QTest::newRow("-23") << -23 << failed.arg("Wrong module") << true;
+        QTest::newRow("-29") << -29 << failed.arg("Answered too late (after more than 0.5 s)")
+                             << true;
         QTest::newRow("-68") << -68 << "Unknown connection error" << true;
         QTest::newRow("1") << 1 << "Unknown connection error" << true;
     }
@@ -872,6 +874,26 @@ private slots:
         if (!open) {
             QCOMPARE(ui.mImageUnknownNameLabel->text(), QString("No Device"));
         }
+    }
+
+    // A converter that answers its identification only after the read's time-out, although
+    // the search before it heard it in time (its version query answered at once, every later
+    // one 1.5 s late): the connection fails saying that it answered too late, not that it is
+    // no converter; its port is closed, and the quiet searches after it, which no longer hear
+    // it in time, leave the text standing.
+    void answerTooLate() {
+        SimSettings s = StandIn();
+        SimFault late = Fault(SimFaultKind::Delay, 0x80, 1500, -1);
+        late.after = 1;
+        s.faults.push_back(late);
+        MainWindow* w = Start({s});
+        QVERIFY(w);
+        QCOMPARE(Status(),
+                 QString("Connection to module failed: (Answered too late (after more than 0.5 "
+                         "s))"));
+        QVERIFY(!EngineOf(*w).GetSerialIF()->IsOpen());
+        QVERIFY(!w->Link()->IsConnected());
+        QCOMPARE(RequestCount(*mSims.front(), 0x81), 0);
     }
 
     void noDevice() {

@@ -6,6 +6,8 @@
 // converter. The 30 s pass on a clock of the test's: every timer of the window due in them times
 // out in its turn.
 #include "drawn_picture.h"
+#include "module_connection.h"
+#include "panel_deck.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
 #include "protocol_codes.h"
@@ -1208,9 +1210,29 @@ private slots:
             }
         };
         connect(&w.Status(), &StatusPoller::Shown, &w, take);
+        // The caption under the picture names the converter, its release and serial number,
+        // from the moment its page shows on: at the page's showing, at the connection's end and
+        // at every status shown. Never the form's sample.
+        // The page's form is built when it first shows.
+        const QString captionEnd = "  Sn: " + QString::fromLatin1(settings.identity.serial);
+        QStringList captions;
+        const auto look = [&] {
+            const auto* caption = page->findChild<QLabel*>("mImageSerialNumberLabel");
+            if (caption != nullptr && !page->isHidden())
+                captions << caption->text();
+        };
+        connect(&w.Panels(), &PanelDeck::PageShown, &w, look);
+        connect(&w.Connection(), &ModuleConnection::ConnectionSettled, &w, look);
+        connect(&w.Status(), &StatusPoller::Shown, &w, look);
         QVERIFY(WaitForSearch(w));
         QVERIFY(LinkOf(w).IsConnected());
         QTRY_VERIFY_WITH_TIMEOUT(taken, 15000);
+        QVERIFY(!captions.isEmpty());
+        for (const QString& text : captions) {
+            const bool names = text.startsWith("Version: ") && text.endsWith(captionEnd) &&
+                               text.size() > QString("Version: ").size() + captionEnd.size();
+            QVERIFY2(names, qPrintable("the caption reads \"" + text + "\""));
+        }
 
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const QString& name = it.key();

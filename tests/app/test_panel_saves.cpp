@@ -49,7 +49,10 @@ const char* const kOtherSerial = "SN000099";
 const char* const kUnread = "same converter, settings not read";
 // A converter answers the search, and its module type read then comes back corrupt.
 const char* const kTypeUnread = "a converter whose type read fails";
+// A converter answers the search, and its identification only after the read's time-out.
+const char* const kTooLate = "a converter answering too late";
 constexpr quint8 kReadType = 0x83;
+constexpr quint8 kReadVersion = 0x80;
 // The audio offset's box (in frames) and the setting's name.
 const char* const kOffsetBox = "mOutputAudioDelaySpinBox";
 const char* const kOffset = "Audio Offset";
@@ -314,9 +317,11 @@ private slots:
     // to it, and a box names the change and says why. Another converter: nothing goes to it,
     // its settings show, and a box names the change and both converters. None: a box names the
     // change and says that none answered. One that answered the search and whose type read
-    // then failed: the box says what failed.
+    // then failed: the box says what failed; one whose identification answered too late: the
+    // box says so.
     void saveAcrossASearch_data() {
-        AddChangeRows({"same converter", kUnread, "another converter", "none", kTypeUnread});
+        AddChangeRows(
+            {"same converter", kUnread, "another converter", "none", kTypeUnread, kTooLate});
     }
     void saveAcrossASearch() {
         QFETCH(TimedChange, change);
@@ -347,6 +352,12 @@ private slots:
             rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x01, -1));
         else if (outcome == kTypeUnread)
             rig.sim.addFault(Fault(SimFaultKind::WrongResponse, kReadType, 0, -1));
+        if (outcome == kTooLate) {
+            // The search's version query answered at once, every later one 1.5 s late.
+            SimFault late = Fault(SimFaultKind::Delay, kReadVersion, 1500, -1);
+            late.after = 1;
+            rig.sim.addFault(late);
+        }
         w.Refresh();
         QVERIFY(WaitForSearch(w));
         Settle(&w);
@@ -374,6 +385,14 @@ private slots:
         if (outcome == "none") {
             QVERIFY2(told.informative.contains("No converter answered"),
                      qPrintable(told.informative));
+            return;
+        }
+        if (outcome == kTooLate) {
+            QCOMPARE(told.informative,
+                     QString("A converter answered, but it could not be connected: Answered too "
+                             "late (after more than 0.5 s). Make them again once it is "
+                             "connected."));
+            QCOMPARE(rig.sim.configBlock(0, 0), stored);
             return;
         }
         if (outcome == kTypeUnread) {

@@ -65,12 +65,19 @@ private slots:
                 file += key + "=" + value + "\n";
             return file;
         };
-        const QString allRefused =
-            "Preset not loaded, no key could be used: 14 keys out of range (_inputVideoFormat, "
-            "_inputVideoBitDepth, _inputVideoColor, _inputVideoColorRange and 10 more)";
-        // Every key refused: the preset is not loaded, nothing is written, and the converter
-        // keeps every setting it had.
-        QTest::newRow("abc everywhere") << everyKey("abc") << "" << allRefused;
+        // Every key refused, none of them a number: the preset is not loaded, nothing is
+        // written, and the converter keeps every setting it had.
+        const QString noNumber = "Preset not loaded, no key could be used: 14 keys not a whole "
+                                 "number (_inputVideoFormat, _inputVideoBitDepth, "
+                                 "_inputVideoColor, _inputVideoColorRange and 10 more)";
+        QTest::newRow("abc everywhere") << everyKey("abc") << "" << noNumber;
+        QTest::newRow("1.5 everywhere") << everyKey("1.5") << "" << noNumber;
+        // A word in the switch, the file's only key: no number, not a value out of range.
+        QTest::newRow("abc in the centre cut switch alone")
+            << QByteArray("[VOG-3G]\n_output2KCenterCutIsOn=abc\n") << ""
+            << "Preset not loaded, no key could be used: 1 key not a whole number "
+               "(_output2KCenterCutIsOn), 13 missing (_inputVideoFormat, _inputVideoBitDepth, "
+               "_inputVideoColor, _inputVideoColorRange and 9 more)";
         // Every key refused but the centre cut switch, which any number but 0 turns on (byte 3
         // bit 5 clear); the converter keeps every other setting it had.
         const QString allButTheSwitchRefused =
@@ -89,8 +96,8 @@ private slots:
                           "_output2KCenterCutIsOn=2\n_outputHDMIAudioChannels=1\n"
                           "_outputAnalogAudio=4\n")
             << "79029219"
-            << "Preset: 4 keys out of range (_input3G_BMode, _outputVideoFormat, "
-               "_outputVideoColorRange, _outputAnalogAudio)";
+            << "Preset: 3 keys out of range (_input3G_BMode, _outputVideoFormat, "
+               "_outputAnalogAudio), 1 key not a whole number (_outputVideoColorRange)";
         // Cut in its fifth line: the keys after it take their factory values.
         QTest::newRow("truncated")
             << QByteArray("[VOG-3G]\n_inputVideoFormat=2\n_inputVideoBitDepth=2\n"

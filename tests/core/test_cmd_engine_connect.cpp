@@ -63,6 +63,8 @@ private slots:
     void versionReadFailures();
     void configDataResults();
     void isModuleAndDisconnect();
+    void versionAnsweredTooLate_data();
+    void versionAnsweredTooLate();
     void slowProbeAnswer_data();
     void slowProbeAnswer();
     void probeOfAnotherPort_data();
@@ -193,6 +195,29 @@ void TestCmdEngineConnect::connectSequence_data() {
     QTest::newRow("no answer") << 1 << 1 << 1 << true << QString() << false
                                << int(CCmdEngine::kUnknownDevice) << QStringList{"80 00 03"}
                                << false << QStringList{"type"};
+}
+
+// A version query answered after its read's time-out is a converter answering too late, told
+// apart from one that never answers; nothing more is asked of it and it is not connected.
+void TestCmdEngineConnect::versionAnsweredTooLate_data() {
+    QTest::addColumn<int>("delayMs"); // -1: no answer at all
+    QTest::addColumn<int>("result");
+    QTest::newRow("answer after 1.5 s") << 1500 << int(CCmdEngine::kAnsweredTooLate);
+    QTest::newRow("no answer") << -1 << int(CCmdEngine::kUnknownDevice);
+}
+
+void TestCmdEngineConnect::versionAnsweredTooLate() {
+    QFETCH(int, delayMs);
+    QFETCH(int, result);
+    EngineRig rig;
+    rig.sim.addFault(delayMs < 0 ? SimFault{SimFaultKind::Silence, 0x80, -1, 0, {}, 0}
+                                 : SimFault{SimFaultKind::Delay, 0x80, -1, delayMs, {}, 0});
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    QTest::ignoreMessage(QtWarningMsg, "ReadProtocolVersion failed -4");
+    QCOMPARE(static_cast<int>(rig.engine->Connect(QString())), result);
+    QCOMPARE(rig.requests(), QStringList{"80 00 03"});
+    QVERIFY(!rig.engine->IsConnected());
 }
 
 void TestCmdEngineConnect::connectSequence() {

@@ -397,11 +397,31 @@ void TestLutFiles::messages_data() {
                "Mesh 4 10\n")
         << "a.3dl" << 0
         << "Failed to write to 3D-LUT slot A\n\nError at line number 2 - Out of Range value "
-           "(0-1023): value 2047 outside 0..1023";
+           "(0-1023): 2047 in the green column";
+    // A .cube file's reals lie on their domain: its range is named, not the table's full scale.
     QTest::newRow(".cube out of range at its row")
         << WithLine(Cube3D(17, Ramp, kHeader17), 6, "1.7 0 0") << "a.cube" << 0
         << "Failed to write to 3D-LUT slot A\n\nError at line number 7 - Out of Range value "
-           "(0-4095): value 1.7 outside 0..1";
+           "(0-1): 1.7 in the red column";
+    QTest::newRow(".cube below its domain")
+        << WithLine(Cube3D(17, Ramp, kHeader17), 6, "-0.5 0 0") << "a.cube" << 2
+        << "Failed to write to 3D-LUT slot B\n\nError at line number 7 - Out of Range value "
+           "(0-1): -0.5 in the red column";
+    QTest::newRow(".cube below a domain set below 0")
+        << WithLine("DOMAIN_MIN 0 0 -1\nDOMAIN_MAX 1 1 2\n" + Cube3D(17, Ramp, kHeader17), 3000,
+                    "0 0 -1.5")
+        << "a.cube" << 0
+        << "Failed to write to 3D-LUT slot A\n\nError at line number 3001 - Out of Range value "
+           "(-1 to 2): -1.5 in the blue column";
+    // A size keyword names the size the file gives, however large.
+    QTest::newRow(".3dl mesh of no grid")
+        << QByteArray("Mesh 99 99\n") + Grid3D(17, Ramp) << "a.3dl" << 0
+        << "Failed to write to 3D-LUT slot A\n\nError at line number 1 - Not a 16pt/17pt "
+           "3D-LUT file: size 2^99 + 1; 16 or 17 expected";
+    QTest::newRow(".cube size past 64 bits")
+        << QByteArray("LUT_3D_SIZE 99999999999999999999\n") << "a.cube" << 0
+        << "Failed to write to 3D-LUT slot A\n\nError at line number 1 - Not a 16pt/17pt "
+           "3D-LUT file: size 99999999999999999999; 16 or 17 expected";
     // The tenth line of the file, with LF or CR LF line ends.
     const QByteArray tenthLineBad = WithLine(Cube3D(17, Ramp, kHeader17), 9, "0.5 0.5");
     const QString tenthLineMessage = "Failed to write to 3D-LUT slot B\n\nError at line number 10 "

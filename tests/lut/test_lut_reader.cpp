@@ -388,10 +388,10 @@ void TestLutReader::errorsAtTheirLine_data() {
     };
 
     row(".cube value above the domain", WithLine(cube17, 6, "1.7 0 0"), kLutCube, true,
-        kLutOutOfRange, 7, "value 1.7 outside 0..1");
+        kLutOutOfRange, 7, "1.7 in the red column");
     row(".cube value below a set domain",
         WithLine("DOMAIN_MIN 0 0 -1\nDOMAIN_MAX 1 1 2\n" + cube17, 3000, "0 0 -1.5"), kLutCube,
-        true, kLutOutOfRange, 3001, "value -1.5 outside -1..2");
+        true, kLutOutOfRange, 3001, "-1.5 in the blue column");
     row(".cube row of two numbers", WithLine(cube17, 9, "0.5 0.5"), kLutCube, true,
         kLutMissingEntries, 10, "expected three numbers, found 2");
     row(".cube row with a word", WithLine(cube17, 11, "0.5 red 0.5"), kLutCube, true,
@@ -406,10 +406,10 @@ void TestLutReader::errorsAtTheirLine_data() {
     row("1D .txt word row", WithLine(ramp1D, 3, "gain"), kLutTxt, false, kLutMissingEntries, 4,
         "expected three numbers, found \"gain\"");
     row("1D value out of range before a bad row", WithLine(WithLine(ramp1D, 5, "0 0"), 2, "-1 0 0"),
-        kLutTxt, false, kLutOutOfRange, 3, "value -1 outside 0..1023");
+        kLutTxt, false, kLutOutOfRange, 3, "-1 in the red column");
     row("1D .cube value out of range at its row",
         WithLine(Table1D(1024, [](int) { return Same("0.5"); }), 700, "0.5 0.5 2"), kLutCube, false,
-        kLutOutOfRange, 701, "value 2 outside 0..1");
+        kLutOutOfRange, 701, "2 in the blue column");
     // Mesh line 1, rows on lines 2 to 4901, then two empty lines.
     row("rows missing: at the table's last row",
         "Mesh 4 12\n" + Table1D(4900, [](int) { return Same("0"); }) + "\n\n", kLut3dl, true,
@@ -420,6 +420,12 @@ void TestLutReader::errorsAtTheirLine_data() {
         kLutNotCubeSize, 1, "4900 table rows; 4096 or 4913 expected");
     row("size keyword of no grid", "LUT_3D_SIZE 33\n", kLutCube, true, kLutNotCubeSize, 1,
         "size 33; 16 or 17 expected");
+    row("mesh of no grid", "Mesh 5 12\n" + grid17, kLut3dl, true, kLutNotCubeSize, 1,
+        "size 33; 16 or 17 expected");
+    row("mesh of a size past counting", "Mesh 99 99\n" + grid17, kLut3dl, true, kLutNotCubeSize, 1,
+        "size 2^99 + 1; 16 or 17 expected");
+    row("tag of no grid", "<LUT3D name='x' N='99999999999999999999' BitDepth='12'>\n", kLutTxt,
+        true, kLutNotCubeSize, 1, "size 99999999999999999999; 16 or 17 expected");
     row("1D row count", Table1D(1000, [](int) { return Same("1"); }), kLutTxt, false, kLutNot1DSize,
         1, "1000 table rows; 1024 or 4096 expected");
 }

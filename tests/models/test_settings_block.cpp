@@ -802,20 +802,22 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Values>("values");
     QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QStringList>("notNumbers"); // of those refused, the texts of no number
     QTest::addColumn<QStringList>("missing");
     QTest::addColumn<bool>("tookNoKey");
     const QByteArray all = "_mode=5\n_cut=0\n_sync=1\n_delay=4095\n_offset=-128\n_trim=-8\n"
                            "_level=127\n_memo=-3\n";
     QTest::newRow("every key held")
         << "[FIXTURE]\n" + all << Values{5, 0, 1, 4095, -128, -8, 127, 0, -3} << QStringList()
-        << QStringList() << false;
+        << QStringList() << QStringList() << false;
     QTest::newRow("-1 everywhere")
         << QByteArray("[FIXTURE]\n_mode=-1\n_cut=-1\n_sync=-1\n_delay=-1\n_offset=-1\n"
                       "_trim=-1\n_level=-1\n_memo=-1\n")
         // The signed rows and the row without bits hold -1, the flag takes it as on; the
         // others keep their values.
         << Values{6, 1, 1, 0x5A5, -1, -1, 0x33, 0, -1}
-        << QStringList{"_mode", "_sync", "_delay", "_level"} << QStringList() << false;
+        << QStringList{"_mode", "_sync", "_delay", "_level"} << QStringList() << QStringList()
+        << false;
     // Every key refused but the flag, which any number turns on.
     QTest::newRow("eleven digits everywhere")
         << QByteArray("[FIXTURE]\n_mode=99999999999\n_cut=99999999999\n_sync=99999999999\n"
@@ -823,26 +825,37 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds_data() {
                       "_level=99999999999\n_memo=99999999999\n")
         << Values{6, 1, 1, 0x5A5, -100, 3, 0x33, 0, 42}
         << QStringList{"_mode", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
-        << QStringList() << false;
+        << QStringList() << QStringList() << false;
     QTest::newRow("one past each width")
         << QByteArray("[FIXTURE]\n_mode=8\n_cut=2\n_sync=2\n_delay=4096\n_offset=128\n"
                       "_trim=8\n_level=128\n_memo=2147483648\n")
         << Values{6, 1, 1, 0x5A5, -100, 3, 0x33, 0, 42}
         << QStringList{"_mode", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
-        << QStringList() << false;
+        << QStringList() << QStringList() << false;
     // Every key refused: no key taken.
     QTest::newRow("letters everywhere")
         << QByteArray("[FIXTURE]\n_mode=x\n_cut=x\n_sync=x\n_delay=x\n_offset=x\n_trim=x\n"
                       "_level=x\n_memo=x\n")
         << Values{6, 0, 1, 0x5A5, -100, 3, 0x33, 0, 42}
         << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
+        << QStringList{"_mode", "_cut", "_sync", "_delay", "_offset", "_trim", "_level", "_memo"}
         << QStringList() << true;
+    // A fraction, a list, an empty text, a hexadecimal and an exponent are no whole number; a
+    // sign before the digits is.
+    QTest::newRow("texts of no whole number")
+        << QByteArray("[FIXTURE]\n_mode=1.5\n_cut=+1\n_sync=1,2\n_delay=\n_offset=-5\n"
+                      "_trim=0x3\n_level=1e2\n_memo=+7\n")
+        << Values{6, 1, 1, 0x5A5, -5, 3, 0x33, 0, 7}
+        << QStringList{"_mode", "_sync", "_delay", "_trim", "_level"}
+        << QStringList{"_mode", "_sync", "_delay", "_trim", "_level"} << QStringList() << false;
     QTest::newRow("refused and missing only")
         << QByteArray("[FIXTURE]\n_mode=abc\n_delay=-1\n")
         << Values{6, 1, 0, 0x5A5, 0, 0, 0x33, 0, 7} << QStringList{"_mode", "_delay"}
+        << QStringList{"_mode"}
         << QStringList{"_cut", "_sync", "_offset", "_trim", "_level", "_memo"} << true;
     QTest::newRow("empty group") << QByteArray("[FIXTURE]\n")
                                  << With(kFactory, Fixture::kLevel, 0x33) << QStringList()
+                                 << QStringList()
                                  << QStringList{"_mode",   "_cut",  "_sync",  "_delay",
                                                 "_offset", "_trim", "_level", "_memo"}
                                  << true;
@@ -850,6 +863,7 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds_data() {
     // (the level, which the factory reset keeps, its current one).
     QTest::newRow("truncated") << QByteArray("[FIXTURE]\n_mode=abc\n_cut=0\n_sync=1\n_del")
                                << Values{6, 0, 1, 0, 0, 0, 0x33, 0, 7} << QStringList{"_mode"}
+                               << QStringList{"_mode"}
                                << QStringList{"_delay", "_offset", "_trim", "_level", "_memo"}
                                << false;
 }
@@ -861,6 +875,7 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds() {
     QFETCH(QByteArray, file);
     QFETCH(Values, values);
     QFETCH(QStringList, refused);
+    QFETCH(QStringList, notNumbers);
     QFETCH(QStringList, missing);
     QFETCH(bool, tookNoKey);
     QTemporaryDir dir;
@@ -878,11 +893,13 @@ void TestSettingsBlock::loadRefusesWhatNoSettingHolds() {
     const CConfigBlockIF::PresetKeys preview = model.PreviewLoad(settings);
     QCOMPARE(Read(model), kBusy);
     QCOMPARE(preview.refused, refused);
+    QCOMPARE(preview.notNumbers, notNumbers);
     QCOMPARE(preview.missing, missing);
     QCOMPARE(preview.tookNoKey, tookNoKey);
     model.Load(settings);
     QCOMPARE(Read(model), values);
     QCOMPARE(model.LastLoadKeys().refused, refused);
+    QCOMPARE(model.LastLoadKeys().notNumbers, notNumbers);
     QCOMPARE(model.LastLoadKeys().missing, missing);
     QCOMPARE(model.LastLoadKeys().tookNoKey, tookNoKey);
 }
