@@ -836,6 +836,54 @@ private slots:
         QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
     }
 
+    // Every search while the reconnection waits prefers the converter being updated, also one a
+    // USB arrival started after another converter was connected meanwhile. The updated
+    // converter leaves its version query unanswered after the restart until the test lets it
+    // answer; the other converter, plugged in meanwhile, is connected by the first arrival's
+    // search and refused. Once the updated one answers beside it, the next arrival's search
+    // connects the updated one, and the update goes on with it. The reconnect step's rounds
+    // outlast the test: every search here is one an arrival started.
+    void arrivalDuringTheRestartPrefersTheUpdatedConverter() {
+        MainWindow* w = Start(Vog(), kRunEndUser);
+        QVERIFY(w);
+        w->Firmware().UpdateSteps().reconnect.SetWait(1000, 600);
+        // A failed check leaves the chain waiting: the window is closed, which ends the wait.
+        const auto closeOnFailure = qScopeGuard([this, w] {
+            if (QTest::currentTestFailed()) {
+                AnswerQuestion(true);
+                w->show();
+                w->close();
+            }
+        });
+        mSecondSim = std::make_unique<SimConverter>(Vog("OTHER001"));
+        QSignalSpy settled(&w->Connection(), &ModuleConnection::ConnectionSettled);
+        AnswerQuestion(true);
+        ClickUpdate();
+        QVERIFY(QTest::qWaitFor([w] { return w->Connection().Reconnecting(); }, 60000));
+        mSim->addFault(SimFault{SimFaultKind::Silence, 0x80, -1, 0, {}, 0, 0});
+        QVERIFY(StartSimulators({mSim.get(), mSecondSim.get()}));
+        settled.clear();
+        w->Connection().DeviceAdded();
+        QVERIFY(settled.wait(60000));
+        QCOMPARE(settled.takeFirst().at(0).toString(), QString("OTHER001"));
+        QVERIFY(QTest::qWaitFor([w] { return !w->Connection().IsDiscovering(); }, 60000));
+        QVERIFY(w->Connection().Reconnecting());
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("OTHER001"));
+
+        // The updated converter answers again, and another arrival is announced.
+        mSim->clearFaults();
+        w->Connection().DeviceAdded();
+        QVERIFY(settled.wait(60000));
+        QCOMPARE(settled.takeFirst().at(0).toString(), QString("SN000001"));
+        Finish();
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
+        QVERIFY2(mMessages.contains("Update Succeeded"), qPrintable(mMessages.join(" | ")));
+        // Every image went to the converter being updated, none to the other.
+        QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x86, 0x87, 0xA1, 0xA1, 0x87}));
+        QCOMPARE(ImageCommands(mSecondSim->takeImages()), QList<quint8>());
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
+    }
+
     // A failure the chain reported stays until the user starts something new: the Update pane
     // and the status line keep it through the search after the chain and through refreshes,
     // and lose it once the user asks for an update (cancelled at its question here) or starts a
