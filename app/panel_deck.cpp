@@ -97,10 +97,12 @@ void PanelDeck::SelectDeviceUi(int type) {
     // that is leaving.
     StopPanelTimers();
     mPen.SetCurrentDeviceUi(type);
-    // The update pane's text (a failed update's, say) goes with the window, not the panel.
+    // The update pane's text (a failed update's, say) goes with the window, not the panel, and
+    // so does a chain's hold on the Update button.
     if (QLabel* label = PanelFor(type).Widgets().updateMessage) {
         label->setText(mState.UpdateMessage());
     }
+    PanelFor(type).CloseUpdateForChain();
     emit PageShown(type);
 }
 

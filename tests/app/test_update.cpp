@@ -309,9 +309,15 @@ private slots:
             &w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
             &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
             &w->Firmware().UpdateSteps().cleanup};
+        // The Update button as each message of the chain shows: closed throughout, also after
+        // the reconnection's refresh of the panel.
+        QVector<bool> updateOpen;
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::ResetUpdateProgress, this,
                     [&resetModes](int mode) { resetModes << mode; });
+            connect(step, &UpdateStepThread::PostUpdateProgressMessage, this, [&updateOpen, w] {
+                updateOpen << UnknownUi(*w).mUpdatePushButton->isEnabled();
+            });
         }
         // The restarted module's arrival on USB makes the window look for it.
         bool arrived = false;
@@ -344,7 +350,12 @@ private slots:
         QCOMPARE(Status(), QString("Cannot look for devices while a transfer is in progress"));
         QVERIFY(!w->Connection().IsDiscovering());
         QVERIFY(!w->PanelMayWrite(w->CurrentDeviceUi()));
-        ClickUpdate(); // a second request is ignored
+        // A second request is not offered: the button is closed, and one that comes all the
+        // same is told why nothing starts.
+        QVERIFY(!UnknownUi(*w).mUpdatePushButton->isEnabled());
+        w->Firmware().UpdatePushButtonChanged(UnknownUi(*w).mUpdateCurrVersionLineEdit,
+                                              UnknownUi(*w).mUpdateNewVersionLineEdit, 0);
+        QCOMPARE(Status(), QString("An update is already in progress"));
 
         Finish(120000);
         QVERIFY(arrived);
@@ -353,6 +364,7 @@ private slots:
                               "Reconnecting...", "Connected to the module.", "Updating FPGA 1...",
                               "Updating Lookup Table 1...", "Updating Lookup Table 2...",
                               "Updating FPGA 2...", "Update Succeeded"}));
+        QCOMPARE(updateOpen, QVector<bool>(mMessages.size(), false));
         QCOMPARE(
             mStatusTexts,
             QStringList({"Update of FPGA 1 succeeded!", "Update of Lookup Table 1 succeeded!",
@@ -389,6 +401,7 @@ private slots:
         QVERIFY(!w->Firmware().Chain().updateFailed);
         QVERIFY(!w->Firmware().Chain().forceUpdate);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
+        QVERIFY(UnknownUi(*w).mUpdatePushButton->isEnabled());
         QVERIFY(w->Status().Polling());
         QVERIFY(!w->Firmware().UpdateTimerActive());
         QCOMPARE(Status(),
