@@ -135,7 +135,9 @@ bool FirmwareUpdate::UpdateTimerActive() const {
 
 void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* desired,
                                              unsigned short packetLength) {
-    if (mState.UpdateInProgress() || mState.ChainState() != SessionState::Chain::kNone) {
+    // The Update buttons are closed while a chain runs; a request that comes all the same (a
+    // developer's FPGA update button) is told why nothing starts.
+    if (RefusedWhileChainRuns()) {
         return;
     }
     ReleaseFailure();
@@ -196,7 +198,7 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
             return;
         }
         // A chain may have been queued while the question was open.
-        if (mState.UpdateInProgress() || mState.ChainState() != SessionState::Chain::kNone) {
+        if (RefusedWhileChainRuns()) {
             return;
         }
     }
@@ -275,6 +277,18 @@ void FirmwareUpdate::UpdatePushButtonChanged(QLineEdit* installed, QLineEdit* de
     }
     mPen.SetChainState(SessionState::Chain::kRunning);
     mUpdateThreads.first()->start(QThread::InheritPriority);
+}
+
+bool FirmwareUpdate::RefusedWhileChainRuns() {
+    if (mState.UpdateInProgress()) {
+        emit Say(tr("An update is already in progress"));
+        return true;
+    }
+    if (mState.ChainState() != SessionState::Chain::kNone) {
+        emit Say(tr("Cannot update while a transfer is in progress"));
+        return true;
+    }
+    return false;
 }
 
 void FirmwareUpdate::RefuseUpdate(int code, const QString& problem) {

@@ -135,6 +135,9 @@ signals:
     void ChainEnded(bool refresh);
 
 private:
+    // An update or a LUT transfer holds the window's thread chain: no update starts, and the
+    // status line says why.
+    bool RefusedWhileChainRuns();
     // The user starts something new: a held failure goes from the update pane.
     void ReleaseFailure();
     // A message of the manufacturing sequence, which a held failure keeps off the pane.

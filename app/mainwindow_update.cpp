@@ -32,13 +32,15 @@ void MainWindow::WireFirmwareUpdate() {
     connect(mFirmware, &FirmwareUpdate::SayError, this, &MainWindow::SetErrorMessage);
     connect(mLutTransfers, &LutSlotTransfers::Say, this, &MainWindow::PostAppStatusMessage);
     // While a chain holds the link the device selector is closed, and the shown panel's
-    // controls are closed as it takes the link; the refresh at the chain's end opens them.
+    // controls and its Update button are closed as it takes the link; the refresh at the
+    // chain's end opens them.
     connect(mState.get(), &SessionState::HolderChanged, this,
             [this, held = false](SessionState::Holder holder) mutable {
                 const bool busy = SessionState::Busy(holder);
                 mMainWindowUi->mGlobalDeviceComboBox->setEnabled(!busy);
                 if (busy && !held) {
                     mDeck->ShownPanel().SetEnableState(false, false);
+                    mDeck->ShownPanel().CloseUpdateForChain();
                 }
                 held = busy;
             });

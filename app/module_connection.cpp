@@ -925,8 +925,8 @@ void ModuleConnection::RequestReconnectDiscovery() {
         if (mState.IsConnecting()) {
             return;
         }
-        // Prefer the module being updated over whatever else answers.
-        mPen.PreferForNextSearch(mState.UpdateSerialNumber());
+        // The search prefers the module being updated over whatever else answers, as every
+        // search does while the reconnection waits (SessionState::PreferredSerialNumber).
         DiscoverModules();
     });
 }

@@ -103,10 +103,12 @@ void PanelDeck::SelectDeviceUi(int type) {
     // that is leaving.
     StopPanelTimers();
     mPen.SetCurrentDeviceUi(type);
-    // The update pane's text (a failed update's, say) goes with the window, not the panel.
+    // The update pane's text (a failed update's, say) goes with the window, not the panel, and
+    // so does a chain's hold on the Update button.
     if (QLabel* label = panel.Widgets().updateMessage) {
         label->setText(mState.UpdateMessage());
     }
+    panel.CloseUpdateForChain();
     emit PageShown(type);
 }
 

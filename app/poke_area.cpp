@@ -134,8 +134,18 @@ bool PokeArea::PokeRegisterValue(const QString& address, const QString& value,
     const int reg = RegisterAddress(address);
     bool ok = false;
     const int byte = value.toInt(&ok, 16);
-    // Nothing for a text that is no number or an address above 255, or without a connection.
-    if (reg < 0 || !ok || !mConnection->IsConnected()) {
+    // Nothing for a text that is no number or an address above 255.
+    if (reg < 0 || !ok) {
+        return false;
+    }
+    // A search, or the connection that follows it, has let the converter go; the one it
+    // connects may be another. Told, and nothing is written.
+    if (mState.IsDiscovering()) {
+        emit Say(tr("Searching for devices; write the register again once a converter is "
+                    "connected"));
+        return false;
+    }
+    if (!mConnection->IsConnected()) {
         return false;
     }
     // A running chain owns the link; a poke in between would corrupt its exchange.

@@ -44,7 +44,7 @@ public:
     void PeekRegisterValue(const QString& address, QLabel* label) const;
     // Writes the value to the register, both hexadecimal texts, queued on the link; then runs
     // then, when given. False when nothing was queued (a text that is no number, an address
-    // above 255, no connection, a transfer running).
+    // above 255, no connection, a search or a transfer running: those two are told).
     bool PokeRegisterValue(const QString& address, const QString& value,
                            std::function<void()> then = {});
     // The registers of the slots and, when shown, of the grid, from the image.

@@ -74,16 +74,11 @@ void SessionState::ConnectionPen::SetReconnecting(bool reconnecting) const {
 }
 
 void SessionState::ConnectionPen::SetLastConnectedSerialNumber(const QString& serial) const {
-    mState.Set(mState.mPreferredSerialNumber, QString());
     mState.Set(mState.mLastConnectedSerialNumber, serial);
 }
 
 void SessionState::ConnectionPen::RecallLastConnectedSerialNumber(const QString& serial) const {
     mState.Set(mState.mLastConnectedSerialNumber, serial);
-}
-
-void SessionState::ConnectionPen::PreferForNextSearch(const QString& serial) const {
-    mState.Set(mState.mPreferredSerialNumber, serial);
 }
 
 void SessionState::ConnectionPen::SetRereadingConfig(bool rereading) const {

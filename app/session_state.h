@@ -1,14 +1,13 @@
 // Who holds the link, and the facts of the session the owners would otherwise ask one another
-// for: the converter connected last, the one the next search prefers, the one being updated,
-// the type shown, whether the configuration is being read again, and the update's message.
+// for: the converter connected last, the one a search prefers, the one being updated, the type
+// shown, whether the configuration is being read again, and the update's message.
 //
 // Each fact has one writer, which alone can make the pen that writes it: the connection (the
-// search, a connection under way, the update's reconnection, the converter connected, the one
-// the next search prefers, the re-reads), the firmware update (an update and the window's
-// thread chain, the converter it updates, its message), the LUT transfers (a transfer under
-// way) and the panels' deck (the type whose page shows). Every owner reads a const record
-// instead of asking another. A change of who holds the link is announced with the new holder,
-// on the window's thread.
+// search, a connection under way, the update's reconnection, the converter connected, the
+// re-reads), the firmware update (an update and the window's thread chain, the converter it
+// updates, its message), the LUT transfers (a transfer under way) and the panels' deck (the
+// type whose page shows). Every owner reads a const record instead of asking another. A change
+// of who holds the link is announced with the new holder, on the window's thread.
 //
 // Facts are written and read on the window's thread, except the re-read flag, which the link's
 // jobs read and write too (an atomic).
@@ -81,11 +80,11 @@ public:
     // --- Which converter, which panel ---
     // The converter connected last (remembered across runs).
     const QString& LastConnectedSerialNumber() const { return mLastConnectedSerialNumber; }
-    // The converter the next search connects first when it answers: the one an update's
-    // reconnection waits for, until a converter is connected; else the one connected last.
+    // The converter a search connects first when it answers: while an update's reconnection
+    // waits, the converter being updated, whatever started the search and whatever was
+    // connected meanwhile; else the one connected last.
     const QString& PreferredSerialNumber() const {
-        return mPreferredSerialNumber.isEmpty() ? mLastConnectedSerialNumber
-                                                : mPreferredSerialNumber;
+        return mReconnecting ? mUpdateSerialNumber : mLastConnectedSerialNumber;
     }
     // The converter the update, or the LUT transfer, works on.
     const QString& UpdateSerialNumber() const { return mUpdateSerialNumber; }
@@ -103,11 +102,9 @@ public:
         void SetSearching(bool searching) const;
         void SetConnecting(bool connecting) const;
         void SetReconnecting(bool reconnecting) const;
-        // Also ends a preference for another converter: this one is connected now.
         void SetLastConnectedSerialNumber(const QString& serial) const;
         // Remembered across runs: read from the preferences, before any connection.
         void RecallLastConnectedSerialNumber(const QString& serial) const;
-        void PreferForNextSearch(const QString& serial) const;
         // From any thread (the link's jobs write it too).
         void SetRereadingConfig(bool rereading) const;
         // The engine has connected a converter or let it go.
@@ -172,7 +169,6 @@ private:
     bool mConnecting = false;
     bool mReconnecting = false;
     QString mLastConnectedSerialNumber;
-    QString mPreferredSerialNumber;
     std::atomic<bool> mRereadingConfig{false};
     bool mUpdateInProgress = false;
     Chain mChain = Chain::kNone;

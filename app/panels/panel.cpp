@@ -165,6 +165,7 @@ void Panel::FitUpdateMessage() {
 }
 
 void Panel::RefreshSharedTabs() {
+    mTabs.update->setEnabled(!mHost.EngineBusy());
     mHost.SharedTabs().UpdateUpdatePane(mTabs.installed, mTabs.desired);
     const auto field = [this](InfoField f) { return mTabs.info[static_cast<int>(f)]; };
     mHost.SharedTabs().UpdateInfoPane(field(InfoField::kType), field(InfoField::kName),
@@ -188,6 +189,12 @@ int Panel::KeepDeveloperTab(QWidget* tab) {
 
 void Panel::GroupBoxChanged(int index) {
     mHost.SharedTabs().SetCurrentTabIndex(index);
+}
+
+void Panel::CloseUpdateForChain() {
+    if (mTabs.update != nullptr && mHost.EngineBusy()) {
+        mTabs.update->setEnabled(false);
+    }
 }
 
 void Panel::UpdatePushButtonChanged() {

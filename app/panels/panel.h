@@ -114,6 +114,11 @@ public:
     // link. The models may be the link's meanwhile.
     bool SettingChangeQueueable();
 
+    // A chain has taken the link (an update, its reconnection, a LUT transfer): the Update
+    // button is closed, as no update can start now. The refreshes keep it closed until the
+    // chain has ended.
+    void CloseUpdateForChain();
+
     // The shared tab handlers: the tab index all panels share, the firmware update, and the
     // Set and Recall buttons of the Info fields.
     void GroupBoxChanged(int index);
@@ -125,7 +130,8 @@ protected:
     // Wires the shared tabs: the tab widget (when followTabs), the Update, Set and Recall
     // buttons; opens the shared tab; offers the manufacturing fields in manufacturing mode.
     void InitSharedTabs(const SharedTabs& tabs, bool followTabs);
-    // The version fields, the Info fields and the picture caption.
+    // The version fields, the Info fields and the picture caption; the Update button, open
+    // unless a chain holds the link.
     void RefreshSharedTabs();
     // Removes a developer tab outside developer mode; its index, or -1 once removed.
     int KeepDeveloperTab(QWidget* tab);

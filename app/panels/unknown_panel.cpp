@@ -28,10 +28,10 @@ void UnknownPanel::Update() {
         ui.mImageUnknownNameLabel->setText(tr("Unknown"));
         Host().SetOfflineNoticeVisible(false);
         // A module the program refused (its port closed again) is listed but not connected:
-        // neither "Connected" nor an update is offered for it.
+        // neither "Connected" nor an update is offered for it; nor while a chain holds the link.
         const bool connected = Host().IsConnected();
         ui.mImageUnknownUSBStatusLabel->setVisible(connected);
-        ui.mUpdatePushButton->setEnabled(connected);
+        ui.mUpdatePushButton->setEnabled(connected && !Host().EngineBusy());
     } else {
         ui.mImageUnknownNameLabel->setText(tr("No Device"));
         ui.mImageSerialNumberLabel->setText(tr("No Device"));

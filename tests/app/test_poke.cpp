@@ -133,6 +133,40 @@ private slots:
         QCOMPARE(W().RegisterArea().PeekValueLabels()[4]->text(), QString("c3"));
     }
 
+    // A poke pressed while a search, or the connection after it, has let the converter go is
+    // told and writes nothing: the converter connected next may be another. The link is held
+    // so that the press meets the search or the connection still queued.
+    void pokeDuringASearchIsTold_data() {
+        QTest::addColumn<bool>("search"); // else the connection of a choice in the selector
+        QTest::newRow("a search") << true;
+        QTest::newRow("a connection") << false;
+    }
+    void pokeDuringASearchIsTold() {
+        QFETCH(bool, search);
+        mSim->sim.setRegisters(kInterfaceSPIControl, 0, 0x31, QByteArray(1, '\x11'));
+        W().RegisterArea().PokeAddressEdits()[2]->setText("31");
+        W().RegisterArea().PokeValueEdits()[2]->setText("77");
+        Settle(&W());
+        {
+            LinkHold hold(W());
+            if (search) {
+                W().Connection().DiscoverModules();
+                QVERIFY(W().Connection().IsSearching());
+            } else {
+                W().Connection().SelectDevice(Ui().mGlobalDeviceComboBox->currentIndex());
+                QVERIFY(W().State().IsConnecting());
+            }
+            W().RegisterArea().PokeButtons()[2]->click();
+            QCOMPARE(Ui().mGlobalStatusLabel->text(),
+                     QString("Searching for devices; write the register again once a converter "
+                             "is connected"));
+        }
+        Settle(&W());
+        QVERIFY(W().Link()->IsConnected());
+        QCOMPARE(RequestCount(mSim->sim, kPoke), 0);
+        QCOMPARE(int(SimRegister(mSim->sim, 0x31)), 0x11);
+    }
+
     void pokeRefusedWhileChainRuns() {
         W().RegisterArea().PokeAddressEdits()[0]->setText("30");
         W().RegisterArea().PokeValueEdits()[0]->setText("44");

@@ -156,20 +156,24 @@ private slots:
         QCOMPARE(state.CurrentDeviceUi(), int(kModuleUnknown));
     }
 
-    // The converter the next search prefers: the one connected last, until a reconnection
-    // prefers the converter it waits for; a connection ends that preference, whichever
-    // converter it reached, and the one connected last stays what it was meanwhile.
+    // The converter a search prefers: the one connected last, except while an update's
+    // reconnection waits, when it is the converter being updated, also once another converter
+    // has been connected meanwhile (the one connected last then); the reconnection's end gives
+    // the preference back to the one connected last.
     void searchPreference() {
         SessionState state(mEngine);
         const SessionStatePens pens(state);
         pens.connection.RecallLastConnectedSerialNumber("QYR-0001");
         QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0001"));
-        pens.connection.PreferForNextSearch("QYR-0002");
+        pens.update.SetUpdateSerialNumber("QYR-0002");
+        QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0001"));
+        pens.connection.SetReconnecting(true);
         QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0002"));
-        QCOMPARE(state.LastConnectedSerialNumber(), QString("QYR-0001"));
         pens.connection.SetLastConnectedSerialNumber("QYR-0003");
-        QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0003"));
+        QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0002"));
         QCOMPARE(state.LastConnectedSerialNumber(), QString("QYR-0003"));
+        pens.connection.SetReconnecting(false);
+        QCOMPARE(state.PreferredSerialNumber(), QString("QYR-0003"));
     }
 
     // The link's jobs write the re-read flag: it holds at once, on any thread.

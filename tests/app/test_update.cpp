@@ -309,9 +309,15 @@ private slots:
             &w->Firmware().UpdateSteps().cncApp, &w->Firmware().UpdateSteps().reconnect,
             &w->Firmware().UpdateSteps().configHeader, &w->Firmware().UpdateSteps().fpga,
             &w->Firmware().UpdateSteps().cleanup};
+        // The Update button as each message of the chain shows: closed throughout, also after
+        // the reconnection's refresh of the panel.
+        QVector<bool> updateOpen;
         for (UpdateStepThread* step : steps) {
             connect(step, &UpdateStepThread::ResetUpdateProgress, this,
                     [&resetModes](int mode) { resetModes << mode; });
+            connect(step, &UpdateStepThread::PostUpdateProgressMessage, this, [&updateOpen, w] {
+                updateOpen << UnknownUi(*w).mUpdatePushButton->isEnabled();
+            });
         }
         // The restarted module's arrival on USB makes the window look for it.
         bool arrived = false;
@@ -344,7 +350,12 @@ private slots:
         QCOMPARE(Status(), QString("Cannot look for devices while a transfer is in progress"));
         QVERIFY(!w->Connection().IsDiscovering());
         QVERIFY(!w->PanelMayWrite(w->CurrentDeviceUi()));
-        ClickUpdate(); // a second request is ignored
+        // A second request is not offered: the button is closed, and one that comes all the
+        // same is told why nothing starts.
+        QVERIFY(!UnknownUi(*w).mUpdatePushButton->isEnabled());
+        w->Firmware().UpdatePushButtonChanged(UnknownUi(*w).mUpdateCurrVersionLineEdit,
+                                              UnknownUi(*w).mUpdateNewVersionLineEdit, 0);
+        QCOMPARE(Status(), QString("An update is already in progress"));
 
         Finish(120000);
         QVERIFY(arrived);
@@ -353,6 +364,7 @@ private slots:
                               "Reconnecting...", "Connected to the module.", "Updating FPGA 1...",
                               "Updating Lookup Table 1...", "Updating Lookup Table 2...",
                               "Updating FPGA 2...", "Update Succeeded"}));
+        QCOMPARE(updateOpen, QVector<bool>(mMessages.size(), false));
         QCOMPARE(
             mStatusTexts,
             QStringList({"Update of FPGA 1 succeeded!", "Update of Lookup Table 1 succeeded!",
@@ -389,6 +401,7 @@ private slots:
         QVERIFY(!w->Firmware().Chain().updateFailed);
         QVERIFY(!w->Firmware().Chain().forceUpdate);
         QVERIFY(w->MainUi().mGlobalDeviceComboBox->isEnabled());
+        QVERIFY(UnknownUi(*w).mUpdatePushButton->isEnabled());
         QVERIFY(w->Status().Polling());
         QVERIFY(!w->Firmware().UpdateTimerActive());
         QCOMPARE(Status(),
@@ -828,6 +841,54 @@ private slots:
         Finish();
         usb.stop();
         QVERIFY(otherConnected);
+        QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
+        QVERIFY2(mMessages.contains("Update Succeeded"), qPrintable(mMessages.join(" | ")));
+        // Every image went to the converter being updated, none to the other.
+        QCOMPARE(ImageCommands(mSim->takeImages()), QList<quint8>({0x86, 0x87, 0xA1, 0xA1, 0x87}));
+        QCOMPARE(ImageCommands(mSecondSim->takeImages()), QList<quint8>());
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("SN000001"));
+    }
+
+    // Every search while the reconnection waits prefers the converter being updated, also one a
+    // USB arrival started after another converter was connected meanwhile. The updated
+    // converter leaves its version query unanswered after the restart until the test lets it
+    // answer; the other converter, plugged in meanwhile, is connected by the first arrival's
+    // search and refused. Once the updated one answers beside it, the next arrival's search
+    // connects the updated one, and the update goes on with it. The reconnect step's rounds
+    // outlast the test: every search here is one an arrival started.
+    void arrivalDuringTheRestartPrefersTheUpdatedConverter() {
+        MainWindow* w = Start(Vog(), kRunEndUser);
+        QVERIFY(w);
+        w->Firmware().UpdateSteps().reconnect.SetWait(1000, 600);
+        // A failed check leaves the chain waiting: the window is closed, which ends the wait.
+        const auto closeOnFailure = qScopeGuard([this, w] {
+            if (QTest::currentTestFailed()) {
+                AnswerQuestion(true);
+                w->show();
+                w->close();
+            }
+        });
+        mSecondSim = std::make_unique<SimConverter>(Vog("OTHER001"));
+        QSignalSpy settled(&w->Connection(), &ModuleConnection::ConnectionSettled);
+        AnswerQuestion(true);
+        ClickUpdate();
+        QVERIFY(QTest::qWaitFor([w] { return w->Connection().Reconnecting(); }, 60000));
+        mSim->addFault(SimFault{SimFaultKind::Silence, 0x80, -1, 0, {}, 0, 0});
+        QVERIFY(StartSimulators({mSim.get(), mSecondSim.get()}));
+        settled.clear();
+        w->Connection().DeviceAdded();
+        QVERIFY(settled.wait(60000));
+        QCOMPARE(settled.takeFirst().at(0).toString(), QString("OTHER001"));
+        QVERIFY(QTest::qWaitFor([w] { return !w->Connection().IsDiscovering(); }, 60000));
+        QVERIFY(w->Connection().Reconnecting());
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("OTHER001"));
+
+        // The updated converter answers again, and another arrival is announced.
+        mSim->clearFaults();
+        w->Connection().DeviceAdded();
+        QVERIFY(settled.wait(60000));
+        QCOMPARE(settled.takeFirst().at(0).toString(), QString("SN000001"));
+        Finish();
         QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
         QVERIFY2(mMessages.contains("Update Succeeded"), qPrintable(mMessages.join(" | ")));
         // Every image went to the converter being updated, none to the other.

@@ -121,6 +121,57 @@ private slots:
         QVERIFY(!w->Menus().m1DLutMenu->menuAction()->isVisible());
     }
 
+    // Every panel's Update button, the generic one's included, is closed while a chain holds
+    // the link (an update, or a LUT transfer's chain), also through the refreshes meanwhile and
+    // on a page shown meanwhile; a request that reaches the update all the same says why
+    // nothing starts. The refresh after the chain opens the button as it was.
+    void updateClosedWhileAChainRuns_data() {
+        QTest::addColumn<int>("type");
+        for (int t = 0; t < PanelRegistry::RowCount(); ++t) {
+            if (PanelRegistry::Rows()[t].page != nullptr) {
+                QTest::newRow(qPrintable(QString("type %1").arg(t))) << t;
+            }
+        }
+    }
+    void updateClosedWhileAChainRuns() {
+        QFETCH(int, type);
+        auto w = OpenWindow(0);
+        // Another page shows as the chain takes the link; this one is shown during it.
+        const int before = type == 1 ? 2 : 1;
+        w->Panels().SelectDeviceUi(before);
+        w->UpdateUi();
+        QPushButton* update = w->Panels().PanelFor(type).Widgets().update;
+        QVERIFY(update != nullptr);
+        const struct {
+            const char* chain;
+            QString told;
+        } chains[] = {{"an update", "An update is already in progress"},
+                      {"a LUT transfer", "Cannot update while a transfer is in progress"}};
+        for (const auto& chain : chains) {
+            w->Panels().SelectDeviceUi(type);
+            w->UpdateUi();
+            const bool offered = update->isEnabled();
+            w->Panels().SelectDeviceUi(before);
+            QThread idle;
+            if (chain.told.startsWith("An update")) {
+                w->Firmware().MarkUpdateInProgress(true);
+            } else {
+                w->Firmware().HoldChain({&idle});
+            }
+            QVERIFY2(!w->Panels().PanelFor(before).Widgets().update->isEnabled(), chain.chain);
+            w->Panels().SelectDeviceUi(type);
+            QVERIFY2(!update->isEnabled(), chain.chain);
+            w->UpdateUi();
+            QVERIFY2(!update->isEnabled(), chain.chain);
+            w->Panels().ShownPanel().UpdatePushButtonChanged();
+            QCOMPARE(w->MainUi().mGlobalStatusLabel->text(), chain.told);
+            w->Firmware().MarkUpdateInProgress(false);
+            w->Firmware().HoldChain({});
+            w->UpdateUi();
+            QCOMPARE(update->isEnabled(), offered);
+        }
+    }
+
     void readRegister_data() {
         QTest::addColumn<int>("reg");
         QTest::addColumn<int>("value");
