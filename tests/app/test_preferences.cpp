@@ -514,6 +514,22 @@ private slots:
         QCOMPARE(QFileInfo::exists(lockPath), fault == "locked");
     }
 
+    // Each pass reads what the pass before it wrote, however quickly they follow: the settings'
+    // cache of a file takes one of the size and time it read for the same, and the region
+    // panels write values of one length within a millisecond of each other.
+    void passReadsTheLastWrite() {
+        StoreFile();
+        for (int i = 0; i < 200; ++i) {
+            {
+                PreferencesStore write;
+                write.setValue("PrefRoiX", i % 10);
+                QCOMPARE(write.Save(), QString());
+            }
+            const PreferencesStore read;
+            QCOMPARE(read.value("PrefRoiX").toInt(), i % 10);
+        }
+    }
+
     // The region panels keep their remembered choices in the same store, and write them as the
     // page is refreshed after the connection, before any user action: with a file of the store
     // unusable they read the defaults and write nothing, on every member of the family. The
