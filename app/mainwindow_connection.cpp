@@ -12,6 +12,8 @@
 #include "ui_MainWindowUi.h"
 #include "user_dialogs.h"
 
+#include <QMetaObject>
+
 void MainWindow::WireConnection() {
     mConnection->Wire(*mDeck, *mRefresh);
     mConnection->SetSelector(mMainWindowUi->mGlobalDeviceComboBox);
@@ -25,16 +27,30 @@ void MainWindow::WireConnection() {
     // A type written to the module, or refused, is followed by a new search.
     connect(mInfo, &InfoPane::TypeWriteEnded, mConnection, &ModuleConnection::DiscoverModules);
 
-    // Whatever the connection says, a failure the update holds is told beside it, and so is a
-    // preferences store refused at start, whose defaults the whole run keeps.
+    // Whatever the connection says, a failure the update holds is told beside it, and so is,
+    // in short, a preferences store refused at start, whose defaults the whole run keeps.
     connect(mConnection, &ModuleConnection::Say, this, [this](const QString& text) {
         QString said = mFirmware->WithHeldFailure(text);
-        if (!said.isEmpty() && !mPreferencesRefusal.isEmpty()) {
-            said += QStringLiteral(" \u2014 ") + mPreferencesRefusal;
+        if (!said.isEmpty() && !mPreferencesNote.isEmpty()) {
+            said += QStringLiteral(" \u2014 ") + mPreferencesNote;
         }
         PostAppStatusMessage(said);
     });
-    connect(mConnection, &ModuleConnection::DiscoveryEnded, this, &MainWindow::show);
+    // The whole sentence of a refused store, with its file and reason, is longer than the
+    // status line holds: it is told once in a box, when the window first shows.
+    connect(mConnection, &ModuleConnection::DiscoveryEnded, this, [this] {
+        show();
+        if (!mPreferencesRefusal.isEmpty() && !mPreferencesTold) {
+            mPreferencesTold = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
+                                          mPreferencesRefusal);
+                },
+                Qt::QueuedConnection);
+        }
+    });
     // The remedy is longer than the status line: it is told whole in a box, once per device,
     // and stays whole in the line's tooltip. A tooltip shows in the active window only, and a
     // desktop without a window manager makes no window active when a box closes: the window

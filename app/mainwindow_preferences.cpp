@@ -25,13 +25,22 @@ constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBRea
 
 void MainWindow::ReadPreferences() {
     const PreferencesStore settings;
-    // A store that is not a regular file is refused as the catalogue's files are: the window
-    // starts with the defaults, and the status line says so with whatever the connection says.
+    // A store refused (a file of it not a regular file, too large, unreadable) starts the
+    // window with the defaults; one that cannot be written (read-only, in a folder that takes
+    // no new file) is read. Either is said on the terminal and, whole, in a box once the window
+    // shows (WireConnection); the status line adds a short note to what the connection says.
+    const QString saveRefusal = settings.SaveRefusal();
     if (!settings.Refusal().isEmpty()) {
         mPreferencesRefusal =
             tr("The preferences were not read and will not be saved: %1").arg(settings.Refusal());
+        mPreferencesNote = tr("Preferences neither read nor saved");
+    } else if (!saveRefusal.isEmpty()) {
+        mPreferencesRefusal = tr("The preferences will not be saved: %1").arg(saveRefusal);
+        mPreferencesNote = tr("Preferences not saved");
+    }
+    if (!mPreferencesRefusal.isEmpty()) {
         qCWarning(lcWindow).noquote() << mPreferencesRefusal;
-        PostAppStatusMessage(mPreferencesRefusal);
+        PostAppStatusMessage(mPreferencesNote);
     }
     move(settings.value("position", QPoint(200, 200)).toPoint());
 
@@ -56,11 +65,6 @@ void MainWindow::ReadPreferences() {
 
 void MainWindow::WritePreferences() {
     PreferencesStore settings;
-    if (!settings.Refusal().isEmpty()) {
-        qCWarning(lcWindow).noquote()
-            << tr("The preferences were not saved: %1").arg(settings.Refusal());
-        return;
-    }
     settings.setValue("position", pos());
     settings.setValue("currentTabIndex", mSharedTabs->CurrentTabIndex());
     settings.setValue("mLastConnectedSerialNumber", mState->LastConnectedSerialNumber());
@@ -76,4 +80,10 @@ void MainWindow::WritePreferences() {
         settings.setValue("mUserRunModeUi", mUserRunModeUi);
     }
     mInfo->WritePreferences(settings);
+    // Refused, locked by another program past the wait, or failed (a full disk): the window
+    // is going, so the terminal is told.
+    const QString failed = settings.Save();
+    if (!failed.isEmpty()) {
+        qCWarning(lcWindow).noquote() << tr("The preferences were not saved: %1").arg(failed);
+    }
 }

@@ -24,8 +24,13 @@ struct Read {
     std::shared_ptr<QSettings> settings;
 };
 
-// Reads the preset file at path for group; a file that is not a regular file is refused
-// unopened.
+// The largest preset file read: a model writes a few kilobytes at most. A larger file cannot be a
+// preset and is refused unread: reading one of hundreds of megabytes held the window for
+// seconds only to find no settings in it.
+constexpr qint64 kPresetFileMax = 1 << 20;
+
+// Reads the preset file at path for group; a file that is not a regular file, or larger than
+// kPresetFileMax, is refused unopened.
 Read ReadPreset(const QString& path, const QString& group);
 
 // What model would not take of the group, without loading it: a preset of which it would take

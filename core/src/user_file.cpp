@@ -2,8 +2,13 @@
 #include "user_file.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryFile>
 
 namespace user_file {
 
@@ -13,11 +18,37 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("UserFile", text);
 }
 
+// Every key of settings with its value as text, as an INI file gives them back.
+QMap<QString, QString> Texts(const QSettings& settings) {
+    QMap<QString, QString> texts;
+    for (const QString& key : settings.allKeys()) {
+        texts.insert(key, settings.value(key).toString());
+    }
+    return texts;
+}
+
 } // namespace
 
 QString NotRegular(const QString& path) {
     const QFileInfo info(path);
     return info.exists() && !info.isFile() ? Tr("Not a regular file") : QString();
+}
+
+QString DanglingLink(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() && !info.exists()
+               ? Tr("A link to %1, which does not exist").arg(info.symLinkTarget())
+               : QString();
+}
+
+QString TooLarge(const QString& path, qint64 limit, const QString& kind) {
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > limit
+               ? Tr("File too large: %1 bytes, where %2 holds at most %3 bytes")
+                     .arg(info.size())
+                     .arg(kind)
+                     .arg(limit)
+               : QString();
 }
 
 Replaced Replace(const QString& path, const QByteArray& bytes) {
@@ -53,6 +84,54 @@ Replaced Replace(const QString& path, const QByteArray& bytes) {
     }
     replaced.written = true;
     return replaced;
+}
+
+Replaced ReplaceSettings(const QString& path, const QByteArray& base,
+                         const std::function<void(QSettings&)>& fill) {
+    Replaced written;
+    written.error = NotRegular(path);
+    if (!written.error.isEmpty()) {
+        return written;
+    }
+    // QSettings merges into the file it is given: it writes a fresh file beside path, whose
+    // bytes then replace path.
+    QTemporaryFile scratch(path + ".XXXXXX");
+    if (!scratch.open()) {
+        return TemporaryNotMade(path, scratch.errorString());
+    }
+    written.opened = true;
+    if (scratch.write(base) != base.size() || !scratch.flush()) {
+        written.error = Tr("The settings could not be written to a temporary file beside it");
+        return written;
+    }
+    scratch.close();
+    QMap<QString, QString> saved;
+    {
+        QSettings settings(scratch.fileName(), QSettings::IniFormat);
+        fill(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            written.error = Tr("The settings could not be written to a temporary file beside it");
+            return written;
+        }
+        saved = Texts(settings);
+    }
+    // The file must read back as it was saved. QSettings' cache trusts a file of the size and
+    // time it wrote, so the time is changed first.
+    QFile file(scratch.fileName());
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(QDateTime::fromMSecsSinceEpoch(0), QFileDevice::FileModificationTime)) {
+        written.error = file.errorString();
+        return written;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QSettings check(scratch.fileName(), QSettings::IniFormat);
+    if (check.status() != QSettings::NoError || Texts(check) != saved) {
+        written.error = Tr("The settings could not be written whole to a temporary file beside it");
+        return written;
+    }
+    return Replace(path, bytes);
 }
 
 Replaced TemporaryNotMade(const QString& path, const QString& error) {

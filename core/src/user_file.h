@@ -5,12 +5,26 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QSettings;
+
 namespace user_file {
 
 // "Not a regular file" when path names something that exists and is not a regular file (a
 // FIFO, a device, a folder): opening one may wait for a writer for ever or read without end, and
 // replacing one would put a file in a device's place. Empty for a regular file or nothing.
 QString NotRegular(const QString& path);
+
+// "A link to %1, which does not exist" when path is a symbolic link whose target is missing
+// (a link to a link is followed): reading it finds nothing, and writing it would make a file
+// elsewhere or fail. Empty otherwise.
+QString DanglingLink(const QString& path);
+
+// "File too large: %1 bytes, where %2 holds at most %3 bytes" when path is a file of more than
+// limit bytes; kind names the file ("a preset file"). Empty otherwise. The size is the file
+// system's: nothing is read.
+QString TooLarge(const QString& path, qint64 limit, const QString& kind);
 
 // How a replacement ended.
 struct Replaced {
@@ -28,6 +42,14 @@ struct Replaced {
 // path once every byte and its close have succeeded. On any failure path is left as it was. A
 // path that exists and is not a regular file is refused.
 Replaced Replace(const QString& path, const QByteArray& bytes);
+
+// Replaces path with an INI file of settings: base (the bytes path holds, or none) with the
+// changes fill makes, written in a temporary file of path's folder and read back whole, then
+// put in path's place as Replace does. QSettings takes a last write that the disk cut short
+// for a whole one: written in place, a full disk left the file cut. On any failure path is
+// left as it was.
+Replaced ReplaceSettings(const QString& path, const QByteArray& base,
+                         const std::function<void(QSettings&)>& fill);
 
 // A replacement of path that failed because its temporary file could not be made: error is the
 // system's reason, and the folder is named when it exists (it is the folder that refused).

@@ -27,6 +27,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -449,17 +450,20 @@ QString PreferencesFile() {
     return QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").fileName();
 }
 
-// Holds the window's write of the preferences at its start until the test has looked. The
-// store's lock file is a FIFO: the write, finding the lock taken, opens it to see who holds it
-// and waits there for a writer. A thread of the test becomes that writer once the window waits,
-// runs look while the window's thread is held there, then takes the FIFO away, and the write
-// goes on.
+// Holds the window's write of the preferences at its start until the test has looked. The test
+// holds the store's lock: the write, finding it taken, opens the lock file to see who holds it
+// and waits for it (within its bound). A thread of the test sees that opening, runs look while
+// the window's thread waits there, then lets the lock go, and the write goes on.
 class PreferencesWriteHeld {
 public:
     PreferencesWriteHeld(const QString& store, std::function<void()> look)
-        : mPath(QFile::encodeName(store + ".lock"))
+        : mLock(store + ".lock")
         , mLook(std::move(look)) {
-        mMade = QDir().mkpath(QFileInfo(store).path()) && ::mkfifo(mPath.constData(), 0644) == 0;
+        QDir().mkpath(QFileInfo(store).path());
+        mFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        mMade =
+            mFd >= 0 && mLock.tryLock(0) &&
+            ::inotify_add_watch(mFd, QFile::encodeName(store + ".lock").constData(), IN_OPEN) >= 0;
         if (mMade) {
             mThread = std::thread([this] { Hold(); });
         }
@@ -469,7 +473,10 @@ public:
         if (mThread.joinable()) {
             mThread.join();
         }
-        ::unlink(mPath.constData());
+        mLock.unlock();
+        if (mFd >= 0) {
+            ::close(mFd);
+        }
     }
     PreferencesWriteHeld(const PreferencesWriteHeld&) = delete;
     PreferencesWriteHeld& operator=(const PreferencesWriteHeld&) = delete;
@@ -479,22 +486,22 @@ public:
 
 private:
     void Hold() {
+        alignas(inotify_event) char buffer[4096];
         while (!mStop) {
-            // Opens only while a reader waits on it: the window's write.
-            const int writeEnd = ::open(mPath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writeEnd >= 0) {
+            // An opening of the lock file: the window's write waits for the lock.
+            if (::read(mFd, buffer, sizeof buffer) > 0) {
                 mLook();
                 mLooked = true;
-                ::unlink(mPath.constData());
-                ::close(writeEnd);
+                mLock.unlock();
                 return;
             }
             ::usleep(1000);
         }
     }
 
-    const QByteArray mPath;
+    QLockFile mLock;
     const std::function<void()> mLook;
+    int mFd = -1;
     bool mMade = false;
     std::atomic<bool> mStop{false};
     std::atomic<bool> mLooked{false};

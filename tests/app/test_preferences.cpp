@@ -1,11 +1,16 @@
 // Preferences read at construction and written at close, per run mode, in a private store; a
-// store that is not a regular file, refused by the window and by the region panels alike.
+// store with a file that cannot be used (not a regular file, too large, unreadable, read-only,
+// in a read-only folder, a link to nothing, held by another program, on a full disk): told,
+// and left as it was, by the window and by the region panels alike.
 #include "file_faults.h"
 #include "panel_rig.h"
+#include "preferences_store.h"
 #include "window_rig.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -31,55 +36,177 @@ QString StoreFile() {
     QFile::remove(path);
     return path;
 }
-// The organisation's file beside the application's folder, which the settings read too.
-QString OrganisationFile() {
-    return QFileInfo(Store().fileName()).path() + ".conf";
+
+// The files the settings of the store read or make, beside the one the test changes.
+enum class StorePart {
+    kApplication,        // QYR/QYR Dalvor.conf in the user's folder, which the window writes
+    kOrganisation,       // QYR.conf beside its folder, read too
+    kLock,               // the lock the settings take while they write the application's file
+    kLockRemoval,        // the file that guards the removal of a stale lock
+    kSystemApplication,  // QYR/QYR Dalvor.conf in the first system folder
+    kSystemOrganisation, // QYR.conf in the second system folder
+};
+QString PathOf(StorePart part) {
+    const QString application = Store().fileName();
+    // XDG_CONFIG_DIRS, as initTestCase set it.
+    const QStringList system = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_DIRS")).split(':');
+    switch (part) {
+    case StorePart::kApplication:
+        return application;
+    case StorePart::kOrganisation:
+        return QFileInfo(application).path() + ".conf";
+    case StorePart::kLock:
+        return application + ".lock";
+    case StorePart::kLockRemoval:
+        return application + ".lock.rmlock";
+    case StorePart::kSystemApplication:
+        return system.value(0) + "/QYR/QYR Dalvor.conf";
+    case StorePart::kSystemOrganisation:
+        return system.value(1) + "/QYR.conf";
+    }
+    return QString();
 }
 
-// What the window says of a store that is not a regular file: on the terminal as it starts and
-// as it closes, and in the status line beside what the connection says.
-QString NotRead(const QString& path) {
-    return "The preferences were not read and will not be saved: " + path + ": Not a regular file";
+// What the last run left in the application's file.
+const QByteArray kStored = "[General]\ncurrentTabIndex=1\nmLastConnectedSerialNumber=A55555\n";
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
-QString NotSaved(const QString& path) {
-    return "The preferences were not saved: " + path + ": Not a regular file";
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// In place of the store's file, a FIFO that lets every opener go (and counts the readers), or
-// a folder.
-enum class NotAFile { kFifo, kFolder };
-class StoreInPlace {
+// What the window says of a store it cannot use: on the terminal and in a box as it starts,
+// on the terminal as it closes, and in short in the status line beside what the connection
+// says. problem: "<file>: <reason>".
+QString NotRead(const QString& problem) {
+    return "The preferences were not read and will not be saved: " + problem;
+}
+QString WillNotSave(const QString& problem) {
+    return "The preferences will not be saved: " + problem;
+}
+QString NotSaved(const QString& problem) {
+    return "The preferences were not saved: " + problem;
+}
+QString NotRegular(const QString& path) {
+    return path + ": Not a regular file";
+}
+
+// A file of the store made unusable in one way. Each is left by the program as it was made.
+enum class FileFault {
+    kFifo,           // a FIFO that lets every opener go (and counts the readers)
+    kFolder,         // a folder
+    kDanglingLink,   // a link to a file that does not exist
+    kUnreadable,     // mode 0
+    kReadOnlyFile,   // mode 0444
+    kReadOnlyFolder, // its folder mode 0555
+    kTooLarge,       // a store of the keys, and a comment that takes it past the bound
+};
+class FaultInPlace {
 public:
-    StoreInPlace(NotAFile kind, const QString& path)
-        : mPath(path) {
-        if (kind == NotAFile::kFifo) {
-            QDir().mkpath(QFileInfo(path).path());
+    FaultInPlace(FileFault fault, const QString& path)
+        : mFault(fault)
+        , mPath(path) {
+        QDir().mkpath(QFileInfo(path).path());
+        switch (fault) {
+        case FileFault::kFifo:
             mFifo = std::make_unique<FifoCatch>(path);
             mMade = mFifo->IsMade();
-        } else {
+            break;
+        case FileFault::kFolder:
             mMade = QDir().mkpath(path);
+            break;
+        case FileFault::kDanglingLink:
+            mMade = QFile::link(LinkTarget(), path);
+            break;
+        case FileFault::kUnreadable:
+        case FileFault::kReadOnlyFile:
+        case FileFault::kReadOnlyFolder:
+            mBytes = kStored;
+            mMade = WriteFile(path, mBytes);
+            break;
+        case FileFault::kTooLarge:
+            // One byte past the bound.
+            mBytes = kStored + "; " +
+                     QByteArray(int(PreferencesStore::kFileMax) - kStored.size() - 2, 'x') + '\n';
+            mMade = WriteFile(path, mBytes);
+            break;
+        }
+        // Held while the window lives; the thread that reads and writes the store is this one.
+        if (mMade && fault == FileFault::kUnreadable) {
+            mMode = std::make_unique<ModeHeld>(path, 0);
+        } else if (mMade && fault == FileFault::kReadOnlyFile) {
+            mMode = std::make_unique<ModeHeld>(path, 0444);
+        } else if (mMade && fault == FileFault::kReadOnlyFolder) {
+            mMode = std::make_unique<ModeHeld>(QFileInfo(path).path(), 0555);
+        }
+        if (mMode != nullptr) {
+            mMade = mMode->IsSet();
         }
     }
-    ~StoreInPlace() {
-        if (mFifo == nullptr) {
+    ~FaultInPlace() {
+        mMode.reset();
+        if (mFault == FileFault::kFolder) {
             QDir(mPath).removeRecursively();
+        } else if (mFault != FileFault::kFifo) {
+            QFile::remove(mPath);
         }
     }
-    StoreInPlace(const StoreInPlace&) = delete;
-    StoreInPlace& operator=(const StoreInPlace&) = delete;
+    FaultInPlace(const FaultInPlace&) = delete;
+    FaultInPlace& operator=(const FaultInPlace&) = delete;
 
     bool IsMade() const { return mMade; }
-    // Nobody opened it, and it is what it was.
-    bool Untouched() const {
-        if (mFifo != nullptr) {
-            return mFifo->Readers() == 0 && mFifo->StillThere();
+    // The reason the store gives: %1 the file's folder.
+    QString Reason() const {
+        switch (mFault) {
+        case FileFault::kFifo:
+        case FileFault::kFolder:
+            return "Not a regular file";
+        case FileFault::kDanglingLink:
+            return "A link to " + LinkTarget() + ", which does not exist";
+        case FileFault::kUnreadable:
+        case FileFault::kReadOnlyFile:
+            return "Permission denied";
+        case FileFault::kReadOnlyFolder:
+            return "No new file can be made in its folder " + QFileInfo(mPath).path() +
+                   ": Permission denied";
+        case FileFault::kTooLarge:
+            return QString("File too large: %1 bytes, where a preferences file holds at most "
+                           "%2 bytes")
+                .arg(mBytes.size())
+                .arg(PreferencesStore::kFileMax);
         }
-        return QFileInfo(mPath).isDir() && QDir(mPath).isEmpty();
+        return QString();
+    }
+    // Let go: the file as it was made, nobody opened a FIFO, nothing made behind a link.
+    void LetGo() { mMode.reset(); }
+    bool Untouched() const {
+        const QFileInfo info(mPath);
+        switch (mFault) {
+        case FileFault::kFifo:
+            return mFifo->Readers() == 0 && mFifo->StillThere();
+        case FileFault::kFolder:
+            return info.isDir() && QDir(mPath).isEmpty();
+        case FileFault::kDanglingLink:
+            return info.isSymLink() && info.symLinkTarget() == LinkTarget() &&
+                   !QFileInfo::exists(LinkTarget());
+        default:
+            return Contents(mPath) == mBytes;
+        }
     }
 
 private:
+    QString LinkTarget() const { return QFileInfo(mPath).path() + "/moved/QYR Dalvor.conf"; }
+
+    const FileFault mFault;
     const QString mPath;
+    QByteArray mBytes;
     std::unique_ptr<FifoCatch> mFifo;
+    std::unique_ptr<ModeHeld> mMode;
     bool mMade = false;
 };
 
@@ -94,19 +221,30 @@ const RegionExample kRegionExamples[] = {
     {"TYV-HDMI", "tyv_hdmi.json"}, {"TYV-SDI", "tyv_sdi.json"},
 };
 
+// Far beyond what a window's start and close take on a loaded machine.
+constexpr int kHangSeconds = 60;
+
 } // namespace
 
-Q_DECLARE_METATYPE(NotAFile)
+Q_DECLARE_METATYPE(StorePart)
+Q_DECLARE_METATYPE(FileFault)
 
 class TestPreferences : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir mHome;
     QTemporaryDir mConfig;
+    QTemporaryDir mSystem;
 
 private slots:
-    // The shipped catalogue too: the region converters connect.
-    void initTestCase() { QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig)); }
+    // The shipped catalogue too: the region converters connect. Two system configuration
+    // folders of the test's own.
+    void initTestCase() {
+        QVERIFY(panel_rig::UsePrivateHome(mHome, mConfig));
+        QVERIFY(mSystem.isValid());
+        qputenv("XDG_CONFIG_DIRS",
+                (mSystem.filePath("first") + ':' + mSystem.filePath("second")).toLocal8Bit());
+    }
     void init() { ClearUserSettings(); }
 
     void firstRunDefaults_data() {
@@ -229,63 +367,191 @@ private slots:
         QCOMPARE(s.contains("mDeviceTypePref"), manufacturing);
     }
 
-    // A store file that is not a regular file is refused unopened, as the catalogue's files
-    // are: a FIFO nobody writes (its first read waited for good, and the program never
-    // showed), a folder; the organisation's file, which the settings read first, as well. The
-    // window starts with the defaults, the terminal and the status line say so, and the close
-    // writes nothing and leaves the file as it was.
-    void storeNotARegularFile_data() {
-        QTest::addColumn<NotAFile>("kind");
-        QTest::addColumn<bool>("organisation"); // the organisation's file, not the application's
-        QTest::newRow("a FIFO") << NotAFile::kFifo << false;
-        QTest::newRow("a folder") << NotAFile::kFolder << false;
-        QTest::newRow("the organisation's file a FIFO") << NotAFile::kFifo << true;
+    // Every file the settings of the store read or make is checked before they open one: a
+    // FIFO nobody writes (its first read, or the lock's, waited for good: no window appeared,
+    // or the close and a region panel's save froze it), a folder (the lock's wait never
+    // ended), a file past the bound (read whole, it held the start for seconds); and the
+    // application's own file where it is a link to nothing or unreadable (read as empty, and
+    // the defaults written over it). Such a store is neither read nor written: the window
+    // starts with the defaults. A file read-only, or in a folder that takes no new file (the
+    // store is written through a new file beside it), is read, and not written. Each is told
+    // on the terminal and, whole, in a box as the window starts, in short in the status line
+    // beside what the connection says, and on the terminal at the close; every file is left
+    // as it was. Root is held to the permission bits for the rows that need them.
+    void storeFileUnusable_data() {
+        QTest::addColumn<StorePart>("part");
+        QTest::addColumn<FileFault>("fault");
+        QTest::addColumn<bool>("read"); // the store is read, and only its write refused
+        const auto row = [](const char* name, StorePart part, FileFault fault, bool read) {
+            QTest::newRow(name) << part << fault << read;
+        };
+        row("a FIFO", StorePart::kApplication, FileFault::kFifo, false);
+        row("a folder", StorePart::kApplication, FileFault::kFolder, false);
+        row("a link to nothing", StorePart::kApplication, FileFault::kDanglingLink, false);
+        row("unreadable", StorePart::kApplication, FileFault::kUnreadable, false);
+        row("read-only", StorePart::kApplication, FileFault::kReadOnlyFile, true);
+        row("in a read-only folder", StorePart::kApplication, FileFault::kReadOnlyFolder, true);
+        row("too large", StorePart::kApplication, FileFault::kTooLarge, false);
+        row("the organisation's file a FIFO", StorePart::kOrganisation, FileFault::kFifo, false);
+        row("the organisation's file too large", StorePart::kOrganisation, FileFault::kTooLarge,
+            false);
+        row("the lock a FIFO", StorePart::kLock, FileFault::kFifo, false);
+        row("the lock a folder", StorePart::kLock, FileFault::kFolder, false);
+        row("the lock too large", StorePart::kLock, FileFault::kTooLarge, false);
+        row("the lock's removal guard a FIFO", StorePart::kLockRemoval, FileFault::kFifo, false);
+        row("a system file a FIFO", StorePart::kSystemApplication, FileFault::kFifo, false);
+        row("a system file a folder", StorePart::kSystemApplication, FileFault::kFolder, false);
+        row("a system file too large", StorePart::kSystemApplication, FileFault::kTooLarge, false);
+        row("the second system folder's organisation file a FIFO", StorePart::kSystemOrganisation,
+            FileFault::kFifo, false);
     }
-    void storeNotARegularFile() {
-        QFETCH(NotAFile, kind);
-        QFETCH(bool, organisation);
+    void storeFileUnusable() {
+        QFETCH(StorePart, part);
+        QFETCH(FileFault, fault);
+        QFETCH(bool, read);
+        const HangGuard guard(kHangSeconds, QTest::currentDataTag());
         const QString application = StoreFile();
-        const QString path = organisation ? OrganisationFile() : application;
-        StoreInPlace store(kind, path);
-        QVERIFY(store.IsMade());
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotRead(path)));
+        const QString path = PathOf(part);
+        // What the last run left, where the row changes another file.
+        if (part != StorePart::kApplication) {
+            QVERIFY(WriteFile(application, kStored));
+        }
+        // A lock no program holds (older than a lock is kept), so that the settings would
+        // remove it through its guard.
+        if (part == StorePart::kLockRemoval) {
+            QVERIFY(WriteFile(PathOf(StorePart::kLock), QByteArray()));
+            QFile lock(PathOf(StorePart::kLock));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
+        const auto removeLock = qScopeGuard([] { QFile::remove(PathOf(StorePart::kLock)); });
+        FaultInPlace file(fault, path);
+        QVERIFY(file.IsMade());
+        const QString problem = path + ": " + file.Reason();
+        const QString told = read ? WillNotSave(problem) : NotRead(problem);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(told));
         auto w = OpenWindow(3);
-        QVERIFY(store.Untouched());
-        QCOMPARE(w->SharedTabs().CurrentTabIndex(), 0);
-        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("01234567"));
-        QCOMPARE(w->LutTransfers().ReadHistory()[0], QDir::homePath());
+        QCOMPARE(w->SharedTabs().CurrentTabIndex(), read ? 1 : 0);
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(),
+                 QString(read ? "A55555" : "01234567"));
         QCOMPARE(w->UserRunModeUi(), 3);
         QCOMPARE(w->Info().RecallText(InfoField::kName), QString("VOG-3G"));
         QCOMPARE(RegisterField(*w, "mAddressLineEdit", 0)->text(), QString("0"));
-        // Beside what the search said.
-        QCOMPARE(w->MainUi().mGlobalStatusLabel->text(),
-                 QString("No QYR Converter Devices found \u2014 ") + NotRead(path));
+        // Whole in a box, once the window shows.
+        ScriptedDialogs& dialogs = DialogsOf(*w);
+        QTRY_COMPARE(dialogs.Texts(), QStringList{told});
+        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kWarning);
+        QCOMPARE(dialogs.requests[0].title, QString("QYR Dalvor"));
+        // In short beside what the search said, and whole in the status line's room.
+        const QLabel* line = w->MainUi().mGlobalStatusLabel;
+        QCOMPARE(line->text(),
+                 QString("No QYR Converter Devices found \u2014 ") +
+                     (read ? "Preferences not saved" : "Preferences neither read nor saved"));
+        QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <=
+                     line->contentsRect().width(),
+                 qPrintable(QString("%1 px in %2 px")
+                                .arg(line->fontMetrics().horizontalAdvance(line->text()))
+                                .arg(line->contentsRect().width())));
 
         w->move(61, 23);
         w->Connection().RecallLastConnectedSerialNumber("C77777");
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(path)));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(problem)));
         w->close();
         w.reset();
-        QVERIFY(store.Untouched());
-        // Nothing written: no file, lock file or temporary file of the application's.
-        QCOMPARE(QDir(QFileInfo(application).path())
-                     .entryList({QFileInfo(application).fileName() + "?*"},
-                                QDir::AllEntries | QDir::Hidden | QDir::System),
-                 QStringList());
-        QCOMPARE(QFileInfo::exists(application), !organisation);
+        file.LetGo();
+        QVERIFY(file.Untouched());
+        if (part != StorePart::kApplication) {
+            QCOMPARE(Contents(application), kStored);
+        }
+        // Nothing written beside: no lock file or temporary file of the application's.
+        if (part != StorePart::kLock && part != StorePart::kLockRemoval) {
+            QCOMPARE(QDir(QFileInfo(application).path())
+                         .entryList({QFileInfo(application).fileName() + "?*"},
+                                    QDir::AllEntries | QDir::Hidden | QDir::System),
+                     QStringList());
+        }
     }
 
-    // The region panels keep their remembered choices in the same store: with its file a FIFO
-    // they read the defaults and write nothing, on every member of the family. The example's
-    // selection is "Variable", which each refresh of the page remembers.
+    // A store that cannot be written at the close, though it could at the start, is told on the
+    // terminal and left as it was: on a full disk (the write fails), and with its lock held by
+    // another program past the wait (the settings would wait for it without end).
+    void closeThatCannotWriteIsTold_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a full disk") << "full";
+        QTest::newRow("the lock held by another program") << "locked";
+    }
+    void closeThatCannotWriteIsTold() {
+        QFETCH(QString, fault);
+        const HangGuard guard(kHangSeconds, QTest::currentDataTag());
+        const QString application = StoreFile();
+        QVERIFY(WriteFile(application, kStored));
+        auto w = OpenWindow(3);
+        QCOMPARE(DialogsOf(*w).requests.size(), 0);
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(), QString("A55555"));
+        w->Connection().RecallLastConnectedSerialNumber("C77777");
+        const QString lockPath = application + ".lock";
+        QLockFile held(lockPath);
+        QString problem;
+        if (fault == "locked") {
+            QVERIFY(held.tryLock(0));
+            problem = lockPath + ": Held by another program for more than 2 s";
+        } else {
+            // QSettings commits the write that the disk cut short: it is read back, found
+            // cut, and the file is left as it was.
+            problem = application +
+                      ": The settings could not be written whole to a temporary file beside it";
+        }
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(problem)));
+        {
+            // Past the lock file, short of the store's.
+            FileSizeLimit full(fault == "full" ? 256 : RLIM_INFINITY);
+            QVERIFY(full.IsSet());
+            w->close();
+        }
+        w.reset();
+        QCOMPARE(Contents(application), kStored);
+        QCOMPARE(QFileInfo::exists(lockPath), fault == "locked");
+    }
+
+    // Each pass reads what the pass before it wrote, however quickly they follow: the settings'
+    // cache of a file takes one of the size and time it read for the same, and the region
+    // panels write values of one length within a millisecond of each other.
+    void passReadsTheLastWrite() {
+        StoreFile();
+        for (int i = 0; i < 200; ++i) {
+            {
+                PreferencesStore write;
+                write.setValue("PrefRoiX", i % 10);
+                QCOMPARE(write.Save(), QString());
+            }
+            const PreferencesStore read;
+            QCOMPARE(read.value("PrefRoiX").toInt(), i % 10);
+        }
+    }
+
+    // The region panels keep their remembered choices in the same store, and write them as the
+    // page is refreshed after the connection, before any user action: with a file of the store
+    // unusable they read the defaults and write nothing, on every member of the family. The
+    // example's selection is "Variable", which each refresh of the page remembers.
     void regionPanelsRefuseTheStore_data() {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<StorePart>("part");
+        QTest::addColumn<FileFault>("fault");
         for (const RegionExample& example : kRegionExamples) {
-            QTest::newRow(example.name) << example.file;
+            QTest::addRow("%s, the file a FIFO", example.name)
+                << example.file << StorePart::kApplication << FileFault::kFifo;
+            QTest::addRow("%s, the lock a FIFO", example.name)
+                << example.file << StorePart::kLock << FileFault::kFifo;
+            QTest::addRow("%s, the lock a folder", example.name)
+                << example.file << StorePart::kLock << FileFault::kFolder;
         }
     }
     void regionPanelsRefuseTheStore() {
         QFETCH(QString, file);
+        QFETCH(StorePart, part);
+        QFETCH(FileFault, fault);
+        const HangGuard guard(kHangSeconds, QTest::currentDataTag());
         SimSettings converter;
         QVERIFY(panel_rig::ReadExample(file, converter));
         // "Variable" with "Fixed Aspect - Matte": address 24 of the block and of the registers.
@@ -293,20 +559,22 @@ private slots:
         constexpr quint8 kVariableMatte = 0x11;
         converter.configBlocks[{0, 0}][kSelection - 3] = char(kVariableMatte);
         converter.registers[{kInterfaceSPIControl, 0, quint32(kSelection)}] = kVariableMatte;
-        const QString path = StoreFile();
-        StoreInPlace store(NotAFile::kFifo, path);
+        const QString application = StoreFile();
+        const QString path = PathOf(part);
+        FaultInPlace store(fault, path);
         QVERIFY(store.IsMade());
         {
             WindowRig rig(converter);
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(NotRead(path)));
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(NotRead(NotRegular(path))));
             QVERIFY(rig.Start(0));
             ShowStatus(*rig.window);
             Refresh(*rig.window);
             QCOMPARE(rig.window->CurrentDeviceUi(), int(converter.identity.moduleType));
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(path)));
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(NotRegular(path))));
             rig.window->close();
         }
         QVERIFY(store.Untouched());
+        QVERIFY(!QFileInfo::exists(application) || part == StorePart::kApplication);
     }
 };
 

@@ -3,12 +3,14 @@
 #include "file_faults.h"
 #include "help_commands.h"
 #include "panel_rig.h"
+#include "preset_file.h"
 #include "preset_files.h"
 #include "shell_services_fixture.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -266,24 +268,49 @@ private slots:
     }
 
     // A preset that is no regular file is refused unopened, at once: a FIFO would hold the
-    // window for good. Nothing goes to the converter.
-    void openOfAFifoIsRefused() {
+    // window for good. One past the bound is refused unread: read whole, 200 MB held the window
+    // for seconds (and a file of that size, holding no group, would be said to hold no
+    // settings). Nothing goes to the converter.
+    void openOfAnUnusableFileIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a FIFO") << "fifo"
+                                << "Not a regular file";
+        QTest::newRow("too large") << "large"
+                                   << QString("File too large: %1 bytes, where a preset file "
+                                              "holds at most 1048576 bytes")
+                                          .arg(preset_file::kPresetFileMax + 1);
+    }
+    void openOfAnUnusableFileIsRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         SimWindow s;
         QVERIFY(s.Start(0));
         TwoSettingModel* model = s.AttachModel();
-        const QString path = FilePath("fifo.ini");
-        FifoCatch fifo(path);
-        QVERIFY(fifo.IsMade());
+        const QString path = FilePath(kind + ".ini");
+        std::unique_ptr<FifoCatch> fifo;
+        if (kind == "fifo") {
+            fifo = std::make_unique<FifoCatch>(path);
+            QVERIFY(fifo->IsMade());
+        } else {
+            // A preset of the group, made one byte too long by its trailing zeros.
+            WriteFile(path, "[VOG-3G]\n_gain=9\n");
+            QFile file(path);
+            QVERIFY(file.resize(preset_file::kPresetFileMax + 1));
+        }
+        const auto remove = qScopeGuard([&path] { QFile::remove(path); });
         s.sim.clearRecord();
         ScriptedDialogs& boxes = s.Dialogs();
         QVERIFY(!s.window->Presets().OpenPreset(path));
         QCOMPARE(boxes.Texts(),
-                 QStringList{QString("Cannot open file %1:\nNot a regular file.").arg(path)});
+                 QStringList{QString("Cannot open file %1:\n%2.").arg(path, reason)});
         QCOMPARE(boxes.requests[0].kind, DialogRequest::kWarning);
         Settle(s.window.get());
         QCOMPARE(RequestCount(s.sim, 0x8B), 0);
         QCOMPARE(model->gain, 0);
-        QCOMPARE(fifo.Readers(), 0);
+        if (fifo) {
+            QCOMPARE(fifo->Readers(), 0);
+        }
     }
 
     void withoutModelOrModulePresetsAreRefused() {

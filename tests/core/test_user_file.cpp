@@ -1,5 +1,5 @@
 // Files the user keeps (a preset among them) are replaced whole or not at all, and only regular
-// files are read or replaced.
+// files, within their bound and not links to nothing, are read or replaced.
 #include "engine_rig.h"
 #include "file_faults.h"
 #include "preset_file.h"
@@ -65,6 +65,49 @@ private slots:
         if (fifo) {
             QCOMPARE(fifo->Readers(), 0); // looked at, never opened
         }
+    }
+
+    // A file past its bound is refused by its size alone, and a link to nothing is named with
+    // its target; a file at the bound, a link to a file and no file at all are taken.
+    void sizeAndLink_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tooLarge"); // %1: the bound
+        QTest::addColumn<QString>("dangling"); // %1: the link's target
+        QTest::newRow("at the bound") << "bound" << QString() << QString();
+        QTest::newRow("one byte past the bound")
+            << "past"
+            << "File too large: 1001 bytes, where a test file holds at most 1000 bytes"
+            << QString();
+        QTest::newRow("nothing there") << "missing" << QString() << QString();
+        QTest::newRow("a link to a file past the bound")
+            << "link to past"
+            << "File too large: 1001 bytes, where a test file holds at most 1000 bytes"
+            << QString();
+        QTest::newRow("a link to nothing")
+            << "dangling" << QString() << "A link to %1, which does not exist";
+        QTest::newRow("a folder") << "folder" << QString() << QString();
+    }
+    void sizeAndLink() {
+        QFETCH(QString, kind);
+        QFETCH(QString, tooLarge);
+        QFETCH(QString, dangling);
+        const QString path = mFolder.filePath("target");
+        const QString file = mFolder.filePath("file");
+        const QString missing = mFolder.filePath("moved/file");
+        constexpr qint64 kBound = 1000;
+        QVERIFY(Write(file, QByteArray(int(kind == "bound" ? kBound : kBound + 1), 'x')));
+        if (kind == "bound" || kind == "past") {
+            QVERIFY(QFile::rename(file, path));
+        } else if (kind == "link to past") {
+            QVERIFY(QFile::link(file, path));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(missing, path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        }
+        QCOMPARE(user_file::TooLarge(path, kBound, "a test file"), tooLarge);
+        QCOMPARE(user_file::DanglingLink(path),
+                 dangling.isEmpty() ? QString() : dangling.arg(missing));
     }
 
     void replaceWritesWhole() {

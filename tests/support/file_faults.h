@@ -1,13 +1,20 @@
-// Faults of the file system that a test makes without root: a disk that fills up (a file size
-// limit), a folder the user may not write, and a FIFO that lets every opener go at once, so that
-// a program opening it is seen and the test ends either way.
+// Faults of the file system that a test makes without root, and as root: a disk that fills up
+// (a file size limit), a file or folder the user may not read or write, and a FIFO that lets
+// every opener go at once, so that a program opening it is seen and the test ends either way;
+// and a guard that ends a test that a wait held for good.
 #pragma once
 
 #include <QFile>
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -43,33 +50,33 @@ private:
     bool mSet = false;
 };
 
-// While it lives, the folder refuses new files to the thread that made it, as a folder the user
-// may not write refuses them; files already in it stay writable. The folder is made read-only,
-// and the thread gives up the capability to override file permissions, with which root (as the
-// tests sometimes run) would write into it all the same.
-class FolderRefusal {
+// While it lives, the thread that made it is held to the permission bits of files and folders:
+// it gives up the capabilities to override them (to write, to read and search), with which root
+// (as the tests sometimes run) would read an unreadable file and write a read-only one all the
+// same.
+class PermissionBitsHeld {
 public:
-    explicit FolderRefusal(const QString& folder)
-        : mPath(QFile::encodeName(folder)) {
-        struct stat info {};
-        if (stat(mPath.constData(), &info) != 0 || chmod(mPath.constData(), 0555) != 0) {
+    PermissionBitsHeld() {
+        mSaved = Capabilities(mBefore, false);
+        if (!mSaved) {
             return;
         }
-        mMode = info.st_mode & 07777;
-        mChanged = true;
-        mCapabilitiesSaved = Capabilities(mSaved, false);
-        mSet = mCapabilitiesSaved && DropOverride();
-    }
-    ~FolderRefusal() {
-        if (mCapabilitiesSaved) {
-            Capabilities(mSaved, true);
+        __user_cap_data_struct dropped[_LINUX_CAPABILITY_U32S_3];
+        for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) {
+            dropped[i] = mBefore[i];
         }
-        if (mChanged) {
-            chmod(mPath.constData(), mMode);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            dropped[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        }
+        mSet = Capabilities(dropped, true);
+    }
+    ~PermissionBitsHeld() {
+        if (mSaved) {
+            Capabilities(mBefore, true);
         }
     }
-    FolderRefusal(const FolderRefusal&) = delete;
-    FolderRefusal& operator=(const FolderRefusal&) = delete;
+    PermissionBitsHeld(const PermissionBitsHeld&) = delete;
+    PermissionBitsHeld& operator=(const PermissionBitsHeld&) = delete;
 
     bool IsSet() const { return mSet; }
 
@@ -78,22 +85,88 @@ private:
         mHeader = {_LINUX_CAPABILITY_VERSION_3, 0};
         return syscall(set ? SYS_capset : SYS_capget, &mHeader, data) == 0;
     }
-    bool DropOverride() {
-        __user_cap_data_struct dropped[_LINUX_CAPABILITY_U32S_3];
-        for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) {
-            dropped[i] = mSaved[i];
-        }
-        dropped[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        return Capabilities(dropped, true);
-    }
 
+    __user_cap_header_struct mHeader{};
+    __user_cap_data_struct mBefore[_LINUX_CAPABILITY_U32S_3]{};
+    bool mSaved = false;
+    bool mSet = false;
+};
+
+// While it lives, path has the given mode (0444: read-only, 0: unreadable, 0555 on a folder: no
+// new file in it) and the thread that made it is held to it (PermissionBitsHeld); then its mode
+// is what it was.
+class ModeHeld {
+public:
+    ModeHeld(const QString& path, mode_t mode)
+        : mPath(QFile::encodeName(path)) {
+        struct stat info {};
+        if (stat(mPath.constData(), &info) != 0 || chmod(mPath.constData(), mode) != 0) {
+            return;
+        }
+        mMode = info.st_mode & 07777;
+        mChanged = true;
+        mHeld = std::make_unique<PermissionBitsHeld>();
+    }
+    ~ModeHeld() {
+        mHeld.reset();
+        if (mChanged) {
+            chmod(mPath.constData(), mMode);
+        }
+    }
+    ModeHeld(const ModeHeld&) = delete;
+    ModeHeld& operator=(const ModeHeld&) = delete;
+
+    bool IsSet() const { return mHeld != nullptr && mHeld->IsSet(); }
+
+private:
     const QByteArray mPath;
     mode_t mMode = 0;
     bool mChanged = false;
-    __user_cap_header_struct mHeader{};
-    __user_cap_data_struct mSaved[_LINUX_CAPABILITY_U32S_3]{};
-    bool mCapabilitiesSaved = false;
-    bool mSet = false;
+    std::unique_ptr<PermissionBitsHeld> mHeld;
+};
+
+// While it lives, the folder refuses new files to the thread that made it, as a folder the user
+// may not write refuses them; files already in it stay writable.
+class FolderRefusal : public ModeHeld {
+public:
+    explicit FolderRefusal(const QString& folder)
+        : ModeHeld(folder, 0555) {}
+};
+
+// While it lives, a test that has not let it go within the given seconds ends the process,
+// saying what held it: a wait that the program should have refused (a lock file that is a FIFO
+// or a folder held the window's thread for good) fails the test instead of hanging it. The
+// bound is many times what the test takes on a loaded machine; nothing waits for it.
+class HangGuard {
+public:
+    HangGuard(int seconds, const char* what)
+        : mWhat(what) {
+        mThread = std::thread([this, seconds] {
+            std::unique_lock<std::mutex> lock(mMutex);
+            if (!mDone.wait_for(lock, std::chrono::seconds(seconds), [this] { return mStop; })) {
+                std::fprintf(stderr, "FAIL! : held for more than %d s: %s\n", seconds, mWhat);
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        });
+    }
+    ~HangGuard() {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mStop = true;
+        }
+        mDone.notify_all();
+        mThread.join();
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    const char* mWhat;
+    std::mutex mMutex;
+    std::condition_variable mDone;
+    bool mStop = false;
+    std::thread mThread;
 };
 
 // A FIFO at path while it lives. A thread opens its two ends without waiting, over and over: a
