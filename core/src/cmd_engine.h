@@ -284,8 +284,8 @@ public:
     void SetCollectLog(bool on);
     // Time origin of the log's stamps, milliseconds since the epoch.
     void SetRefClock(long long msSinceEpoch);
-    // The clock the read window of a reply on this engine's port is counted by, in ms (a
-    // test's); the steady clock by default.
+    // The clock the read window of a reply on this engine's port, and the waits through a busy
+    // converter's replies, are counted by, in ms (a test's); the steady clock by default.
     void UseWindowClock(std::function<long long()> clock);
     void ResetDebugString();
     QString GetDebugString() const override;

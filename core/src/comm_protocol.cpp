@@ -165,9 +165,12 @@ void CCommProtocol::AdvanceNotDoneYetCount() const {
 
 // --- reading -------------------------------------------------------------------------------
 
-bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got) const {
+bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got,
+                              long long* startedAt) const {
     unsigned int have = 0;
     const long long start = m_windowClock();
+    if (startedAt != nullptr)
+        *startedAt = start;
     while (have < count) {
         int n = m_port.StreamIn(buffer + have, count - have);
         if (n < 0)
@@ -237,11 +240,15 @@ bool CCommProtocol::IsFrameHeader(const unsigned char* header) {
 
 CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
                                           CmdResponseByteCode expected) const {
-    QElapsedTimer busy;
-    busy.start();
+    // The wait through not-done-yet replies runs from the first header read's window on.
+    long long busySince = -1;
     for (;;) {
         unsigned int got = 0;
-        if (!ReadExact(header, kHeaderLength, &got)) {
+        long long readSince = 0;
+        const bool whole = ReadExact(header, kHeaderLength, &got, &readSince);
+        if (busySince < 0)
+            busySince = readSince;
+        if (!whole) {
             m_port.FlushInput();
             const CommandLogLine line = MakeReplyLogLine(
                 QDateTime::currentMSecsSinceEpoch() - m_refClock, header[0], kTimedOut);
@@ -295,9 +302,10 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             m_port.FlushInput();
             return kOpAborted;
         }
-        if (busy.elapsed() >= m_notDoneYetLimitMs) {
+        const long long busy = m_windowClock() - busySince;
+        if (busy >= m_notDoneYetLimitMs) {
             m_port.FlushInput();
-            qCWarning(lcProtocol, "Module still busy after %lld ms; giving up", busy.elapsed());
+            qCWarning(lcProtocol, "Module still busy after %lld ms; giving up", busy);
             return kTimedOut;
         }
     }

@@ -97,8 +97,9 @@ public:
     // Origin of the log's time stamps in ms since the epoch; 0 gives absolute stamps.
     void SetRefClock(long long refClockMs);
     long long RefClock() const { return m_refClock.load(); }
-    // The clock a reply part's read window is counted by, in ms (a test's, to end the window or
-    // hold it open); the steady clock by default. Set before the exchanges.
+    // The clock a reply part's read window and the two waits on a busy module (SetWaitLimits)
+    // are counted by, in ms (a test's, to end them or hold them open); the steady clock by
+    // default. Set before the exchanges.
     void UseWindowClock(std::function<long long()> clock) { m_windowClock = std::move(clock); }
 
     // --- bulk transfers ------------------------------------------------------------------
@@ -227,8 +228,9 @@ private:
     CmdResultCode Transact(const QByteArray& request, LengthRule rule, unsigned char* payload,
                            unsigned int payloadLength) const;
     // Reads exactly count bytes, completing short reads within one read window; false when
-    // they do not all arrive in time. got receives the bytes read.
-    bool ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got = nullptr) const;
+    // they do not all arrive in time. got receives the bytes read, startedAt the window's start.
+    bool ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got = nullptr,
+                   long long* startedAt = nullptr) const;
     // Reads exactly count payload bytes; kTimedOut (input discarded) when they fall short.
     CmdResultCode ReadPayload(unsigned char* buffer, unsigned int count) const;
     CmdResultCode ReadText(CmdByteCode code, int width, QString& text) const;

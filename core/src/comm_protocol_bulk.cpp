@@ -5,7 +5,6 @@
 #include "serial_if.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <istream>
@@ -72,7 +71,7 @@ CmdResultCode CCommProtocol::RequestData(unsigned char* buffer, unsigned int cou
     m_port.FlushInput();
     unsigned int remaining = count;
     unsigned char* position = buffer;
-    QElapsedTimer emptyRun; // runs while the module answers with empty data replies
+    long long emptySince = -1; // while the module answers with empty data replies
     while (remaining > 0) {
         if (m_abandoned)
             return kOpAborted;
@@ -98,15 +97,16 @@ CmdResultCode CCommProtocol::RequestData(unsigned char* buffer, unsigned int cou
             return kByteCountMismatch;
         }
         if (m == 0) {
-            if (!emptyRun.isValid())
-                emptyRun.start();
-            if (emptyRun.elapsed() >= m_emptyDataLimitMs) {
+            const long long now = m_windowClock();
+            if (emptySince < 0)
+                emptySince = now;
+            if (now - emptySince >= m_emptyDataLimitMs) {
                 m_port.FlushInput();
                 return kTimedOut;
             }
             continue;
         }
-        emptyRun.invalidate();
+        emptySince = -1;
         // Straight into the caller's buffer: a short reply leaves what did arrive there.
         if (ReadPayload(position, m) != kOK)
             return kTimedOut;

@@ -2,7 +2,6 @@
 #include "scripted_serial.h"
 
 #include <QObject>
-#include <QThread>
 
 #include <algorithm>
 
@@ -21,9 +20,7 @@ QByteArray Hex(const char* hex) {
     return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
 }
 
-ScriptedSerial::ScriptedSerial() {
-    m_clock.start();
-}
+ScriptedSerial::ScriptedSerial() = default;
 
 void ScriptedSerial::QueueReply(const QByteArray& bytes) {
     m_replies.append({ReplyChunk{bytes, 0}});
@@ -34,7 +31,7 @@ void ScriptedSerial::QueueReply(const QList<ReplyChunk>& chunks) {
 }
 
 void ScriptedSerial::AddInput(const QByteArray& bytes) {
-    m_incoming.append({bytes, m_clock.elapsed()});
+    m_incoming.append({bytes, m_now});
 }
 
 int ScriptedSerial::PendingBytes() const {
@@ -46,14 +43,12 @@ int ScriptedSerial::PendingBytes() const {
 
 int ScriptedSerial::StreamIn(unsigned char* buffer, unsigned int count) {
     ++readCount;
-    const qint64 start = m_clock.elapsed();
-    if (m_incoming.isEmpty() || m_incoming.first().arrivalMs > start + readTimeoutMs) {
-        QThread::msleep(static_cast<unsigned long>(readTimeoutMs));
+    if (m_incoming.isEmpty() || m_incoming.first().arrivalMs > m_now + readTimeoutMs) {
+        m_now += readTimeoutMs;
         return 0;
     }
     Incoming& next = m_incoming.first();
-    if (next.arrivalMs > start)
-        QThread::msleep(static_cast<unsigned long>(next.arrivalMs - start));
+    m_now = std::max(m_now, next.arrivalMs);
     const int n = std::min(static_cast<int>(count), next.bytes.size());
     std::copy(next.bytes.constBegin(), next.bytes.constBegin() + n, buffer);
     next.bytes.remove(0, n);
@@ -68,7 +63,7 @@ bool ScriptedSerial::StreamOut(const unsigned char* data, unsigned int count) {
     writes << QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(count));
     events << QStringLiteral("write");
     if (!m_replies.isEmpty()) {
-        qint64 at = m_clock.elapsed();
+        qint64 at = m_now;
         for (const ReplyChunk& chunk : m_replies.takeFirst()) {
             at += chunk.delayMs;
             m_incoming.append({chunk.bytes, at});
@@ -80,12 +75,12 @@ bool ScriptedSerial::StreamOut(const unsigned char* data, unsigned int count) {
 void ScriptedSerial::FlushInput() {
     ++flushCount;
     events << QStringLiteral("flush");
-    const qint64 now = m_clock.elapsed();
-    while (!m_incoming.isEmpty() && m_incoming.first().arrivalMs <= now)
+    while (!m_incoming.isEmpty() && m_incoming.first().arrivalMs <= m_now)
         m_incoming.removeFirst();
 }
 
 ProtocolFixture::ProtocolFixture() {
+    protocol.UseWindowClock([this] { return port.Now(); });
     QObject::connect(
         &protocol, &CCommProtocol::CommandProtocol,
         [this](const QString& html, const QString& text) { lines << qMakePair(html, text); });

@@ -1,4 +1,6 @@
 // In-memory serial port for protocol tests: records what is written and serves scripted replies.
+// Time is the port's own: a read that waits moves its clock on instead of sleeping, so that when
+// a piece arrives against the read window is the script's alone, never the machine's speed.
 #pragma once
 
 #include "comm_protocol.h"
@@ -6,14 +8,14 @@
 #include "serial_if.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
 #include <QPair>
 #include <QStringList>
 
 // One piece of a reply as a read hands it over: the bytes, arriving delayMs after the piece
-// before it (the first piece: after the request that triggers the reply was written).
+// before it (the first piece: after the request that triggers the reply was written), by the
+// port's clock.
 struct ReplyChunk {
     QByteArray bytes;
     int delayMs = 0;
@@ -40,6 +42,9 @@ public:
     void FailWrite(int writeNumber) { m_failWrite = writeNumber; }
     // Read time-out of the emulated port (VTIME).
     int readTimeoutMs = 500;
+    // The port's clock in ms: a read moves it on to the arrival of what it hands over, or by
+    // the read time-out when nothing arrives within it.
+    qint64 Now() const { return m_now; }
 
     // Every successful write, in order.
     QList<QByteArray> writes;
@@ -64,7 +69,7 @@ private:
         QByteArray bytes;
         qint64 arrivalMs;
     };
-    QElapsedTimer m_clock;
+    qint64 m_now = 0;
     QList<QList<ReplyChunk>> m_replies;
     QList<Incoming> m_incoming;
     int m_writeNumber = 0;
@@ -85,7 +90,8 @@ public:
     float GetProgress() override { return values.isEmpty() ? 0.0f : values.last(); }
 };
 
-// A protocol over a scripted port, with its progress and log lines recorded.
+// A protocol over a scripted port, with its progress and log lines recorded; the protocol's
+// read window and busy waits are counted by the port's clock.
 struct ProtocolFixture {
     ScriptedSerial port;
     RecordingProgress progress;

@@ -2,7 +2,6 @@
 #include "command_log.h"
 #include "scripted_serial.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -151,13 +150,16 @@ void TestCommProtocol::notDoneYetWithoutPayloadReadsNothing() {
     QCOMPARE(int(version), 1);
 }
 
-// A USB bridge may split a reply over several reads; the pieces arrive within the window.
+// A USB bridge may split a reply over several reads; the pieces arrive within the window, by the
+// port's clock (a read window of 0.5 s from the start of each part's read).
 void TestCommProtocol::splitReplyIsCompleted_data() {
     QTest::addColumn<QList<ReplyChunk>>("chunks");
     QTest::newRow("header in three reads")
         << QList<ReplyChunk>{{Hex("C0"), 0}, {Hex("00 05"), 0}, {Hex("00"), 0}, {Hex("01"), 0}};
     QTest::newRow("pieces 150 ms apart") << QList<ReplyChunk>{
         {Hex("C0 00"), 0}, {Hex("05"), 150}, {Hex("00"), 150}, {Hex("01"), 150}};
+    QTest::newRow("header rest at the window's last moment")
+        << QList<ReplyChunk>{{Hex("C0 00"), 0}, {Hex("05 00 01"), 500}};
     QTest::newRow("not-done-yet payload split") << QList<ReplyChunk>{
         {Hex("C0 0007 02 AA"), 0}, {Hex("BB"), 100}, {Hex("CC"), 100}, {Hex("C0 0005 00 01"), 0}};
 }
@@ -176,6 +178,8 @@ void TestCommProtocol::lateReplyPartTimesOut_data() {
     QTest::addColumn<bool>("headerShort");
     QTest::newRow("header rest late")
         << QList<ReplyChunk>{{Hex("C0 00"), 0}, {Hex("05 00 01"), 700}} << true;
+    QTest::newRow("header rest just past the window")
+        << QList<ReplyChunk>{{Hex("C0 00"), 0}, {Hex("05 00 01"), 501}} << true;
     QTest::newRow("payload late") << QList<ReplyChunk>{{Hex("C0 0005 00"), 0}, {Hex("01"), 700}}
                                   << false;
 }
@@ -188,11 +192,10 @@ void TestCommProtocol::lateReplyPartTimesOut() {
     if (headerShort)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kTimedOut"));
     unsigned char version = 0x77;
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(f.protocol.ReadProtocolVersion(version), kTimedOut);
     QCOMPARE(int(version), 0x77);
-    QVERIFY(clock.elapsed() < 1500);
+    // Given up at the window's end, not at the late part's arrival.
+    QCOMPARE(f.port.Now(), qint64(500));
 }
 
 void TestCommProtocol::shortHeaderIsReported() {
@@ -264,10 +267,8 @@ void TestCommProtocol::notDoneYetRunIsBounded() {
     f.port.QueueReply(busy);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("still busy"));
     unsigned char version = 0x77;
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(f.protocol.ReadProtocolVersion(version), kTimedOut);
-    QVERIFY(clock.elapsed() < 400);
+    QCOMPARE(f.port.Now(), qint64(100));
     QCOMPARE(int(version), 0x77);
     QVERIFY(f.LineSummaries().last().endsWith("-23 kNotDoneYet"));
 }
