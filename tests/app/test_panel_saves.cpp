@@ -767,6 +767,17 @@ private slots:
         late.after = 1;
         if (write == "end answered late")
             rig.sim.addFault(late);
+        // The engine's own bounds (its read window of 0.5 s, its 2 s through a busy converter's
+        // replies) stand while the close waits, and are past once the close has let the link go:
+        // the write is under way at the close's bound however late the test moves the close's
+        // clock on a loaded machine.
+        if (unconfirmed) {
+            CCmdEngine& engine = EngineOf(w);
+            LinkOf(w).Post([&engine] {
+                engine.UseWindowClock(
+                    [&engine] { return engine.LinkAbandoned() ? 3600000LL : 0LL; });
+            });
+        }
         hold = std::make_unique<LinkHold>(w);
         w.Refresh();
         QVERIFY(w.Connection().IsDiscovering());
