@@ -241,7 +241,8 @@ enum class Ending { kSignal, kQuit, kSignalWhileAsked, kSignalBeforeTheLoop, kSi
 // A connected KAVELO whose window is under way with the transfer, once Start has returned true:
 // a write or a read kBlocksBeforeClose blocks in (their first kSlowBlocks slow), or a written
 // slot in the commit handshake, which the converter holds for good (its ready bits never show,
-// and its handshake reads are slow). The window is shown, but for no transfer.
+// and it keeps the handshake's first read unanswered; the engine's read window stands until the
+// close has let the link go, when the read is over). The window is shown, but for no transfer.
 class TransferUnderWay {
 public:
     QTemporaryDir folder;
@@ -275,6 +276,18 @@ public:
         if (transfer == Transfer::kWrite) {
             rig.sim.addFault(Fault(SimFaultKind::Delay, kPoke, 10, kSlowBlocks));
         }
+        if (transfer == Transfer::kCommit) {
+            // The handshake's first read is the first register read from here on: it is held
+            // from its start, however slow the machine (the handshake's reads are bounded in
+            // number, and ran out before the test had slowed them on a loaded machine).
+            rig.StopTimedReads();
+            CCmdEngine& engine = EngineOf(*rig.window);
+            LinkOf(*rig.window).Post([&engine] {
+                engine.UseWindowClock(
+                    [&engine] { return engine.LinkAbandoned() ? 3600000LL : 0LL; });
+            });
+            rig.sim.addFault(Fault(SimFaultKind::Gated, kPeek));
+        }
         QStringList files{QString(), QString(), QString(), QString()};
         files[kSlot] = file.path;
         transfers.UploadLutTable(files, kSlot);
@@ -282,11 +295,7 @@ public:
             return QTest::qWaitFor([this] { return BlockWrites(rig.sim) >= kBlocksBeforeClose; },
                                    20000);
         }
-        if (!QTest::qWaitFor([this] { return CommitReads(rig.sim) > 0; }, 60000)) {
-            return false;
-        }
-        rig.sim.addFault(Fault(SimFaultKind::Delay, kPeek, 200, -1));
-        return true;
+        return QTest::qWaitFor([this] { return CommitReads(rig.sim) > 0; }, 60000);
     }
 };
 
