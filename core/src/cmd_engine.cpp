@@ -328,7 +328,8 @@ bool CCmdEngine::IsModule() const {
 }
 
 CCmdEngine::ProbeTerms CCmdEngine::TermsOfProbes() const {
-    return {m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit(), UsesLongModuleName()};
+    return {m_protocol.NotDoneYetLimit(), m_protocol.EmptyDataLimit(), UsesLongModuleName(),
+            m_protocol.WindowClock()};
 }
 
 CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerms& terms) const {
@@ -342,6 +343,8 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerm
     NoProgress progress;
     CCommProtocol protocol(port, progress);
     protocol.SetWaitLimits(terms.notDoneYetMs, terms.emptyDataMs);
+    if (terms.clock)
+        protocol.UseWindowClock(terms.clock);
     protocol.SetRefClock(m_protocol.RefClock());
     connect(&protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
             Qt::DirectConnection);

@@ -138,13 +138,14 @@ public:
         ResultCode serialResult = kNotConnected;
         QString serial;
     };
-    // What a probe takes from the engine: its wait limits and the name's width of the module
-    // connected last. Taken on the link when a search starts, so that a probe reads nothing the
-    // link's later jobs change and may outlive the search's job.
+    // What a probe takes from the engine: its wait limits, its clock and the name's width of
+    // the module connected last. Taken on the link when a search starts, so that a probe reads
+    // nothing the link's later jobs change and may outlive the search's job.
     struct ProbeTerms {
         long long notDoneYetMs = 0;
         long long emptyDataMs = 0;
         bool longName = false;
+        std::function<long long()> clock; // the engine's (UseWindowClock)
     };
     ProbeTerms TermsOfProbes() const;
     // Asks the module on port (open, and used by nobody else meanwhile) what a search asks

@@ -101,6 +101,7 @@ public:
     // are counted by, in ms (a test's, to end them or hold them open); the steady clock by
     // default. Set before the exchanges.
     void UseWindowClock(std::function<long long()> clock) { m_windowClock = std::move(clock); }
+    const std::function<long long()>& WindowClock() const { return m_windowClock; }
 
     // --- bulk transfers ------------------------------------------------------------------
 

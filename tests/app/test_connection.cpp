@@ -1918,15 +1918,44 @@ private slots:
     }
 
     // A converter that takes 350 ms to answer the protocol version query is found and
-    // connected, search after search; a search the user asks for names it too. Well inside the
-    // 500 ms read window: on a loaded machine the simulator's own delay grows, and 450 ms went
-    // past the window now and then.
+    // connected, search after search; a search the user asks for names it too. The 350 ms are
+    // counted on a clock the test moves, which the engine and the search's probes read their
+    // window by: the converter moves it on as it takes the query, and answers once a read has
+    // looked at it since. (The converter's delay in real time made an answer meant for inside
+    // the window come after it on a loaded machine.)
     void slowFirstAnswerFound() {
-        SimSettings s = StandIn();
-        s.faults.push_back(Fault(SimFaultKind::Delay, 0x80, 350, -1));
-        MainWindow* w = Start({s});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
+        // Shared with the engine and the converter, which may read it after the test.
+        struct Clock {
+            std::atomic<long long> now{0};
+            std::atomic<bool> moved{false};
+            QSemaphore looked;
+        };
+        const auto clock = std::make_shared<Clock>();
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post([&engine, clock] {
+            engine.UseWindowClock([clock] {
+                const long long time = clock->now.load();
+                if (clock->moved.exchange(false))
+                    clock->looked.release();
+                return time;
+            });
+        });
+        mSims.front()->setHandler(
+            0x80,
+            [clock](const QByteArray&, SimContext&) {
+                clock->now += 350;
+                clock->moved = true;
+                clock->looked.tryAcquire(1, 30000);
+                SimReply reply;
+                reply.payload = QByteArray(1, '\x01');
+                return reply;
+            },
+            3);
+        // Whatever fails below, a converter still waiting answers at once.
+        const auto over = qScopeGuard([clock] { clock->looked.release(1000); });
         for (int search = 0; search < 4; ++search) {
             w->Refresh();
             Settle();
@@ -1934,6 +1963,8 @@ private slots:
             QVERIFY(w->Link()->IsConnected());
             QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         }
+        // Each search's probe and its connection waited for the answer.
+        QVERIFY(clock->now >= 8 * 350);
     }
 
     // Two converters; the one in use goes away: the window connects the other by itself and
