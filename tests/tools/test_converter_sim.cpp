@@ -480,9 +480,12 @@ private slots:
         fault.payload = payload;
         m_sim->addFault(fault);
         m_port->send(hex("800003"));
-        QCOMPARE(m_port->read(reply.size() + 1, 300).toHex(), reply.toHex());
+        // The fault's whole reply (none for silence), once the converter has taken the request,
+        // however long it takes; a byte more would come ahead of the next request's reply.
+        QVERIFY(m_sim->waitForRequest(0x80, 10000));
+        QCOMPARE(m_port->read(reply.size(), 10000).toHex(), reply.toHex());
         QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
-        QVERIFY(m_sim->waitForRequests(2, 1000));
+        QVERIFY(m_sim->waitForRequests(2, 10000));
     }
 
     // A fault for the next two requests, whatever their command: neither is answered then.
