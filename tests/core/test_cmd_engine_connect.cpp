@@ -929,8 +929,13 @@ void TestCmdEngineConnect::slowProbeAnswer() {
     // The engine's read has come back empty and looked at the clock: the window judged at the
     // row's time, with nothing received.
     QVERIFY(looksAfter.tryAcquire(1, 30000));
-    answer.release();
+    // An answer inside the window goes now. One past it goes only once the probe has given up:
+    // sent at once, it could reach the port before the engine's last look at what arrived in
+    // the window, which a loaded machine makes late.
+    if (found)
+        answer.release();
     probe.join();
+    answer.release();
     QCOMPARE(isModule.load(), found);
     // The answer was read, or it came after the probe had given up.
     QCOMPARE(rig.sim.requests(), QVector<QByteArray>{QByteArray::fromHex("800003")});
