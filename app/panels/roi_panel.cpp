@@ -151,7 +151,7 @@ void RoiPanel<Ui, Model>::RegistersForgotten() {
 }
 
 template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active) {
+bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active, bool decides) {
     if (!active)
         return false;
     if (!mReadGood) {
@@ -159,7 +159,7 @@ bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active) {
         return true;
     }
     mRefreshAfterRead = false;
-    mRefreshedInConnection = true;
+    mRefreshedInConnection = mRefreshedInConnection || decides;
     return false;
 }
 
@@ -227,11 +227,16 @@ void RoiPanel<Ui, Model>::GetCurrentInputVideo(int& w, int& h) const {
 }
 
 template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::InputConnected() const {
+    unsigned char input = 0;
+    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) != 0;
+}
+
+template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::InputMatchesStored() const {
     unsigned char format = 0;
-    unsigned char input = 0;
-    return ReadLive(mCore.live.formatMatch, format) && ReadLive(mCore.live.connected, input) &&
-           (format & kTyvHdmiFormatMatchBit) != 0 && (input & kTyvHdmiConnectedBit) != 0;
+    return ReadLive(mCore.live.formatMatch, format) && (format & kTyvHdmiFormatMatchBit) != 0 &&
+           InputConnected();
 }
 
 // The live input size, or fallback when it cannot be read.

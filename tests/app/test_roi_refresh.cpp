@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -54,6 +55,18 @@ constexpr quint8 kRoiSwitches = 0x03;
 // and 3-0 their bits 11-8.
 constexpr int kInXAddress = 6;
 constexpr int kInYAddress = 8;
+// The output format (standard in bits 6-4, rate in bits 3-0); the delays' bits 7-0 (horizontal,
+// vertical) and their high bits: address 35 bits 6-3 and bit 7, address 20 bit 7 (the
+// genlock's byte), address 41 bits 7-6; the filters (bit 7 sharp blanking, bit 5 flicker
+// filtering); the TYV-SDI's audio mutes (bits 6-4).
+constexpr int kOutputAddress = 16;
+constexpr int kGenlockAddress = 20;
+constexpr int kHDelayAddress = 21;
+constexpr int kVDelayAddress = 22;
+constexpr int kFilterAddress = 23;
+constexpr int kDelayHighAddress = 35;
+constexpr int kDelayTopAddress = 41;
+constexpr int kSdiMuteAddress = 43;
 
 // What a converter's status decoder gives for the labels every region panel shows.
 struct DecodedStatus {
@@ -258,8 +271,21 @@ struct StatusShown {
     bool selection = false;
     bool fullScreen = false;
     bool fit = false;
+    bool outputFormat = false;
     QString caption; // the picture's version and serial number
+    // The status picture's labels that every region page shows, each visible; the controls
+    // outside the region that every region page has, each enabled.
+    bool pictureShown = false;
+    bool settingsLive = false;
 };
+
+// The status picture's labels every region page has, besides its input label, and controls
+// that are live with the panel whatever the input.
+const char* const kPictureLabels[] = {"mImageSdiOutFormat", "mImageSdiOutFitLabel",
+                                      "mImageGenlockFormatLabel", "mImageSdiOutGenLock",
+                                      "mOutGenlockComboBoxStatusLabel"};
+const char* const kSettingControls[] = {"mOutColorButton", "mSharpBlankingCheckBox",
+                                        "mFlickerFilteringCheckBox", "mOutGenlockComboBox"};
 
 // A user's edit of the page, the same on every member: the input region two steps of 4 to the
 // right in its X box.
@@ -323,6 +349,15 @@ public:
         , mRow(row) {}
 
     bool Start() { return WindowRig::Start(0) && Settled(); }
+    // The window's first connection, watch connected to the window before its search begins;
+    // true once the search has connected.
+    bool StartWatched(const std::function<void(MainWindow&)>& watch) {
+        if (!StartSimulator(sim))
+            return false;
+        window = NewWindow(0);
+        watch(*window);
+        return WaitForSearch(*window) && LinkOf(*window).IsConnected();
+    }
     // The status reads and the panel's timers are the test's from here on.
     void TakeTheReads() {
         window->StopStatusTimer();
@@ -392,8 +427,19 @@ public:
         shown.selection = Selection().isEnabled();
         shown.fullScreen = FullScreen().isEnabled();
         shown.fit = Fit().isEnabled();
+        shown.outputFormat = OutputFormat().isEnabled();
         shown.caption = label("mImageSerialNumberLabel")->text();
+        // Not hidden: a label on a tab not shown is not visible either.
+        shown.pictureShown = !label(mRow.inputLabel)->isHidden();
+        for (const char* name : kPictureLabels)
+            shown.pictureShown = shown.pictureShown && !label(name)->isHidden();
+        shown.settingsLive = true;
+        for (const char* name : kSettingControls)
+            shown.settingsLive = shown.settingsLive && Page().findChild<QWidget*>(name)->isEnabled();
         return shown;
+    }
+    QComboBox& OutputFormat() const {
+        return *Page().findChild<QComboBox*>("mOutVideoFormatComboBox");
     }
     QPushButton& FullScreen() const { return *Page().findChild<QPushButton*>("mInAllButton"); }
     // Lets the deferred refresh run: its timer fired at once, each time it waits, until a
@@ -658,29 +704,140 @@ private slots:
         QCOMPARE(first->selection, input);
         QCOMPARE(first->fullScreen, input);
         QCOMPARE(first->fit, input);
+        QCOMPARE(first->outputFormat, input);
+        // The status picture shows, and the settings outside the region are live: only the
+        // region waits for the refresh.
+        QVERIFY(first->pictureShown);
+        QVERIFY(first->settingsLive);
         // Which converter it is shows with it, not the last one's serial number.
         QVERIFY2(
             first->caption.endsWith("Sn: " + QString::fromLatin1(next.settings().identity.serial)),
             qPrintable(first->caption));
         QVERIFY(!first->refreshed);
 
-        // The refresh, and the input change after it; a later status makes no other.
+        // The refresh, and the input change after it; a later status makes no other. No
+        // refresh leaves the region's menus live without an input until the next status read.
+        QStringList liveWithoutInput;
+        QObject::connect(&w.Refresher(), &PanelRefresh::Shown, &hook, [&] {
+            if (w.CurrentDeviceUi() != converter->type || w.ConfigBlock() == nullptr)
+                return;
+            const StatusShown now = rig.Now(reverts.Count());
+            if (!input && (now.selection || now.fit || now.outputFormat))
+                liveWithoutInput << QString("selection %1, fit %2, output format %3")
+                                        .arg(now.selection)
+                                        .arg(now.fit)
+                                        .arg(now.outputFormat);
+        });
         QVERIFY(rig.RunDeferredRefresh());
         QCOMPARE(reverts.Count(), input ? 1 : 0);
         ShowStatus(w);
         QCOMPARE(reverts.Count(), input ? 1 : 0);
+        Refresh(w);
         const StatusShown after = rig.Now(reverts.Count());
         QCOMPARE(after.online, input);
         QCOMPARE(after.selection, input);
         QCOMPARE(after.fit, input);
+        QCOMPARE(after.outputFormat, input);
+        QVERIFY(after.pictureShown);
+        QVERIFY(after.settingsLive);
         QCOMPARE(after.input, first->input);
         QCOMPARE(rig.Selection().currentIndex(), 0);
+        QVERIFY2(liveWithoutInput.isEmpty(), qPrintable(liveWithoutInput.join('\n')));
 
         // Nothing wrote an empty input region: the converter holds the region it held.
         QVERIFY(rig.Settled());
         QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)), Hex(heldRegion));
         QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
         QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // The first connection of the window, to a converter without a source (no input timing
+    // measured, so the region logic is deferred): the first status read shows what the
+    // connection read, not the form's samples. The output format, the fit caption, the delays,
+    // the filter switches, the auto bypass box and the audio mutes show the converter's block,
+    // with the status picture and the settings outside the region live; the region waits, and
+    // nothing is written.
+    void firstConnectionWithoutASource_data() { AddConverterRows(); }
+    void firstConnectionWithoutASource() {
+        QFETCH(const RegionConverter*, converter);
+        SimSettings s = FoundWithoutTiming(*converter, Example(*converter), false);
+        // 1280x720p59.94 out (standard 1, rate 2); "Variable" with "Full Screen".
+        constexpr quint8 kOutput720p5994 = 0x12;
+        SetByte(s, kOutputAddress, kOutput720p5994);
+        SetByte(s, kSelectionAddress, 0x21);
+        // Delays of 40 pixels and 5 lines: their bits 7-0, the others clear.
+        SetByte(s, kHDelayAddress, 40);
+        SetByte(s, kVDelayAddress, 5);
+        const QByteArray block = s.configBlocks[{0, 0}];
+        const auto byte = [&block](int address) { return quint8(block[address - kFirstAddress]); };
+        SetByte(s, kDelayHighAddress, byte(kDelayHighAddress) & 0x07);
+        SetByte(s, kGenlockAddress, byte(kGenlockAddress) & 0x7F);
+        SetByte(s, kDelayTopAddress, byte(kDelayTopAddress) & 0x3F);
+        // Raster edge filtering off (sharp blanking on), flicker filtering off.
+        SetByte(s, kFilterAddress, quint8((byte(kFilterAddress) | 0x80) & ~0x20));
+        // The TYV family's auto bypass on (the save-region flag clear); the TYV-SDI's three
+        // audio outputs not muted.
+        SetByte(s, kRoiCtrlAddress, byte(kRoiCtrlAddress) & ~0x20);
+        if (converter->type == kModuleTyvSdi)
+            SetByte(s, kSdiMuteAddress, byte(kSdiMuteAddress) & ~0x70);
+        RegionRig rig(*converter, s);
+        const QByteArray held = s.configBlocks[{0, 0}];
+
+        std::optional<StatusShown> first;
+        QMap<QString, QString> texts;
+        QMap<QString, bool> checked;
+        int h = -1;
+        int v = -1;
+        QRect output;
+        QString outputText;
+        SentBytes sent;
+        QObject hook;
+        QVERIFY(rig.StartWatched([&](MainWindow& w) {
+            QObject::connect(&w.Status(), &StatusPoller::Shown, &hook, [&](bool) {
+                if (first || !w.Status().ImageValid() || !w.Link()->IsConnected() ||
+                    !w.ConfigValid() || w.ConfigBlock() == nullptr ||
+                    w.CurrentDeviceUi() != converter->type)
+                    return;
+                first = rig.Now(0);
+                for (auto* label : rig.Page().findChildren<QLabel*>())
+                    if (!label->isHidden())
+                        texts[label->objectName()] = label->text();
+                for (auto* box : rig.Page().findChildren<QCheckBox*>())
+                    checked[box->objectName()] = box->isChecked();
+                h = rig.Page().findChild<QSpinBox*>("mOutHDelaySpinner")->value();
+                v = rig.Page().findChild<QSpinBox*>("mOutVDelaySpinner")->value();
+                output = rig.OutputFormat().currentData().toRect();
+                outputText = rig.OutputFormat().currentText();
+                sent = Sent(rig.sim, held.size());
+            });
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 15000);
+
+        QVERIFY(!first->refreshed);
+        QVERIFY(first->pictureShown);
+        QVERIFY(first->settingsLive);
+        QVERIFY(!first->selection && !first->fit && !first->outputFormat);
+        QCOMPARE(QPoint(output.x(), output.y()), QPoint(1, 2));
+        QCOMPARE(texts.value("mImageSdiOutFormat"), outputText);
+        QCOMPARE(texts.value("mImageSdiOutFitLabel"), QString("Full Screen"));
+        QCOMPARE(rig.Fit().currentText(), QString("Full Screen"));
+        QCOMPARE(h, 40);
+        QCOMPARE(v, 5);
+        QCOMPARE(checked.value("mSharpBlankingCheckBox"), false);
+        QCOMPARE(checked.value("mFlickerFilteringCheckBox"), false);
+        if (rig.Page().findChild<QCheckBox*>("mSaveRoiCheckBox") != nullptr)
+            QCOMPARE(checked.value("mSaveRoiCheckBox"), true);
+        // Nothing muted: no output's label or box says so.
+        for (const char* name : {"mAudioSdiStatus", "mAudioAnalogStatus", "mAudioHdmiStatus"})
+            if (texts.contains(name))
+                QVERIFY2(!texts[name].contains("mute", Qt::CaseInsensitive),
+                         qPrintable(name + (": " + texts[name])));
+        for (const char* name : {"mMuteAnalogCheckBox", "mMuteEmbeddedCheckBox", "mMuteHdmiCheckBox"})
+            if (checked.contains(name))
+                QVERIFY2(!checked[name], name);
+        // Nothing written while the region waits.
+        QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
+                 qPrintable(sent.Changes().join('\n')));
     }
 
     // The input region moved in its X box and then its Y box while a search holds the port:
