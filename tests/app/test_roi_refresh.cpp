@@ -58,7 +58,7 @@ constexpr int kInYAddress = 8;
 // The output format (standard in bits 6-4, rate in bits 3-0); the delays' bits 7-0 (horizontal,
 // vertical) and their high bits: address 35 bits 6-3 and bit 7, address 20 bit 7 (the
 // genlock's byte), address 41 bits 7-6; the filters (bit 7 sharp blanking, bit 5 flicker
-// filtering); the TYV-SDI's audio mutes (bits 6-4).
+// filtering); the TYV-SDI's audio mutes (bit 6 analog, 5 SDI, 4 HDMI).
 constexpr int kOutputAddress = 16;
 constexpr int kGenlockAddress = 20;
 constexpr int kHDelayAddress = 21;
@@ -67,6 +67,9 @@ constexpr int kFilterAddress = 23;
 constexpr int kDelayHighAddress = 35;
 constexpr int kDelayTopAddress = 41;
 constexpr int kSdiMuteAddress = 43;
+// The audio control byte of the ZUN, TYV-DP, TYV-DVI and TYV-HDMI (bit 1: the input's audio
+// passed through).
+constexpr int kAudioAddress = 39;
 
 // What a converter's status decoder gives for the labels every region panel shows.
 struct DecodedStatus {
@@ -775,11 +778,15 @@ private slots:
         SetByte(s, kDelayTopAddress, byte(kDelayTopAddress) & 0x3F);
         // Raster edge filtering off (sharp blanking on), flicker filtering off.
         SetByte(s, kFilterAddress, quint8((byte(kFilterAddress) | 0x80) & ~0x20));
-        // The TYV family's auto bypass on (the save-region flag clear); the TYV-SDI's three
-        // audio outputs not muted.
+        // The TYV family's auto bypass on (the save-region flag clear). The TYV-SDI's HDMI
+        // output muted, its analog and SDI outputs not; the others' input audio passed through
+        // (bit 1).
         SetByte(s, kRoiCtrlAddress, byte(kRoiCtrlAddress) & ~0x20);
-        if (converter->type == kModuleTyvSdi)
-            SetByte(s, kSdiMuteAddress, byte(kSdiMuteAddress) & ~0x70);
+        const bool sdi = converter->type == kModuleTyvSdi;
+        if (sdi)
+            SetByte(s, kSdiMuteAddress, quint8((byte(kSdiMuteAddress) & ~0x70) | 0x10));
+        else
+            SetByte(s, kAudioAddress, byte(kAudioAddress) | 0x02);
         RegionRig rig(*converter, s);
         const QByteArray held = s.configBlocks[{0, 0}];
 
@@ -790,7 +797,6 @@ private slots:
         int v = -1;
         QRect output;
         QString outputText;
-        SentBytes sent;
         QObject hook;
         QVERIFY(rig.StartWatched([&](MainWindow& w) {
             QObject::connect(&w.Status(), &StatusPoller::Shown, &hook, [&](bool) {
@@ -802,16 +808,19 @@ private slots:
                 for (auto* label : rig.Page().findChildren<QLabel*>())
                     if (!label->isHidden())
                         texts[label->objectName()] = label->text();
-                for (auto* box : rig.Page().findChildren<QCheckBox*>())
+                for (auto* box : rig.Page().findChildren<QAbstractButton*>())
                     checked[box->objectName()] = box->isChecked();
                 h = rig.Page().findChild<QSpinBox*>("mOutHDelaySpinner")->value();
                 v = rig.Page().findChild<QSpinBox*>("mOutVDelaySpinner")->value();
                 output = rig.OutputFormat().currentData().toRect();
                 outputText = rig.OutputFormat().currentText();
-                sent = Sent(rig.sim, held.size());
+                // The region stays deferred from here on.
+                w.StopStatusTimer();
+                w.Panels().StopPanelTimers();
             });
         }));
         QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 15000);
+        Settle(rig.window.get());
 
         QVERIFY(!first->refreshed);
         QVERIFY(first->pictureShown);
@@ -827,17 +836,23 @@ private slots:
         QCOMPARE(checked.value("mFlickerFilteringCheckBox"), false);
         if (rig.Page().findChild<QCheckBox*>("mSaveRoiCheckBox") != nullptr)
             QCOMPARE(checked.value("mSaveRoiCheckBox"), true);
-        // Nothing muted: no output's label or box says so.
-        for (const char* name : {"mAudioSdiStatus", "mAudioAnalogStatus", "mAudioHdmiStatus"})
-            if (texts.contains(name))
-                QVERIFY2(!texts[name].contains("mute", Qt::CaseInsensitive),
-                         qPrintable(name + (": " + texts[name])));
-        for (const char* name : {"mMuteAnalogCheckBox", "mMuteEmbeddedCheckBox", "mMuteHdmiCheckBox"})
-            if (checked.contains(name))
-                QVERIFY2(!checked[name], name);
-        // Nothing written while the region waits.
+        if (sdi) {
+            // The picture's audio labels and the mute boxes: the HDMI output alone muted.
+            QCOMPARE(texts.value("mAudioHdmiStatus"), QString("Audio:\nMute"));
+            for (const char* name : {"mAudioSdiStatus", "mAudioAnalogStatus"})
+                QVERIFY2(!texts.value(name).contains("mute", Qt::CaseInsensitive),
+                         qPrintable(name + (": " + texts.value(name))));
+            QCOMPARE(checked.value("mMuteHdmiCheckBox"), true);
+            QCOMPARE(checked.value("mMuteAnalogCheckBox"), false);
+            QCOMPARE(checked.value("mMuteEmbeddedCheckBox"), false);
+        } else {
+            QCOMPARE(checked.value("mAudioHDMIConvRadio2"), true);
+        }
+        // Nothing written while the region waits: the boxes the refresh turned ran no write.
+        const SentBytes sent = Sent(rig.sim, held.size());
         QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
                  qPrintable(sent.Changes().join('\n')));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
     }
 
     // The input region moved in its X box and then its Y box while a search holds the port:
