@@ -205,9 +205,10 @@ protected:
     void ShowFit(int fit, bool firstTime);
     // A fit code is one of the fit menu's.
     bool FitInMenu(int fit) const { return fit >= 0 && fit < mUi->mOutFitComboBox->count(); }
-    // The fit menu and the picture's caption show the fit the converter holds (a code outside
-    // the menu as Auto), with the output region; no fit is run.
-    void ShowHeldFit();
+    // While the region logic waits: the regions, the fit menu and the picture's captions show
+    // what the converter holds (a fit code outside the menu as Auto); nothing is run. Without
+    // an input the picture's selection reads as the status shows it.
+    void ShowHeldRegions();
     // The refresh of the SMPTE range, the analogue map and the HDMI audio conversion.
     void ShowInputControls(const Model& m, bool firstTime);
     // The refresh of genlock, filtering switches and delays.

@@ -77,7 +77,10 @@ void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
 }
 
 template <class Ui, class Model>
-void RoiPanel<Ui, Model>::ShowHeldFit() {
+void RoiPanel<Ui, Model>::ShowHeldRegions() {
+    UpdateInProxy();
+    if (!InputConnected())
+        SetLabelText(mCore.inRoi, QStringLiteral("Sel: 0x0"));
     QComboBox& fits = *mUi->mOutFitComboBox;
     const int fit = ShownFit();
     const int shown = FitInMenu(fit) ? fit : int(kFitAuto);

@@ -333,13 +333,11 @@ void TyvPanel<Ui, Model>::Update() {
         }
         ShowFixedChoices(mode);
         if (deferred)
-            UpdateInProxy();
+            this->ShowHeldRegions();
         else if (changed)
             SelectRoiConstraints(mode, aspect, size, false);
         this->ShowInputControls(*m, firstTime);
-        if (deferred)
-            this->ShowHeldFit();
-        else
+        if (!deferred)
             this->ShowFit(fit, firstTime);
         const int rotation = Shown(kEditRotation, [](const Model& t) { return t.GetRotation(); });
         if (ui.mRotationComboBox->currentIndex() != rotation)

@@ -154,8 +154,7 @@ void ZunPanel::Update() {
                 constraint = 0;
             if (ui.mInConstraintsComboBox->currentIndex() != constraint)
                 ui.mInConstraintsComboBox->setCurrentIndex(constraint);
-            UpdateInProxy();
-            ShowHeldFit();
+            ShowHeldRegions();
         } else if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(constraint);
             ZunSelectRoiConstraints(constraint, false);

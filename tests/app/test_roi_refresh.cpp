@@ -119,6 +119,7 @@ struct RegionConverter {
     bool (*refreshed)(const Panel& panel);
     QTimer* (*retryTimer)(const Panel& panel);
     const char* inputLabel; // the picture's input label
+    const char* roiLabel;   // the picture's selection size
     StatusRegisters registers;
     // The connection register with a 1280 x 720 input connected (the TYV-SDI's names its
     // standard and rate there: 720p60).
@@ -140,27 +141,29 @@ QTimer* RetryTimer(const Panel& panel) {
 }
 template <class P>
 constexpr RegionConverter Member(int type, const char* example, const char* name, const char* stem,
-                                 const char* inputLabel, StatusRegisters registers, quint8 input720,
+                                 const char* inputLabel, const char* roiLabel,
+                                 StatusRegisters registers, quint8 input720,
                                  DecodedStatus (*decode)(const RegisterImage&)) {
-    return {type,          example,    name,      stem,     RefreshWaits<P>, Refreshed<P>,
-            RetryTimer<P>, inputLabel, registers, input720, decode};
+    return {type,          example,    name,     stem,      RefreshWaits<P>, Refreshed<P>,
+            RetryTimer<P>, inputLabel, roiLabel, registers, input720,        decode};
 }
 
 const RegionConverter kConverters[] = {
-    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "Zun", "mImageDviInEnabledLabel", kZunRegisters,
-                     0x80, [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
+    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "Zun", "mImageDviInEnabledLabel",
+                     "mImageDviInRoiLabel", kZunRegisters, 0x80,
+                     [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
     Member<TyvDpPanel>(kModuleTyvDp, "tyv_dp.json", "TYV-DP", "TyvDp", "mImageDviInEnabledLabel",
-                       kTyvRegisters, 0x80,
+                       "mImageDviInRoiLabel", kTyvRegisters, 0x80,
                        [](const RegisterImage& r) { return Decoded(DecodeTyvDpStatus(r)); }),
     Member<TyvDviPanel>(kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", "TyvDvi",
-                        "mImageDviInEnabledLabel", kTyvRegisters, 0x80,
+                        "mImageDviInEnabledLabel", "mImageDviInRoiLabel", kTyvRegisters, 0x80,
                         [](const RegisterImage& r) { return Decoded(DecodeTyvDviStatus(r)); }),
     Member<TyvHdmiPanel>(kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", "TyvHdmi",
-                         "mImageHdmiInEnabledLabel", kTyvRegisters, 0x80,
+                         "mImageHdmiInEnabledLabel", "mImageHdmiInRoiLabel", kTyvRegisters, 0x80,
                          [](const RegisterImage& r) { return Decoded(DecodeTyvHdmiStatus(r)); }),
     Member<TyvSdiPanel>(
         kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "TyvSdi", "mImageHdmiInEnabledLabel",
-        kTyvSdiRegisters, 0x91,
+        "mImageHdmiInRoiLabel", kTyvSdiRegisters, 0x91,
         [](const RegisterImage& r) { return Decoded(DecodeTyvSdiStatus(r, TyvSdiOrientation{})); }),
 };
 
@@ -438,7 +441,8 @@ public:
             shown.pictureShown = shown.pictureShown && !label(name)->isHidden();
         shown.settingsLive = true;
         for (const char* name : kSettingControls)
-            shown.settingsLive = shown.settingsLive && Page().findChild<QWidget*>(name)->isEnabled();
+            shown.settingsLive =
+                shown.settingsLive && Page().findChild<QWidget*>(name)->isEnabled();
         return shown;
     }
     QComboBox& OutputFormat() const {
@@ -849,10 +853,28 @@ private slots:
             QCOMPARE(checked.value("mAudioHDMIConvRadio2"), true);
         }
         // Nothing written while the region waits: the boxes the refresh turned ran no write.
-        const SentBytes sent = Sent(rig.sim, held.size());
+        SentBytes sent = Sent(rig.sim, held.size());
         QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
                  qPrintable(sent.Changes().join('\n')));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+
+        // The wait's next refresh (its timer due) shows the same, before the status read after
+        // it: the picture's selection without an input reads "Sel: 0x0", not the region held.
+        // It writes nothing either, and the region still waits.
+        auto* roi = rig.Page().findChild<QLabel*>(converter->roiLabel);
+        QVERIFY(roi != nullptr);
+        QString selection;
+        QObject::connect(&rig.window->Refresher(), &PanelRefresh::Shown, &hook, [&] {
+            selection = roi->text();
+            rig.window->Panels().StopPanelTimers();
+        });
+        FirePanelTimer(converter->retryTimer(rig.Shown()));
+        Settle(rig.window.get());
+        QCOMPARE(selection, QString("Sel: 0x0"));
+        QVERIFY(!converter->refreshed(rig.Shown()));
+        sent = Sent(rig.sim, held.size());
+        QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
+                 qPrintable(sent.Changes().join('\n')));
     }
 
     // The input region moved in its X box and then its Y box while a search holds the port:
