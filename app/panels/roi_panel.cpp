@@ -136,8 +136,13 @@ bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
     if (!mReadGood)
         return false;
     mLive = Host().Registers();
-    if (std::exchange(mRefreshAfterRead, false))
+    const bool show = std::exchange(mShowAfterRead, false);
+    if (std::exchange(mRefreshAfterRead, false)) {
         Update();
+    } else if (show) {
+        const QScopedValueRollback<bool> deferred(mShowingDeferred, true);
+        Update();
+    }
     return true;
 }
 
@@ -146,12 +151,13 @@ void RoiPanel<Ui, Model>::RegistersForgotten() {
     mLive.reset();
     mReadGood = false;
     mRefreshAfterRead = false;
+    mShowAfterRead = false;
     mRefreshedInConnection = false;
     mInputChangeWaits = false;
 }
 
 template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active, bool decides) {
+bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active) {
     if (!active)
         return false;
     if (!mReadGood) {
@@ -159,7 +165,19 @@ bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active, bool decides) {
         return true;
     }
     mRefreshAfterRead = false;
-    mRefreshedInConnection = mRefreshedInConnection || decides;
+    mRefreshedInConnection = true;
+    return false;
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::HoldDeferredForRead(bool active) {
+    if (!active)
+        return true;
+    if (!mReadGood) {
+        mShowAfterRead = true;
+        return true;
+    }
+    mShowAfterRead = false;
     return false;
 }
 

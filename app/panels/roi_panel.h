@@ -349,9 +349,13 @@ protected:
     // decides from them, whether its input is there and matches the stored format: while this
     // connection has no read, or its last read failed, it decides nothing and waits (true), and
     // the next good read runs it.
-    // A refresh whose region logic is deferred (decides false) waits for the read alike, and
-    // decides nothing.
-    bool HoldRefreshForRead(bool active, bool decides = true);
+    bool HoldRefreshForRead(bool active);
+    // A refresh whose region logic is deferred (no input timing measured) shows what the
+    // connection read once this connection's registers are read too, which the region controls
+    // follow: without them it waits (true), and the next good read shows it as the same
+    // deferred refresh (ShowingDeferred), counted once. Inactive, it shows nothing (true).
+    bool HoldDeferredForRead(bool active);
+    bool ShowingDeferred() const { return mShowingDeferred; }
     // The status shows every good read at once. An input change it sees applies the selection
     // again (the block read again, or Auto), which may write: that step waits until a refresh
     // has decided from this connection's registers, so that it always follows that refresh,
@@ -451,6 +455,8 @@ protected:
     std::optional<RegisterImage> mLive;
     bool mReadGood = false;
     bool mRefreshAfterRead = false;
+    bool mShowAfterRead = false;
+    bool mShowingDeferred = false;
     bool mRefreshedInConnection = false;
     bool mInputChangeWaits = false;
     bool mInputRereadWanted = false;

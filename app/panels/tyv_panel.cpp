@@ -266,17 +266,18 @@ void TyvPanel<Ui, Model>::Update() {
     RefreshSharedTabs();
     // While the converter measures no input, the region logic waits a little, twice at most
     // until the panel is left; the rest shows what the connection read at once, and writes
-    // nothing. Either waits for this connection's registers, which the region controls follow.
+    // nothing.
     const bool valid = Host().ConfigValid();
     const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
-    const bool deferred = m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy;
-    if (this->HoldRefreshForRead(active, !deferred))
-        return;
-    if (deferred) {
+    const bool deferred =
+        this->ShowingDeferred() || (m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy);
+    if (deferred && !this->ShowingDeferred()) {
         --mRetryCount;
         if (!mRetryTimer->isActive())
             mRetryTimer->start(mRow.shortWaitMs);
     }
+    if (deferred ? this->HoldDeferredForRead(active) : this->HoldRefreshForRead(active))
+        return;
     const QScopedValueRollback<bool> showOnly(this->mShowOnly, deferred);
     bool firstTime = false;
     if (mUpdateCount == 0 && !busy && !deferred) {

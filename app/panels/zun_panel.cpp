@@ -112,18 +112,18 @@ void ZunPanel::Update() {
     // While the converter reports input and output invalid, the region logic waits a little;
     // twice at most per connection. A refresh that comes while one already waits joins it:
     // only a re-read that is set going counts. The rest shows what the connection read at
-    // once, and writes nothing. Either waits for this connection's registers, which the region
-    // controls follow.
+    // once, and writes nothing.
     const bool valid = Host().ConfigValid();
     const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
-    const bool deferred = m != nullptr && m->InvalidIO() && !busy &&
-                          (mRetryTimer->isActive() || mZunInvalidIoRetries > 0);
-    if (HoldRefreshForRead(active, !deferred))
-        return;
-    if (deferred && !mRetryTimer->isActive()) {
+    const bool deferred =
+        ShowingDeferred() || (m != nullptr && m->InvalidIO() && !busy &&
+                              (mRetryTimer->isActive() || mZunInvalidIoRetries > 0));
+    if (deferred && !ShowingDeferred() && !mRetryTimer->isActive()) {
         --mZunInvalidIoRetries;
         mRetryTimer->start();
     }
+    if (deferred ? HoldDeferredForRead(active) : HoldRefreshForRead(active))
+        return;
     const QScopedValueRollback<bool> showOnly(mShowOnly, deferred);
     // The first refresh is the first one that ran, connected and read.
     const bool firstTime = active && !deferred && mZunFirstUpdateDone == 0;
