@@ -309,7 +309,7 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
         WriteRoiPreferenceIndex(Key(kZunRow.constraintKey), index);
     UpdateInProxy(r.x(), r.y(), r.width(), r.height());
     FollowConstraint(enable, oldEnable, r.size() != before, fromUser);
-    SetInputViewsEnable(RegionControlsLive(true));
+    SetInputViewsEnable(true);
     StartConfigTimer();
     mConstraintsMutex.unlock();
 }

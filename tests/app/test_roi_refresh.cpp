@@ -7,6 +7,7 @@
 // Every block the panel sends is checked byte for byte against the converter's own settings.
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
+#include "roi_shared.h"
 #include "screen_proxy.h"
 #include "tyv_dp_panel.h"
 #include "tyv_dp_status.h"
@@ -735,8 +736,19 @@ private slots:
                                         .arg(now.fit)
                                         .arg(now.outputFormat);
         });
+        // The fit the refresh asks for is held by its throttle until the status read after the
+        // refresh has been shown; then it runs, and leaves the region as live as that read.
+        RoiShared& throttles = RoiShared::Of(&w);
+        throttles.mAllowResizeTimer->stop();
+        throttles.mResizeAllowed = false;
         QVERIFY(rig.RunDeferredRefresh());
         QCOMPARE(reverts.Count(), input ? 1 : 0);
+        QVERIFY(throttles.FitPending());
+        throttles.allowResize();
+        QTRY_VERIFY(!throttles.FitPending());
+        QCOMPARE(rig.Fit().isEnabled(), input);
+        QCOMPARE(rig.OutputFormat().isEnabled(), input);
+        QCOMPARE(rig.Selection().isEnabled(), input);
         ShowStatus(w);
         QCOMPARE(reverts.Count(), input ? 1 : 0);
         Refresh(w);
@@ -875,6 +887,36 @@ private slots:
         sent = Sent(rig.sim, held.size());
         QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
                  qPrintable(sent.Changes().join('\n')));
+    }
+
+    // The TYV family's monitor matrix is a setting outside the region, live without an input:
+    // its Apply, which sets the selection, leaves the region's menus as dead as the status
+    // read before it left them.
+    void matrixApplyWithoutAnInput_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        for (const RegionConverter& row : kConverters)
+            if (row.type != kModuleZun)
+                QTest::newRow(row.name) << &row;
+    }
+    void matrixApplyWithoutAnInput() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        SimSettings unplugged = rig.sim.settings();
+        const int input = converter->registers.connected;
+        SetStatus(unplugged, input, StatusOf(unplugged, input) & 0x7F);
+        rig.sim.setSettings(unplugged);
+        ShowStatus(w);
+        QVERIFY(!rig.Selection().isEnabled());
+        auto* apply = rig.Page().findChild<QPushButton*>("mMonitorMatrixApplyPushButton");
+        QVERIFY(apply != nullptr && apply->isEnabled());
+        apply->click();
+        QVERIFY(!rig.Selection().isEnabled());
+        QVERIFY(!rig.Fit().isEnabled());
+        QVERIFY(!rig.OutputFormat().isEnabled());
+        QVERIFY(!rig.FullScreen().isEnabled());
     }
 
     // The input region moved in its X box and then its Y box while a search holds the port:
