@@ -284,7 +284,19 @@ struct StatusShown {
     // outside the region that every region page has, each enabled.
     bool pictureShown = false;
     bool settingsLive = false;
+    QStringList preferences; // the remembered regions
 };
+
+// The input and output regions the panels remember, as kept in the preferences.
+QStringList RegionPreferences() {
+    const QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
+    QStringList values;
+    for (const char* region : {"PrefRoi", "PrefFit"})
+        for (const char* part : {"X", "Y", "W", "H"})
+            values << QString("%1%2=%3").arg(region, part,
+                                             s.value(QString(region) + part).toString());
+    return values;
+}
 
 // The status picture's labels every region page has, besides its input label, and controls
 // that are live with the panel whatever the input.
@@ -440,6 +452,7 @@ public:
         shown.pictureShown = !label(mRow.inputLabel)->isHidden();
         for (const char* name : kPictureLabels)
             shown.pictureShown = shown.pictureShown && !label(name)->isHidden();
+        shown.preferences = RegionPreferences();
         shown.settingsLive = true;
         for (const char* name : kSettingControls)
             shown.settingsLive =
@@ -647,6 +660,8 @@ private slots:
         QVERIFY(rig.FullScreen().isEnabled());
 
         SimSettings found = FoundWithoutTiming(*converter, rig.sim.settings(), input);
+        // Its input region elsewhere than the one shown.
+        SetByte(found, kInXAddress, 0x20);
         SimConverter other(found);
         SimConverter& next = search == "another converter in the selector" ? other : rig.sim;
         if (&next == &other) {
@@ -656,7 +671,8 @@ private slots:
             QCOMPARE(w.MainUi().mGlobalDeviceComboBox->count(), 2);
             rig.TakeTheReads();
         }
-        const QByteArray heldRegion = next.configBlock(0, 0).left(6);
+        const QByteArray heldRegion = found.configBlocks[{0, 0}].left(6);
+        const QStringList preferences = RegionPreferences();
 
         RevertCounter reverts;
         std::optional<StatusShown> first;
@@ -717,6 +733,8 @@ private slots:
         // region waits for the refresh.
         QVERIFY(first->pictureShown);
         QVERIFY(first->settingsLive);
+        // Showing the regions the converter holds is no choice of them to remember.
+        QCOMPARE(first->preferences, preferences);
         // Which converter it is shows with it, not the last one's serial number.
         QVERIFY2(
             first->caption.endsWith("Sn: " + QString::fromLatin1(next.settings().identity.serial)),
