@@ -136,8 +136,13 @@ bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
     if (!mReadGood)
         return false;
     mLive = Host().Registers();
-    if (std::exchange(mRefreshAfterRead, false))
+    const bool show = std::exchange(mShowAfterRead, false);
+    if (std::exchange(mRefreshAfterRead, false)) {
         Update();
+    } else if (show) {
+        const QScopedValueRollback<bool> deferred(mShowingDeferred, true);
+        Update();
+    }
     return true;
 }
 
@@ -146,6 +151,7 @@ void RoiPanel<Ui, Model>::RegistersForgotten() {
     mLive.reset();
     mReadGood = false;
     mRefreshAfterRead = false;
+    mShowAfterRead = false;
     mRefreshedInConnection = false;
     mInputChangeWaits = false;
 }
@@ -160,6 +166,18 @@ bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active) {
     }
     mRefreshAfterRead = false;
     mRefreshedInConnection = true;
+    return false;
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::HoldDeferredForRead(bool active) {
+    if (!active)
+        return true;
+    if (!mReadGood) {
+        mShowAfterRead = true;
+        return true;
+    }
+    mShowAfterRead = false;
     return false;
 }
 
@@ -227,11 +245,16 @@ void RoiPanel<Ui, Model>::GetCurrentInputVideo(int& w, int& h) const {
 }
 
 template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::InputConnected() const {
+    unsigned char input = 0;
+    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) != 0;
+}
+
+template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::InputMatchesStored() const {
     unsigned char format = 0;
-    unsigned char input = 0;
-    return ReadLive(mCore.live.formatMatch, format) && ReadLive(mCore.live.connected, input) &&
-           (format & kTyvHdmiFormatMatchBit) != 0 && (input & kTyvHdmiConnectedBit) != 0;
+    return ReadLive(mCore.live.formatMatch, format) && (format & kTyvHdmiFormatMatchBit) != 0 &&
+           InputConnected();
 }
 
 // The live input size, or fallback when it cannot be read.

@@ -205,6 +205,10 @@ protected:
     void ShowFit(int fit, bool firstTime);
     // A fit code is one of the fit menu's.
     bool FitInMenu(int fit) const { return fit >= 0 && fit < mUi->mOutFitComboBox->count(); }
+    // While the region logic waits: the regions, the fit menu and the picture's captions show
+    // what the converter holds (a fit code outside the menu as Auto); nothing is run. Without
+    // an input the picture's selection reads as the status shows it.
+    void ShowHeldRegions();
     // The refresh of the SMPTE range, the analogue map and the HDMI audio conversion.
     void ShowInputControls(const Model& m, bool firstTime);
     // The refresh of genlock, filtering switches and delays.
@@ -346,6 +350,12 @@ protected:
     // connection has no read, or its last read failed, it decides nothing and waits (true), and
     // the next good read runs it.
     bool HoldRefreshForRead(bool active);
+    // A refresh whose region logic is deferred (no input timing measured) shows what the
+    // connection read once this connection's registers are read too, which the region controls
+    // follow: without them it waits (true), and the next good read shows it as the same
+    // deferred refresh (ShowingDeferred), counted once. Inactive, it shows nothing (true).
+    bool HoldDeferredForRead(bool active);
+    bool ShowingDeferred() const { return mShowingDeferred; }
     // The status shows every good read at once. An input change it sees applies the selection
     // again (the block read again, or Auto), which may write: that step waits until a refresh
     // has decided from this connection's registers, so that it always follows that refresh,
@@ -368,8 +378,13 @@ protected:
     bool ReadLive(unsigned char address, unsigned char& value) const;
     // The live input size; left as given while unknown.
     void GetCurrentInputVideo(int& w, int& h) const;
-    // Whether an input is connected and matches the stored format; false while unknown.
+    // Whether an input is connected; and connected and matching the stored format; false
+    // while unknown.
+    bool InputConnected() const;
     bool InputMatchesStored() const;
+    // The region controls live with the rest (enable) only while an input is connected: a
+    // region reckoned without an input is none.
+    bool RegionControlsLive(bool enable) const { return enable && InputConnected(); }
     QSize LiveInputOr(QSize fallback) const;
     QSize OutputVideo() const;
 
@@ -397,7 +412,7 @@ protected:
     void FlushBlockWrite();
     // The save's wait starts over; while the converter is away the save is kept for it.
     void StartSaveTimer(int ms) {
-        if (!Host().KeepSaveWhileAway(mConfigTimer))
+        if (!mShowOnly && !Host().KeepSaveWhileAway(mConfigTimer))
             mConfigTimer->start(ms);
     }
     // Adds an edit (Change, ChangeRegion) and sends it as send says, or keeps it with the save
@@ -440,6 +455,8 @@ protected:
     std::optional<RegisterImage> mLive;
     bool mReadGood = false;
     bool mRefreshAfterRead = false;
+    bool mShowAfterRead = false;
+    bool mShowingDeferred = false;
     bool mRefreshedInConnection = false;
     bool mInputChangeWaits = false;
     bool mInputRereadWanted = false;
@@ -449,6 +466,10 @@ protected:
     // The edits made now are the panel's own: a refresh or an input change applies the
     // converter's settings again, which no user chose (QScopedValueRollback while it runs).
     bool mReapplying = false;
+    // The refresh shows what the connection read and changes nothing: while its region logic
+    // is deferred (no input timing measured), no edit is made, no save started and no region
+    // remembered (QScopedValueRollback while it runs).
+    bool mShowOnly = false;
     bool mSeenModel = false;
     // The edits the model does not show yet, and those made since the last save was queued: a
     // save kept across a disconnection makes them again in the model read at the reconnection,

@@ -48,6 +48,9 @@ void RoiPanel<Ui, Model>::RememberShown() const {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::AddEdit(int key, int value, const QRect& region,
                                   std::function<void(Model&)> apply, Send send) {
+    // A refresh that only shows: a handler its refreshers run writes nothing.
+    if (mShowOnly)
+        return;
     // While the converter is away an edit goes with the save kept for it, in a batch of its
     // own: none queued before the converter left is joined.
     const bool away = Host().ConverterAway();

@@ -76,6 +76,20 @@ void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
     }
 }
 
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ShowHeldRegions() {
+    UpdateInProxy();
+    if (!InputConnected())
+        SetLabelText(mCore.inRoi, QStringLiteral("Sel: 0x0"));
+    QComboBox& fits = *mUi->mOutFitComboBox;
+    const int fit = ShownFit();
+    const int shown = FitInMenu(fit) ? fit : int(kFitAuto);
+    if (fits.currentIndex() != shown)
+        fits.setCurrentIndex(shown);
+    fits.setToolTip(mCore.fitTooltips().value(shown));
+    UpdateOutProxy();
+}
+
 // A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs while
 // the panel may write; while it may not yet (the link busy with other work) it waits another
 // throttle, and it goes once the converter is gone or another type's page shows. A fit asked
@@ -116,7 +130,7 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
         ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(kFitAuto));
         SetConstraintBoth(mOutView, mPictureOutView, kRoiAuto, 1920, 1080);
-        SetOutputControlsEnable(true);
+        SetOutputControlsEnable(RegionControlsLive(true));
         UpdateOutProxy();
         mFitMutex.unlock();
         return;
@@ -162,7 +176,7 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         ui.mInConstraintsComboBox->setCurrentIndex(constraint);
         ApplyConstraint(constraint, fromUser);
     }
-    SetOutputControlsEnable(true);
+    SetOutputControlsEnable(RegionControlsLive(true));
     UpdateOutProxy();
     StartConfigTimer();
     mFitMutex.unlock();

@@ -60,7 +60,7 @@ void RoiPanel<Ui, Model>::UpdateInProxy(int x, int y, int w, int h) {
     mInView->SetRoiGeometry(x, y, w, h);
     mPictureInView->SetRoiGeometry(x, y, w, h);
     Label(mCore.inRoi)->setText(QStringLiteral("Sel:%1x%2").arg(w).arg(h));
-    if (ConstraintOf(*mInView) != kRoiAuto)
+    if (ConstraintOf(*mInView) != kRoiAuto && !mShowOnly)
         WriteRoiPreferenceRect("PrefRoi", QRect(x, y, w, h));
 }
 
@@ -79,7 +79,7 @@ void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
     const QRect clamped(std::max(0, x), std::max(0, y), std::min(w, sw), std::min(h, sh));
     mPictureOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
     mOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
-    if (fit == kFitAuto || (clamped == QRect(0, 0, sw, sh) && fit != kFitVariable))
+    if (mShowOnly || fit == kFitAuto || (clamped == QRect(0, 0, sw, sh) && fit != kFitVariable))
         return;
     WriteRoiPreferenceRect("PrefFit", clamped);
 }

@@ -7,6 +7,7 @@
 // Every block the panel sends is checked byte for byte against the converter's own settings.
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
+#include "roi_shared.h"
 #include "screen_proxy.h"
 #include "tyv_dp_panel.h"
 #include "tyv_dp_status.h"
@@ -29,6 +30,7 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -54,6 +56,21 @@ constexpr quint8 kRoiSwitches = 0x03;
 // and 3-0 their bits 11-8.
 constexpr int kInXAddress = 6;
 constexpr int kInYAddress = 8;
+// The output format (standard in bits 6-4, rate in bits 3-0); the delays' bits 7-0 (horizontal,
+// vertical) and their high bits: address 35 bits 6-3 and bit 7, address 20 bit 7 (the
+// genlock's byte), address 41 bits 7-6; the filters (bit 7 sharp blanking, bit 5 flicker
+// filtering); the TYV-SDI's audio mutes (bit 6 analog, 5 SDI, 4 HDMI).
+constexpr int kOutputAddress = 16;
+constexpr int kGenlockAddress = 20;
+constexpr int kHDelayAddress = 21;
+constexpr int kVDelayAddress = 22;
+constexpr int kFilterAddress = 23;
+constexpr int kDelayHighAddress = 35;
+constexpr int kDelayTopAddress = 41;
+constexpr int kSdiMuteAddress = 43;
+// The audio control byte of the ZUN, TYV-DP, TYV-DVI and TYV-HDMI (bit 1: the input's audio
+// passed through).
+constexpr int kAudioAddress = 39;
 
 // What a converter's status decoder gives for the labels every region panel shows.
 struct DecodedStatus {
@@ -103,6 +120,7 @@ struct RegionConverter {
     bool (*refreshed)(const Panel& panel);
     QTimer* (*retryTimer)(const Panel& panel);
     const char* inputLabel; // the picture's input label
+    const char* roiLabel;   // the picture's selection size
     StatusRegisters registers;
     // The connection register with a 1280 x 720 input connected (the TYV-SDI's names its
     // standard and rate there: 720p60).
@@ -124,27 +142,29 @@ QTimer* RetryTimer(const Panel& panel) {
 }
 template <class P>
 constexpr RegionConverter Member(int type, const char* example, const char* name, const char* stem,
-                                 const char* inputLabel, StatusRegisters registers, quint8 input720,
+                                 const char* inputLabel, const char* roiLabel,
+                                 StatusRegisters registers, quint8 input720,
                                  DecodedStatus (*decode)(const RegisterImage&)) {
-    return {type,          example,    name,      stem,     RefreshWaits<P>, Refreshed<P>,
-            RetryTimer<P>, inputLabel, registers, input720, decode};
+    return {type,          example,    name,     stem,      RefreshWaits<P>, Refreshed<P>,
+            RetryTimer<P>, inputLabel, roiLabel, registers, input720,        decode};
 }
 
 const RegionConverter kConverters[] = {
-    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "Zun", "mImageDviInEnabledLabel", kZunRegisters,
-                     0x80, [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
+    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "Zun", "mImageDviInEnabledLabel",
+                     "mImageDviInRoiLabel", kZunRegisters, 0x80,
+                     [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
     Member<TyvDpPanel>(kModuleTyvDp, "tyv_dp.json", "TYV-DP", "TyvDp", "mImageDviInEnabledLabel",
-                       kTyvRegisters, 0x80,
+                       "mImageDviInRoiLabel", kTyvRegisters, 0x80,
                        [](const RegisterImage& r) { return Decoded(DecodeTyvDpStatus(r)); }),
     Member<TyvDviPanel>(kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", "TyvDvi",
-                        "mImageDviInEnabledLabel", kTyvRegisters, 0x80,
+                        "mImageDviInEnabledLabel", "mImageDviInRoiLabel", kTyvRegisters, 0x80,
                         [](const RegisterImage& r) { return Decoded(DecodeTyvDviStatus(r)); }),
     Member<TyvHdmiPanel>(kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", "TyvHdmi",
-                         "mImageHdmiInEnabledLabel", kTyvRegisters, 0x80,
+                         "mImageHdmiInEnabledLabel", "mImageHdmiInRoiLabel", kTyvRegisters, 0x80,
                          [](const RegisterImage& r) { return Decoded(DecodeTyvHdmiStatus(r)); }),
     Member<TyvSdiPanel>(
         kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "TyvSdi", "mImageHdmiInEnabledLabel",
-        kTyvSdiRegisters, 0x91,
+        "mImageHdmiInRoiLabel", kTyvSdiRegisters, 0x91,
         [](const RegisterImage& r) { return Decoded(DecodeTyvSdiStatus(r, TyvSdiOrientation{})); }),
 };
 
@@ -258,8 +278,33 @@ struct StatusShown {
     bool selection = false;
     bool fullScreen = false;
     bool fit = false;
+    bool outputFormat = false;
     QString caption; // the picture's version and serial number
+    // The status picture's labels that every region page shows, each visible; the controls
+    // outside the region that every region page has, each enabled.
+    bool pictureShown = false;
+    bool settingsLive = false;
+    QStringList preferences; // the remembered regions
 };
+
+// The input and output regions the panels remember, as kept in the preferences.
+QStringList RegionPreferences() {
+    const QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
+    QStringList values;
+    for (const char* region : {"PrefRoi", "PrefFit"})
+        for (const char* part : {"X", "Y", "W", "H"})
+            values << QString("%1%2=%3").arg(region, part,
+                                             s.value(QString(region) + part).toString());
+    return values;
+}
+
+// The status picture's labels every region page has, besides its input label, and controls
+// that are live with the panel whatever the input.
+const char* const kPictureLabels[] = {"mImageSdiOutFormat", "mImageSdiOutFitLabel",
+                                      "mImageGenlockFormatLabel", "mImageSdiOutGenLock",
+                                      "mOutGenlockComboBoxStatusLabel"};
+const char* const kSettingControls[] = {"mOutColorButton", "mSharpBlankingCheckBox",
+                                        "mFlickerFilteringCheckBox", "mOutGenlockComboBox"};
 
 // A user's edit of the page, the same on every member: the input region two steps of 4 to the
 // right in its X box.
@@ -323,6 +368,15 @@ public:
         , mRow(row) {}
 
     bool Start() { return WindowRig::Start(0) && Settled(); }
+    // The window's first connection, watch connected to the window before its search begins;
+    // true once the search has connected.
+    bool StartWatched(const std::function<void(MainWindow&)>& watch) {
+        if (!StartSimulator(sim))
+            return false;
+        window = NewWindow(0);
+        watch(*window);
+        return WaitForSearch(*window) && LinkOf(*window).IsConnected();
+    }
     // The status reads and the panel's timers are the test's from here on.
     void TakeTheReads() {
         window->StopStatusTimer();
@@ -392,8 +446,21 @@ public:
         shown.selection = Selection().isEnabled();
         shown.fullScreen = FullScreen().isEnabled();
         shown.fit = Fit().isEnabled();
+        shown.outputFormat = OutputFormat().isEnabled();
         shown.caption = label("mImageSerialNumberLabel")->text();
+        // Not hidden: a label on a tab not shown is not visible either.
+        shown.pictureShown = !label(mRow.inputLabel)->isHidden();
+        for (const char* name : kPictureLabels)
+            shown.pictureShown = shown.pictureShown && !label(name)->isHidden();
+        shown.preferences = RegionPreferences();
+        shown.settingsLive = true;
+        for (const char* name : kSettingControls)
+            shown.settingsLive =
+                shown.settingsLive && Page().findChild<QWidget*>(name)->isEnabled();
         return shown;
+    }
+    QComboBox& OutputFormat() const {
+        return *Page().findChild<QComboBox*>("mOutVideoFormatComboBox");
     }
     QPushButton& FullScreen() const { return *Page().findChild<QPushButton*>("mInAllButton"); }
     // Lets the deferred refresh run: its timer fired at once, each time it waits, until a
@@ -593,6 +660,8 @@ private slots:
         QVERIFY(rig.FullScreen().isEnabled());
 
         SimSettings found = FoundWithoutTiming(*converter, rig.sim.settings(), input);
+        // Its input region elsewhere than the one shown.
+        SetByte(found, kInXAddress, 0x20);
         SimConverter other(found);
         SimConverter& next = search == "another converter in the selector" ? other : rig.sim;
         if (&next == &other) {
@@ -602,7 +671,8 @@ private slots:
             QCOMPARE(w.MainUi().mGlobalDeviceComboBox->count(), 2);
             rig.TakeTheReads();
         }
-        const QByteArray heldRegion = next.configBlock(0, 0).left(6);
+        const QByteArray heldRegion = found.configBlocks[{0, 0}].left(6);
+        const QStringList preferences = RegionPreferences();
 
         RevertCounter reverts;
         std::optional<StatusShown> first;
@@ -658,29 +728,213 @@ private slots:
         QCOMPARE(first->selection, input);
         QCOMPARE(first->fullScreen, input);
         QCOMPARE(first->fit, input);
+        QCOMPARE(first->outputFormat, input);
+        // The status picture shows, and the settings outside the region are live: only the
+        // region waits for the refresh.
+        QVERIFY(first->pictureShown);
+        QVERIFY(first->settingsLive);
+        // Showing the regions the converter holds is no choice of them to remember.
+        QCOMPARE(first->preferences, preferences);
         // Which converter it is shows with it, not the last one's serial number.
         QVERIFY2(
             first->caption.endsWith("Sn: " + QString::fromLatin1(next.settings().identity.serial)),
             qPrintable(first->caption));
         QVERIFY(!first->refreshed);
 
-        // The refresh, and the input change after it; a later status makes no other.
+        // The refresh, and the input change after it; a later status makes no other. No
+        // refresh leaves the region's menus live without an input until the next status read.
+        QStringList liveWithoutInput;
+        QObject::connect(&w.Refresher(), &PanelRefresh::Shown, &hook, [&] {
+            if (w.CurrentDeviceUi() != converter->type || w.ConfigBlock() == nullptr)
+                return;
+            const StatusShown now = rig.Now(reverts.Count());
+            if (!input && (now.selection || now.fit || now.outputFormat))
+                liveWithoutInput << QString("selection %1, fit %2, output format %3")
+                                        .arg(now.selection)
+                                        .arg(now.fit)
+                                        .arg(now.outputFormat);
+        });
+        // The fit the refresh asks for is held by its throttle until the status read after the
+        // refresh has been shown; then it runs, and leaves the region as live as that read.
+        RoiShared& throttles = RoiShared::Of(&w);
+        throttles.mAllowResizeTimer->stop();
+        throttles.mResizeAllowed = false;
         QVERIFY(rig.RunDeferredRefresh());
         QCOMPARE(reverts.Count(), input ? 1 : 0);
+        QVERIFY(throttles.FitPending());
+        throttles.allowResize();
+        QTRY_VERIFY(!throttles.FitPending());
+        QCOMPARE(rig.Fit().isEnabled(), input);
+        QCOMPARE(rig.OutputFormat().isEnabled(), input);
+        QCOMPARE(rig.Selection().isEnabled(), input);
         ShowStatus(w);
         QCOMPARE(reverts.Count(), input ? 1 : 0);
+        Refresh(w);
         const StatusShown after = rig.Now(reverts.Count());
         QCOMPARE(after.online, input);
         QCOMPARE(after.selection, input);
         QCOMPARE(after.fit, input);
+        QCOMPARE(after.outputFormat, input);
+        QVERIFY(after.pictureShown);
+        QVERIFY(after.settingsLive);
         QCOMPARE(after.input, first->input);
         QCOMPARE(rig.Selection().currentIndex(), 0);
+        QVERIFY2(liveWithoutInput.isEmpty(), qPrintable(liveWithoutInput.join('\n')));
 
         // Nothing wrote an empty input region: the converter holds the region it held.
         QVERIFY(rig.Settled());
         QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)), Hex(heldRegion));
         QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
         QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // The first connection of the window, to a converter without a source (no input timing
+    // measured, so the region logic is deferred): the first status read shows what the
+    // connection read, not the form's samples. The output format, the fit caption, the delays,
+    // the filter switches, the auto bypass box and the audio mutes show the converter's block,
+    // with the status picture and the settings outside the region live; the region waits, and
+    // nothing is written.
+    void firstConnectionWithoutASource_data() { AddConverterRows(); }
+    void firstConnectionWithoutASource() {
+        QFETCH(const RegionConverter*, converter);
+        SimSettings s = FoundWithoutTiming(*converter, Example(*converter), false);
+        // 1280x720p59.94 out (standard 1, rate 2); "Variable" with "Full Screen".
+        constexpr quint8 kOutput720p5994 = 0x12;
+        SetByte(s, kOutputAddress, kOutput720p5994);
+        SetByte(s, kSelectionAddress, 0x21);
+        // Delays of 40 pixels and 5 lines: their bits 7-0, the others clear.
+        SetByte(s, kHDelayAddress, 40);
+        SetByte(s, kVDelayAddress, 5);
+        const QByteArray block = s.configBlocks[{0, 0}];
+        const auto byte = [&block](int address) { return quint8(block[address - kFirstAddress]); };
+        SetByte(s, kDelayHighAddress, byte(kDelayHighAddress) & 0x07);
+        SetByte(s, kGenlockAddress, byte(kGenlockAddress) & 0x7F);
+        SetByte(s, kDelayTopAddress, byte(kDelayTopAddress) & 0x3F);
+        // Raster edge filtering off (sharp blanking on), flicker filtering off.
+        SetByte(s, kFilterAddress, quint8((byte(kFilterAddress) | 0x80) & ~0x20));
+        // The TYV family's auto bypass on (the save-region flag clear). The TYV-SDI's HDMI
+        // output muted, its analog and SDI outputs not; the others' input audio passed through
+        // (bit 1).
+        SetByte(s, kRoiCtrlAddress, byte(kRoiCtrlAddress) & ~0x20);
+        const bool sdi = converter->type == kModuleTyvSdi;
+        if (sdi)
+            SetByte(s, kSdiMuteAddress, quint8((byte(kSdiMuteAddress) & ~0x70) | 0x10));
+        else
+            SetByte(s, kAudioAddress, byte(kAudioAddress) | 0x02);
+        RegionRig rig(*converter, s);
+        const QByteArray held = s.configBlocks[{0, 0}];
+
+        std::optional<StatusShown> first;
+        QMap<QString, QString> texts;
+        QMap<QString, bool> checked;
+        int h = -1;
+        int v = -1;
+        QRect output;
+        QString outputText;
+        QObject hook;
+        QVERIFY(rig.StartWatched([&](MainWindow& w) {
+            QObject::connect(&w.Status(), &StatusPoller::Shown, &hook, [&](bool) {
+                if (first || !w.Status().ImageValid() || !w.Link()->IsConnected() ||
+                    !w.ConfigValid() || w.ConfigBlock() == nullptr ||
+                    w.CurrentDeviceUi() != converter->type)
+                    return;
+                first = rig.Now(0);
+                for (auto* label : rig.Page().findChildren<QLabel*>())
+                    if (!label->isHidden())
+                        texts[label->objectName()] = label->text();
+                for (auto* box : rig.Page().findChildren<QAbstractButton*>())
+                    checked[box->objectName()] = box->isChecked();
+                h = rig.Page().findChild<QSpinBox*>("mOutHDelaySpinner")->value();
+                v = rig.Page().findChild<QSpinBox*>("mOutVDelaySpinner")->value();
+                output = rig.OutputFormat().currentData().toRect();
+                outputText = rig.OutputFormat().currentText();
+                // The region stays deferred from here on.
+                w.StopStatusTimer();
+                w.Panels().StopPanelTimers();
+            });
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 15000);
+        Settle(rig.window.get());
+
+        QVERIFY(!first->refreshed);
+        QVERIFY(first->pictureShown);
+        QVERIFY(first->settingsLive);
+        QVERIFY(!first->selection && !first->fit && !first->outputFormat);
+        QCOMPARE(QPoint(output.x(), output.y()), QPoint(1, 2));
+        QCOMPARE(texts.value("mImageSdiOutFormat"), outputText);
+        QCOMPARE(texts.value("mImageSdiOutFitLabel"), QString("Full Screen"));
+        QCOMPARE(rig.Fit().currentText(), QString("Full Screen"));
+        QCOMPARE(h, 40);
+        QCOMPARE(v, 5);
+        QCOMPARE(checked.value("mSharpBlankingCheckBox"), false);
+        QCOMPARE(checked.value("mFlickerFilteringCheckBox"), false);
+        if (rig.Page().findChild<QCheckBox*>("mSaveRoiCheckBox") != nullptr)
+            QCOMPARE(checked.value("mSaveRoiCheckBox"), true);
+        if (sdi) {
+            // The picture's audio labels and the mute boxes: the HDMI output alone muted.
+            QCOMPARE(texts.value("mAudioHdmiStatus"), QString("Audio:\nMute"));
+            for (const char* name : {"mAudioSdiStatus", "mAudioAnalogStatus"})
+                QVERIFY2(!texts.value(name).contains("mute", Qt::CaseInsensitive),
+                         qPrintable(name + (": " + texts.value(name))));
+            QCOMPARE(checked.value("mMuteHdmiCheckBox"), true);
+            QCOMPARE(checked.value("mMuteAnalogCheckBox"), false);
+            QCOMPARE(checked.value("mMuteEmbeddedCheckBox"), false);
+        } else {
+            QCOMPARE(checked.value("mAudioHDMIConvRadio2"), true);
+        }
+        // Nothing written while the region waits: the boxes the refresh turned ran no write.
+        SentBytes sent = Sent(rig.sim, held.size());
+        QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
+                 qPrintable(sent.Changes().join('\n')));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+
+        // The wait's next refresh (its timer due) shows the same, before the status read after
+        // it: the picture's selection without an input reads "Sel: 0x0", not the region held.
+        // It writes nothing either, and the region still waits.
+        auto* roi = rig.Page().findChild<QLabel*>(converter->roiLabel);
+        QVERIFY(roi != nullptr);
+        QString selection;
+        QObject::connect(&rig.window->Refresher(), &PanelRefresh::Shown, &hook, [&] {
+            selection = roi->text();
+            rig.window->Panels().StopPanelTimers();
+        });
+        FirePanelTimer(converter->retryTimer(rig.Shown()));
+        Settle(rig.window.get());
+        QCOMPARE(selection, QString("Sel: 0x0"));
+        QVERIFY(!converter->refreshed(rig.Shown()));
+        sent = Sent(rig.sim, held.size());
+        QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
+                 qPrintable(sent.Changes().join('\n')));
+    }
+
+    // The TYV family's monitor matrix is a setting outside the region, live without an input:
+    // its Apply, which sets the selection, leaves the region's menus as dead as the status
+    // read before it left them.
+    void matrixApplyWithoutAnInput_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        for (const RegionConverter& row : kConverters)
+            if (row.type != kModuleZun)
+                QTest::newRow(row.name) << &row;
+    }
+    void matrixApplyWithoutAnInput() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        SimSettings unplugged = rig.sim.settings();
+        const int input = converter->registers.connected;
+        SetStatus(unplugged, input, StatusOf(unplugged, input) & 0x7F);
+        rig.sim.setSettings(unplugged);
+        ShowStatus(w);
+        QVERIFY(!rig.Selection().isEnabled());
+        auto* apply = rig.Page().findChild<QPushButton*>("mMonitorMatrixApplyPushButton");
+        QVERIFY(apply != nullptr && apply->isEnabled());
+        apply->click();
+        QVERIFY(!rig.Selection().isEnabled());
+        QVERIFY(!rig.Fit().isEnabled());
+        QVERIFY(!rig.OutputFormat().isEnabled());
+        QVERIFY(!rig.FullScreen().isEnabled());
     }
 
     // The input region moved in its X box and then its Y box while a search holds the port:
