@@ -234,6 +234,26 @@ bool RoiPanel<Ui, Model>::InputMatchesStored() const {
            (format & kTyvHdmiFormatMatchBit) != 0 && (input & kTyvHdmiConnectedBit) != 0;
 }
 
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::NoInputMeasured() const {
+    unsigned char input = 0;
+    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) == 0;
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ShowHeldRegion() {
+    Ui& ui = *mUi;
+    const int fit = ShownFit();
+    const int shown = FitInMenu(fit) ? fit : int(kFitAuto);
+    ui.mOutFitComboBox->setCurrentIndex(shown);
+    ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(shown));
+    SetConstraintBoth(mOutView, mPictureOutView, shown == kFitVariable ? kRoiVariable : kRoiAuto,
+                      1920, 1080);
+    UpdateInProxy();
+    UpdateOutProxy();
+    InputChangeSeen();
+}
+
 // The live input size, or fallback when it cannot be read.
 template <class Ui, class Model>
 QSize RoiPanel<Ui, Model>::LiveInputOr(QSize fallback) const {

@@ -370,6 +370,22 @@ protected:
     void GetCurrentInputVideo(int& w, int& h) const;
     // Whether an input is connected and matches the stored format; false while unknown.
     bool InputMatchesStored() const;
+    // The converter reports no input connected (known from this connection's registers). The
+    // refresh then shows the region the converter holds and writes nothing of it (regions,
+    // switches, constraint, fit, stored input format): applied without an input, the region
+    // logic would switch the region off and the save would store that. The input change that
+    // follows once an input appears applies it (ShowHeldRegion).
+    bool NoInputMeasured() const;
+    // The refresh without an input: the fit menu and views as the converter holds them, and
+    // the input change asked for the first status that sees an input. The member shows its
+    // constraint menus.
+    void ShowHeldRegion();
+    // The fit a region edit keeps: the menu's, or the code the converter holds where the menu
+    // cannot show it (the fit operation then leaves it as it is).
+    int EditFit() const {
+        const int held = ShownFit();
+        return FitInMenu(held) ? mUi->mOutFitComboBox->currentIndex() : held;
+    }
     QSize LiveInputOr(QSize fallback) const;
     QSize OutputVideo() const;
 

@@ -108,6 +108,9 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         mFitMutex.unlock();
         return;
     }
+    // A fit the user did not choose follows another change (a region edit, a constraint, the
+    // refresh): its edits are the panel's own, not named to the user as theirs.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui& ui = *mUi;
     // A fit code the menu does not hold (another program wrote it) shows as Auto, and the
     // converter keeps it with its regions and switches: Auto applied would switch the region
@@ -252,14 +255,14 @@ void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
     }
     ChangeRegion(true, r);
     UpdateInProxy();
-    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    SelectRoiFit(EditFit(), false);
     StartConfigTimer();
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SpinOut(int part, int (ScreenProxy::*validate)(int) const, int v) {
     if (StoreSpun(false, part, *mOutView, validate, v)) {
-        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+        SelectRoiFit(EditFit(), false);
         StartConfigTimer();
     }
 }
@@ -298,7 +301,7 @@ void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
     StoreIn(r, true);
     UpdateInProxy();
     StartConfigTimer();
-    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    SelectRoiFit(EditFit(), false);
 }
 
 // Centring never gives a negative offset: a region larger than the input starts at 0.

@@ -299,11 +299,14 @@ void TyvPanel<Ui, Model>::Update() {
             SetStatusColor(ui.mImageSdiOutFormat, true, false);
         }
 
+        // Without an input the region shows as the converter holds it and nothing of it is
+        // written: the input change applies it once an input appears.
+        const bool noInput = this->NoInputMeasured();
         int mode = 0;
         int aspect = 0;
         int size = 0;
         int fit = 0;
-        if (InputMatchesStored()) {
+        if (InputMatchesStored() || noInput) {
             ShownConstraint(mode, aspect, size);
             fit = this->ShownFit();
         }
@@ -323,10 +326,15 @@ void TyvPanel<Ui, Model>::Update() {
             changed = true;
         }
         ShowFixedChoices(mode);
-        if (changed)
+        if (noInput) {
+            ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(mode));
+            this->ShowHeldRegion();
+        } else if (changed) {
             SelectRoiConstraints(mode, aspect, size, false);
+        }
         this->ShowInputControls(*m, firstTime);
-        this->ShowFit(fit, firstTime);
+        if (!noInput)
+            this->ShowFit(fit, firstTime);
         const int rotation = Shown(kEditRotation, [](const Model& t) { return t.GetRotation(); });
         if (ui.mRotationComboBox->currentIndex() != rotation)
             ui.mRotationComboBox->setCurrentIndex(rotation);
@@ -363,11 +371,11 @@ void TyvPanel<Ui, Model>::Update() {
         UpdateAudioTab();
         this->UpdateGenlockTab();
         this->SetButtonIconColor(this->MatteColor());
-        if (mRow.storesFormatOnRefresh)
+        if (mRow.storesFormatOnRefresh && !noInput)
             this->ChangeStoredFormat(Send::kNow);
         // Last: the link has the model from here on.
         // A fit code outside the menu shows as Auto: no stored fit applies.
-        if (firstTime && mode != 0 && fit != 0 && this->FitInMenu(fit)) {
+        if (firstTime && !noInput && mode != 0 && fit != 0 && this->FitInMenu(fit)) {
             this->QueueConfigBlockWrite(TrStatus("Could not write the settings."));
             qCDebug(lcPanel).noquote()
                 << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);
@@ -557,6 +565,8 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
     size = IndexOr(size, sizes.size(), 0);
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(this->mReapplying, this->mReapplying || !fromUser);
     Ui& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(constraint));
     ui.mInFixedAspectsComboBox->setToolTip(TyvFixedAspectTooltips().value(aspect));

@@ -141,16 +141,26 @@ void ZunPanel::Update() {
         ui.mImageSdiOutFormat->setText(ui.mOutVideoFormatComboBox->currentText());
 
         const bool matches = InputMatchesStored();
-        const int constraint =
-            matches ? Shown(kEditConstraint, [](const CZun& z) { return z.GetConstrainType(); })
-                    : 0;
+        const int held = Shown(kEditConstraint, [](const CZun& z) { return z.GetConstrainType(); });
+        const int constraint = matches ? held : 0;
         const int fit = matches ? ShownFit() : 0;
-        if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
+        const bool noInput = NoInputMeasured();
+        if (noInput) {
+            // The region as the converter holds it, nothing written: the input change applies
+            // it once an input appears. An index the menu does not hold shows as Auto.
+            const QVector<RoiConstraintItem>& items = RoiConstraintItems();
+            const int shown =
+                held < items.size() && items[held].text != nullptr ? held : int(kRoiAuto);
+            ui.mInConstraintsComboBox->setCurrentIndex(shown);
+            ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(shown));
+            ShowHeldRegion();
+        } else if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(constraint);
             ZunSelectRoiConstraints(constraint, false);
         }
         ShowInputControls(*m, firstTime);
-        ShowFit(fit, firstTime);
+        if (!noInput)
+            ShowFit(fit, firstTime);
         UpdateZunAudioTab();
         UpdateGenlockTab();
         SetButtonIconColor(MatteColor());
@@ -243,6 +253,8 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
         return;
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui_ZunUi& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(index));
 
