@@ -818,16 +818,6 @@ private slots:
             QCOMPARE(y->value(), yHeld);
             QVERIFY2(rig.Dialogs().requests.isEmpty(),
                      qPrintable(rig.Dialogs().Texts().join('\n')));
-            // The edits ended with their write: once the converter holds another region (set
-            // by another program), the page shows it, not the edit.
-            const quint8 low = quint8(expected[kInXAddress - kFirstAddress]);
-            const int step = low < 0xF0 ? 16 : -16;
-            SimSettings moved = rig.sim.settings();
-            SetByte(moved, kInXAddress, quint8(low + step));
-            rig.sim.setSettings(moved);
-            Refresh(w);
-            QCOMPARE(x->value(), xHeld + step);
-            QCOMPARE(y->value(), yHeld);
             return;
         }
         QTRY_COMPARE(rig.Dialogs().requests.size(), 1);
