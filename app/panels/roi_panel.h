@@ -498,9 +498,9 @@ private:
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();
-    // The settings of the edits since the last save, named; the user's only, or the panel's
-    // own too (it applies the converter's settings again, which no user is told of).
-    QStringList UnsavedSettings(bool usersOnly) const;
+    // The settings of the user's edits since the last save, named; the panel's own (it applies
+    // the converter's settings again) are not the user's to be told of.
+    QStringList UnsavedSettings() const;
     // What a failed write of the panel's own edits alone says.
     static QString OwnSettingsNotWritten();
     void WriteConfigBlock(const QString& failText);

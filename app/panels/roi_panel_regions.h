@@ -108,6 +108,9 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         mFitMutex.unlock();
         return;
     }
+    // A fit the user did not choose follows another change (a region edit, a constraint, the
+    // refresh): its edits are the panel's own, not named to the user as theirs.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui& ui = *mUi;
     // A fit code the menu does not hold (another program wrote it) shows as Auto, and the
     // converter keeps it with its regions and switches: Auto applied would switch the region

@@ -565,6 +565,8 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
     size = IndexOr(size, sizes.size(), 0);
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(this->mReapplying, this->mReapplying || !fromUser);
     Ui& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(constraint));
     ui.mInFixedAspectsComboBox->setToolTip(TyvFixedAspectTooltips().value(aspect));

@@ -253,6 +253,8 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
         return;
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui_ZunUi& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(index));
 

@@ -7,6 +7,7 @@
 // Every block the panel sends is checked byte for byte against the converter's own settings.
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
+#include "roi_shared.h"
 #include "screen_proxy.h"
 #include "tyv_dp_panel.h"
 #include "tyv_dp_status.h"
@@ -1044,7 +1045,8 @@ private slots:
         for (const RegionConverter& row : kConverters)
             for (const int code : {5, 9, 15})
                 for (const char* edit : {"width typed", "Full Screen"})
-                    QTest::newRow(qPrintable(QString("%1, code %2, %3").arg(row.name).arg(code).arg(edit)))
+                    QTest::newRow(
+                        qPrintable(QString("%1, code %2, %3").arg(row.name).arg(code).arg(edit)))
                         << &row << code << QString(edit);
     }
     void regionEditKeepsTheHeldFit() {
@@ -1072,8 +1074,9 @@ private slots:
         } else {
             // The whole input the converter measures.
             const StatusRegisters& r = converter->registers;
-            region = QRect(0, 0, rig.Register(r.widthLow) + (rig.Register(r.widthHigh) & 0x0F) * 256,
-                           rig.Register(r.heightLow) + (rig.Register(r.heightHigh) >> 4) * 256);
+            region =
+                QRect(0, 0, rig.Register(r.widthLow) + (rig.Register(r.widthHigh) & 0x0F) * 256,
+                      rig.Register(r.heightLow) + (rig.Register(r.heightHigh) >> 4) * 256);
             rig.FullScreen().click();
         }
         QVERIFY(rig.Settled());
@@ -1098,22 +1101,60 @@ private slots:
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
-    // The width typed while a search has the converter away, and another converter found: the
-    // box names the change the user made, and the model as the user knows it.
-    void notSavedBoxNamesTheChange_data() { AddConverterRows(); }
+    // The width typed while a search has the converter away, or just before a slow search
+    // (the converter is slow to identify itself) with its save falling due while the converter
+    // is away; another converter found. The box names the change the user made, not the output
+    // region and fit that follow it, and the model as the user knows it. The fit throttle is
+    // open when the width is typed, so that the fit follows at once.
+    void notSavedBoxNamesTheChange_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("beforeTheSearch");
+        for (const RegionConverter& row : kConverters)
+            for (const bool before : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(
+                    row.name, before ? "typed before a slow search, its save due during it"
+                                     : "typed during the search")))
+                    << &row << before;
+    }
     void notSavedBoxNamesTheChange() {
         QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, beforeTheSearch);
         RegionRig rig(*converter, Example(*converter));
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        const SaveTicksHeld saveHeld(rig.window);
         const QString serial = QString::fromLatin1(rig.sim.settings().identity.serial);
         auto* width = rig.Page().findChild<QSpinBox*>("mInWidthSpinner");
         QVERIFY(width != nullptr);
+        RoiShared& roi = RoiShared::Of(rig.window.get());
+        const auto typeWidth = [&] {
+            // The throttle's wait over now.
+            if (!roi.mResizeAllowed)
+                roi.allowResize();
+            width->setValue(width->value() - 64);
+        };
+        if (beforeTheSearch) {
+            typeWidth();
+            Settle(&w);
+            QVERIFY(rig.SaveWaits());
+        }
         BecomeAnotherConverter(rig.sim, true);
         const QByteArray other = rig.sim.configBlock(0, 0);
+        constexpr quint8 kModuleInfo = 0x81;
+        if (beforeTheSearch) {
+            SimFault slow = Fault(SimFaultKind::NotDoneYet, kModuleInfo, 4, -1);
+            slow.intervalMs = 100;
+            rig.sim.addFault(slow);
+        }
         w.Refresh();
         QVERIFY(w.Connection().IsDiscovering());
-        width->setValue(width->value() - 64);
+        if (beforeTheSearch) {
+            QVERIFY(rig.sim.waitForRequest(kModuleInfo, 10000));
+            for (QTimer* timer : w.Panels().SaveTimers())
+                FirePanelTimer(timer);
+        } else {
+            typeWidth();
+        }
         QVERIFY(WaitForSearch(w));
         QVERIFY(rig.Settled());
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(other));
@@ -1122,6 +1163,106 @@ private slots:
                  QString("Changes on the %1 panel were not saved in the converter with serial "
                          "number %2: input region.")
                      .arg(converter->name, serial));
+    }
+
+    // The input region moved in its X box while a search has the converter away, the same
+    // converter found: the edit ends with the write that carries it after the search. Once the
+    // converter holds another region (another program moved it), the input change that reads
+    // its block again shows that region and writes the edit no more, and a later edit of the Y
+    // box goes out with the converter's X.
+    void editDuringASearchEndsWithItsWrite_data() { AddConverterRows(); }
+    void editDuringASearchEndsWithItsWrite() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        auto* x = rig.Page().findChild<QSpinBox*>("mInXOffsetSpinner");
+        auto* y = rig.Page().findChild<QSpinBox*>("mInYOffsetSpinner");
+        QVERIFY(x != nullptr && y != nullptr);
+        const int xBefore = x->value();
+        w.Refresh();
+        QVERIFY(w.Connection().IsDiscovering());
+        x->setValue(xBefore + 4);
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)).x(), xBefore + 4);
+        QCOMPARE(x->value(), xBefore + 4);
+
+        // Another program moves the region 16 to the side, in the block and the registers.
+        SimSettings moved = rig.sim.settings();
+        QRect region = InputRegionOf(moved.configBlocks[{0, 0}]);
+        region.moveLeft(region.x() + (region.x() >= 16 ? -16 : 16));
+        const QByteArray movedBlock = WithInputRegion(moved.configBlocks[{0, 0}], region);
+        for (int address = 3; address <= 8; ++address)
+            SetByte(moved, address, quint8(movedBlock[address - kFirstAddress]));
+        rig.sim.setSettings(moved);
+        rig.sim.clearRecord();
+        // The input unplugged and back, matching the stored format: the block read again.
+        const int input = converter->registers.connected;
+        const quint8 plugged = quint8(rig.Register(input));
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged & ~0x80)));
+        ShowStatus(w);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged)));
+        ShowStatus(w);
+        QVERIFY(rig.Settled());
+        QCOMPARE(x->value(), region.x());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)), region);
+        SentBytes sent = Sent(rig.sim, movedBlock.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(InputRegionOf(QByteArray::fromHex(block.toLatin1())), region);
+
+        rig.sim.clearRecord();
+        Nudge(y, 2);
+        region.moveTop(y->value());
+        QVERIFY(rig.Settled());
+        QCOMPARE(x->value(), region.x());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)), region);
+        sent = Sent(rig.sim, movedBlock.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(InputRegionOf(QByteArray::fromHex(block.toLatin1())).x(), region.x());
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A converter whose input stops matching the stored format: the refresh switches its
+    // region off, held for the save 2 s later. F5 before that save, the same converter found
+    // again: the save is kept across the search as a user's edits are, and written to it, so
+    // that the converter holds the region off that the page shows, and the rest as it held.
+    void ownEditsKeptAcrossASearch_data() { AddConverterRows(); }
+    void ownEditsKeptAcrossASearch() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        SimSettings mismatched = rig.sim.settings();
+        SetFormatMatch(mismatched, false);
+        rig.sim.setSettings(mismatched);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QByteArray expected = held;
+        expected[kRoiCtrlAddress - kFirstAddress] =
+            char(quint8(held[kRoiCtrlAddress - kFirstAddress]) & ~kRoiSwitches);
+        rig.sim.clearRecord();
+        {
+            // The save falls due only after the search has begun.
+            const SaveTicksHeld saveHeld(rig.window);
+            ShowStatus(w);
+            Refresh(w);
+            QCOMPARE(rig.Selection().currentIndex(), 0);
+            QVERIFY(rig.SaveWaits());
+            QVERIFY(rig.Reconnect());
+        }
+        QVERIFY(rig.Settled());
+        const SentBytes sent = Sent(rig.sim, held.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QCOMPARE(rig.Register(kRoiCtrlAddress),
+                 int(quint8(expected[kRoiCtrlAddress - kFirstAddress])));
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QCOMPARE(rig.Fit().currentIndex(), 0);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 };
 
