@@ -257,6 +257,12 @@ bool RoiPanel<Ui, Model>::InputMatchesStored() const {
            InputConnected();
 }
 
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::NoInputMeasured() const {
+    unsigned char input = 0;
+    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) == 0;
+}
+
 // The live input size, or fallback when it cannot be read.
 template <class Ui, class Model>
 QSize RoiPanel<Ui, Model>::LiveInputOr(QSize fallback) const {

@@ -207,7 +207,8 @@ protected:
     bool FitInMenu(int fit) const { return fit >= 0 && fit < mUi->mOutFitComboBox->count(); }
     // While the region logic waits: the regions, the fit menu and the picture's captions show
     // what the converter holds (a fit code outside the menu as Auto); nothing is run. Without
-    // an input the picture's selection reads as the status shows it.
+    // an input the picture's selection reads as the status shows it, and the input change is
+    // asked for the first status that sees an input. The member shows its constraint menus.
     void ShowHeldRegions();
     // The refresh of the SMPTE range, the analogue map and the HDMI audio conversion.
     void ShowInputControls(const Model& m, bool firstTime);
@@ -385,6 +386,18 @@ protected:
     // The region controls live with the rest (enable) only while an input is connected: a
     // region reckoned without an input is none.
     bool RegionControlsLive(bool enable) const { return enable && InputConnected(); }
+    // The converter reports no input connected (known from this connection's registers). The
+    // refresh then shows the region the converter holds and writes nothing of it (regions,
+    // switches, constraint, fit, stored input format): applied without an input, the region
+    // logic would switch the region off and the save would store that. The input change that
+    // follows once an input appears applies it (ShowHeldRegions).
+    bool NoInputMeasured() const;
+    // The fit a region edit keeps: the menu's, or the code the converter holds where the menu
+    // cannot show it (the fit operation then leaves it as it is).
+    int EditFit() const {
+        const int held = ShownFit();
+        return FitInMenu(held) ? mUi->mOutFitComboBox->currentIndex() : held;
+    }
     QSize LiveInputOr(QSize fallback) const;
     QSize OutputVideo() const;
 
@@ -503,9 +516,9 @@ private:
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();
-    // The settings of the edits since the last save, named; the user's only, or the panel's
-    // own too (it applies the converter's settings again, which no user is told of).
-    QStringList UnsavedSettings(bool usersOnly) const;
+    // The settings of the user's edits since the last save, named; the panel's own (it applies
+    // the converter's settings again) are not the user's to be told of.
+    QStringList UnsavedSettings() const;
     // What a failed write of the panel's own edits alone says.
     static QString OwnSettingsNotWritten();
     void WriteConfigBlock(const QString& failText);

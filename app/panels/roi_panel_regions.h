@@ -87,7 +87,11 @@ void RoiPanel<Ui, Model>::ShowHeldRegions() {
     if (fits.currentIndex() != shown)
         fits.setCurrentIndex(shown);
     fits.setToolTip(mCore.fitTooltips().value(shown));
+    SetConstraintBoth(mOutView, mPictureOutView, shown == kFitVariable ? kRoiVariable : kRoiAuto,
+                      1920, 1080);
     UpdateOutProxy();
+    if (NoInputMeasured())
+        InputChangeSeen();
 }
 
 // A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs while
@@ -122,6 +126,9 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         mFitMutex.unlock();
         return;
     }
+    // A fit the user did not choose follows another change (a region edit, a constraint, the
+    // refresh): its edits are the panel's own, not named to the user as theirs.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui& ui = *mUi;
     // A fit code the menu does not hold (another program wrote it) shows as Auto, and the
     // converter keeps it with its regions and switches: Auto applied would switch the region
@@ -266,14 +273,14 @@ void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
     }
     ChangeRegion(true, r);
     UpdateInProxy();
-    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    SelectRoiFit(EditFit(), false);
     StartConfigTimer();
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SpinOut(int part, int (ScreenProxy::*validate)(int) const, int v) {
     if (StoreSpun(false, part, *mOutView, validate, v)) {
-        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+        SelectRoiFit(EditFit(), false);
         StartConfigTimer();
     }
 }
@@ -312,7 +319,7 @@ void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
     StoreIn(r, true);
     UpdateInProxy();
     StartConfigTimer();
-    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    SelectRoiFit(EditFit(), false);
 }
 
 // Centring never gives a negative offset: a region larger than the input starts at 0.

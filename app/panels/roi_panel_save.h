@@ -21,8 +21,11 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
                                                mConfigWritePosted = false;
                                                UpdateInProxy();
                                            },
-                                           [this] { return UnsavedSettings(true); },
-                                           [this] { return !UnsavedSettings(false).isEmpty(); }});
+                                           [this] { return UnsavedSettings(); },
+                                           // Every edit since the last save, named or not:
+                                           // the region switches the refresh turns off are
+                                           // kept across a search as the user's edits are.
+                                           [this] { return !mEdits.UnsavedKeys().empty(); }});
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
 }
@@ -99,9 +102,9 @@ bool RoiPanel<Ui, Model>::ResumeSave() {
 }
 
 template <class Ui, class Model>
-QStringList RoiPanel<Ui, Model>::UnsavedSettings(bool usersOnly) const {
+QStringList RoiPanel<Ui, Model>::UnsavedSettings() const {
     QStringList names;
-    for (int key : mEdits.UnsavedKeys(usersOnly)) {
+    for (int key : mEdits.UnsavedKeys(true)) {
         const char* name = EditName(key);
         if (name != nullptr && !names.contains(TrStatus(name)))
             names << TrStatus(name);

@@ -137,7 +137,7 @@ void RoiPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
         UpdateInProxy(rect.x(), rect.y(), rect.width(), rect.height());
     }
     if (rect.size() != stored.size())
-        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+        SelectRoiFit(EditFit(), false);
 }
 
 // The release writes the region the view shows, so a step the throttle held back is not lost
@@ -159,7 +159,7 @@ void RoiPanel<Ui, Model>::ReleaseIn(std::optional<QRect> shown) {
     if (mRoiEdited) {
         qCDebug(lcPanel) << "Save current format";
         ApplyConstraint(ui.mInConstraintsComboBox->currentIndex(), false);
-        SelectRoiFit(ui.mOutFitComboBox->currentIndex(), false);
+        SelectRoiFit(EditFit(), false);
         mRoiEdited = false;
     }
     UpdateConfig();

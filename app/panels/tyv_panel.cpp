@@ -303,16 +303,21 @@ void TyvPanel<Ui, Model>::Update() {
             SetStatusColor(ui.mImageSdiOutFormat, true, false);
         }
 
+        // Without an input the region shows as the converter holds it and nothing of it is
+        // written: the input change applies it once an input appears.
+        const bool noInput = this->NoInputMeasured();
+        // Deferred, or without an input, the menus and regions show what the converter holds,
+        // nothing applied.
+        const bool held = deferred || noInput;
         int mode = 0;
         int aspect = 0;
         int size = 0;
         int fit = 0;
-        // Deferred, the menus and regions show what the converter holds, nothing applied.
-        if (InputMatchesStored() || deferred) {
+        if (InputMatchesStored() || held) {
             ShownConstraint(mode, aspect, size);
             fit = this->ShownFit();
         }
-        if (deferred) {
+        if (held) {
             mode = IndexOr(mode, ui.mInConstraintsComboBox->count(), kSelectionAuto);
             aspect = IndexOr(aspect, ui.mInFixedAspectsComboBox->count(), 0);
             size = IndexOr(size, ui.mInFixedSizesComboBox->count(), 0);
@@ -333,12 +338,14 @@ void TyvPanel<Ui, Model>::Update() {
             changed = true;
         }
         ShowFixedChoices(mode);
-        if (deferred)
+        if (held) {
+            ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(mode));
             this->ShowHeldRegions();
-        else if (changed)
+        } else if (changed) {
             SelectRoiConstraints(mode, aspect, size, false);
+        }
         this->ShowInputControls(*m, firstTime);
-        if (!deferred)
+        if (!held)
             this->ShowFit(fit, firstTime);
         const int rotation = Shown(kEditRotation, [](const Model& t) { return t.GetRotation(); });
         if (ui.mRotationComboBox->currentIndex() != rotation)
@@ -376,11 +383,11 @@ void TyvPanel<Ui, Model>::Update() {
         UpdateAudioTab();
         this->UpdateGenlockTab();
         this->SetButtonIconColor(this->MatteColor());
-        if (mRow.storesFormatOnRefresh && !deferred)
+        if (mRow.storesFormatOnRefresh && !held)
             this->ChangeStoredFormat(Send::kNow);
         // Last: the link has the model from here on.
         // A fit code outside the menu shows as Auto: no stored fit applies.
-        if (firstTime && mode != 0 && fit != 0 && this->FitInMenu(fit)) {
+        if (firstTime && !held && mode != 0 && fit != 0 && this->FitInMenu(fit)) {
             this->QueueConfigBlockWrite(TrStatus("Could not write the settings."));
             qCDebug(lcPanel).noquote()
                 << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);
@@ -572,6 +579,8 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
     size = IndexOr(size, sizes.size(), 0);
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(this->mReapplying, this->mReapplying || !fromUser);
     Ui& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(constraint));
     ui.mInFixedAspectsComboBox->setToolTip(TyvFixedAspectTooltips().value(aspect));

@@ -141,32 +141,35 @@ void ZunPanel::Update() {
         ShowOutputFormat(*m);
         ui.mImageSdiOutFormat->setText(ui.mOutVideoFormatComboBox->currentText());
 
-        // Deferred, the menus and regions show what the converter holds, nothing applied.
-        const bool matches = InputMatchesStored() || deferred;
+        // Deferred, or without an input, the menus and regions show what the converter holds,
+        // nothing applied: the input change applies it once an input appears.
+        const bool held = deferred || NoInputMeasured();
+        const bool matches = InputMatchesStored() || held;
         int constraint =
             matches ? Shown(kEditConstraint, [](const CZun& z) { return z.GetConstrainType(); })
                     : 0;
         const int fit = matches ? ShownFit() : 0;
-        if (deferred) {
+        if (held) {
             // An index outside the menu, or its separator, is Auto.
             const QVector<RoiConstraintItem>& items = RoiConstraintItems();
             if (constraint < 0 || constraint >= items.size() || items[constraint].text == nullptr)
                 constraint = 0;
             if (ui.mInConstraintsComboBox->currentIndex() != constraint)
                 ui.mInConstraintsComboBox->setCurrentIndex(constraint);
+            ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(constraint));
             ShowHeldRegions();
         } else if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(constraint);
             ZunSelectRoiConstraints(constraint, false);
         }
         ShowInputControls(*m, firstTime);
-        if (!deferred)
+        if (!held)
             ShowFit(fit, firstTime);
         UpdateZunAudioTab();
         UpdateGenlockTab();
         SetButtonIconColor(MatteColor());
         // A fit code outside the menu shows as Auto: no stored fit applies.
-        if (firstTime && constraint != 0 && fit != 0 && FitInMenu(fit)) {
+        if (firstTime && !held && constraint != 0 && fit != 0 && FitInMenu(fit)) {
             QueueConfigBlockWrite(QString());
             qCDebug(lcPanel) << "UpdateZunUi for the first time";
         }
@@ -256,6 +259,8 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
         return;
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui_ZunUi& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(index));
 

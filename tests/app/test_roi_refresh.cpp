@@ -235,6 +235,24 @@ SimSettings FoundWithoutTiming(const RegionConverter& row, SimSettings s, bool i
     return s;
 }
 
+// A block (addresses from 3) with the input region r: width at 3, height at 5, left at 6, top at
+// 8, their bits 11-8 in 4 (width 7-4, height 3-0) and 7 (left 7-4, top 3-0).
+QByteArray WithInputRegion(QByteArray block, const QRect& r) {
+    const int at = kFirstAddress;
+    block[3 - at] = char(r.width() & 0xFF);
+    block[4 - at] = char((r.width() >> 8) << 4 | (r.height() >> 8));
+    block[5 - at] = char(r.height() & 0xFF);
+    block[6 - at] = char(r.x() & 0xFF);
+    block[7 - at] = char((r.x() >> 8) << 4 | (r.y() >> 8));
+    block[8 - at] = char(r.y() & 0xFF);
+    return block;
+}
+QRect InputRegionOf(const QByteArray& block) {
+    const auto b = [&block](int address) { return int(quint8(block[address - kFirstAddress])); };
+    return QRect(b(6) + (b(7) >> 4) * 256, b(8) + (b(7) & 0x0F) * 256, b(3) + (b(4) >> 4) * 256,
+                 b(5) + (b(4) & 0x0F) * 256);
+}
+
 // Counts the debug line of an input change that puts the selection back to Auto, while it
 // lives; the other debug lines of the panels are dropped.
 class RevertCounter {
@@ -401,6 +419,9 @@ public:
     QComboBox& Selection() const { return *Page().findChild<QComboBox*>("mInConstraintsComboBox"); }
     QComboBox& Fit() const { return *Page().findChild<QComboBox*>("mOutFitComboBox"); }
     int BlockLength() const { return sim.configBlock(0, 0).size(); }
+    int Register(int address) const {
+        return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
+    }
 
     // The converter connected after a search (F5): its page shown from what was read once the
     // status it waited for has been read, and what it set going written, saves among them.
@@ -778,7 +799,8 @@ private slots:
         QVERIFY(after.pictureShown);
         QVERIFY(after.settingsLive);
         QCOMPARE(after.input, first->input);
-        QCOMPARE(rig.Selection().currentIndex(), 0);
+        // With an input that does not match, Auto; without one the converter's "Variable".
+        QCOMPARE(rig.Selection().currentIndex(), input ? 0 : 1);
         QVERIFY2(liveWithoutInput.isEmpty(), qPrintable(liveWithoutInput.join('\n')));
 
         // Nothing wrote an empty input region: the converter holds the region it held.
@@ -1203,6 +1225,297 @@ private slots:
         Refresh(w);
         QCOMPARE(flicker->isChecked(), shown);
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+    }
+
+    // A converter whose source is unplugged, connected first or found again by F5: the page
+    // shows the region it holds, its selection and fit, and nothing of its region is written
+    // (switches, selection, fit, regions, the stored input format), nor by the save after the
+    // refresh: what it stored stays for the source's return. Once the source is back, matching
+    // the stored format, the region is applied again as stored.
+    void connectionWithoutSource_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("search");
+        for (const RegionConverter& row : kConverters)
+            for (const bool search : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(
+                    row.name, search ? "source unplugged, F5" : "first connection")))
+                    << &row << search;
+    }
+    void connectionWithoutSource() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, search);
+        const SimSettings example = Example(*converter);
+        RegionRig rig(*converter,
+                      search ? example : FoundWithoutTiming(*converter, example, false));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const SimSettings plugged = search ? rig.sim.settings() : example;
+        if (search) {
+            rig.TakeTheReads();
+            rig.sim.setSettings(FoundWithoutTiming(*converter, plugged, false));
+            rig.sim.clearRecord();
+            QVERIFY(rig.Reconnect());
+        }
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QVERIFY(rig.RunDeferredRefresh());
+        QVERIFY(rig.Settled());
+        QVERIFY(!rig.SaveWaits());
+
+        const SentBytes sent = Sent(rig.sim, held.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(held));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        // The regions and switches, addresses 3 to 15, and the selection byte in the registers.
+        QCOMPARE(Hex(rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, 13)),
+                 Hex(held.left(13)));
+        QCOMPARE(rig.Register(kSelectionAddress), int(kVariableMatte));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+
+        // The source back: the input change applies the region the converter kept.
+        rig.sim.setSettings(plugged);
+        const QByteArray stored = rig.sim.configBlock(0, 0);
+        rig.sim.clearRecord();
+        ShowStatus(w);
+        QVERIFY(rig.Settled());
+        const SentBytes after = Sent(rig.sim, stored.size());
+        for (const QString& block : after.direct + after.saved)
+            QCOMPARE(block, Hex(stored));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(stored));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A converter holding a fit code the fit menu does not hold (5, 9, 15), "Variable", and a
+    // remembered fit of Full Screen: a typed width, or Full Screen, writes the input region the
+    // user changed and nothing else; the converter keeps its fit, switches and output region,
+    // and after the save's read-back the page shows what it holds.
+    void regionEditKeepsTheHeldFit_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("edit");
+        for (const RegionConverter& row : kConverters)
+            for (const int code : {5, 9, 15})
+                for (const char* edit : {"width typed", "Full Screen"})
+                    QTest::newRow(
+                        qPrintable(QString("%1, code %2, %3").arg(row.name).arg(code).arg(edit)))
+                        << &row << code << QString(edit);
+    }
+    void regionEditKeepsTheHeldFit() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(int, code);
+        QFETCH(QString, edit);
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+            .setValue(QString(converter->stem) + "SelectRoiFitIndex", 2);
+        SimSettings s = Example(*converter);
+        SetByte(s, kSelectionAddress, quint8(code << 4 | 0x01));
+        RegionRig rig(*converter, s);
+        const QByteArray held = s.configBlocks[{0, 0}];
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QVERIFY(rig.Settled());
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        rig.sim.clearRecord();
+        QRect region = InputRegionOf(held);
+        auto* width = rig.Page().findChild<QSpinBox*>("mInWidthSpinner");
+        QVERIFY(width != nullptr);
+        QVERIFY(width->isEnabled());
+        if (edit == "width typed") {
+            region.setWidth(region.width() - 64);
+            width->setValue(region.width());
+        } else {
+            // The whole input the converter measures.
+            const StatusRegisters& r = converter->registers;
+            region =
+                QRect(0, 0, rig.Register(r.widthLow) + (rig.Register(r.widthHigh) & 0x0F) * 256,
+                      rig.Register(r.heightLow) + (rig.Register(r.heightHigh) >> 4) * 256);
+            rig.FullScreen().click();
+        }
+        QVERIFY(rig.Settled());
+        const QByteArray expected = WithInputRegion(held, region);
+        const SentBytes sent = Sent(rig.sim, held.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QCOMPARE(Hex(rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, 13)),
+                 Hex(expected.left(13)));
+        auto* caption = rig.Page().findChild<QLabel*>("mImageSdiOutFitLabel");
+        QVERIFY(caption != nullptr);
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(rig.Selection().currentIndex(), 1);
+            QCOMPARE(rig.Fit().currentText(), QString("Auto"));
+            QCOMPARE(caption->text(), QString("Auto Scale"));
+            QCOMPARE(width->value(), region.width());
+            Refresh(w);
+        }
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // The width typed while a search has the converter away, or just before a slow search
+    // (the converter is slow to identify itself) with its save falling due while the converter
+    // is away; another converter found. The box names the change the user made, not the output
+    // region and fit that follow it, and the model as the user knows it. The fit throttle is
+    // open when the width is typed, so that the fit follows at once.
+    void notSavedBoxNamesTheChange_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("beforeTheSearch");
+        for (const RegionConverter& row : kConverters)
+            for (const bool before : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(
+                    row.name, before ? "typed before a slow search, its save due during it"
+                                     : "typed during the search")))
+                    << &row << before;
+    }
+    void notSavedBoxNamesTheChange() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, beforeTheSearch);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const SaveTicksHeld saveHeld(rig.window);
+        const QString serial = QString::fromLatin1(rig.sim.settings().identity.serial);
+        auto* width = rig.Page().findChild<QSpinBox*>("mInWidthSpinner");
+        QVERIFY(width != nullptr);
+        RoiShared& roi = RoiShared::Of(rig.window.get());
+        const auto typeWidth = [&] {
+            // The throttle's wait over now.
+            if (!roi.mResizeAllowed)
+                roi.allowResize();
+            width->setValue(width->value() - 64);
+        };
+        if (beforeTheSearch) {
+            typeWidth();
+            Settle(&w);
+            QVERIFY(rig.SaveWaits());
+        }
+        BecomeAnotherConverter(rig.sim, true);
+        const QByteArray other = rig.sim.configBlock(0, 0);
+        constexpr quint8 kModuleInfo = 0x81;
+        if (beforeTheSearch) {
+            SimFault slow = Fault(SimFaultKind::NotDoneYet, kModuleInfo, 4, -1);
+            slow.intervalMs = 100;
+            rig.sim.addFault(slow);
+        }
+        w.Refresh();
+        QVERIFY(w.Connection().IsDiscovering());
+        if (beforeTheSearch) {
+            QVERIFY(rig.sim.waitForRequest(kModuleInfo, 10000));
+            for (QTimer* timer : w.Panels().SaveTimers())
+                FirePanelTimer(timer);
+        } else {
+            typeWidth();
+        }
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(rig.Settled());
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(other));
+        QTRY_COMPARE(rig.Dialogs().requests.size(), 1);
+        QCOMPARE(rig.Dialogs().requests.front().text,
+                 QString("Changes on the %1 panel were not saved in the converter with serial "
+                         "number %2: input region.")
+                     .arg(converter->name, serial));
+    }
+
+    // The input region moved in its X box while a search has the converter away, the same
+    // converter found: the edit ends with the write that carries it after the search. Once the
+    // converter holds another region (another program moved it), the input change that reads
+    // its block again shows that region and writes the edit no more, and a later edit of the Y
+    // box goes out with the converter's X.
+    void editDuringASearchEndsWithItsWrite_data() { AddConverterRows(); }
+    void editDuringASearchEndsWithItsWrite() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        auto* x = rig.Page().findChild<QSpinBox*>("mInXOffsetSpinner");
+        auto* y = rig.Page().findChild<QSpinBox*>("mInYOffsetSpinner");
+        QVERIFY(x != nullptr && y != nullptr);
+        const int xBefore = x->value();
+        w.Refresh();
+        QVERIFY(w.Connection().IsDiscovering());
+        x->setValue(xBefore + 4);
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)).x(), xBefore + 4);
+        QCOMPARE(x->value(), xBefore + 4);
+
+        // Another program moves the region 16 to the side, in the block and the registers.
+        SimSettings moved = rig.sim.settings();
+        QRect region = InputRegionOf(moved.configBlocks[{0, 0}]);
+        region.moveLeft(region.x() + (region.x() >= 16 ? -16 : 16));
+        const QByteArray movedBlock = WithInputRegion(moved.configBlocks[{0, 0}], region);
+        for (int address = 3; address <= 8; ++address)
+            SetByte(moved, address, quint8(movedBlock[address - kFirstAddress]));
+        rig.sim.setSettings(moved);
+        rig.sim.clearRecord();
+        // The input unplugged and back, matching the stored format: the block read again.
+        const int input = converter->registers.connected;
+        const quint8 plugged = quint8(rig.Register(input));
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged & ~0x80)));
+        ShowStatus(w);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged)));
+        ShowStatus(w);
+        QVERIFY(rig.Settled());
+        QCOMPARE(x->value(), region.x());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)), region);
+        SentBytes sent = Sent(rig.sim, movedBlock.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(InputRegionOf(QByteArray::fromHex(block.toLatin1())), region);
+
+        rig.sim.clearRecord();
+        Nudge(y, 2);
+        region.moveTop(y->value());
+        QVERIFY(rig.Settled());
+        QCOMPARE(x->value(), region.x());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)), region);
+        sent = Sent(rig.sim, movedBlock.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(InputRegionOf(QByteArray::fromHex(block.toLatin1())).x(), region.x());
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A converter whose input stops matching the stored format: the refresh switches its
+    // region off, held for the save 2 s later. F5 before that save, the same converter found
+    // again: the save is kept across the search as a user's edits are, and written to it, so
+    // that the converter holds the region off that the page shows, and the rest as it held.
+    void ownEditsKeptAcrossASearch_data() { AddConverterRows(); }
+    void ownEditsKeptAcrossASearch() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        SimSettings mismatched = rig.sim.settings();
+        SetFormatMatch(mismatched, false);
+        rig.sim.setSettings(mismatched);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QByteArray expected = held;
+        expected[kRoiCtrlAddress - kFirstAddress] =
+            char(quint8(held[kRoiCtrlAddress - kFirstAddress]) & ~kRoiSwitches);
+        rig.sim.clearRecord();
+        {
+            // The save falls due only after the search has begun.
+            const SaveTicksHeld saveHeld(rig.window);
+            ShowStatus(w);
+            Refresh(w);
+            QCOMPARE(rig.Selection().currentIndex(), 0);
+            QVERIFY(rig.SaveWaits());
+            QVERIFY(rig.Reconnect());
+        }
+        QVERIFY(rig.Settled());
+        const SentBytes sent = Sent(rig.sim, held.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QCOMPARE(rig.Register(kRoiCtrlAddress),
+                 int(quint8(expected[kRoiCtrlAddress - kFirstAddress])));
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QCOMPARE(rig.Fit().currentIndex(), 0);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 };
 
