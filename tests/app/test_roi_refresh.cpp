@@ -777,12 +777,13 @@ private slots:
         });
         // The fit the refresh asks for is held by its throttle until the status read after the
         // refresh has been shown; then it runs, and leaves the region as live as that read.
+        // Without an input the refresh runs no fit: the region shows as the converter holds it.
         RoiShared& throttles = RoiShared::Of(&w);
         throttles.mAllowResizeTimer->stop();
         throttles.mResizeAllowed = false;
         QVERIFY(rig.RunDeferredRefresh());
         QCOMPARE(reverts.Count(), input ? 1 : 0);
-        QVERIFY(throttles.FitPending());
+        QCOMPARE(throttles.FitPending(), input);
         throttles.allowResize();
         QTRY_VERIFY(!throttles.FitPending());
         QCOMPARE(rig.Fit().isEnabled(), input);
