@@ -29,12 +29,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 template <class Ui, class Model>
@@ -154,6 +156,40 @@ void RoiPanel<Ui, Model>::RegistersForgotten() {
     mShowAfterRead = false;
     mRefreshedInConnection = false;
     mInputChangeWaits = false;
+}
+
+template <class Ui, class Model>
+Panel::PresetWrite RoiPanel<Ui, Model>::PresetLoaded() {
+    // While a chain owns the link nothing may be sent between its exchanges.
+    const CEngineLink* link = Host().Link();
+    if (link == nullptr || Host().EngineBusy())
+        return PresetWrite::kByWindow;
+    auto written = std::make_shared<bool>(true);
+    QPointer<RoiPanel> self(this);
+    Host().QueueModelWork(
+        [link, written](CConfigBlockIF& block, const LinkRegisters&) {
+            auto* model = dynamic_cast<Model*>(&block);
+            if (model == nullptr)
+                return; // another type's model: nothing of this panel to write
+            const unsigned int before = link->FailedBlockWrites();
+            model->SetFPGA();
+            *written = link->FailedBlockWrites() == before;
+        },
+        [self, written] {
+            if (self == nullptr)
+                return;
+            // Every read that ends from here on was made after the write: the refresh waits
+            // for the first.
+            self->mReadGood = false;
+            if (!*written) {
+                const QString reason = self->WriteRefusalReason();
+                self->Host().PostAppStatusMessage(
+                    !reason.isEmpty() ? reason
+                                      : Panel::tr("The settings could not be written to the "
+                                                  "converter"));
+            }
+        });
+    return PresetWrite::kByWindow;
 }
 
 template <class Ui, class Model>

@@ -112,6 +112,13 @@ public:
     bool GetHVDelayMax(int& hMax, int& vMax) override;
     bool RegistersRead(const StatusRead& read) override;
     void RegistersForgotten() override;
+    // A preset loaded into the model goes into the converter's registers on the direct path
+    // before the window writes it to the configuration and reads it back, as the factory block
+    // of a Revert does: the converter's report that its input matches the stored format then
+    // speaks of the preset's format. The refresh after those writes waits for a status read
+    // taken after the preset reached the registers (the registers read before it would show a
+    // mismatch, both menus at Auto and the region switched off).
+    PresetWrite PresetLoaded() override;
 
     // The form, views and timers, for tests; null before Init.
     const Ui* Form() const { return mUi.get(); }

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -361,6 +362,20 @@ SentBytes Sent(const SimConverter& sim, int length) {
             sent.saved << Hex(r.mid(5));
     }
     return sent;
+}
+
+// The blocks a panel sent since the record was cleared, direct writes and configuration blocks
+// alike, in the order they were sent.
+QList<QByteArray> BlocksInOrder(const SimConverter& sim, int length) {
+    QList<QByteArray> blocks;
+    for (const QByteArray& r : sim.requests()) {
+        if (r.size() > 10 && quint8(r[0]) == kPoke && quint8(r[8]) == kFirstAddress &&
+            quint8(r[9]) == length)
+            blocks << r.mid(10, length);
+        if (!r.isEmpty() && quint8(r[0]) == kDataPacket)
+            blocks << r.mid(5);
+    }
+    return blocks;
 }
 
 // The register reads a converter was sent before the first status read, which starts at
@@ -1516,6 +1531,92 @@ private slots:
                  int(quint8(expected[kRoiCtrlAddress - kFirstAddress])));
         QCOMPARE(rig.Selection().currentIndex(), 0);
         QCOMPARE(rig.Fit().currentIndex(), 0);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+    // A preset saved with "Variable" and "Fixed Aspect - Matte" over a matching input, Revert
+    // to Factory Settings (Auto: the factory's stored format does not match the input), then
+    // the preset opened: whenever the save the Revert's refresh set going falls due (written
+    // before the Open, under way on the link as the Open comes, or due only after it), and with
+    // or without a status read on the link as the Open comes (it reads the registers before the
+    // preset's write). Once the preset's write, its read back and the status read after them
+    // are done, the menus follow the file; no block sent from the preset's on has the region
+    // switched off; and after the save the converter holds the file's selection, fit and
+    // region switches.
+    void presetAfterRevert_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("readOnTheLink");
+        for (const RegionConverter& row : kConverters)
+            for (const char* save :
+                 {"written before the Open", "under way as the Open comes", "due after the Open"})
+                for (const bool read : {false, true})
+                    QTest::newRow(qPrintable(
+                        QString("%1, the Revert's save %2%3")
+                            .arg(row.name, save, read ? ", a status read on the link" : "")))
+                        << &row << QString(save) << read;
+    }
+    void presetAfterRevert() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(QString, save);
+        QFETCH(bool, readOnTheLink);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = files.filePath("setup");
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        const QByteArray saved = rig.sim.configBlock(0, 0);
+        QVERIFY(w.Presets().SavePreset(path));
+        Settle(&w);
+        const SaveTicksHeld saveHeld(rig.window);
+        const auto fireSaves = [&w] {
+            for (QTimer* timer : w.Panels().SaveTimers())
+                if (timer->isActive())
+                    FirePanelTimer(timer);
+        };
+        QVERIFY(w.Presets().Revert());
+        Settle(&w);
+        ShowStatus(w);
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QCOMPARE(rig.Fit().currentIndex(), 0);
+        if (save == "written before the Open") {
+            fireSaves();
+            Settle(&w);
+            ShowStatus(w);
+        } else if (save == "under way as the Open comes") {
+            fireSaves();
+        }
+        if (readOnTheLink)
+            w.Status().UpdateStatusUi();
+        rig.sim.clearRecord();
+        QVERIFY(w.Presets().OpenPreset(path));
+        Settle(&w);
+        ShowStatus(w);
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+
+        fireSaves();
+        QVERIFY(rig.Settled());
+        ShowStatus(w);
+        QVERIFY(rig.Settled());
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+        // The preset's first block, and every one after it.
+        const QList<QByteArray> blocks = BlocksInOrder(rig.sim, saved.size());
+        int first = 0;
+        while (first < blocks.size() &&
+               quint8(blocks[first][kSelectionAddress - kFirstAddress]) != kVariableMatte)
+            ++first;
+        QVERIFY(first < blocks.size());
+        for (int i = first; i < blocks.size(); ++i)
+            QCOMPARE(quint8(blocks[i][kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches,
+                     int(kRoiSwitches));
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QCOMPARE(int(quint8(held[kSelectionAddress - kFirstAddress])), int(kVariableMatte));
+        QCOMPARE(quint8(held[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches, int(kRoiSwitches));
+        QCOMPARE(rig.Register(kSelectionAddress), int(kVariableMatte));
+        QCOMPARE(rig.Register(kRoiCtrlAddress) & kRoiSwitches, int(kRoiSwitches));
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 };
