@@ -366,11 +366,10 @@ void PanelDeck::HandOverEnded() {
     // Outside the close a write that failed is said by its panel; the close says what came of
     // each write it waited for.
     if (!mClosing) {
-        mHandedOver.erase(std::remove_if(mHandedOver.begin(), mHandedOver.end(),
-                                         [](const HandOver& handOver) {
-                                             return handOver.marks->ended.load();
-                                         }),
-                          mHandedOver.end());
+        mHandedOver.erase(
+            std::remove_if(mHandedOver.begin(), mHandedOver.end(),
+                           [](const HandOver& handOver) { return handOver.marks->ended.load(); }),
+            mHandedOver.end());
     } else if (mCloseWait != nullptr && HandOversEnded()) {
         mCloseWait->quit();
     }

@@ -599,8 +599,9 @@ private slots:
     // the hand-over found nothing held and dropped the write queued, without a word.)
     void closeAtEachPointOfTheHandOver_data() {
         QTest::addColumn<QString>("point");
-        for (const char* point : {"before the hand-over", "after the hand-over, the write not begun",
-                                  "during the write", "after the write"})
+        for (const char* point :
+             {"before the hand-over", "after the hand-over, the write not begun",
+              "during the write", "after the write"})
             QTest::newRow(point) << QString(point);
     }
     void closeAtEachPointOfTheHandOver() {
@@ -704,8 +705,7 @@ private slots:
         const QString mayHold = "The converter had not confirmed the write: it may hold them, or "
                                 "its settings from before. Check them once it is connected again.";
         QTest::newRow("connected at once") << 0 << "taken" << QString() << QString();
-        QTest::newRow("connected at the last moment")
-            << 4999 << "taken" << QString() << QString();
+        QTest::newRow("connected at the last moment") << 4999 << "taken" << QString() << QString();
         QTest::newRow("connected, the write refused")
             << 2000 << "refused" << notSaved
             << "It answered again, but the changes could not be written to it. Make them again "
