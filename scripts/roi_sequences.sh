@@ -28,7 +28,8 @@ else
 fi
 cd "$build"
 status=0
-DALVOR_ROI_SEQUENCES="$plan,steps=$steps,promises=$promises" \
+# QtTest would end a test function after 5 minutes.
+QTEST_FUNCTION_TIMEOUT=$((timeout * 1000)) DALVOR_ROI_SEQUENCES="$plan,steps=$steps,promises=$promises" \
     ctest --output-on-failure -R '^test_roi_sequences$' --timeout "$timeout" \
     >"$build/roi_sequences.log" 2>&1 || status=1
 grep -E 'QINFO|seed [0-9]+: promise' "$build/roi_sequences.log" || true

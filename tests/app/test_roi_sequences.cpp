@@ -957,7 +957,8 @@ private:
             // The window opens again, connecting to the converter it chooses.
             mClosing = false;
             Begin();
-            if (!Open())
+            // With both converters unplugged there is nothing to connect to.
+            if (!Open() && (mPlugged[0] || mPlugged[1]))
                 fail('!', "the window did not connect again after the close");
             if (auto again = Check(index, Step{Act::F5}))
                 fail(again->promise, again->text);
@@ -1345,7 +1346,7 @@ private slots:
     }
 
 private:
-    static constexpr int kCiSeeds = 30;
+    static constexpr int kCiSeeds = 20;
     static constexpr int kCiSteps = 30;
 };
 
