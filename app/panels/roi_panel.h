@@ -135,6 +135,11 @@ public:
     }
     void UpdateOutProxy(int x, int y, int w, int h);
     void UpdateOutProxy();
+    // A refresh that keeps the constraint draws the input region again where the boxes show
+    // another than the panel holds (the edit over the model): after a write that failed, or
+    // another converter's region, they show what the converter holds. In Auto they show the
+    // live input, as the constraint drew it.
+    void RedrawInRegion();
     void StartConfigTimer() { StartSaveTimer(kConfigWaitMs); }
     void StartConfigTimerMinTime() { StartSaveTimer(mCore.shortWaitMs); }
     void StartCustomTimer(int ms) { StartSaveTimer(ms); }

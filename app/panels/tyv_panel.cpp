@@ -325,6 +325,8 @@ void TyvPanel<Ui, Model>::Update() {
         ShowFixedChoices(mode);
         if (changed)
             SelectRoiConstraints(mode, aspect, size, false);
+        else
+            this->RedrawInRegion();
         this->ShowInputControls(*m, firstTime);
         this->ShowFit(fit, firstTime);
         const int rotation = Shown(kEditRotation, [](const Model& t) { return t.GetRotation(); });

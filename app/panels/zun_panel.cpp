@@ -148,6 +148,8 @@ void ZunPanel::Update() {
         if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(constraint);
             ZunSelectRoiConstraints(constraint, false);
+        } else {
+            RedrawInRegion();
         }
         ShowInputControls(*m, firstTime);
         ShowFit(fit, firstTime);
