@@ -35,6 +35,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QColor;
 class QLabel;
@@ -465,6 +466,10 @@ protected:
     mutable QRect mLastOut;
     // The output view's drag step, from its first step to the release.
     std::optional<QRect> mOutDrag;
+    // The edits of a save that did not reach the converter, until the next status read tells
+    // whether it is still there (they are then void: the user was told) or the converter leaves
+    // (they are kept for it, as a save kept across a disconnection).
+    std::vector<typename RoiEditQueue<Model>::UnsavedEdit> mSaveNotTaken;
 
 private:
     using Batch = typename RoiEditQueue<Model>::Batch;
@@ -483,7 +488,8 @@ private:
     // back when readBack (the window then says a failure), else failText is said (when empty,
     // for a direct write only, the window's words).
     bool QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
-                    const QString& failText = QString());
+                    const QString& failText = QString(),
+                    std::function<void(bool written)> readBackEnded = {});
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();

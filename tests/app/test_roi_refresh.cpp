@@ -958,6 +958,55 @@ private slots:
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
+    // The input region moved, then the converter unplugged: its 2 s save goes out before the
+    // status has found it gone, and no reply comes. The change is kept for the converter: put
+    // back, the search that finds it writes the change to it; else the close names the change
+    // that was not saved.
+    void saveLostWithTheConverter_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("putBack");
+        for (const RegionConverter& row : kConverters)
+            for (const bool putBack : {true, false})
+                QTest::newRow(qPrintable(
+                    QString("%1, %2").arg(row.name, putBack ? "put back, F5" : "closed")))
+                    << &row << putBack;
+    }
+    void saveLostWithTheConverter() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, putBack);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        const SaveTicksHeld saveHeld(rig.window);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        MoveInputRight(rig.Page());
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        UnplugSimulator(rig.sim);
+        for (QTimer* timer : w.Panels().SaveTimers())
+            if (timer->isActive())
+                FirePanelTimer(timer);
+        for (int poll = 0; poll < 5 && !w.Connection().ConnectionIsLost(); ++poll)
+            ShowStatus(w);
+        QVERIFY(w.Connection().ConnectionIsLost());
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        if (putBack) {
+            QVERIFY(StartSimulator(rig.sim));
+            QVERIFY(rig.Reconnect());
+            QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held) + 8);
+            QCOMPARE(rig.InX().value(), InputX(held) + 8);
+            QVERIFY(rig.Dialogs().requests.isEmpty());
+            return;
+        }
+        w.close();
+        Settle(&w);
+        QStringList told;
+        for (const DialogRequest& request : rig.Dialogs().requests)
+            told << request.text;
+        QVERIFY2(told.join("\n").contains("input region"), qPrintable(told.join("\n")));
+    }
+
     // A switch's or the input region's edit goes to the registers at once; the 2 s save after
     // it comes with no edit open, and the converter refuses it or never acknowledges it, with a
     // status read queued behind it or not. The user is told, the page shows what the converter
