@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -956,6 +957,28 @@ private slots:
                                        "applies again, could not be written to it"));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
         QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A preset saved, the input region moved and saved, the preset opened: the converter holds
+    // the preset's region, and the region boxes show it, not the edit the preset replaced.
+    void presetShowsItsRegion_data() { AddConverterRows(); }
+    void presetShowsItsRegion() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QTemporaryDir folder;
+        const QString preset = folder.filePath("region preset");
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QVERIFY(w.Presets().SavePreset(preset));
+        MoveInputRight(rig.Page());
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held) + 8);
+        QCOMPARE(rig.InX().value(), InputX(held) + 8);
+        QVERIFY(w.Presets().OpenPreset(preset));
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held));
+        QCOMPARE(rig.InX().value(), InputX(held));
     }
 
     // The input region moved, then the converter unplugged: its 2 s save goes out before the
