@@ -138,6 +138,8 @@ bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
     if (!mReadGood)
         return false;
     mLive = Host().Registers();
+    // The converter answers: a save it did not take was said, and its edits are void.
+    mSaveNotTaken.clear();
     const bool show = std::exchange(mShowAfterRead, false);
     if (std::exchange(mRefreshAfterRead, false)) {
         Update();
@@ -150,6 +152,12 @@ bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::RegistersForgotten() {
+    // The converter leaves with a save it did not take: its edits are kept for it, with the
+    // save held across the disconnection (its reconnection writes them, or the user is told).
+    if (!mSaveNotTaken.empty()) {
+        mEdits.RestoreUnsaved(std::exchange(mSaveNotTaken, {}));
+        StartConfigTimer();
+    }
     mLive.reset();
     mReadGood = false;
     mRefreshAfterRead = false;

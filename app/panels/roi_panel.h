@@ -35,6 +35,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QColor;
 class QLabel;
@@ -142,6 +143,11 @@ public:
     }
     void UpdateOutProxy(int x, int y, int w, int h);
     void UpdateOutProxy();
+    // A refresh that keeps the constraint draws the input region again where the boxes show
+    // another than the panel holds (the edit over the model): after a write that failed, or
+    // another converter's region, they show what the converter holds. In Auto they show the
+    // live input, as the constraint drew it.
+    void RedrawInRegion();
     void StartConfigTimer() { StartSaveTimer(kConfigWaitMs); }
     void StartConfigTimerMinTime() { StartSaveTimer(mCore.shortWaitMs); }
     void StartCustomTimer(int ms) { StartSaveTimer(ms); }
@@ -501,6 +507,10 @@ protected:
     mutable QRect mLastOut;
     // The output view's drag step, from its first step to the release.
     std::optional<QRect> mOutDrag;
+    // The edits of a save that did not reach the converter, until the next status read tells
+    // whether it is still there (they are then void: the user was told) or the converter leaves
+    // (they are kept for it, as a save kept across a disconnection).
+    std::vector<typename RoiEditQueue<Model>::UnsavedEdit> mSaveNotTaken;
 
 private:
     using Batch = typename RoiEditQueue<Model>::Batch;
@@ -519,7 +529,8 @@ private:
     // back when readBack (the window then says a failure), else failText is said (when empty,
     // for a direct write only, the window's words).
     bool QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
-                    const QString& failText = QString());
+                    const QString& failText = QString(),
+                    std::function<void(bool written)> readBackEnded = {});
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();

@@ -199,7 +199,8 @@ void RoiPanel<Ui, Model>::FlushBlockWrite() {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
-                                     const QString& failText) {
+                                     const QString& failText,
+                                     std::function<void(bool written)> readBackEnded) {
     const CEngineLink* link = Host().Link();
     if (link == nullptr || !Host().IsConnected())
         return false;
@@ -223,9 +224,12 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
     if (readBack) {
         // The window says when the write failed, and the refresh after it shows the model as
         // read back: what the converter holds.
-        auto ended = [self, id](bool) {
-            if (self != nullptr)
-                self->BatchEnded(id);
+        auto ended = [self, id, readBackEnded = std::move(readBackEnded)](bool written) {
+            if (self == nullptr)
+                return;
+            self->BatchEnded(id);
+            if (readBackEnded)
+                readBackEnded(written);
         };
         return SettingChangeQueueable() &&
                Host().QueueSettingChange(std::move(write), std::move(ended), failText);

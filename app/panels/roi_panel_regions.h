@@ -65,6 +65,13 @@ void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSiz
     SetConstraintBoth(mInView, mPictureInView, kRoiVariable, size.width(), size.height());
 }
 
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RedrawInRegion() {
+    const QRect r = StoredIn();
+    if (ConstraintOf(*mInView) != kRoiAuto && r != RoiOf(*mInView))
+        UpdateInProxy(r.x(), r.y(), r.width(), r.height());
+}
+
 // A fit code the menu does not hold shows as Auto; the fit operation leaves it to the converter.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 template <class Ui, class Model>
@@ -51,8 +53,15 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
     const QString failText = mEdits.UnsavedByUser() ? QString() : OwnSettingsNotWritten();
     // Later edits follow the save: none joins a batch queued before it.
     mEdits.Queued(nullptr);
-    mEdits.ClearUnsaved();
-    if (!QueueBatch(held, true, BlockPath::kConfig, failText)) {
+    // The save carries the edits since the last one; when it does not reach the converter they
+    // wait for what the next status read or the converter's leaving tells (mSaveNotTaken).
+    auto saving = std::make_shared<std::vector<typename RoiEditQueue<Model>::UnsavedEdit>>(
+        mEdits.TakeUnsavedEdits());
+    const auto ended = [this, saving](bool written) {
+        if (!written)
+            std::move(saving->begin(), saving->end(), std::back_inserter(mSaveNotTaken));
+    };
+    if (!QueueBatch(held, true, BlockPath::kConfig, failText, ended)) {
         mEdits.Drop(held->Id());
         Host().UpdateUi();
     }

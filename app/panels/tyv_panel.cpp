@@ -343,6 +343,8 @@ void TyvPanel<Ui, Model>::Update() {
             this->ShowHeldRegions();
         } else if (changed) {
             SelectRoiConstraints(mode, aspect, size, false);
+        } else {
+            this->RedrawInRegion();
         }
         this->ShowInputControls(*m, firstTime);
         if (!held)

@@ -161,6 +161,8 @@ void ZunPanel::Update() {
         } else if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(constraint);
             ZunSelectRoiConstraints(constraint, false);
+        } else {
+            RedrawInRegion();
         }
         ShowInputControls(*m, firstTime);
         if (!held)

@@ -3,7 +3,8 @@
 // matches the stored format from the status registers read from the converter connected now,
 // and waits for them, never from an earlier converter's registers or from a read that failed;
 // the status shows every good read at once, while only its input change waits for that
-// refresh; after a save the converter did not take, the page shows what the converter holds.
+// refresh; after a save the converter did not take, the page shows what the converter holds,
+// and after another converter is connected, that converter's region.
 // Every block the panel sends is checked byte for byte against the converter's own settings.
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
@@ -174,6 +175,12 @@ void SetByte(SimSettings& s, int address, quint8 value) {
     QByteArray& block = s.configBlocks[{0, 0}];
     block[address - kFirstAddress] = char(value);
     s.registers[{kInterfaceSPIControl, 0, quint32(address)}] = value;
+}
+
+// The input region's left edge a block holds.
+int InputX(const QByteArray& block) {
+    return quint8(block[kInXAddress - kFirstAddress]) +
+           (quint8(block[kInXAddress + 1 - kFirstAddress]) >> 4) * 256;
 }
 
 // The converter's flag that its input matches the stored format, which its block carries.
@@ -433,6 +440,7 @@ public:
     QWidget& Page() const { return *(window->MainUi().*(PanelRegistry::Row(mRow.type).page)); }
     QComboBox& Selection() const { return *Page().findChild<QComboBox*>("mInConstraintsComboBox"); }
     QComboBox& Fit() const { return *Page().findChild<QComboBox*>("mOutFitComboBox"); }
+    QSpinBox& InX() const { return *Page().findChild<QSpinBox*>("mInXOffsetSpinner"); }
     int BlockLength() const { return sim.configBlock(0, 0).size(); }
     int Register(int address) const {
         return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
@@ -621,6 +629,56 @@ private slots:
             QVERIFY(!sent.saved.isEmpty());
         QCOMPARE(rig.Selection().currentIndex(), matching ? 1 : 0);
         QCOMPARE(rig.Fit().currentIndex(), matching ? 1 : 0);
+        // The region is the converter's connected now, not the last one's (in Auto the boxes
+        // show the live input).
+        if (matching)
+            QCOMPARE(rig.InX().value(), InputX(expected));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // Two converters of a type, their input regions apart, both inputs matching the stored
+    // format: after the selector picks the other one, or the one connected is unplugged and F5
+    // finds the other, the region boxes show the region of the converter connected now.
+    void regionOfTheConverterConnected_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("unplugged");
+        for (const RegionConverter& row : kConverters)
+            for (const bool unplugged : {false, true})
+                QTest::newRow(qPrintable(
+                    QString("%1, %2").arg(row.name, unplugged ? "unplugged, F5" : "the selector")))
+                    << &row << unplugged;
+    }
+    void regionOfTheConverterConnected() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, unplugged);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        SimConverter other(rig.sim.settings());
+        BecomeAnotherConverter(other, true);
+        QVERIFY(StartSimulators({&rig.sim, &other}));
+        QVERIFY(rig.Reconnect());
+        QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
+        QCOMPARE(selector->count(), 2);
+        const auto connected = [&]() -> SimConverter& {
+            return w.Connection().LastConnectedSerialNumber() == kOtherSerial ? other : rig.sim;
+        };
+        QCOMPARE(rig.InX().value(), InputX(connected().configBlock(0, 0)));
+        for (int pick = 0; pick < 2; ++pick) {
+            SimConverter* before = &connected();
+            if (unplugged) {
+                UnplugSimulator(*before);
+                QVERIFY(rig.Reconnect());
+            } else {
+                Choose(selector, 1 - selector->currentIndex());
+                QVERIFY(rig.Connected());
+                QVERIFY(rig.Settled());
+            }
+            QVERIFY(&connected() != before);
+            QCOMPARE(rig.InX().value(), InputX(connected().configBlock(0, 0)));
+            if (unplugged)
+                QVERIFY(StartSimulators({&rig.sim, &other}));
+        }
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
@@ -1192,25 +1250,100 @@ private slots:
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
-    // A switch's edit goes to the registers at once; the 2 s save after it comes with no edit
-    // open, and the converter refuses it or never acknowledges it, with a status read queued
-    // behind it or not. The user is told, the page shows what the converter holds (the edit
-    // never reached its settings), and nothing sent later carries the edit.
+    // A preset saved, the input region moved and saved, the preset opened: the converter holds
+    // the preset's region, and the region boxes show it, not the edit the preset replaced.
+    void presetShowsItsRegion_data() { AddConverterRows(); }
+    void presetShowsItsRegion() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QTemporaryDir folder;
+        const QString preset = folder.filePath("region preset");
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QVERIFY(w.Presets().SavePreset(preset));
+        MoveInputRight(rig.Page());
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held) + 8);
+        QCOMPARE(rig.InX().value(), InputX(held) + 8);
+        QVERIFY(w.Presets().OpenPreset(preset));
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held));
+        QCOMPARE(rig.InX().value(), InputX(held));
+    }
+
+    // The input region moved, then the converter unplugged: its 2 s save goes out before the
+    // status has found it gone, and no reply comes. The change is kept for the converter: put
+    // back, the search that finds it writes the change to it; else the close names the change
+    // that was not saved.
+    void saveLostWithTheConverter_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("putBack");
+        for (const RegionConverter& row : kConverters)
+            for (const bool putBack : {true, false})
+                QTest::newRow(qPrintable(
+                    QString("%1, %2").arg(row.name, putBack ? "put back, F5" : "closed")))
+                    << &row << putBack;
+    }
+    void saveLostWithTheConverter() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, putBack);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        const SaveTicksHeld saveHeld(rig.window);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        MoveInputRight(rig.Page());
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        UnplugSimulator(rig.sim);
+        for (QTimer* timer : w.Panels().SaveTimers())
+            if (timer->isActive())
+                FirePanelTimer(timer);
+        for (int poll = 0; poll < 5 && !w.Connection().ConnectionIsLost(); ++poll)
+            ShowStatus(w);
+        QVERIFY(w.Connection().ConnectionIsLost());
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        if (putBack) {
+            QVERIFY(StartSimulator(rig.sim));
+            QVERIFY(rig.Reconnect());
+            QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held) + 8);
+            QCOMPARE(rig.InX().value(), InputX(held) + 8);
+            QVERIFY(rig.Dialogs().requests.isEmpty());
+            return;
+        }
+        w.close();
+        Settle(&w);
+        QStringList told;
+        for (const DialogRequest& request : rig.Dialogs().requests)
+            told << request.text;
+        QVERIFY2(told.join("\n").contains("input region"), qPrintable(told.join("\n")));
+    }
+
+    // A switch's or the input region's edit goes to the registers at once; the 2 s save after
+    // it comes with no edit open, and the converter refuses it or never acknowledges it, with a
+    // status read queued behind it or not. The user is told, the page shows what the converter
+    // holds (the edit never reached its settings), and nothing sent later carries the edit.
     void failedSaveShowsTheConverter_data() {
         QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("region");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("readBehind");
         for (const RegionConverter& row : kConverters)
-            for (const bool refused : {true, false})
-                for (const bool readBehind : {false, true})
-                    QTest::newRow(
-                        qPrintable(QString("%1, %2%3")
-                                       .arg(row.name, refused ? "refused" : "not acknowledged",
-                                            readBehind ? ", a status read behind it" : "")))
-                        << &row << refused << readBehind;
+            for (const bool region : {false, true})
+                for (const bool refused : {true, false})
+                    for (const bool readBehind : {false, true})
+                        QTest::newRow(qPrintable(
+                            QString("%1, %2, %3%4")
+                                .arg(row.name, region ? "input X" : "flicker filtering",
+                                     refused ? "refused" : "not acknowledged",
+                                     readBehind ? ", a status read behind it" : "")))
+                            << &row << region << refused << readBehind;
     }
     void failedSaveShowsTheConverter() {
         QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, region);
         QFETCH(bool, refused);
         QFETCH(bool, readBehind);
         RegionRig rig(*converter, Example(*converter));
@@ -1223,7 +1356,11 @@ private slots:
         auto* flicker = rig.Page().findChild<QCheckBox*>("mFlickerFilteringCheckBox");
         QVERIFY(flicker != nullptr);
         const bool shown = flicker->isChecked();
-        flicker->setChecked(!shown);
+        QCOMPARE(rig.InX().value(), InputX(held));
+        if (region)
+            MoveInputRight(rig.Page());
+        else
+            flicker->setChecked(!shown);
         Settle(&w);
         QVERIFY(rig.SaveWaits());
         rig.sim.addFault(refused ? Fault(SimFaultKind::Status, kWriteBlock, 0x05)
@@ -1236,10 +1373,12 @@ private slots:
         Settle(&w);
         QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
         QCOMPARE(flicker->isChecked(), shown);
+        QCOMPARE(rig.InX().value(), InputX(held));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
         QVERIFY(rig.Settled());
         Refresh(w);
         QCOMPARE(flicker->isChecked(), shown);
+        QCOMPARE(rig.InX().value(), InputX(held));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
     }
 
