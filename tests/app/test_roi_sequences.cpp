@@ -1020,9 +1020,15 @@ private:
             // that chose it (the TYV-DVI's refresh writes the block it read straight into the
             // registers, a refresh that waits while no input is measured).
             const auto chosen = mChosenBlock[i].find(address);
+            // Or the registers put back to the block the converter stores, over a change of the
+            // user's that was told not saved there (that refresh's block write once more).
+            const int stored = address - kFirstAddress;
+            const bool restored = !block && unsaved != mUnsaved[i].end() && unsaved->second.told &&
+                                  stored >= 0 && stored < mBlock[i].size() &&
+                                  quint8(mBlock[i][stored]) == after;
             const bool usersEarlier =
                 (unsaved != mUnsaved[i].end() && unsaved->second.value == after) ||
-                (!block && chosen != mChosenBlock[i].end() && chosen->second == after);
+                (!block && chosen != mChosenBlock[i].end() && chosen->second == after) || restored;
             bool users = usersEarlier;
             if (userStep) {
                 switch (mUserKind) {
