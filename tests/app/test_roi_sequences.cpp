@@ -966,7 +966,8 @@ private:
                 const int at = it->first - kFirstAddress;
                 const bool stored = at < held.size() && quint8(held[at]) == it->second;
                 const bool reached =
-                    it->first < live.size() && quint8(live[it->first]) == it->second;
+                    it->first < live.size() &&
+                    ((quint8(live[it->first]) ^ it->second) & ~OwnBits(mMember, it->first)) == 0;
                 if (!stored || reached)
                     it = mChosenBlock[i].erase(it);
                 else
@@ -1008,6 +1009,11 @@ private:
             const quint8 changed = quint8((before ^ after) & ~OwnBits(mMember, address));
             if (changed == 0)
                 continue;
+            // A byte as a block holds it: the converter's own bits (the apply bit the write of
+            // address 23 after each block sets) left out.
+            const auto holds = [&](quint8 value) {
+                return ((value ^ after) & ~OwnBits(mMember, address)) == 0;
+            };
             const QString where = QString("%1 of %2: address %3 %4 -> %5")
                                       .arg(block ? "the configuration block" : "a register write")
                                       .arg(Serial(i))
@@ -1025,10 +1031,10 @@ private:
             const int stored = address - kFirstAddress;
             const bool restored = !block && unsaved != mUnsaved[i].end() && unsaved->second.told &&
                                   stored >= 0 && stored < mBlock[i].size() &&
-                                  quint8(mBlock[i][stored]) == after;
+                                  holds(quint8(mBlock[i][stored]));
             const bool usersEarlier =
                 (unsaved != mUnsaved[i].end() && unsaved->second.value == after) ||
-                (!block && chosen != mChosenBlock[i].end() && chosen->second == after) || restored;
+                (!block && chosen != mChosenBlock[i].end() && holds(chosen->second)) || restored;
             bool users = usersEarlier;
             if (userStep) {
                 switch (mUserKind) {
@@ -1043,8 +1049,8 @@ private:
                     break;
                 case UserKind::Block: {
                     const int u = address - kFirstAddress;
-                    users = users || (u >= 0 && u < mUserBlock[i].size() &&
-                                      quint8(mUserBlock[i][u]) == after);
+                    users = users ||
+                            (u >= 0 && u < mUserBlock[i].size() && holds(quint8(mUserBlock[i][u])));
                     break;
                 }
                 case UserKind::None:
