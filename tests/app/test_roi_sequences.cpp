@@ -1,12 +1,14 @@
 // Random sequences of what a user and the converters do to a region panel (ZUN, TYV-DP, TYV-DVI,
 // TYV-HDMI, TYV-SDI), seeded and repeatable, against two simulated converters of the model on
 // the test's clock. After every step the wire and the page are held to the user's promises:
-// (a) every write is a change the user made on this converter, or a step of the region logic
+// (a) every write is a change the user made on this converter (the block of a Revert or a
+// preset is the user's until the converter's registers hold it), or a step of the region logic
 // taken with an input present; (b) nothing of the region (regions, enables, constraint, fit,
-// stored input format) is written while the converter has no input; (c) once the save and its
-// read-back are done, the page shows what the converter holds; (d) every change the user made
-// is on the converter it was made for, or the user was told; (e) no sample text of the form
-// shows on a connected panel. A failure names the seed and the shortest sequence it reduces to.
+// stored input format) is written while the converter has no input but the user's own change;
+// (c) once the save and its read-back are done, the page shows what the converter holds; (d)
+// every change the user made is on the converter it was made for, or the user was told; (e) no
+// sample text of the form shows on a connected panel. A failure names the seed and the shortest
+// sequence it reduces to.
 //
 // The CI rows run a fixed set of seeds for each model. By hand (scripts/roi_sequences.sh):
 // DALVOR_ROI_SEQUENCES="seeds=FIRST-LAST" or "seconds=N" (seeds from 1000 on until then), and
@@ -952,6 +954,25 @@ private:
                 else
                     ++it;
             }
+            // The block of a Revert or a preset, stored in the converter's configuration, is
+            // the user's until its registers hold it too, or a later write stored over it.
+            if (mUserKind == UserKind::Block && mUserSim == i && !mUserBlock[i].isEmpty()) {
+                mChosenBlock[i].clear();
+                for (int k = 0; k < mUserBlock[i].size(); ++k)
+                    mChosenBlock[i][kFirstAddress + k] = quint8(mUserBlock[i][k]);
+            }
+            const QByteArray live = mSims[i]->registers(kInterfaceSPIControl, 0, 0, kRegisterCount);
+            for (auto it = mChosenBlock[i].begin(); it != mChosenBlock[i].end();) {
+                const int at = it->first - kFirstAddress;
+                const bool stored = at < held.size() && quint8(held[at]) == it->second;
+                const bool reached =
+                    it->first < live.size() &&
+                    ((quint8(live[it->first]) ^ it->second) & ~OwnBits(mMember, it->first)) == 0;
+                if (!stored || reached)
+                    it = mChosenBlock[i].erase(it);
+                else
+                    ++it;
+            }
         }
         if (mClosing) {
             // The window opens again, connecting to the converter it chooses.
@@ -988,6 +1009,11 @@ private:
             const quint8 changed = quint8((before ^ after) & ~OwnBits(mMember, address));
             if (changed == 0)
                 continue;
+            // A byte as a block holds it: the converter's own bits (the apply bit the write of
+            // address 23 after each block sets) left out.
+            const auto holds = [&](quint8 value) {
+                return ((value ^ after) & ~OwnBits(mMember, address)) == 0;
+            };
             const QString where = QString("%1 of %2: address %3 %4 -> %5")
                                       .arg(block ? "the configuration block" : "a register write")
                                       .arg(Serial(i))
@@ -996,8 +1022,19 @@ private:
                                       .arg(Hex(QByteArray(1, char(after))));
             // The user's change on this converter, made now or earlier and not saved yet.
             auto unsaved = mUnsaved[i].find(address);
+            // Or the block a Revert or a preset stored, reaching the registers after the step
+            // that chose it (the TYV-DVI's refresh writes the block it read straight into the
+            // registers, a refresh that waits while no input is measured).
+            const auto chosen = mChosenBlock[i].find(address);
+            // Or the registers put back to the block the converter stores, over a change of the
+            // user's that was told not saved there (that refresh's block write once more).
+            const int stored = address - kFirstAddress;
+            const bool restored = !block && unsaved != mUnsaved[i].end() && unsaved->second.told &&
+                                  stored >= 0 && stored < mBlock[i].size() &&
+                                  holds(quint8(mBlock[i][stored]));
             const bool usersEarlier =
-                unsaved != mUnsaved[i].end() && unsaved->second.value == after;
+                (unsaved != mUnsaved[i].end() && unsaved->second.value == after) ||
+                (!block && chosen != mChosenBlock[i].end() && holds(chosen->second)) || restored;
             bool users = usersEarlier;
             if (userStep) {
                 switch (mUserKind) {
@@ -1012,8 +1049,8 @@ private:
                     break;
                 case UserKind::Block: {
                     const int u = address - kFirstAddress;
-                    users = users || (u >= 0 && u < mUserBlock[i].size() &&
-                                      quint8(mUserBlock[i][u]) == after);
+                    users = users ||
+                            (u >= 0 && u < mUserBlock[i].size() && holds(quint8(mUserBlock[i][u])));
                     break;
                 }
                 case UserKind::None:
@@ -1136,6 +1173,9 @@ private:
     std::array<QByteArray, 2> mBlock;
     std::array<QByteArray, 2> mUserBlock;
     std::array<std::map<int, Unsaved>, 2> mUnsaved;
+    // The bytes of the block the user's last Revert or preset stored in a converter, which its
+    // registers do not hold yet: address, value.
+    std::array<std::map<int, quint8>, 2> mChosenBlock;
     int mUserSim = -1;
     int mStepIndex = -1;
     UserKind mUserKind = UserKind::None;
