@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <iterator>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1063,6 +1064,10 @@ void CCmdEngine::SetCollectLog(bool on) {
 
 void CCmdEngine::SetRefClock(long long msSinceEpoch) {
     m_protocol.SetRefClock(msSinceEpoch);
+}
+
+void CCmdEngine::UseWindowClock(std::function<long long()> clock) {
+    m_protocol.UseWindowClock(std::move(clock));
 }
 
 void CCmdEngine::ResetDebugString() {

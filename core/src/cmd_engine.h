@@ -284,6 +284,9 @@ public:
     void SetCollectLog(bool on);
     // Time origin of the log's stamps, milliseconds since the epoch.
     void SetRefClock(long long msSinceEpoch);
+    // The clock the read window of a reply on this engine's port is counted by, in ms (a
+    // test's); the steady clock by default.
+    void UseWindowClock(std::function<long long()> clock);
     void ResetDebugString();
     QString GetDebugString() const override;
     QString GetDebugStringTxt() const override;

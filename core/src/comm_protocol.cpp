@@ -11,6 +11,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -35,6 +36,11 @@ CCommProtocol::CCommProtocol(CSerialIF& port, CProgressIF& progress, QObject* pa
     : QObject(parent)
     , m_port(port)
     , m_progress(progress)
+    , m_windowClock([] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    })
     , m_notDoneYetLimitMs(kDefaultNotDoneYetLimitMs)
     , m_emptyDataLimitMs(kDefaultEmptyDataLimitMs) {}
 
@@ -161,15 +167,14 @@ void CCommProtocol::AdvanceNotDoneYetCount() const {
 
 bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got) const {
     unsigned int have = 0;
-    QElapsedTimer window;
-    window.start();
+    const long long start = m_windowClock();
     while (have < count) {
         int n = m_port.StreamIn(buffer + have, count - have);
         if (n < 0)
             break;
         m_bytesReceived += static_cast<unsigned int>(n);
         have += std::min(static_cast<unsigned int>(n), count - have);
-        if (have < count && window.elapsed() >= kReadWindowMs) {
+        if (have < count && m_windowClock() - start >= kReadWindowMs) {
             // The window is over: one last look, without waiting, at what came inside it, which
             // a reading thread scheduled late on a busy machine finds only now.
             while (have < count && m_port.WaitForInput(0) &&

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <iosfwd>
 
 class CSerialIF;
@@ -96,6 +97,9 @@ public:
     // Origin of the log's time stamps in ms since the epoch; 0 gives absolute stamps.
     void SetRefClock(long long refClockMs);
     long long RefClock() const { return m_refClock.load(); }
+    // The clock a reply part's read window is counted by, in ms (a test's, to end the window or
+    // hold it open); the steady clock by default. Set before the exchanges.
+    void UseWindowClock(std::function<long long()> clock) { m_windowClock = std::move(clock); }
 
     // --- bulk transfers ------------------------------------------------------------------
 
@@ -265,6 +269,7 @@ private:
     unsigned int m_regularCount = 0;
     unsigned int m_doneCount = 0;
     std::atomic<long long> m_refClock{0};
+    std::function<long long()> m_windowClock;
     long long m_notDoneYetLimitMs;
     long long m_emptyDataLimitMs;
     bool m_quietFailures = false;

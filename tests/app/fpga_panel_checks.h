@@ -198,6 +198,9 @@ struct WidgetWindowCase {
 template <class Ui>
 inline void CheckWidgetWindow(Rig& rig, const Ui& ui, QTimer* readTimer,
                               const WidgetWindowCase& c) {
+    // The registers written are the widget window's alone: a developer's status poll of the TOVO
+    // family, due on a slow machine, writes the checksum block's number among them.
+    rig.StopTimedReads();
     ui.mWidNumLineEdit->setText(c.number);
     ui.mWidRegLineEdit->setText(c.reg);
     ui.mWriteWidDataLineEdit->setText(c.data);

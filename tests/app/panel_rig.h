@@ -561,11 +561,13 @@ inline QMap<QString, QVariant> ControlValues(const QWidget* page) {
 }
 
 // Choices made while the write of an earlier one, which the converter is slow to acknowledge
-// (0.4 s), is under way on the link, with a status poll queued between them, follow it in the
-// order they were made: the converter and the page end as the same choices made one at a time
-// leave them, and nothing says the converter is busy or a write failed. The choices, counted
-// from the items shown at connection: the next item of the preset menu, the next of the menu
-// the factory reset puts back, the preset menu's item after that.
+// (it is silent, then not done yet, then done), is under way on the link, with a status poll
+// queued between them, follow it in the order they were made: the converter and the page end as
+// the same choices made one at a time leave them, and nothing says the converter is busy or a
+// write failed. The choices, counted from the items shown at connection: the next item of the
+// preset menu, the next of the menu the factory reset puts back, the preset menu's item after
+// that. The converter answers the first write once the choices are made; the engine's read
+// window stands meanwhile, so that no time-out, however slow the machine, ends that write.
 inline void CheckChoicesWhileWriting(const PanelUnderTest& panel) {
     using Choice = std::pair<QComboBox*, int>;
     const auto choices = [&panel](Rig& rig) {
@@ -584,9 +586,6 @@ inline void CheckChoicesWhileWriting(const PanelUnderTest& panel) {
         if (!rig.Start())
             return false;
         Settle(rig.window.get());
-        SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
-        slow.intervalMs = 400;
-        rig.sim.addFault(slow);
         return true;
     };
     const auto finish = [&panel](Rig& rig) {
@@ -615,14 +614,23 @@ inline void CheckChoicesWhileWriting(const PanelUnderTest& panel) {
     ClearUserSettings(); // as the window above found them
     Rig rig(panel);
     QVERIFY(start(rig));
+    // On the link, between two of its exchanges.
+    CCmdEngine& engine = EngineOf(*rig.window);
+    LinkOf(*rig.window).Post([&engine] { engine.UseWindowClock([] { return 0LL; }); });
+    rig.sim.addFault(Fault(SimFaultKind::Gated, kWriteBlock));
+    rig.sim.addFault(Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1));
+    const auto answered = qScopeGuard([&rig] { rig.sim.openGate(); });
     const QVector<Choice> made = choices(rig);
     ChooseNow(made.front().first, made.front().second);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.window->Writer().Pending() > 0, 15000);
+    // The first choice's write has reached the converter.
+    QVERIFY(rig.sim.waitForRequest(kWriteBlock, 15000));
     for (int i = 1; i < made.size(); ++i) {
         rig.window->Status().UpdateStatusUi(); // a poll queued between the changes
         ChooseNow(made[i].first, made[i].second);
     }
     QVERIFY(!rig.Status().contains("busy"));
+    QVERIFY(rig.window->Writer().Pending() > 0);
+    rig.sim.openGate();
     finish(rig);
     QVERIFY(!rig.Status().contains("busy"));
     QVERIFY(!rig.Status().contains("could not"));

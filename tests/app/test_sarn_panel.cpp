@@ -368,6 +368,9 @@ private slots:
         QVERIFY(rig.Start(3));
         MainWindow& w = *rig.window;
         const Ui_CSARNUi& ui = Form(w);
+        // The block asked for is the test's poll's: one of the status timer, due on a slow
+        // machine, would cycle the blocks once more.
+        rig.StopTimedReads();
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, QByteArray(1, char(0x10)));
         ShowStatus(w);
         QCOMPARE(ui.mCksmSdi3InVal->text(), QString("0x BC7EF8E9"));

@@ -411,6 +411,9 @@ private slots:
         const Ui_CTOVOUi& ui = Form(w);
         QCOMPARE(ui.mCksmAllInVal->text(), QString("0x BC7EF8E9"));
         QCOMPARE(ui.mCksmAllInLabel->styleSheet(), QString(kDarkRed));
+        // The polls counted are the test's: one of the status timer, due on a slow machine,
+        // would cycle the blocks once more.
+        rig.StopTimedReads();
         rig.sim.setRegisters(kInterfaceSPIControl, 0, 15, Bytes("51"));
         rig.sim.clearRecord();
         ShowStatus(w);

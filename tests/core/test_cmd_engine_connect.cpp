@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QMutex>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -868,12 +872,14 @@ void TestCmdEngineConnect::isModuleAndDisconnect() {
 }
 
 // The probe's first answer counts when it comes within the port's read time-out of 0.5 s,
-// however busy the machine is; one that comes after it does not.
+// however busy the machine is; one that comes after it does not. The window is counted on a clock
+// the test moves, and the converter's answer waits until the test lets it go: the engine has looked
+// at its port with the clock at the row's time and found nothing, then the answer comes. (With the
+// converter's delay in real time, a loaded machine made an answer meant to come inside the window
+// come after it.)
 void TestCmdEngineConnect::slowProbeAnswer_data() {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<bool>("found");
-    // Well inside the 500 ms read window: the simulator's own delay grows on a loaded machine,
-    // and eight probes in a row must all be heard.
     QTest::newRow("answer after 350 ms") << 350 << true;
     QTest::newRow("answer after 550 ms, past the read window") << 550 << false;
     QTest::newRow("answer after 1 s") << 1000 << false;
@@ -883,15 +889,51 @@ void TestCmdEngineConnect::slowProbeAnswer() {
     QFETCH(int, delayMs);
     QFETCH(bool, found);
     EngineRig rig;
-    rig.sim.addFault(SimFault{SimFaultKind::Delay, 0x80, -1, delayMs, {}, 0});
     QVERIFY(rig.open());
-    // Several probes in a row: a late answer on a loaded machine is the fault looked for.
-    for (int probe = 0; probe < 8; ++probe) {
-        QCOMPARE(rig.engine->IsModule(), found);
-        if (!found) {
-            break;
-        }
-    }
+    // The clock stands until the test moves it; each look at it is counted, apart before and
+    // after the move.
+    std::atomic<long long> now{0};
+    QSemaphore looksBefore;
+    QSemaphore looksAfter;
+    rig.engine->UseWindowClock([&] {
+        const long long time = now.load();
+        (time == 0 ? looksBefore : looksAfter).release();
+        return time;
+    });
+    QSemaphore asked;
+    QSemaphore answer;
+    rig.sim.setHandler(
+        0x80,
+        [&](const QByteArray&, SimContext&) {
+            asked.release();
+            answer.acquire();
+            SimReply reply;
+            reply.payload = QByteArray(1, '\x01');
+            return reply;
+        },
+        3);
+    std::atomic<bool> isModule{!found};
+    std::thread probe([&] { isModule = rig.engine->IsModule(); });
+    // Whatever fails below, the window ends, the answer goes and the probe is over.
+    const auto over = qScopeGuard([&] {
+        now = 1000000;
+        answer.release();
+        if (probe.joinable())
+            probe.join();
+    });
+    // The request has reached the converter, and the read of its answer has begun: the window
+    // started on the clock at 0.
+    QVERIFY(asked.tryAcquire(1, 30000));
+    QVERIFY(looksBefore.tryAcquire(1, 30000));
+    now = delayMs;
+    // The engine's read has come back empty and looked at the clock: the window judged at the
+    // row's time, with nothing received.
+    QVERIFY(looksAfter.tryAcquire(1, 30000));
+    answer.release();
+    probe.join();
+    QCOMPARE(isModule.load(), found);
+    // The answer was read, or it came after the probe had given up.
+    QCOMPARE(rig.sim.requests(), QVector<QByteArray>{QByteArray::fromHex("800003")});
 }
 
 // A search's probe of a port other than the engine's asks what IsModule, GetModuleName and

@@ -253,14 +253,19 @@ public:
         return true;
     }
     QString Status() const { return window->MainUi().mGlobalStatusLabel->text(); }
-    // The converter refuses the next `count` register reads. The window's own timed reads (the
-    // status timer, a panel's timers) stop first: a tick's read would take a refusal meant for
-    // the read the test makes, or a good read after it show the status again before the test
-    // looks. A test drives the timers it needs itself.
-    void RefuseNextReads(int count = 1) {
+    // Stops the window's own timed reads (the status timer, a panel's timers) and lets a read
+    // already queued end: what the converter is asked from then on is what the test does, however
+    // long the test took on a loaded machine. A test drives the timers it needs itself.
+    void StopTimedReads() {
         window->StopStatusTimer();
         window->Panels().StopPanelTimers();
         Settle(window.get());
+    }
+    // The converter refuses the next `count` register reads. The window's timed reads stop first:
+    // a tick's read would take a refusal meant for the read the test makes, or a good read after
+    // it show the status again before the test looks.
+    void RefuseNextReads(int count = 1) {
+        StopTimedReads();
         constexpr int kPeekCode = 0x9E;
         for (int i = 0; i < count; ++i)
             sim.addFault(Fault(SimFaultKind::Status, kPeekCode, 0x05));

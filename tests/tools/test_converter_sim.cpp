@@ -528,6 +528,20 @@ private slots:
         QVERIFY(m_sim->settings().faults.empty());
     }
 
+    // A gated reply waits, however long, until the gate opens; then the real one goes.
+    void gatedReply() {
+        SimFault fault;
+        fault.kind = SimFaultKind::Gated;
+        fault.command = 0x80;
+        m_sim->addFault(fault);
+        m_port->send(hex("800003"));
+        QVERIFY(m_sim->waitForRequest(0x80, 10000));
+        QCOMPARE(m_port->read(1, 200), QByteArray());
+        m_sim->openGate();
+        QCOMPARE(m_port->read(5, 10000).toHex(), QByteArray("c000050001"));
+        QVERIFY(m_sim->settings().faults.empty());
+    }
+
     // The line goes after the reply: the reply is read whole, the next request cannot be
     // written, and the simulator sees no more requests.
     void hangupAfterReply() {

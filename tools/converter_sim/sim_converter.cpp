@@ -630,6 +630,11 @@ void SimConverter::serveRequest(const QByteArray& request) {
     if (replace && replace->kind == SimFaultKind::Delay &&
         !sleepNs(qint64(std::max(replace->value, 0)) * 1000000LL))
         return;
+    // The gate is looked at every millisecond; a stop ends the wait.
+    while (replace && replace->kind == SimFaultKind::Gated && !m_gateOpen) {
+        if (!sleepNs(1000000LL))
+            return;
+    }
     // The backlog of a converter that answers again, before anything of this request.
     for (const QByteArray& held : std::exchange(m_held, {})) {
         recordEvent(SimEvent::Reply, held);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -124,6 +125,8 @@ public:
     QByteArray registers(quint8 iface, quint8 deviceId, quint32 address, int count) const;
     void addFault(const SimFault& fault);
     void clearFaults();
+    /// Lets the replies of Gated faults go, the one waiting now and every later one.
+    void openGate() { m_gateOpen = true; }
 
     /// Adds or replaces the handler of a command code; `requestLength` > 0 makes the simulator
     /// answer status 0xFD to a request of any other length before the handler is called.
@@ -207,6 +210,7 @@ private:
     int m_slave = -1;
     std::vector<int> m_keptSlaves; // the stopped terminals' slave descriptors
     int m_wake[2] = {-1, -1};
+    std::atomic<bool> m_gateOpen{false};
     QString m_slavePath;
     QString m_error;
     std::thread m_thread;

@@ -79,6 +79,8 @@ enum class SimFaultKind {
                     // the reply to the next request no Held fault matches (a converter that
                     // stopped answering for a while and then answers its backlog); a reset or
                     // a reboot forgets them
+    Gated,          // the real reply once the test has opened the gate (SimConverter::openGate):
+                    // a converter busy for as long as the test needs it busy
 };
 
 struct SimFault {
