@@ -2,6 +2,7 @@
 #include "panel.h"
 
 #include "fpga_gate_panel.h"
+#include "module_type.h"
 #include "region_limits.h"
 #include "run_mode.h"
 
@@ -71,6 +72,10 @@ int Panel::ValidateHDelay(int requested) {
 
 int Panel::ValidateVDelay(int requested) {
     return LimitedDelay(*this, requested, false);
+}
+
+QString Panel::ModelName() const {
+    return CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(Type()));
 }
 
 Panel::PresetWrite Panel::PresetLoaded() {

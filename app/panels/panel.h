@@ -76,6 +76,8 @@ public:
     virtual void SetEnableState(bool enable, bool showStatus) = 0;
     // The shared tab widgets of the form; empty before Init.
     const SharedTabs& Widgets() const { return mTabs; }
+    // The model's name as the user knows it; by default the catalogue's name of the type.
+    virtual QString ModelName() const;
 
     // --- Calls across panels; by default there is nothing to do ---
     // The largest output delays of a region-of-interest converter's current output; false

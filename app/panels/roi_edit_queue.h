@@ -26,6 +26,12 @@ template <class Model>
 class RoiEditQueue {
 public:
     using Apply = std::function<void(Model&)>;
+    // An edit since the last save: its setting, how the link makes it, whose it is.
+    struct UnsavedEdit {
+        int key;
+        Apply apply;
+        bool byUser;
+    };
 
     // A batch as the link takes it; shared with the job that carries it.
     class Batch {
@@ -167,6 +173,14 @@ public:
         return batch;
     }
     void ClearUnsaved() { mUnsaved.clear(); }
+    // The edits since the last save, taken out by the save that carries them, and put back
+    // ahead of those made since when it did not reach the converter.
+    std::vector<UnsavedEdit> TakeUnsavedEdits() { return std::exchange(mUnsaved, {}); }
+    void RestoreUnsaved(std::vector<UnsavedEdit> edits) {
+        for (UnsavedEdit& edit : mUnsaved)
+            edits.push_back(std::move(edit));
+        mUnsaved = std::move(edits);
+    }
     void DropUnsaved() {
         mUnsaved.clear();
         if (mOpen != nullptr)
@@ -179,11 +193,6 @@ private:
         int value;
         QRect region;
         quint64 batch;
-    };
-    struct UnsavedEdit {
-        int key;
-        Apply apply;
-        bool byUser;
     };
 
     const PendingEdit* Latest(int key) const {

@@ -29,12 +29,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 template <class Ui, class Model>
@@ -136,18 +138,66 @@ bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
     if (!mReadGood)
         return false;
     mLive = Host().Registers();
-    if (std::exchange(mRefreshAfterRead, false))
+    // The converter answers: a save it did not take was said, and its edits are void.
+    mSaveNotTaken.clear();
+    const bool show = std::exchange(mShowAfterRead, false);
+    if (std::exchange(mRefreshAfterRead, false)) {
         Update();
+    } else if (show) {
+        const QScopedValueRollback<bool> deferred(mShowingDeferred, true);
+        Update();
+    }
     return true;
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::RegistersForgotten() {
+    // The converter leaves with a save it did not take: its edits are kept for it, with the
+    // save held across the disconnection (its reconnection writes them, or the user is told).
+    if (!mSaveNotTaken.empty()) {
+        mEdits.RestoreUnsaved(std::exchange(mSaveNotTaken, {}));
+        StartConfigTimer();
+    }
     mLive.reset();
     mReadGood = false;
     mRefreshAfterRead = false;
+    mShowAfterRead = false;
     mRefreshedInConnection = false;
     mInputChangeWaits = false;
+}
+
+template <class Ui, class Model>
+Panel::PresetWrite RoiPanel<Ui, Model>::PresetLoaded() {
+    // While a chain owns the link nothing may be sent between its exchanges.
+    const CEngineLink* link = Host().Link();
+    if (link == nullptr || Host().EngineBusy())
+        return PresetWrite::kByWindow;
+    auto written = std::make_shared<bool>(true);
+    QPointer<RoiPanel> self(this);
+    Host().QueueModelWork(
+        [link, written](CConfigBlockIF& block, const LinkRegisters&) {
+            auto* model = dynamic_cast<Model*>(&block);
+            if (model == nullptr)
+                return; // another type's model: nothing of this panel to write
+            const unsigned int before = link->FailedBlockWrites();
+            model->SetFPGA();
+            *written = link->FailedBlockWrites() == before;
+        },
+        [self, written] {
+            if (self == nullptr)
+                return;
+            // Every read that ends from here on was made after the write: the refresh waits
+            // for the first.
+            self->mReadGood = false;
+            if (!*written) {
+                const QString reason = self->WriteRefusalReason();
+                self->Host().PostAppStatusMessage(
+                    !reason.isEmpty() ? reason
+                                      : Panel::tr("The settings could not be written to the "
+                                                  "converter"));
+            }
+        });
+    return PresetWrite::kByWindow;
 }
 
 template <class Ui, class Model>
@@ -160,6 +210,18 @@ bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active) {
     }
     mRefreshAfterRead = false;
     mRefreshedInConnection = true;
+    return false;
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::HoldDeferredForRead(bool active) {
+    if (!active)
+        return true;
+    if (!mReadGood) {
+        mShowAfterRead = true;
+        return true;
+    }
+    mShowAfterRead = false;
     return false;
 }
 
@@ -227,11 +289,22 @@ void RoiPanel<Ui, Model>::GetCurrentInputVideo(int& w, int& h) const {
 }
 
 template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::InputConnected() const {
+    unsigned char input = 0;
+    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) != 0;
+}
+
+template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::InputMatchesStored() const {
     unsigned char format = 0;
+    return ReadLive(mCore.live.formatMatch, format) && (format & kTyvHdmiFormatMatchBit) != 0 &&
+           InputConnected();
+}
+
+template <class Ui, class Model>
+bool RoiPanel<Ui, Model>::NoInputMeasured() const {
     unsigned char input = 0;
-    return ReadLive(mCore.live.formatMatch, format) && ReadLive(mCore.live.connected, input) &&
-           (format & kTyvHdmiFormatMatchBit) != 0 && (input & kTyvHdmiConnectedBit) != 0;
+    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) == 0;
 }
 
 // The live input size, or fallback when it cannot be read.

@@ -35,6 +35,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QColor;
 class QLabel;
@@ -112,6 +113,13 @@ public:
     bool GetHVDelayMax(int& hMax, int& vMax) override;
     bool RegistersRead(const StatusRead& read) override;
     void RegistersForgotten() override;
+    // A preset loaded into the model goes into the converter's registers on the direct path
+    // before the window writes it to the configuration and reads it back, as the factory block
+    // of a Revert does: the converter's report that its input matches the stored format then
+    // speaks of the preset's format. The refresh after those writes waits for a status read
+    // taken after the preset reached the registers (the registers read before it would show a
+    // mismatch, both menus at Auto and the region switched off).
+    PresetWrite PresetLoaded() override;
 
     // The form, views and timers, for tests; null before Init.
     const Ui* Form() const { return mUi.get(); }
@@ -135,6 +143,11 @@ public:
     }
     void UpdateOutProxy(int x, int y, int w, int h);
     void UpdateOutProxy();
+    // A refresh that keeps the constraint draws the input region again where the boxes show
+    // another than the panel holds (the edit over the model): after a write that failed, or
+    // another converter's region, they show what the converter holds. In Auto they show the
+    // live input, as the constraint drew it.
+    void RedrawInRegion();
     void StartConfigTimer() { StartSaveTimer(kConfigWaitMs); }
     void StartConfigTimerMinTime() { StartSaveTimer(mCore.shortWaitMs); }
     void StartCustomTimer(int ms) { StartSaveTimer(ms); }
@@ -205,6 +218,11 @@ protected:
     void ShowFit(int fit, bool firstTime);
     // A fit code is one of the fit menu's.
     bool FitInMenu(int fit) const { return fit >= 0 && fit < mUi->mOutFitComboBox->count(); }
+    // While the region logic waits: the regions, the fit menu and the picture's captions show
+    // what the converter holds (a fit code outside the menu as Auto); nothing is run. Without
+    // an input the picture's selection reads as the status shows it, and the input change is
+    // asked for the first status that sees an input. The member shows its constraint menus.
+    void ShowHeldRegions();
     // The refresh of the SMPTE range, the analogue map and the HDMI audio conversion.
     void ShowInputControls(const Model& m, bool firstTime);
     // The refresh of genlock, filtering switches and delays.
@@ -346,6 +364,12 @@ protected:
     // connection has no read, or its last read failed, it decides nothing and waits (true), and
     // the next good read runs it.
     bool HoldRefreshForRead(bool active);
+    // A refresh whose region logic is deferred (no input timing measured) shows what the
+    // connection read once this connection's registers are read too, which the region controls
+    // follow: without them it waits (true), and the next good read shows it as the same
+    // deferred refresh (ShowingDeferred), counted once. Inactive, it shows nothing (true).
+    bool HoldDeferredForRead(bool active);
+    bool ShowingDeferred() const { return mShowingDeferred; }
     // The status shows every good read at once. An input change it sees applies the selection
     // again (the block read again, or Auto), which may write: that step waits until a refresh
     // has decided from this connection's registers, so that it always follows that refresh,
@@ -368,8 +392,25 @@ protected:
     bool ReadLive(unsigned char address, unsigned char& value) const;
     // The live input size; left as given while unknown.
     void GetCurrentInputVideo(int& w, int& h) const;
-    // Whether an input is connected and matches the stored format; false while unknown.
+    // Whether an input is connected; and connected and matching the stored format; false
+    // while unknown.
+    bool InputConnected() const;
     bool InputMatchesStored() const;
+    // The region controls live with the rest (enable) only while an input is connected: a
+    // region reckoned without an input is none.
+    bool RegionControlsLive(bool enable) const { return enable && InputConnected(); }
+    // The converter reports no input connected (known from this connection's registers). The
+    // refresh then shows the region the converter holds and writes nothing of it (regions,
+    // switches, constraint, fit, stored input format): applied without an input, the region
+    // logic would switch the region off and the save would store that. The input change that
+    // follows once an input appears applies it (ShowHeldRegions).
+    bool NoInputMeasured() const;
+    // The fit a region edit keeps: the menu's, or the code the converter holds where the menu
+    // cannot show it (the fit operation then leaves it as it is).
+    int EditFit() const {
+        const int held = ShownFit();
+        return FitInMenu(held) ? mUi->mOutFitComboBox->currentIndex() : held;
+    }
     QSize LiveInputOr(QSize fallback) const;
     QSize OutputVideo() const;
 
@@ -397,7 +438,7 @@ protected:
     void FlushBlockWrite();
     // The save's wait starts over; while the converter is away the save is kept for it.
     void StartSaveTimer(int ms) {
-        if (!Host().KeepSaveWhileAway(mConfigTimer))
+        if (!mShowOnly && !Host().KeepSaveWhileAway(mConfigTimer))
             mConfigTimer->start(ms);
     }
     // Adds an edit (Change, ChangeRegion) and sends it as send says, or keeps it with the save
@@ -440,6 +481,8 @@ protected:
     std::optional<RegisterImage> mLive;
     bool mReadGood = false;
     bool mRefreshAfterRead = false;
+    bool mShowAfterRead = false;
+    bool mShowingDeferred = false;
     bool mRefreshedInConnection = false;
     bool mInputChangeWaits = false;
     bool mInputRereadWanted = false;
@@ -449,6 +492,10 @@ protected:
     // The edits made now are the panel's own: a refresh or an input change applies the
     // converter's settings again, which no user chose (QScopedValueRollback while it runs).
     bool mReapplying = false;
+    // The refresh shows what the connection read and changes nothing: while its region logic
+    // is deferred (no input timing measured), no edit is made, no save started and no region
+    // remembered (QScopedValueRollback while it runs).
+    bool mShowOnly = false;
     bool mSeenModel = false;
     // The edits the model does not show yet, and those made since the last save was queued: a
     // save kept across a disconnection makes them again in the model read at the reconnection,
@@ -460,6 +507,10 @@ protected:
     mutable QRect mLastOut;
     // The output view's drag step, from its first step to the release.
     std::optional<QRect> mOutDrag;
+    // The edits of a save that did not reach the converter, until the next status read tells
+    // whether it is still there (they are then void: the user was told) or the converter leaves
+    // (they are kept for it, as a save kept across a disconnection).
+    std::vector<typename RoiEditQueue<Model>::UnsavedEdit> mSaveNotTaken;
 
 private:
     using Batch = typename RoiEditQueue<Model>::Batch;
@@ -478,13 +529,14 @@ private:
     // back when readBack (the window then says a failure), else failText is said (when empty,
     // for a direct write only, the window's words).
     bool QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
-                    const QString& failText = QString());
+                    const QString& failText = QString(),
+                    std::function<void(bool written)> readBackEnded = {});
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();
-    // The settings of the edits since the last save, named; the user's only, or the panel's
-    // own too (it applies the converter's settings again, which no user is told of).
-    QStringList UnsavedSettings(bool usersOnly) const;
+    // The settings of the user's edits since the last save, named; the panel's own (it applies
+    // the converter's settings again) are not the user's to be told of.
+    QStringList UnsavedSettings() const;
     // What a failed write of the panel's own edits alone says.
     static QString OwnSettingsNotWritten();
     void WriteConfigBlock(const QString& failText);

@@ -48,6 +48,9 @@ void RoiPanel<Ui, Model>::RememberShown() const {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::AddEdit(int key, int value, const QRect& region,
                                   std::function<void(Model&)> apply, Send send) {
+    // A refresh that only shows: a handler its refreshers run writes nothing.
+    if (mShowOnly)
+        return;
     // While the converter is away an edit goes with the save kept for it, in a batch of its
     // own: none queued before the converter left is joined.
     const bool away = Host().ConverterAway();
@@ -196,7 +199,8 @@ void RoiPanel<Ui, Model>::FlushBlockWrite() {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
-                                     const QString& failText) {
+                                     const QString& failText,
+                                     std::function<void(bool written)> readBackEnded) {
     const CEngineLink* link = Host().Link();
     if (link == nullptr || !Host().IsConnected())
         return false;
@@ -220,9 +224,12 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
     if (readBack) {
         // The window says when the write failed, and the refresh after it shows the model as
         // read back: what the converter holds.
-        auto ended = [self, id](bool) {
-            if (self != nullptr)
-                self->BatchEnded(id);
+        auto ended = [self, id, readBackEnded = std::move(readBackEnded)](bool written) {
+            if (self == nullptr)
+                return;
+            self->BatchEnded(id);
+            if (readBackEnded)
+                readBackEnded(written);
         };
         return SettingChangeQueueable() &&
                Host().QueueSettingChange(std::move(write), std::move(ended), failText);

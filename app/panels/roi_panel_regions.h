@@ -65,6 +65,13 @@ void RoiPanel<Ui, Model>::WarnRegionClipped(const char* text, QSize screen, QSiz
     SetConstraintBoth(mInView, mPictureInView, kRoiVariable, size.width(), size.height());
 }
 
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::RedrawInRegion() {
+    const QRect r = StoredIn();
+    if (ConstraintOf(*mInView) != kRoiAuto && r != RoiOf(*mInView))
+        UpdateInProxy(r.x(), r.y(), r.width(), r.height());
+}
+
 // A fit code the menu does not hold shows as Auto; the fit operation leaves it to the converter.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
@@ -74,6 +81,24 @@ void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
         fits.setCurrentIndex(shown);
         SelectRoiFit(fit, false);
     }
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::ShowHeldRegions() {
+    UpdateInProxy();
+    if (!InputConnected())
+        SetLabelText(mCore.inRoi, QStringLiteral("Sel: 0x0"));
+    QComboBox& fits = *mUi->mOutFitComboBox;
+    const int fit = ShownFit();
+    const int shown = FitInMenu(fit) ? fit : int(kFitAuto);
+    if (fits.currentIndex() != shown)
+        fits.setCurrentIndex(shown);
+    fits.setToolTip(mCore.fitTooltips().value(shown));
+    SetConstraintBoth(mOutView, mPictureOutView, shown == kFitVariable ? kRoiVariable : kRoiAuto,
+                      1920, 1080);
+    UpdateOutProxy();
+    if (NoInputMeasured())
+        InputChangeSeen();
 }
 
 // A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs while
@@ -108,6 +133,9 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         mFitMutex.unlock();
         return;
     }
+    // A fit the user did not choose follows another change (a region edit, a constraint, the
+    // refresh): its edits are the panel's own, not named to the user as theirs.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui& ui = *mUi;
     // A fit code the menu does not hold (another program wrote it) shows as Auto, and the
     // converter keeps it with its regions and switches: Auto applied would switch the region
@@ -116,7 +144,7 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         ui.mOutFitComboBox->setCurrentIndex(kFitAuto);
         ui.mOutFitComboBox->setToolTip(mCore.fitTooltips().value(kFitAuto));
         SetConstraintBoth(mOutView, mPictureOutView, kRoiAuto, 1920, 1080);
-        SetOutputControlsEnable(true);
+        SetOutputControlsEnable(RegionControlsLive(true));
         UpdateOutProxy();
         mFitMutex.unlock();
         return;
@@ -162,7 +190,7 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
         ui.mInConstraintsComboBox->setCurrentIndex(constraint);
         ApplyConstraint(constraint, fromUser);
     }
-    SetOutputControlsEnable(true);
+    SetOutputControlsEnable(RegionControlsLive(true));
     UpdateOutProxy();
     StartConfigTimer();
     mFitMutex.unlock();
@@ -252,14 +280,14 @@ void RoiPanel<Ui, Model>::SpinInSize(int v, bool width) {
     }
     ChangeRegion(true, r);
     UpdateInProxy();
-    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    SelectRoiFit(EditFit(), false);
     StartConfigTimer();
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SpinOut(int part, int (ScreenProxy::*validate)(int) const, int v) {
     if (StoreSpun(false, part, *mOutView, validate, v)) {
-        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+        SelectRoiFit(EditFit(), false);
         StartConfigTimer();
     }
 }
@@ -298,7 +326,7 @@ void RoiPanel<Ui, Model>::SelectAllRoiButtonChanged() {
     StoreIn(r, true);
     UpdateInProxy();
     StartConfigTimer();
-    SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+    SelectRoiFit(EditFit(), false);
 }
 
 // Centring never gives a negative offset: a region larger than the input starts at 0.

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 template <class Ui, class Model>
@@ -21,8 +23,11 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
                                                mConfigWritePosted = false;
                                                UpdateInProxy();
                                            },
-                                           [this] { return UnsavedSettings(true); },
-                                           [this] { return !UnsavedSettings(false).isEmpty(); }});
+                                           [this] { return UnsavedSettings(); },
+                                           // Every edit since the last save, named or not:
+                                           // the region switches the refresh turns off are
+                                           // kept across a search as the user's edits are.
+                                           [this] { return !mEdits.UnsavedKeys().empty(); }});
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
 }
@@ -48,8 +53,15 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
     const QString failText = mEdits.UnsavedByUser() ? QString() : OwnSettingsNotWritten();
     // Later edits follow the save: none joins a batch queued before it.
     mEdits.Queued(nullptr);
-    mEdits.ClearUnsaved();
-    if (!QueueBatch(held, true, BlockPath::kConfig, failText)) {
+    // The save carries the edits since the last one; when it does not reach the converter they
+    // wait for what the next status read or the converter's leaving tells (mSaveNotTaken).
+    auto saving = std::make_shared<std::vector<typename RoiEditQueue<Model>::UnsavedEdit>>(
+        mEdits.TakeUnsavedEdits());
+    const auto ended = [this, saving](bool written) {
+        if (!written)
+            std::move(saving->begin(), saving->end(), std::back_inserter(mSaveNotTaken));
+    };
+    if (!QueueBatch(held, true, BlockPath::kConfig, failText, ended)) {
         mEdits.Drop(held->Id());
         Host().UpdateUi();
     }
@@ -99,9 +111,9 @@ bool RoiPanel<Ui, Model>::ResumeSave() {
 }
 
 template <class Ui, class Model>
-QStringList RoiPanel<Ui, Model>::UnsavedSettings(bool usersOnly) const {
+QStringList RoiPanel<Ui, Model>::UnsavedSettings() const {
     QStringList names;
-    for (int key : mEdits.UnsavedKeys(usersOnly)) {
+    for (int key : mEdits.UnsavedKeys(true)) {
         const char* name = EditName(key);
         if (name != nullptr && !names.contains(TrStatus(name)))
             names << TrStatus(name);

@@ -60,7 +60,7 @@ void RoiPanel<Ui, Model>::UpdateInProxy(int x, int y, int w, int h) {
     mInView->SetRoiGeometry(x, y, w, h);
     mPictureInView->SetRoiGeometry(x, y, w, h);
     Label(mCore.inRoi)->setText(QStringLiteral("Sel:%1x%2").arg(w).arg(h));
-    if (ConstraintOf(*mInView) != kRoiAuto)
+    if (ConstraintOf(*mInView) != kRoiAuto && !mShowOnly)
         WriteRoiPreferenceRect("PrefRoi", QRect(x, y, w, h));
 }
 
@@ -79,7 +79,7 @@ void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
     const QRect clamped(std::max(0, x), std::max(0, y), std::min(w, sw), std::min(h, sh));
     mPictureOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
     mOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
-    if (fit == kFitAuto || (clamped == QRect(0, 0, sw, sh) && fit != kFitVariable))
+    if (mShowOnly || fit == kFitAuto || (clamped == QRect(0, 0, sw, sh) && fit != kFitVariable))
         return;
     WriteRoiPreferenceRect("PrefFit", clamped);
 }
@@ -137,7 +137,7 @@ void RoiPanel<Ui, Model>::InScreenProxyRoiChanged(const QRect& rect) {
         UpdateInProxy(rect.x(), rect.y(), rect.width(), rect.height());
     }
     if (rect.size() != stored.size())
-        SelectRoiFit(mUi->mOutFitComboBox->currentIndex(), false);
+        SelectRoiFit(EditFit(), false);
 }
 
 // The release writes the region the view shows, so a step the throttle held back is not lost
@@ -159,7 +159,7 @@ void RoiPanel<Ui, Model>::ReleaseIn(std::optional<QRect> shown) {
     if (mRoiEdited) {
         qCDebug(lcPanel) << "Save current format";
         ApplyConstraint(ui.mInConstraintsComboBox->currentIndex(), false);
-        SelectRoiFit(ui.mOutFitComboBox->currentIndex(), false);
+        SelectRoiFit(EditFit(), false);
         mRoiEdited = false;
     }
     UpdateConfig();

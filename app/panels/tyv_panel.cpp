@@ -264,25 +264,29 @@ void TyvPanel<Ui, Model>::Update() {
     // Which converter this is shows at once, also while the rest of the refresh waits: not the
     // form's sample serial number, nor the last converter's.
     RefreshSharedTabs();
-    // While the converter measures no input, a refresh waits a little; twice at most until
-    // the panel is left.
-    if (m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy) {
+    // While the converter measures no input, the region logic waits a little, twice at most
+    // until the panel is left; the rest shows what the connection read at once, and writes
+    // nothing.
+    const bool valid = Host().ConfigValid();
+    const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
+    const bool deferred =
+        this->ShowingDeferred() || (m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy);
+    if (deferred && !this->ShowingDeferred()) {
         --mRetryCount;
         if (!mRetryTimer->isActive())
             mRetryTimer->start(mRow.shortWaitMs);
-        return;
     }
-    const bool valid = Host().ConfigValid();
-    if (this->HoldRefreshForRead(m != nullptr && Host().IsConnected() && valid && !busy))
+    if (deferred ? this->HoldDeferredForRead(active) : this->HoldRefreshForRead(active))
         return;
+    const QScopedValueRollback<bool> showOnly(this->mShowOnly, deferred);
     bool firstTime = false;
-    if (mUpdateCount == 0 && !busy) {
+    if (mUpdateCount == 0 && !busy && !deferred) {
         mUpdateCount = 1;
         firstTime = true;
     }
 
     Ui& ui = *mUi;
-    if (m != nullptr && Host().IsConnected() && valid && !busy) {
+    if (active) {
         if (firstTime) {
             mRoiEdited = false;
             // Goes with the next write.
@@ -299,13 +303,24 @@ void TyvPanel<Ui, Model>::Update() {
             SetStatusColor(ui.mImageSdiOutFormat, true, false);
         }
 
+        // Without an input the region shows as the converter holds it and nothing of it is
+        // written: the input change applies it once an input appears.
+        const bool noInput = this->NoInputMeasured();
+        // Deferred, or without an input, the menus and regions show what the converter holds,
+        // nothing applied.
+        const bool held = deferred || noInput;
         int mode = 0;
         int aspect = 0;
         int size = 0;
         int fit = 0;
-        if (InputMatchesStored()) {
+        if (InputMatchesStored() || held) {
             ShownConstraint(mode, aspect, size);
             fit = this->ShownFit();
+        }
+        if (held) {
+            mode = IndexOr(mode, ui.mInConstraintsComboBox->count(), kSelectionAuto);
+            aspect = IndexOr(aspect, ui.mInFixedAspectsComboBox->count(), 0);
+            size = IndexOr(size, ui.mInFixedSizesComboBox->count(), 0);
         }
         bool changed = false;
         if (ui.mInConstraintsComboBox->currentIndex() != mode || firstTime) {
@@ -323,10 +338,17 @@ void TyvPanel<Ui, Model>::Update() {
             changed = true;
         }
         ShowFixedChoices(mode);
-        if (changed)
+        if (held) {
+            ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(mode));
+            this->ShowHeldRegions();
+        } else if (changed) {
             SelectRoiConstraints(mode, aspect, size, false);
+        } else {
+            this->RedrawInRegion();
+        }
         this->ShowInputControls(*m, firstTime);
-        this->ShowFit(fit, firstTime);
+        if (!held)
+            this->ShowFit(fit, firstTime);
         const int rotation = Shown(kEditRotation, [](const Model& t) { return t.GetRotation(); });
         if (ui.mRotationComboBox->currentIndex() != rotation)
             ui.mRotationComboBox->setCurrentIndex(rotation);
@@ -363,11 +385,11 @@ void TyvPanel<Ui, Model>::Update() {
         UpdateAudioTab();
         this->UpdateGenlockTab();
         this->SetButtonIconColor(this->MatteColor());
-        if (mRow.storesFormatOnRefresh)
+        if (mRow.storesFormatOnRefresh && !held)
             this->ChangeStoredFormat(Send::kNow);
         // Last: the link has the model from here on.
         // A fit code outside the menu shows as Auto: no stored fit applies.
-        if (firstTime && mode != 0 && fit != 0 && this->FitInMenu(fit)) {
+        if (firstTime && !held && mode != 0 && fit != 0 && this->FitInMenu(fit)) {
             this->QueueConfigBlockWrite(TrStatus("Could not write the settings."));
             qCDebug(lcPanel).noquote()
                 << QStringLiteral("Update%1Ui for the first time").arg(mRow.name);
@@ -421,8 +443,10 @@ void TyvPanel<Ui, Model>::UpdateAudioMuteDelay(int v) {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
     Ui& ui = *mUi;
-    if (enable || ui.mOutFitComboBox->isEnabled() != enable) {
-        SetInputControlsEnable(enable);
+    // Disabling runs once: the matte button is enabled and disabled with the panel alone.
+    if (enable || ui.mOutColorButton->isEnabled() != enable) {
+        const bool region = this->RegionControlsLive(enable);
+        SetInputControlsEnable(region);
         if constexpr (kInputControls<Ui>) {
             const std::initializer_list<QWidget*> own = {
                 ui.mSmpteRangeComboBox,  ui.mInScreenPickerButton, ui.mAudioInputSelectComboBox,
@@ -434,7 +458,7 @@ void TyvPanel<Ui, Model>::SetEnableState(bool enable, bool showStatus) {
                  {ui.mSmpteRangeLabel, ui.mAudioInputSelectLabel, ui.mAudioHDMIConvLabel})
                 SetEnableColor(w, enable);
         }
-        SetOutputControlsEnable(enable);
+        SetOutputControlsEnable(region);
         const std::initializer_list<QWidget*> controls = {ui.mOutColorButton,
                                                           ui.mSharpBlankingCheckBox,
                                                           ui.mFlickerFilteringCheckBox,
@@ -557,6 +581,8 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
     size = IndexOr(size, sizes.size(), 0);
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(this->mReapplying, this->mReapplying || !fromUser);
     Ui& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(constraint));
     ui.mInFixedAspectsComboBox->setToolTip(TyvFixedAspectTooltips().value(aspect));
@@ -625,7 +651,7 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
     }
     UpdateInProxy(r.x(), r.y(), r.width(), r.height());
     this->FollowConstraint(on, outWasOn, r.size() != before, fromUser);
-    SetInputControlsEnable(true);
+    SetInputControlsEnable(this->RegionControlsLive(true));
     StartConfigTimer();
     mConstraintsMutex.unlock();
 }

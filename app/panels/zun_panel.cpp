@@ -109,23 +109,24 @@ void ZunPanel::Update() {
     const bool busy = Host().EngineBusy();
     // Which converter this is shows at once, also while the rest of the refresh waits.
     RefreshSharedTabs();
-    // While the converter reports input and output invalid, a refresh waits a little; twice at
-    // most per connection. A refresh that comes while one already waits joins it: only a
-    // re-read that is set going counts.
-    if (m != nullptr && m->InvalidIO() && !busy &&
-        (mRetryTimer->isActive() || mZunInvalidIoRetries > 0)) {
-        if (!mRetryTimer->isActive()) {
-            --mZunInvalidIoRetries;
-            mRetryTimer->start();
-        }
-        return;
-    }
+    // While the converter reports input and output invalid, the region logic waits a little;
+    // twice at most per connection. A refresh that comes while one already waits joins it:
+    // only a re-read that is set going counts. The rest shows what the connection read at
+    // once, and writes nothing.
     const bool valid = Host().ConfigValid();
     const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
-    if (HoldRefreshForRead(active))
+    const bool deferred =
+        ShowingDeferred() || (m != nullptr && m->InvalidIO() && !busy &&
+                              (mRetryTimer->isActive() || mZunInvalidIoRetries > 0));
+    if (deferred && !ShowingDeferred() && !mRetryTimer->isActive()) {
+        --mZunInvalidIoRetries;
+        mRetryTimer->start();
+    }
+    if (deferred ? HoldDeferredForRead(active) : HoldRefreshForRead(active))
         return;
+    const QScopedValueRollback<bool> showOnly(mShowOnly, deferred);
     // The first refresh is the first one that ran, connected and read.
-    const bool firstTime = active && mZunFirstUpdateDone == 0;
+    const bool firstTime = active && !deferred && mZunFirstUpdateDone == 0;
     if (firstTime)
         mZunFirstUpdateDone = 1;
 
@@ -140,22 +141,37 @@ void ZunPanel::Update() {
         ShowOutputFormat(*m);
         ui.mImageSdiOutFormat->setText(ui.mOutVideoFormatComboBox->currentText());
 
-        const bool matches = InputMatchesStored();
-        const int constraint =
+        // Deferred, or without an input, the menus and regions show what the converter holds,
+        // nothing applied: the input change applies it once an input appears.
+        const bool held = deferred || NoInputMeasured();
+        const bool matches = InputMatchesStored() || held;
+        int constraint =
             matches ? Shown(kEditConstraint, [](const CZun& z) { return z.GetConstrainType(); })
                     : 0;
         const int fit = matches ? ShownFit() : 0;
-        if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
+        if (held) {
+            // An index outside the menu, or its separator, is Auto.
+            const QVector<RoiConstraintItem>& items = RoiConstraintItems();
+            if (constraint < 0 || constraint >= items.size() || items[constraint].text == nullptr)
+                constraint = 0;
+            if (ui.mInConstraintsComboBox->currentIndex() != constraint)
+                ui.mInConstraintsComboBox->setCurrentIndex(constraint);
+            ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(constraint));
+            ShowHeldRegions();
+        } else if (ui.mInConstraintsComboBox->currentIndex() != constraint || firstTime) {
             ui.mInConstraintsComboBox->setCurrentIndex(constraint);
             ZunSelectRoiConstraints(constraint, false);
+        } else {
+            RedrawInRegion();
         }
         ShowInputControls(*m, firstTime);
-        ShowFit(fit, firstTime);
+        if (!held)
+            ShowFit(fit, firstTime);
         UpdateZunAudioTab();
         UpdateGenlockTab();
         SetButtonIconColor(MatteColor());
         // A fit code outside the menu shows as Auto: no stored fit applies.
-        if (firstTime && constraint != 0 && fit != 0 && FitInMenu(fit)) {
+        if (firstTime && !held && constraint != 0 && fit != 0 && FitInMenu(fit)) {
             QueueConfigBlockWrite(QString());
             qCDebug(lcPanel) << "UpdateZunUi for the first time";
         }
@@ -190,12 +206,14 @@ void ZunPanel::UpdateZunAudioTab() {
 
 void ZunPanel::SetEnableState(bool enable, bool showStatus) {
     Ui_ZunUi& ui = *mUi;
-    if (enable || ui.mOutFitComboBox->isEnabled() != enable) {
-        SetInputViewsEnable(enable);
+    // Disabling runs once: the matte button is enabled and disabled with the panel alone.
+    if (enable || ui.mOutColorButton->isEnabled() != enable) {
+        const bool region = RegionControlsLive(enable);
+        SetInputViewsEnable(region);
         ui.mSmpteRangeComboBox->setEnabled(enable);
         SetEnableColor(ui.mSmpteRangeLabel, enable);
         ui.mInScreenPickerButton->setEnabled(enable);
-        SetOutputControlsEnable(enable);
+        SetOutputControlsEnable(region);
         ui.mOutColorButton->setEnabled(enable);
         // Each control (one or two widgets) with its label.
         const struct {
@@ -243,6 +261,8 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
         return;
     if (!mConstraintsMutex.tryLock())
         return;
+    // A constraint the user did not choose follows another change: the panel's own edits.
+    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
     Ui_ZunUi& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(index));
 

@@ -22,6 +22,8 @@ public:
     StatusReads StatusPlan() override;
     void Terminate() override;
     void SetEnableState(bool enable, bool showStatus) override;
+    // "ZUN": the catalogue names its type "TYV", which is another family's name to the user.
+    QString ModelName() const override { return QStringLiteral("ZUN"); }
 
     // The constraint menu: the user's choice, and the slot the core calls.
     void ZunSelectRoiConstraints(int index, bool fromUser);

@@ -3,10 +3,12 @@
 // matches the stored format from the status registers read from the converter connected now,
 // and waits for them, never from an earlier converter's registers or from a read that failed;
 // the status shows every good read at once, while only its input change waits for that
-// refresh; after a save the converter did not take, the page shows what the converter holds.
+// refresh; after a save the converter did not take, the page shows what the converter holds,
+// and after another converter is connected, that converter's region.
 // Every block the panel sends is checked byte for byte against the converter's own settings.
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
+#include "roi_shared.h"
 #include "screen_proxy.h"
 #include "tyv_dp_panel.h"
 #include "tyv_dp_status.h"
@@ -27,8 +29,10 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -54,6 +58,21 @@ constexpr quint8 kRoiSwitches = 0x03;
 // and 3-0 their bits 11-8.
 constexpr int kInXAddress = 6;
 constexpr int kInYAddress = 8;
+// The output format (standard in bits 6-4, rate in bits 3-0); the delays' bits 7-0 (horizontal,
+// vertical) and their high bits: address 35 bits 6-3 and bit 7, address 20 bit 7 (the
+// genlock's byte), address 41 bits 7-6; the filters (bit 7 sharp blanking, bit 5 flicker
+// filtering); the TYV-SDI's audio mutes (bit 6 analog, 5 SDI, 4 HDMI).
+constexpr int kOutputAddress = 16;
+constexpr int kGenlockAddress = 20;
+constexpr int kHDelayAddress = 21;
+constexpr int kVDelayAddress = 22;
+constexpr int kFilterAddress = 23;
+constexpr int kDelayHighAddress = 35;
+constexpr int kDelayTopAddress = 41;
+constexpr int kSdiMuteAddress = 43;
+// The audio control byte of the ZUN, TYV-DP, TYV-DVI and TYV-HDMI (bit 1: the input's audio
+// passed through).
+constexpr int kAudioAddress = 39;
 
 // What a converter's status decoder gives for the labels every region panel shows.
 struct DecodedStatus {
@@ -103,6 +122,7 @@ struct RegionConverter {
     bool (*refreshed)(const Panel& panel);
     QTimer* (*retryTimer)(const Panel& panel);
     const char* inputLabel; // the picture's input label
+    const char* roiLabel;   // the picture's selection size
     StatusRegisters registers;
     // The connection register with a 1280 x 720 input connected (the TYV-SDI's names its
     // standard and rate there: 720p60).
@@ -124,27 +144,29 @@ QTimer* RetryTimer(const Panel& panel) {
 }
 template <class P>
 constexpr RegionConverter Member(int type, const char* example, const char* name, const char* stem,
-                                 const char* inputLabel, StatusRegisters registers, quint8 input720,
+                                 const char* inputLabel, const char* roiLabel,
+                                 StatusRegisters registers, quint8 input720,
                                  DecodedStatus (*decode)(const RegisterImage&)) {
-    return {type,          example,    name,      stem,     RefreshWaits<P>, Refreshed<P>,
-            RetryTimer<P>, inputLabel, registers, input720, decode};
+    return {type,          example,    name,     stem,      RefreshWaits<P>, Refreshed<P>,
+            RetryTimer<P>, inputLabel, roiLabel, registers, input720,        decode};
 }
 
 const RegionConverter kConverters[] = {
-    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "Zun", "mImageDviInEnabledLabel", kZunRegisters,
-                     0x80, [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
+    Member<ZunPanel>(kModuleZun, "zun.json", "ZUN", "Zun", "mImageDviInEnabledLabel",
+                     "mImageDviInRoiLabel", kZunRegisters, 0x80,
+                     [](const RegisterImage& r) { return Decoded(DecodeZunStatus(r)); }),
     Member<TyvDpPanel>(kModuleTyvDp, "tyv_dp.json", "TYV-DP", "TyvDp", "mImageDviInEnabledLabel",
-                       kTyvRegisters, 0x80,
+                       "mImageDviInRoiLabel", kTyvRegisters, 0x80,
                        [](const RegisterImage& r) { return Decoded(DecodeTyvDpStatus(r)); }),
     Member<TyvDviPanel>(kModuleTyvDvi, "tyv_dvi.json", "TYV-DVI", "TyvDvi",
-                        "mImageDviInEnabledLabel", kTyvRegisters, 0x80,
+                        "mImageDviInEnabledLabel", "mImageDviInRoiLabel", kTyvRegisters, 0x80,
                         [](const RegisterImage& r) { return Decoded(DecodeTyvDviStatus(r)); }),
     Member<TyvHdmiPanel>(kModuleTyvHdmi, "tyv_hdmi.json", "TYV-HDMI", "TyvHdmi",
-                         "mImageHdmiInEnabledLabel", kTyvRegisters, 0x80,
+                         "mImageHdmiInEnabledLabel", "mImageHdmiInRoiLabel", kTyvRegisters, 0x80,
                          [](const RegisterImage& r) { return Decoded(DecodeTyvHdmiStatus(r)); }),
     Member<TyvSdiPanel>(
         kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "TyvSdi", "mImageHdmiInEnabledLabel",
-        kTyvSdiRegisters, 0x91,
+        "mImageHdmiInRoiLabel", kTyvSdiRegisters, 0x91,
         [](const RegisterImage& r) { return Decoded(DecodeTyvSdiStatus(r, TyvSdiOrientation{})); }),
 };
 
@@ -153,6 +175,12 @@ void SetByte(SimSettings& s, int address, quint8 value) {
     QByteArray& block = s.configBlocks[{0, 0}];
     block[address - kFirstAddress] = char(value);
     s.registers[{kInterfaceSPIControl, 0, quint32(address)}] = value;
+}
+
+// The input region's left edge a block holds.
+int InputX(const QByteArray& block) {
+    return quint8(block[kInXAddress - kFirstAddress]) +
+           (quint8(block[kInXAddress + 1 - kFirstAddress]) >> 4) * 256;
 }
 
 // The converter's flag that its input matches the stored format, which its block carries.
@@ -215,6 +243,24 @@ SimSettings FoundWithoutTiming(const RegionConverter& row, SimSettings s, bool i
     return s;
 }
 
+// A block (addresses from 3) with the input region r: width at 3, height at 5, left at 6, top at
+// 8, their bits 11-8 in 4 (width 7-4, height 3-0) and 7 (left 7-4, top 3-0).
+QByteArray WithInputRegion(QByteArray block, const QRect& r) {
+    const int at = kFirstAddress;
+    block[3 - at] = char(r.width() & 0xFF);
+    block[4 - at] = char((r.width() >> 8) << 4 | (r.height() >> 8));
+    block[5 - at] = char(r.height() & 0xFF);
+    block[6 - at] = char(r.x() & 0xFF);
+    block[7 - at] = char((r.x() >> 8) << 4 | (r.y() >> 8));
+    block[8 - at] = char(r.y() & 0xFF);
+    return block;
+}
+QRect InputRegionOf(const QByteArray& block) {
+    const auto b = [&block](int address) { return int(quint8(block[address - kFirstAddress])); };
+    return QRect(b(6) + (b(7) >> 4) * 256, b(8) + (b(7) & 0x0F) * 256, b(3) + (b(4) >> 4) * 256,
+                 b(5) + (b(4) & 0x0F) * 256);
+}
+
 // Counts the debug line of an input change that puts the selection back to Auto, while it
 // lives; the other debug lines of the panels are dropped.
 class RevertCounter {
@@ -258,8 +304,33 @@ struct StatusShown {
     bool selection = false;
     bool fullScreen = false;
     bool fit = false;
+    bool outputFormat = false;
     QString caption; // the picture's version and serial number
+    // The status picture's labels that every region page shows, each visible; the controls
+    // outside the region that every region page has, each enabled.
+    bool pictureShown = false;
+    bool settingsLive = false;
+    QStringList preferences; // the remembered regions
 };
+
+// The input and output regions the panels remember, as kept in the preferences.
+QStringList RegionPreferences() {
+    const QSettings s(QSettings::UserScope, "QYR", "QYR Dalvor");
+    QStringList values;
+    for (const char* region : {"PrefRoi", "PrefFit"})
+        for (const char* part : {"X", "Y", "W", "H"})
+            values << QString("%1%2=%3").arg(region, part,
+                                             s.value(QString(region) + part).toString());
+    return values;
+}
+
+// The status picture's labels every region page has, besides its input label, and controls
+// that are live with the panel whatever the input.
+const char* const kPictureLabels[] = {"mImageSdiOutFormat", "mImageSdiOutFitLabel",
+                                      "mImageGenlockFormatLabel", "mImageSdiOutGenLock",
+                                      "mOutGenlockComboBoxStatusLabel"};
+const char* const kSettingControls[] = {"mOutColorButton", "mSharpBlankingCheckBox",
+                                        "mFlickerFilteringCheckBox", "mOutGenlockComboBox"};
 
 // A user's edit of the page, the same on every member: the input region two steps of 4 to the
 // right in its X box.
@@ -300,6 +371,20 @@ SentBytes Sent(const SimConverter& sim, int length) {
     return sent;
 }
 
+// The blocks a panel sent since the record was cleared, direct writes and configuration blocks
+// alike, in the order they were sent.
+QList<QByteArray> BlocksInOrder(const SimConverter& sim, int length) {
+    QList<QByteArray> blocks;
+    for (const QByteArray& r : sim.requests()) {
+        if (r.size() > 10 && quint8(r[0]) == kPoke && quint8(r[8]) == kFirstAddress &&
+            quint8(r[9]) == length)
+            blocks << r.mid(10, length);
+        if (!r.isEmpty() && quint8(r[0]) == kDataPacket)
+            blocks << r.mid(5);
+    }
+    return blocks;
+}
+
 // The register reads a converter was sent before the first status read, which starts at
 // register 0; -1 without one.
 int LiveReadsBeforeTheStatus(const SimConverter& sim) {
@@ -323,6 +408,15 @@ public:
         , mRow(row) {}
 
     bool Start() { return WindowRig::Start(0) && Settled(); }
+    // The window's first connection, watch connected to the window before its search begins;
+    // true once the search has connected.
+    bool StartWatched(const std::function<void(MainWindow&)>& watch) {
+        if (!StartSimulator(sim))
+            return false;
+        window = NewWindow(0);
+        watch(*window);
+        return WaitForSearch(*window) && LinkOf(*window).IsConnected();
+    }
     // The status reads and the panel's timers are the test's from here on.
     void TakeTheReads() {
         window->StopStatusTimer();
@@ -346,7 +440,11 @@ public:
     QWidget& Page() const { return *(window->MainUi().*(PanelRegistry::Row(mRow.type).page)); }
     QComboBox& Selection() const { return *Page().findChild<QComboBox*>("mInConstraintsComboBox"); }
     QComboBox& Fit() const { return *Page().findChild<QComboBox*>("mOutFitComboBox"); }
+    QSpinBox& InX() const { return *Page().findChild<QSpinBox*>("mInXOffsetSpinner"); }
     int BlockLength() const { return sim.configBlock(0, 0).size(); }
+    int Register(int address) const {
+        return quint8(sim.registers(kInterfaceSPIControl, 0, quint32(address), 1)[0]);
+    }
 
     // The converter connected after a search (F5): its page shown from what was read once the
     // status it waited for has been read, and what it set going written, saves among them.
@@ -392,8 +490,21 @@ public:
         shown.selection = Selection().isEnabled();
         shown.fullScreen = FullScreen().isEnabled();
         shown.fit = Fit().isEnabled();
+        shown.outputFormat = OutputFormat().isEnabled();
         shown.caption = label("mImageSerialNumberLabel")->text();
+        // Not hidden: a label on a tab not shown is not visible either.
+        shown.pictureShown = !label(mRow.inputLabel)->isHidden();
+        for (const char* name : kPictureLabels)
+            shown.pictureShown = shown.pictureShown && !label(name)->isHidden();
+        shown.preferences = RegionPreferences();
+        shown.settingsLive = true;
+        for (const char* name : kSettingControls)
+            shown.settingsLive =
+                shown.settingsLive && Page().findChild<QWidget*>(name)->isEnabled();
         return shown;
+    }
+    QComboBox& OutputFormat() const {
+        return *Page().findChild<QComboBox*>("mOutVideoFormatComboBox");
     }
     QPushButton& FullScreen() const { return *Page().findChild<QPushButton*>("mInAllButton"); }
     // Lets the deferred refresh run: its timer fired at once, each time it waits, until a
@@ -518,6 +629,56 @@ private slots:
             QVERIFY(!sent.saved.isEmpty());
         QCOMPARE(rig.Selection().currentIndex(), matching ? 1 : 0);
         QCOMPARE(rig.Fit().currentIndex(), matching ? 1 : 0);
+        // The region is the converter's connected now, not the last one's (in Auto the boxes
+        // show the live input).
+        if (matching)
+            QCOMPARE(rig.InX().value(), InputX(expected));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // Two converters of a type, their input regions apart, both inputs matching the stored
+    // format: after the selector picks the other one, or the one connected is unplugged and F5
+    // finds the other, the region boxes show the region of the converter connected now.
+    void regionOfTheConverterConnected_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("unplugged");
+        for (const RegionConverter& row : kConverters)
+            for (const bool unplugged : {false, true})
+                QTest::newRow(qPrintable(
+                    QString("%1, %2").arg(row.name, unplugged ? "unplugged, F5" : "the selector")))
+                    << &row << unplugged;
+    }
+    void regionOfTheConverterConnected() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, unplugged);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        SimConverter other(rig.sim.settings());
+        BecomeAnotherConverter(other, true);
+        QVERIFY(StartSimulators({&rig.sim, &other}));
+        QVERIFY(rig.Reconnect());
+        QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
+        QCOMPARE(selector->count(), 2);
+        const auto connected = [&]() -> SimConverter& {
+            return w.Connection().LastConnectedSerialNumber() == kOtherSerial ? other : rig.sim;
+        };
+        QCOMPARE(rig.InX().value(), InputX(connected().configBlock(0, 0)));
+        for (int pick = 0; pick < 2; ++pick) {
+            SimConverter* before = &connected();
+            if (unplugged) {
+                UnplugSimulator(*before);
+                QVERIFY(rig.Reconnect());
+            } else {
+                Choose(selector, 1 - selector->currentIndex());
+                QVERIFY(rig.Connected());
+                QVERIFY(rig.Settled());
+            }
+            QVERIFY(&connected() != before);
+            QCOMPARE(rig.InX().value(), InputX(connected().configBlock(0, 0)));
+            if (unplugged)
+                QVERIFY(StartSimulators({&rig.sim, &other}));
+        }
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
@@ -593,6 +754,8 @@ private slots:
         QVERIFY(rig.FullScreen().isEnabled());
 
         SimSettings found = FoundWithoutTiming(*converter, rig.sim.settings(), input);
+        // Its input region elsewhere than the one shown.
+        SetByte(found, kInXAddress, 0x20);
         SimConverter other(found);
         SimConverter& next = search == "another converter in the selector" ? other : rig.sim;
         if (&next == &other) {
@@ -602,7 +765,8 @@ private slots:
             QCOMPARE(w.MainUi().mGlobalDeviceComboBox->count(), 2);
             rig.TakeTheReads();
         }
-        const QByteArray heldRegion = next.configBlock(0, 0).left(6);
+        const QByteArray heldRegion = found.configBlocks[{0, 0}].left(6);
+        const QStringList preferences = RegionPreferences();
 
         RevertCounter reverts;
         std::optional<StatusShown> first;
@@ -658,29 +822,215 @@ private slots:
         QCOMPARE(first->selection, input);
         QCOMPARE(first->fullScreen, input);
         QCOMPARE(first->fit, input);
+        QCOMPARE(first->outputFormat, input);
+        // The status picture shows, and the settings outside the region are live: only the
+        // region waits for the refresh.
+        QVERIFY(first->pictureShown);
+        QVERIFY(first->settingsLive);
+        // Showing the regions the converter holds is no choice of them to remember.
+        QCOMPARE(first->preferences, preferences);
         // Which converter it is shows with it, not the last one's serial number.
         QVERIFY2(
             first->caption.endsWith("Sn: " + QString::fromLatin1(next.settings().identity.serial)),
             qPrintable(first->caption));
         QVERIFY(!first->refreshed);
 
-        // The refresh, and the input change after it; a later status makes no other.
+        // The refresh, and the input change after it; a later status makes no other. No
+        // refresh leaves the region's menus live without an input until the next status read.
+        QStringList liveWithoutInput;
+        QObject::connect(&w.Refresher(), &PanelRefresh::Shown, &hook, [&] {
+            if (w.CurrentDeviceUi() != converter->type || w.ConfigBlock() == nullptr)
+                return;
+            const StatusShown now = rig.Now(reverts.Count());
+            if (!input && (now.selection || now.fit || now.outputFormat))
+                liveWithoutInput << QString("selection %1, fit %2, output format %3")
+                                        .arg(now.selection)
+                                        .arg(now.fit)
+                                        .arg(now.outputFormat);
+        });
+        // The fit the refresh asks for is held by its throttle until the status read after the
+        // refresh has been shown; then it runs, and leaves the region as live as that read.
+        // Without an input the refresh runs no fit: the region shows as the converter holds it.
+        RoiShared& throttles = RoiShared::Of(&w);
+        throttles.mAllowResizeTimer->stop();
+        throttles.mResizeAllowed = false;
         QVERIFY(rig.RunDeferredRefresh());
         QCOMPARE(reverts.Count(), input ? 1 : 0);
+        QCOMPARE(throttles.FitPending(), input);
+        throttles.allowResize();
+        QTRY_VERIFY(!throttles.FitPending());
+        QCOMPARE(rig.Fit().isEnabled(), input);
+        QCOMPARE(rig.OutputFormat().isEnabled(), input);
+        QCOMPARE(rig.Selection().isEnabled(), input);
         ShowStatus(w);
         QCOMPARE(reverts.Count(), input ? 1 : 0);
+        Refresh(w);
         const StatusShown after = rig.Now(reverts.Count());
         QCOMPARE(after.online, input);
         QCOMPARE(after.selection, input);
         QCOMPARE(after.fit, input);
+        QCOMPARE(after.outputFormat, input);
+        QVERIFY(after.pictureShown);
+        QVERIFY(after.settingsLive);
         QCOMPARE(after.input, first->input);
-        QCOMPARE(rig.Selection().currentIndex(), 0);
+        // With an input that does not match, Auto; without one the converter's "Variable".
+        QCOMPARE(rig.Selection().currentIndex(), input ? 0 : 1);
+        QVERIFY2(liveWithoutInput.isEmpty(), qPrintable(liveWithoutInput.join('\n')));
 
         // Nothing wrote an empty input region: the converter holds the region it held.
         QVERIFY(rig.Settled());
         QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)), Hex(heldRegion));
         QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
         QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // The first connection of the window, to a converter without a source (no input timing
+    // measured, so the region logic is deferred): the first status read shows what the
+    // connection read, not the form's samples. The output format, the fit caption, the delays,
+    // the filter switches, the auto bypass box and the audio mutes show the converter's block,
+    // with the status picture and the settings outside the region live; the region waits, and
+    // nothing is written.
+    void firstConnectionWithoutASource_data() { AddConverterRows(); }
+    void firstConnectionWithoutASource() {
+        QFETCH(const RegionConverter*, converter);
+        SimSettings s = FoundWithoutTiming(*converter, Example(*converter), false);
+        // 1280x720p59.94 out (standard 1, rate 2); "Variable" with "Full Screen".
+        constexpr quint8 kOutput720p5994 = 0x12;
+        SetByte(s, kOutputAddress, kOutput720p5994);
+        SetByte(s, kSelectionAddress, 0x21);
+        // Delays of 40 pixels and 5 lines: their bits 7-0, the others clear.
+        SetByte(s, kHDelayAddress, 40);
+        SetByte(s, kVDelayAddress, 5);
+        const QByteArray block = s.configBlocks[{0, 0}];
+        const auto byte = [&block](int address) { return quint8(block[address - kFirstAddress]); };
+        SetByte(s, kDelayHighAddress, byte(kDelayHighAddress) & 0x07);
+        SetByte(s, kGenlockAddress, byte(kGenlockAddress) & 0x7F);
+        SetByte(s, kDelayTopAddress, byte(kDelayTopAddress) & 0x3F);
+        // Raster edge filtering off (sharp blanking on), flicker filtering off.
+        SetByte(s, kFilterAddress, quint8((byte(kFilterAddress) | 0x80) & ~0x20));
+        // The TYV family's auto bypass on (the save-region flag clear). The TYV-SDI's HDMI
+        // output muted, its analog and SDI outputs not; the others' input audio passed through
+        // (bit 1).
+        SetByte(s, kRoiCtrlAddress, byte(kRoiCtrlAddress) & ~0x20);
+        const bool sdi = converter->type == kModuleTyvSdi;
+        if (sdi)
+            SetByte(s, kSdiMuteAddress, quint8((byte(kSdiMuteAddress) & ~0x70) | 0x10));
+        else
+            SetByte(s, kAudioAddress, byte(kAudioAddress) | 0x02);
+        RegionRig rig(*converter, s);
+        const QByteArray held = s.configBlocks[{0, 0}];
+
+        std::optional<StatusShown> first;
+        QMap<QString, QString> texts;
+        QMap<QString, bool> checked;
+        int h = -1;
+        int v = -1;
+        QRect output;
+        QString outputText;
+        QObject hook;
+        QVERIFY(rig.StartWatched([&](MainWindow& w) {
+            QObject::connect(&w.Status(), &StatusPoller::Shown, &hook, [&](bool) {
+                if (first || !w.Status().ImageValid() || !w.Link()->IsConnected() ||
+                    !w.ConfigValid() || w.ConfigBlock() == nullptr ||
+                    w.CurrentDeviceUi() != converter->type)
+                    return;
+                first = rig.Now(0);
+                for (auto* label : rig.Page().findChildren<QLabel*>())
+                    if (!label->isHidden())
+                        texts[label->objectName()] = label->text();
+                for (auto* box : rig.Page().findChildren<QAbstractButton*>())
+                    checked[box->objectName()] = box->isChecked();
+                h = rig.Page().findChild<QSpinBox*>("mOutHDelaySpinner")->value();
+                v = rig.Page().findChild<QSpinBox*>("mOutVDelaySpinner")->value();
+                output = rig.OutputFormat().currentData().toRect();
+                outputText = rig.OutputFormat().currentText();
+                // The region stays deferred from here on.
+                w.StopStatusTimer();
+                w.Panels().StopPanelTimers();
+            });
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 15000);
+        Settle(rig.window.get());
+
+        QVERIFY(!first->refreshed);
+        QVERIFY(first->pictureShown);
+        QVERIFY(first->settingsLive);
+        QVERIFY(!first->selection && !first->fit && !first->outputFormat);
+        QCOMPARE(QPoint(output.x(), output.y()), QPoint(1, 2));
+        QCOMPARE(texts.value("mImageSdiOutFormat"), outputText);
+        QCOMPARE(texts.value("mImageSdiOutFitLabel"), QString("Full Screen"));
+        QCOMPARE(rig.Fit().currentText(), QString("Full Screen"));
+        QCOMPARE(h, 40);
+        QCOMPARE(v, 5);
+        QCOMPARE(checked.value("mSharpBlankingCheckBox"), false);
+        QCOMPARE(checked.value("mFlickerFilteringCheckBox"), false);
+        if (rig.Page().findChild<QCheckBox*>("mSaveRoiCheckBox") != nullptr)
+            QCOMPARE(checked.value("mSaveRoiCheckBox"), true);
+        if (sdi) {
+            // The picture's audio labels and the mute boxes: the HDMI output alone muted.
+            QCOMPARE(texts.value("mAudioHdmiStatus"), QString("Audio:\nMute"));
+            for (const char* name : {"mAudioSdiStatus", "mAudioAnalogStatus"})
+                QVERIFY2(!texts.value(name).contains("mute", Qt::CaseInsensitive),
+                         qPrintable(name + (": " + texts.value(name))));
+            QCOMPARE(checked.value("mMuteHdmiCheckBox"), true);
+            QCOMPARE(checked.value("mMuteAnalogCheckBox"), false);
+            QCOMPARE(checked.value("mMuteEmbeddedCheckBox"), false);
+        } else {
+            QCOMPARE(checked.value("mAudioHDMIConvRadio2"), true);
+        }
+        // Nothing written while the region waits: the boxes the refresh turned ran no write.
+        SentBytes sent = Sent(rig.sim, held.size());
+        QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
+                 qPrintable(sent.Changes().join('\n')));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+
+        // The wait's next refresh (its timer due) shows the same, before the status read after
+        // it: the picture's selection without an input reads "Sel: 0x0", not the region held.
+        // It writes nothing either, and the region still waits.
+        auto* roi = rig.Page().findChild<QLabel*>(converter->roiLabel);
+        QVERIFY(roi != nullptr);
+        QString selection;
+        QObject::connect(&rig.window->Refresher(), &PanelRefresh::Shown, &hook, [&] {
+            selection = roi->text();
+            rig.window->Panels().StopPanelTimers();
+        });
+        FirePanelTimer(converter->retryTimer(rig.Shown()));
+        Settle(rig.window.get());
+        QCOMPARE(selection, QString("Sel: 0x0"));
+        QVERIFY(!converter->refreshed(rig.Shown()));
+        sent = Sent(rig.sim, held.size());
+        QVERIFY2(sent.direct.isEmpty() && sent.saved.isEmpty(),
+                 qPrintable(sent.Changes().join('\n')));
+    }
+
+    // The TYV family's monitor matrix is a setting outside the region, live without an input:
+    // its Apply, which sets the selection, leaves the region's menus as dead as the status
+    // read before it left them.
+    void matrixApplyWithoutAnInput_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        for (const RegionConverter& row : kConverters)
+            if (row.type != kModuleZun)
+                QTest::newRow(row.name) << &row;
+    }
+    void matrixApplyWithoutAnInput() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        SimSettings unplugged = rig.sim.settings();
+        const int input = converter->registers.connected;
+        SetStatus(unplugged, input, StatusOf(unplugged, input) & 0x7F);
+        rig.sim.setSettings(unplugged);
+        ShowStatus(w);
+        QVERIFY(!rig.Selection().isEnabled());
+        auto* apply = rig.Page().findChild<QPushButton*>("mMonitorMatrixApplyPushButton");
+        QVERIFY(apply != nullptr && apply->isEnabled());
+        apply->click();
+        QVERIFY(!rig.Selection().isEnabled());
+        QVERIFY(!rig.Fit().isEnabled());
+        QVERIFY(!rig.OutputFormat().isEnabled());
+        QVERIFY(!rig.FullScreen().isEnabled());
     }
 
     // The input region moved in its X box and then its Y box while a search holds the port:
@@ -900,25 +1250,100 @@ private slots:
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
-    // A switch's edit goes to the registers at once; the 2 s save after it comes with no edit
-    // open, and the converter refuses it or never acknowledges it, with a status read queued
-    // behind it or not. The user is told, the page shows what the converter holds (the edit
-    // never reached its settings), and nothing sent later carries the edit.
+    // A preset saved, the input region moved and saved, the preset opened: the converter holds
+    // the preset's region, and the region boxes show it, not the edit the preset replaced.
+    void presetShowsItsRegion_data() { AddConverterRows(); }
+    void presetShowsItsRegion() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QTemporaryDir folder;
+        const QString preset = folder.filePath("region preset");
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QVERIFY(w.Presets().SavePreset(preset));
+        MoveInputRight(rig.Page());
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held) + 8);
+        QCOMPARE(rig.InX().value(), InputX(held) + 8);
+        QVERIFY(w.Presets().OpenPreset(preset));
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held));
+        QCOMPARE(rig.InX().value(), InputX(held));
+    }
+
+    // The input region moved, then the converter unplugged: its 2 s save goes out before the
+    // status has found it gone, and no reply comes. The change is kept for the converter: put
+    // back, the search that finds it writes the change to it; else the close names the change
+    // that was not saved.
+    void saveLostWithTheConverter_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("putBack");
+        for (const RegionConverter& row : kConverters)
+            for (const bool putBack : {true, false})
+                QTest::newRow(qPrintable(
+                    QString("%1, %2").arg(row.name, putBack ? "put back, F5" : "closed")))
+                    << &row << putBack;
+    }
+    void saveLostWithTheConverter() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, putBack);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        const SaveTicksHeld saveHeld(rig.window);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        MoveInputRight(rig.Page());
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        UnplugSimulator(rig.sim);
+        for (QTimer* timer : w.Panels().SaveTimers())
+            if (timer->isActive())
+                FirePanelTimer(timer);
+        for (int poll = 0; poll < 5 && !w.Connection().ConnectionIsLost(); ++poll)
+            ShowStatus(w);
+        QVERIFY(w.Connection().ConnectionIsLost());
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        if (putBack) {
+            QVERIFY(StartSimulator(rig.sim));
+            QVERIFY(rig.Reconnect());
+            QCOMPARE(InputX(rig.sim.configBlock(0, 0)), InputX(held) + 8);
+            QCOMPARE(rig.InX().value(), InputX(held) + 8);
+            QVERIFY(rig.Dialogs().requests.isEmpty());
+            return;
+        }
+        w.close();
+        Settle(&w);
+        QStringList told;
+        for (const DialogRequest& request : rig.Dialogs().requests)
+            told << request.text;
+        QVERIFY2(told.join("\n").contains("input region"), qPrintable(told.join("\n")));
+    }
+
+    // A switch's or the input region's edit goes to the registers at once; the 2 s save after
+    // it comes with no edit open, and the converter refuses it or never acknowledges it, with a
+    // status read queued behind it or not. The user is told, the page shows what the converter
+    // holds (the edit never reached its settings), and nothing sent later carries the edit.
     void failedSaveShowsTheConverter_data() {
         QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("region");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("readBehind");
         for (const RegionConverter& row : kConverters)
-            for (const bool refused : {true, false})
-                for (const bool readBehind : {false, true})
-                    QTest::newRow(
-                        qPrintable(QString("%1, %2%3")
-                                       .arg(row.name, refused ? "refused" : "not acknowledged",
-                                            readBehind ? ", a status read behind it" : "")))
-                        << &row << refused << readBehind;
+            for (const bool region : {false, true})
+                for (const bool refused : {true, false})
+                    for (const bool readBehind : {false, true})
+                        QTest::newRow(qPrintable(
+                            QString("%1, %2, %3%4")
+                                .arg(row.name, region ? "input X" : "flicker filtering",
+                                     refused ? "refused" : "not acknowledged",
+                                     readBehind ? ", a status read behind it" : "")))
+                            << &row << region << refused << readBehind;
     }
     void failedSaveShowsTheConverter() {
         QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, region);
         QFETCH(bool, refused);
         QFETCH(bool, readBehind);
         RegionRig rig(*converter, Example(*converter));
@@ -931,7 +1356,11 @@ private slots:
         auto* flicker = rig.Page().findChild<QCheckBox*>("mFlickerFilteringCheckBox");
         QVERIFY(flicker != nullptr);
         const bool shown = flicker->isChecked();
-        flicker->setChecked(!shown);
+        QCOMPARE(rig.InX().value(), InputX(held));
+        if (region)
+            MoveInputRight(rig.Page());
+        else
+            flicker->setChecked(!shown);
         Settle(&w);
         QVERIFY(rig.SaveWaits());
         rig.sim.addFault(refused ? Fault(SimFaultKind::Status, kWriteBlock, 0x05)
@@ -944,11 +1373,390 @@ private slots:
         Settle(&w);
         QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
         QCOMPARE(flicker->isChecked(), shown);
+        QCOMPARE(rig.InX().value(), InputX(held));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
         QVERIFY(rig.Settled());
         Refresh(w);
         QCOMPARE(flicker->isChecked(), shown);
+        QCOMPARE(rig.InX().value(), InputX(held));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+    }
+
+    // A converter whose source is unplugged, connected first or found again by F5: the page
+    // shows the region it holds, its selection and fit, and nothing of its region is written
+    // (switches, selection, fit, regions, the stored input format), nor by the save after the
+    // refresh: what it stored stays for the source's return. Once the source is back, matching
+    // the stored format, the region is applied again as stored.
+    void connectionWithoutSource_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("search");
+        for (const RegionConverter& row : kConverters)
+            for (const bool search : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(
+                    row.name, search ? "source unplugged, F5" : "first connection")))
+                    << &row << search;
+    }
+    void connectionWithoutSource() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, search);
+        const SimSettings example = Example(*converter);
+        RegionRig rig(*converter,
+                      search ? example : FoundWithoutTiming(*converter, example, false));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const SimSettings plugged = search ? rig.sim.settings() : example;
+        if (search) {
+            rig.TakeTheReads();
+            rig.sim.setSettings(FoundWithoutTiming(*converter, plugged, false));
+            rig.sim.clearRecord();
+            QVERIFY(rig.Reconnect());
+        }
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QVERIFY(rig.RunDeferredRefresh());
+        QVERIFY(rig.Settled());
+        QVERIFY(!rig.SaveWaits());
+
+        const SentBytes sent = Sent(rig.sim, held.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(held));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        // The regions and switches, addresses 3 to 15, and the selection byte in the registers.
+        QCOMPARE(Hex(rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, 13)),
+                 Hex(held.left(13)));
+        QCOMPARE(rig.Register(kSelectionAddress), int(kVariableMatte));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+
+        // The source back: the input change applies the region the converter kept.
+        rig.sim.setSettings(plugged);
+        const QByteArray stored = rig.sim.configBlock(0, 0);
+        rig.sim.clearRecord();
+        ShowStatus(w);
+        QVERIFY(rig.Settled());
+        const SentBytes after = Sent(rig.sim, stored.size());
+        for (const QString& block : after.direct + after.saved)
+            QCOMPARE(block, Hex(stored));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(stored));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A converter holding a fit code the fit menu does not hold (5, 9, 15), "Variable", and a
+    // remembered fit of Full Screen: a typed width, or Full Screen, writes the input region the
+    // user changed and nothing else; the converter keeps its fit, switches and output region,
+    // and after the save's read-back the page shows what it holds.
+    void regionEditKeepsTheHeldFit_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("edit");
+        for (const RegionConverter& row : kConverters)
+            for (const int code : {5, 9, 15})
+                for (const char* edit : {"width typed", "Full Screen"})
+                    QTest::newRow(
+                        qPrintable(QString("%1, code %2, %3").arg(row.name).arg(code).arg(edit)))
+                        << &row << code << QString(edit);
+    }
+    void regionEditKeepsTheHeldFit() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(int, code);
+        QFETCH(QString, edit);
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+            .setValue(QString(converter->stem) + "SelectRoiFitIndex", 2);
+        SimSettings s = Example(*converter);
+        SetByte(s, kSelectionAddress, quint8(code << 4 | 0x01));
+        RegionRig rig(*converter, s);
+        const QByteArray held = s.configBlocks[{0, 0}];
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QVERIFY(rig.Settled());
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        rig.sim.clearRecord();
+        QRect region = InputRegionOf(held);
+        auto* width = rig.Page().findChild<QSpinBox*>("mInWidthSpinner");
+        QVERIFY(width != nullptr);
+        QVERIFY(width->isEnabled());
+        if (edit == "width typed") {
+            region.setWidth(region.width() - 64);
+            width->setValue(region.width());
+        } else {
+            // The whole input the converter measures.
+            const StatusRegisters& r = converter->registers;
+            region =
+                QRect(0, 0, rig.Register(r.widthLow) + (rig.Register(r.widthHigh) & 0x0F) * 256,
+                      rig.Register(r.heightLow) + (rig.Register(r.heightHigh) >> 4) * 256);
+            rig.FullScreen().click();
+        }
+        QVERIFY(rig.Settled());
+        const QByteArray expected = WithInputRegion(held, region);
+        const SentBytes sent = Sent(rig.sim, held.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QCOMPARE(Hex(rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, 13)),
+                 Hex(expected.left(13)));
+        auto* caption = rig.Page().findChild<QLabel*>("mImageSdiOutFitLabel");
+        QVERIFY(caption != nullptr);
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(rig.Selection().currentIndex(), 1);
+            QCOMPARE(rig.Fit().currentText(), QString("Auto"));
+            QCOMPARE(caption->text(), QString("Auto Scale"));
+            QCOMPARE(width->value(), region.width());
+            Refresh(w);
+        }
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // The width typed while a search has the converter away, or just before a slow search
+    // (the converter is slow to identify itself) with its save falling due while the converter
+    // is away; another converter found. The box names the change the user made, not the output
+    // region and fit that follow it, and the model as the user knows it. The fit throttle is
+    // open when the width is typed, so that the fit follows at once.
+    void notSavedBoxNamesTheChange_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("beforeTheSearch");
+        for (const RegionConverter& row : kConverters)
+            for (const bool before : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(
+                    row.name, before ? "typed before a slow search, its save due during it"
+                                     : "typed during the search")))
+                    << &row << before;
+    }
+    void notSavedBoxNamesTheChange() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, beforeTheSearch);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const SaveTicksHeld saveHeld(rig.window);
+        const QString serial = QString::fromLatin1(rig.sim.settings().identity.serial);
+        auto* width = rig.Page().findChild<QSpinBox*>("mInWidthSpinner");
+        QVERIFY(width != nullptr);
+        RoiShared& roi = RoiShared::Of(rig.window.get());
+        const auto typeWidth = [&] {
+            // The throttle's wait over now.
+            if (!roi.mResizeAllowed)
+                roi.allowResize();
+            width->setValue(width->value() - 64);
+        };
+        if (beforeTheSearch) {
+            typeWidth();
+            Settle(&w);
+            QVERIFY(rig.SaveWaits());
+        }
+        BecomeAnotherConverter(rig.sim, true);
+        const QByteArray other = rig.sim.configBlock(0, 0);
+        constexpr quint8 kModuleInfo = 0x81;
+        if (beforeTheSearch) {
+            SimFault slow = Fault(SimFaultKind::NotDoneYet, kModuleInfo, 4, -1);
+            slow.intervalMs = 100;
+            rig.sim.addFault(slow);
+        }
+        w.Refresh();
+        QVERIFY(w.Connection().IsDiscovering());
+        if (beforeTheSearch) {
+            QVERIFY(rig.sim.waitForRequest(kModuleInfo, 10000));
+            for (QTimer* timer : w.Panels().SaveTimers())
+                FirePanelTimer(timer);
+        } else {
+            typeWidth();
+        }
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(rig.Settled());
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(other));
+        QTRY_COMPARE(rig.Dialogs().requests.size(), 1);
+        QCOMPARE(rig.Dialogs().requests.front().text,
+                 QString("Changes on the %1 panel were not saved in the converter with serial "
+                         "number %2: input region.")
+                     .arg(converter->name, serial));
+    }
+
+    // The input region moved in its X box while a search has the converter away, the same
+    // converter found: the edit ends with the write that carries it after the search. Once the
+    // converter holds another region (another program moved it), the input change that reads
+    // its block again shows that region and writes the edit no more, and a later edit of the Y
+    // box goes out with the converter's X.
+    void editDuringASearchEndsWithItsWrite_data() { AddConverterRows(); }
+    void editDuringASearchEndsWithItsWrite() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        auto* x = rig.Page().findChild<QSpinBox*>("mInXOffsetSpinner");
+        auto* y = rig.Page().findChild<QSpinBox*>("mInYOffsetSpinner");
+        QVERIFY(x != nullptr && y != nullptr);
+        const int xBefore = x->value();
+        w.Refresh();
+        QVERIFY(w.Connection().IsDiscovering());
+        x->setValue(xBefore + 4);
+        QVERIFY(WaitForSearch(w));
+        QVERIFY(rig.Settled());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)).x(), xBefore + 4);
+        QCOMPARE(x->value(), xBefore + 4);
+
+        // Another program moves the region 16 to the side, in the block and the registers.
+        SimSettings moved = rig.sim.settings();
+        QRect region = InputRegionOf(moved.configBlocks[{0, 0}]);
+        region.moveLeft(region.x() + (region.x() >= 16 ? -16 : 16));
+        const QByteArray movedBlock = WithInputRegion(moved.configBlocks[{0, 0}], region);
+        for (int address = 3; address <= 8; ++address)
+            SetByte(moved, address, quint8(movedBlock[address - kFirstAddress]));
+        rig.sim.setSettings(moved);
+        rig.sim.clearRecord();
+        // The input unplugged and back, matching the stored format: the block read again.
+        const int input = converter->registers.connected;
+        const quint8 plugged = quint8(rig.Register(input));
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged & ~0x80)));
+        ShowStatus(w);
+        rig.sim.setRegisters(kInterfaceSPIControl, 0, input, QByteArray(1, char(plugged)));
+        ShowStatus(w);
+        QVERIFY(rig.Settled());
+        QCOMPARE(x->value(), region.x());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)), region);
+        SentBytes sent = Sent(rig.sim, movedBlock.size());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(InputRegionOf(QByteArray::fromHex(block.toLatin1())), region);
+
+        rig.sim.clearRecord();
+        Nudge(y, 2);
+        region.moveTop(y->value());
+        QVERIFY(rig.Settled());
+        QCOMPARE(x->value(), region.x());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)), region);
+        sent = Sent(rig.sim, movedBlock.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(InputRegionOf(QByteArray::fromHex(block.toLatin1())).x(), region.x());
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A converter whose input stops matching the stored format: the refresh switches its
+    // region off, held for the save 2 s later. F5 before that save, the same converter found
+    // again: the save is kept across the search as a user's edits are, and written to it, so
+    // that the converter holds the region off that the page shows, and the rest as it held.
+    void ownEditsKeptAcrossASearch_data() { AddConverterRows(); }
+    void ownEditsKeptAcrossASearch() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        SimSettings mismatched = rig.sim.settings();
+        SetFormatMatch(mismatched, false);
+        rig.sim.setSettings(mismatched);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QByteArray expected = held;
+        expected[kRoiCtrlAddress - kFirstAddress] =
+            char(quint8(held[kRoiCtrlAddress - kFirstAddress]) & ~kRoiSwitches);
+        rig.sim.clearRecord();
+        {
+            // The save falls due only after the search has begun.
+            const SaveTicksHeld saveHeld(rig.window);
+            ShowStatus(w);
+            Refresh(w);
+            QCOMPARE(rig.Selection().currentIndex(), 0);
+            QVERIFY(rig.SaveWaits());
+            QVERIFY(rig.Reconnect());
+        }
+        QVERIFY(rig.Settled());
+        const SentBytes sent = Sent(rig.sim, held.size());
+        QVERIFY(!sent.saved.isEmpty());
+        for (const QString& block : sent.direct + sent.saved)
+            QCOMPARE(block, Hex(expected));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        QCOMPARE(rig.Register(kRoiCtrlAddress),
+                 int(quint8(expected[kRoiCtrlAddress - kFirstAddress])));
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QCOMPARE(rig.Fit().currentIndex(), 0);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+    // A preset saved with "Variable" and "Fixed Aspect - Matte" over a matching input, Revert
+    // to Factory Settings (Auto: the factory's stored format does not match the input), then
+    // the preset opened: whenever the save the Revert's refresh set going falls due (written
+    // before the Open, under way on the link as the Open comes, or due only after it), and with
+    // or without a status read on the link as the Open comes (it reads the registers before the
+    // preset's write). Once the preset's write, its read back and the status read after them
+    // are done, the menus follow the file; no block sent from the preset's on has the region
+    // switched off; and after the save the converter holds the file's selection, fit and
+    // region switches.
+    void presetAfterRevert_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("readOnTheLink");
+        for (const RegionConverter& row : kConverters)
+            for (const char* save :
+                 {"written before the Open", "under way as the Open comes", "due after the Open"})
+                for (const bool read : {false, true})
+                    QTest::newRow(qPrintable(
+                        QString("%1, the Revert's save %2%3")
+                            .arg(row.name, save, read ? ", a status read on the link" : "")))
+                        << &row << QString(save) << read;
+    }
+    void presetAfterRevert() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(QString, save);
+        QFETCH(bool, readOnTheLink);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = files.filePath("setup");
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        const QByteArray saved = rig.sim.configBlock(0, 0);
+        QVERIFY(w.Presets().SavePreset(path));
+        Settle(&w);
+        const SaveTicksHeld saveHeld(rig.window);
+        const auto fireSaves = [&w] {
+            for (QTimer* timer : w.Panels().SaveTimers())
+                if (timer->isActive())
+                    FirePanelTimer(timer);
+        };
+        QVERIFY(w.Presets().Revert());
+        Settle(&w);
+        ShowStatus(w);
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QCOMPARE(rig.Fit().currentIndex(), 0);
+        if (save == "written before the Open") {
+            fireSaves();
+            Settle(&w);
+            ShowStatus(w);
+        } else if (save == "under way as the Open comes") {
+            fireSaves();
+        }
+        if (readOnTheLink)
+            w.Status().UpdateStatusUi();
+        rig.sim.clearRecord();
+        QVERIFY(w.Presets().OpenPreset(path));
+        Settle(&w);
+        ShowStatus(w);
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+
+        fireSaves();
+        QVERIFY(rig.Settled());
+        ShowStatus(w);
+        QVERIFY(rig.Settled());
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 1);
+        // The preset's first block, and every one after it.
+        const QList<QByteArray> blocks = BlocksInOrder(rig.sim, saved.size());
+        int first = 0;
+        while (first < blocks.size() &&
+               quint8(blocks[first][kSelectionAddress - kFirstAddress]) != kVariableMatte)
+            ++first;
+        QVERIFY(first < blocks.size());
+        for (int i = first; i < blocks.size(); ++i)
+            QCOMPARE(quint8(blocks[i][kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches,
+                     int(kRoiSwitches));
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        QCOMPARE(int(quint8(held[kSelectionAddress - kFirstAddress])), int(kVariableMatte));
+        QCOMPARE(quint8(held[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches, int(kRoiSwitches));
+        QCOMPARE(rig.Register(kSelectionAddress), int(kVariableMatte));
+        QCOMPARE(rig.Register(kRoiCtrlAddress) & kRoiSwitches, int(kRoiSwitches));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 };
 
