@@ -298,13 +298,13 @@ void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList&
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("MainWindow", text);
     };
-    const QString text = tr("Changes on the %1 panel were not saved in the converter with serial "
-                            "number %2: %3.")
-                             .arg(PanelRegistry::Row(type).HasPanel()
-                                      ? PanelFor(type).ModelName()
-                                      : CModuleType::GetModuleTypeIDName(
-                                            static_cast<ModuleTypeID>(type)),
-                                  serial.isEmpty() ? tr("unknown") : serial, settings.join(", "));
+    const QString text =
+        tr("Changes on the %1 panel were not saved in the converter with serial "
+           "number %2: %3.")
+            .arg(PanelRegistry::Row(type).HasPanel()
+                     ? PanelFor(type).ModelName()
+                     : CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(type)),
+                 serial.isEmpty() ? tr("unknown") : serial, settings.join(", "));
     const QString informative = why + ' ' + tr("Make them again once it is connected.");
     // A box queued now would come after the window has gone.
     if (mClosing) {

@@ -1334,11 +1334,11 @@ private slots:
             for (const bool region : {false, true})
                 for (const bool refused : {true, false})
                     for (const bool readBehind : {false, true})
-                        QTest::newRow(qPrintable(
-                            QString("%1, %2, %3%4")
-                                .arg(row.name, region ? "input X" : "flicker filtering",
-                                     refused ? "refused" : "not acknowledged",
-                                     readBehind ? ", a status read behind it" : "")))
+                        QTest::newRow(
+                            qPrintable(QString("%1, %2, %3%4")
+                                           .arg(row.name, region ? "input X" : "flicker filtering",
+                                                refused ? "refused" : "not acknowledged",
+                                                readBehind ? ", a status read behind it" : "")))
                             << &row << region << refused << readBehind;
     }
     void failedSaveShowsTheConverter() {
