@@ -539,6 +539,17 @@ void AddConverterRows() {
         QTest::newRow(row.name) << &row;
 }
 
+// Every converter twice, with a switch column: off (named whenOff after the converter's name)
+// and on (whenOn).
+void AddConverterRows(const char* column, const char* whenOff, const char* whenOn) {
+    QTest::addColumn<const RegionConverter*>("converter");
+    QTest::addColumn<bool>(column);
+    for (const RegionConverter& row : kConverters)
+        for (const bool on : {false, true})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(row.name, on ? whenOn : whenOff)))
+                << &row << on;
+}
+
 } // namespace
 
 class TestRoiRefresh : public RoiPanelTest {
@@ -640,13 +651,7 @@ private slots:
     // format: after the selector picks the other one, or the one connected is unplugged and F5
     // finds the other, the region boxes show the region of the converter connected now.
     void regionOfTheConverterConnected_data() {
-        QTest::addColumn<const RegionConverter*>("converter");
-        QTest::addColumn<bool>("unplugged");
-        for (const RegionConverter& row : kConverters)
-            for (const bool unplugged : {false, true})
-                QTest::newRow(qPrintable(
-                    QString("%1, %2").arg(row.name, unplugged ? "unplugged, F5" : "the selector")))
-                    << &row << unplugged;
+        AddConverterRows("unplugged", "the selector", "unplugged, F5");
     }
     void regionOfTheConverterConnected() {
         QFETCH(const RegionConverter*, converter);
@@ -1276,15 +1281,7 @@ private slots:
     // status has found it gone, and no reply comes. The change is kept for the converter: put
     // back, the search that finds it writes the change to it; else the close names the change
     // that was not saved.
-    void saveLostWithTheConverter_data() {
-        QTest::addColumn<const RegionConverter*>("converter");
-        QTest::addColumn<bool>("putBack");
-        for (const RegionConverter& row : kConverters)
-            for (const bool putBack : {true, false})
-                QTest::newRow(qPrintable(
-                    QString("%1, %2").arg(row.name, putBack ? "put back, F5" : "closed")))
-                    << &row << putBack;
-    }
+    void saveLostWithTheConverter_data() { AddConverterRows("putBack", "closed", "put back, F5"); }
     void saveLostWithTheConverter() {
         QFETCH(const RegionConverter*, converter);
         QFETCH(bool, putBack);
@@ -1388,13 +1385,7 @@ private slots:
     // refresh: what it stored stays for the source's return. Once the source is back, matching
     // the stored format, the region is applied again as stored.
     void connectionWithoutSource_data() {
-        QTest::addColumn<const RegionConverter*>("converter");
-        QTest::addColumn<bool>("search");
-        for (const RegionConverter& row : kConverters)
-            for (const bool search : {false, true})
-                QTest::newRow(qPrintable(QString("%1, %2").arg(
-                    row.name, search ? "source unplugged, F5" : "first connection")))
-                    << &row << search;
+        AddConverterRows("search", "first connection", "source unplugged, F5");
     }
     void connectionWithoutSource() {
         QFETCH(const RegionConverter*, converter);
@@ -1515,14 +1506,8 @@ private slots:
     // region and fit that follow it, and the model as the user knows it. The fit throttle is
     // open when the width is typed, so that the fit follows at once.
     void notSavedBoxNamesTheChange_data() {
-        QTest::addColumn<const RegionConverter*>("converter");
-        QTest::addColumn<bool>("beforeTheSearch");
-        for (const RegionConverter& row : kConverters)
-            for (const bool before : {false, true})
-                QTest::newRow(qPrintable(QString("%1, %2").arg(
-                    row.name, before ? "typed before a slow search, its save due during it"
-                                     : "typed during the search")))
-                    << &row << before;
+        AddConverterRows("beforeTheSearch", "typed during the search",
+                         "typed before a slow search, its save due during it");
     }
     void notSavedBoxNamesTheChange() {
         QFETCH(const RegionConverter*, converter);
