@@ -8,11 +8,33 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+// Who made an edit: the user, or a named step the panel takes of its own (it applies the
+// converter's settings again, or follows another change). kPreset names the block of a preset
+// or Revert the user chose, which the panel writes into the registers.
+enum class RoiEditStep {
+    kUser,        // a change the user made
+    kRefresh,     // the refresh: the matte and region switches, delays beyond the format's limit,
+                  // the first refresh's save
+    kConstraint,  // a constraint that follows another change (a fit, the refresh, a release)
+    kFit,         // a fit that follows another change: its output region, switches and format
+    kInputChange, // an input that does not match the stored format: both menus back to Auto
+    kInputReread, // the constraint and fit of the block read again for a matching input
+    kPreset,      // a preset's or Revert's block written into the registers
+    kCount
+};
+// A set of steps, one bit each.
+using RoiEditSteps = unsigned int;
+constexpr RoiEditSteps RoiEditStepBit(RoiEditStep step) {
+    return 1u << static_cast<unsigned int>(step);
+}
+constexpr std::size_t kRoiEditStepCount = static_cast<std::size_t>(RoiEditStep::kCount);
 
 // The user's edits of one converter's settings, on the window's thread. An edit is its setting
 // (a key), the value or region the panel shows for it until the model does, and how the link
@@ -21,16 +43,17 @@
 // after which a new one opens. When the job that carried a batch has ended, its edits are
 // dropped once the model shows. The edits since the last save are kept apart, so that a save
 // the converter missed can make them again in a model read afresh. An edit is the user's, or
-// the panel's own (it applies the converter's settings again): a failed write says which.
+// made by one of the panel's own steps, named: a failed write says which.
 template <class Model>
 class RoiEditQueue {
 public:
     using Apply = std::function<void(Model&)>;
-    // An edit since the last save: its setting, how the link makes it, whose it is.
+    // An edit since the last save: its setting, how the link makes it, who made it.
     struct UnsavedEdit {
         int key;
         Apply apply;
-        bool byUser;
+        RoiEditStep step;
+        bool ByUser() const { return step == RoiEditStep::kUser; }
     };
 
     // A batch as the link takes it; shared with the job that carries it.
@@ -40,7 +63,11 @@ public:
             : mId(id) {}
         quint64 Id() const { return mId; }
         // An edit of the batch is the user's; else all are the panel's own.
-        bool ByUser() const { return mByUser; }
+        bool ByUser() const { return (mSteps & RoiEditStepBit(RoiEditStep::kUser)) != 0; }
+        // Who made the edits the batch carries, and the edits a save with it carries too
+        // (the window's thread's alone).
+        RoiEditSteps Steps() const { return mSteps; }
+        void Carry(RoiEditSteps steps) { mSteps |= steps; }
         // On the link: the edits in the order made; later edits open a new batch.
         std::vector<Apply> Take() {
             QMutexLocker hold(&mLock);
@@ -51,12 +78,12 @@ public:
     private:
         friend class RoiEditQueue;
         // Joins the batch unless the link has taken it (apply is then left as it was).
-        bool Join(Apply& apply, bool byUser) {
+        bool Join(Apply& apply, RoiEditStep step) {
             QMutexLocker hold(&mLock);
             if (mTaken)
                 return false;
             mApplies.push_back(std::move(apply));
-            mByUser = mByUser || byUser;
+            mSteps |= RoiEditStepBit(step);
             return true;
         }
 
@@ -64,22 +91,23 @@ public:
         QMutex mLock;
         std::vector<Apply> mApplies;
         bool mTaken = false;
-        bool mByUser = false; // the window's thread's alone
+        RoiEditSteps mSteps = 0; // the window's thread's alone
     };
 
-    // Adds an edit, the user's unless byUser is false; region is what the panel shows for a
+    // Adds an edit made by step (the user's by default); region is what the panel shows for a
     // region edit. True when the edit is to go now, with the open batch (TakeOpen); a held edit
     // goes with the next that goes, and an edit that joins a queued batch goes with it.
-    bool Add(int key, int value, const QRect& region, Apply apply, bool send, bool byUser = true) {
-        mUnsaved.push_back({key, apply, byUser});
-        if (mOpen == nullptr && mQueued != nullptr && mQueued->Join(apply, byUser)) {
+    bool Add(int key, int value, const QRect& region, Apply apply, bool send,
+             RoiEditStep step = RoiEditStep::kUser) {
+        mUnsaved.push_back({key, apply, step});
+        if (mOpen == nullptr && mQueued != nullptr && mQueued->Join(apply, step)) {
             mEdits.push_back({key, value, region, mQueued->Id()});
             return false;
         }
         if (mOpen == nullptr)
             mOpen = NewBatch();
         mOpen->mApplies.push_back(std::move(apply));
-        mOpen->mByUser = mOpen->mByUser || byUser;
+        mOpen->mSteps |= RoiEditStepBit(step);
         mEdits.push_back({key, value, region, mOpen->Id()});
         mOpenSends = mOpenSends || send;
         return send;
@@ -147,20 +175,26 @@ public:
     std::vector<int> UnsavedKeys(bool usersOnly = false) const {
         std::vector<int> keys;
         for (const UnsavedEdit& edit : mUnsaved)
-            if (edit.byUser || !usersOnly)
+            if (edit.ByUser() || !usersOnly)
                 keys.push_back(edit.key);
         return keys;
     }
-    // An edit since the last save is the user's.
+    // An edit since the last save is the user's; who made the edits since the last save.
     bool UnsavedByUser() const {
-        return std::any_of(mUnsaved.begin(), mUnsaved.end(),
-                           [](const UnsavedEdit& edit) { return edit.byUser; });
+        return (UnsavedSteps() & RoiEditStepBit(RoiEditStep::kUser)) != 0;
+    }
+    RoiEditSteps UnsavedSteps() const { return StepsOf(mUnsaved); }
+    static RoiEditSteps StepsOf(const std::vector<UnsavedEdit>& edits) {
+        RoiEditSteps steps = 0;
+        for (const UnsavedEdit& edit : edits)
+            steps |= RoiEditStepBit(edit.step);
+        return steps;
     }
     std::shared_ptr<Batch> TakeUnsaved() {
         if (mUnsaved.empty())
             return nullptr;
         std::shared_ptr<Batch> batch = NewBatch();
-        batch->mByUser = UnsavedByUser();
+        batch->mSteps = UnsavedSteps();
         for (UnsavedEdit& edit : std::exchange(mUnsaved, {}))
             batch->mApplies.push_back(std::move(edit.apply));
         if (mOpen != nullptr) {

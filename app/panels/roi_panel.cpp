@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
@@ -42,7 +41,8 @@
 template <class Ui, class Model>
 RoiPanel<Ui, Model>::RoiPanel(PanelHost& host, int type, QWidget* page, const RoiPanelRow<Ui>& row)
     : Panel(host, type, page)
-    , mCore(row) {}
+    , mCore(row)
+    , mState(row.live) {}
 
 template <class Ui, class Model>
 RoiPanel<Ui, Model>::~RoiPanel() = default;
@@ -134,17 +134,16 @@ void RoiPanel<Ui, Model>::InitRegionViews() {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::RegistersRead(const StatusRead& read) {
-    mReadGood = Panel::RegistersRead(read);
-    if (!mReadGood)
+    const bool good = Panel::RegistersRead(read);
+    // A good read: the converter answers (a save it did not take was said, and its edits are
+    // void), and what waited for the read runs.
+    const RoiPhase::Waiting waited = mState.ReadEnded(good, Host().Registers());
+    if (!good)
         return false;
-    mLive = Host().Registers();
-    // The converter answers: a save it did not take was said, and its edits are void.
-    mSaveNotTaken.clear();
-    const bool show = std::exchange(mShowAfterRead, false);
-    if (std::exchange(mRefreshAfterRead, false)) {
+    if (waited == RoiPhase::Waiting::kRefresh) {
         Update();
-    } else if (show) {
-        const QScopedValueRollback<bool> deferred(mShowingDeferred, true);
+    } else if (waited == RoiPhase::Waiting::kShow) {
+        const auto deferred = mState.Phase().ShowDeferred();
         Update();
     }
     return true;
@@ -154,16 +153,8 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::RegistersForgotten() {
     // The converter leaves with a save it did not take: its edits are kept for it, with the
     // save held across the disconnection (its reconnection writes them, or the user is told).
-    if (!mSaveNotTaken.empty()) {
-        mEdits.RestoreUnsaved(std::exchange(mSaveNotTaken, {}));
+    if (mState.RegistersForgotten())
         StartConfigTimer();
-    }
-    mLive.reset();
-    mReadGood = false;
-    mRefreshAfterRead = false;
-    mShowAfterRead = false;
-    mRefreshedInConnection = false;
-    mInputChangeWaits = false;
 }
 
 template <class Ui, class Model>
@@ -188,7 +179,8 @@ Panel::PresetWrite RoiPanel<Ui, Model>::PresetLoaded() {
                 return;
             // Every read that ends from here on was made after the write: the refresh waits
             // for the first.
-            self->mReadGood = false;
+            self->mState.Held().Outdated();
+            self->mState.Own().Wrote(RoiEditStepBit(RoiEditStep::kPreset));
             if (!*written) {
                 const QString reason = self->WriteRefusalReason();
                 self->Host().PostAppStatusMessage(
@@ -201,35 +193,10 @@ Panel::PresetWrite RoiPanel<Ui, Model>::PresetLoaded() {
 }
 
 template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::HoldRefreshForRead(bool active) {
-    if (!active)
-        return false;
-    if (!mReadGood) {
-        mRefreshAfterRead = true;
-        return true;
-    }
-    mRefreshAfterRead = false;
-    mRefreshedInConnection = true;
-    return false;
-}
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::HoldDeferredForRead(bool active) {
-    if (!active)
-        return true;
-    if (!mReadGood) {
-        mShowAfterRead = true;
-        return true;
-    }
-    mShowAfterRead = false;
-    return false;
-}
-
-template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ApplyInputChange(bool matches) {
-    const QScopedValueRollback<bool> own(mReapplying, true);
+    const auto own = mState.Own().Taking(RoiEditStep::kInputChange);
     if (matches) {
-        mInputRereadWanted = true;
+        mState.Phase().InputRereadWanted();
         return;
     }
     Ui& ui = *mUi;
@@ -242,10 +209,10 @@ void RoiPanel<Ui, Model>::ApplyInputChange(bool matches) {
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::QueueInputReread() {
-    if (!std::exchange(mInputRereadWanted, false))
+    if (!mState.Phase().TakeInputReread())
         return;
     const auto apply = [this] {
-        const QScopedValueRollback<bool> own(mReapplying, true);
+        const auto own = mState.Own().Taking(RoiEditStep::kInputReread);
         if (const Model* m = ShownModel<Model>()) {
             ApplyModelConstraint(*m);
             SelectRoiFit(ShownFit(), false);
@@ -265,56 +232,7 @@ void RoiPanel<Ui, Model>::ShowFpgaVersion(const QString& version) {
         mUi->mFpgaVersionData->setText(version);
 }
 
-// --- Live reads ---
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::ReadLive(unsigned char address, unsigned char& value) const {
-    if (!mLive)
-        return false;
-    value = (*mLive)[address];
-    return true;
-}
-
-template <class Ui, class Model>
-void RoiPanel<Ui, Model>::GetCurrentInputVideo(int& w, int& h) const {
-    const unsigned char addresses[] = {mCore.live.widthLow, mCore.live.widthHigh,
-                                       mCore.live.heightLow, mCore.live.heightHigh};
-    unsigned char bytes[4] = {};
-    for (int i = 0; i < 4; ++i)
-        if (!ReadLive(addresses[i], bytes[i]))
-            return;
-    const QSize size = TyvHdmiInputSize(bytes[1], bytes[0], bytes[2], bytes[3]);
-    w = size.width();
-    h = size.height();
-}
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::InputConnected() const {
-    unsigned char input = 0;
-    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) != 0;
-}
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::InputMatchesStored() const {
-    unsigned char format = 0;
-    return ReadLive(mCore.live.formatMatch, format) && (format & kTyvHdmiFormatMatchBit) != 0 &&
-           InputConnected();
-}
-
-template <class Ui, class Model>
-bool RoiPanel<Ui, Model>::NoInputMeasured() const {
-    unsigned char input = 0;
-    return ReadLive(mCore.live.connected, input) && (input & kTyvHdmiConnectedBit) == 0;
-}
-
-// The live input size, or fallback when it cannot be read.
-template <class Ui, class Model>
-QSize RoiPanel<Ui, Model>::LiveInputOr(QSize fallback) const {
-    int w = fallback.width();
-    int h = fallback.height();
-    GetCurrentInputVideo(w, h);
-    return QSize(w, h);
-}
+// --- Output ---
 
 template <class Ui, class Model>
 QSize RoiPanel<Ui, Model>::OutputVideo() const {

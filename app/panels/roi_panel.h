@@ -10,6 +10,12 @@
 // block goes out. Until the job that carries an edit has ended and the model shows it, the
 // panel shows the edit over the model.
 //
+// The state all this reads and changes lives in one place, RoiState (roi_state.h): what the
+// converter holds (the live registers of this connection's last good read, the values last
+// seen in the model), what the user changed and has not saved (the edit queue, a save the
+// converter did not take), the panel's own steps by name, and the connection's refresh phase.
+// The parts below ask it (mState) and draw the page from its answers; they keep none of it.
+//
 // The members are defined by concern, and instantiated once for every member's form and model
 // in roi_panel.cpp: the edits (roi_panel_edits.h, on the queue of roi_edit_queue.h), the region
 // arithmetic (roi_panel_regions.h), the screen views and picker (roi_panel_views.h), the 2 s
@@ -20,6 +26,7 @@
 #include "panel.h"
 #include "roi_edit_queue.h"
 #include "roi_shared.h"
+#include "roi_state.h"
 #include "screen_proxy.h"
 
 #include <QMutex>
@@ -40,17 +47,6 @@
 class QColor;
 class QLabel;
 class QStringList;
-
-// The status registers a region converter reads live, one byte each.
-struct RoiLiveRegisters {
-    unsigned char formatMatch; // bit 6: the input matches the stored format
-    unsigned char connected;   // bit 7: a source is connected
-    unsigned char widthHigh;   // bits 3-0
-    unsigned char widthLow;
-    unsigned char heightLow;
-    unsigned char heightHigh; // bits 7-4
-    unsigned char signal;     // bits 5-4: the genlock state
-};
 
 // What differs between the members of the family in what the core does.
 template <class Ui>
@@ -159,12 +155,16 @@ public:
     void InScreenProxyMouseUp();
     // An edit to send or a configuration write is asked for and not queued on the link yet;
     // edits are kept that the model does not show yet (for tests).
-    bool BlockWritePosted() const { return mEdits.OpenSends() || mConfigWritePosted; }
-    bool EditsPending() const { return !mEdits.Empty(); }
+    bool BlockWritePosted() const { return Edits().OpenSends() || mConfigWritePosted; }
+    bool EditsPending() const { return !Edits().Empty(); }
     // A refresh waits for a good status read of the connection; a refresh has decided from
     // this connection's registers (for tests).
-    bool RefreshWaitsForRead() const { return mRefreshAfterRead; }
-    bool RefreshedInConnection() const { return mRefreshedInConnection; }
+    bool RefreshWaitsForRead() const {
+        return mState.Phase().Waits() == RoiPhase::Waiting::kRefresh;
+    }
+    bool RefreshedInConnection() const { return mState.Phase().RefreshedInConnection(); }
+    // The panel's state: which step made its writes, among the rest (for tests).
+    const RoiState<Model>& State() const { return mState; }
     void OutScreenProxyMouseDown();
     void OutScreenProxyRoiChanged(const QRect& rect);
     void OutScreenProxyMouseUp();
@@ -293,19 +293,14 @@ protected:
     void Change(int key, int value, std::function<void(Model&)> apply, Send send = Send::kNow);
     // A region edit, negative values as 0.
     void ChangeRegion(bool input, const QRect& r, Send send = Send::kNow);
-    // The value of the latest edit of key the model does not show yet.
-    std::optional<int> Pending(int key) const;
-    std::optional<QRect> PendingRegion(int key) const;
+    // The edit queue of the state.
+    RoiEditQueue<Model>& Edits() { return mState.Unsaved().Edits(); }
+    const RoiEditQueue<Model>& Edits() const { return mState.Unsaved().Edits(); }
     // What the panel shows for a setting: the edit not shown yet, else the model's value
     // (get), else while no model shows the value last seen.
     template <class Get>
     int Shown(int key, Get get) const {
-        if (const std::optional<int> pending = Pending(key))
-            return *pending;
-        if (const Model* m = TheModel())
-            mLastSeen[key] = int(get(*m));
-        const auto seen = mLastSeen.find(key);
-        return seen != mLastSeen.end() ? seen->second : 0;
+        return mState.Shown(key, TheModel(), get);
     }
     int ShownFit() const {
         return Shown(kEditFit, [](const Model& m) { return m.GetOutFitIndex(); });
@@ -357,31 +352,21 @@ protected:
     // A remembered menu index, held to the menu as the row says.
     int PreferredIndex(const QString& key, int count, int fallback) const;
 
-    // The live bytes come from the status poll's register image, which holds them all: none
-    // is read on its own. They are the converter's connected now, from the last good read of
-    // this connection; unknown before its first. A refresh of the connected converter (active)
-    // decides from them, whether its input is there and matches the stored format: while this
-    // connection has no read, or its last read failed, it decides nothing and waits (true), and
-    // the next good read runs it.
-    bool HoldRefreshForRead(bool active);
-    // A refresh whose region logic is deferred (no input timing measured) shows what the
-    // connection read once this connection's registers are read too, which the region controls
-    // follow: without them it waits (true), and the next good read shows it as the same
-    // deferred refresh (ShowingDeferred), counted once. Inactive, it shows nothing (true).
-    bool HoldDeferredForRead(bool active);
-    bool ShowingDeferred() const { return mShowingDeferred; }
-    // The status shows every good read at once. An input change it sees applies the selection
-    // again (the block read again, or Auto), which may write: that step waits until a refresh
-    // has decided from this connection's registers, so that it always follows that refresh,
-    // whichever came first, and the first status after the refresh runs it. A lost input drops
-    // a change still waiting.
-    void InputChangeSeen() { mInputChangeWaits = true; }
-    void InputLost() { mInputChangeWaits = false; }
+    // The refresh of the connected converter decides from the live registers of this
+    // connection (mState.HoldRefresh): while it has no read, or its last read failed, it
+    // decides nothing and waits, and the next good read runs it. A refresh whose region logic
+    // is deferred (no input timing measured) shows what the connection read once this
+    // connection's registers are read too (mState.HoldDeferred), which the region controls
+    // follow: the next good read shows it as the same deferred refresh
+    // (Phase().ShowingDeferred), counted once.
+    // The status shows every good read at once. An input change it sees (Phase().InputChangeSeen)
+    // applies the selection again (the block read again, or Auto), which may write: that step
+    // waits until a refresh has decided from this connection's registers, so that it always
+    // follows that refresh, whichever came first, and the first status after the refresh runs
+    // it. A lost input (Phase().InputLost) drops a change still waiting.
     void RunInputChange(bool matches) {
-        if (mInputChangeWaits && mRefreshedInConnection) {
-            mInputChangeWaits = false;
+        if (mState.Phase().TakeInputChange())
             ApplyInputChange(matches);
-        }
     }
     // Also forgets the edits: they were the last converter's.
     void ForgetImage() {
@@ -389,36 +374,32 @@ protected:
         mOutDrag.reset();
         ForgetEdits();
     }
-    bool ReadLive(unsigned char address, unsigned char& value) const;
-    // The live input size; left as given while unknown.
-    void GetCurrentInputVideo(int& w, int& h) const;
-    // Whether an input is connected; and connected and matching the stored format; false
-    // while unknown.
-    bool InputConnected() const;
-    bool InputMatchesStored() const;
     // The region controls live with the rest (enable) only while an input is connected: a
     // region reckoned without an input is none.
-    bool RegionControlsLive(bool enable) const { return enable && InputConnected(); }
-    // The converter reports no input connected (known from this connection's registers). The
-    // refresh then shows the region the converter holds and writes nothing of it (regions,
-    // switches, constraint, fit, stored input format): applied without an input, the region
-    // logic would switch the region off and the save would store that. The input change that
-    // follows once an input appears applies it (ShowHeldRegions).
-    bool NoInputMeasured() const;
+    bool RegionControlsLive(bool enable) const { return enable && mState.Held().InputConnected(); }
+    // While the converter reports no input connected (Held().NoInputMeasured, known from this
+    // connection's registers) the refresh shows the region the converter holds and writes
+    // nothing of it (regions, switches, constraint, fit, stored input format): applied without
+    // an input, the region logic would switch the region off and the save would store that.
+    // The input change that follows once an input appears applies it (ShowHeldRegions).
     // The fit a region edit keeps: the menu's, or the code the converter holds where the menu
     // cannot show it (the fit operation then leaves it as it is).
     int EditFit() const {
         const int held = ShownFit();
         return FitInMenu(held) ? mUi->mOutFitComboBox->currentIndex() : held;
     }
-    QSize LiveInputOr(QSize fallback) const;
+    // The live input size, or fallback while unknown.
+    QSize LiveInputOr(QSize fallback) const { return mState.Held().InputSizeOr(fallback); }
     QSize OutputVideo() const;
 
-    // The regions as the panel shows them: the edits over the model.
-    QRect StoredIn() const { return Stored(kEditIn, &StoredInRegion<Model>, mLastIn); }
-    QRect StoredOut() const { return Stored(kEditOut, &StoredOutRegion<Model>, mLastOut); }
-    // A side's region: its edit, else the model's (kept as last, which shows without a model).
-    QRect Stored(int key, QRect (*read)(const Model*), QRect& last) const;
+    // The regions as the panel shows them: the edits over the model, else the model's (kept
+    // as last seen, which shows without a model).
+    QRect StoredIn() const {
+        return mState.ShownRegion(kEditIn, true, &StoredInRegion<Model>, TheModel());
+    }
+    QRect StoredOut() const {
+        return mState.ShownRegion(kEditOut, false, &StoredOutRegion<Model>, TheModel());
+    }
     // Stores a region as an edit; with send it goes out at once, else with the next write.
     void StoreIn(const QRect& r, bool send) {
         ChangeRegion(true, r, send ? Send::kNow : Send::kHold);
@@ -430,7 +411,7 @@ protected:
     // every edit made before then goes out with that one job. A write that fails is said in
     // the status line, and the panel then shows what the converter holds.
     void QueueBlockWrite() {
-        mEdits.SendOpen();
+        Edits().SendOpen();
         PostFlush();
     }
     // The edits asked for, queued now: before link work that reads the block back. While the
@@ -438,7 +419,7 @@ protected:
     void FlushBlockWrite();
     // The save's wait starts over; while the converter is away the save is kept for it.
     void StartSaveTimer(int ms) {
-        if (!mShowOnly && !Host().KeepSaveWhileAway(mConfigTimer))
+        if (!mState.Own().ShowOnly() && !Host().KeepSaveWhileAway(mConfigTimer))
             mConfigTimer->start(ms);
     }
     // Adds an edit (Change, ChangeRegion) and sends it as send says, or keeps it with the save
@@ -475,42 +456,20 @@ protected:
     QMutex mFitMutex;
     bool mRoiEdited = false;
     int mDebugTabIndex = -1;
-    // The registers of the last good status read of this connection; the last read was good;
-    // a refresh waits for a good read; a refresh has decided from this connection's registers;
-    // an input change the status saw waits for that refresh.
-    std::optional<RegisterImage> mLive;
-    bool mReadGood = false;
-    bool mRefreshAfterRead = false;
-    bool mShowAfterRead = false;
-    bool mShowingDeferred = false;
-    bool mRefreshedInConnection = false;
-    bool mInputChangeWaits = false;
-    bool mInputRereadWanted = false;
+    // What the converter holds, what the user changed and has not saved, the panel's own
+    // steps and the connection's refresh phase. The edits the model does not show yet, and
+    // those made since the last save was queued: a save kept across a disconnection makes them
+    // again in the model read at the reconnection, which holds the converter's stored block
+    // without them.
+    RoiState<Model> mState;
+    // A configuration write is asked for, what its failure says and which steps asked for it;
+    // a flush of the edits is posted.
     bool mConfigWritePosted = false;
     QString mConfigWriteFailText;
+    RoiEditSteps mConfigWriteSteps = 0;
     bool mFlushPosted = false;
-    // The edits made now are the panel's own: a refresh or an input change applies the
-    // converter's settings again, which no user chose (QScopedValueRollback while it runs).
-    bool mReapplying = false;
-    // The refresh shows what the connection read and changes nothing: while its region logic
-    // is deferred (no input timing measured), no edit is made, no save started and no region
-    // remembered (QScopedValueRollback while it runs).
-    bool mShowOnly = false;
-    bool mSeenModel = false;
-    // The edits the model does not show yet, and those made since the last save was queued: a
-    // save kept across a disconnection makes them again in the model read at the reconnection,
-    // which holds the converter's stored block without them.
-    RoiEditQueue<Model> mEdits;
-    // The values last seen in the model, shown while no model shows.
-    mutable std::map<int, int> mLastSeen;
-    mutable QRect mLastIn;
-    mutable QRect mLastOut;
     // The output view's drag step, from its first step to the release.
     std::optional<QRect> mOutDrag;
-    // The edits of a save that did not reach the converter, until the next status read tells
-    // whether it is still there (they are then void: the user was told) or the converter leaves
-    // (they are kept for it, as a save kept across a disconnection).
-    std::vector<typename RoiEditQueue<Model>::UnsavedEdit> mSaveNotTaken;
 
 private:
     using Batch = typename RoiEditQueue<Model>::Batch;
@@ -539,7 +498,8 @@ private:
     QStringList UnsavedSettings() const;
     // What a failed write of the panel's own edits alone says.
     static QString OwnSettingsNotWritten();
-    void WriteConfigBlock(const QString& failText);
+    // The configuration block written alone, carrying the edits of steps.
+    void WriteConfigBlock(const QString& failText, RoiEditSteps steps);
     void PostFlush();
     // A region with one of its values (0 x, 1 y, 2 width, 3 height) replaced.
     static QRect WithPart(QRect r, int part, int value);

@@ -18,14 +18,14 @@ bool RoiPanel<Ui, Model>::MayChange() {
     if (Host().EngineBusy())
         return false;
     if (Host().ConverterAway())
-        return mSeenModel;
+        return mState.Held().SeenModel();
     if (!Host().IsConnected())
         return false;
     if (TheModel() != nullptr) {
-        mSeenModel = true;
+        mState.Held().SawModel();
         RememberShown();
     }
-    return mSeenModel;
+    return mState.Held().SeenModel();
 }
 
 // What a change reckons from while no model shows: the values last seen.
@@ -49,14 +49,15 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::AddEdit(int key, int value, const QRect& region,
                                   std::function<void(Model&)> apply, Send send) {
     // A refresh that only shows: a handler its refreshers run writes nothing.
-    if (mShowOnly)
+    if (!mState.MayEdit())
         return;
     // While the converter is away an edit goes with the save kept for it, in a batch of its
-    // own: none queued before the converter left is joined.
+    // own: none queued before the converter left is joined. The edit is named by the step
+    // that makes it: the user's, or one of the panel's own.
     const bool away = Host().ConverterAway();
     if (away)
-        mEdits.Queued(nullptr);
-    if (mEdits.Add(key, value, region, std::move(apply), send == Send::kNow, !mReapplying))
+        Edits().Queued(nullptr);
+    if (mState.AddEdit(key, value, region, std::move(apply), send == Send::kNow))
         PostFlush();
     if (away)
         Host().KeepSaveWhileAway(mConfigTimer);
@@ -80,27 +81,8 @@ void RoiPanel<Ui, Model>::ChangeRegion(bool input, const QRect& r, Send send) {
 }
 
 template <class Ui, class Model>
-std::optional<int> RoiPanel<Ui, Model>::Pending(int key) const {
-    return mEdits.Value(key);
-}
-
-template <class Ui, class Model>
-std::optional<QRect> RoiPanel<Ui, Model>::PendingRegion(int key) const {
-    return mEdits.Region(key);
-}
-
-template <class Ui, class Model>
-QRect RoiPanel<Ui, Model>::Stored(int key, QRect (*read)(const Model*), QRect& last) const {
-    if (const std::optional<QRect> pending = PendingRegion(key))
-        return *pending;
-    if (const Model* m = TheModel())
-        last = read(m);
-    return last;
-}
-
-template <class Ui, class Model>
 void RoiPanel<Ui, Model>::BatchEnded(quint64 batch) {
-    mEdits.Ended(batch);
+    Edits().Ended(batch);
     ForgetShownEdits();
 }
 
@@ -110,17 +92,13 @@ void RoiPanel<Ui, Model>::ForgetShownEdits() {
     // those stay until the model shows them.
     if (TheModel() == nullptr)
         return;
-    mEdits.DropEnded();
+    Edits().DropEnded();
     RememberShown();
 }
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ForgetEdits() {
-    mEdits.Forget();
-    mLastSeen.clear();
-    mLastIn = QRect();
-    mLastOut = QRect();
-    mSeenModel = false;
+    mState.ForgetConverter();
 }
 
 template <class Ui, class Model>
@@ -175,26 +153,30 @@ void RoiPanel<Ui, Model>::FlushBlockWrite() {
     if (Host().ConverterAway())
         return;
     const bool config = std::exchange(mConfigWritePosted, false);
-    // The configuration written now holds every edit made so far.
-    if (config)
-        mEdits.ClearUnsaved();
-    if (!mEdits.HasOpen() || (!mEdits.OpenSends() && !config)) {
+    // The configuration written now holds every edit made so far, and the step that asked.
+    RoiEditSteps carried = 0;
+    if (config) {
+        carried = std::exchange(mConfigWriteSteps, 0) | Edits().UnsavedSteps();
+        Edits().ClearUnsaved();
+    }
+    if (!Edits().HasOpen() || (!Edits().OpenSends() && !config)) {
         if (config)
-            WriteConfigBlock(mConfigWriteFailText);
+            WriteConfigBlock(mConfigWriteFailText, carried);
         return;
     }
-    const bool direct = mEdits.OpenSends();
-    std::shared_ptr<Batch> batch = mEdits.TakeOpen();
+    const bool direct = Edits().OpenSends();
+    std::shared_ptr<Batch> batch = Edits().TakeOpen();
+    batch->Carry(carried);
     const BlockPath path = !config  ? BlockPath::kDirect
                            : direct ? BlockPath::kConfigThenDirect
                                     : BlockPath::kConfig;
     if (!QueueBatch(batch, false, path, mConfigWriteFailText)) {
         // No converter to change, or a chain owns the link (which the status line says): the
         // panel shows the converter's settings again.
-        mEdits.Drop(batch->Id());
+        Edits().Drop(batch->Id());
         return;
     }
-    mEdits.Queued(batch);
+    Edits().Queued(batch);
 }
 
 template <class Ui, class Model>
@@ -204,7 +186,6 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
     const CEngineLink* link = Host().Link();
     if (link == nullptr || !Host().IsConnected())
         return false;
-    const quint64 id = batch->Id();
     // On the link: the edits not taken yet, in order, then the block.
     auto write = [link, batch, path](CConfigBlockIF& block) {
         auto* model = dynamic_cast<Model*>(&block);
@@ -224,30 +205,33 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
     if (readBack) {
         // The window says when the write failed, and the refresh after it shows the model as
         // read back: what the converter holds.
-        auto ended = [self, id, readBackEnded = std::move(readBackEnded)](bool written) {
+        auto ended = [self, batch, readBackEnded = std::move(readBackEnded)](bool written) {
             if (self == nullptr)
                 return;
-            self->BatchEnded(id);
+            self->mState.Own().Wrote(batch->Steps());
+            self->BatchEnded(batch->Id());
             if (readBackEnded)
                 readBackEnded(written);
         };
         return SettingChangeQueueable() &&
                Host().QueueSettingChange(std::move(write), std::move(ended), failText);
     }
+    // Whose edits the batch carries as it is queued, for what its failure says.
     const bool byUser = batch->ByUser();
     auto written = std::make_shared<bool>(true);
     return Host().QueueModelWork(
         [write = std::move(write), written](CConfigBlockIF& block, const LinkRegisters&) {
             *written = write(block);
         },
-        [self, id, written, path, failText, byUser] {
+        [self, batch, written, path, failText, byUser] {
             if (self == nullptr)
                 return;
-            self->BatchEnded(id);
+            self->mState.Own().Wrote(batch->Steps());
+            self->BatchEnded(batch->Id());
             if (*written)
                 return;
             // The model takes what the converter holds: the edits it had are gone from it.
-            self->mEdits.ClearUnsaved();
+            self->Edits().ClearUnsaved();
             const QString reason = self->WriteRefusalReason();
             if (path == BlockPath::kDirect || !failText.isEmpty())
                 self->Host().PostAppStatusMessage(

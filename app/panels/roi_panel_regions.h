@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -86,7 +85,7 @@ void RoiPanel<Ui, Model>::ShowFit(int fit, bool firstTime) {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::ShowHeldRegions() {
     UpdateInProxy();
-    if (!InputConnected())
+    if (!mState.Held().InputConnected())
         SetLabelText(mCore.inRoi, QStringLiteral("Sel: 0x0"));
     QComboBox& fits = *mUi->mOutFitComboBox;
     const int fit = ShownFit();
@@ -97,8 +96,8 @@ void RoiPanel<Ui, Model>::ShowHeldRegions() {
     SetConstraintBoth(mOutView, mPictureOutView, shown == kFitVariable ? kRoiVariable : kRoiAuto,
                       1920, 1080);
     UpdateOutProxy();
-    if (NoInputMeasured())
-        InputChangeSeen();
+    if (mState.Held().NoInputMeasured())
+        mState.Phase().InputChangeSeen();
 }
 
 // A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs while
@@ -110,10 +109,10 @@ void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
     if (!MayChange() || !mFitMutex.tryLock())
         return;
     mFitMutex.unlock();
-    // A fit the throttle holds back is as much the panel's own when it runs as when asked for.
+    // A fit the throttle holds back is made by the step that asked for it, when it runs.
     mRoi->RequestFit(
-        [this, fit, fromUser, own = mReapplying] {
-            const QScopedValueRollback<bool> reapplying(mReapplying, own);
+        [this, fit, fromUser, step = mState.Own().Step()] {
+            const auto asked = mState.Own().Taking(step);
             RunFit(fit, fromUser);
         },
         [self = QPointer<RoiPanel>(this)] {
@@ -135,7 +134,7 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
     }
     // A fit the user did not choose follows another change (a region edit, a constraint, the
     // refresh): its edits are the panel's own, not named to the user as theirs.
-    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
+    const auto follows = mState.Own().Following(RoiEditStep::kFit, fromUser);
     Ui& ui = *mUi;
     // A fit code the menu does not hold (another program wrote it) shows as Auto, and the
     // converter keeps it with its regions and switches: Auto applied would switch the region

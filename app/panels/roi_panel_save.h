@@ -8,9 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
+#include <utility>
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InitSaveTimers() {
@@ -19,15 +18,16 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
                                            [this] {
                                                // The input region is shown as the model holds
                                                // it again; the refresh shows the rest.
-                                               mEdits.DropUnsaved();
+                                               Edits().DropUnsaved();
                                                mConfigWritePosted = false;
+                                               mConfigWriteSteps = 0;
                                                UpdateInProxy();
                                            },
                                            [this] { return UnsavedSettings(); },
                                            // Every edit since the last save, named or not:
                                            // the region switches the refresh turns off are
                                            // kept across a search as the user's edits are.
-                                           [this] { return !mEdits.UnsavedKeys().empty(); }});
+                                           [this] { return !Edits().UnsavedKeys().empty(); }});
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
 }
@@ -46,23 +46,24 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
         Host().UpdateUi();
         return;
     }
-    std::shared_ptr<Batch> held = mEdits.TakeOpen();
+    std::shared_ptr<Batch> held = Edits().TakeOpen();
     if (held == nullptr)
-        held = mEdits.NewBatch();
+        held = Edits().NewBatch();
     // The save holds every edit since the last one: none the user's, it says so when it fails.
-    const QString failText = mEdits.UnsavedByUser() ? QString() : OwnSettingsNotWritten();
+    const QString failText = Edits().UnsavedByUser() ? QString() : OwnSettingsNotWritten();
     // Later edits follow the save: none joins a batch queued before it.
-    mEdits.Queued(nullptr);
+    Edits().Queued(nullptr);
     // The save carries the edits since the last one; when it does not reach the converter they
-    // wait for what the next status read or the converter's leaving tells (mSaveNotTaken).
+    // wait for what the next status read or the converter's leaving tells (Unsaved()).
     auto saving = std::make_shared<std::vector<typename RoiEditQueue<Model>::UnsavedEdit>>(
-        mEdits.TakeUnsavedEdits());
+        Edits().TakeUnsavedEdits());
+    held->Carry(RoiEditQueue<Model>::StepsOf(*saving));
     const auto ended = [this, saving](bool written) {
         if (!written)
-            std::move(saving->begin(), saving->end(), std::back_inserter(mSaveNotTaken));
+            mState.Unsaved().SaveNotTaken(std::move(*saving));
     };
     if (!QueueBatch(held, true, BlockPath::kConfig, failText, ended)) {
-        mEdits.Drop(held->Id());
+        Edits().Drop(held->Id());
         Host().UpdateUi();
     }
 }
@@ -71,19 +72,23 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::QueueConfigBlockWrite(const QString& failText) {
     mConfigWritePosted = true;
     mConfigWriteFailText = failText;
+    mConfigWriteSteps |= RoiEditStepBit(mState.Own().Step());
     PostFlush();
 }
 
 template <class Ui, class Model>
-void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText) {
+void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText, RoiEditSteps steps) {
     auto written = std::make_shared<bool>(true);
     Host().QueueModelWork(
         [written](CConfigBlockIF& block, const LinkRegisters&) {
             if (dynamic_cast<Model*>(&block) != nullptr)
                 *written = block.Set();
         },
-        [self = QPointer<RoiPanel>(this), written, failText] {
-            if (self == nullptr || *written)
+        [self = QPointer<RoiPanel>(this), written, failText, steps] {
+            if (self == nullptr)
+                return;
+            self->mState.Own().Wrote(steps);
+            if (*written)
                 return;
             if (!failText.isEmpty())
                 self->Host().PostAppStatusMessage(failText);
@@ -94,26 +99,27 @@ void RoiPanel<Ui, Model>::WriteConfigBlock(const QString& failText) {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::ResumeSave() {
-    std::shared_ptr<Batch> batch = mEdits.TakeUnsaved();
+    std::shared_ptr<Batch> batch = Edits().TakeUnsaved();
     if (batch == nullptr)
         return true;
     // It writes the configuration too, which a change made meanwhile may have asked for.
     mConfigWritePosted = false;
+    batch->Carry(std::exchange(mConfigWriteSteps, 0));
     // Ahead of the refresh that follows the connection, which reads back what this wrote; the
     // registers too, as the converter may have started again from its stored block.
     if (!QueueBatch(batch, false, BlockPath::kConfigThenDirect,
                     Panel::tr("The changes could not be saved in the converter connected again"))) {
-        mEdits.Drop(batch->Id());
+        Edits().Drop(batch->Id());
         return false;
     }
-    mEdits.Queued(batch);
+    Edits().Queued(batch);
     return true;
 }
 
 template <class Ui, class Model>
 QStringList RoiPanel<Ui, Model>::UnsavedSettings() const {
     QStringList names;
-    for (int key : mEdits.UnsavedKeys(true)) {
+    for (int key : Edits().UnsavedKeys(true)) {
         const char* name = EditName(key);
         if (name != nullptr && !names.contains(TrStatus(name)))
             names << TrStatus(name);

@@ -125,7 +125,7 @@ void RoiPanel<Ui, Model>::UpdateHDelay(int v) {
 
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::GetHVDelayMax(int& hMax, int& vMax) {
-    if (TheModel() == nullptr && !mSeenModel)
+    if (TheModel() == nullptr && !mState.Held().SeenModel())
         return false;
     return mCore.hDelayInTens ? HVDelayMaxInTens(ShownStandard(), ShownRate(), hMax, vMax)
                               : HVDelayMax(ShownStandard(), ShownRate(), hMax, vMax);
@@ -141,14 +141,14 @@ void RoiPanel<Ui, Model>::TryHVDelayEnable() {
     static const char* const kNoReference = QT_TRANSLATE_NOOP("MainWindow", "No reference present");
     static const char* const kIncompatibleReference =
         QT_TRANSLATE_NOOP("MainWindow", "Reference is incompatible with the Output Format");
-    if (TheModel() == nullptr && !mSeenModel)
+    if (TheModel() == nullptr && !mState.Held().SeenModel())
         return;
     const int genlock = ShownGenlock();
     bool usable =
         genlock == Model::kGenlockRefIn || (mCore.locksToInput && genlock == kGenlockAuto);
     const bool hidden = !usable;
     unsigned char signal = 0;
-    if (ReadLive(mCore.live.signal, signal)) {
+    if (mState.Held().Read(mCore.live.signal, signal)) {
         const int lock = TyvHdmiLockState(signal);
         if ((mCore.locksToInput && lock == kLockedHdmi) || lock == kFreeRunning)
             usable = false;
@@ -321,7 +321,7 @@ void RoiPanel<Ui, Model>::ChangeMatte(int ycbcr) {
 
 template <class Ui, class Model>
 QColor RoiPanel<Ui, Model>::MatteColor() const {
-    if (TheModel() == nullptr && !mSeenModel)
+    if (TheModel() == nullptr && !mState.Held().SeenModel())
         return Qt::black;
     const int matte = ShownMatte();
     unsigned char r = 0, g = 0, b = 0;

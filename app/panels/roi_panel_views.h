@@ -60,7 +60,7 @@ void RoiPanel<Ui, Model>::UpdateInProxy(int x, int y, int w, int h) {
     mInView->SetRoiGeometry(x, y, w, h);
     mPictureInView->SetRoiGeometry(x, y, w, h);
     Label(mCore.inRoi)->setText(QStringLiteral("Sel:%1x%2").arg(w).arg(h));
-    if (ConstraintOf(*mInView) != kRoiAuto && !mShowOnly)
+    if (ConstraintOf(*mInView) != kRoiAuto && !mState.Own().ShowOnly())
         WriteRoiPreferenceRect("PrefRoi", QRect(x, y, w, h));
 }
 
@@ -79,7 +79,8 @@ void RoiPanel<Ui, Model>::UpdateOutProxy(int x, int y, int w, int h) {
     const QRect clamped(std::max(0, x), std::max(0, y), std::min(w, sw), std::min(h, sh));
     mPictureOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
     mOutView->SetRoiGeometry(clamped.x(), clamped.y(), clamped.width(), clamped.height());
-    if (mShowOnly || fit == kFitAuto || (clamped == QRect(0, 0, sw, sh) && fit != kFitVariable))
+    if (mState.Own().ShowOnly() || fit == kFitAuto ||
+        (clamped == QRect(0, 0, sw, sh) && fit != kFitVariable))
         return;
     WriteRoiPreferenceRect("PrefFit", clamped);
 }
@@ -88,11 +89,11 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::UpdateOutProxy() {
     // A drag step the model does not show yet is the user's region: a refresh meanwhile shows
     // it, not the converter's older one, and the release takes it.
-    if (const std::optional<QRect> waiting = mOutDrag ? mOutDrag : PendingRegion(kEditOut)) {
+    if (const std::optional<QRect> waiting = mOutDrag ? mOutDrag : Edits().Region(kEditOut)) {
         UpdateOutProxy(waiting->x(), waiting->y(), waiting->width(), waiting->height());
         return;
     }
-    const bool matches = InputMatchesStored();
+    const bool matches = mState.Held().InputMatchesStored();
     const QSize raster = OutputVideo();
     QRect r = matches ? StoredOut() : QRect(QPoint(0, 0), raster);
     if (mCore.oversizeOutShowsRaster &&

@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -257,7 +256,7 @@ void TyvPanel<Ui, Model>::Terminate() {
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::Update() {
     // What the refresh applies again is the converter's own, not the user's.
-    const QScopedValueRollback<bool> own(this->mReapplying, true);
+    const auto own = this->mState.Own().Taking(RoiEditStep::kRefresh);
     this->ForgetShownEdits();
     const Model* m = this->template ShownModel<Model>();
     const bool busy = Host().EngineBusy();
@@ -269,16 +268,16 @@ void TyvPanel<Ui, Model>::Update() {
     // nothing.
     const bool valid = Host().ConfigValid();
     const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
-    const bool deferred =
-        this->ShowingDeferred() || (m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy);
-    if (deferred && !this->ShowingDeferred()) {
+    const bool deferred = this->mState.Phase().ShowingDeferred() ||
+                          (m != nullptr && m->InvalidIO() && mRetryCount > 0 && !busy);
+    if (deferred && !this->mState.Phase().ShowingDeferred()) {
         --mRetryCount;
         if (!mRetryTimer->isActive())
             mRetryTimer->start(mRow.shortWaitMs);
     }
-    if (deferred ? this->HoldDeferredForRead(active) : this->HoldRefreshForRead(active))
+    if (deferred ? this->mState.HoldDeferred(active) : this->mState.HoldRefresh(active))
         return;
-    const QScopedValueRollback<bool> showOnly(this->mShowOnly, deferred);
+    const auto showOnly = this->mState.Own().ShowingOnly(deferred);
     bool firstTime = false;
     if (mUpdateCount == 0 && !busy && !deferred) {
         mUpdateCount = 1;
@@ -305,7 +304,7 @@ void TyvPanel<Ui, Model>::Update() {
 
         // Without an input the region shows as the converter holds it and nothing of it is
         // written: the input change applies it once an input appears.
-        const bool noInput = this->NoInputMeasured();
+        const bool noInput = this->mState.Held().NoInputMeasured();
         // Deferred, or without an input, the menus and regions show what the converter holds,
         // nothing applied.
         const bool held = deferred || noInput;
@@ -313,7 +312,7 @@ void TyvPanel<Ui, Model>::Update() {
         int aspect = 0;
         int size = 0;
         int fit = 0;
-        if (InputMatchesStored() || held) {
+        if (this->mState.Held().InputMatchesStored() || held) {
             ShownConstraint(mode, aspect, size);
             fit = this->ShownFit();
         }
@@ -582,7 +581,7 @@ void TyvPanel<Ui, Model>::SelectRoiConstraints(int constraint, int aspect, int s
     if (!mConstraintsMutex.tryLock())
         return;
     // A constraint the user did not choose follows another change: the panel's own edits.
-    const QScopedValueRollback<bool> follows(this->mReapplying, this->mReapplying || !fromUser);
+    const auto follows = this->mState.Own().Following(RoiEditStep::kConstraint, fromUser);
     Ui& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(TyvSelectionTooltips().value(constraint));
     ui.mInFixedAspectsComboBox->setToolTip(TyvFixedAspectTooltips().value(aspect));
@@ -906,7 +905,7 @@ void TyvPanel<Ui, Model>::EDIDAudCh(int index) {
 // The region constraint as the panel shows it: the edit over the model's code.
 template <class Ui, class Model>
 void TyvPanel<Ui, Model>::ShownConstraint(int& mode, int& aspect, int& size) const {
-    if (const std::optional<int> code = this->Pending(Base::kEditConstraint)) {
+    if (const std::optional<int> code = this->Edits().Value(Base::kEditConstraint)) {
         TyvConstraintOfCode(*code, mode, aspect, size);
         return;
     }
@@ -962,11 +961,11 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
     Ui& ui = *mUi;
     const TyvHdmiStatus s = mRow.decode(Host().Registers());
     const bool connected = s.inputConnected;
-    const bool matches = InputMatchesStored();
+    const bool matches = this->mState.Held().InputMatchesStored();
     const bool online = mInView->GetOnlineState();
     int W = mInView->ScreenW();
     int H = mInView->ScreenH();
-    GetCurrentInputVideo(W, H);
+    this->mState.Held().InputSize(W, H);
     QLabel* inEnabled = Label(mRow.inEnabled);
 
     if (!connected) {
@@ -974,7 +973,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         SetLabelText(mRow.inSize, QStringLiteral("0x0"));
         Label(mRow.inRoi)->setText(QStringLiteral("Sel: 0x0"));
         mLastInputText.clear();
-        this->InputLost();
+        this->mState.Phase().InputLost();
     } else if (W != mInView->ScreenW() || H != mInView->ScreenH() || online != connected ||
                s.inputText != mLastInputText) {
         // The input as measured, not the label: while it reads "Exceeds max rate" or "Sync
@@ -997,7 +996,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
             ui.mMonitorMatrixYLineEdit->setText(QStringLiteral("0"));
             mMatrixView->resetSelection();
         }
-        this->InputChangeSeen();
+        this->mState.Phase().InputChangeSeen();
     }
     if (connected) {
         this->RunInputChange(matches);

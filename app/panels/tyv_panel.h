@@ -150,9 +150,7 @@ protected:
     };
 
     using Base::ApplyInputChange;
-    using Base::GetCurrentInputVideo;
     using Base::Host;
-    using Base::InputMatchesStored;
     using Base::Key;
     using Base::Label;
     using Base::LiveInputOr;

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -103,7 +102,7 @@ void ZunPanel::Init() {
 
 void ZunPanel::Update() {
     // What the refresh applies again is the converter's own, not the user's.
-    const QScopedValueRollback<bool> own(mReapplying, true);
+    const auto own = mState.Own().Taking(RoiEditStep::kRefresh);
     ForgetShownEdits();
     const CZun* m = ShownModel<CZun>();
     const bool busy = Host().EngineBusy();
@@ -116,15 +115,15 @@ void ZunPanel::Update() {
     const bool valid = Host().ConfigValid();
     const bool active = m != nullptr && Host().IsConnected() && valid && !busy;
     const bool deferred =
-        ShowingDeferred() || (m != nullptr && m->InvalidIO() && !busy &&
-                              (mRetryTimer->isActive() || mZunInvalidIoRetries > 0));
-    if (deferred && !ShowingDeferred() && !mRetryTimer->isActive()) {
+        mState.Phase().ShowingDeferred() || (m != nullptr && m->InvalidIO() && !busy &&
+                                             (mRetryTimer->isActive() || mZunInvalidIoRetries > 0));
+    if (deferred && !mState.Phase().ShowingDeferred() && !mRetryTimer->isActive()) {
         --mZunInvalidIoRetries;
         mRetryTimer->start();
     }
-    if (deferred ? HoldDeferredForRead(active) : HoldRefreshForRead(active))
+    if (deferred ? mState.HoldDeferred(active) : mState.HoldRefresh(active))
         return;
-    const QScopedValueRollback<bool> showOnly(mShowOnly, deferred);
+    const auto showOnly = mState.Own().ShowingOnly(deferred);
     // The first refresh is the first one that ran, connected and read.
     const bool firstTime = active && !deferred && mZunFirstUpdateDone == 0;
     if (firstTime)
@@ -143,8 +142,8 @@ void ZunPanel::Update() {
 
         // Deferred, or without an input, the menus and regions show what the converter holds,
         // nothing applied: the input change applies it once an input appears.
-        const bool held = deferred || NoInputMeasured();
-        const bool matches = InputMatchesStored() || held;
+        const bool held = deferred || mState.Held().NoInputMeasured();
+        const bool matches = mState.Held().InputMatchesStored() || held;
         int constraint =
             matches ? Shown(kEditConstraint, [](const CZun& z) { return z.GetConstrainType(); })
                     : 0;
@@ -262,7 +261,7 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
     if (!mConstraintsMutex.tryLock())
         return;
     // A constraint the user did not choose follows another change: the panel's own edits.
-    const QScopedValueRollback<bool> follows(mReapplying, mReapplying || !fromUser);
+    const auto follows = mState.Own().Following(RoiEditStep::kConstraint, fromUser);
     Ui_ZunUi& ui = *mUi;
     ui.mInConstraintsComboBox->setToolTip(mZunRoiTooltips.value(index));
 
@@ -289,7 +288,7 @@ void ZunPanel::ZunSelectRoiConstraints(int index, bool fromUser) {
     int liveW = r.width();
     int liveH = r.height();
     if (c == kRoiAuto)
-        GetCurrentInputVideo(liveW, liveH);
+        mState.Held().InputSize(liveW, liveH);
     const ConstraintRegion applied =
         RegionForConstraint(RoiConstraintKind(c), r, itemSize, screen, QSize(liveW, liveH));
     if (applied.tooLarge) {
@@ -356,24 +355,24 @@ void ZunPanel::UpdateStatus(bool registersRead) {
     // The module type's release is not known here, which counts as above 1.1.
     if (connected && mRoiEdited)
         mRoiEdited = false;
-    const bool matches = InputMatchesStored();
+    const bool matches = mState.Held().InputMatchesStored();
     const bool online = mInView->GetOnlineState();
     int W = mInView->ScreenW();
     int H = mInView->ScreenH();
-    GetCurrentInputVideo(W, H);
+    mState.Held().InputSize(W, H);
 
     if (!connected) {
         ui.mImageDviInEnabledLabel->setText(tr("Disconnected"));
         ui.mImageDviInSizeLabel->setText(QStringLiteral("0x0"));
         ui.mImageDviInRoiLabel->setText(QStringLiteral("Sel: 0x0"));
-        InputLost();
+        mState.Phase().InputLost();
     } else {
         if (W != mInView->ScreenW() || H != mInView->ScreenH() || !online ||
             s.inputText != ui.mImageDviInEnabledLabel->text()) {
             ui.mImageDviInSizeLabel->setText(QStringLiteral("%1x%2").arg(W).arg(H));
             mInView->SetScreenSize(W, H);
             mPictureInView->SetScreenSize(W, H);
-            InputChangeSeen();
+            mState.Phase().InputChangeSeen();
         }
         RunInputChange(matches);
         ui.mImageDviInEnabledLabel->setText(s.inputText);
