@@ -3,12 +3,13 @@
 // the test's clock. After every step the wire and the page are held to the user's promises:
 // (a) every write is a change the user made on this converter (the block of a Revert or a
 // preset is the user's until the converter's registers hold it), or a step of the region logic
-// taken with an input present; (b) nothing of the region (regions, enables, constraint, fit,
-// stored input format) is written while the converter has no input but the user's own change;
-// (c) once the save and its read-back are done, the page shows what the converter holds; (d)
-// every change the user made is on the converter it was made for, or the user was told; (e) no
-// sample text of the form shows on a connected panel. A failure names the seed and the shortest
-// sequence it reduces to.
+// taken with an input present, and the panel's writes of the step carried a user's change or
+// a step it names (a write that carried neither is none of them); (b) nothing of the region
+// (regions, enables, constraint, fit, stored input format) is written while the converter has no
+// input but the user's own change; (c) once the save and its read-back are done, the page shows
+// what the converter holds; (d) every change the user made is on the converter it was made for, or
+// the user was told; (e) no sample text of the form shows on a connected panel. A failure names the
+// seed and the shortest sequence it reduces to.
 //
 // The CI rows run a fixed set of seeds for each model. By hand (scripts/roi_sequences.sh):
 // DALVOR_ROI_SEQUENCES="seeds=FIRST-LAST" or "seconds=N" (seeds from 1000 on until then), and
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,8 +65,9 @@ struct InputRegisters {
 
 // A region converter: its type, its shipped example, its panel's facts the sequences wait on,
 // its input registers, the addresses of its block that are the converter's own status (its
-// reference and input flags, which the ZUN's block covers), and whether its constraint menu
-// stands for the family's TYV codes (else the code is the menu's index).
+// reference and input flags, which the ZUN's block covers), whether its constraint menu stands
+// for the family's TYV codes (else the code is the menu's index), and the panel's count of the
+// writes it made by who made what they carried.
 struct Member {
     int type;
     const char* example;
@@ -78,6 +81,7 @@ struct Member {
     bool (*editsPending)(const Panel&);
     bool (*writePosted)(const Panel&);
     QTimer* (*retryTimer)(const Panel&);
+    RoiWrites (*writes)(const Panel&);
 };
 
 template <class P>
@@ -94,7 +98,8 @@ constexpr Member Row(int type, const char* example, const char* name, const char
             [](const Panel& p) { return dynamic_cast<const P&>(p).RefreshedInConnection(); },
             [](const Panel& p) { return dynamic_cast<const P&>(p).EditsPending(); },
             [](const Panel& p) { return dynamic_cast<const P&>(p).BlockWritePosted(); },
-            [](const Panel& p) { return dynamic_cast<const P&>(p).RetryTimer(); }};
+            [](const Panel& p) { return dynamic_cast<const P&>(p).RetryTimer(); },
+            [](const Panel& p) { return dynamic_cast<const P&>(p).State().Own().Writes(); }};
 }
 
 const std::vector<Member>& Members() {
@@ -154,6 +159,12 @@ ConstraintItem TyvConstraint(int code) {
     };
     return items[code & 15];
 }
+
+// The names of who made what a write carried, in the order of RoiEditStep.
+const char* const kMakers[] = {"the user",        "the refresh",     "a constraint step",
+                               "a fit step",      "an input change", "the block read again",
+                               "a preset's block"};
+static_assert(std::size(kMakers) == kRoiEditStepCount);
 
 const char* const kFitCaptions[] = {"Auto Scale", "Scale Aspect", "Full Screen", "No Scale",
                                     "Variable"};
@@ -902,6 +913,33 @@ private:
         mDialogsBefore = mWindow != nullptr ? DialogsOf(*mWindow).requests.size() : 0;
         mClosedDialogs = 0;
         mStatusSeen.clear();
+        mWritesOf = mWindow != nullptr ? &ThePanel() : nullptr;
+        if (mWritesOf != nullptr)
+            mWritesBefore = mMember.writes(*mWritesOf);
+    }
+    // Who made what the panel's writes of the step carried, as the panel counts them; unknown
+    // where the window closed meanwhile.
+    void NoteCarried() {
+        mCarried.reset();
+        if (mWindow == nullptr || mWritesOf != &ThePanel())
+            return;
+        const RoiWrites now = mMember.writes(*mWritesOf);
+        QStringList makers;
+        for (std::size_t k = 0; k < kRoiEditStepCount; ++k)
+            if (now.carried[k] > mWritesBefore.carried[k])
+                makers << kMakers[k];
+        if (now.none > mWritesBefore.none)
+            makers << "nothing";
+        mCarried = makers;
+    }
+    // Whether the panel's writes of the step carried a user's change or a step it names.
+    bool CarriedSomething() const {
+        return !mCarried || mCarried->size() > int(mCarried->contains("nothing"));
+    }
+    QString Carried() const {
+        return !mCarried             ? QString("the panel's writes unknown")
+               : mCarried->isEmpty() ? QString("the panel made no write")
+                                     : "the panel's writes carried " + mCarried->join(", ");
     }
 
     std::optional<Finding> Check(int index, const Step& step) {
@@ -928,6 +966,7 @@ private:
                     entry.second.told = true;
 
         // (a), (b), (d): each write on the wire, in order.
+        NoteCarried();
         for (int i = 0; i < 2; ++i) {
             for (const QByteArray& r : mSims[i]->requests()) {
                 if (r.isEmpty())
@@ -1064,9 +1103,14 @@ private:
                 fail('b', "a region write without an input: " + where);
             } else if (!users) {
                 if (other != 0)
-                    fail('a', "a write nobody chose: " + where);
+                    fail('a', "a write nobody chose: " + where + " (" + Carried() + ")");
                 else if (sizeStep && (address == 15 || address == 24))
-                    fail('a', "a region edit wrote the enables, constraint or fit: " + where);
+                    fail('a', "a region edit wrote the enables, constraint or fit: " + where +
+                                  " (" + Carried() + ")");
+                else if (!CarriedSomething())
+                    fail('a', "a write carrying neither a user's change nor a step the panel "
+                              "names: " +
+                                  where + " (" + Carried() + ")");
             }
             // (d): the user's change kept until saved; one overwritten by the program's own
             // step, unsaved and untold, is lost.
@@ -1185,6 +1229,11 @@ private:
     int mDialogsBefore = 0;
     int mClosedDialogs = 0;
     QStringList mStatusSeen;
+    // The panel whose writes the step counts, its count before the step, and who made what
+    // they carried.
+    const Panel* mWritesOf = nullptr;
+    RoiWrites mWritesBefore;
+    std::optional<QStringList> mCarried;
 };
 
 } // namespace
