@@ -1,4 +1,5 @@
-// Region panel core: the edits shown over the model and the jobs that carry them (roi_panel.cpp).
+// Region panel core: the edits shown over the model and the jobs that carry them, on the state's
+// edit queue (roi_state.h; roi_panel.cpp).
 #pragma once
 
 #include "config_block_if.h"
