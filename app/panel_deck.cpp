@@ -288,8 +288,15 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead, const QStr
     TellNotSaved(type, heldSerial, notSaved, why);
 }
 
+QString PanelDeck::PanelName(int type) const {
+    return PanelRegistry::Row(type).HasPanel()
+               ? PanelFor(type).ModelName()
+               : CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(type));
+}
+
 // Tells the user, once the work under way has ended, which changes were not saved in the
 // converter with serial number serial, and why.
+
 void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList& settings,
                              const QString& why) {
     if (settings.isEmpty()) {
@@ -301,10 +308,7 @@ void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList&
     const QString text =
         tr("Changes on the %1 panel were not saved in the converter with serial "
            "number %2: %3.")
-            .arg(PanelRegistry::Row(type).HasPanel()
-                     ? PanelFor(type).ModelName()
-                     : CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(type)),
-                 serial.isEmpty() ? tr("unknown") : serial, settings.join(", "));
+            .arg(PanelName(type), serial.isEmpty() ? tr("unknown") : serial, settings.join(", "));
     const QString informative = why + ' ' + tr("Make them again once it is connected.");
     // A box queued now would come after the window has gone.
     if (mClosing) {
@@ -400,7 +404,7 @@ void PanelDeck::TellHandOversOnClose() {
             const QString text =
                 tr("Changes on the %1 panel were being written to the converter with serial "
                    "number %2 when the program ended: %3.")
-                    .arg(CModuleType::GetModuleTypeIDName(static_cast<ModuleTypeID>(handOver.type)),
+                    .arg(PanelName(handOver.type),
                          handOver.serial.isEmpty() ? tr("unknown") : handOver.serial,
                          handOver.settings.join(", "));
             mNotSavedOnClose.append(

@@ -119,6 +119,8 @@ private:
     void SaveTimedOut(Save& save);
     // Stops a save's timer; its changes, if any, are kept for the next connection.
     void Hold(Save& save);
+    // The model a panel of type is named by in the boxes: the panel's, else the catalogue's.
+    QString PanelName(int type) const;
     // In a box once the work under way has ended; kept for CloseSaves while the window closes.
     void TellNotSaved(int type, const QString& serial, const QStringList& settings,
                       const QString& why);

@@ -692,41 +692,61 @@ private slots:
     // (The close gave the write a fresh 5 s after the search's wait; a write whose end was
     // answered late was told as not saved, and the newer change was written after it.)
     void closeWaitsWithinOneBound_data() {
+        QTest::addColumn<TimedChange>("change");
+        QTest::addColumn<QString>("panel");     // the panel and the setting the boxes name
+        QTest::addColumn<double>("newer");      // the value of the change made while the write runs
         QTest::addColumn<int>("connectedAtMs"); // by the close's clock; -1: never
         // "taken", "refused", "not ended" or "end answered late"
         QTest::addColumn<QString>("write");
-        QTest::addColumn<QString>("text"); // what the box says; empty: no box
+        // What the box says, %1 the panel, %2 the setting; empty: no box.
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("informative");
-        const QString notSaved = "Changes on the VOG-PLUS panel were not saved in the converter "
-                                 "with serial number SN000042: Audio Offset.";
-        const QString notConfirmed =
-            "Changes on the VOG-PLUS panel were being written to the converter with serial "
-            "number SN000042 when the program ended: Audio Offset.";
+        const QString notSaved = "Changes on the %1 were not saved in the converter with serial "
+                                 "number SN000042: %2.";
+        const QString notConfirmed = "Changes on the %1 were being written to the converter with "
+                                     "serial number SN000042 when the program ended: %2.";
         const QString mayHold = "The converter had not confirmed the write: it may hold them, or "
                                 "its settings from before. Check them once it is connected again.";
-        QTest::newRow("connected at once") << 0 << "taken" << QString() << QString();
-        QTest::newRow("connected at the last moment") << 4999 << "taken" << QString() << QString();
+        const TimedChange vog{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5,
+                              kOffset};
+        const QString vogPanel = "VOG-PLUS panel";
+        QTest::newRow("connected at once")
+            << vog << vogPanel << 3.0 << 0 << "taken" << QString() << QString();
+        QTest::newRow("connected at the last moment")
+            << vog << vogPanel << 3.0 << 4999 << "taken" << QString() << QString();
         QTest::newRow("connected, the write refused")
-            << 2000 << "refused" << notSaved
+            << vog << vogPanel << 3.0 << 2000 << "refused" << notSaved
             << "It answered again, but the changes could not be written to it. Make them again "
                "once it is connected.";
         QTest::newRow("connected, the write not ended at the bound")
-            << 2000 << "not ended" << notConfirmed << mayHold;
+            << vog << vogPanel << 3.0 << 2000 << "not ended" << notConfirmed << mayHold;
         QTest::newRow("connected, the write's end answered after the bound")
-            << 2000 << "end answered late" << notConfirmed << mayHold;
+            << vog << vogPanel << 3.0 << 2000 << "end answered late" << notConfirmed << mayHold;
         QTest::newRow("not connected at the bound")
-            << -1 << "taken" << notSaved
+            << vog << vogPanel << 3.0 << -1 << "taken" << notSaved
             << "The program ended before the search had connected the converter again. Make "
                "them again once it is connected.";
+        // A region panel answers a failed write by putting back the region the converter held,
+        // on the direct path: nothing of it reaches the wire once the close has let the link
+        // go. The boxes name the panel by its model, as the panel's own boxes do.
+        const TimedChange zun{Zun, "mInXOffsetSpinner", 601, "input region"};
+        QTest::newRow("ZUN: the write's end answered after the bound")
+            << zun << "ZUN panel" << 602.0 << 2000 << "end answered late" << notConfirmed
+            << mayHold;
+        QTest::newRow("ZUN: the write not ended at the bound")
+            << zun << "ZUN panel" << 602.0 << 2000 << "not ended" << notConfirmed << mayHold;
     }
     void closeWaitsWithinOneBound() {
+        QFETCH(TimedChange, change);
+        QFETCH(QString, panel);
+        QFETCH(double, newer);
         QFETCH(int, connectedAtMs);
         QFETCH(QString, write);
         QFETCH(QString, text);
         QFETCH(QString, informative);
+        text = text.arg(panel, QLatin1String(change.setting));
         const bool unconfirmed = write == "not ended" || write == "end answered late";
-        SaveRig rig(
-            TimedChange{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset});
+        SaveRig rig(change);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         w.show();
@@ -750,7 +770,7 @@ private slots:
             return now;
         });
         const QByteArray original = rig.sim.configBlock(0, 0);
-        SetValue(rig.Control(), 2.5);
+        SetValue(rig.Control(), change.value);
         rig.LengthenSaves();
         Settle(&w);
         QVERIFY(rig.SaveWaits());
@@ -797,7 +817,7 @@ private slots:
                 RequestCount(rig.sim, lastRequest) > requestsBefore) {
                 writing.stop();
                 if (write == "end answered late") {
-                    SetValue(rig.Control(), 3);
+                    SetValue(rig.Control(), newer);
                     QVERIFY(rig.SaveWaits());
                 }
                 now = bound;
@@ -820,11 +840,14 @@ private slots:
         QCOMPARE(RequestCount(rig.sim, kWriteBlock) > 0, connectedAtMs >= 0);
         if (!unconfirmed)
             QCOMPARE(rig.sim.configBlock(0, 0), original);
-        if (write == "end answered late") {
-            // Stored, and nothing after the write's end: the link was let go at the bound.
-            QVERIFY(rig.sim.configBlock(0, 0) != original);
+        if (unconfirmed) {
+            // Nothing after the write's last request: the link was let go at the bound.
             const QVector<QByteArray> requests = rig.sim.requests();
-            QCOMPARE(int(quint8(requests.last().at(0))), int(kEndTransfer));
+            QCOMPARE(int(quint8(requests.last().at(0))), lastRequest);
+        }
+        if (write == "end answered late") {
+            // Stored, the block written once.
+            QVERIFY(rig.sim.configBlock(0, 0) != original);
             QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
         }
         const QList<DialogRequest> boxes = rig.Warnings();
@@ -832,9 +855,10 @@ private slots:
         QCOMPARE(boxes.front().text, text);
         QCOMPARE(boxes.front().informative, informative);
         if (boxes.size() > 1) {
-            QCOMPARE(boxes.back().text, QString("Changes on the VOG-PLUS panel were not saved in "
-                                                "the converter with serial number SN000042: "
-                                                "Audio Offset."));
+            QCOMPARE(boxes.back().text,
+                     QString("Changes on the %1 were not saved in the converter with serial "
+                             "number SN000042: %2.")
+                         .arg(panel, QLatin1String(change.setting)));
             QCOMPARE(boxes.back().informative,
                      QString("The program ended before the converter had confirmed an earlier "
                              "write. Make them again once it is connected."));
