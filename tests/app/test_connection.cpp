@@ -31,9 +31,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <grp.h>
 #include <memory>
+#include <mutex>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -94,6 +96,45 @@ SimSettings StandIn(const QByteArray& serial = "SN000001", const QByteArray& nam
     s.configBlocks[{0, 0}] = QByteArray(16, '\x11');
     return s;
 }
+
+// A read window's clock that runs with the steady clock, or stands while held: what a converter
+// takes meanwhile in real time, however long on a loaded machine, takes no time on it.
+class HeldClock {
+public:
+    long long Now() {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mHeld ? mHeldAt : Steady() + mOffset;
+    }
+    void Hold() {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mHeldAt = Steady() + mOffset;
+        mHeld = true;
+    }
+    // While held: the clock stands ms further on.
+    void MoveOn(long long ms) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mHeld)
+            mHeldAt += ms;
+    }
+    // Runs on from where it stands.
+    void Release() {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mHeld)
+            mOffset = mHeldAt - Steady();
+        mHeld = false;
+    }
+
+private:
+    static long long Steady() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    std::mutex mMutex;
+    bool mHeld = false;
+    long long mHeldAt = 0;
+    long long mOffset = 0;
+};
 
 // A pseudo-terminal with nothing behind it, its device in the group dialout (a USB serial
 // device's group); its slave side is kept open, so that what is written to it stays readable.
@@ -518,9 +559,13 @@ private slots:
 
     // Converters and silent devices in the order of a layout ('s' a silent device, a digit d the
     // converter "SN00000d" named by its digit), slow ones answering the version query 300 ms
-    // late: every converter is listed at its port in port order, each with its own serial number,
-    // and the choice follows the preference however late a converter answers. A silent device
-    // is asked the protocol version once a search, and nothing else.
+    // late, after every other converter has answered the search: every converter is listed at
+    // its port in port order, each with its own serial number, and the choice follows the
+    // preference however late a converter answers. A silent device is asked the protocol version
+    // once a search, and nothing else. The 300 ms are counted on the read window's clock, which
+    // stands from the search's start until the slow converter's answer has been read (a delay
+    // in real time made an answer meant for inside the window come after it on a loaded
+    // machine); the silent devices' windows run out once it runs again.
     void searchAmongSilentDevices_data() {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("slow");
@@ -557,9 +602,6 @@ private slots:
             }
             const int n = c.digitValue();
             SimSettings s = StandIn(QByteArray("SN00000") + char('0' + n), names[n].toLatin1());
-            if (slow.contains(c)) {
-                s.faults.push_back(Fault(SimFaultKind::Delay, 0x80, 300, -1));
-            }
             mSims.push_back(std::make_unique<SimConverter>(s));
             started.push_back(mSims.back().get());
         }
@@ -583,16 +625,58 @@ private slots:
         mWindow = OpenWindow(0);
         MainWindow* w = mWindow.get();
         const int firstPort = EngineOf(*w).GetSerialIF()->GetSerialPortCount() - layout.size();
+        // Nothing but the search asks the converters from here on.
+        w->StopStatusTimer();
+        ::Settle(w);
         for (const auto& device : silent) {
             device->written();
         }
+        const auto clock = std::make_shared<HeldClock>();
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        ::Settle(w);
+        std::vector<SimConverter*> slowSims;
+        std::vector<SimConverter*> quick;
+        converter = 0;
+        for (const QChar c : layout) {
+            if (c != 's') {
+                (slow.contains(c) ? slowSims : quick).push_back(started[converter++]);
+            }
+        }
         for (SimConverter* sim : started) {
             sim->clearRecord();
+        }
+        // The slow converter takes the version query 300 ms on, and answers once every other
+        // converter has been asked its serial number, the search's last question.
+        for (SimConverter* sim : slowSims) {
+            sim->setHandler(
+                0x80,
+                [clock, quick](const QByteArray&, SimContext&) {
+                    clock->MoveOn(300);
+                    for (SimConverter* other : quick) {
+                        other->waitForRequest(0x9B, 30000);
+                    }
+                    SimReply reply;
+                    reply.payload = QByteArray(1, '\x01');
+                    return reply;
+                },
+                3);
+        }
+        // Whatever fails below, the clock runs again.
+        const auto running = qScopeGuard([clock] { clock->Release(); });
+        if (!slowSims.empty()) {
+            clock->Hold();
         }
 
         QSignalSpy lists(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList);
         w->Connection().RecallLastConnectedSerialNumber(lastSerial);
         w->Refresh();
+        // The slow converter's answer has been read once its next request came.
+        for (SimConverter* sim : slowSims) {
+            QVERIFY(sim->waitForRequests(2, 30000));
+        }
+        clock->Release();
         Settle();
         // The converter connected last may be posted alone ahead of the whole list.
         QVERIFY(lists.size() == 1 || (lists.size() == 2 && !lastSerial.isEmpty()));

@@ -3,6 +3,7 @@
 // registry row that has a simulated converter among the examples connects, changes one setting
 // and sees two status polls through while the write is under way. A crash or a sanitizer report
 // fails the test.
+#include "cmd_engine.h"
 #include "module_type.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
@@ -89,9 +90,6 @@ private slots:
         QFETCH(QString, example);
         SimSettings converter;
         QVERIFY(panel_rig::ReadExample(example, converter));
-        SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
-        slow.intervalMs = kAcknowledgeMs;
-        converter.faults.push_back(slow);
         // A dialog that a choice opens is cancelled, as a user in a hurry would: the window's
         // scripted dialogs have no answer ready.
         WindowRig rig(converter);
@@ -104,6 +102,15 @@ private slots:
 
         QComboBox* combo = SettingCombo(w.MainUi().*(PanelRegistry::Row(type).page));
         QVERIFY(combo != nullptr);
+        // From the connection on, the link's read window and its wait through the busy replies
+        // stand (set on the link between two of its exchanges), and the converter is slow to
+        // acknowledge: its acknowledgement counts however late a loaded machine makes it.
+        CCmdEngine& link = EngineOf(w);
+        engine.Post([&link] { link.UseWindowClock([] { return 0LL; }); });
+        Settle(combo);
+        SimFault slow = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 1, -1);
+        slow.intervalMs = kAcknowledgeMs;
+        rig.sim.addFault(slow);
         w.Status().Timer()->setInterval(kPollMs);
         rig.sim.clearRecord();
         panel_rig::ChooseNow(combo, (combo->currentIndex() + 1) % combo->count());
@@ -117,6 +124,8 @@ private slots:
         Settle(combo);
         QVERIFY(engine.IsConnected());
         QVERIFY(w.ConfigBlock() != nullptr);
+        // The write was acknowledged, late as it was.
+        QVERIFY2(!rig.Status().contains("could not"), qPrintable(rig.Status()));
     }
 };
 

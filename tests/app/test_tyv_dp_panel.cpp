@@ -162,7 +162,10 @@ private slots:
             QCOMPARE(rig.Panel().ConfigTimer()->interval(), 2000);
         }
         QVERIFY(QTest::qWaitFor([&rig] { return rig.Requests(kWriteBlock) > 0; }, 5000));
-        QTest::qWait(200);
+        // Nothing more can follow: the configuration wait has ended and the link has written
+        // every write asked for.
+        QVERIFY(QTest::qWaitFor(
+            [&rig] { return !rig.Panel().ConfigTimer()->isActive() && rig.LinkFree(); }, 15000));
         QCOMPARE(rig.Requests(kWriteBlock), 1);
     }
 

@@ -193,7 +193,10 @@ private slots:
         QVERIFY(rig.SettleNow());
         rig.Panel().SelectRoiConstraints(2, 1, 0, true);
         rig.Panel().SelectRoiFit(2, true); // runs once the fit throttle reopens
-        QTest::qWait(100);
+        QTRY_COMPARE(QSettings(QSettings::UserScope, "QYR", "QYR Dalvor")
+                         .value("TyvDviSelectRoiFitIndex")
+                         .toInt(),
+                     2);
         const struct {
             const char* key;
             int value;

@@ -135,7 +135,10 @@ private slots:
         }
 
         QVERIFY(QTest::qWaitFor([&rig] { return !rig.BlockWriteTimes().isEmpty(); }, 10000));
-        QTest::qWait(200);
+        // Nothing more can follow: the configuration wait has ended and the link has written
+        // every write asked for.
+        QVERIFY(QTest::qWaitFor(
+            [&rig] { return !rig.Panel().ConfigTimer()->isActive() && rig.LinkFree(); }, 15000));
         const QVector<qint64> blocks = rig.BlockWriteTimes();
         QCOMPARE(blocks.size(), 1);
         QVERIFY(blocks[0] - lastEditNs >= 1900 * kNsPerMs);
