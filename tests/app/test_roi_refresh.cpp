@@ -42,12 +42,9 @@ namespace {
 
 const char* const kOtherSerial = "SN000099";
 
-// The first block address, the selection byte (the region selection and the output fit) and
-// the byte whose bit 6 tells that the input matches the stored format.
+// The first block address and the selection byte (the region selection and the output fit).
 constexpr int kFirstAddress = 3;
 constexpr int kSelectionAddress = 24;
-constexpr int kFormatMatchAddress = 20;
-constexpr quint8 kFormatMatchBit = 0x40;
 // "Variable" with "Fixed Aspect - Matte", on every member of the family: the region is kept as
 // read, and a refresh that took the input for gone would put both menus to Auto.
 constexpr quint8 kVariableMatte = 0x11;
@@ -128,6 +125,9 @@ struct RegionConverter {
     // standard and rate there: 720p60).
     quint8 input720;
     DecodedStatus (*decode)(const RegisterImage& image);
+    // Every refresh stores the input format measured (the TYV-SDI): an input that did not match
+    // matches from then on, and the next refresh applies the converter's selection again.
+    bool refreshStoresFormat;
 };
 
 template <class P>
@@ -143,12 +143,23 @@ QTimer* RetryTimer(const Panel& panel) {
     return dynamic_cast<const P&>(panel).RetryTimer();
 }
 template <class P>
-constexpr RegionConverter Member(int type, const char* example, const char* name, const char* stem,
-                                 const char* inputLabel, const char* roiLabel,
-                                 StatusRegisters registers, quint8 input720,
-                                 DecodedStatus (*decode)(const RegisterImage&)) {
-    return {type,          example,    name,     stem,      RefreshWaits<P>, Refreshed<P>,
-            RetryTimer<P>, inputLabel, roiLabel, registers, input720,        decode};
+constexpr RegionConverter
+Member(int type, const char* example, const char* name, const char* stem, const char* inputLabel,
+       const char* roiLabel, StatusRegisters registers, quint8 input720,
+       DecodedStatus (*decode)(const RegisterImage&), bool refreshStoresFormat = false) {
+    return {type,
+            example,
+            name,
+            stem,
+            RefreshWaits<P>,
+            Refreshed<P>,
+            RetryTimer<P>,
+            inputLabel,
+            roiLabel,
+            registers,
+            input720,
+            decode,
+            refreshStoresFormat};
 }
 
 const RegionConverter kConverters[] = {
@@ -167,7 +178,8 @@ const RegionConverter kConverters[] = {
     Member<TyvSdiPanel>(
         kModuleTyvSdi, "tyv_sdi.json", "TYV-SDI", "TyvSdi", "mImageHdmiInEnabledLabel",
         "mImageHdmiInRoiLabel", kTyvSdiRegisters, 0x91,
-        [](const RegisterImage& r) { return Decoded(DecodeTyvSdiStatus(r, TyvSdiOrientation{})); }),
+        [](const RegisterImage& r) { return Decoded(DecodeTyvSdiStatus(r, TyvSdiOrientation{})); },
+        true),
 };
 
 // A byte of the example's block (addresses from 3) and of its registers, set alike.
@@ -183,10 +195,28 @@ int InputX(const QByteArray& block) {
            (quint8(block[kInXAddress + 1 - kFirstAddress]) >> 4) * 256;
 }
 
-// The converter's flag that its input matches the stored format, which its block carries.
+// The converter works out that its input matches the stored format (bit 6 of address 20) from
+// the stored input timing beside the live one; the stored frame period's first byte (address
+// 36) decides it here: the live one's, or another.
+constexpr int kStoredPeriodAddress = 36;
 void SetFormatMatch(SimSettings& s, bool on) {
-    const quint8 byte = s.configBlocks[{0, 0}][kFormatMatchAddress - kFirstAddress];
-    SetByte(s, kFormatMatchAddress, on ? byte | kFormatMatchBit : byte & ~kFormatMatchBit);
+    if (s.computedFlags.empty())
+        qFatal("The example works out no format match");
+    const SimComputedFlag& flag = s.computedFlags.front();
+    const int live = int(flag.live) + kStoredPeriodAddress - int(flag.stored);
+    const quint8 measured = s.registers.value({kInterfaceSPIControl, 0, quint32(live)});
+    SetByte(s, kStoredPeriodAddress, on ? measured : quint8(measured ^ 0x01));
+}
+// A block as a refresh of the row's converter leaves it: the input format measured stored, where
+// its refresh stores it.
+QByteArray WithFormatStored(const RegionConverter& row, const SimSettings& s, QByteArray block) {
+    if (row.refreshStoresFormat) {
+        SimSettings matching = s;
+        SetFormatMatch(matching, true);
+        block[kStoredPeriodAddress - kFirstAddress] =
+            matching.configBlocks[{0, 0}][kStoredPeriodAddress - kFirstAddress];
+    }
+    return block;
 }
 
 // The simulator answers as another converter: another serial number, its input region
@@ -383,6 +413,21 @@ QList<QByteArray> BlocksInOrder(const SimConverter& sim, int length) {
             blocks << r.mid(5);
     }
     return blocks;
+}
+
+// The blocks a converter whose refresh stores the input format measured was sent over an input
+// that did not match: first the block expected (the region switched off, the format stored),
+// then, the input matching from then on, its own selection applied again: the last block
+// holds the format stored and the region switched on, and the converter stores it.
+void CheckSelectionAppliedAgain(const SimConverter& sim, const QByteArray& expected) {
+    const QList<QByteArray> blocks = BlocksInOrder(sim, expected.size());
+    QVERIFY(blocks.size() >= 2);
+    QCOMPARE(Hex(blocks.first()), Hex(expected));
+    const QByteArray last = blocks.last();
+    const int stored = kStoredPeriodAddress - kFirstAddress;
+    QCOMPARE(Hex(last.mid(stored, 1)), Hex(expected.mid(stored, 1)));
+    QCOMPARE(quint8(last[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches, kRoiSwitches);
+    QCOMPARE(Hex(sim.configBlock(0, 0)), Hex(last));
 }
 
 // The register reads a converter was sent before the first status read, which starts at
@@ -627,19 +672,27 @@ private slots:
 
         // What the converter connected now holds, and with no matching input its region
         // switched off.
-        QByteArray expected = held;
         const bool matching = !after.endsWith("without input");
+        QByteArray expected = WithFormatStored(*converter, rig.sim.settings(), held);
         if (!matching)
             expected[kRoiCtrlAddress - kFirstAddress] =
                 char(quint8(held[kRoiCtrlAddress - kFirstAddress]) & ~kRoiSwitches);
         const SentBytes sent = Sent(rig.sim, length);
-        for (const QString& block : sent.direct + sent.saved)
-            QCOMPARE(block, Hex(expected));
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        // A converter that stores the input format measured matches it at the next refresh.
+        const bool appliedAgain = !matching && converter->refreshStoresFormat;
+        if (appliedAgain) {
+            CheckSelectionAppliedAgain(rig.sim, expected);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            for (const QString& block : sent.direct + sent.saved)
+                QCOMPARE(block, Hex(expected));
+            QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));
+        }
         if (!matching)
             QVERIFY(!sent.saved.isEmpty());
-        QCOMPARE(rig.Selection().currentIndex(), matching ? 1 : 0);
-        QCOMPARE(rig.Fit().currentIndex(), matching ? 1 : 0);
+        QCOMPARE(rig.Selection().currentIndex(), matching || appliedAgain ? 1 : 0);
+        QCOMPARE(rig.Fit().currentIndex(), matching || appliedAgain ? 1 : 0);
         // The region is the converter's connected now, not the last one's (in Auto the boxes
         // show the live input).
         if (matching)
@@ -878,14 +931,24 @@ private slots:
         QVERIFY(after.pictureShown);
         QVERIFY(after.settingsLive);
         QCOMPARE(after.input, first->input);
-        // With an input that does not match, Auto; without one the converter's "Variable".
-        QCOMPARE(rig.Selection().currentIndex(), input ? 0 : 1);
+        // With an input that does not match, Auto; without one the converter's "Variable". A
+        // converter that stored the input format measured matches it at the later refresh.
+        QCOMPARE(rig.Selection().currentIndex(), input && !converter->refreshStoresFormat ? 0 : 1);
         QVERIFY2(liveWithoutInput.isEmpty(), qPrintable(liveWithoutInput.join('\n')));
 
-        // Nothing wrote an empty input region: the converter holds the region it held.
+        // Nothing wrote an empty input region: the converter holds the region it held, or the
+        // one its selection applied again fits to the input.
         QVERIFY(rig.Settled());
-        QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)), Hex(heldRegion));
-        QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
+        if (input && converter->refreshStoresFormat) {
+            const QRect region = InputRegionOf(next.configBlock(0, 0));
+            QVERIFY(!region.isEmpty());
+            QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)),
+                     Hex(next.configBlock(0, 0).left(6)));
+        } else {
+            QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)),
+                     Hex(heldRegion));
+            QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
+        }
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
@@ -1251,7 +1314,18 @@ private slots:
         QVERIFY(rig.Settled());
         QCOMPARE(rig.Status(), QString("The converter's own region settings, which the panel "
                                        "applies again, could not be written to it"));
-        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        const QByteArray now = rig.sim.configBlock(0, 0);
+        if (converter->refreshStoresFormat) {
+            // The input matches the format the refresh stored from then on: the converter's
+            // own selection applies again, and a later save stores it.
+            const int stored = kStoredPeriodAddress - kFirstAddress;
+            QCOMPARE(Hex(now.mid(stored, 1)),
+                     Hex(WithFormatStored(*converter, rig.sim.settings(), held).mid(stored, 1)));
+            QCOMPARE(quint8(now[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches, kRoiSwitches);
+            QCOMPARE(rig.Selection().currentIndex(), 1);
+        } else {
+            QCOMPARE(Hex(now), Hex(held));
+        }
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
@@ -1632,7 +1706,7 @@ private slots:
         SetFormatMatch(mismatched, false);
         rig.sim.setSettings(mismatched);
         const QByteArray held = rig.sim.configBlock(0, 0);
-        QByteArray expected = held;
+        QByteArray expected = WithFormatStored(*converter, mismatched, held);
         expected[kRoiCtrlAddress - kFirstAddress] =
             char(quint8(held[kRoiCtrlAddress - kFirstAddress]) & ~kRoiSwitches);
         rig.sim.clearRecord();
@@ -1648,6 +1722,16 @@ private slots:
         QVERIFY(rig.Settled());
         const SentBytes sent = Sent(rig.sim, held.size());
         QVERIFY(!sent.saved.isEmpty());
+        if (converter->refreshStoresFormat) {
+            // It matches the format it stored at the next refresh.
+            CheckSelectionAppliedAgain(rig.sim, expected);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(rig.Selection().currentIndex(), 1);
+            QCOMPARE(rig.Fit().currentIndex(), 1);
+            QVERIFY(rig.Dialogs().requests.isEmpty());
+            return;
+        }
         for (const QString& block : sent.direct + sent.saved)
             QCOMPARE(block, Hex(expected));
         QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(expected));

@@ -544,8 +544,6 @@ private:
             set(24, mSequence.selection);
             quint8 control = quint8(block[15 - kFirstAddress]);
             set(15, (mSequence.selection & 0x0F) == 0 ? control & ~0x03 : control | 0x03);
-            // The input matches the stored format (bit 6 of 20).
-            set(20, quint8(block[20 - kFirstAddress]) | 0x40);
             // The second converter's input region lies elsewhere: nothing of the first's may
             // go to it.
             if (i == 1)
@@ -1463,12 +1461,12 @@ private:
         const char* what;
     };
     static constexpr OpenFault kOpenFindings[] = {
-        // The simulated converter stores the "input matches the stored format" bit as written,
-        // where a converter works it out: after a Revert it reports no match for good, and the
-        // refresh's Auto step then meets a fit the user chose.
-        {"TYV-DVI", 19, 'd', "Revert, save, fit, F5: address 15 57 -> 54"},
-        {"TYV-DVI", 20, 'd', "Revert, constraint, save: address 15 57 -> 54"},
-        {"TYV-SDI", 19, 'd', "Revert, save, fit, F5: address 15 57 -> 54"},
+        // A fit chosen after the input appeared without matching the stored format stores the
+        // input timing the model read while there was none; the refresh after F5 stores the
+        // measured one over it.
+        {"TYV-SDI", 19, 'd', "input appears, fit, F5: address 27 00 -> 07"},
+        // After a Revert without an input the input comes back unmatched: the region switches
+        // the refresh turns off go out with the user's Full Screen.
         {"TYV-SDI", 20, 'a', "input gone, Revert, input back, Full Screen: address 15 57 -> 54"},
     };
     static bool OpenFinding(const Member& member, quint32 seed, char promise) {

@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <functional>
+#include <utility>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -368,6 +371,54 @@ private slots:
                      .toHex(),
                  QByteArray("dd000400"));
         QCOMPARE(m_sim->registers(1, 0, 0x25, 1), hex("07"));
+    }
+
+    // A flag worked out from the registers (from the settings file): register 20 bit 6 reads 1
+    // while register 40 bit 7 is set and registers 10 to 12 equal 30 to 32, register 11 only in
+    // bits 2-0; its other bits read as written, and what was written to bit 6 counts for
+    // nothing.
+    void computedFlag_data() {
+        QTest::addColumn<QByteArray>("written20");
+        QTest::addColumn<QByteArray>("connected40");
+        QTest::addColumn<QByteArray>("live30");
+        QTest::addColumn<QByteArray>("read20");
+        QTest::newRow("alike") << hex("06") << hex("80") << hex("A103B2") << hex("46");
+        QTest::newRow("alike, bit 6 written clear beside others")
+            << hex("86") << hex("81") << hex("A103B2") << hex("C6");
+        QTest::newRow("unmasked bits of the masked byte differ")
+            << hex("06") << hex("80") << hex("A1FBB2") << hex("46");
+        QTest::newRow("a masked bit differs")
+            << hex("46") << hex("80") << hex("A107B2") << hex("06");
+        QTest::newRow("the first byte differs")
+            << hex("46") << hex("80") << hex("A003B2") << hex("06");
+        QTest::newRow("the last byte differs")
+            << hex("46") << hex("80") << hex("A103B3") << hex("06");
+        QTest::newRow("nothing connected") << hex("46") << hex("7F") << hex("A103B2") << hex("06");
+    }
+    void computedFlag() {
+        QFETCH(QByteArray, written20);
+        QFETCH(QByteArray, connected40);
+        QFETCH(QByteArray, live30);
+        QFETCH(QByteArray, read20);
+        SimSettings settings;
+        QString error;
+        QVERIFY2(simSettingsFromJson(R"({"computedFlags": [
+            {"interface": 1, "flag": 20, "flagBit": "0x40", "connected": 40,
+             "connectedBit": "0x80", "stored": 10, "live": 30, "masks": "FF07FF"}]})",
+                                     settings, &error),
+                 qPrintable(error));
+        m_sim->modify([&](SimSettings& s) { s.computedFlags = settings.computedFlags; });
+        m_sim->setRegisters(1, 0, 10, hex("A1FBB2"));
+        m_sim->setRegisters(1, 0, 30, live30);
+        m_sim->setRegisters(1, 0, 40, connected40);
+        QCOMPARE(m_port->exchange(hex("9D000B01000000001401") + written20, 4).toHex(),
+                 QByteArray("dd000400"));
+        QCOMPARE(m_port->exchange(hex("9E000A01000000001401"), 6).toHex(),
+                 (hex("DE00060001") + read20).toHex());
+        QCOMPARE(m_sim->registers(1, 0, 20, 1).toHex(), read20.toHex());
+        // Another device's register 20 is a plain one.
+        m_sim->setRegisters(1, 1, 20, written20);
+        QCOMPARE(m_sim->registers(1, 1, 20, 1).toHex(), written20.toHex());
     }
 
     // An FPGA image in packets larger than the module's size, then a LUT image; each installs
@@ -742,6 +793,42 @@ private slots:
         QVERIFY2(simSettingsFromJson(json.readAll(), settings, &error), qPrintable(error));
         QCOMPARE(int(settings.identity.moduleType), moduleType);
         QCOMPARE(int(settings.configBlocks.at({0, 0}).size()), blockLength);
+    }
+
+    // The region converters' examples tell that their input matches the stored format, and stop
+    // telling it once the input is unplugged or its timing changes (its frame period's last
+    // byte), the stored format's first byte changes, or a stored signal flag does.
+    void exampleFormatMatch_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("connected"); // bit 7; the live timing follows it
+        for (const auto& [file, connected] : {std::pair{"zun.json", 43},
+                                              {"tyv_dp.json", 58},
+                                              {"tyv_dvi.json", 58},
+                                              {"tyv_hdmi.json", 58},
+                                              {"tyv_sdi.json", 47}})
+            QTest::newRow(file) << QString(file) << connected;
+    }
+    void exampleFormatMatch() {
+        QFETCH(QString, file);
+        QFETCH(int, connected);
+        QFile json(SourcePath("tools/converter_sim/examples/") + file);
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        SimSettings settings;
+        QString error;
+        QVERIFY2(simSettingsFromJson(json.readAll(), settings, &error), qPrintable(error));
+        const quint32 live = quint32(connected) + 1;
+        const auto matches = [&](const std::function<void(SimRegisters&)>& change) {
+            SimSettings changed = settings;
+            change(changed.registers);
+            SimConverter sim(changed);
+            return (quint8(sim.registers(1, 0, 20, 1)[0]) & 0x40) != 0;
+        };
+        QVERIFY(matches([](SimRegisters&) {}));
+        QVERIFY(!matches([&](SimRegisters& r) { r[{1, 0, quint32(connected)}] &= 0x7F; }));
+        QVERIFY(!matches([&](SimRegisters& r) { r[{1, 0, live + 12}] ^= 0x01; }));
+        QVERIFY(!matches([](SimRegisters& r) { r[{1, 0, 26}] ^= 0x10; }));
+        QVERIFY(!matches([](SimRegisters& r) { r[{1, 0, 35}] ^= 0x04; }));
+        QVERIFY(matches([](SimRegisters& r) { r[{1, 0, 35}] ^= 0x08; }));
     }
 
     // Every example's name is shown whole: it fits the name field the program reads from a

@@ -256,8 +256,27 @@ void SimConverter::setRegisters(quint8 iface, quint8 deviceId, quint32 address,
                                 const QByteArray& bytes) {
     modify([&](SimSettings& s) { s.registers.write(iface, deviceId, address, bytes); });
 }
-// One register as read: from the bank its window's selector chooses, else as stored.
+// A computed flag's condition: its connection bit set, every compared register alike.
+static bool flagHolds(const SimSettings& s, const SimComputedFlag& f) {
+    const auto value = [&](quint32 address) {
+        return s.registers.value(SimRegKey(f.iface, f.deviceId, address));
+    };
+    if ((value(f.connected) & f.connectedBit) == 0)
+        return false;
+    for (int i = 0; i < f.masks.size(); ++i)
+        if (((value(f.stored + quint32(i)) ^ value(f.live + quint32(i))) & quint8(f.masks[i])) != 0)
+            return false;
+    return true;
+}
+// One register as read: from the bank its window's selector chooses, a computed flag worked
+// out, else as stored.
 static quint8 readRegister(const SimSettings& s, quint8 iface, quint8 dev, quint32 address) {
+    for (const SimComputedFlag& f : s.computedFlags) {
+        if (f.iface != iface || f.deviceId != dev || f.flag != address)
+            continue;
+        const quint8 held = s.registers.value(SimRegKey(iface, dev, address));
+        return flagHolds(s, f) ? held | f.flagBit : held & ~f.flagBit;
+    }
     for (const SimBankedWindow& w : s.bankedWindows) {
         if (w.iface != iface || w.deviceId != dev || address - w.window >= w.width)
             continue;

@@ -128,6 +128,24 @@ struct SimWriteReaction {
     bool store = true; // false: the register keeps its value (a command register)
 };
 
+/// A flag the converter works out from its registers, whatever was written to its byte: bit
+/// `flagBit` of register `flag` reads 1 while bit `connectedBit` of register `connected` is set
+/// and each register from `stored` on equals the register as far from `live`, under the mask of
+/// its place (the bytes of `masks`, one a register; 0xFF compares the whole byte). A region
+/// converter's "the input matches the stored format": its stored input timing beside the
+/// timing it measures.
+struct SimComputedFlag {
+    quint8 iface = 0;
+    quint8 deviceId = 0;
+    quint32 flag = 0;
+    quint8 flagBit = 0;
+    quint32 connected = 0;
+    quint8 connectedBit = 0;
+    quint32 stored = 0;
+    quint32 live = 0;
+    QByteArray masks;
+};
+
 /// Configuration block key: FPGA id, block id.
 using SimBlockKey = std::pair<quint8, quint8>;
 
@@ -141,6 +159,7 @@ struct SimSettings {
     SimRegisters registers;                         // unset registers read as 0
     std::vector<SimBankedWindow> bankedWindows;     // served over the registers they cover
     std::vector<SimWriteReaction> writeReactions;   // what register writes set off
+    std::vector<SimComputedFlag> computedFlags;     // read as worked out, not as written
     QByteArray configHeader;                        // last header written with 0x82
 
     // Control-application update and reboot.

@@ -216,6 +216,17 @@ bool simSettingsFromJson(const QByteArray& json, SimSettings& settings, QString*
         reaction.anyValue = w.value(QLatin1String("anyValue")).toBool(false);
         s.writeReactions.push_back(reaction);
     }
+    for (const QJsonValue& fv : o.value(QLatin1String("computedFlags")).toArray()) {
+        const QJsonObject f = fv.toObject();
+        SimComputedFlag flag;
+        if (!r.num(f, "interface", flag.iface) || !r.num(f, "deviceId", flag.deviceId) ||
+            !r.num(f, "flag", flag.flag) || !r.num(f, "flagBit", flag.flagBit) ||
+            !r.num(f, "connected", flag.connected) ||
+            !r.num(f, "connectedBit", flag.connectedBit) || !r.num(f, "stored", flag.stored) ||
+            !r.num(f, "live", flag.live) || !r.hex(f, QStringLiteral("masks"), flag.masks))
+            return done(false);
+        s.computedFlags.push_back(flag);
+    }
     settings = s;
     return done(true);
 }

@@ -24,7 +24,10 @@
 ///   "writeReactions": [ { "interface": 1, "deviceId": 0, "address": "0xA0100", "value": "0x81",
 ///                         "fillStart": "0x60000", "fillLength": "0x8000", "fillByte": "0xFF" },
 ///                       { "interface": 1, "deviceId": 0, "address": "0x25", "value": "0x80",
-///                         "requireBits": "0x05", "setBits": "0x10", "store": false } ] }
+///                         "requireBits": "0x05", "setBits": "0x10", "store": false } ],
+///   "computedFlags": [ { "interface": 1, "deviceId": 0, "flag": 20, "flagBit": "0x40",
+///                        "connected": 58, "connectedBit": "0x80", "stored": 26, "live": 59,
+///                        "masks": "FFFFFFFFFFFFFFFFFF07FFFFFF" } ] }
 ///
 /// Numbers may be JSON numbers or texts ("0x" for hexadecimal).
 bool simSettingsFromJson(const QByteArray& json, SimSettings& settings, QString* error);
