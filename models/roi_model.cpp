@@ -131,6 +131,16 @@ bool CRoiBlock::InvalidIO() const {
            GetLiveByte(m_row.liveAddress + kLiveHTotal + 1) == 0;
 }
 
+bool CRoiBlock::TakeLiveImage(const RegisterImage& image) {
+    const std::size_t first = m_row.liveAddress;
+    const std::size_t count = static_cast<std::size_t>(m_row.liveCount);
+    if (first + count > image.size() ||
+        (image[first + kLiveHTotal] == 0 && image[first + kLiveHTotal + 1] == 0))
+        return false;
+    std::copy(image.begin() + first, image.begin() + first + count, m_live.begin());
+    return true;
+}
+
 bool CRoiBlock::Put(int field, int value, bool send) {
     Store(field, value, false);
     return Send(send);

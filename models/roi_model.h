@@ -7,6 +7,7 @@
 #pragma once
 
 #include "settings_block_base.h"
+#include "status_text.h"
 
 #include <array>
 #include <cstddef>
@@ -226,6 +227,10 @@ public:
     unsigned char GetLiveByte(unsigned short address) const;
     // The live bytes say the module measures no input (the horizontal total's two bytes 0).
     bool InvalidIO() const;
+    // The live bytes of a status read's register image (the device's registers from address 0)
+    // become the model's where that read measured an input timing; else the model keeps its
+    // own. True when taken.
+    bool TakeLiveImage(const RegisterImage& image);
     // Writes the block on the configuration-block path; false when it did not go out.
     bool FlushConfig() { return Set(); }
 

@@ -328,10 +328,21 @@ protected:
         Change(
             kEditOutOn, on, [on](Model& m) { m.SetRoiOutputEnable(on, false); }, send);
     }
-    // The live input timing stored as the input format, on the link.
+    // The input timing this connection's last good status read measured stored as the input
+    // format, on the link (a save kept across a search makes it again with that timing, not
+    // with whatever the converter measures when it is found again). Where neither that read
+    // nor the model's own live read measured a timing, the stored format stays as the
+    // converter holds it: an empty one would never match a source again.
     void ChangeStoredFormat(Send send) {
         Change(
-            kEditNone, 0, [](Model& m) { m.StoreCurrentFormat(false); }, send);
+            kEditNone, 0,
+            [image = mState.Held().Image()](Model& m) {
+                if (image)
+                    m.TakeLiveImage(*image);
+                if (!m.InvalidIO())
+                    m.StoreCurrentFormat(false);
+            },
+            send);
     }
     // The setting an edit changes, named for the user; null for an edit that follows another
     // (or the refresh's own). A member names its own edits and leaves the others to its base.

@@ -49,6 +49,8 @@ public:
     bool ReadGood() const { return mReadGood; }
 
     bool Read(unsigned char address, unsigned char& value) const;
+    // The registers of the last good read; none before the connection's first.
+    const std::optional<RegisterImage>& Image() const { return mLive; }
     // Whether an input is connected; and connected and matching the stored format; false while
     // unknown.
     bool InputConnected() const;

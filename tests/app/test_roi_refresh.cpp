@@ -199,6 +199,9 @@ int InputX(const QByteArray& block) {
 // the stored input timing beside the live one; the stored frame period's first byte (address
 // 36) decides it here: the live one's, or another.
 constexpr int kStoredPeriodAddress = 36;
+// The stored input format: addresses 26-38.
+constexpr int kStoredFormatFirst = 26;
+constexpr int kStoredFormatCount = 13;
 void SetFormatMatch(SimSettings& s, bool on) {
     if (s.computedFlags.empty())
         qFatal("The example works out no format match");
@@ -931,24 +934,21 @@ private slots:
         QVERIFY(after.pictureShown);
         QVERIFY(after.settingsLive);
         QCOMPARE(after.input, first->input);
-        // With an input that does not match, Auto; without one the converter's "Variable". A
-        // converter that stored the input format measured matches it at the later refresh.
-        QCOMPARE(rig.Selection().currentIndex(), input && !converter->refreshStoresFormat ? 0 : 1);
+        // With an input that does not match, Auto; without one the converter's "Variable". No
+        // input timing is measured: a converter whose refresh stores the input format measured
+        // keeps the one it holds (an empty one would never match a source again), and shows
+        // Auto as the others do.
+        QCOMPARE(rig.Selection().currentIndex(), input ? 0 : 1);
         QVERIFY2(liveWithoutInput.isEmpty(), qPrintable(liveWithoutInput.join('\n')));
 
-        // Nothing wrote an empty input region: the converter holds the region it held, or the
-        // one its selection applied again fits to the input.
+        // Nothing wrote an empty input region, nor an empty input format: the converter holds
+        // the region and the format it held.
         QVERIFY(rig.Settled());
-        if (input && converter->refreshStoresFormat) {
-            const QRect region = InputRegionOf(next.configBlock(0, 0));
-            QVERIFY(!region.isEmpty());
-            QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)),
-                     Hex(next.configBlock(0, 0).left(6)));
-        } else {
-            QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)),
-                     Hex(heldRegion));
-            QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
-        }
+        QCOMPARE(Hex(next.registers(kInterfaceSPIControl, 0, kFirstAddress, 6)), Hex(heldRegion));
+        QCOMPARE(Hex(next.configBlock(0, 0).left(6)), Hex(heldRegion));
+        const int formatAt = kStoredFormatFirst - kFirstAddress;
+        QCOMPARE(Hex(next.configBlock(0, 0).mid(formatAt, kStoredFormatCount)),
+                 Hex(found.configBlocks[{0, 0}].mid(formatAt, kStoredFormatCount)));
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 
@@ -1741,6 +1741,48 @@ private slots:
         QCOMPARE(rig.Fit().currentIndex(), 0);
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
+    // The user chooses a fit (its regions and the input format it measures go out at once, the
+    // save 2 s later) and flicker filtering; the source is unplugged and F5 runs before the save.
+    // The save kept across the search goes to the converter found again, which measures no
+    // input now: the user's fit and flicker filtering are stored, with the input format measured
+    // when the fit was chosen, never the empty timing measured without a source.
+    void keptSaveWithoutAnInput_data() { AddConverterRows(); }
+    void keptSaveWithoutAnInput() {
+        QFETCH(const RegionConverter*, converter);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        rig.TakeTheReads();
+        QByteArray held;
+        // The example's stored format is the timing its source shows: the one the fit stores.
+        const QByteArray measured = rig.sim.configBlock(0, 0);
+        {
+            const SaveTicksHeld saveHeld(rig.window);
+            Choose(&rig.Fit(), 2);
+            // The fit runs once its throttle lets it, with the source there.
+            QTRY_VERIFY(!RoiShared::Of(rig.window.get()).FitPending());
+            auto* flicker = rig.Page().findChild<QCheckBox*>("mFlickerFilteringCheckBox");
+            QVERIFY(flicker != nullptr);
+            flicker->click();
+            Settle(rig.window.get());
+            QVERIFY(rig.SaveWaits());
+            const SimSettings unplugged = FoundWithoutTiming(*converter, rig.sim.settings(), false);
+            rig.sim.setSettings(unplugged);
+            held = unplugged.configBlocks.at({0, 0});
+            rig.sim.clearRecord();
+            QVERIFY(rig.Reconnect());
+        }
+        QVERIFY(rig.Settled());
+        const QByteArray stored = rig.sim.configBlock(0, 0);
+        QVERIFY(!Sent(rig.sim, stored.size()).saved.isEmpty());
+        // The fit in bits 7-4 of the selection byte.
+        QCOMPARE(quint8(stored[kSelectionAddress - kFirstAddress]) >> 4, 2);
+        QCOMPARE(quint8(stored[kFilterAddress - kFirstAddress]) & 0x20,
+                 quint8(held[kFilterAddress - kFirstAddress] ^ 0x20) & 0x20);
+        const int formatAt = kStoredFormatFirst - kFirstAddress;
+        QCOMPARE(Hex(stored.mid(formatAt, kStoredFormatCount)),
+                 Hex(measured.mid(formatAt, kStoredFormatCount)));
+    }
+
     // A preset saved with "Variable" and "Fixed Aspect - Matte" over a matching input, Revert
     // to Factory Settings (Auto: the factory's stored format does not match the input), then
     // the preset opened: whenever the save the Revert's refresh set going falls due (written

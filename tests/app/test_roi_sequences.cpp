@@ -449,6 +449,7 @@ struct Finding {
 // A user's change not on its converter yet: the value the registers took.
 struct Unsaved {
     quint8 value;
+    quint8 bits; // the bits the user's change set (a byte may hold two settings)
     bool told;
     int step;
 };
@@ -1113,13 +1114,18 @@ private:
             // (d): the user's change kept until saved; one overwritten by the program's own
             // step, unsaved and untold, is lost.
             if (userStep && users && !block && mUserKind != UserKind::Block) {
-                mUnsaved[i][address] = Unsaved{after, false, mStepIndex};
+                mUnsaved[i][address] = Unsaved{after, changed, false, mStepIndex};
             } else if (unsaved != mUnsaved[i].end() && unsaved->second.value != after) {
-                if (!resetsRegion && !unsaved->second.told)
-                    fail('d', QString("the user's unsaved change of step %1 was overwritten: ")
-                                      .arg(unsaved->second.step) +
-                                  where);
-                mUnsaved[i].erase(unsaved);
+                // Another setting of the same byte (the constraint beside the fit) is no loss.
+                if (((unsaved->second.value ^ after) & unsaved->second.bits) == 0) {
+                    unsaved->second.value = after;
+                } else {
+                    if (!resetsRegion && !unsaved->second.told)
+                        fail('d', QString("the user's unsaved change of step %1 was overwritten: ")
+                                          .arg(unsaved->second.step) +
+                                      where);
+                    mUnsaved[i].erase(unsaved);
+                }
             }
         }
     }
@@ -1461,10 +1467,10 @@ private:
         const char* what;
     };
     static constexpr OpenFault kOpenFindings[] = {
-        // A fit chosen after the input appeared without matching the stored format stores the
-        // input timing the model read while there was none; the refresh after F5 stores the
-        // measured one over it.
-        {"TYV-SDI", 19, 'd', "input appears, fit, F5: address 27 00 -> 07"},
+        // A fit chosen after the input appeared without matching the stored format (the
+        // constraint at Auto with it); the refresh after F5 puts the converter's constraint back
+        // over the one the fit's save holds.
+        {"TYV-SDI", 19, 'd', "input appears, fit, F5: address 24 20 -> 21"},
         // After a Revert without an input the input comes back unmatched: the region switches
         // the refresh turns off go out with the user's Full Screen.
         {"TYV-SDI", 20, 'a', "input gone, Revert, input back, Full Screen: address 15 57 -> 54"},
