@@ -846,13 +846,14 @@ private slots:
         // The updated converter answers its module information once the window has the next
         // search's whole list.
         bool wholeList = false;
-        connect(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList, this,
-                [&](const QStringList&, const QIntList&, const QStringList& serials, int connecting) {
-                    if (clock->Held() && connecting < 0 && serials.size() == 2) {
-                        wholeList = true;
-                        mSim->openGate();
-                    }
-                });
+        connect(
+            &w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList, this,
+            [&](const QStringList&, const QIntList&, const QStringList& serials, int connecting) {
+                if (clock->Held() && connecting < 0 && serials.size() == 2) {
+                    wholeList = true;
+                    mSim->openGate();
+                }
+            });
         // The updated converter's module information, held back, has been read once another
         // request follows it.
         const auto infoRead = [this] {
