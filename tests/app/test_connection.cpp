@@ -8,6 +8,7 @@
 #include "config_block_if.h"
 #include "firmware_update.h"
 #include "held_clock.h"
+#include "late_version_answer.h"
 #include "mac_serial_if.h"
 #include "module_type.h"
 #include "serial_if.h"
@@ -921,17 +922,22 @@ private slots:
     }
 
     // A converter that answers its identification only after the read's time-out, although
-    // the search before it heard it in time (its version query answered at once, every later
-    // one 1.5 s late): the connection fails saying that it answered too late, not that it is
-    // no converter; its port is closed, and the quiet searches after it, which no longer hear
-    // it in time, leave the text standing.
+    // the search before it heard it in time (its version query answered at once, the next one
+    // too late, counted on the read window's clock: LateVersionAnswer): the connection fails
+    // saying that it answered too late, not that it is no converter; its port is closed, and
+    // the quiet searches after it, which no longer hear it in time, leave the text standing.
     void answerTooLate() {
-        SimSettings s = StandIn();
-        SimFault late = Fault(SimFaultKind::Delay, 0x80, 1500, -1);
-        late.after = 1;
-        s.faults.push_back(late);
-        MainWindow* w = Start({s});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
+        // Nothing but the search asks the converter from here on.
+        w->StopStatusTimer();
+        ::Settle(w);
+        LateVersionAnswer late(EngineOf(*w), LinkOf(*w), *mSims.front());
+        ::Settle(w);
+        mSims.front()->clearRecord();
+        w->Refresh();
+        Settle();
+        QVERIFY(late.Queries() >= 2);
         QCOMPARE(Status(),
                  QString("Connection to module failed: (Answered too late (after more than 0.5 "
                          "s))"));
