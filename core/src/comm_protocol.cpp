@@ -7,7 +7,6 @@
 #include "serial_if.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -194,10 +193,9 @@ bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigne
 }
 
 bool CCommProtocol::LateReplyCame(qint64 ms) const {
-    QElapsedTimer waited;
-    waited.start();
+    const long long start = m_windowClock();
     unsigned char scratch[64];
-    while (!m_abandoned && waited.elapsed() < ms) {
+    while (!m_abandoned && m_windowClock() - start < ms) {
         const int n = m_port.StreamIn(scratch, sizeof scratch);
         if (n < 0)
             return false;

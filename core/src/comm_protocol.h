@@ -73,8 +73,8 @@ public:
     // protocol knows (0x00, 0x02 not done yet, 0xF8 to 0xFF).
     static bool IsFrameHeader(const unsigned char* header);
     // After an exchange that timed out: whether anything comes within ms more (the reply to it,
-    // too late); what comes is thrown away. Nothing is sent, and the wait ends once the link is
-    // abandoned.
+    // too late), counted on the window's clock (UseWindowClock); what comes is thrown away.
+    // Nothing is sent, and the wait ends once the link is abandoned.
     bool LateReplyCame(qint64 ms) const;
     // A search's probe of a device that may be no converter (most serial devices never
     // answer): its failed replies are debug lines, not warnings. Set before the exchanges.
@@ -97,9 +97,9 @@ public:
     // Origin of the log's time stamps in ms since the epoch; 0 gives absolute stamps.
     void SetRefClock(long long refClockMs);
     long long RefClock() const { return m_refClock.load(); }
-    // The clock a reply part's read window and the two waits on a busy module (SetWaitLimits)
-    // are counted by, in ms (a test's, to end them or hold them open); the steady clock by
-    // default. Set before the exchanges.
+    // The clock a reply part's read window, the two waits on a busy module (SetWaitLimits) and
+    // the wait for a late reply (LateReplyCame) are counted by, in ms (a test's, to end them or
+    // hold them open); the steady clock by default. Set before the exchanges.
     void UseWindowClock(std::function<long long()> clock) { m_windowClock = std::move(clock); }
     const std::function<long long()>& WindowClock() const { return m_windowClock; }
 

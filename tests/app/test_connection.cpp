@@ -7,6 +7,8 @@
 #include "comm_protocol.h"
 #include "config_block_if.h"
 #include "firmware_update.h"
+#include "held_clock.h"
+#include "late_version_answer.h"
 #include "mac_serial_if.h"
 #include "module_type.h"
 #include "serial_if.h"
@@ -31,11 +33,9 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <grp.h>
 #include <memory>
-#include <mutex>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -96,45 +96,6 @@ SimSettings StandIn(const QByteArray& serial = "SN000001", const QByteArray& nam
     s.configBlocks[{0, 0}] = QByteArray(16, '\x11');
     return s;
 }
-
-// A read window's clock that runs with the steady clock, or stands while held: what a converter
-// takes meanwhile in real time, however long on a loaded machine, takes no time on it.
-class HeldClock {
-public:
-    long long Now() {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return mHeld ? mHeldAt : Steady() + mOffset;
-    }
-    void Hold() {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mHeldAt = Steady() + mOffset;
-        mHeld = true;
-    }
-    // While held: the clock stands ms further on.
-    void MoveOn(long long ms) {
-        std::lock_guard<std::mutex> lock(mMutex);
-        if (mHeld)
-            mHeldAt += ms;
-    }
-    // Runs on from where it stands.
-    void Release() {
-        std::lock_guard<std::mutex> lock(mMutex);
-        if (mHeld)
-            mOffset = mHeldAt - Steady();
-        mHeld = false;
-    }
-
-private:
-    static long long Steady() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    std::mutex mMutex;
-    bool mHeld = false;
-    long long mHeldAt = 0;
-    long long mOffset = 0;
-};
 
 // A pseudo-terminal with nothing behind it, its device in the group dialout (a USB serial
 // device's group); its slave side is kept open, so that what is written to it stays readable.
@@ -961,17 +922,22 @@ private slots:
     }
 
     // A converter that answers its identification only after the read's time-out, although
-    // the search before it heard it in time (its version query answered at once, every later
-    // one 1.5 s late): the connection fails saying that it answered too late, not that it is
-    // no converter; its port is closed, and the quiet searches after it, which no longer hear
-    // it in time, leave the text standing.
+    // the search before it heard it in time (its version query answered at once, the next one
+    // too late, counted on the read window's clock: LateVersionAnswer): the connection fails
+    // saying that it answered too late, not that it is no converter; its port is closed, and
+    // the quiet searches after it, which no longer hear it in time, leave the text standing.
     void answerTooLate() {
-        SimSettings s = StandIn();
-        SimFault late = Fault(SimFaultKind::Delay, 0x80, 1500, -1);
-        late.after = 1;
-        s.faults.push_back(late);
-        MainWindow* w = Start({s});
+        MainWindow* w = Start({StandIn()});
         QVERIFY(w);
+        // Nothing but the search asks the converter from here on.
+        w->StopStatusTimer();
+        ::Settle(w);
+        LateVersionAnswer late(EngineOf(*w), LinkOf(*w), *mSims.front());
+        ::Settle(w);
+        mSims.front()->clearRecord();
+        w->Refresh();
+        Settle();
+        QVERIFY(late.Queries() >= 2);
         QCOMPARE(Status(),
                  QString("Connection to module failed: (Answered too late (after more than 0.5 "
                          "s))"));

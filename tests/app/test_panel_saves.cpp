@@ -9,6 +9,7 @@
 #include "app_if.h"
 #include "catalogue_files.h"
 #include "kavelo_flash_sim.h"
+#include "late_version_answer.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
@@ -39,6 +40,7 @@
 #include <atomic>
 #include <csignal>
 #include <memory>
+#include <optional>
 
 using namespace panel_rig;
 
@@ -52,7 +54,6 @@ const char* const kTypeUnread = "a converter whose type read fails";
 // A converter answers the search, and its identification only after the read's time-out.
 const char* const kTooLate = "a converter answering too late";
 constexpr quint8 kReadType = 0x83;
-constexpr quint8 kReadVersion = 0x80;
 // The audio offset's box (in frames) and the setting's name.
 const char* const kOffsetBox = "mOutputAudioDelaySpinBox";
 const char* const kOffset = "Audio Offset";
@@ -352,11 +353,12 @@ private slots:
             rig.sim.addFault(Fault(SimFaultKind::Status, kReadBlock, 0x01, -1));
         else if (outcome == kTypeUnread)
             rig.sim.addFault(Fault(SimFaultKind::WrongResponse, kReadType, 0, -1));
+        // The search's version query answered at once, the connection's too late, counted on
+        // the read window's clock.
+        std::optional<LateVersionAnswer> late;
         if (outcome == kTooLate) {
-            // The search's version query answered at once, every later one 1.5 s late.
-            SimFault late = Fault(SimFaultKind::Delay, kReadVersion, 1500, -1);
-            late.after = 1;
-            rig.sim.addFault(late);
+            late.emplace(EngineOf(w), LinkOf(w), rig.sim);
+            Settle(&w);
         }
         w.Refresh();
         QVERIFY(WaitForSearch(w));

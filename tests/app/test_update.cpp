@@ -9,6 +9,7 @@
 #include "config_block_if.h"
 #include "file_faults.h"
 #include "firmware_update.h"
+#include "held_clock.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
 #include "kavelo_panel.h"
@@ -808,20 +809,64 @@ private slots:
     // converter being updated first, not for the one connected last, and so does the window
     // with the search's whole list, which comes while the updated converter is being connected
     // (its identification answers late here): once it answers beside the other, the update
-    // goes on with it, and every image goes to it.
+    // goes on with it, and every image goes to it. The order is the test's, not the machine's:
+    // the updated converter leaves the version query unanswered from its restart until the
+    // other one is connected; then the other one answers the next search once the updated one
+    // is being connected, and the updated one its module information once the window has the
+    // whole list. Meanwhile the read windows stand (a clock held from the other's connection
+    // until that answer has been read), so that no answer held back comes too late.
     void reconnectionPrefersTheUpdatedConverter() {
-        SimSettings s = Vog();
-        s.rebootSilenceMs = 5000;
-        MainWindow* w = Start(s, kRunEndUser);
+        MainWindow* w = Start(Vog(), kRunEndUser);
         QVERIFY(w);
-        // Module information, read by a connection only: the updated converter's connection
-        // lasts until the next search's whole list has come (within the port's read time-out).
-        mSim->addFault(SimFault{SimFaultKind::Delay, 0x81, 1, 400, {}, 0, 0});
-        // Rounds of 6 s: the other converter is connected well before the first answers again,
-        // and the second round's search finds both.
+        const auto clock = std::make_shared<HeldClock>();
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        ::Settle(w);
+        SimConverter* sim = mSim.get();
+        // Silent from its restart on, before the restart is sent.
+        connect(
+            &w->Firmware().UpdateSteps().reconnect, &UpdateStepThread::PostUpdateProgressMessage,
+            this,
+            [sim](const QString& text) {
+                if (text == "Reconnecting...") {
+                    sim->addFault(Fault(SimFaultKind::Silence, 0x80, 0, -1));
+                }
+            },
+            Qt::DirectConnection);
+        // Rounds of 6 s: the second round's search finds both.
         w->Firmware().UpdateSteps().reconnect.SetWait(500, 12);
         mSecondSim = std::make_unique<SimConverter>(Vog("OTHER001"));
+        // Whatever fails below, the clock runs again and nothing waits for a gate.
+        const auto running = qScopeGuard([this, clock] {
+            clock->Release();
+            mSim->openGate();
+            mSecondSim->openGate();
+        });
+        // The updated converter answers its module information once the window has the next
+        // search's whole list.
+        bool wholeList = false;
+        connect(
+            &w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList, this,
+            [&](const QStringList&, const QIntList&, const QStringList& serials, int connecting) {
+                if (clock->Held() && connecting < 0 && serials.size() == 2) {
+                    wholeList = true;
+                    mSim->openGate();
+                }
+            });
+        // The updated converter's module information, held back, has been read once another
+        // request follows it.
+        const auto infoRead = [this] {
+            const QVector<QByteArray> requests = mSim->requests();
+            for (int i = 0; i + 1 < requests.size(); ++i) {
+                if (quint8(requests[i].at(0)) == 0x81) {
+                    return true;
+                }
+            }
+            return false;
+        };
         bool otherConnected = false;
+        bool otherOpened = false;
         QTimer usb;
         connect(&usb, &QTimer::timeout, this, [&] {
             if (w->Connection().Reconnecting() && !mSecondSim->isRunning()) {
@@ -829,10 +874,23 @@ private slots:
                 w->Connection().DeviceAdded();
             }
             if (!otherConnected && w->Connection().Reconnecting() &&
-                w->Connection().LastConnectedSerialNumber() == "OTHER001") {
+                w->Connection().LastConnectedSerialNumber() == "OTHER001" &&
+                !w->Connection().IsDiscovering()) {
                 otherConnected = true;
+                // No search runs now, and none asks the updated converter before it answers.
+                clock->Hold();
+                mSim->clearRecord();
+                mSim->clearFaults();
+                mSim->addFault(Fault(SimFaultKind::Gated, 0x81, 0, 1));
                 // The next search's version query: the updated converter answers ahead of it.
-                mSecondSim->addFault(SimFault{SimFaultKind::Delay, 0x80, 1, 150, {}, 0, 0});
+                mSecondSim->addFault(Fault(SimFaultKind::Gated, 0x80, 0, 1));
+            }
+            if (otherConnected && !otherOpened && mSim->waitForRequest(0x81, 0)) {
+                otherOpened = true;
+                mSecondSim->openGate();
+            }
+            if (wholeList && clock->Held() && infoRead()) {
+                clock->Release();
             }
         });
         usb.start(20);
@@ -841,6 +899,7 @@ private slots:
         Finish();
         usb.stop();
         QVERIFY(otherConnected);
+        QVERIFY(wholeList);
         QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
         QVERIFY2(mMessages.contains("Update Succeeded"), qPrintable(mMessages.join(" | ")));
         // Every image went to the converter being updated, none to the other.

@@ -202,7 +202,12 @@ void TestCmdEngineConnect::connectSequence_data() {
 }
 
 // A version query answered after its read's time-out is a converter answering too late, told
-// apart from one that never answers; nothing more is asked of it and it is not connected.
+// apart from one that never answers; nothing more is asked of it and it is not connected. The
+// late answer's time is counted on a clock the converter moves, which the read's window and the
+// wait for a late answer go by: the converter moves it on once the read has begun, and answers
+// once the read has given up and the wait has begun, on a clock that then stands. (In real time,
+// a loaded machine could read an answer meant for after the window inside it, or end the wait
+// before it.)
 void TestCmdEngineConnect::versionAnsweredTooLate_data() {
     QTest::addColumn<int>("delayMs"); // -1: no answer at all
     QTest::addColumn<int>("result");
@@ -213,10 +218,41 @@ void TestCmdEngineConnect::versionAnsweredTooLate_data() {
 void TestCmdEngineConnect::versionAnsweredTooLate() {
     QFETCH(int, delayMs);
     QFETCH(int, result);
+    // Each look at the clock is counted, apart before and after the converter moves it.
+    std::atomic<long long> now{0};
+    QSemaphore looksBefore;
+    QSemaphore looksAfter;
     EngineRig rig;
-    rig.sim.addFault(delayMs < 0 ? SimFault{SimFaultKind::Silence, 0x80, -1, 0, {}, 0}
-                                 : SimFault{SimFaultKind::Delay, 0x80, -1, delayMs, {}, 0});
     QVERIFY(rig.open());
+    // Whatever fails below, a converter still waiting answers at once.
+    const auto over = qScopeGuard([&] {
+        looksBefore.release(1000);
+        looksAfter.release(1000);
+    });
+    if (delayMs < 0) {
+        rig.sim.addFault(SimFault{SimFaultKind::Silence, 0x80, -1, 0, {}, 0});
+    } else {
+        rig.engine->UseWindowClock([&] {
+            const long long time = now.load();
+            (time == 0 ? looksBefore : looksAfter).release();
+            return time;
+        });
+        rig.sim.setHandler(
+            0x80,
+            [&](const QByteArray&, SimContext&) {
+                // A look since the request came: the read's window has begun at 0.
+                looksBefore.tryAcquire(looksBefore.available());
+                looksBefore.tryAcquire(1, 30000);
+                now = delayMs;
+                // The read's look that ended its window, then the first look of the wait for a
+                // late answer, which began after the read had thrown away what it had.
+                looksAfter.tryAcquire(2, 30000);
+                SimReply reply;
+                reply.payload = QByteArray(1, '\x01');
+                return reply;
+            },
+            3);
+    }
     rig.attachOnAnnouncement();
     QTest::ignoreMessage(QtWarningMsg, "ReadProtocolVersion failed -4");
     QCOMPARE(static_cast<int>(rig.engine->Connect(QString())), result);
