@@ -5,11 +5,13 @@
 // preset is the user's until the converter's registers hold it), or a step of the region logic
 // taken with an input present, and the panel's writes of the step carried a user's change or
 // a step it names (a write that carried neither is none of them); (b) nothing of the region
-// (regions, enables, constraint, fit, stored input format) is written while the converter has no
-// input but the user's own change; (c) once the save and its read-back are done, the page shows
-// what the converter holds; (d) every change the user made is on the converter it was made for, or
-// the user was told; (e) no sample text of the form shows on a connected panel. A failure names the
-// seed and the shortest sequence it reduces to.
+// (regions, enables, constraint, fit, stored input format) is decided while the converter has no
+// input: written then, it is the user's own change, or the configuration storing what the
+// registers already run (a region taken while the input was there, saved after it went); (c) once
+// the save and its read-back are done, the page shows what the converter holds; (d) every change
+// the user made is on the converter it was made for, or the user was told; (e) no sample text of
+// the form shows on a connected panel. A failure names the seed and the shortest sequence it
+// reduces to.
 //
 // The CI rows run a fixed set of seeds for each model. By hand (scripts/roi_sequences.sh):
 // DALVOR_ROI_SEQUENCES="seeds=FIRST-LAST" or "seconds=N" (seeds from 1000 on until then), and
@@ -1097,8 +1099,13 @@ private:
             }
             const quint8 region = changed & RegionBits(address);
             const quint8 other = changed & ~RegionBits(address);
+            // The configuration stores what the registers already run: a region taken while the
+            // input was there (a step of the panel's, or the user's), saved after it went,
+            // decides nothing without it.
+            const bool running =
+                block && address < mRegs[i].size() && holds(quint8(mRegs[i][address]));
             if (region != 0 && !mInput[i] && !(users && mUserKind == UserKind::Block && userStep) &&
-                !usersEarlier) {
+                !usersEarlier && !running) {
                 fail('b', "a region write without an input: " + where);
             } else if (!users) {
                 if (other != 0)
