@@ -105,13 +105,30 @@ public:
         return !Panel().BlockWritePosted() && window->Writer().Pending() == 0 &&
                engine.LinkPending() == 0;
     }
+    // Brings the panel to rest with reach (which waits, and may hurry a timer) until rest holds
+    // once the window's thread has run what was posted to it meanwhile (the link's completions,
+    // and what they post in turn: a refresh, a timer started again), two rounds in a row; false
+    // when it did not come to rest.
+    static bool Quiet(const std::function<bool()>& reach, const std::function<bool()>& rest) {
+        int rounds = 0;
+        for (int round = 0; round < 20 && rounds < 2; ++round) {
+            if (!reach())
+                return false;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            rounds = rest() ? rounds + 1 : 0;
+        }
+        return rounds == 2;
+    }
+    // As above, reaching rest by waiting for it.
+    static bool Quiet(const std::function<bool()>& rest) {
+        return Quiet([&rest] { return QTest::qWaitFor(rest, 15000); }, rest);
+    }
     // Waits until no write is pending (the configuration write and the block writes queued
     // on the link), then forgets the requests so far.
     bool Settle() {
-        const auto quiet = [this] { return !Panel().ConfigTimer()->isActive() && LinkFree(); };
-        bool idle = QTest::qWaitFor(quiet, 15000);
-        QTest::qWait(50);
-        idle = idle && QTest::qWaitFor(quiet, 15000);
+        const bool idle =
+            Quiet([this] { return !Panel().ConfigTimer()->isActive() && LinkFree(); });
         sim.clearRecord();
         return idle;
     }
@@ -134,9 +151,8 @@ public:
             }
             return false;
         };
-        bool idle = quiet();
-        QTest::qWait(50);
-        idle = idle && quiet();
+        const bool idle =
+            Quiet(quiet, [this, timer] { return !timer->isActive() && LinkFree(); });
         sim.clearRecord();
         return idle;
     }
@@ -570,10 +586,12 @@ void CheckActionWaitsForNoExchange(Rig& rig) {
     if (action == "drag and release") {
         ScreenProxy& view = *rig.Panel().InView();
         emit view.MouseDown();
-        // Steps a throttle apart, so that later ones meet the link writing earlier ones.
+        // Steps a throttle apart (each once the input path's throttle has reopened), so that
+        // later ones meet the link writing earlier ones.
+        const RoiShared& throttles = RoiShared::Of(rig.window.get());
         for (int step = 1; step <= 6; ++step) {
             emit view.RoiChanged(start.translated(8 * step, 4 * step));
-            QTest::qWait(RoiShared::kThrottleMs + 5);
+            QTRY_VERIFY(throttles.mCalcAllowed);
         }
         emit view.MouseUp();
         QVERIFY(rig.Drain());
@@ -698,7 +716,7 @@ template <class Rig>
 void CheckConfigTimeOutWritesNothingOnceGone(Rig& rig) {
     rig.sim.clearRecord();
     rig.window->Disconnect();
-    rig.Panel().ConfigTimer()->start(1);
-    QTest::qWait(100);
+    QVERIFY(rig.TimeOutNow(rig.Panel().ConfigTimer()));
+    QVERIFY(rig.Quiet([&rig] { return rig.LinkFree(); }));
     QCOMPARE(rig.Requests(kWriteConfigDataCmd), 0);
 }

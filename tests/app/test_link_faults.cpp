@@ -89,9 +89,13 @@ private slots:
         QCOMPARE(UnknownUi(w).mImageUnknownNameLabel->text(), QString("No Device"));
         QCOMPARE(selector->count(), 0);
         QCOMPARE(UnknownUi(w).mUpdateProgressMessageLabel->text(), QString());
-        // Nothing is polled while lost: the exchanges are the quiet searches' only.
+        // Nothing is polled while lost, however often the poll comes: the exchanges are the
+        // quiet searches' only.
         const unsigned long long exchanges = EngineOf(w).ExchangeCount();
-        QTest::qWait(1500);
+        for (int tick = 0; tick < 3; ++tick) {
+            w.StatusTimer();
+            Settle(&w);
+        }
         QVERIFY(EngineOf(w).ExchangeCount() - exchanges <= 2);
 
         QVERIFY(StartSimulator(rig.sim));
@@ -99,7 +103,8 @@ private slots:
             QTest::qWaitFor(
                 [&] { return w.Link()->IsConnected() && !w.Connection().IsDiscovering(); }, 10000),
             qPrintable(rig.Status()));
-        QTest::qWait(50);
+        // What the connection queued has run, and its completions with it.
+        Settle(&w);
         QCOMPARE(w.CurrentDeviceUi(), int(kModuleVog3G));
         // Connected by the window itself: the module is named.
         QCOMPARE(rig.Status(),

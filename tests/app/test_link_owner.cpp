@@ -110,14 +110,19 @@ private slots:
         // disconnects; the GUI thread keeps turning meanwhile.
         QTimer polls;
         polls.setInterval(10);
-        QObject::connect(&polls, &QTimer::timeout, &w, [&w] { w.StatusTimer(); });
+        int polled = 0;
+        QObject::connect(&polls, &QTimer::timeout, &w, [&w, &polled] {
+            w.StatusTimer();
+            ++polled;
+        });
         polls.start();
         int turns = 0;
         QTimer gui;
         gui.setInterval(1);
         QObject::connect(&gui, &QTimer::timeout, [&turns] { ++turns; });
         gui.start();
-        QTest::qWait(30);
+        // A few polls first.
+        QTRY_VERIFY(polled >= 3);
         ChooseNow(combo, chosen);
         w.StatusTimer();
         w.Refresh();
@@ -131,7 +136,9 @@ private slots:
             },
             20000));
         QVERIFY(turns > turnsBefore);
-        QTest::qWait(100); // a few more polls after the new connection
+        // A few more polls after the new connection.
+        const int polledBefore = polled;
+        QTRY_VERIFY(polled >= polledBefore + 3);
         polls.stop();
         QVERIFY(engine.WaitLinkIdle(5000));
         // The last completions, of which a poll's may ask for the one asked for while it ran;
@@ -432,15 +439,17 @@ private slots:
         SimFault storm = Fault(SimFaultKind::NotDoneYet, -1, 1000000, -1);
         storm.intervalMs = 50;
         rig.sim.addFault(storm);
+        rig.sim.clearRecord();
         w.StatusTimer();
-        QVERIFY(rig.sim.waitForRequests(1, 2000));
-        QTest::qWait(100);
+        // The link is waiting through the converter's not-done-yet replies.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sim.replies().size() >= 2, 10000);
         QElapsedTimer closing;
         closing.start();
         w.close();
         QVERIFY2(closing.elapsed() < 2500, qPrintable(QString::number(closing.elapsed())));
         const int sent = rig.sim.requests().size();
-        QTest::qWait(600);
+        // Nothing runs on the link any more that could send.
+        QTRY_COMPARE_WITH_TIMEOUT(LinkOf(w).LinkPending(), 0, 10000);
         QCOMPARE(rig.sim.requests().size(), sent);
     }
 

@@ -333,13 +333,15 @@ private slots:
         MainWindow& w = *rig.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A display's repaints are posted to the window: each is over once what was posted
+        // meanwhile has been delivered.
         ShowStatus(w);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QLabel* lamp = PanelOf(w).FormWidgets().inputs[0].lamp;
         QVERIFY(lamp->isVisible());
         EventCounter paints(lamp, QEvent::Paint);
         ShowStatus(w);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(paints.count, 0);
     }
 

@@ -330,7 +330,7 @@ private slots:
             QMouseEvent move(QEvent::MouseMove, from + QPoint(5 * step, 3 * step), Qt::NoButton,
                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&view, &move);
-            QTest::qWait(10);
+            QCoreApplication::processEvents();
         }
         QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 12));
         QVERIFY(rig.Ui().mInScreeProxyInfo->isHidden());
@@ -419,13 +419,17 @@ private slots:
         QVERIFY(rig.Start());
         for (int i = 0; i < refreshesWhileWaiting; ++i)
             rig.Panel().Update();
-        // The first read and its two re-reads, however slowly the machine runs them.
-        QVERIFY(
-            QTest::qWaitFor([&rig] { return RequestCount(rig.sim, kReadBlockCode) >= 3; }, 10000));
-        QTest::qWait(300);
+        // The first read and its two re-reads, however slowly the machine runs them; then no
+        // re-read waits any more and the link has run what the last one asked for.
+        const auto retriesOver = [&rig] {
+            return RequestCount(rig.sim, kReadBlockCode) >= 3 &&
+                   !rig.Panel().RetryTimer()->isActive() && rig.LinkFree();
+        };
+        QVERIFY(rig.Quiet(retriesOver));
         const int reads = RequestCount(rig.sim, kReadBlockCode);
         QVERIFY2(reads <= 4, qPrintable(QString::number(reads)));
-        QTest::qWait(300);
+        // Nothing starts another re-read.
+        QVERIFY(rig.Quiet(retriesOver));
         QCOMPARE(RequestCount(rig.sim, kReadBlockCode), reads);
         // The refresh after the re-reads may set the configuration write going; nothing is
         // written before it.

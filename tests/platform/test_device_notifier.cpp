@@ -46,6 +46,8 @@ public:
     }
 
     bool IsOpen() const { return mPipe[0] >= 0; }
+    // Events pushed that the notifier has not read yet.
+    bool HasPending() const { return !mPending.isEmpty(); }
     void Push(UsbDeviceEvent::Action action, const UsbDeviceInfo& device) {
         if (!IsOpen())
             return; // nobody listens: the event is lost, as on a closed socket
@@ -117,8 +119,14 @@ private slots:
     void dispatchNullRefcon();
 
 private:
-    // Processes the pending socket events.
-    void Settle() { QTest::qWait(20); }
+    // Lets the notifier read every event pushed so far (it reports each as it reads them) and
+    // runs what was posted meanwhile; false when it did not read them.
+    bool Settle() {
+        const bool read = QTest::qWaitFor([this] { return !mSource->HasPending(); }, 5000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return read;
+    }
 
     FakeUsbSource* mSource = nullptr; // owned by mNotifier
     Recorder mRecorder;
@@ -145,7 +153,7 @@ void TestDeviceNotifier::presentConvertersReportedAtInstall() {
     QCOMPARE(mNotifier->WatchedDeviceCount(), 2);
     QCOMPARE(mNotifier->LocationId(), QString("2-3.4"));
     QCOMPARE(mNotifier->DeviceName(), QString("Converter 2-3.4"));
-    Settle();
+    QVERIFY(Settle());
     QCOMPARE(mRecorder.messages.size(), 2);
 }
 
@@ -158,7 +166,7 @@ void TestDeviceNotifier::removalReportedOncePerWatchedDevice() {
     mSource->Push(UsbDeviceEvent::Action::Removed, Usb("1-1", true));  // seen twice
     mSource->Push(UsbDeviceEvent::Action::Removed, Usb("1-2", false)); // never watched
     QTRY_COMPARE(mRecorder.messages, (Messages{kGone}));
-    Settle();
+    QVERIFY(Settle());
     QCOMPARE(mRecorder.messages, (Messages{kGone}));
     QCOMPARE(mNotifier->WatchedDeviceCount(), 1);
 
@@ -173,13 +181,13 @@ void TestDeviceNotifier::arrivalOnceThenRemovalAndReplug() {
 
     // The USB device appears first, its serial ports a moment later.
     mSource->Push(UsbDeviceEvent::Action::Added, Usb("1-4", false));
-    Settle();
+    QVERIFY(Settle());
     QVERIFY(mRecorder.messages.isEmpty());
     mSource->Push(UsbDeviceEvent::Action::Added, Usb("1-4", true));
     QTRY_COMPARE(mRecorder.messages, (Messages{kArrived}));
     QCOMPARE(mNotifier->LocationId(), QString("1-4"));
     mSource->Push(UsbDeviceEvent::Action::Added, Usb("1-4", true)); // its second port
-    Settle();
+    QVERIFY(Settle());
     QCOMPARE(mRecorder.messages, (Messages{kArrived}));
 
     mSource->Push(UsbDeviceEvent::Action::Removed, Usb("1-4", false));
@@ -189,7 +197,7 @@ void TestDeviceNotifier::arrivalOnceThenRemovalAndReplug() {
     mSource->Push(UsbDeviceEvent::Action::Added, Usb("1-4", true));
     mSource->Push(UsbDeviceEvent::Action::Removed, Usb("1-4", false));
     QTRY_COMPARE(mRecorder.messages, (Messages{kArrived, kGone, kArrived, kGone}));
-    Settle();
+    QVERIFY(Settle());
     QCOMPARE(mRecorder.messages.size(), 4);
     QCOMPARE(mNotifier->WatchedDeviceCount(), 0);
 }
@@ -232,7 +240,7 @@ void TestDeviceNotifier::matchByIds() {
     const Messages expected = reported ? Messages{kArrived, kArrived, kGone} : Messages{};
     if (reported)
         QTRY_COMPARE(mRecorder.messages, expected);
-    Settle();
+    QVERIFY(Settle());
     QCOMPARE(mRecorder.messages, expected);
 }
 
@@ -264,7 +272,7 @@ void TestDeviceNotifier::uninstall() {
     QVERIFY(!mSource->IsOpen());
     QCOMPARE(mNotifier->WatchedDeviceCount(), 0);
     mSource->Push(UsbDeviceEvent::Action::Removed, Usb("1-1", true));
-    Settle();
+    QVERIFY(Settle());
     QCOMPARE(mRecorder.messages, (Messages{kArrived}));
 
     // Installed again, the present converter is reported again.
@@ -290,7 +298,7 @@ void TestDeviceNotifier::callbackUninstallingMidBatch() {
     mSource->Push(UsbDeviceEvent::Action::Added, Usb("1-2", true));
     mSource->Push(UsbDeviceEvent::Action::Removed, Usb("1-1", true));
     QTRY_VERIFY(!mNotifier->IsInstalled());
-    Settle();
+    QVERIFY(Settle());
     // Nothing after the uninstall is registered or reported.
     QCOMPARE(mRecorder.messages, (Messages{kArrived}));
     QCOMPARE(mNotifier->WatchedDeviceCount(), 0);

@@ -312,7 +312,7 @@ void TestMacSerialIF::partialRead() {
     QCOMPARE(int(buffer[0]), 0xC0);
     // What was not read is discarded by FlushInput.
     QCOMPARE(::write(m_master, "\x01\x02", 2), ssize_t(2));
-    QTest::qWait(50);
+    QVERIFY(port.WaitForInput(5000));
     port.FlushInput();
     QCOMPARE(port.StreamIn(buffer, 4), 0);
 }

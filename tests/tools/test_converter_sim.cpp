@@ -476,7 +476,8 @@ private slots:
             QCOMPARE(m_port->exchange(hex("A00003"), 4).toHex(), QByteArray("e0000400"));
         }
         QCOMPARE(m_port->exchange(hex("800003"), 5), QByteArray()); // rebooting: no answer
-        QTest::qWait(400);
+        // The reboot is over once the converter has taken its new identity.
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->identity().serial, QByteArray("OTHER001"), 10000);
         QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000109030581"));
         QCOMPARE(m_port->exchange(hex("9B0003"), 12), hex("DB000C00") + "OTHER001");
         QCOMPARE(m_sim->rebootCount(), 1);
@@ -642,7 +643,8 @@ private slots:
     void stalePartialRequestIsDropped() {
         m_sim->modify([](SimSettings& s) { s.staleRequestMs = 100; });
         m_port->send(hex("8000"));
-        QTest::qWait(250);
+        // The partial request has gone stale once the converter has dropped it.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->record().isEmpty(), 10000);
         QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
         const QVector<SimEvent> record = m_sim->record();
         QCOMPARE(record.first().kind, SimEvent::Dropped);
