@@ -151,8 +151,7 @@ public:
             }
             return false;
         };
-        const bool idle =
-            Quiet(quiet, [this, timer] { return !timer->isActive() && LinkFree(); });
+        const bool idle = Quiet(quiet, [this, timer] { return !timer->isActive() && LinkFree(); });
         sim.clearRecord();
         return idle;
     }
