@@ -1096,13 +1096,23 @@ private:
             }
             const quint8 region = changed & RegionBits(address);
             const quint8 other = changed & ~RegionBits(address);
+            // A size edit re-fits the output with the fit the page shows, and the fit switches
+            // both regions on exactly when it is not Auto: where the converter held them
+            // otherwise (a factory block's regions on under Auto), that fit step, with the
+            // input present, writes them.
+            const auto fitsTheSwitches = [&] {
+                auto* fit = mWindow != nullptr ? Find<QComboBox>("mOutFitComboBox") : nullptr;
+                const quint8 on = fit != nullptr && fit->currentIndex() != 0 ? 0x03 : 0x00;
+                return address == 15 && (changed & ~0x03) == 0 && (after & 0x03) == on &&
+                       mCarried && mCarried->contains(kMakers[int(RoiEditStep::kFit)]);
+            };
             if (region != 0 && !mInput[i] && !(users && mUserKind == UserKind::Block && userStep) &&
                 !usersEarlier) {
                 fail('b', "a region write without an input: " + where);
             } else if (!users) {
                 if (other != 0)
                     fail('a', "a write nobody chose: " + where + " (" + Carried() + ")");
-                else if (sizeStep && (address == 15 || address == 24))
+                else if (sizeStep && (address == 15 || address == 24) && !fitsTheSwitches())
                     fail('a', "a region edit wrote the enables, constraint or fit: " + where +
                                   " (" + Carried() + ")");
                 else if (!CarriedSomething())
@@ -1465,9 +1475,9 @@ private:
         // input timing the model read while there was none; the refresh after F5 stores the
         // measured one over it.
         {"TYV-SDI", 19, 'd', "input appears, fit, F5: address 27 00 -> 07"},
-        // After a Revert without an input the input comes back unmatched: the region switches
-        // the refresh turns off go out with the user's Full Screen.
-        {"TYV-SDI", 20, 'a', "input gone, Revert, input back, Full Screen: address 15 57 -> 54"},
+        // The same after a Revert without an input: the input back, the fit chosen, the refresh
+        // stores the measured timing over the one the fit stored.
+        {"TYV-SDI", 20, 'd', "input gone, Revert, input back, fit, 4 s: address 27 00 -> 07"},
     };
     static bool OpenFinding(const Member& member, quint32 seed, char promise) {
         return std::any_of(std::begin(kOpenFindings), std::end(kOpenFindings),
