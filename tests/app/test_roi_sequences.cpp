@@ -8,7 +8,8 @@
 // (regions, enables, constraint, fit, stored input format) is written while the converter has no
 // input but the user's own change; (c) once the save and its read-back are done, the page shows
 // what the converter holds; (d) every change the user made is on the converter it was made for, or
-// the user was told; (e) no sample text of the form shows on a connected panel. A failure names the
+// the user was told, or the user replaced it there with a Revert or a preset before it was saved
+// (nothing of it may go out after that); (e) no sample text of the form shows on a connected panel. A failure names the
 // seed and the shortest sequence it reduces to.
 //
 // The CI rows run a fixed set of seeds for each model. By hand (scripts/roi_sequences.sh):
@@ -818,6 +819,8 @@ private:
             mUserSim = at;
             mUserKind = UserKind::Block;
             mWindow->Presets().Revert();
+            // The factory block replaces the user's changes not saved yet on this converter.
+            mUnsaved[at].clear();
             acted = true;
             break;
         case Act::SavePreset:
@@ -831,7 +834,9 @@ private:
                 return false;
             mUserSim = at;
             mUserKind = UserKind::Block;
-            mWindow->Presets().OpenPreset(mPresetPath);
+            // The preset opened replaces the user's changes not saved yet on this converter.
+            if (mWindow->Presets().OpenPreset(mPresetPath))
+                mUnsaved[at].clear();
             acted = true;
             break;
         case Act::Save:
