@@ -177,6 +177,8 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
         Report(LoadReport(preview));
         return;
     }
+    // The preset replaces what the panel has not saved yet: none of it goes out after the file.
+    mDeck->ShownPanel().SettingsReplaced();
     // Loaded on the link after the changes queued before it; a model replaced meanwhile (another
     // connection) takes nothing.
     auto keys = std::make_shared<std::optional<CConfigBlockIF::PresetKeys>>();
@@ -286,6 +288,9 @@ bool PresetFiles::Revert() {
         emit Say(tr("Factory settings cannot be restored while a transfer runs"));
         return true;
     }
+    // The factory block replaces what the panel has not saved yet, before the panel's work ends
+    // (which would keep it for the next connection).
+    mDeck->ShownPanel().SettingsReplaced();
     emit Reverting();
     mRefresh->QueueModelWrite(
         [](CConfigBlockIF& model) {

@@ -82,6 +82,8 @@ Panel::PresetWrite Panel::PresetLoaded() {
     return PresetWrite::kByWindow;
 }
 
+void Panel::SettingsReplaced() {}
+
 void Panel::RemoteCtrlStatus(bool) {}
 
 void Panel::TransferLutSlot(const LutSlotTransfer&) {}

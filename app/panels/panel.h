@@ -92,6 +92,9 @@ public:
     enum class PresetWrite { kByWindow, kByPanel, kNotWritten };
     // After a preset was loaded into the model: who writes it.
     virtual PresetWrite PresetLoaded();
+    // The user chose a block for the converter (Revert to Factory Settings, a preset opened),
+    // before it goes to the model: it replaces the changes the panel has not saved yet.
+    virtual void SettingsReplaced();
     // The converter's remote-control switch changed.
     virtual void RemoteCtrlStatus(bool allowed);
     // A LUT slot transfer chosen in the menus.

@@ -116,6 +116,9 @@ public:
     // taken after the preset reached the registers (the registers read before it would show a
     // mismatch, both menus at Auto and the region switched off).
     PresetWrite PresetLoaded() override;
+    // A Revert or a preset replaces the edits not saved yet: they are void, and nothing of them
+    // goes out after it, neither with the save nor with one kept across a search.
+    void SettingsReplaced() override;
 
     // The form, views and timers, for tests; null before Init.
     const Ui* Form() const { return mUi.get(); }
@@ -504,6 +507,9 @@ private:
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();
+    // The edits since the last save are not to be sent (another converter or none answered,
+    // or the user replaced them): forgotten, and the page shows the model's region again.
+    void DropUnsaved();
     // The settings of the user's edits since the last save, named; the panel's own (it applies
     // the converter's settings again) are not the user's to be told of.
     QStringList UnsavedSettings() const;

@@ -15,14 +15,7 @@ template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InitSaveTimers() {
     mConfigTimer = Host().CreateSaveTimer(Type(), kConfigWaitMs, [this] { UpdateConfig(); },
                                           {[this] { return ResumeSave(); },
-                                           [this] {
-                                               // The input region is shown as the model holds
-                                               // it again; the refresh shows the rest.
-                                               Edits().DropUnsaved();
-                                               mConfigWritePosted = false;
-                                               mConfigWriteSteps = 0;
-                                               UpdateInProxy();
-                                           },
+                                           [this] { DropUnsaved(); },
                                            [this] { return UnsavedSettings(); },
                                            // Every edit since the last save, named or not:
                                            // the region switches the refresh turns off are
@@ -30,6 +23,24 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
                                            [this] { return !Edits().UnsavedKeys().empty(); }});
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::DropUnsaved() {
+    Edits().DropUnsaved();
+    mConfigWritePosted = false;
+    mConfigWriteSteps = 0;
+    // The input region is shown as the model holds it again; the refresh shows the rest.
+    UpdateInProxy();
+}
+
+template <class Ui, class Model>
+void RoiPanel<Ui, Model>::SettingsReplaced() {
+    // Stopped with nothing to save, the save is not kept for the next connection either.
+    if (mConfigTimer != nullptr)
+        mConfigTimer->stop();
+    mState.Unsaved().Replaced();
+    DropUnsaved();
 }
 
 // The block stored in the converter's configuration, queued on the link with the refresh that

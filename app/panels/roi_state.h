@@ -127,6 +127,14 @@ public:
     }
     // The converter answers: the save it did not take was said, and its edits are void.
     void ConverterAnswered() { mSaveNotTaken.clear(); }
+    // The user chose a block that replaces the converter's settings (a Revert, a preset): every
+    // edit not saved yet is void, those of a save it did not take too, and none made from now on
+    // joins a batch queued before the choice.
+    void Replaced() {
+        mEdits.DropUnsaved();
+        mEdits.Queued(nullptr);
+        mSaveNotTaken.clear();
+    }
     // The converter leaves: the edits of a save it did not take go back ahead of those made
     // since, to be kept for it; true when there were any.
     bool KeepNotTakenForConverter() {

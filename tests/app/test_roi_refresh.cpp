@@ -1351,6 +1351,78 @@ private slots:
         QCOMPARE(rig.InX().value(), InputX(held));
     }
 
+    // The input region moved, then Revert to Factory Settings or a preset opened before the
+    // edit's 2 s save: the block the command wrote replaces the edit, and nothing of the edit goes
+    // out after it, neither at the search that follows (F5) nor once the converter is unplugged
+    // and found again. The converter keeps the input region of the command's block (a preset's
+    // in its registers too, where it goes before the window writes the block), the page shows
+    // what it showed after the command, and no box tells of changes not saved: the user
+    // replaced them.
+    void editVoidAfterRevertOrPreset_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("preset");
+        QTest::addColumn<bool>("unplugged");
+        for (const RegionConverter& row : kConverters)
+            for (const bool preset : {false, true})
+                for (const bool unplugged : {false, true})
+                    QTest::newRow(qPrintable(QString("%1, %2, then %3")
+                                                 .arg(row.name, preset ? "Open Preset" : "Revert",
+                                                      unplugged ? "unplugged and found again"
+                                                                : "F5")))
+                        << &row << preset << unplugged;
+    }
+    void editVoidAfterRevertOrPreset() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, preset);
+        QFETCH(bool, unplugged);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = files.filePath("setup");
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        if (preset)
+            QVERIFY(w.Presets().SavePreset(path));
+        const SaveTicksHeld saveHeld(rig.window);
+        MoveInputRight(rig.Page());
+        Settle(&w);
+        QVERIFY(rig.SaveWaits());
+        const int edited = InputX(held) + 8;
+        QCOMPARE(rig.InX().value(), edited);
+
+        QVERIFY(preset ? w.Presets().OpenPreset(path) : w.Presets().Revert());
+        Settle(&w);
+        ShowStatus(w);
+        const QRect chosen = InputRegionOf(rig.sim.configBlock(0, 0));
+        const auto live = [&rig, &held] {
+            return InputRegionOf(
+                rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, held.size()));
+        };
+        if (preset) {
+            QCOMPARE(chosen, InputRegionOf(held));
+            QCOMPARE(live(), chosen);
+        }
+        QVERIFY(chosen.x() != edited);
+        const int shown = rig.InX().value();
+        QVERIFY(shown != edited);
+
+        if (unplugged) {
+            UnplugSimulator(rig.sim);
+            for (int poll = 0; poll < 5 && !w.Connection().ConnectionIsLost(); ++poll)
+                ShowStatus(w);
+            QVERIFY(w.Connection().ConnectionIsLost());
+            QVERIFY(StartSimulator(rig.sim));
+        }
+        QVERIFY(rig.Reconnect());
+        QCOMPARE(InputRegionOf(rig.sim.configBlock(0, 0)), chosen);
+        if (preset)
+            QCOMPARE(live(), chosen);
+        QCOMPARE(rig.InX().value(), shown);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
     // The input region moved, then the converter unplugged: its 2 s save goes out before the
     // status has found it gone, and no reply comes. The change is kept for the converter: put
     // back, the search that finds it writes the change to it; else the close names the change

@@ -9,9 +9,10 @@
 // input: written then, it is the user's own change, or the configuration storing what the
 // registers already run (a region taken while the input was there, saved after it went); (c) once
 // the save and its read-back are done, the page shows what the converter holds; (d) every change
-// the user made is on the converter it was made for, or the user was told; (e) no sample text of
-// the form shows on a connected panel. A failure names the seed and the shortest sequence it
-// reduces to.
+// the user made is on the converter it was made for, or the user was told, or the user replaced
+// it there with a Revert or a preset before it was saved (nothing of it may go out after that);
+// (e) no sample text of the form shows on a connected panel. A failure names the seed and the
+// shortest sequence it reduces to.
 //
 // The CI rows run a fixed set of seeds for each model. By hand (scripts/roi_sequences.sh):
 // DALVOR_ROI_SEQUENCES="seeds=FIRST-LAST" or "seconds=N" (seeds from 1000 on until then), and
@@ -821,6 +822,8 @@ private:
             mUserSim = at;
             mUserKind = UserKind::Block;
             mWindow->Presets().Revert();
+            // The factory block replaces the user's changes not saved yet on this converter.
+            mUnsaved[at].clear();
             acted = true;
             break;
         case Act::SavePreset:
@@ -834,7 +837,9 @@ private:
                 return false;
             mUserSim = at;
             mUserKind = UserKind::Block;
-            mWindow->Presets().OpenPreset(mPresetPath);
+            // The preset opened replaces the user's changes not saved yet on this converter.
+            if (mWindow->Presets().OpenPreset(mPresetPath))
+                mUnsaved[at].clear();
             acted = true;
             break;
         case Act::Save:
@@ -1104,13 +1109,23 @@ private:
             // decides nothing without it.
             const bool running =
                 block && address < mRegs[i].size() && holds(quint8(mRegs[i][address]));
+            // A size edit re-fits the output with the fit the page shows, and the fit switches
+            // both regions on exactly when it is not Auto: where the converter held them
+            // otherwise (a factory block's regions on under Auto), that fit step, with the
+            // input present, writes them.
+            const auto fitsTheSwitches = [&] {
+                auto* fit = mWindow != nullptr ? Find<QComboBox>("mOutFitComboBox") : nullptr;
+                const quint8 on = fit != nullptr && fit->currentIndex() != 0 ? 0x03 : 0x00;
+                return address == 15 && (changed & ~0x03) == 0 && (after & 0x03) == on &&
+                       mCarried && mCarried->contains(kMakers[int(RoiEditStep::kFit)]);
+            };
             if (region != 0 && !mInput[i] && !(users && mUserKind == UserKind::Block && userStep) &&
                 !usersEarlier && !running) {
                 fail('b', "a region write without an input: " + where);
             } else if (!users) {
                 if (other != 0)
                     fail('a', "a write nobody chose: " + where + " (" + Carried() + ")");
-                else if (sizeStep && (address == 15 || address == 24))
+                else if (sizeStep && (address == 15 || address == 24) && !fitsTheSwitches())
                     fail('a', "a region edit wrote the enables, constraint or fit: " + where +
                                   " (" + Carried() + ")");
                 else if (!CarriedSomething())
@@ -1478,9 +1493,6 @@ private:
         // constraint at Auto with it); the refresh after F5 puts the converter's constraint back
         // over the one the fit's save holds.
         {"TYV-SDI", 19, 'd', "input appears, fit, F5: address 24 20 -> 21"},
-        // After a Revert without an input the input comes back unmatched: the region switches
-        // the refresh turns off go out with the user's Full Screen.
-        {"TYV-SDI", 20, 'a', "input gone, Revert, input back, Full Screen: address 15 57 -> 54"},
     };
     static bool OpenFinding(const Member& member, quint32 seed, char promise) {
         return std::any_of(std::begin(kOpenFindings), std::end(kOpenFindings),

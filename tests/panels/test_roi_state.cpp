@@ -1,6 +1,7 @@
 // A region panel's state on its own: what waits for a connection's status read, when the input
 // change the status saw runs, what the live registers say of the input, the step each edit is
-// named by, and the edits of a save the converter did not take.
+// named by, the edits of a save the converter did not take, and the edits a Revert or a preset
+// replaces.
 #include "roi_state.h"
 
 #include <QtTest>
@@ -92,6 +93,7 @@ private slots:
     void editsAreNamedByTheirStep();
     void saveNotTakenIsVoidOrKept_data();
     void saveNotTakenIsVoidOrKept();
+    void replacedEditsAreVoid();
 };
 
 // A refresh decides from this connection's registers: before the connection's first good read,
@@ -271,6 +273,35 @@ void TestRoiState::saveNotTakenIsVoidOrKept() {
     QCOMPARE(edits.UnsavedKeys(), kept);
     // Kept once: a second leaving has none.
     QVERIFY(!state.RegistersForgotten());
+}
+
+// A Revert or a preset the user chose replaces the edits not saved yet, those of a save the
+// converter did not take among them: none is kept for the converter when it leaves, and an edit
+// made after the choice joins no batch queued before it, so that it goes after the chosen block.
+void TestRoiState::replacedEditsAreVoid() {
+    State state(kLive);
+    RoiEditQueue<Made>& edits = state.Unsaved().Edits();
+    // Edit 1 went at once (the link took its batch), and its save did not reach the converter.
+    state.AddEdit(1, 1, QRect(), Edit(1), true);
+    const std::shared_ptr<RoiEditQueue<Made>::Batch> sent = edits.TakeOpen();
+    edits.Queued(sent);
+    sent->Take();
+    state.Unsaved().SaveNotTaken(edits.TakeUnsavedEdits());
+    // Edit 2 goes at once: its batch waits on the link, not taken yet.
+    state.AddEdit(2, 2, QRect(), Edit(2), true);
+    const std::shared_ptr<RoiEditQueue<Made>::Batch> queued = edits.TakeOpen();
+    edits.Queued(queued);
+
+    state.Unsaved().Replaced();
+    QVERIFY(edits.UnsavedKeys().empty());
+    QVERIFY(!state.RegistersForgotten());
+    QVERIFY(edits.UnsavedKeys().empty());
+    state.AddEdit(3, 3, QRect(), Edit(3), false);
+    QVERIFY(edits.HasOpen());
+    Made made;
+    for (const auto& apply : queued->Take())
+        apply(made);
+    QCOMPARE(made, Made{2});
 }
 
 QTEST_APPLESS_MAIN(TestRoiState)
