@@ -1166,14 +1166,35 @@ private slots:
         if (typeWriteFailures > 0) {
             mSim->addFault(typeWrite);
         }
-        // The header write takes a while: the type announcement that precedes it reaches the
-        // window while the step still runs.
-        SimFault slowHeader;
-        slowHeader.kind = SimFaultKind::NotDoneYet;
-        slowHeader.command = 0x82;
-        slowHeader.value = 2;
-        slowHeader.intervalMs = 150;
-        mSim->addFault(slowHeader);
+        // The header write is answered once the type announcement that precedes it has reached
+        // the window, so that it comes while the step still runs: the reply waits for a gate,
+        // opened from the window's thread once the header's request has come and what was
+        // posted to the window before it has been delivered. Meanwhile the read windows stand
+        // (a clock held while the step runs), so that the reply held back is not too late.
+        mSim->addFault(Fault(SimFaultKind::Gated, 0x82, 0, 1));
+        const auto clock = std::make_shared<HeldClock>();
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        ::Settle(w);
+        connect(headerStep, &QThread::started, this, [clock] { clock->Hold(); },
+                Qt::DirectConnection);
+        connect(headerStep, &QThread::finished, this, [clock] { clock->Release(); },
+                Qt::DirectConnection);
+        // Whatever fails below, the clock runs again and nothing waits for the gate.
+        const auto running = qScopeGuard([this, clock] {
+            clock->Release();
+            mSim->openGate();
+        });
+        QTimer headerAsked;
+        connect(&headerAsked, &QTimer::timeout, this, [this, &headerAsked] {
+            if (mSim->waitForRequest(0x82, 0)) {
+                headerAsked.stop();
+                QCoreApplication::sendPostedEvents();
+                mSim->openGate();
+            }
+        });
+        headerAsked.start(10);
         // The type and its release change once the step has ended, never under it, and before
         // the FPGA step starts, which works with the release chosen then.
         int typeChanges = 0;
