@@ -1240,10 +1240,12 @@ private slots:
     // A VOG-3G that refuses its configuration-block read: its connection reads the block with
     // the VOG-3G's model attached and says it is reading it again, and every update rewrites its
     // configuration header after the restart, whatever the threads' timing: also when each
-    // refusal comes after 0.6 s of not-done-yet replies, so that the reads the window asks for
-    // after the reconnection are still under way when the configuration-header step decides.
+    // refusal comes after not-done-yet replies, and the block reads the window asks for after
+    // the reconnection are held unanswered until the configuration-header step has decided, so
+    // that they are still under way when it decides. Meanwhile the read windows stand (a clock
+    // held from the reconnection until the step has decided), so that no read held is too late.
     void unreadableBlockGetsItsHeader_data() {
-        QTest::addColumn<int>("busyReplies"); // 200 ms apart, before each refusal
+        QTest::addColumn<int>("busyReplies"); // before each refusal
         QTest::newRow("refused at once") << 0;
         QTest::newRow("refused after a wait") << 3;
     }
@@ -1253,9 +1255,7 @@ private slots:
         SimSettings s = Vog("SN000001", kModuleVog3G, CVog::kBlockLength);
         s.faults.push_back(Fault(SimFaultKind::Status, 0x8C, 0x01, -1));
         if (busyReplies > 0) {
-            SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x8C, busyReplies, -1);
-            busy.intervalMs = 200;
-            s.faults.push_back(busy);
+            s.faults.push_back(Fault(SimFaultKind::NotDoneYet, 0x8C, busyReplies, -1));
         }
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
@@ -1263,6 +1263,54 @@ private slots:
         // The connection could not read the block: it is being read again.
         QVERIFY2(Status().endsWith(": reading its settings"), qPrintable(Status()));
         QVERIFY(!EngineOf(*w).ConfigReadAtConnection());
+        const auto clock = std::make_shared<HeldClock>();
+        // From the reconnection's end until the header step has decided.
+        const auto deciding = std::make_shared<std::atomic<bool>>(false);
+        if (busyReplies > 0) {
+            CCmdEngine& engine = EngineOf(*w);
+            LinkOf(*w).Post(
+                [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+            ::Settle(w);
+            // The refusal, from now on by a handler that holds a read while the step decides.
+            mSim->clearFaults();
+            mSim->addFault(Fault(SimFaultKind::NotDoneYet, 0x8C, busyReplies, -1));
+            mSim->setHandler(
+                0x8C,
+                [deciding](const QByteArray&, SimContext&) {
+                    for (int ms = 0; *deciding && ms < 30000; ++ms) {
+                        QThread::msleep(1);
+                    }
+                    SimReply refused;
+                    refused.status = 0x01;
+                    return refused;
+                },
+                7);
+            connect(
+                &w->Firmware().UpdateSteps().reconnect,
+                &UpdateStepThread::PostUpdateProgressMessage, this,
+                [clock, deciding](const QString& text) {
+                    if (text == "Connected to the module.") {
+                        clock->Hold();
+                        *deciding = true;
+                    }
+                },
+                Qt::DirectConnection);
+            const auto decided = [clock, deciding] {
+                if (deciding->exchange(false)) {
+                    clock->Release();
+                }
+            };
+            QThread* headerStep = &w->Firmware().UpdateSteps().configHeader;
+            connect(&w->Firmware().UpdateSteps().configHeader,
+                    &UpdateStepThread::PostUpdateProgressMessage, this, decided,
+                    Qt::DirectConnection);
+            connect(headerStep, &QThread::finished, this, decided, Qt::DirectConnection);
+        }
+        // Whatever fails below, nothing is held.
+        const auto running = qScopeGuard([clock, deciding] {
+            *deciding = false;
+            clock->Release();
+        });
         for (int run = 1; run <= 4; ++run) {
             mMessages.clear();
             mSim->clearRecord();
