@@ -7,6 +7,7 @@
 #include "cmd_engine.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
+#include "event_counter.h"
 #include "file_faults.h"
 #include "firmware_update.h"
 #include "held_clock.h"
@@ -1763,24 +1764,79 @@ private slots:
     }
 
     // A restarted module that takes longer to connect than a reconnect round: the next round's
-    // search leaves the connection being made alone, and the update goes on with it. Rounds of
-    // 2 s; six of the connection's reads answer 400 ms late (each within the port's read
-    // time-out), so the connection that the first round's search starts is still being made
-    // when the second round ends. Between the restart and the first FPGA image the module is
-    // looked for once and connected once.
+    // search leaves the connection being made alone, and the update goes on with it. The
+    // connection's module-information read is answered only once a round has ended while it
+    // waited and the window has taken that round's request for a search (the round's end is the
+    // reconnection's own, in real time; its request the one queued call the connection gets
+    // meanwhile, the link being held by the read). Meanwhile the read windows stand (a clock
+    // held from the connection's version query until the reconnection is over), so that the
+    // read held is not too late. The module answers at once after its restart. Between the
+    // restart and the first FPGA image the module is looked for once and connected once.
     void reconnectionOutlastsARound() {
-        MainWindow* w = Start(Vog(), kRunManufacturing);
+        SimSettings s = Vog();
+        s.rebootSilenceMs = 0;
+        MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
-        w->Firmware().UpdateSteps().reconnect.SetWait(400, 5);
-        // Module information, release, assembly, type, FPGA versions: read by a connection only.
-        const std::pair<int, int> slowReads[] = {
-            {0x81, 1}, {0x95, 1}, {0x99, 1}, {0x83, 1}, {0x84, 2}};
-        for (const auto& read : slowReads) {
-            mSim->addFault(SimFault{SimFaultKind::Delay, read.first, read.second, 400, {}, 0, 0});
-        }
+        // Rounds of 4 s: the connection, once its read is answered, is made well within one.
+        w->Firmware().UpdateSteps().reconnect.SetWait(500, 8);
+        const auto clock = std::make_shared<HeldClock>();
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        ::Settle(w);
+        // Version queries since the restart command: the search's, then the connection's, whose
+        // reply goes before the module information is asked.
+        const auto reconnecting = std::make_shared<std::atomic<bool>>(false);
+        const auto versionQueries = std::make_shared<std::atomic<int>>(0);
+        mSim->setHandler(
+            0x80,
+            [clock, reconnecting, versionQueries](const QByteArray&, SimContext& ctx) {
+                if (*reconnecting && ++*versionQueries == 2) {
+                    clock->Hold();
+                    ctx.settings.faults.push_back(Fault(SimFaultKind::Gated, 0x81, 0, 1));
+                }
+                SimReply reply;
+                reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
+                return reply;
+            },
+            3);
+        UpdateStepThread* reconnect = &w->Firmware().UpdateSteps().reconnect;
+        connect(
+            reconnect, &UpdateStepThread::PostUpdateProgressMessage, this,
+            [reconnecting](const QString& text) {
+                if (text == "Reconnecting...") {
+                    *reconnecting = true;
+                }
+            },
+            Qt::DirectConnection);
+        connect(reconnect, &QThread::finished, this, [clock] { clock->Release(); },
+                Qt::DirectConnection);
+        // Whatever fails below, the clock runs again and nothing waits for the gate.
+        const auto running = qScopeGuard([this, clock] {
+            clock->Release();
+            mSim->openGate();
+        });
+        EventCounter calls(&w->Connection(), QEvent::MetaCall);
+        int callsAtRoundEnd = -1;
+        connect(reconnect, &UpdateStepThread::PostUpdateProgressMessage, this,
+                [&](const QString& text) {
+                    if (text == "Rebooting the module..." && clock->Held() &&
+                        callsAtRoundEnd < 0) {
+                        callsAtRoundEnd = calls.count;
+                    }
+                });
+        QTimer roundTaken;
+        connect(&roundTaken, &QTimer::timeout, this, [&] {
+            if (callsAtRoundEnd >= 0 && calls.count > callsAtRoundEnd) {
+                roundTaken.stop();
+                mSim->openGate();
+            }
+        });
+        roundTaken.start(5);
         mSim->clearRecord();
         ClickUpdate();
         Finish();
+        QVERIFY(callsAtRoundEnd >= 0);
         QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
         QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
         const QList<int> codes = RequestCodes(*mSim);
