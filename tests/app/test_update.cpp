@@ -1178,10 +1178,11 @@ private slots:
         LinkOf(*w).Post(
             [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
         ::Settle(w);
-        connect(headerStep, &QThread::started, this, [clock] { clock->Hold(); },
-                Qt::DirectConnection);
-        connect(headerStep, &QThread::finished, this, [clock] { clock->Release(); },
-                Qt::DirectConnection);
+        connect(
+            headerStep, &QThread::started, this, [clock] { clock->Hold(); }, Qt::DirectConnection);
+        connect(
+            headerStep, &QThread::finished, this, [clock] { clock->Release(); },
+            Qt::DirectConnection);
         // Whatever fails below, the clock runs again and nothing waits for the gate.
         const auto running = qScopeGuard([this, clock] {
             clock->Release();
@@ -1809,8 +1810,9 @@ private slots:
                 }
             },
             Qt::DirectConnection);
-        connect(reconnect, &QThread::finished, this, [clock] { clock->Release(); },
-                Qt::DirectConnection);
+        connect(
+            reconnect, &QThread::finished, this, [clock] { clock->Release(); },
+            Qt::DirectConnection);
         // Whatever fails below, the clock runs again and nothing waits for the gate.
         const auto running = qScopeGuard([this, clock] {
             clock->Release();
@@ -1820,8 +1822,7 @@ private slots:
         int callsAtRoundEnd = -1;
         connect(reconnect, &UpdateStepThread::PostUpdateProgressMessage, this,
                 [&](const QString& text) {
-                    if (text == "Rebooting the module..." && clock->Held() &&
-                        callsAtRoundEnd < 0) {
+                    if (text == "Rebooting the module..." && clock->Held() && callsAtRoundEnd < 0) {
                         callsAtRoundEnd = calls.count;
                     }
                 });
