@@ -62,8 +62,10 @@ void SystemSleepNotifier::Take(Lock& lock) {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Inhibit");
     call << QString("sleep") << QString(kWho) << QString(lock.reason) << QString(lock.mode);
     auto* watcher = new QDBusPendingCallWatcher(mBus.asyncCall(call), this);
+    ++mPendingCalls;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [&lock, generation](QDBusPendingCallWatcher* w) {
+            [this, &lock, generation](QDBusPendingCallWatcher* w) {
+                --mPendingCalls;
                 const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
                 // A lock released (or asked for again) meanwhile: the descriptor closes here.
                 if (lock.wanted && lock.generation == generation && reply.isValid())

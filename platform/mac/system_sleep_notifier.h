@@ -32,6 +32,8 @@ public:
 
     bool HoldsDelayLock() const { return mDelayLock.fd.isValid(); }
     bool HoldsBlockLock() const { return mBlockLock.fd.isValid(); }
+    // Requests to the login manager whose answer (or failure) has not come yet.
+    int PendingCalls() const { return mPendingCalls; }
 
 signals:
     // The machine is about to sleep: disconnect the converter now.
@@ -60,4 +62,5 @@ private:
     QDBusConnection mBus;
     Lock mDelayLock{"delay", "Closing the converter connection before sleep"};
     Lock mBlockLock{"block", "Converter firmware update in progress"};
+    int mPendingCalls = 0;
 };

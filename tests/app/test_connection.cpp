@@ -77,12 +77,31 @@ QByteArray Text(const QByteArray& field) {
     return QByteArray(field.constData(), int(qstrnlen(field.constData(), uint(field.size()))));
 }
 
-// Delays the next search: the serial number request answers "not done yet" for a while.
-void DelayNextSearch(SimConverter& sim) {
-    SimFault fault = Fault(SimFaultKind::NotDoneYet, 0x9B, 4);
-    fault.intervalMs = 150;
-    sim.addFault(fault);
-}
+// Holds the next search at its serial number request, which the converter answers once the
+// test lets it go; meanwhile the read windows stand (a clock held until then), so that the
+// search runs for as long as the test needs it, however slow the machine.
+class HeldSearch {
+public:
+    HeldSearch(MainWindow& window, SimConverter& sim)
+        : mSim(sim) {
+        CCmdEngine& engine = EngineOf(window);
+        const auto clock = mClock;
+        LinkOf(window).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        ::Settle(&window);
+        sim.addFault(Fault(SimFaultKind::Gated, 0x9B, 0, 1));
+        mClock->Hold();
+    }
+    ~HeldSearch() { Release(); }
+    void Release() {
+        mClock->Release();
+        mSim.openGate();
+    }
+
+private:
+    SimConverter& mSim;
+    const std::shared_ptr<HeldClock> mClock = std::make_shared<HeldClock>();
+};
 
 // The status line after a connection to a DIDARIVA: model, name, serial number.
 QString ConnectedTo(const char* name, const char* serial) {
@@ -508,11 +527,12 @@ private slots:
     void selectorIgnoredWhileSearching() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        DelayNextSearch(*mSims.front());
+        HeldSearch held(*w, *mSims.front());
         w->Refresh();
         QVERIFY(w->Connection().IsDiscovering());
         w->Connection().MainWindowDeviceSelect(0);
         QCOMPARE(Status(), QString("Searching for devices; choose again when the search is over"));
+        held.Release();
         Settle();
         QCOMPARE(Status(), ConnectedTo("Vog", "SN000001"));
         QCOMPARE(Selector()->count(), 1);
@@ -1748,12 +1768,13 @@ private slots:
         w->Connection().LostSearchTimer()->stop(); // the quiet search below is started by hand
         mSims.front()->clearRecord();
         QSignalSpy said(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
-        DelayNextSearch(*mSims.front());
+        HeldSearch held(*w, *mSims.front());
         mNow += 3000;
         w->Connection().SearchLostModule();
         QVERIFY(w->Connection().IsDiscovering());
         w->Refresh();
         QVERIFY(w->Connection().IsDiscovering());
+        held.Release();
         Settle();
         QCOMPARE(Texts(said),
                  QStringList({"Looking for devices", "Found 1 QYR converter devices"}));
@@ -2040,7 +2061,7 @@ private slots:
     void closingWaitsForTheSearch() {
         MainWindow* w = Start({StandIn()});
         QVERIFY(w);
-        DelayNextSearch(*mSims.front());
+        HeldSearch held(*w, *mSims.front());
         w->Refresh();
         QVERIFY(w->Connection().IsDiscovering());
         w->close();

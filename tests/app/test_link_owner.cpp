@@ -6,6 +6,7 @@
 // change it.
 #include "cmd_engine.h"
 #include "fpga_panel_checks.h"
+#include "held_clock.h"
 #include "module_type.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
@@ -431,11 +432,20 @@ private slots:
     }
 
     // Closing while the converter answers not-done-yet to everything: the window closes without
-    // waiting for the busy module, and nothing more is sent.
+    // waiting for the busy module, and nothing more is sent. The busy module's time is counted
+    // on a read window clock that stands, so that only the close ends the link's wait through
+    // the not-done-yet replies, never the wait's own limit.
     void closingGivesUpOnABusyModule() {
         Rig rig(kVog);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        const auto clock = std::make_shared<HeldClock>();
+        CCmdEngine& engine = EngineOf(w);
+        LinkOf(w).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        Settle(&w);
+        clock->Hold();
+        const auto running = qScopeGuard([clock] { clock->Release(); });
         SimFault storm = Fault(SimFaultKind::NotDoneYet, -1, 1000000, -1);
         storm.intervalMs = 50;
         rig.sim.addFault(storm);
@@ -443,10 +453,10 @@ private slots:
         w.StatusTimer();
         // The link is waiting through the converter's not-done-yet replies.
         QTRY_VERIFY_WITH_TIMEOUT(rig.sim.replies().size() >= 2, 10000);
-        QElapsedTimer closing;
-        closing.start();
         w.close();
-        QVERIFY2(closing.elapsed() < 2500, qPrintable(QString::number(closing.elapsed())));
+        // The link ended at the next not-done-yet reply: the close found it idle, rather than
+        // giving up on it once its longest wait for the link (2 s) was over.
+        QCOMPARE(LinkOf(w).LinkPending(), 0);
         const int sent = rig.sim.requests().size();
         // Nothing runs on the link any more that could send.
         QTRY_COMPARE_WITH_TIMEOUT(LinkOf(w).LinkPending(), 0, 10000);

@@ -7,6 +7,7 @@
 #include "cmd_engine.h"
 #include "comm_protocol.h"
 #include "config_block_if.h"
+#include "event_counter.h"
 #include "file_faults.h"
 #include "firmware_update.h"
 #include "held_clock.h"
@@ -1166,14 +1167,36 @@ private slots:
         if (typeWriteFailures > 0) {
             mSim->addFault(typeWrite);
         }
-        // The header write takes a while: the type announcement that precedes it reaches the
-        // window while the step still runs.
-        SimFault slowHeader;
-        slowHeader.kind = SimFaultKind::NotDoneYet;
-        slowHeader.command = 0x82;
-        slowHeader.value = 2;
-        slowHeader.intervalMs = 150;
-        mSim->addFault(slowHeader);
+        // The header write is answered once the type announcement that precedes it has reached
+        // the window, so that it comes while the step still runs: the reply waits for a gate,
+        // opened from the window's thread once the header's request has come and what was
+        // posted to the window before it has been delivered. Meanwhile the read windows stand
+        // (a clock held while the step runs), so that the reply held back is not too late.
+        mSim->addFault(Fault(SimFaultKind::Gated, 0x82, 0, 1));
+        const auto clock = std::make_shared<HeldClock>();
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        ::Settle(w);
+        connect(
+            headerStep, &QThread::started, this, [clock] { clock->Hold(); }, Qt::DirectConnection);
+        connect(
+            headerStep, &QThread::finished, this, [clock] { clock->Release(); },
+            Qt::DirectConnection);
+        // Whatever fails below, the clock runs again and nothing waits for the gate.
+        const auto running = qScopeGuard([this, clock] {
+            clock->Release();
+            mSim->openGate();
+        });
+        QTimer headerAsked;
+        connect(&headerAsked, &QTimer::timeout, this, [this, &headerAsked] {
+            if (mSim->waitForRequest(0x82, 0)) {
+                headerAsked.stop();
+                QCoreApplication::sendPostedEvents();
+                mSim->openGate();
+            }
+        });
+        headerAsked.start(10);
         // The type and its release change once the step has ended, never under it, and before
         // the FPGA step starts, which works with the release chosen then.
         int typeChanges = 0;
@@ -1219,10 +1242,12 @@ private slots:
     // A VOG-3G that refuses its configuration-block read: its connection reads the block with
     // the VOG-3G's model attached and says it is reading it again, and every update rewrites its
     // configuration header after the restart, whatever the threads' timing: also when each
-    // refusal comes after 0.6 s of not-done-yet replies, so that the reads the window asks for
-    // after the reconnection are still under way when the configuration-header step decides.
+    // refusal comes after not-done-yet replies, and the block reads the window asks for after
+    // the reconnection are held unanswered until the configuration-header step has decided, so
+    // that they are still under way when it decides. Meanwhile the read windows stand (a clock
+    // held from the reconnection until the step has decided), so that no read held is too late.
     void unreadableBlockGetsItsHeader_data() {
-        QTest::addColumn<int>("busyReplies"); // 200 ms apart, before each refusal
+        QTest::addColumn<int>("busyReplies"); // before each refusal
         QTest::newRow("refused at once") << 0;
         QTest::newRow("refused after a wait") << 3;
     }
@@ -1232,9 +1257,7 @@ private slots:
         SimSettings s = Vog("SN000001", kModuleVog3G, CVog::kBlockLength);
         s.faults.push_back(Fault(SimFaultKind::Status, 0x8C, 0x01, -1));
         if (busyReplies > 0) {
-            SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x8C, busyReplies, -1);
-            busy.intervalMs = 200;
-            s.faults.push_back(busy);
+            s.faults.push_back(Fault(SimFaultKind::NotDoneYet, 0x8C, busyReplies, -1));
         }
         MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
@@ -1242,6 +1265,54 @@ private slots:
         // The connection could not read the block: it is being read again.
         QVERIFY2(Status().endsWith(": reading its settings"), qPrintable(Status()));
         QVERIFY(!EngineOf(*w).ConfigReadAtConnection());
+        const auto clock = std::make_shared<HeldClock>();
+        // From the reconnection's end until the header step has decided.
+        const auto deciding = std::make_shared<std::atomic<bool>>(false);
+        if (busyReplies > 0) {
+            CCmdEngine& engine = EngineOf(*w);
+            LinkOf(*w).Post(
+                [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+            ::Settle(w);
+            // The refusal, from now on by a handler that holds a read while the step decides.
+            mSim->clearFaults();
+            mSim->addFault(Fault(SimFaultKind::NotDoneYet, 0x8C, busyReplies, -1));
+            mSim->setHandler(
+                0x8C,
+                [deciding](const QByteArray&, SimContext&) {
+                    for (int ms = 0; *deciding && ms < 30000; ++ms) {
+                        QThread::msleep(1);
+                    }
+                    SimReply refused;
+                    refused.status = 0x01;
+                    return refused;
+                },
+                7);
+            connect(
+                &w->Firmware().UpdateSteps().reconnect,
+                &UpdateStepThread::PostUpdateProgressMessage, this,
+                [clock, deciding](const QString& text) {
+                    if (text == "Connected to the module.") {
+                        clock->Hold();
+                        *deciding = true;
+                    }
+                },
+                Qt::DirectConnection);
+            const auto decided = [clock, deciding] {
+                if (deciding->exchange(false)) {
+                    clock->Release();
+                }
+            };
+            QThread* headerStep = &w->Firmware().UpdateSteps().configHeader;
+            connect(&w->Firmware().UpdateSteps().configHeader,
+                    &UpdateStepThread::PostUpdateProgressMessage, this, decided,
+                    Qt::DirectConnection);
+            connect(headerStep, &QThread::finished, this, decided, Qt::DirectConnection);
+        }
+        // Whatever fails below, nothing is held.
+        const auto running = qScopeGuard([clock, deciding] {
+            *deciding = false;
+            clock->Release();
+        });
         for (int run = 1; run <= 4; ++run) {
             mMessages.clear();
             mSim->clearRecord();
@@ -1694,24 +1765,79 @@ private slots:
     }
 
     // A restarted module that takes longer to connect than a reconnect round: the next round's
-    // search leaves the connection being made alone, and the update goes on with it. Rounds of
-    // 2 s; six of the connection's reads answer 400 ms late (each within the port's read
-    // time-out), so the connection that the first round's search starts is still being made
-    // when the second round ends. Between the restart and the first FPGA image the module is
-    // looked for once and connected once.
+    // search leaves the connection being made alone, and the update goes on with it. The
+    // connection's module-information read is answered only once a round has ended while it
+    // waited and the window has taken that round's request for a search (the round's end is the
+    // reconnection's own, in real time; its request the one queued call the connection gets
+    // meanwhile, the link being held by the read). Meanwhile the read windows stand (a clock
+    // held from the connection's version query until the reconnection is over), so that the
+    // read held is not too late. The module answers at once after its restart. Between the
+    // restart and the first FPGA image the module is looked for once and connected once.
     void reconnectionOutlastsARound() {
-        MainWindow* w = Start(Vog(), kRunManufacturing);
+        SimSettings s = Vog();
+        s.rebootSilenceMs = 0;
+        MainWindow* w = Start(s, kRunManufacturing);
         QVERIFY(w);
-        w->Firmware().UpdateSteps().reconnect.SetWait(400, 5);
-        // Module information, release, assembly, type, FPGA versions: read by a connection only.
-        const std::pair<int, int> slowReads[] = {
-            {0x81, 1}, {0x95, 1}, {0x99, 1}, {0x83, 1}, {0x84, 2}};
-        for (const auto& read : slowReads) {
-            mSim->addFault(SimFault{SimFaultKind::Delay, read.first, read.second, 400, {}, 0, 0});
-        }
+        // Rounds of 4 s: the connection, once its read is answered, is made well within one.
+        w->Firmware().UpdateSteps().reconnect.SetWait(500, 8);
+        const auto clock = std::make_shared<HeldClock>();
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post(
+            [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+        ::Settle(w);
+        // Version queries since the restart command: the search's, then the connection's, whose
+        // reply goes before the module information is asked.
+        const auto reconnecting = std::make_shared<std::atomic<bool>>(false);
+        const auto versionQueries = std::make_shared<std::atomic<int>>(0);
+        mSim->setHandler(
+            0x80,
+            [clock, reconnecting, versionQueries](const QByteArray&, SimContext& ctx) {
+                if (*reconnecting && ++*versionQueries == 2) {
+                    clock->Hold();
+                    ctx.settings.faults.push_back(Fault(SimFaultKind::Gated, 0x81, 0, 1));
+                }
+                SimReply reply;
+                reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
+                return reply;
+            },
+            3);
+        UpdateStepThread* reconnect = &w->Firmware().UpdateSteps().reconnect;
+        connect(
+            reconnect, &UpdateStepThread::PostUpdateProgressMessage, this,
+            [reconnecting](const QString& text) {
+                if (text == "Reconnecting...") {
+                    *reconnecting = true;
+                }
+            },
+            Qt::DirectConnection);
+        connect(
+            reconnect, &QThread::finished, this, [clock] { clock->Release(); },
+            Qt::DirectConnection);
+        // Whatever fails below, the clock runs again and nothing waits for the gate.
+        const auto running = qScopeGuard([this, clock] {
+            clock->Release();
+            mSim->openGate();
+        });
+        EventCounter calls(&w->Connection(), QEvent::MetaCall);
+        int callsAtRoundEnd = -1;
+        connect(reconnect, &UpdateStepThread::PostUpdateProgressMessage, this,
+                [&](const QString& text) {
+                    if (text == "Rebooting the module..." && clock->Held() && callsAtRoundEnd < 0) {
+                        callsAtRoundEnd = calls.count;
+                    }
+                });
+        QTimer roundTaken;
+        connect(&roundTaken, &QTimer::timeout, this, [&] {
+            if (callsAtRoundEnd >= 0 && calls.count > callsAtRoundEnd) {
+                roundTaken.stop();
+                mSim->openGate();
+            }
+        });
+        roundTaken.start(5);
         mSim->clearRecord();
         ClickUpdate();
         Finish();
+        QVERIFY(callsAtRoundEnd >= 0);
         QCOMPARE(w->Firmware().Chain().lastUpdateError, 0);
         QCOMPARE(mMessages.last(), QString("Manufacturing - Update Complete"));
         const QList<int> codes = RequestCodes(*mSim);

@@ -288,7 +288,8 @@ void TestMacSerialIF::streamInOnClosedPort() {
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(port.StreamIn(buffer, 4), 0);
-    QVERIFY(clock.elapsed() < 100);
+    // Back before an open port's read time-out (0.5 s) could have run out: it did not wait.
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(int(buffer[0]), 1);
 }
 
@@ -299,7 +300,9 @@ void TestMacSerialIF::streamInTimesOut() {
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(port.StreamIn(buffer, 4), 0);
-    QVERIFY2(clock.elapsed() >= 400 && clock.elapsed() < 1000,
+    // The terminal's read time-out of 0.5 s, which the system counts: not before it, and back
+    // at all (ten times that is room for any loaded machine).
+    QVERIFY2(clock.elapsed() >= 400 && clock.elapsed() < 5000,
              qPrintable(QString::number(clock.elapsed())));
 }
 

@@ -188,7 +188,7 @@ void TestSystemSleepNotifier::blockLockDuringUpdate() {
     QVERIFY(mLogind->Held(1));
 
     notifier.BeginBlockSleep(); // already held: no second lock
-    QTest::qWait(50);
+    QCOMPARE(notifier.PendingCalls(), 0);
     QCOMPARE(mLogind->calls.size(), 2);
 
     notifier.EndBlockSleep();
@@ -206,7 +206,7 @@ void TestSystemSleepNotifier::blockLockEndedBeforeReply() {
     notifier.EndBlockSleep(); // the update ended before the manager answered
     QTRY_COMPARE(mLogind->calls.size(), 2);
     QTRY_VERIFY(!mLogind->Held(1));
-    QTest::qWait(50);
+    QTRY_COMPARE(notifier.PendingCalls(), 0); // the manager's answer has come
     QVERIFY(!notifier.HoldsBlockLock());
 
     // Asked for again: a new lock, the old answer is not mistaken for it.
@@ -232,7 +232,7 @@ void TestSystemSleepNotifier::noLoginManager() {
     SystemSleepNotifier notifier(Client());
     QVERIFY(notifier.IsAvailable());
     notifier.BeginBlockSleep();
-    QTest::qWait(100);
+    QTRY_COMPARE(notifier.PendingCalls(), 0); // both requests have failed
     QVERIFY(!notifier.HoldsDelayLock());
     QVERIFY(!notifier.HoldsBlockLock());
     QVERIFY(mLogind->calls.isEmpty());
@@ -246,7 +246,7 @@ void TestSystemSleepNotifier::noBus() {
         QSignalSpy sleeps(&notifier, &SystemSleepNotifier::SystemWillSleep);
         QVERIFY(!notifier.IsAvailable());
         notifier.BeginBlockSleep();
-        QTest::qWait(50);
+        QCOMPARE(notifier.PendingCalls(), 0); // nothing was asked
         QVERIFY(!notifier.HoldsDelayLock());
         QVERIFY(!notifier.HoldsBlockLock());
         notifier.EndBlockSleep();

@@ -452,6 +452,8 @@ private slots:
 
     // A control-application write, then a reboot (at the reset, or by itself right after the
     // write): silent while it reboots, then another module (new versions and serial) answers.
+    // The reboot lasts until the test ends it, once the request sent meanwhile has been dropped;
+    // the module information after it is the first reply the port reads.
     void rebootAfterApplicationWrite_data() {
         QTest::addColumn<bool>("byItself");
         QTest::newRow("at the reset") << false;
@@ -464,7 +466,7 @@ private slots:
         after.bootVersion = {1, 9};
         m_sim->modify([&](SimSettings& s) {
             s.appVersionAfterWrite = SimVersion{3, 5};
-            s.rebootSilenceMs = 300;
+            s.rebootUntilEnded = true;
             s.rebootAfterAppWrite = byItself;
             s.identityAfterReboot = after;
         });
@@ -475,16 +477,21 @@ private slots:
             QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000102030481"));
             QCOMPARE(m_port->exchange(hex("A00003"), 4).toHex(), QByteArray("e0000400"));
         }
-        QCOMPARE(m_port->exchange(hex("800003"), 5), QByteArray()); // rebooting: no answer
+        QVERIFY(m_port->send(hex("800003"))); // rebooting: no answer
+        const auto dropped = [this] {
+            const QVector<SimEvent> record = m_sim->record();
+            return std::any_of(record.begin(), record.end(), [](const SimEvent& e) {
+                return e.kind == SimEvent::Dropped && e.bytes == hex("800003");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropped(), 10000);
+        QCOMPARE(m_sim->identity().serial, QByteArray(8, '\xFF'));
+        m_sim->endReboot();
         // The reboot is over once the converter has taken its new identity.
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->identity().serial, QByteArray("OTHER001"), 10000);
         QCOMPARE(m_port->exchange(hex("810003"), 9).toHex(), QByteArray("c10009000109030581"));
         QCOMPARE(m_port->exchange(hex("9B0003"), 12), hex("DB000C00") + "OTHER001");
         QCOMPARE(m_sim->rebootCount(), 1);
-        const QVector<SimEvent> record = m_sim->record();
-        QVERIFY(std::any_of(record.begin(), record.end(), [](const SimEvent& e) {
-            return e.kind == SimEvent::Dropped && e.bytes == hex("800003");
-        }));
         QCOMPARE(m_sim->takeImages().value(0).data, QByteArray("xyz"));
     }
 

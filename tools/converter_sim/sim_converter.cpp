@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -23,6 +24,8 @@ constexpr quint8 kStatusBadByteCount = 0xFD;
 constexpr quint8 kStatusBadConfigBlock = 0xFC;
 constexpr quint8 kStatusBadFpga = 0xFA;
 constexpr quint8 kUnknownCommandCode = 0xFF;
+// The end of a reboot that lasts until the test ends it (SimConverter::endReboot).
+constexpr qint64 kSilentUntilEnded = std::numeric_limits<qint64>::max();
 
 quint8 at(const QByteArray& b, int i) {
     return static_cast<quint8>(b.at(i));
@@ -480,7 +483,12 @@ void SimConverter::run() {
             if (deadline < 0 || t < deadline)
                 deadline = t;
         };
-        if (m_silentUntilNs >= 0)
+        // A reboot until told: its end is looked for every millisecond.
+        if (m_silentUntilNs == kSilentUntilEnded && m_rebootEnded)
+            m_silentUntilNs = now;
+        if (m_silentUntilNs == kSilentUntilEnded)
+            consider(now + 1000000LL);
+        else if (m_silentUntilNs >= 0)
             consider(m_silentUntilNs);
         if (!m_rx.isEmpty()) {
             consider(m_rxLastByteNs + qint64(staleMs) * 1000000LL);
@@ -689,14 +697,21 @@ void SimConverter::serveRequest(const QByteArray& request) {
 
 void SimConverter::beginReboot() {
     int silenceMs;
+    bool untilEnded;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_reboots;
         m_transfer = Transfer();
         silenceMs = m_settings.rebootSilenceMs;
+        untilEnded = m_settings.rebootUntilEnded;
     }
     m_rx.clear();
     m_held.clear();
+    if (untilEnded) {
+        m_rebootEnded = false;
+        m_silentUntilNs = kSilentUntilEnded;
+        return;
+    }
     m_silentUntilNs = nowNs() + qint64(std::max(silenceMs, 0)) * 1000000LL;
     if (silenceMs <= 0)
         finishReboot();

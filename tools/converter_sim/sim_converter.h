@@ -127,6 +127,9 @@ public:
     void clearFaults();
     /// Lets the replies of Gated faults go, the one waiting now and every later one.
     void openGate() { m_gateOpen = true; }
+    /// Ends the reboot under way of a converter that reboots until told (rebootUntilEnded);
+    /// every later reboot waits for a call of its own.
+    void endReboot() { m_rebootEnded = true; }
 
     /// Adds or replaces the handler of a command code; `requestLength` > 0 makes the simulator
     /// answer status 0xFD to a request of any other length before the handler is called.
@@ -211,6 +214,7 @@ private:
     std::vector<int> m_keptSlaves; // the stopped terminals' slave descriptors
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_gateOpen{false};
+    std::atomic<bool> m_rebootEnded{false};
     QString m_slavePath;
     QString m_error;
     std::thread m_thread;

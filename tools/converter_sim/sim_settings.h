@@ -166,6 +166,7 @@ struct SimSettings {
     std::optional<SimVersion> appVersionAfterWrite; // taken on at the reboot after a 0x86 write
     bool rebootAfterAppWrite = false; // reboot right after closing a 0x86 transfer (else at 0xA0)
     int rebootSilenceMs = 0;          // silent for this long after a reset or reboot
+    bool rebootUntilEnded = false;    // silent instead until SimConverter::endReboot()
     std::optional<SimIdentity> identityAfterReboot; // one-shot: replaces the identity
 
     bool pacing = false;       // 38400 baud, 11 bits a byte, both directions
