@@ -13,14 +13,14 @@
 
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::InitSaveTimers() {
-    mConfigTimer = Host().CreateSaveTimer(Type(), kConfigWaitMs, [this] { UpdateConfig(); },
-                                          {[this] { return ResumeSave(); },
-                                           [this] { DropUnsaved(); },
-                                           [this] { return UnsavedSettings(); },
-                                           // Every edit since the last save, named or not:
-                                           // the region switches the refresh turns off are
-                                           // kept across a search as the user's edits are.
-                                           [this] { return !Edits().UnsavedKeys().empty(); }});
+    mConfigTimer =
+        Host().CreateSaveTimer(Type(), kConfigWaitMs, [this] { UpdateConfig(); },
+                               {[this] { return ResumeSave(); }, [this] { DropUnsaved(); },
+                                [this] { return UnsavedSettings(); },
+                                // Every edit since the last save, named or not:
+                                // the region switches the refresh turns off are
+                                // kept across a search as the user's edits are.
+                                [this] { return !Edits().UnsavedKeys().empty(); }});
     mRetryTimer =
         Host().CreatePanelTimer(Type(), mCore.shortWaitMs, true, [this] { InvalidIoRetry(); });
 }
