@@ -1365,10 +1365,10 @@ private slots:
         for (const RegionConverter& row : kConverters)
             for (const bool preset : {false, true})
                 for (const bool unplugged : {false, true})
-                    QTest::newRow(qPrintable(QString("%1, %2, then %3")
-                                                 .arg(row.name, preset ? "Open Preset" : "Revert",
-                                                      unplugged ? "unplugged and found again"
-                                                                : "F5")))
+                    QTest::newRow(
+                        qPrintable(QString("%1, %2, then %3")
+                                       .arg(row.name, preset ? "Open Preset" : "Revert",
+                                            unplugged ? "unplugged and found again" : "F5")))
                         << &row << preset << unplugged;
     }
     void editVoidAfterRevertOrPreset() {
