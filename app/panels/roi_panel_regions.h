@@ -31,9 +31,13 @@ QRect RoiPanel<Ui, Model>::BeginConstraint(int mode, QSize itemSize, bool fromUs
 }
 
 // The fit after a constraint: Auto with it, the remembered fit where the region leaves Auto,
-// else the model's fit again where the region's size changed.
+// else the model's fit again where the region's size changed. The region was on where its
+// switch was and the fit was not Auto: a block holding the switches on under fit Auto (the
+// factory block) leaves Auto as any other, or the fit Auto that followed would switch off the
+// region just chosen, and the refresh after the save switch it on again with another fit.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::FollowConstraint(bool on, bool wasOn, bool resized, bool fromUser) {
+    wasOn = wasOn && ShownFit() != kFitAuto;
     QComboBox& fits = *mUi->mOutFitComboBox;
     if (!on && wasOn) {
         fits.setCurrentIndex(kFitAuto);
@@ -177,7 +181,9 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
     if (fromUser && fit != kFitAuto)
         WriteRoiPreferenceIndex(Key("SelectRoiFitIndex"), fit);
 
-    const bool inWasOn = ShownRoiInOn();
+    // The region was on where its switch was and the selection shown was not Auto (a block
+    // holding the switches on under Auto leaves Auto as any other).
+    const bool inWasOn = ShownRoiInOn() && ui.mInConstraintsComboBox->currentIndex() != 0;
     const bool on = fit != kFitAuto;
     ChangeRoiOn(on, Send::kHold);
     if (!on && inWasOn) {

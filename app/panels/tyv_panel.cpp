@@ -278,8 +278,11 @@ void TyvPanel<Ui, Model>::Update() {
     if (deferred ? this->mState.HoldDeferred(active) : this->mState.HoldRefresh(active))
         return;
     const auto showOnly = this->mState.Own().ShowingOnly(deferred);
+    // A refresh with nothing to show (no settings read yet after a switch) leaves the first
+    // refresh to the one that applies the converter's selection: the menus a refresh without a
+    // source showed were never applied, and the region boxes would keep the last converter's.
     bool firstTime = false;
-    if (mUpdateCount == 0 && !busy && !deferred) {
+    if (mUpdateCount == 0 && active && !deferred) {
         mUpdateCount = 1;
         firstTime = true;
     }

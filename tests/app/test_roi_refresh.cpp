@@ -598,6 +598,12 @@ void AddConverterRows(const char* column, const char* whenOff, const char* whenO
                 << &row << on;
 }
 
+// The key after the stem of the selection the panel remembers (the ZUN's menu is its own).
+QString ConstraintPreference(const RegionConverter& row) {
+    return QString(row.stem) +
+           (row.type == kModuleZun ? "SelectRoiConstraintsIndex" : "SelectRoiConstraintTypeIndex");
+}
+
 } // namespace
 
 class TestRoiRefresh : public RoiPanelTest {
@@ -1939,6 +1945,122 @@ private slots:
         QCOMPARE(quint8(held[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches, int(kRoiSwitches));
         QCOMPARE(rig.Register(kSelectionAddress), int(kVariableMatte));
         QCOMPARE(rig.Register(kRoiCtrlAddress) & kRoiSwitches, int(kRoiSwitches));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A converter holding its region switches on under Auto and Auto, as its factory block
+    // does, found without a source; the source is plugged in, and before the refresh that waits
+    // for it runs, the user leaves Auto in one menu. The other menu follows from the
+    // preferences ("Variable", "Full Screen") as it does from switches off: the converter holds
+    // both with the switches on at once, and nothing the panel sends after that (the refresh
+    // that waited, the save, the refresh after a search) holds another selection or the
+    // switches off.
+    void leavingAutoOverSwitchesOn_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<QString>("menu");
+        for (const RegionConverter& row : kConverters)
+            for (const char* menu : {"the fit", "the selection"})
+                QTest::newRow(qPrintable(QString("%1, %2 chosen").arg(row.name, menu)))
+                    << &row << QString(menu);
+    }
+    void leavingAutoOverSwitchesOn() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(QString, menu);
+        constexpr quint8 kVariableFullScreen = 0x21;
+        {
+            QSettings preferences(QSettings::UserScope, "QYR", "QYR Dalvor");
+            preferences.setValue(QString(converter->stem) + "SelectRoiFitIndex", 2);
+            preferences.setValue(ConstraintPreference(*converter), 1);
+        }
+        SimSettings plugged = Example(*converter);
+        SetByte(plugged, kSelectionAddress, 0x00);
+        const quint8 control =
+            quint8(plugged.configBlocks[{0, 0}][kRoiCtrlAddress - kFirstAddress]);
+        SetByte(plugged, kRoiCtrlAddress, control | kRoiSwitches);
+        RegionRig rig(*converter, FoundWithoutTiming(*converter, plugged, false));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        // The refresh deferred without a source waits: the test runs it.
+        rig.TakeTheReads();
+        rig.sim.setSettings(plugged);
+        ShowStatus(w);
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QCOMPARE(rig.Fit().currentIndex(), 0);
+        QVERIFY(rig.Selection().isEnabled());
+        QVERIFY(rig.Fit().isEnabled());
+        rig.sim.clearRecord();
+        {
+            const SaveTicksHeld saveHeld(rig.window);
+            if (menu == "the fit")
+                Choose(&rig.Fit(), 2);
+            else
+                Choose(&rig.Selection(), 1);
+            QTRY_VERIFY(!RoiShared::Of(rig.window.get()).FitPending());
+            Settle(&w);
+            QCOMPARE(rig.Selection().currentIndex(), 1);
+            QCOMPARE(rig.Fit().currentIndex(), 2);
+            QCOMPARE(rig.Register(kSelectionAddress), int(kVariableFullScreen));
+            QCOMPARE(rig.Register(kRoiCtrlAddress) & kRoiSwitches, int(kRoiSwitches));
+            Refresh(w);
+        }
+        QVERIFY(rig.Settled());
+        QVERIFY(rig.Reconnect());
+        QVERIFY(rig.Settled());
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        const QList<QByteArray> blocks = BlocksInOrder(rig.sim, held.size());
+        QVERIFY(!blocks.isEmpty());
+        for (const QByteArray& block : blocks) {
+            QCOMPARE(int(quint8(block[kSelectionAddress - kFirstAddress])),
+                     int(kVariableFullScreen));
+            QCOMPARE(quint8(block[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches,
+                     int(kRoiSwitches));
+        }
+        QCOMPARE(int(quint8(held[kSelectionAddress - kFirstAddress])), int(kVariableFullScreen));
+        QCOMPARE(quint8(held[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches, int(kRoiSwitches));
+        QCOMPARE(rig.Register(kSelectionAddress), int(kVariableFullScreen));
+        QCOMPARE(rig.Register(kRoiCtrlAddress) & kRoiSwitches, int(kRoiSwitches));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.Fit().currentIndex(), 2);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // The first converter connected has no source: its refresh shows the selection it holds
+    // ("Variable") and applies none; its source is plugged in and the status sees it. Then
+    // another converter of the type with a source, holding "Variable" too with its input
+    // region elsewhere, is picked in the selector, or found by F5 after the first is unplugged:
+    // the region boxes show that converter's region, and are live.
+    void regionAfterAConverterWithoutSource_data() {
+        AddConverterRows("unplugged", "the selector", "unplugged, F5");
+    }
+    void regionAfterAConverterWithoutSource() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, unplugged);
+        const SimSettings example = Example(*converter);
+        RegionRig rig(*converter, FoundWithoutTiming(*converter, example, false));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        SimConverter other(example);
+        BecomeAnotherConverter(other, true);
+        QVERIFY(StartSimulators({&rig.sim, &other}));
+        QVERIFY(rig.Reconnect());
+        QComboBox* selector = w.MainUi().mGlobalDeviceComboBox;
+        QCOMPARE(selector->count(), 2);
+        QVERIFY(w.Connection().LastConnectedSerialNumber() != QString(kOtherSerial));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        rig.sim.setSettings(example);
+        ShowStatus(w);
+        if (unplugged) {
+            UnplugSimulator(rig.sim);
+            QVERIFY(rig.Reconnect());
+        } else {
+            Choose(selector, 1 - selector->currentIndex());
+            QVERIFY(rig.Connected());
+            QVERIFY(rig.Settled());
+        }
+        QCOMPARE(w.Connection().LastConnectedSerialNumber(), QString(kOtherSerial));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QCOMPARE(rig.InX().value(), InputX(other.configBlock(0, 0)));
+        QVERIFY(rig.InX().isEnabled());
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 };

@@ -1488,12 +1488,8 @@ private:
         char promise;
         const char* what;
     };
-    static constexpr OpenFault kOpenFindings[] = {
-        // A fit chosen after the input appeared without matching the stored format (the
-        // constraint at Auto with it); the refresh after F5 puts the converter's constraint back
-        // over the one the fit's save holds.
-        {"TYV-SDI", 19, 'd', "input appears, fit, F5: address 24 20 -> 21"},
-    };
+    // None at present: a fault found is added as {model, seed, promise, what it is}.
+    static constexpr std::array<OpenFault, 0> kOpenFindings{};
     static bool OpenFinding(const Member& member, quint32 seed, char promise) {
         return std::any_of(std::begin(kOpenFindings), std::end(kOpenFindings),
                            [&](const OpenFault& open) {
