@@ -53,6 +53,7 @@ public:
         int key;
         Apply apply;
         RoiEditStep step;
+        quint64 batch = 0; // the batch that carries it; 0 for none (a save holds it)
         bool ByUser() const { return step == RoiEditStep::kUser; }
     };
 
@@ -72,24 +73,39 @@ public:
         std::vector<Apply> Take() {
             QMutexLocker hold(&mLock);
             mTaken = true;
+            mMade.clear();
             return std::exchange(mApplies, {});
         }
 
     private:
         friend class RoiEditQueue;
         // Joins the batch unless the link has taken it (apply is then left as it was).
-        bool Join(Apply& apply, RoiEditStep step) {
+        bool Join(int key, Apply& apply, RoiEditStep step) {
             QMutexLocker hold(&mLock);
             if (mTaken)
                 return false;
             mApplies.push_back(std::move(apply));
+            mMade.push_back({key, step});
             mSteps |= RoiEditStepBit(step);
             return true;
         }
+        // Adds an edit to a batch the link does not have.
+        void Push(int key, Apply apply, RoiEditStep step) {
+            mApplies.push_back(std::move(apply));
+            mMade.push_back({key, step});
+            mSteps |= RoiEditStepBit(step);
+        }
+
+        // The setting of each edit and who made it, beside the edits.
+        struct Made {
+            int key;
+            RoiEditStep step;
+        };
 
         const quint64 mId;
         QMutex mLock;
         std::vector<Apply> mApplies;
+        std::vector<Made> mMade;
         bool mTaken = false;
         RoiEditSteps mSteps = 0; // the window's thread's alone
     };
@@ -100,15 +116,16 @@ public:
     bool Add(int key, int value, const QRect& region, Apply apply, bool send,
              RoiEditStep step = RoiEditStep::kUser) {
         mUnsaved.push_back({key, apply, step});
-        if (mOpen == nullptr && mQueued != nullptr && mQueued->Join(apply, step)) {
-            mEdits.push_back({key, value, region, mQueued->Id()});
+        if (mOpen == nullptr && mQueued != nullptr && mQueued->Join(key, apply, step)) {
+            mUnsaved.back().batch = mQueued->Id();
+            mEdits.push_back({key, value, region, mQueued->Id(), step});
             return false;
         }
         if (mOpen == nullptr)
             mOpen = NewBatch();
-        mOpen->mApplies.push_back(std::move(apply));
-        mOpen->mSteps |= RoiEditStepBit(step);
-        mEdits.push_back({key, value, region, mOpen->Id()});
+        mOpen->Push(key, std::move(apply), step);
+        mUnsaved.back().batch = mOpen->Id();
+        mEdits.push_back({key, value, region, mOpen->Id(), step});
         mOpenSends = mOpenSends || send;
         return send;
     }
@@ -194,9 +211,8 @@ public:
         if (mUnsaved.empty())
             return nullptr;
         std::shared_ptr<Batch> batch = NewBatch();
-        batch->mSteps = UnsavedSteps();
         for (UnsavedEdit& edit : std::exchange(mUnsaved, {}))
-            batch->mApplies.push_back(std::move(edit.apply));
+            batch->Push(edit.key, std::move(edit.apply), edit.step);
         if (mOpen != nullptr) {
             for (PendingEdit& edit : mEdits)
                 if (edit.batch == mOpen->Id())
@@ -220,6 +236,47 @@ public:
         if (mOpen != nullptr)
             Drop(TakeOpen()->Id());
     }
+    // Forgets the edits of the open batch (not sent yet) that drop names by their setting and
+    // who made them: they go neither now nor with the save, and no longer show. True when any
+    // was dropped.
+    bool DropOpen(const std::function<bool(int key, RoiEditStep step)>& drop) {
+        if (mOpen == nullptr)
+            return false;
+        const std::vector<typename Batch::Made>& all = mOpen->mMade;
+        if (std::none_of(all.begin(), all.end(),
+                         [&](const typename Batch::Made& m) { return drop(m.key, m.step); }))
+            return false;
+        const quint64 open = mOpen->Id();
+        std::vector<Apply> applies;
+        std::vector<typename Batch::Made> made;
+        RoiEditSteps steps = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (drop(all[i].key, all[i].step))
+                continue;
+            applies.push_back(std::move(mOpen->mApplies[i]));
+            made.push_back(all[i]);
+            steps |= RoiEditStepBit(all[i].step);
+        }
+        mOpen->mApplies = std::move(applies);
+        mOpen->mMade = std::move(made);
+        mOpen->mSteps = steps;
+        const auto dropped = [&](quint64 batch, int key, RoiEditStep step) {
+            return batch == open && drop(key, step);
+        };
+        mUnsaved.erase(
+            std::remove_if(mUnsaved.begin(), mUnsaved.end(),
+                           [&](const UnsavedEdit& e) { return dropped(e.batch, e.key, e.step); }),
+            mUnsaved.end());
+        mEdits.erase(
+            std::remove_if(mEdits.begin(), mEdits.end(),
+                           [&](const PendingEdit& e) { return dropped(e.batch, e.key, e.step); }),
+            mEdits.end());
+        if (mOpen->mApplies.empty()) {
+            mOpen = nullptr;
+            mOpenSends = false;
+        }
+        return true;
+    }
 
 private:
     struct PendingEdit {
@@ -227,6 +284,7 @@ private:
         int value;
         QRect region;
         quint64 batch;
+        RoiEditStep step;
     };
 
     const PendingEdit* Latest(int key) const {

@@ -208,6 +208,33 @@ void RoiPanel<Ui, Model>::ApplyInputChange(bool matches) {
 }
 
 template <class Ui, class Model>
+void RoiPanel<Ui, Model>::InputGone() {
+    mState.Phase().InputLost();
+    const bool dropped = Edits().DropOpen([](int key, RoiEditStep step) {
+        if (step == RoiEditStep::kUser)
+            return false;
+        switch (key) {
+        case kEditNone: // the stored input format
+        case kEditIn:
+        case kEditOut:
+        case kEditInOn:
+        case kEditOutOn:
+        case kEditFit:
+        case kEditConstraint:
+            return true;
+        default:
+            return false;
+        }
+    });
+    if (!dropped)
+        return;
+    // Nothing left for the save to store: it does not go.
+    if (Edits().UnsavedKeys().empty() && !mConfigWritePosted)
+        mConfigTimer->stop();
+    Update();
+}
+
+template <class Ui, class Model>
 void RoiPanel<Ui, Model>::QueueInputReread() {
     if (!mState.Phase().TakeInputReread())
         return;

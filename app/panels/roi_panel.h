@@ -381,6 +381,12 @@ protected:
         if (mState.Phase().TakeInputChange())
             ApplyInputChange(matches);
     }
+    // The status sees no input connected: the change still waiting is dropped, and so are the
+    // region edits of the panel's own steps not sent yet (held for the save): taken while the
+    // input was there, they would be written without it. The user's edits stay. The page then
+    // shows what the converter holds; the input change applies the region once an input
+    // appears.
+    void InputGone();
     // Also forgets the edits: they were the last converter's.
     void ForgetImage() {
         RegistersForgotten();

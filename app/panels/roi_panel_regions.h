@@ -106,8 +106,10 @@ void RoiPanel<Ui, Model>::ShowHeldRegions() {
 
 // A fit inside the throttle's 25 ms waits for it (the last request wins) and then runs while
 // the panel may write; while it may not yet (the link busy with other work) it waits another
-// throttle, and it goes once the converter is gone or another type's page shows. A fit asked
-// for while one runs does nothing.
+// throttle, and it goes once the converter is gone or another type's page shows, or, when the
+// user did not choose it, once the status sees no input (a step of the region logic taken
+// while the input was there is not made without it). A fit asked for while one runs does
+// nothing.
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
     if (!MayChange() || !mFitMutex.tryLock())
@@ -119,10 +121,11 @@ void RoiPanel<Ui, Model>::SelectRoiFit(int fit, bool fromUser) {
             const auto asked = mState.Own().Taking(step);
             RunFit(fit, fromUser);
         },
-        [self = QPointer<RoiPanel>(this)] {
+        [self = QPointer<RoiPanel>(this), fromUser] {
             using Gate = RoiShared::FitGate;
             if (self == nullptr || !self->Host().IsConnected() ||
-                self->Host().CurrentDeviceUi() != self->Type())
+                self->Host().CurrentDeviceUi() != self->Type() ||
+                (!fromUser && self->mState.Held().NoInputMeasured()))
                 return Gate::kDrop;
             return self->Host().PanelMayWrite(self->Type()) ? Gate::kRun : Gate::kWait;
         });

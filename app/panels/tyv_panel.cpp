@@ -976,7 +976,7 @@ void TyvPanel<Ui, Model>::UpdateStatus(bool registersRead) {
         SetLabelText(mRow.inSize, QStringLiteral("0x0"));
         Label(mRow.inRoi)->setText(QStringLiteral("Sel: 0x0"));
         mLastInputText.clear();
-        this->mState.Phase().InputLost();
+        this->InputGone();
     } else if (W != mInView->ScreenW() || H != mInView->ScreenH() || online != connected ||
                s.inputText != mLastInputText) {
         // The input as measured, not the label: while it reads "Exceeds max rate" or "Sync

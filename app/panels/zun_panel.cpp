@@ -365,7 +365,7 @@ void ZunPanel::UpdateStatus(bool registersRead) {
         ui.mImageDviInEnabledLabel->setText(tr("Disconnected"));
         ui.mImageDviInSizeLabel->setText(QStringLiteral("0x0"));
         ui.mImageDviInRoiLabel->setText(QStringLiteral("Sel: 0x0"));
-        mState.Phase().InputLost();
+        InputGone();
     } else {
         if (W != mInView->ScreenW() || H != mInView->ScreenH() || !online ||
             s.inputText != ui.mImageDviInEnabledLabel->text()) {

@@ -288,6 +288,16 @@ QByteArray WithInputRegion(QByteArray block, const QRect& r) {
     block[8 - at] = char(r.y() & 0xFF);
     return block;
 }
+// The region a block (addresses from 3) holds: the input and output regions and their switches
+// (3 to 15, bit 5 of 15 aside: Auto Bypass), the selection (24) and the stored input format (26
+// to 38, bits 2-0 of 35).
+QString RegionBytes(const QByteArray& block) {
+    QByteArray region =
+        block.mid(0, 13) + block.mid(24 - kFirstAddress, 1) + block.mid(26 - kFirstAddress, 13);
+    region[15 - kFirstAddress] = char(quint8(region[15 - kFirstAddress]) & ~0x20);
+    region[13 + 1 + 35 - 26] = char(quint8(region[13 + 1 + 35 - 26]) & 0x07);
+    return Hex(region);
+}
 QRect InputRegionOf(const QByteArray& block) {
     const auto b = [&block](int address) { return int(quint8(block[address - kFirstAddress])); };
     return QRect(b(6) + (b(7) >> 4) * 256, b(8) + (b(7) & 0x0F) * 256, b(3) + (b(4) >> 4) * 256,
@@ -1819,6 +1829,110 @@ private slots:
         QCOMPARE(rig.Fit().currentIndex(), 0);
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
+    // A converter whose input stops matching the stored format: the refresh switches its
+    // region off, held for the save 2 s later, and asks for the fit, which runs at once or is
+    // held by its throttle until the status has seen the source unplugged. The source is
+    // unplugged before that save: then the save falls due, or the window closes (which writes
+    // the saves waiting). Nothing of the region goes out without the input: every block sent
+    // from then on holds the region the converter runs, and the page shows what the converter
+    // holds. The source back, the input change switches the region off again.
+    void ownRegionEditsGoWithTheInput_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<bool>("fitHeld");
+        QTest::addColumn<bool>("closed");
+        for (const RegionConverter& row : kConverters)
+            for (const bool fitHeld : {false, true})
+                for (const bool closed : {false, true})
+                    QTest::newRow(qPrintable(
+                        QString("%1, the fit %2, then %3")
+                            .arg(row.name, fitHeld ? "held past the status" : "run at once",
+                                 closed ? "the window closes" : "the save falls due")))
+                        << &row << fitHeld << closed;
+    }
+    void ownRegionEditsGoWithTheInput() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(bool, fitHeld);
+        QFETCH(bool, closed);
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        SimSettings mismatched = rig.sim.settings();
+        SetFormatMatch(mismatched, false);
+        rig.sim.setSettings(mismatched);
+        const int length = rig.BlockLength();
+        const SaveTicksHeld saveHeld(rig.window);
+        RoiShared& throttles = RoiShared::Of(&w);
+        if (!throttles.mResizeAllowed)
+            throttles.allowResize();
+        if (fitHeld) {
+            throttles.mAllowResizeTimer->stop();
+            throttles.mResizeAllowed = false;
+        }
+        ShowStatus(w);
+        Refresh(w);
+        QCOMPARE(throttles.FitPending(), fitHeld);
+        QCOMPARE(rig.Selection().currentIndex(), 0);
+        QVERIFY(rig.SaveWaits());
+
+        // The source unplugged: no connection, size or timing measured.
+        const StatusRegisters& r = converter->registers;
+        const int input[] = {r.connected,  r.widthHigh, r.widthLow,  r.heightLow,
+                             r.heightHigh, r.timing,    r.timing + 1};
+        SimSettings unplugged = rig.sim.settings();
+        for (const int address : input)
+            SetStatus(unplugged, address,
+                      address == r.connected ? StatusOf(unplugged, address) & 0x7F : 0);
+        rig.sim.setSettings(unplugged);
+        const QString running =
+            RegionBytes(rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, length));
+        const QString stored = RegionBytes(rig.sim.configBlock(0, 0));
+        rig.sim.clearRecord();
+        ShowStatus(w);
+        throttles.allowResize();
+        QTRY_VERIFY(!throttles.FitPending());
+        if (closed) {
+            w.close();
+            Settle(&w);
+        } else {
+            for (QTimer* timer : w.Panels().SaveTimers())
+                if (timer->isActive())
+                    FirePanelTimer(timer);
+            QVERIFY(rig.Settled());
+        }
+        for (const QByteArray& block : BlocksInOrder(rig.sim, length))
+            QCOMPARE(RegionBytes(block), running);
+        const QByteArray now = rig.sim.configBlock(0, 0);
+        QVERIFY2(RegionBytes(now) == stored || RegionBytes(now) == running,
+                 qPrintable(RegionBytes(now)));
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+        if (closed)
+            return;
+        // Where the switches went off with the input there, the page keeps the selection
+        // byte's menus (left alone here).
+        if ((quint8(now[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches) != 0) {
+            QCOMPARE(rig.Selection().currentIndex(), 1);
+            QCOMPARE(rig.Fit().currentIndex(), 1);
+        }
+
+        // The source back, its format still not the one the converter stored before (where the
+        // refresh stores the format measured, the source matches that one: the converter's own
+        // selection applies again).
+        SimSettings back = rig.sim.settings();
+        for (const int address : input)
+            SetStatus(back, address, StatusOf(mismatched, address));
+        rig.sim.setSettings(back);
+        ShowStatus(w);
+        for (QTimer* timer : w.Panels().SaveTimers())
+            if (timer->isActive())
+                FirePanelTimer(timer);
+        QVERIFY(rig.Settled());
+        const bool matches = converter->refreshStoresFormat;
+        QCOMPARE(rig.Selection().currentIndex(), matches ? 1 : 0);
+        QCOMPARE(quint8(rig.sim.configBlock(0, 0)[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches,
+                 matches ? kRoiSwitches : 0);
+    }
+
     // The user chooses a fit (its regions and the input format it measures go out at once, the
     // save 2 s later) and flicker filtering; the source is unplugged and F5 runs before the save.
     // The save kept across the search goes to the converter found again, which measures no

@@ -7,7 +7,8 @@
 // a step it names (a write that carried neither is none of them); (b) nothing of the region
 // (regions, enables, constraint, fit, stored input format) is decided while the converter has no
 // input: written then, it is the user's own change, or the configuration storing what the
-// registers already run (a region taken while the input was there, saved after it went); (c) once
+// registers already run (a region taken while the input was there, saved after it went), or the
+// registers taking what the configuration stores; (c) once
 // the save and its read-back are done, the page shows what the converter holds; (d) every change
 // the user made is on the converter it was made for, or the user was told, or the user replaced
 // it there with a Revert or a preset before it was saved (nothing of it may go out after that);
@@ -974,6 +975,15 @@ private:
         // (a), (b), (d): each write on the wire, in order.
         NoteCarried();
         for (int i = 0; i < 2; ++i) {
+            // The block of a Revert or a preset is the first the step stores in the converter's
+            // configuration; a preset goes into the registers before that (the panel writes it
+            // there first), and is the user's there too.
+            if (mUserKind == UserKind::Block && mUserSim == i && mUserBlock[i].isEmpty())
+                for (const QByteArray& r : mSims[i]->requests())
+                    if (r.size() > 5 && quint8(r[0]) == kDataPacket) {
+                        mUserBlock[i] = r.mid(5);
+                        break;
+                    }
             for (const QByteArray& r : mSims[i]->requests()) {
                 if (r.isEmpty())
                     continue;
@@ -985,8 +995,6 @@ private:
                     JudgeWrite(i, step, from, data, mRegs[i], 0, false, fail);
                 } else if (code == kDataPacket && r.size() > 5) {
                     const QByteArray data = r.mid(5);
-                    if (mUserKind == UserKind::Block && mUserSim == i && mUserBlock[i].isEmpty())
-                        mUserBlock[i] = data;
                     JudgeWrite(i, step, kFirstAddress, data, mBlock[i], kFirstAddress, true, fail);
                 }
             }
@@ -1109,6 +1117,11 @@ private:
             // decides nothing without it.
             const bool running =
                 block && address < mRegs[i].size() && holds(quint8(mRegs[i][address]));
+            // Likewise the registers take what the configuration stores (every write of it was
+            // judged as it went): the whole block a setting's write sends carries the region the
+            // model read back, which a save stored while the input was there.
+            const bool storedAlready = !block && stored >= 0 && stored < mBlock[i].size() &&
+                                       holds(quint8(mBlock[i][stored]));
             // A size edit re-fits the output with the fit the page shows, and the fit switches
             // both regions on exactly when it is not Auto: where the converter held them
             // otherwise (a factory block's regions on under Auto), that fit step, with the
@@ -1120,7 +1133,7 @@ private:
                        mCarried && mCarried->contains(kMakers[int(RoiEditStep::kFit)]);
             };
             if (region != 0 && !mInput[i] && !(users && mUserKind == UserKind::Block && userStep) &&
-                !usersEarlier && !running) {
+                !usersEarlier && !running && !storedAlready) {
                 fail('b', "a region write without an input: " + where);
             } else if (!users) {
                 if (other != 0)

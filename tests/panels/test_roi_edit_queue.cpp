@@ -34,6 +34,8 @@ private slots:
     void heldEditsGoWithTheNextThatGoes();
     void shownUntilItsBatchHasEnded();
     void editsSinceTheSaveOutliveTheConnection();
+    void droppedFromTheOpenBatch_data();
+    void droppedFromTheOpenBatch();
 };
 
 // An edit made while the batch before it waits on the link goes with it, after its own; once
@@ -134,6 +136,57 @@ void TestRoiEditQueue::editsSinceTheSaveOutliveTheConnection() {
     q.ClearUnsaved();
     QVERIFY(q.UnsavedKeys().empty());
     QCOMPARE(q.Value(6).value_or(-1), 5);
+}
+
+// The edits of the open batch that a drop names (here those of the panel's own steps) go: the
+// rest of the batch goes as made, and the edits since the last save and those shown lose the
+// dropped ones alone. An edit that joined a batch queued on the link is not the open batch's.
+void TestRoiEditQueue::droppedFromTheOpenBatch_data() {
+    QTest::addColumn<QVector<bool>>("own"); // edit n (its key and number n + 1) is a step's
+    QTest::addColumn<bool>("queued");       // the first edit goes at once, the rest join it
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QVector<int>>("sent"); // what the open batch (or the queued one) makes
+    QTest::addColumn<QVector<int>>("unsaved");
+    QTest::newRow("a step's edits among the user's")
+        << QVector<bool>{false, true, false, true} << false << true << QVector<int>{1, 3}
+        << QVector<int>{1, 3};
+    QTest::newRow("the user's alone") << QVector<bool>{false, false} << false << false
+                                      << QVector<int>{1, 2} << QVector<int>{1, 2};
+    QTest::newRow("a step's alone")
+        << QVector<bool>{true, true} << false << true << QVector<int>{} << QVector<int>{};
+    QTest::newRow("joined a queued batch")
+        << QVector<bool>{true, true} << true << false << QVector<int>{1, 2} << QVector<int>{1, 2};
+}
+
+void TestRoiEditQueue::droppedFromTheOpenBatch() {
+    QFETCH(QVector<bool>, own);
+    QFETCH(bool, queued);
+    QFETCH(bool, dropped);
+    QFETCH(QVector<int>, sent);
+    QFETCH(QVector<int>, unsaved);
+    Queue q;
+    std::shared_ptr<Queue::Batch> first;
+    for (int n = 0; n < own.size(); ++n) {
+        const RoiEditStep step = own[n] ? RoiEditStep::kFit : RoiEditStep::kUser;
+        q.Add(n + 1, 10 * (n + 1), QRect(), Edit(n + 1), queued && n == 0, step);
+        if (queued && n == 0) {
+            first = q.TakeOpen();
+            q.Queued(first);
+        }
+    }
+    QCOMPARE(q.DropOpen([](int, RoiEditStep step) { return step != RoiEditStep::kUser; }), dropped);
+    std::vector<int> keys;
+    for (const int key : unsaved)
+        keys.push_back(key);
+    QCOMPARE(q.UnsavedKeys(), keys);
+    for (int n = 0; n < own.size(); ++n)
+        QCOMPARE(q.Value(n + 1).has_value(), unsaved.contains(n + 1));
+    Made made;
+    if (queued)
+        made = Run(first);
+    else if (q.HasOpen())
+        made = Run(q.TakeOpen());
+    QCOMPARE(made, Made(sent.begin(), sent.end()));
 }
 
 QTEST_APPLESS_MAIN(TestRoiEditQueue)
