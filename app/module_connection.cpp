@@ -535,9 +535,10 @@ QString ModuleConnection::ConnectedModuleText() const {
     const CModuleType& module = *description;
     const QString name = module.GetModuleName();
     const QString serial = module.GetSerial();
+    // The model as its panel names it (the ZUN answers with the TYV's type).
     return tr("%1 \"%2\" (serial number %3)")
-        .arg(CModuleType::GetModuleTypeIDName(module.GetModuleTypeID()),
-             name.isEmpty() ? tr("untitled") : name, serial.isEmpty() ? tr("unknown") : serial);
+        .arg(mDeck->PanelName(module.GetModuleTypeID()), name.isEmpty() ? tr("untitled") : name,
+             serial.isEmpty() ? tr("unknown") : serial);
 }
 
 namespace {

@@ -98,6 +98,9 @@ public:
     int HeldSaves() const;
     // The timers of the saves.
     std::vector<QTimer*> SaveTimers() const;
+    // The model a converter of type is named by in the boxes and the status line: its panel's,
+    // else the catalogue's type name.
+    QString PanelName(int type) const;
 
 signals:
     // The page of a type shows now; the registers and timers of the one before are over.
@@ -119,8 +122,6 @@ private:
     void SaveTimedOut(Save& save);
     // Stops a save's timer; its changes, if any, are kept for the next connection.
     void Hold(Save& save);
-    // The model a panel of type is named by in the boxes: the panel's, else the catalogue's.
-    QString PanelName(int type) const;
     // In a box once the work under way has ended; kept for CloseSaves while the window closes.
     void TellNotSaved(int type, const QString& serial, const QStringList& settings,
                       const QString& why);

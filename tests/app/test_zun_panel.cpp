@@ -77,6 +77,9 @@ private slots:
         Rig rig;
         QVERIFY(rig.Start());
         QCOMPARE(rig.window->CurrentDeviceUi(), int(kModuleZun));
+        // The status line names the model, not the type it answers with.
+        QCOMPARE(rig.Status(),
+                 QString("Connected to module ZUN \"Desk\" (serial number SN000005)"));
         const Ui_ZunUi& ui = rig.Ui();
         QCOMPARE(ui.mInConstraintsComboBox->count(), 15);
         QCOMPARE(ui.mInConstraintsComboBox->currentText(), QString("Fixed Aspect - SDI Out"));
