@@ -72,6 +72,14 @@ bool CopyShippedVog(const CatalogueDir& catalogue) {
     return true;
 }
 
+// A converter still booting: it answers its module information not done yet, a reply every
+// 10 ms, until the test opens its gate.
+SimFault StillBooting() {
+    SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x81, -1);
+    busy.intervalMs = 10;
+    return busy;
+}
+
 // A text field as the simulator keeps it, up to its first zero byte.
 QByteArray Text(const QByteArray& field) {
     return QByteArray(field.constData(), int(qstrnlen(field.constData(), uint(field.size()))));
@@ -264,10 +272,19 @@ private:
     // The quiet searches' clock in the tests that drive them (UseQuietClock), in ms.
     qint64 mNow = 0;
 
+    // The time each not-done-yet reply of the first converter takes on the busy clock.
+    static constexpr long long kBusyReplyMs = 100;
+
     // Starts one simulator per settings and a window in the run mode that finds them, after
-    // the devices listed in before.
+    // the devices listed in before. With busyClock, the window's link counts its read windows
+    // and its waits on a busy converter by a clock that stands but for the first converter's
+    // not-done-yet replies, each kBusyReplyMs, from the first search that asks the converters
+    // on: what a converter still booting takes then depends on its replies alone, however long
+    // the machine takes over them. (The window opens with none named, its link takes the clock,
+    // and a search asked for finds them; the quiet searches are timed by the test's clock from
+    // before that search on, UseQuietClock.) Nothing must go unanswered on that clock.
     MainWindow* Start(const std::vector<SimSettings>& sims, int runMode = 0,
-                      const QStringList& before = {}) {
+                      const QStringList& before = {}, bool busyClock = false) {
         std::vector<SimConverter*> started;
         for (const SimSettings& s : sims) {
             mSims.push_back(std::make_unique<SimConverter>(s));
@@ -280,7 +297,22 @@ private:
             qputenv("DALVOR_EXTRA_PORTS",
                     (before.join(':') + ':' + qEnvironmentVariable("DALVOR_EXTRA_PORTS")).toUtf8());
         }
-        mWindow = OpenWindow(runMode);
+        if (busyClock && !started.empty()) {
+            const QByteArray ports = qgetenv("DALVOR_EXTRA_PORTS");
+            qunsetenv("DALVOR_EXTRA_PORTS");
+            mWindow = OpenWindow(runMode);
+            UseQuietClock();
+            CCmdEngine& engine = EngineOf(*mWindow);
+            const SimConverter& sim = *started.front();
+            LinkOf(*mWindow).Post([&engine, &sim] {
+                engine.UseWindowClock([&sim] { return kBusyReplyMs * sim.notDoneYetCount(); });
+            });
+            qputenv("DALVOR_EXTRA_PORTS", ports);
+            mWindow->Refresh();
+            Settle();
+        } else {
+            mWindow = OpenWindow(runMode);
+        }
         // The connection's refresh shows once its reads have ended.
         ::Settle(mWindow.get());
         return mWindow.get();
@@ -1706,26 +1738,51 @@ private slots:
 
     // A converter still booting answers its module information "not done yet" for longer than
     // the identification waits: the failure is said and stays said while the window asks again
-    // quietly, and the converter is connected once it answers, with no search asked for.
+    // quietly, and the converter is connected once it answers, with no search asked for. (It
+    // boots until the test lets it answer, and the identification's wait is counted on the busy
+    // clock: a slow machine neither ends the boot before the wait is over nor the other way
+    // round.)
     void failedIdentificationTriedAgain() {
         SimSettings s = StandIn();
-        SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x81, 40);
-        busy.intervalMs = 100; // 4 s, twice the identification's give-up time
-        s.faults.push_back(busy);
-        MainWindow* w = Start({s});
+        s.faults.push_back(StillBooting());
+        MainWindow* w = Start({s}, 0, {}, true);
         QVERIFY(w);
+        SimConverter& sim = *mSims.front();
         const QString failure = "Connection to module failed: (No module information)";
         QCOMPARE(Status(), failure);
         QVERIFY(!w->Link()->IsConnected());
         QVERIFY(w->Connection().IdentificationFailed());
+        QCOMPARE(RequestCount(sim, 0x81), 1);
+        sim.clearRecord();
 
-        QStringList shown;
-        QVERIFY2(StatusesUntilConnected(shown), qPrintable(shown.join(" | ")));
+        // Each status text shown from here on, in order.
+        QStringList shown{Status()};
+        const auto keep = [&] {
+            if (shown.last() != Status()) {
+                shown << Status();
+            }
+        };
+        constexpr int kWhileBooting = 2;
+        for (int search = 0; search < kWhileBooting; ++search) {
+            NextQuietSearch();
+            keep();
+            QVERIFY(!w->Link()->IsConnected());
+        }
+        // It has booted: it answers its module information, then each probe's request, which
+        // waited behind it.
+        sim.openGate();
+        QVERIFY(sim.waitForRequests(1 + kWhileBooting, 10000));
+        QCOMPARE(RequestCodes(sim), QVector<int>(kWhileBooting, 0x80).toList());
+        QVERIFY(w->Connection().LostSearchTimer()->isActive());
+        NextQuietSearch();
+        keep();
         // Nothing but the failure until the module is connected, then the module named.
+        QVERIFY(w->Link()->IsConnected());
         QCOMPARE(shown, QStringList({failure, ConnectedTo("Vog", "SN000001")}));
         QVERIFY(!w->Connection().IdentificationFailed());
         QCOMPARE(w->CurrentDeviceUi(), 27);
-        QVERIFY(RequestCount(*mSims.front(), 0x81) >= 2);
+        // The module information was asked again, once.
+        QCOMPARE(RequestCount(sim, 0x81), 1);
     }
 
     // Nothing answers the first two searches, as a converter whose USB serial bridge is there
@@ -1889,13 +1946,10 @@ private slots:
         QFETCH(bool, booting);
         SimSettings s = StandIn();
         if (booting) {
-            // 5 s, well past the identification's give-up time of 2 s: a probe right after the
-            // failure reads the rest of the stream, with room for a loaded machine.
-            SimFault busy = Fault(SimFaultKind::NotDoneYet, 0x81, 100);
-            busy.intervalMs = 50;
-            s.faults.push_back(busy);
+            // Until the test lets it answer, past the identification's wait on the busy clock.
+            s.faults.push_back(StillBooting());
         }
-        MainWindow* w = Start({s});
+        MainWindow* w = Start({s}, 0, {}, booting);
         QVERIFY(w);
         SimConverter& sim = *mSims.front();
         UseQuietClock();
@@ -1923,11 +1977,13 @@ private slots:
         // This probe reads the not-done-yet replies, or the backlog, but not its answer.
         NextQuietSearch();
         QCOMPARE(Status(), said);
+        QVERIFY(!w->Link()->IsConnected());
         if (booting) {
-            // The stream is over: the probe's request, which waited behind it, was answered.
-            QVERIFY(sim.waitForRequest(0x80, 10000));
-        } else {
-            QVERIFY(!w->Link()->IsConnected());
+            // It has booted: its module information is answered, then the probe's request,
+            // which waited behind it.
+            sim.openGate();
+            QVERIFY(sim.waitForRequests(2, 10000));
+            QCOMPARE(RequestCodes(sim), QList<int>{0x80});
         }
         QVERIFY(w->Connection().LostSearchTimer()->isActive());
 

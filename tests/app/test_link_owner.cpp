@@ -16,9 +16,9 @@
 #include "vog.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMap>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -193,28 +193,39 @@ private slots:
     // A setting the module answers not-done-yet for a while, then refuses, and a second one
     // chosen meanwhile: the GUI waits for neither, the second follows the first on the link,
     // the refusal is said when it comes and the panel shows what the module holds in the end.
+    // The module is busy until the test lets it answer, and the link's wait through its
+    // replies is counted on a read window clock that stands: the window's calls come back while
+    // it is busy, however long they take, and the wait's own limit never ends it.
     void busyWriteReportedLater() {
         Rig rig(kVog);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
+        CCmdEngine& engine = EngineOf(w);
+        LinkOf(w).Post([&engine] { engine.UseWindowClock([] { return 0LL; }); });
+        Settle(&w);
         auto* combo = rig.Find<QComboBox>(kColourCombo);
         const int shown = combo->currentIndex();
         const int first = shown == 3 ? 2 : 3;
         const int second = shown == 1 || first == 1 ? 0 : 1;
-        SimFault busy = Fault(SimFaultKind::NotDoneYet, kWriteBlock, 10, 1);
-        busy.intervalMs = 50;
+        SimFault busy = Fault(SimFaultKind::NotDoneYet, kWriteBlock, -1, 1);
+        busy.intervalMs = 10;
         rig.sim.addFault(busy);
         rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x01, 1));
+        // Whatever fails below, the module answers.
+        const auto answered = qScopeGuard([&rig] { rig.sim.openGate(); });
         const QByteArray before = rig.sim.configBlock(0, 0);
-        QElapsedTimer gui;
-        gui.start();
+        rig.sim.clearRecord();
         ChooseNow(combo, first);
         ChooseNow(combo, second);
-        QVERIFY2(gui.elapsed() < 1000, qPrintable(QString::number(gui.elapsed())));
+        // Both came back while the module was busy with the first, which reached it.
+        QVERIFY(rig.sim.waitForRequest(kWriteBlock, 10000));
+        QVERIFY(w.Writer().Pending() > 0);
+        QCOMPARE(GuiLinkCalls(w), 0u);
         // The changes use the model on the link; the window shows the copy published before.
         const CConfigBlockIF* copy = w.ConfigBlock();
         QVERIFY(copy != nullptr);
-        QVERIFY(w.Writer().Pending() > 0);
+        QCOMPARE(RequestCodes(rig.sim).count(kWriteBlock), 1);
+        rig.sim.openGate();
         QTRY_COMPARE_WITH_TIMEOUT(w.Writer().Pending(), 0, 10000);
         Settle(combo);
         QVERIFY(w.ConfigBlock() != nullptr);
@@ -238,8 +249,15 @@ private slots:
         w.StopStatusTimer();
         QVERIFY(engine.WaitLinkIdle(5000));
         engine.SetGuiCallsFatal(false);
-        // The link held meanwhile: a call that waited for it would not come back.
-        LinkHold hold(w);
+        // The link held meanwhile: a call that waited for it, however long, would come back
+        // only once the hold had ended by itself (after 30 s at most), which each check sees.
+        const auto gate = std::make_shared<QSemaphore>();
+        const auto holding = std::make_shared<std::atomic<bool>>(true);
+        LinkOf(w).Post([gate, holding] {
+            gate->tryAcquire(1, 30000);
+            *holding = false;
+        });
+        const auto released = qScopeGuard([gate] { gate->release(); });
         rig.sim.clearRecord();
         bool ran = false;
         unsigned char value = 0x5A;
@@ -280,14 +298,12 @@ private slots:
         for (const Call& call : calls) {
             const unsigned int waits = engine.GuiThreadWaits();
             const unsigned int exchanges = engine.GuiThreadExchanges();
-            QElapsedTimer took;
-            took.start();
             QVERIFY2(call.refused(), call.what);
-            QVERIFY2(took.elapsed() < 500, call.what);
+            QVERIFY2(*holding, call.what);
             QCOMPARE(engine.GuiThreadWaits(), waits + unsigned(call.waits));
             QCOMPARE(engine.GuiThreadExchanges(), exchanges + unsigned(1 - call.waits));
         }
-        hold.Release();
+        gate->release();
         QVERIFY(engine.WaitLinkIdle(5000));
         QVERIFY(!ran);
         QVERIFY(rig.sim.requests().isEmpty());

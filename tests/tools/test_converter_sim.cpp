@@ -604,6 +604,31 @@ private slots:
         QVERIFY(m_sim->settings().faults.empty());
     }
 
+    // A converter still booting answers not done yet until the gate opens, however many replies
+    // that takes, then the real reply; the next request is answered at once. Every not-done-yet
+    // reply written is counted, whatever the record holds since.
+    void notDoneYetUntilGateOpens() {
+        SimFault fault;
+        fault.kind = SimFaultKind::NotDoneYet;
+        fault.command = 0x80;
+        fault.value = -1;
+        m_sim->addFault(fault);
+        m_port->send(hex("800003"));
+        const QByteArray busy = hex("C0000402");
+        constexpr int kRead = 50;
+        QCOMPARE(m_port->read(kRead * busy.size(), 10000).toHex(), busy.repeated(kRead).toHex());
+        m_sim->clearRecord();
+        m_sim->openGate();
+        QVERIFY(m_sim->waitForRequests(1, 10000));
+        const int more = m_sim->replies().size() - 1;
+        QCOMPARE(m_sim->notDoneYetCount(), kRead + more);
+        QCOMPARE(m_port->read(more * busy.size() + 5, 10000).toHex(),
+                 (busy.repeated(more) + hex("C000050001")).toHex());
+        QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
+        QCOMPARE(m_sim->notDoneYetCount(), kRead + more);
+        QVERIFY(m_sim->settings().faults.empty());
+    }
+
     // The line goes after the reply: the reply is read whole, the next request cannot be
     // written, and the simulator sees no more requests.
     void hangupAfterReply() {

@@ -673,11 +673,18 @@ void SimConverter::serveRequest(const QByteArray& request) {
         busy.status = kStatusNotDoneYet;
         busy.payload = notDoneYet->payload;
         const QByteArray busyBytes = frame(code, busy);
-        for (int i = 0; i < notDoneYet->value; ++i) {
-            if (!sleepNs(qint64(notDoneYet->intervalMs) * 1000000LL))
+        // A count of them, or as many as go until the gate opens, paced then so that the line
+        // is not flooded meanwhile.
+        const bool untilGate = notDoneYet->value < 0;
+        const int pauseMs =
+            untilGate ? std::max(notDoneYet->intervalMs, 1) : notDoneYet->intervalMs;
+        for (int sent = 0; untilGate ? sent == 0 || !m_gateOpen : sent < notDoneYet->value;
+             ++sent) {
+            if (!sleepNs(qint64(pauseMs) * 1000000LL))
                 return;
             // Recorded before it is written: whoever has read a reply finds it recorded.
             recordEvent(SimEvent::Reply, busyBytes);
+            ++m_notDoneYetCount;
             if (!writePaced(busyBytes))
                 return;
         }

@@ -125,7 +125,8 @@ public:
     QByteArray registers(quint8 iface, quint8 deviceId, quint32 address, int count) const;
     void addFault(const SimFault& fault);
     void clearFaults();
-    /// Lets the replies of Gated faults go, the one waiting now and every later one.
+    /// Lets the replies of Gated faults go, the one waiting now and every later one, and ends
+    /// the not-done-yet replies that go on until it opens.
     void openGate() { m_gateOpen = true; }
     /// Ends the reboot under way of a converter that reboots until told (rebootUntilEnded);
     /// every later reboot waits for a call of its own.
@@ -153,6 +154,9 @@ public:
     QVector<SimImage> takeImages();
     /// Number of resets and reboots so far.
     int rebootCount() const;
+    /// Not-done-yet replies written since the start, whatever the record holds: what a test's
+    /// clock may count a busy converter's time by.
+    int notDoneYetCount() const { return m_notDoneYetCount.load(); }
 
 private:
     friend class SimContext;
@@ -214,6 +218,7 @@ private:
     std::vector<int> m_keptSlaves; // the stopped terminals' slave descriptors
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_gateOpen{false};
+    std::atomic<int> m_notDoneYetCount{0};
     std::atomic<bool> m_rebootEnded{false};
     QString m_slavePath;
     QString m_error;

@@ -63,7 +63,9 @@ struct SimFpga {
 
 /// Fault injected into the replies to matching requests.
 enum class SimFaultKind {
-    NotDoneYet,     // `value` replies with status 0x02 (payload `payload`) before the real one
+    NotDoneYet,     // `value` replies with status 0x02 (payload `payload`) before the real one;
+                    // -1: such replies until the test has opened the gate (at least one), a
+                    // converter still booting for as long as the test needs it booting
     Silence,        // no reply at all; the request is not carried out
     WrongResponse,  // the real reply with response code `value` (0 = the right code + 1)
     ShortReply,     // only the first `value` bytes of the real reply (-1 = all but the last)
@@ -89,7 +91,8 @@ struct SimFault {
     int count = 1;    // matching requests it applies to, -1 for ever
     int value = 0;    // meaning by kind, see SimFaultKind
     QByteArray payload;
-    int intervalMs = 0; // NotDoneYet: pause before each not-done-yet reply
+    int intervalMs = 0; // NotDoneYet: pause before each not-done-yet reply (at least 1 ms for
+                        // the replies until the gate opens)
     int after = 0;      // matching requests served as usual before it applies
 };
 
