@@ -1078,12 +1078,14 @@ private:
             shadow[at] = char(after);
             const quint8 changed = quint8((before ^ after) & ~OwnBits(mMember, address));
             if (changed == 0) {
-                // The user's step sends a value the registers already run and the converter's
-                // stored block does not hold (a fit chosen that switches the regions on, where
-                // the registers kept them on): the user's change, which the save stores.
+                // The user's choice sends switches, a constraint or a fit the registers already
+                // run and the converter's stored block does not hold (a fit chosen that switches
+                // the regions on, where the registers kept them on): the user's change, which
+                // the save stores.
                 const int stored = address - kFirstAddress;
                 const quint8 unstored =
-                    !block && userStep && mUserKind != UserKind::Block && stored >= 0 &&
+                    !block && userStep && mUserKind == UserKind::Choice &&
+                            (address == 15 || address == 24) && stored >= 0 &&
                             stored < mBlock[i].size()
                         ? quint8((quint8(mBlock[i][stored]) ^ after) & ~OwnBits(mMember, address))
                         : quint8(0);
