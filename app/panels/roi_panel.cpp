@@ -36,6 +36,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 template <class Ui, class Model>
@@ -163,33 +164,40 @@ Panel::PresetWrite RoiPanel<Ui, Model>::PresetLoaded() {
     const CEngineLink* link = Host().Link();
     if (link == nullptr || Host().EngineBusy())
         return PresetWrite::kByWindow;
-    auto written = std::make_shared<bool>(true);
+    // Whether the registers took the preset; none when they were not written.
+    auto direct = std::make_shared<std::optional<bool>>();
     QPointer<RoiPanel> self(this);
-    Host().QueueModelWork(
-        [link, written](CConfigBlockIF& block, const LinkRegisters&) {
+    const bool queued = Host().QueueSettingChange(
+        [link, direct](CConfigBlockIF& block) {
             auto* model = dynamic_cast<Model*>(&block);
             if (model == nullptr)
-                return; // another type's model: nothing of this panel to write
+                return block.Flush(); // another type's model: the block alone
+            // A converter that does not store the preset keeps running what it ran: the model
+            // took back what it holds, and nothing goes to its registers.
+            if (!model->FlushConfig())
+                return false;
             const unsigned int before = link->FailedBlockWrites();
             model->SetFPGA();
-            *written = link->FailedBlockWrites() == before;
+            *direct = link->FailedBlockWrites() == before;
+            return true;
         },
-        [self, written] {
-            if (self == nullptr)
+        [self, direct](bool) {
+            if (self == nullptr || !direct->has_value())
                 return;
             // Every read that ends from here on was made after the write: the refresh waits
             // for the first.
             self->mState.Held().Outdated();
             self->mState.Own().Wrote(RoiEditStepBit(RoiEditStep::kPreset));
-            if (!*written) {
+            if (!**direct) {
                 const QString reason = self->WriteRefusalReason();
                 self->Host().PostAppStatusMessage(
                     !reason.isEmpty() ? reason
                                       : Panel::tr("The settings could not be written to the "
                                                   "converter"));
             }
-        });
-    return PresetWrite::kByWindow;
+        },
+        Panel::tr("The settings could not be written to the converter"));
+    return queued ? PresetWrite::kByPanel : PresetWrite::kByWindow;
 }
 
 template <class Ui, class Model>

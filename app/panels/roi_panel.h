@@ -108,12 +108,13 @@ public:
     bool GetHVDelayMax(int& hMax, int& vMax) override;
     bool RegistersRead(const StatusRead& read) override;
     void RegistersForgotten() override;
-    // A preset loaded into the model goes into the converter's registers on the direct path
-    // before the window writes it to the configuration and reads it back, as the factory block
-    // of a Revert does: the converter's report that its input matches the stored format then
-    // speaks of the preset's format. The refresh after those writes waits for a status read
-    // taken after the preset reached the registers (the registers read before it would show a
-    // mismatch, both menus at Auto and the region switched off).
+    // A preset loaded into the model is written to the converter's configuration and, once
+    // stored there, into its registers on the direct path, then read back: the converter's
+    // report that its input matches the stored format then speaks of the preset's format. A
+    // converter that refuses the block keeps both as they were, and the page shows what it
+    // holds. The refresh after those writes waits for a status read taken after the preset
+    // reached the registers (the registers read before it would show a mismatch, both menus at
+    // Auto and the region switched off).
     PresetWrite PresetLoaded() override;
     // A Revert or a preset replaces the edits not saved yet: they are void, and nothing of them
     // goes out after it, neither with the save nor with one kept across a search.

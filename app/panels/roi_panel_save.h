@@ -30,8 +30,10 @@ void RoiPanel<Ui, Model>::DropUnsaved() {
     Edits().DropUnsaved();
     mConfigWritePosted = false;
     mConfigWriteSteps = 0;
-    // The input region is shown as the model holds it again; the refresh shows the rest.
-    UpdateInProxy();
+    // The input region is shown as the model holds it again, unless the selection is Auto,
+    // which shows the whole live input as it drew it; the refresh shows the rest.
+    if (ConstraintOf(*mInView) != kRoiAuto)
+        UpdateInProxy();
 }
 
 template <class Ui, class Model>

@@ -1,7 +1,9 @@
 // Preset files against the simulated converter: round trip, file format, refusals; Revert,
 // About and Manual.
+#include "build_paths.h"
 #include "file_faults.h"
 #include "help_commands.h"
+#include "panel_registry.h"
 #include "panel_rig.h"
 #include "preset_file.h"
 #include "preset_files.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -515,6 +518,74 @@ private slots:
         QVERIFY(w.Presets().SavePreset(saved));
         QSettings file(saved, QSettings::IniFormat);
         QCOMPARE(file.value(group + "/" + key).toString(), QString("1"));
+    }
+
+    // Every model's converter refuses the block a Revert or a preset opened sends: the converter
+    // keeps what it stored, the user is told, and the page shows what the converter holds, not
+    // the refused block. The preset holds the example's settings, opened over the factory block.
+    void refusedBlockLeavesThePage_data() {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<bool>("preset");
+        QDir folder(SourcePath("tools/converter_sim/examples"));
+        for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+            SimSettings settings;
+            const QString path = folder.filePath(name);
+            if (!panel_rig::ReadExample(path, settings))
+                continue;
+            const int type = settings.identity.moduleType;
+            if (type >= PanelRegistry::RowCount() || !PanelRegistry::Row(type).HasPanel())
+                continue;
+            for (const bool preset : {false, true})
+                QTest::newRow(qPrintable(name + (preset ? ", Open Preset" : ", Revert")))
+                    << path << preset;
+        }
+    }
+    void refusedBlockLeavesThePage() {
+        QFETCH(QString, example);
+        QFETCH(bool, preset);
+        const ShippedCatalogue shipped(mResources.root());
+        SimSettings converter;
+        QVERIFY(panel_rig::ReadExample(example, converter));
+        WindowRig rig(converter);
+        QVERIFY(rig.Start(0));
+        MainWindow& w = *rig.window;
+        QVERIFY(QTest::qWaitFor([&] { return w.ConfigValid(); }));
+        QWidget* page = w.MainUi().*(PanelRegistry::Row(converter.identity.moduleType).page);
+        // The page and the converter as they stand once every save the panel set going is
+        // written.
+        const auto settled = [&w] {
+            Settle(&w);
+            w.Panels().FlushSaves(10000);
+            Refresh(w);
+        };
+        settled();
+        const QString path = FilePath(QString("refused %1").arg(QTest::currentDataTag()));
+        if (preset) {
+            QVERIFY(w.Presets().SavePreset(path));
+            QVERIFY(w.Presets().Revert());
+            settled();
+        }
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        const QMap<QString, QVariant> shown = panel_rig::ControlValues(page);
+        w.PostAppStatusMessage(QString());
+        rig.sim.addFault(Fault(SimFaultKind::Status, 0x8B, 0x05));
+        QVERIFY(preset ? w.Presets().OpenPreset(path) : w.Presets().Revert());
+        settled();
+        // The HDR panels, which write a preset themselves, say it of the setting.
+        QVERIFY2(rig.Status().contains(QRegularExpression(
+                     "^The settings? could not be written to the converter$")),
+                 qPrintable(rig.Status()));
+        // Known: the VOG-4K's HDR tab writes a preset itself, and its save after the refused
+        // write stores the preset's HDR metadata (from its custom gamut).
+        QEXPECT_FAIL("vog4k.json, Open Preset", "the HDR tab's save stores a refused preset",
+                     Abort);
+        QCOMPARE(rig.sim.configBlock(0, 0).toHex(' '), held.toHex(' '));
+        const QMap<QString, QVariant> now = panel_rig::ControlValues(page);
+        for (auto it = shown.begin(); it != shown.end(); ++it)
+            QVERIFY2(now.value(it.key()) == it.value(),
+                     qPrintable(QString("%1 shows %2; the converter holds %3")
+                                    .arg(it.key(), now.value(it.key()).toString(),
+                                         it.value().toString())));
     }
 
     // Open Preset on a converter whose release the shipped catalogue does not list: its

@@ -2177,6 +2177,41 @@ private slots:
         QVERIFY(rig.InX().isEnabled());
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
+
+    // The input region moved and saved, then a preset holding the region before the move is
+    // opened, and the converter refuses the block write: it keeps its stored block and its
+    // registers run what they ran (the preset reaches neither), the user is told, and the page
+    // shows the region the converter holds, which a later edit carries.
+    void refusedPresetLeavesTheConverter_data() { AddConverterRows(); }
+    void refusedPresetLeavesTheConverter() {
+        QFETCH(const RegionConverter*, converter);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = files.filePath("setup");
+        RegionRig rig(*converter, Example(*converter));
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        rig.TakeTheReads();
+        QVERIFY(w.Presets().SavePreset(path));
+        MoveInputRight(rig.Page());
+        QVERIFY(rig.Settled());
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        const auto live = [&rig, &held] {
+            return rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, held.size());
+        };
+        const QByteArray running = live();
+        QCOMPARE(InputRegionOf(running), InputRegionOf(held));
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x05));
+        QVERIFY(w.Presets().OpenPreset(path));
+        QVERIFY(rig.Settled());
+        ShowStatus(w);
+        QCOMPARE(rig.Status(), QString("The settings could not be written to the converter"));
+        QCOMPARE(Hex(rig.sim.configBlock(0, 0)), Hex(held));
+        QCOMPARE(Hex(live()), Hex(running));
+        QCOMPARE(rig.InX().value(), InputX(held));
+        QCOMPARE(rig.Selection().currentIndex(), 1);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestRoiRefresh)

@@ -1044,6 +1044,23 @@ private:
         return found;
     }
 
+    // The bits of an address a user's step of its kind (a size edit, a menu choice, flicker
+    // filtering) may change; a Revert's or a preset's block is judged by its bytes.
+    bool UsersKindOf(int address, quint8 changed) const {
+        switch (mUserKind) {
+        case UserKind::Size:
+            return address >= 3 && address <= 14;
+        case UserKind::Choice:
+            return (changed & ~RegionBits(address)) == 0;
+        case UserKind::Flicker:
+            return address == 23 && (changed & ~0x20) == 0;
+        case UserKind::Block:
+        case UserKind::None:
+            break;
+        }
+        return false;
+    }
+
     template <class Fail>
     void JudgeWrite(int i, const Step& step, int from, const QByteArray& data, QByteArray& shadow,
                     int shadowFirst, bool block, const Fail& fail) {
@@ -1060,8 +1077,23 @@ private:
             const quint8 after = quint8(data[k]);
             shadow[at] = char(after);
             const quint8 changed = quint8((before ^ after) & ~OwnBits(mMember, address));
-            if (changed == 0)
+            if (changed == 0) {
+                // The user's choice sends switches, a constraint or a fit the registers already
+                // run and the converter's stored block does not hold (a fit chosen that switches
+                // the regions on, where the registers kept them on): the user's change, which
+                // the save stores.
+                const int stored = address - kFirstAddress;
+                const quint8 unstored =
+                    !block && userStep && mUserKind == UserKind::Choice &&
+                            (address == 15 || address == 24) && stored >= 0 &&
+                            stored < mBlock[i].size()
+                        ? quint8((quint8(mBlock[i][stored]) ^ after) & ~OwnBits(mMember, address))
+                        : quint8(0);
+                if (unstored != 0 && UsersKindOf(address, unstored) &&
+                    mUnsaved[i].find(address) == mUnsaved[i].end())
+                    mUnsaved[i][address] = Unsaved{after, unstored, false, mStepIndex};
                 continue;
+            }
             // A byte as a block holds it: the converter's own bits (the apply bit the write of
             // address 23 after each block sets) left out.
             const auto holds = [&](quint8 value) {
@@ -1090,24 +1122,12 @@ private:
                 (!block && chosen != mChosenBlock[i].end() && holds(chosen->second)) || restored;
             bool users = usersEarlier;
             if (userStep) {
-                switch (mUserKind) {
-                case UserKind::Size:
-                    users = users || (address >= 3 && address <= 14);
-                    break;
-                case UserKind::Choice:
-                    users = users || (changed & ~RegionBits(address)) == 0;
-                    break;
-                case UserKind::Flicker:
-                    users = users || (address == 23 && (changed & ~0x20) == 0);
-                    break;
-                case UserKind::Block: {
+                if (mUserKind == UserKind::Block) {
                     const int u = address - kFirstAddress;
                     users = users ||
                             (u >= 0 && u < mUserBlock[i].size() && holds(quint8(mUserBlock[i][u])));
-                    break;
-                }
-                case UserKind::None:
-                    break;
+                } else {
+                    users = users || UsersKindOf(address, changed);
                 }
             }
             const quint8 region = changed & RegionBits(address);
@@ -1226,12 +1246,32 @@ private:
                                Hex(QByteArray(1, char(byte(24)))), on ? "on" : "off"));
         if (!on || !mInput[i] || selection->currentIndex() != expectedSelection)
             return;
+        const char* const names[] = {"mInXOffsetSpinner", "mInYOffsetSpinner", "mInWidthSpinner",
+                                     "mInHeightSpinner"};
+        if (expectedSelection == 0) {
+            // Auto takes the whole live input, and the boxes show that, whatever region the
+            // converter stores beside its switches (the factory block holds them on under Auto).
+            std::map<int, int> live;
+            for (const auto& [address, value] : mPresentInput[i])
+                live[address] = value;
+            const InputRegisters& r = mMember.input;
+            const int whole[] = {0, 0, (live[r.widthHigh] & 15) * 256 + live[r.widthLow],
+                                 (live[r.heightHigh] >> 4) * 256 + live[r.heightLow]};
+            for (int part = 0; part < 4; ++part) {
+                auto* box = Find<QSpinBox>(names[part]);
+                if (box != nullptr && box->value() != whole[part])
+                    fail('c', QString("in Auto the input region's %1 box shows %2; the live input "
+                                      "gives %3")
+                                  .arg(names[part])
+                                  .arg(box->value())
+                                  .arg(whole[part]));
+            }
+            return;
+        }
         // The input region: width 3 and 4 (bits 11-8 high nibble), height 5 and 4 (low
         // nibble), left 6 and 7 (high nibble), top 8 and 7 (low nibble).
         const int heldIn[] = {byte(6) + (byte(7) >> 4) * 256, byte(8) + (byte(7) & 15) * 256,
                               byte(3) + (byte(4) >> 4) * 256, byte(5) + (byte(4) & 15) * 256};
-        const char* const names[] = {"mInXOffsetSpinner", "mInYOffsetSpinner", "mInWidthSpinner",
-                                     "mInHeightSpinner"};
         for (int part = 0; part < 4; ++part) {
             auto* box = Find<QSpinBox>(names[part]);
             if (box != nullptr && box->value() != heldIn[part])
