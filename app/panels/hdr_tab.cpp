@@ -4,6 +4,7 @@
 
 #include "audio_offset_pair.h"
 #include "config_block_if.h"
+#include "engine_link.h"
 #include "gamut_plot_widget.h"
 #include "qyr_combo_box.h"
 #include "setting_road.h"
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -139,10 +141,26 @@ bool HdrTab::Store(const char* setting, Step step) {
 bool HdrTab::CalculateGamutValues(std::vector<Step> writes) {
     if (mRow.sendOnApply)
         writes.push_back(ValuesStep());
+    // Whether the writes reached the converter, learnt on the link: the values stored for the
+    // timer's write follow only writes that did (a refused preset or gamut is not stored later
+    // behind the failure the user was told of).
+    auto reached = std::make_shared<bool>(true);
+    if (const CEngineLink* link = mPanel.Host().Link()) {
+        auto before = std::make_shared<unsigned int>(0);
+        writes.insert(writes.begin(),
+                      [link, before](HdrModel&) { *before = link->FailedBlockWrites(); });
+        writes.push_back([link, before, reached](HdrModel&) {
+            *reached = link->FailedBlockWrites() == *before;
+        });
+    }
     if (!QueueWrites(std::move(writes)))
         return false;
     if (!mRow.sendOnApply)
-        Store(QT_TRANSLATE_NOOP("MainWindow", "HDR metadata"), ValuesStep());
+        Store(QT_TRANSLATE_NOOP("MainWindow", "HDR metadata"),
+              [values = ValuesStep(), reached](HdrModel& model) {
+                  if (*reached)
+                      values(model);
+              });
     mConfigSave.StartConfigTimer();
     return true;
 }

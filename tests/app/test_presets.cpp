@@ -572,13 +572,9 @@ private slots:
         QVERIFY(preset ? w.Presets().OpenPreset(path) : w.Presets().Revert());
         settled();
         // The HDR panels, which write a preset themselves, say it of the setting.
-        QVERIFY2(rig.Status().contains(QRegularExpression(
-                     "^The settings? could not be written to the converter$")),
+        QVERIFY2(rig.Status().contains(
+                     QRegularExpression("^The settings? could not be written to the converter$")),
                  qPrintable(rig.Status()));
-        // Known: the VOG-4K's HDR tab writes a preset itself, and its save after the refused
-        // write stores the preset's HDR metadata (from its custom gamut).
-        QEXPECT_FAIL("vog4k.json, Open Preset", "the HDR tab's save stores a refused preset",
-                     Abort);
         QCOMPARE(rig.sim.configBlock(0, 0).toHex(' '), held.toHex(' '));
         const QMap<QString, QVariant> now = panel_rig::ControlValues(page);
         for (auto it = shown.begin(); it != shown.end(); ++it)
