@@ -85,6 +85,18 @@ QByteArray Text(const QByteArray& field) {
     return QByteArray(field.constData(), int(qstrnlen(field.constData(), uint(field.size()))));
 }
 
+// Puts the window's read windows (its link's and its searches' probes') on a clock that runs
+// until the test holds it: what a converter takes while it stands takes no time on them,
+// however long the machine takes over it.
+std::shared_ptr<HeldClock> UseHeldClock(MainWindow& window) {
+    const auto clock = std::make_shared<HeldClock>();
+    CCmdEngine& engine = EngineOf(window);
+    LinkOf(window).Post(
+        [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+    ::Settle(&window);
+    return clock;
+}
+
 // Holds the next search at its serial number request, which the converter answers once the
 // test lets it go; meanwhile the read windows stand (a clock held until then), so that the
 // search runs for as long as the test needs it, however slow the machine.
@@ -724,22 +736,30 @@ private slots:
         mSims.push_back(std::make_unique<SimConverter>(StandIn("SN000002", "Two")));
         SimConverter& first = *mSims[0];
         SimConverter& second = *mSims[1];
-        // Within the version query's read time-out.
+        MainWindow* w = Start({});
+        // Within the version query's read time-out: the read windows stand meanwhile, and the
+        // first answers once the second has been asked (nothing, after 30 s without it).
+        const auto clock = UseHeldClock(*w);
         first.setHandler(
             0x80,
             [&second](const QByteArray&, SimContext& ctx) {
                 SimReply reply;
-                reply.silent = !second.waitForRequests(1, 400);
+                reply.silent = !second.waitForRequests(1, 30000);
                 reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
                 return reply;
             },
             3);
-        MainWindow* w = Start({});
         QVERIFY(StartSimulators({&first, &second}));
         first.clearRecord();
         second.clearRecord();
+        // Whatever fails below, the clock runs again.
+        const auto running = qScopeGuard([clock] { clock->Release(); });
+        clock->Hold();
         w->Refresh();
+        // Held until the search is over with the connection that follows it, which asks the
+        // first its version again.
         Settle();
+        clock->Release();
         QCOMPARE(Selector()->count(), 2);
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (One)").arg(PortOf(0)));
         QCOMPARE(Selector()->itemText(1), QString("Port:%1 (Two)").arg(PortOf(1)));
@@ -777,13 +797,15 @@ private slots:
         connect(&w->Connection(), &ModuleConnection::DiscoveryEnded, &guard,
                 [tried] { tried->release(); });
         auto connectedAhead = std::make_shared<std::atomic<bool>>(false);
+        // The read windows stand while the other converter waits (30 s at most).
+        const auto clock = UseHeldClock(*w);
         other.setHandler(
             0x80,
             [&remembered, identifies, tried, connectedAhead](const QByteArray&, SimContext& ctx) {
                 // The probe's three requests, then the connection's version query, or the end
                 // of the failed connection, within the version query's read time-out.
-                *connectedAhead =
-                    identifies ? remembered.waitForRequests(4, 400) : tried->tryAcquire(1, 400);
+                *connectedAhead = identifies ? remembered.waitForRequests(4, 30000)
+                                             : tried->tryAcquire(1, 30000);
                 SimReply reply;
                 reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
                 return reply;
@@ -794,8 +816,12 @@ private slots:
         remembered.clearRecord();
         QSignalSpy messages(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
         QSignalSpy lists(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList);
+        // Whatever fails below, the clock runs again.
+        const auto running = qScopeGuard([clock] { clock->Release(); });
+        clock->Hold();
         w->Refresh();
         Settle();
+        clock->Release();
         QVERIFY(*connectedAhead);
         QCOMPARE(lists.size(), 2);
         QCOMPARE(lists[0][2].toStringList(), QStringList{"SN000001"});
