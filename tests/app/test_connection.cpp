@@ -1200,15 +1200,35 @@ private slots:
         mWindow = NewWindow(0);
         MainWindow* w = mWindow.get();
         SimConverter& sim = *mSims.back();
+        // A re-read a second after the one before; the test stands for the timer from here on
+        // (it is not due within the test's time), so that no re-read comes sooner or later
+        // than the test has them come, however slow the machine.
+        QTimer* timer = w->Connection().ConfigRereadTimer();
+        QCOMPARE(timer->interval(), 1000);
+        timer->setInterval(24 * 3600 * 1000);
         const QString connected = "Connected to module WEM2 \"Desk\" (serial number SN000042)";
+        const QString reading = connected + ": reading its settings";
         // While a re-read is to come, the status line says the settings are being read.
-        QTRY_VERIFY_WITH_TIMEOUT(w->Connection().ConfigRereadTimer()->isActive(), 10000);
-        QCOMPARE(Status(), connected + ": reading its settings");
+        QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), 10000);
+        QCOMPARE(Status(), reading);
         QVERIFY(!w->ConfigValid());
         auto* colourSpace = w->findChild<QComboBox*>("mVideoColorSpaceComboBox");
         QVERIFY(colourSpace);
         // The connection's refresh shows the panel disabled.
         QTRY_VERIFY(!colourSpace->isEnabled());
+
+        // Each re-read once the timer is armed, as the timer would, until none is armed after
+        // the one before has ended.
+        int rereads = 0;
+        while (timer->isActive()) {
+            QCOMPARE(Status(), reading);
+            timer->stop();
+            w->Connection().RereadConfiguration();
+            ++rereads;
+            QVERIFY(rereads <= 14);
+            QTRY_VERIFY_WITH_TIMEOUT(timer->isActive() || Status() != reading, 10000);
+        }
+        QCOMPARE(rereads, read ? refusals : 14);
 
         if (read) {
             QTRY_VERIFY_WITH_TIMEOUT(w->ConfigValid(), 10000);
@@ -1218,14 +1238,12 @@ private slots:
             QVERIFY(colourSpace->isEnabled());
             QCOMPARE(colourSpace->currentIndex(), 1);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(Status(),
-                                      connected +
-                                          ": (Data config disabled) \u2014 its settings could "
-                                          "not be read; choose Refresh to try again",
-                                      25000);
+            QCOMPARE(Status(), connected +
+                                   ": (Data config disabled) \u2014 its settings could not be "
+                                   "read; choose Refresh to try again");
             QCOMPARE(w->Connection().ConfigRereads(), 14);
             QCOMPARE(RequestCount(sim, 0x8C), 15);
-            QVERIFY(!w->Connection().ConfigRereadTimer()->isActive());
+            QVERIFY(!timer->isActive());
             QVERIFY(!w->ConfigValid());
             QVERIFY(!colourSpace->isEnabled());
             // Two status polls later no block read has followed.
