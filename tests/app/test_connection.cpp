@@ -1119,10 +1119,15 @@ private slots:
                  QString("Version: Unknown  Sn: SN000001"));
         QTimer* timer = w->Connection().SlowBootTimer();
         QVERIFY(timer->isSingleShot());
-        QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
+        // The timer goes on beside the test: a re-read it starts by itself (on a slow machine,
+        // while the test's are shown) is counted as it expires, and the test waits for the
+        // re-read under way, if any, to arm the next. Armed now, every arm so far but this one
+        // has expired.
+        QTRY_VERIFY(timer->isActive());
         const int armedAtConnection = w->Connection().SlowBootRetries();
         QVERIFY(armedAtConnection >= 1);
+        QSignalSpy expired(timer, &QTimer::timeout);
 
         // The re-read runs on the link, the GUI waiting for none of it; its refresh shows once
         // the link is idle.
@@ -1135,7 +1140,8 @@ private slots:
         // Each expiry re-reads the versions and refreshes, which arms the next one, 14 in all;
         // then no refresh arms another until the next connection.
         int rereads = 0;
-        while (timer->isActive()) {
+        while (w->Connection().SlowBootRetries() < 14 || timer->isActive()) {
+            QTRY_VERIFY(timer->isActive());
             timer->stop();
             mSims.front()->clearRecord();
             QVERIFY(reread());
@@ -1143,8 +1149,11 @@ private slots:
             ++rereads;
             QVERIFY(rereads <= 14);
         }
-        QCOMPARE(armedAtConnection - 1 + rereads, 14);
+        QVERIFY(w->Link()->WaitLinkIdle(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(armedAtConnection - 1 + rereads + expired.size(), 14);
         QCOMPARE(w->Connection().SlowBootRetries(), 14);
+        QVERIFY(!timer->isActive());
         for (int refresh = 0; refresh < 3; ++refresh) {
             Refresh(*w);
             QVERIFY(!timer->isActive());
@@ -1155,7 +1164,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [w] { return w->Link()->IsConnected() && !w->Connection().IsDiscovering(); }, 5000));
         ::Settle(w); // the connection's refresh shows when its reads have ended
-        QVERIFY(timer->isActive());
+        QTRY_VERIFY(timer->isActive());
         QVERIFY(w->Connection().SlowBootRetries() >= 1 && w->Connection().SlowBootRetries() < 14);
 
         // The firmware now matches: the version shows and nothing more is armed.
