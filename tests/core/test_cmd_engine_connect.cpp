@@ -1035,7 +1035,6 @@ void TestCmdEngineConnect::probeOfAnotherPort() {
 
     const CCmdEngine::ModuleProbe probe =
         rig.engine->ProbeModule(*port, rig.engine->TermsOfProbes());
-    probed.openGate();
     QCOMPARE(probe.isModule, isModule);
     QStringList asked;
     for (const QByteArray& request : probed.requests())
