@@ -85,6 +85,18 @@ QByteArray Text(const QByteArray& field) {
     return QByteArray(field.constData(), int(qstrnlen(field.constData(), uint(field.size()))));
 }
 
+// Puts the window's read windows (its link's and its searches' probes') on a clock that runs
+// until the test holds it: what a converter takes while it stands takes no time on them,
+// however long the machine takes over it.
+std::shared_ptr<HeldClock> UseHeldClock(MainWindow& window) {
+    const auto clock = std::make_shared<HeldClock>();
+    CCmdEngine& engine = EngineOf(window);
+    LinkOf(window).Post(
+        [&engine, clock] { engine.UseWindowClock([clock] { return clock->Now(); }); });
+    ::Settle(&window);
+    return clock;
+}
+
 // Holds the next search at its serial number request, which the converter answers once the
 // test lets it go; meanwhile the read windows stand (a clock held until then), so that the
 // search runs for as long as the test needs it, however slow the machine.
@@ -724,22 +736,30 @@ private slots:
         mSims.push_back(std::make_unique<SimConverter>(StandIn("SN000002", "Two")));
         SimConverter& first = *mSims[0];
         SimConverter& second = *mSims[1];
-        // Within the version query's read time-out.
+        MainWindow* w = Start({});
+        // Within the version query's read time-out: the read windows stand meanwhile, and the
+        // first answers once the second has been asked (nothing, after 30 s without it).
+        const auto clock = UseHeldClock(*w);
         first.setHandler(
             0x80,
             [&second](const QByteArray&, SimContext& ctx) {
                 SimReply reply;
-                reply.silent = !second.waitForRequests(1, 400);
+                reply.silent = !second.waitForRequests(1, 30000);
                 reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
                 return reply;
             },
             3);
-        MainWindow* w = Start({});
         QVERIFY(StartSimulators({&first, &second}));
         first.clearRecord();
         second.clearRecord();
+        // Whatever fails below, the clock runs again.
+        const auto running = qScopeGuard([clock] { clock->Release(); });
+        clock->Hold();
         w->Refresh();
+        // Held until the search is over with the connection that follows it, which asks the
+        // first its version again.
         Settle();
+        clock->Release();
         QCOMPARE(Selector()->count(), 2);
         QCOMPARE(Selector()->itemText(0), QString("Port:%1 (One)").arg(PortOf(0)));
         QCOMPARE(Selector()->itemText(1), QString("Port:%1 (Two)").arg(PortOf(1)));
@@ -777,13 +797,15 @@ private slots:
         connect(&w->Connection(), &ModuleConnection::DiscoveryEnded, &guard,
                 [tried] { tried->release(); });
         auto connectedAhead = std::make_shared<std::atomic<bool>>(false);
+        // The read windows stand while the other converter waits (30 s at most).
+        const auto clock = UseHeldClock(*w);
         other.setHandler(
             0x80,
             [&remembered, identifies, tried, connectedAhead](const QByteArray&, SimContext& ctx) {
                 // The probe's three requests, then the connection's version query, or the end
                 // of the failed connection, within the version query's read time-out.
-                *connectedAhead =
-                    identifies ? remembered.waitForRequests(4, 400) : tried->tryAcquire(1, 400);
+                *connectedAhead = identifies ? remembered.waitForRequests(4, 30000)
+                                             : tried->tryAcquire(1, 30000);
                 SimReply reply;
                 reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
                 return reply;
@@ -794,8 +816,12 @@ private slots:
         remembered.clearRecord();
         QSignalSpy messages(&w->Connection().Discovery(), &DiscoverThread::PostAppStatusMessage);
         QSignalSpy lists(&w->Connection().Discovery(), &DiscoverThread::PostDeviceAddedList);
+        // Whatever fails below, the clock runs again.
+        const auto running = qScopeGuard([clock] { clock->Release(); });
+        clock->Hold();
         w->Refresh();
         Settle();
+        clock->Release();
         QVERIFY(*connectedAhead);
         QCOMPARE(lists.size(), 2);
         QCOMPARE(lists[0][2].toStringList(), QStringList{"SN000001"});
@@ -1093,10 +1119,15 @@ private slots:
                  QString("Version: Unknown  Sn: SN000001"));
         QTimer* timer = w->Connection().SlowBootTimer();
         QVERIFY(timer->isSingleShot());
-        QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
+        // The timer goes on beside the test: a re-read it starts by itself (on a slow machine,
+        // while the test's are shown) is counted as it expires, and the test waits for the
+        // re-read under way, if any, to arm the next. Armed now, every arm so far but this one
+        // has expired.
+        QTRY_VERIFY(timer->isActive());
         const int armedAtConnection = w->Connection().SlowBootRetries();
         QVERIFY(armedAtConnection >= 1);
+        QSignalSpy expired(timer, &QTimer::timeout);
 
         // The re-read runs on the link, the GUI waiting for none of it; its refresh shows once
         // the link is idle.
@@ -1109,7 +1140,8 @@ private slots:
         // Each expiry re-reads the versions and refreshes, which arms the next one, 14 in all;
         // then no refresh arms another until the next connection.
         int rereads = 0;
-        while (timer->isActive()) {
+        while (w->Connection().SlowBootRetries() < 14 || timer->isActive()) {
+            QTRY_VERIFY(timer->isActive());
             timer->stop();
             mSims.front()->clearRecord();
             QVERIFY(reread());
@@ -1117,8 +1149,11 @@ private slots:
             ++rereads;
             QVERIFY(rereads <= 14);
         }
-        QCOMPARE(armedAtConnection - 1 + rereads, 14);
+        QVERIFY(w->Link()->WaitLinkIdle(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(armedAtConnection - 1 + rereads + expired.size(), 14);
         QCOMPARE(w->Connection().SlowBootRetries(), 14);
+        QVERIFY(!timer->isActive());
         for (int refresh = 0; refresh < 3; ++refresh) {
             Refresh(*w);
             QVERIFY(!timer->isActive());
@@ -1129,7 +1164,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [w] { return w->Link()->IsConnected() && !w->Connection().IsDiscovering(); }, 5000));
         ::Settle(w); // the connection's refresh shows when its reads have ended
-        QVERIFY(timer->isActive());
+        QTRY_VERIFY(timer->isActive());
         QVERIFY(w->Connection().SlowBootRetries() >= 1 && w->Connection().SlowBootRetries() < 14);
 
         // The firmware now matches: the version shows and nothing more is armed.
@@ -1174,15 +1209,35 @@ private slots:
         mWindow = NewWindow(0);
         MainWindow* w = mWindow.get();
         SimConverter& sim = *mSims.back();
+        // A re-read a second after the one before; the test stands for the timer from here on
+        // (it is not due within the test's time), so that no re-read comes sooner or later
+        // than the test has them come, however slow the machine.
+        QTimer* timer = w->Connection().ConfigRereadTimer();
+        QCOMPARE(timer->interval(), 1000);
+        timer->setInterval(24 * 3600 * 1000);
         const QString connected = "Connected to module WEM2 \"Desk\" (serial number SN000042)";
+        const QString reading = connected + ": reading its settings";
         // While a re-read is to come, the status line says the settings are being read.
-        QTRY_VERIFY_WITH_TIMEOUT(w->Connection().ConfigRereadTimer()->isActive(), 10000);
-        QCOMPARE(Status(), connected + ": reading its settings");
+        QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), 10000);
+        QCOMPARE(Status(), reading);
         QVERIFY(!w->ConfigValid());
         auto* colourSpace = w->findChild<QComboBox*>("mVideoColorSpaceComboBox");
         QVERIFY(colourSpace);
         // The connection's refresh shows the panel disabled.
         QTRY_VERIFY(!colourSpace->isEnabled());
+
+        // Each re-read once the timer is armed, as the timer would, until none is armed after
+        // the one before has ended.
+        int rereads = 0;
+        while (timer->isActive()) {
+            QCOMPARE(Status(), reading);
+            timer->stop();
+            w->Connection().RereadConfiguration();
+            ++rereads;
+            QVERIFY(rereads <= 14);
+            QTRY_VERIFY_WITH_TIMEOUT(timer->isActive() || Status() != reading, 10000);
+        }
+        QCOMPARE(rereads, read ? refusals : 14);
 
         if (read) {
             QTRY_VERIFY_WITH_TIMEOUT(w->ConfigValid(), 10000);
@@ -1192,14 +1247,12 @@ private slots:
             QVERIFY(colourSpace->isEnabled());
             QCOMPARE(colourSpace->currentIndex(), 1);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(Status(),
-                                      connected +
-                                          ": (Data config disabled) \u2014 its settings could "
-                                          "not be read; choose Refresh to try again",
-                                      25000);
+            QCOMPARE(Status(), connected +
+                                   ": (Data config disabled) \u2014 its settings could not be "
+                                   "read; choose Refresh to try again");
             QCOMPARE(w->Connection().ConfigRereads(), 14);
             QCOMPARE(RequestCount(sim, 0x8C), 15);
-            QVERIFY(!w->Connection().ConfigRereadTimer()->isActive());
+            QVERIFY(!timer->isActive());
             QVERIFY(!w->ConfigValid());
             QVERIFY(!colourSpace->isEnabled());
             // Two status polls later no block read has followed.

@@ -1072,7 +1072,7 @@ void TestCmdEngineConnect::probeTellsWhatAnswered_data() {
     QTest::newRow("reply of an earlier exchange waiting")
         << information << none << 0 << 0 << QByteArray() << true << true << true;
     QTest::newRow("another request not done yet")
-        << information << int(SimFaultKind::NotDoneYet) << 0x81 << 100 << QByteArray() << false
+        << information << int(SimFaultKind::NotDoneYet) << 0x81 << -1 << QByteArray() << false
         << true << true;
     QTest::newRow("another request's reply")
         << QByteArray() << int(SimFaultKind::WrongResponse) << 0x80 << 0xD7 << QByteArray() << false
@@ -1100,7 +1100,7 @@ void TestCmdEngineConnect::probeTellsWhatAnswered() {
     if (kind >= 0) {
         SimFault fault = Fault(static_cast<SimFaultKind>(kind), command, value);
         fault.payload = payload;
-        // Not done yet every 50 ms, for 5 s: the probe comes in the middle of them.
+        // Not done yet every 50 ms, until the probe is over: it comes in the middle of them.
         fault.intervalMs = 50;
         settings.faults.push_back(fault);
     }
@@ -1119,6 +1119,7 @@ void TestCmdEngineConnect::probeTellsWhatAnswered() {
 
     const CCmdEngine::ModuleProbe probe =
         rig.engine->ProbeModule(*port, rig.engine->TermsOfProbes());
+    probed.openGate();
     QCOMPARE(probe.isModule, isModule);
     QCOMPARE(probe.answered, answered);
     QCOMPARE(probe.framed, framed);

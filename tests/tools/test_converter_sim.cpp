@@ -57,6 +57,12 @@ public:
         }
         return out;
     }
+    // The poll events of a wait of at most `timeoutMs` for the line to take a write or to go;
+    // 0 when neither came.
+    short writable(int timeoutMs) {
+        pollfd p{m_fd, POLLOUT, 0};
+        return poll(&p, 1, timeoutMs) > 0 ? p.revents : 0;
+    }
     // One exchange: the request, then the reply of the expected length.
     QByteArray exchange(const QByteArray& request, int replyLength) {
         send(request);
@@ -565,11 +571,16 @@ private slots:
         fault.count = 2;
         m_sim->addFault(fault);
         m_port->send(hex("810003"));
-        QCOMPARE(m_port->read(1, 200), QByteArray());
+        QVERIFY(m_sim->waitForRequests(1, 10000));
         m_port->send(hex("800003"));
-        QCOMPARE(m_port->read(1, 200), QByteArray());
+        QVERIFY(m_sim->waitForRequests(2, 10000));
         QCOMPARE(m_port->exchange(hex("830003"), replies.size()).toHex(), replies.toHex());
         QVERIFY(m_sim->settings().faults.empty());
+        // Nothing went before the third request.
+        const QVector<SimEvent> record = m_sim->record();
+        QVERIFY(record.size() > 3);
+        for (int i = 0; i < record.size(); ++i)
+            QCOMPARE(record[i].kind, i < 3 ? SimEvent::Request : SimEvent::Reply);
     }
 
     // A delayed reply is the real one, written no sooner than the delay after the request.
@@ -598,10 +609,15 @@ private slots:
         m_sim->addFault(fault);
         m_port->send(hex("800003"));
         QVERIFY(m_sim->waitForRequest(0x80, 10000));
-        QCOMPARE(m_port->read(1, 200), QByteArray());
+        const qint64 opened = m_sim->clockNs();
         m_sim->openGate();
         QCOMPARE(m_port->read(5, 10000).toHex(), QByteArray("c000050001"));
         QVERIFY(m_sim->settings().faults.empty());
+        // The reply went once the gate was open, not before.
+        const QVector<SimEvent> record = m_sim->record();
+        QCOMPARE(record.size(), 2);
+        QCOMPARE(record[1].kind, SimEvent::Reply);
+        QVERIFY(record[1].timeNs >= opened);
     }
 
     // A converter still booting answers not done yet until the gate opens, however many replies
@@ -620,17 +636,20 @@ private slots:
         m_sim->clearRecord();
         m_sim->openGate();
         QVERIFY(m_sim->waitForRequests(1, 10000));
-        const int more = m_sim->replies().size() - 1;
-        QCOMPARE(m_sim->notDoneYetCount(), kRead + more);
+        // The replies written since those read, as counted: exactly those left on the line.
+        const int more = m_sim->notDoneYetCount() - kRead;
+        QVERIFY(more >= 0);
         QCOMPARE(m_port->read(more * busy.size() + 5, 10000).toHex(),
                  (busy.repeated(more) + hex("C000050001")).toHex());
+        QVERIFY(m_sim->replies().size() - 1 <= more);
         QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
         QCOMPARE(m_sim->notDoneYetCount(), kRead + more);
         QVERIFY(m_sim->settings().faults.empty());
     }
 
-    // The line goes after the reply: the reply is read whole, the next request cannot be
-    // written, and the simulator sees no more requests.
+    // The line goes after the reply: the reply is read whole, however long the host takes to
+    // read it, the line goes once it has been read, the next request cannot be written, and the
+    // simulator sees no more requests.
     void hangupAfterReply() {
         SimFault fault;
         fault.kind = SimFaultKind::Hangup;
@@ -638,10 +657,8 @@ private slots:
         m_sim->addFault(fault);
         QCOMPARE(m_port->exchange(hex("800003"), 5).toHex(), QByteArray("c000050001"));
         QCOMPARE(m_port->exchange(hex("830003"), 5).toHex(), QByteArray("c300050005"));
-        QElapsedTimer waited;
-        waited.start();
+        QVERIFY(m_port->writable(10000) & (POLLHUP | POLLERR));
         QVERIFY(!m_port->send(hex("800003")));
-        QVERIFY(waited.elapsed() < 3000);
         QCOMPARE(m_sim->requests().size(), 2);
     }
 

@@ -403,39 +403,56 @@ bool SimConverter::sleepNs(qint64 ns) {
 }
 
 // A line that goes between two exchanges: a closed pseudo-terminal throws away what the host
-// has not read yet, so output flow control is turned on and a stop character goes before the
-// reply. The host's next write then waits on the stopped line until the close fails it.
-void SimConverter::hangUp(const QByteArray& reply, int limitMs) {
+// has not read yet, so output flow control is turned on and a stop character follows the reply,
+// written with its last byte: by the time the host can have read the whole reply, its line is
+// stopped and its next write waits on it until the close fails it. The line closes once the
+// reply has been read, however long the host takes over it (the simulator's stop ends the wait).
+void SimConverter::hangUp(const QByteArray& reply) {
     termios tio{};
     tcgetattr(m_slave, &tio);
     tio.c_iflag |= IXON;
     tcsetattr(m_slave, TCSANOW, &tio);
-    if (!writePaced(QByteArray(1, char(tio.c_cc[VSTOP])) + reply))
+    if (!writePaced(reply.chopped(1)))
         return;
-    // The reply counts as read once it has been waiting and is gone.
-    const qint64 until = nowNs() + qint64(limitMs) * 1000000LL;
-    bool queued = false;
-    while (nowNs() < until) {
-        int waiting = 0;
-        ioctl(m_slave, FIONREAD, &waiting);
-        if (waiting > 0)
-            queued = true;
-        else if (queued)
+    bool pacing;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pacing = m_settings.pacing;
+    }
+    if (pacing && !sleepNs(kByteTimeNs))
+        return;
+    if (!writePaced(reply.right(1) + char(tio.c_cc[VSTOP]), false))
+        return;
+    // The terminal takes what was written in order: once the stop character has stopped the
+    // line (the terminal refuses to be written to), the whole reply is in its input, and it has
+    // been read once that is empty. Both are looked at every millisecond.
+    for (;;) {
+        pollfd p{m_slave, POLLOUT, 0};
+        if (poll(&p, 1, 0) == 0)
             break;
         if (!sleepNs(1000000))
+            return;
+    }
+    for (;;) {
+        int waiting = 0;
+        ioctl(m_slave, FIONREAD, &waiting);
+        if (waiting == 0)
             break;
+        if (!sleepNs(1000000))
+            return;
     }
     close(m_master);
     m_master = -1;
     m_hungUp = true;
 }
 
-// Writes all bytes; at the line rate when pacing is on. False when the simulator is stopping.
-bool SimConverter::writePaced(const QByteArray& bytes) {
+// Writes all bytes; at the line rate when pacing is on and mayPace. False when the simulator is
+// stopping.
+bool SimConverter::writePaced(const QByteArray& bytes, bool mayPace) {
     bool pacing;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        pacing = m_settings.pacing;
+        pacing = m_settings.pacing && mayPace;
     }
     const qint64 start = nowNs();
     int written = 0;
@@ -691,7 +708,7 @@ void SimConverter::serveRequest(const QByteArray& request) {
     }
     recordEvent(SimEvent::Reply, reply);
     if (replace && replace->kind == SimFaultKind::Hangup) {
-        hangUp(reply, replace->value > 0 ? replace->value : 1000);
+        hangUp(reply);
         return;
     }
     if (!writePaced(reply))

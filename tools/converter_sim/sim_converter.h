@@ -179,14 +179,14 @@ private:
     void handleRequest(const QByteArray& request);
     void serveRequest(const QByteArray& request);
     QByteArray frame(quint8 code, const SimReply& reply) const;
-    bool writePaced(const QByteArray& bytes);
+    bool writePaced(const QByteArray& bytes, bool mayPace = true);
     void recordEvent(SimEvent::Kind kind, const QByteArray& bytes);
     void beginReboot();
     void finishReboot();
     qint64 nowNs() const;
     bool sleepNs(qint64 ns); // false when stopping
     // Holds the host's next write on the line, then closes the line once the reply is read.
-    void hangUp(const QByteArray& reply, int limitMs);
+    void hangUp(const QByteArray& reply);
 
     // Handlers of the built-in command set.
     SimReply imageAnnouncement(SimContext& ctx, const QByteArray& req, quint32 size,

@@ -72,8 +72,8 @@ enum class SimFaultKind {
     Status,         // a bare header with status byte `value`; the request is not carried out
     UnknownCommand, // FF 00 04 FF; the request is not carried out
     Hangup,         // the real reply, then the line goes: the host's next write waits and fails;
-                    // the line closes once the reply is read, after `value` ms at most (0: 1000)
-                    // and nothing more is served until stop() and start()
+                    // the line closes once the reply is read, however long the host takes, and
+                    // nothing more is served until stop() and start()
     Delay,          // the real reply, `value` ms after the request arrived (a slow module)
     RawReply,       // the bytes `payload` as they are, no frame (a device of another kind that
                     // answers text); the request is not carried out
