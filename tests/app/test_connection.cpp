@@ -804,8 +804,8 @@ private slots:
             [&remembered, identifies, tried, connectedAhead](const QByteArray&, SimContext& ctx) {
                 // The probe's three requests, then the connection's version query, or the end
                 // of the failed connection, within the version query's read time-out.
-                *connectedAhead = identifies ? remembered.waitForRequests(4, 30000)
-                                             : tried->tryAcquire(1, 30000);
+                *connectedAhead =
+                    identifies ? remembered.waitForRequests(4, 30000) : tried->tryAcquire(1, 30000);
                 SimReply reply;
                 reply.payload = QByteArray(1, char(ctx.settings.protocolVersion));
                 return reply;
