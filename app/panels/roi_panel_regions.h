@@ -197,6 +197,16 @@ void RoiPanel<Ui, Model>::RunFit(int fit, bool fromUser) {
             Key(mCore.constraintKey), ui.mInConstraintsComboBox->count(), mCore.constraintFallback);
         ui.mInConstraintsComboBox->setCurrentIndex(constraint);
         ApplyConstraint(constraint, fromUser);
+        // The selection left another input region, and its own fit found this one running: the
+        // output region is reckoned again from the region the converter gets, as the refresh
+        // after the save reckons it; else that refresh writes another output region later,
+        // which nobody chose then.
+        const QRect in = StoredIn();
+        if (fit != kFitVariable && in != storedIn) {
+            const QRect refitted = CalcOutputMappingZun(fit, in, raster, input);
+            StoreOut(refitted, false);
+            QueueBlockWrite();
+        }
     }
     SetOutputControlsEnable(RegionControlsLive(true));
     UpdateOutProxy();

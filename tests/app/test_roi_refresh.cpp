@@ -303,6 +303,10 @@ QRect InputRegionOf(const QByteArray& block) {
     return QRect(b(6) + (b(7) >> 4) * 256, b(8) + (b(7) & 0x0F) * 256, b(3) + (b(4) >> 4) * 256,
                  b(5) + (b(4) & 0x0F) * 256);
 }
+// The output region, laid out as the input region six addresses on.
+QRect OutputRegionOf(const QByteArray& block) {
+    return InputRegionOf(block.mid(6));
+}
 
 // Counts the debug line of an input change that puts the selection back to Auto, while it
 // lives; the other debug lines of the panels are dropped.
@@ -2135,6 +2139,98 @@ private slots:
         QCOMPARE(rig.Register(kRoiCtrlAddress) & kRoiSwitches, int(kRoiSwitches));
         QCOMPARE(rig.Selection().currentIndex(), 1);
         QCOMPARE(rig.Fit().currentIndex(), 2);
+        QVERIFY(rig.Dialogs().requests.isEmpty());
+    }
+
+    // A converter holding Auto and Auto with its region off; the user chooses a fit, and the
+    // selection follows from the preferences ("Variable", over a remembered region of another
+    // shape than the one the converter holds). The output region goes with the input region
+    // the selection leaves: "None - Matte/Clip" is that region's size centred in the raster,
+    // "Fixed Aspect - Matte" the largest of its shape centred in the raster. The save, the
+    // refresh after it and the refresh of a new connection find nothing to fit again: every
+    // block the panel sends holds the output region the choice wrote.
+    void fitLeavingAutoFollowsTheNewRegion_data() {
+        QTest::addColumn<const RegionConverter*>("converter");
+        QTest::addColumn<int>("fit");
+        for (const RegionConverter& row : kConverters)
+            for (const int fit : {1, 3})
+                QTest::newRow(qPrintable(QString("%1, fit %2").arg(row.name).arg(fit)))
+                    << &row << fit;
+    }
+    void fitLeavingAutoFollowsTheNewRegion() {
+        QFETCH(const RegionConverter*, converter);
+        QFETCH(int, fit);
+        // The examples' output standard (address 16, bits 6-4: 0) has this raster.
+        const QSize raster(1920, 1080);
+        {
+            QSettings preferences(QSettings::UserScope, "QYR", "QYR Dalvor");
+            preferences.setValue(ConstraintPreference(*converter), 1);
+            for (const auto& [key, value] : {std::pair{"PrefRoiX", 64},
+                                             {"PrefRoiY", 32},
+                                             {"PrefRoiW", 1024},
+                                             {"PrefRoiH", 400}})
+                preferences.setValue(key, value);
+        }
+        SimSettings s = Example(*converter);
+        SetByte(s, kSelectionAddress, 0x00);
+        const quint8 control = quint8(s.configBlocks[{0, 0}][kRoiCtrlAddress - kFirstAddress]);
+        SetByte(s, kRoiCtrlAddress, control & ~kRoiSwitches);
+        QCOMPARE((quint8(s.configBlocks[{0, 0}][kOutputAddress - kFirstAddress]) >> 4) & 7, 0);
+        RegionRig rig(*converter, s);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        QVERIFY(rig.Settled());
+        QCOMPARE(rig.Fit().currentIndex(), 0);
+        rig.sim.clearRecord();
+        QRect out;
+        {
+            const SaveTicksHeld saveHeld(rig.window);
+            Choose(&rig.Fit(), fit);
+            QTRY_VERIFY(!RoiShared::Of(rig.window.get()).FitPending());
+            Settle(&w);
+            QCOMPARE(rig.Fit().currentIndex(), fit);
+            QCOMPARE(rig.Selection().currentIndex(), 1);
+            const QByteArray live =
+                rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, rig.BlockLength());
+            QCOMPARE(quint8(live[kRoiCtrlAddress - kFirstAddress]) & kRoiSwitches,
+                     int(kRoiSwitches));
+            const QRect in = InputRegionOf(live);
+            QVERIFY(in.size() != InputRegionOf(s.configBlocks[{0, 0}]).size());
+            out = OutputRegionOf(live);
+            if (fit == 3) {
+                const QSize size = in.size().boundedTo(raster);
+                QCOMPARE(out, QRect(QPoint((raster.width() - size.width()) / 2,
+                                           (raster.height() - size.height()) / 2),
+                                    size));
+            } else {
+                // Of the input region's shape, within a pixel's rounding, filling the raster's
+                // width or height, centred.
+                QVERIFY2(qAbs(out.width() * in.height() - out.height() * in.width()) <=
+                             qMax(in.width(), in.height()),
+                         qPrintable(QString("%1 x %2 out of %3 x %4")
+                                        .arg(out.width())
+                                        .arg(out.height())
+                                        .arg(in.width())
+                                        .arg(in.height())));
+                QVERIFY(out.width() == raster.width() || out.height() == raster.height());
+                QCOMPARE(out.x(), (raster.width() - out.width()) / 2);
+                QCOMPARE(out.y(), (raster.height() - out.height()) / 2);
+            }
+            Refresh(w);
+        }
+        QVERIFY(rig.Settled());
+        QVERIFY(rig.Reconnect());
+        QVERIFY(rig.Settled());
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        const QList<QByteArray> blocks = BlocksInOrder(rig.sim, held.size());
+        QVERIFY(!blocks.isEmpty());
+        for (const QByteArray& block : blocks)
+            QCOMPARE(OutputRegionOf(block), out);
+        QCOMPARE(OutputRegionOf(held), out);
+        QCOMPARE(OutputRegionOf(
+                     rig.sim.registers(kInterfaceSPIControl, 0, kFirstAddress, rig.BlockLength())),
+                 out);
+        QCOMPARE(rig.Fit().currentIndex(), fit);
         QVERIFY(rig.Dialogs().requests.isEmpty());
     }
 

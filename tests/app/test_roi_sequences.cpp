@@ -1094,6 +1094,14 @@ private:
                     mUnsaved[i][address] = Unsaved{after, unstored, false, mStepIndex};
                 continue;
             }
+            if (qEnvironmentVariableIsSet("DALVOR_ROI_TRACE"))
+                qInfo().noquote() << QString("  wire %1 of %2: address %3 %4 -> %5 (%6)")
+                                         .arg(block ? "block" : "register")
+                                         .arg(Serial(i))
+                                         .arg(address)
+                                         .arg(before, 2, 16, QChar('0'))
+                                         .arg(after, 2, 16, QChar('0'))
+                                         .arg(Carried());
             // A byte as a block holds it: the converter's own bits (the apply bit the write of
             // address 23 after each block sets) left out.
             const auto holds = [&](quint8 value) {
