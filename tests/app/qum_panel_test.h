@@ -346,6 +346,8 @@ private slots:
         if (!developer) {
             return;
         }
+        // The status timer's own ticks read the counters too, and leave the selector at 3.
+        rig.StopTimedReads();
         rig.SetRegisters(QumRegs({{1, 1}, {2, 12}, {16, 0x01}, {17, 0x01}, {18, 0x80}}));
         rig.sim.clearRecord();
         ShowStatus(w);
