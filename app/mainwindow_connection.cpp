@@ -27,7 +27,7 @@ void MainWindow::WireConnection() {
     connect(mInfo, &InfoPane::TypeWriteEnded, mConnection, &ModuleConnection::DiscoverModules);
 
     // Whatever the connection says, a failure the update holds is told beside it, and so is,
-    // in short, a preferences store refused at start, whose defaults the whole run keeps.
+    // in short, a preferences store that is not read or not saved.
     connect(mConnection, &ModuleConnection::Say, this, [this](const QString& text) {
         QString said = mFirmware->WithHeldFailure(text);
         if (!said.isEmpty() && !mPreferencesNotice->Note().isEmpty()) {

@@ -52,9 +52,8 @@ public:
     // Writes what was set since the last Save into the application's file, whole or not at
     // all (a new file replaces it), once the store's lock was taken within kLockWaitMs. The
     // settings themselves would wait for their lock without end, and commit a write cut short
-    // by a full disk. "<file>: <reason>" when nothing was written; empty when it was written or
-    // nothing was set.
-    // A failure is announced too (PreferencesFailures), whoever made the pass.
+    // by a full disk. "<file>: <reason>" when nothing was written, which is announced too
+    // (PreferencesFailures); empty when it was written or nothing was set.
     QString Save();
 
     // The clock the store's writes are dated by, instead of the file system's: a test holds two

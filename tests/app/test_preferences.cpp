@@ -409,9 +409,10 @@ private slots:
     // the defaults written over it). Such a store is neither read nor written: the window
     // starts with the defaults. A file read-only, or in a folder that takes no new file (the
     // store is written through a new file beside it), is read, and not written. Each is told
-    // on the terminal and, whole, in a box as the window starts, in short in the status line
-    // beside what the connection says, and on the terminal at the close; every file is left
-    // as it was. Root is held to the permission bits for the rows that need them.
+    // on the terminal and, whole, in a box as the window starts (once, whatever searches
+    // follow), in short in the status line beside what the connection says, and on the terminal
+    // at the close, with no second box; every file is left as it was. Root is held to the
+    // permission bits for the rows that need them.
     void storeFileUnusable_data() {
         QTest::addColumn<StorePart>("part");
         QTest::addColumn<FileFault>("fault");
