@@ -18,6 +18,7 @@
 #include "panel_deck.h"
 #include "panel_refresh.h"
 #include "poke_area.h"
+#include "preferences_notice.h"
 #include "preset_files.h"
 #include "run_mode.h"
 #include "session_state.h"
@@ -129,6 +130,7 @@ void MainWindow::BuildOwners() {
     mInfo = new InfoPane(engine, *mWriter, *mMainWindowUi->mGlobalDeviceComboBox, this);
     mPokeArea = new PokeArea(mRegisterAreaUi.get(), mMainWindowUi->mUpdateAllButton,
                              mMainWindowUi->mAutoUpdateCheckBox, state, this);
+    mPreferencesNotice = new PreferencesNotice(*mDialogs, this);
     mSharedTabs = std::make_unique<WindowSharedTabs>(
         *mInfo, *mFirmware, [this](QLabel* caption) { UpdateImageSummaryString(caption); });
 }

@@ -32,6 +32,7 @@ class ModuleConnection;
 class PanelDeck;
 class PanelRefresh;
 class PokeArea;
+class PreferencesNotice;
 class PresetFiles;
 class QCloseEvent;
 class QLabel;
@@ -219,13 +220,6 @@ private:
     std::unique_ptr<WindowSharedTabs> mSharedTabs;
 
     QString mErrorMessage;
-    // Why the preferences store was refused at start, or will not be written, as a whole
-    // sentence, and the short note the status line adds to what the connection says; empty
-    // when the store is read and may be written.
-    QString mPreferencesRefusal;
-    QString mPreferencesNote;
-    // The box has said mPreferencesRefusal.
-    bool mPreferencesTold = false;
     bool mEndingOnSignal = false; // a termination signal is closing the window
     bool mClosed = false;         // the close went through: there is none after it
     bool mRunning = false;        // Run's event loop runs: the window's close ends it
@@ -251,4 +245,5 @@ private:
     HelpCommands* mHelp = nullptr;
     InfoPane* mInfo = nullptr;
     PokeArea* mPokeArea = nullptr;
+    PreferencesNotice* mPreferencesNotice = nullptr;
 };

@@ -8,11 +8,10 @@
 #include "module_connection.h"
 #include "panel_deck.h"
 #include "panel_refresh.h"
+#include "preferences_notice.h"
 #include "status_poller.h"
 #include "ui_MainWindowUi.h"
 #include "user_dialogs.h"
-
-#include <QMetaObject>
 
 void MainWindow::WireConnection() {
     mConnection->Wire(*mDeck, *mRefresh);
@@ -28,28 +27,18 @@ void MainWindow::WireConnection() {
     connect(mInfo, &InfoPane::TypeWriteEnded, mConnection, &ModuleConnection::DiscoverModules);
 
     // Whatever the connection says, a failure the update holds is told beside it, and so is,
-    // in short, a preferences store refused at start, whose defaults the whole run keeps.
+    // in short, a preferences store that is not read or not saved.
     connect(mConnection, &ModuleConnection::Say, this, [this](const QString& text) {
         QString said = mFirmware->WithHeldFailure(text);
-        if (!said.isEmpty() && !mPreferencesNote.isEmpty()) {
-            said += QStringLiteral(" \u2014 ") + mPreferencesNote;
+        if (!said.isEmpty() && !mPreferencesNotice->Note().isEmpty()) {
+            said += QStringLiteral(" \u2014 ") + mPreferencesNotice->Note();
         }
         PostAppStatusMessage(said);
     });
-    // The whole sentence of a refused store, with its file and reason, is longer than the
-    // status line holds: it is told once in a box, when the window first shows.
+    // What the start found of the preferences store is told once, when the window first shows.
     connect(mConnection, &ModuleConnection::DiscoveryEnded, this, [this] {
         show();
-        if (!mPreferencesRefusal.isEmpty() && !mPreferencesTold) {
-            mPreferencesTold = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    mDialogs->ShowMessage(MessageKind::kWarning, tr("QYR Dalvor"),
-                                          mPreferencesRefusal);
-                },
-                Qt::QueuedConnection);
-        }
+        mPreferencesNotice->Shown();
     });
     // The remedy is longer than the status line: it is told whole in a box, once per device,
     // and stays whole in the line's tooltip. A tooltip shows in the active window only, and a

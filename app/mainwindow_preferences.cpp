@@ -2,10 +2,10 @@
 #include "mainwindow.h"
 
 #include "info_pane.h"
-#include "log_categories.h"
 #include "lut_slot_transfers.h"
 #include "module_connection.h"
 #include "poke_area.h"
+#include "preferences_notice.h"
 #include "preferences_store.h"
 #include "run_mode.h"
 #include "session_state.h"
@@ -25,22 +25,12 @@ constexpr const char* kLutReadKeys[4] = {"lut3DSlotAReadHistory", "lut3DSlotBRea
 
 void MainWindow::ReadPreferences() {
     const PreferencesStore settings;
-    // A store refused (a file of it not a regular file, too large, unreadable) starts the
-    // window with the defaults; one that cannot be written (read-only, in a folder that takes
-    // no new file) is read. Either is said on the terminal and, whole, in a box once the window
-    // shows (WireConnection); the status line adds a short note to what the connection says.
-    const QString saveRefusal = settings.SaveRefusal();
-    if (!settings.Refusal().isEmpty()) {
-        mPreferencesRefusal =
-            tr("The preferences were not read and will not be saved: %1").arg(settings.Refusal());
-        mPreferencesNote = tr("Preferences neither read nor saved");
-    } else if (!saveRefusal.isEmpty()) {
-        mPreferencesRefusal = tr("The preferences will not be saved: %1").arg(saveRefusal);
-        mPreferencesNote = tr("Preferences not saved");
-    }
-    if (!mPreferencesRefusal.isEmpty()) {
-        qCWarning(lcWindow).noquote() << mPreferencesRefusal;
-        PostAppStatusMessage(mPreferencesNote);
+    // A store refused starts the window with the defaults; one that cannot be written is read.
+    // Either is said on the terminal now and, whole, in a box once the window shows; the status
+    // line adds a short note to what the connection says.
+    mPreferencesNotice->Opened(settings);
+    if (!mPreferencesNotice->Note().isEmpty()) {
+        PostAppStatusMessage(mPreferencesNotice->Note());
     }
     move(settings.value("position", QPoint(200, 200)).toPoint());
 
@@ -80,10 +70,7 @@ void MainWindow::WritePreferences() {
         settings.setValue("mUserRunModeUi", mUserRunModeUi);
     }
     mInfo->WritePreferences(settings);
-    // Refused, locked by another program past the wait, or failed (a full disk): the window
-    // is going, so the terminal is told.
-    const QString failed = settings.Save();
-    if (!failed.isEmpty()) {
-        qCWarning(lcWindow).noquote() << tr("The preferences were not saved: %1").arg(failed);
-    }
+    // Refused, locked by another program past the wait, or failed (a full disk): told on the
+    // terminal, and in a box unless told before.
+    mPreferencesNotice->Closed(settings.Save());
 }

@@ -3,6 +3,7 @@
 // bounded wait.
 #include "preferences_store.h"
 
+#include "preferences_failures.h"
 #include "user_file.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace {
@@ -35,6 +37,12 @@ QStringList FilesIn(const QString& folder) {
             organization + QStringLiteral(".conf")};
 }
 
+// The clock of PreferencesStore::UseFileClock; none: the file system's.
+std::function<QDateTime()>& FileClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
 // What makes a file of the store unusable for every pass: one that is not a regular file would
 // hold the program for good, one too large for many seconds.
 QString Unusable(const QString& path) {
@@ -54,6 +62,48 @@ QString Unreadable(const QString& path) {
     }
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+}
+
+// Why no new file of the store can be written beside path: its folder refuses new files, or
+// the disk is full. Empty when one can.
+QString NewFileRefused(const QString& path) {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    QTemporaryFile probe(path + QStringLiteral(".XXXXXX"));
+    if (!probe.open()) {
+        return Tr("No new file can be made in its folder %1: %2").arg(folder, probe.errorString());
+    }
+    // As many bytes as the file holds now, one at least: a full disk takes none.
+    const QByteArray bytes(
+        int(qBound<qint64>(1, QFileInfo(path).size(), PreferencesStore::kFileMax)), '\n');
+    if (probe.write(bytes) != bytes.size() || !probe.flush()) {
+        return Tr("No new file can be written in its folder %1: %2")
+            .arg(folder, probe.errorString());
+    }
+    return QString();
+}
+
+// Why folder, which is not a folder now, cannot be made: a file that is not a folder stands in
+// its place or in a parent's, or the nearest parent takes no new folder. Empty when it can be
+// made.
+QString FolderRefused(const QString& folder) {
+    // The first folder of the path the write would make, and what stands nearest to it.
+    QFileInfo first(folder);
+    QFileInfo standing = first;
+    while (!standing.exists() && !standing.isSymLink() && !standing.isRoot()) {
+        first = standing;
+        standing = QFileInfo(standing.absolutePath());
+    }
+    const QString named = QDir::toNativeSeparators(folder);
+    if (!standing.isDir()) {
+        return Tr("Its folder %1 cannot be made: %2 is not a folder")
+            .arg(named, QDir::toNativeSeparators(standing.absoluteFilePath()));
+    }
+    // Made and taken away at once, where the write would make the first folder.
+    const QTemporaryDir probe(first.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!probe.isValid()) {
+        return Tr("Its folder %1 cannot be made: %2").arg(named, probe.errorString());
+    }
+    return QString();
 }
 
 } // namespace
@@ -94,16 +144,11 @@ QString PreferencesStore::SaveRefusal() const {
             return Said(path, file.errorString());
         }
     }
-    // A folder not made yet is made by the write; one that refuses new files is said here.
+    // A folder not made yet is made by the write.
     const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(folder).isDir()) {
-        QTemporaryFile probe(path + QStringLiteral(".XXXXXX"));
-        if (!probe.open()) {
-            return Said(path, Tr("No new file can be made in its folder %1: %2")
-                                  .arg(QDir::toNativeSeparators(folder), probe.errorString()));
-        }
-    }
-    return QString();
+    const QString refused =
+        QFileInfo(folder).isDir() ? NewFileRefused(path) : FolderRefused(folder);
+    return refused.isEmpty() ? QString() : Said(path, refused);
 }
 
 QVariant PreferencesStore::value(const QString& key, const QVariant& defaultValue) const {
@@ -124,6 +169,18 @@ QString PreferencesStore::Save() {
         return QString();
     }
     mUnsaved = false;
+    const QString failed = Write();
+    if (!failed.isEmpty()) {
+        emit PreferencesFailures::Instance().NotSaved(failed);
+    }
+    return failed;
+}
+
+void PreferencesStore::UseFileClock(std::function<QDateTime()> clock) {
+    FileClock() = std::move(clock);
+}
+
+QString PreferencesStore::Write() {
     const QString refused = SaveRefusal();
     if (!refused.isEmpty()) {
         return refused;
@@ -173,12 +230,17 @@ QString PreferencesStore::Save() {
                                     .arg(QDir::toNativeSeparators(written.folder), written.error));
     }
     // The settings' cache of the file, which the next pass reads through, takes a file of the
-    // size and time it read for the same: the new file is made younger than the old one.
-    const QDateTime after = QFileInfo(path).lastModified();
-    if (before.isValid() && after <= before) {
+    // size and time it read for the same: the new file is made younger than the old one, also
+    // where both writes fall in one tick of the file system's clock.
+    const QDateTime stamped = QFileInfo(path).lastModified();
+    QDateTime dated = FileClock() ? FileClock()() : stamped;
+    if (before.isValid() && dated <= before) {
+        dated = before.addMSecs(1);
+    }
+    if (dated != stamped) {
         QFile file(path);
         if (file.open(QIODevice::ReadWrite)) {
-            file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+            file.setFileTime(dated, QFileDevice::FileModificationTime);
         }
     }
     return QString();

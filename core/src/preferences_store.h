@@ -2,11 +2,13 @@
 // application "QYR Dalvor", in user scope.
 #pragma once
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -37,8 +39,8 @@ public:
     // "<file>: <reason>" when the store was refused: neither read nor written. Empty when open.
     const QString& Refusal() const { return mRefusal; }
     // "<file>: <reason>" when the store cannot be written: refused, or open for reading but its
-    // file read-only, or its folder refusing the new file that replaces it. Empty when a write
-    // may be made.
+    // file read-only, its folder refusing the new file that replaces it, a disk too full for
+    // that file, or a folder not made yet that cannot be made. Empty when a write may be made.
     QString SaveRefusal() const;
 
     // The value of key set in this pass, else the stored value, else defaultValue (also when
@@ -50,9 +52,13 @@ public:
     // Writes what was set since the last Save into the application's file, whole or not at
     // all (a new file replaces it), once the store's lock was taken within kLockWaitMs. The
     // settings themselves would wait for their lock without end, and commit a write cut short
-    // by a full disk. "<file>: <reason>" when nothing was written; empty when it was written or
-    // nothing was set.
+    // by a full disk. "<file>: <reason>" when nothing was written, which is announced too
+    // (PreferencesFailures); empty when it was written or nothing was set.
     QString Save();
+
+    // The clock the store's writes are dated by, instead of the file system's: a test holds two
+    // writes in one tick of it, or sets it back.
+    static void UseFileClock(std::function<QDateTime()> clock);
 
     // The files the store reads: in the user's configuration folder (XDG_CONFIG_HOME, else
     // ~/.config) the application's, QYR/QYR Dalvor.conf, which it writes, and the
@@ -64,6 +70,8 @@ public:
     static QStringList LockFiles();
 
 private:
+    QString Write();
+
     QString mRefusal;
     std::unique_ptr<QSettings> mSettings;
     QMap<QString, QVariant> mPending; // every value set in this pass

@@ -27,6 +27,31 @@ QMap<QString, QString> Texts(const QSettings& settings) {
     return texts;
 }
 
+// What an INI file that does not parse whole holds that could be read.
+struct Readable {
+    bool unparsed = false;
+    QMap<QString, QVariant> values; // only when unparsed
+};
+Readable ReadableOf(const QString& path, const QByteArray& bytes) {
+    Readable readable;
+    if (bytes.isEmpty()) {
+        return readable;
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    // Every section is parsed: the settings find a fault only in the section they read.
+    const QStringList keys = settings.allKeys();
+    readable.unparsed = settings.status() == QSettings::FormatError;
+    if (readable.unparsed) {
+        for (const QString& key : keys) {
+            // A line "=value" reads as a key of no name, which no setting can take.
+            if (!key.isEmpty()) {
+                readable.values.insert(key, settings.value(key));
+            }
+        }
+    }
+    return readable;
+}
+
 } // namespace
 
 QString NotRegular(const QString& path) {
@@ -105,9 +130,21 @@ Replaced ReplaceSettings(const QString& path, const QByteArray& base,
         return written;
     }
     scratch.close();
+    // A base that does not parse whole (a line without "=", a section without its bracket, a
+    // line of a NUL, bytes of another kind of file) leaves the settings' status at a format
+    // error, whatever their write did: what could be read of it is written afresh into an
+    // empty file, with the changes, so that the status tells the write alone.
+    const Readable readable = ReadableOf(scratch.fileName(), base);
+    if (readable.unparsed && !QFile::resize(scratch.fileName(), 0)) {
+        written.error = Tr("The settings could not be written to a temporary file beside it");
+        return written;
+    }
     QMap<QString, QString> saved;
     {
         QSettings settings(scratch.fileName(), QSettings::IniFormat);
+        for (auto it = readable.values.constBegin(); it != readable.values.constEnd(); ++it) {
+            settings.setValue(it.key(), it.value());
+        }
         fill(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError) {

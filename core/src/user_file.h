@@ -46,8 +46,9 @@ Replaced Replace(const QString& path, const QByteArray& bytes);
 // Replaces path with an INI file of settings: base (the bytes path holds, or none) with the
 // changes fill makes, written in a temporary file of path's folder and read back whole, then
 // put in path's place as Replace does. QSettings takes a last write that the disk cut short
-// for a whole one: written in place, a full disk left the file cut. On any failure path is
-// left as it was.
+// for a whole one: written in place, a full disk left the file cut. A base that does not parse
+// whole gives what could be read of it, written afresh with the changes. On any failure path
+// is left as it was.
 Replaced ReplaceSettings(const QString& path, const QByteArray& base,
                          const std::function<void(QSettings&)>& fill);
 

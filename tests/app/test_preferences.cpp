@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -66,6 +67,19 @@ QString PathOf(StorePart part) {
     }
     return QString();
 }
+
+// The keys the window writes at the close in run mode 0.
+const QStringList kWindowKeys = {"position",
+                                 "currentTabIndex",
+                                 "mLastConnectedSerialNumber",
+                                 "lut3DSlotAWriteHistory",
+                                 "lut3DSlotBWriteHistory",
+                                 "lut1DSlotAWriteHistory",
+                                 "lut1DSlotBWriteHistory",
+                                 "lut3DSlotAReadHistory",
+                                 "lut3DSlotBReadHistory",
+                                 "lut1DSlotAReadHistory",
+                                 "lut1DSlotBReadHistory"};
 
 // What the last run left in the application's file.
 const QByteArray kStored = "[General]\ncurrentTabIndex=1\nmLastConnectedSerialNumber=A55555\n";
@@ -224,6 +238,26 @@ const RegionExample kRegionExamples[] = {
 // Far beyond what a window's start and close take on a loaded machine.
 constexpr int kHangSeconds = 60;
 
+// What a window that found the store refused, or that it cannot write, says once its first
+// search is over: whole in a box, once however many searches follow, and in short (note) beside
+// what each search says, whole in the status line's room.
+void CheckToldAtTheStart(MainWindow& w, const QString& told, const QString& note) {
+    ScriptedDialogs& dialogs = DialogsOf(w);
+    QTRY_COMPARE(dialogs.Texts(), QStringList{told});
+    QCOMPARE(dialogs.requests[0].kind, DialogRequest::kWarning);
+    QCOMPARE(dialogs.requests[0].title, QString("QYR Dalvor"));
+    w.Refresh();
+    QVERIFY(WaitForSearch(w));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialogs.Texts(), QStringList{told});
+    const QLabel* line = w.MainUi().mGlobalStatusLabel;
+    QCOMPARE(line->text(), "No QYR Converter Devices found \u2014 " + note);
+    QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width(),
+             qPrintable(QString("%1 px in %2 px")
+                            .arg(line->fontMetrics().horizontalAdvance(line->text()))
+                            .arg(line->contentsRect().width())));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StorePart)
@@ -375,9 +409,10 @@ private slots:
     // the defaults written over it). Such a store is neither read nor written: the window
     // starts with the defaults. A file read-only, or in a folder that takes no new file (the
     // store is written through a new file beside it), is read, and not written. Each is told
-    // on the terminal and, whole, in a box as the window starts, in short in the status line
-    // beside what the connection says, and on the terminal at the close; every file is left
-    // as it was. Root is held to the permission bits for the rows that need them.
+    // on the terminal and, whole, in a box as the window starts (once, whatever searches
+    // follow), in short in the status line beside what the connection says, and on the terminal
+    // at the close, with no second box; every file is left as it was. Root is held to the
+    // permission bits for the rows that need them.
     void storeFileUnusable_data() {
         QTest::addColumn<StorePart>("part");
         QTest::addColumn<FileFault>("fault");
@@ -438,26 +473,16 @@ private slots:
         QCOMPARE(w->UserRunModeUi(), 3);
         QCOMPARE(w->Info().RecallText(InfoField::kName), QString("VOG-3G"));
         QCOMPARE(RegisterField(*w, "mAddressLineEdit", 0)->text(), QString("0"));
-        // Whole in a box, once the window shows.
-        ScriptedDialogs& dialogs = DialogsOf(*w);
-        QTRY_COMPARE(dialogs.Texts(), QStringList{told});
-        QCOMPARE(dialogs.requests[0].kind, DialogRequest::kWarning);
-        QCOMPARE(dialogs.requests[0].title, QString("QYR Dalvor"));
-        // In short beside what the search said, and whole in the status line's room.
-        const QLabel* line = w->MainUi().mGlobalStatusLabel;
-        QCOMPARE(line->text(),
-                 QString("No QYR Converter Devices found \u2014 ") +
-                     (read ? "Preferences not saved" : "Preferences neither read nor saved"));
-        QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <=
-                     line->contentsRect().width(),
-                 qPrintable(QString("%1 px in %2 px")
-                                .arg(line->fontMetrics().horizontalAdvance(line->text()))
-                                .arg(line->contentsRect().width())));
+        CheckToldAtTheStart(*w, told,
+                            read ? "Preferences not saved" : "Preferences neither read nor saved");
+        QVERIFY(!QTest::currentTestFailed());
 
         w->move(61, 23);
         w->Connection().RecallLastConnectedSerialNumber("C77777");
+        // Told again on the terminal as the window goes, and not again in a box.
         QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(problem)));
         w->close();
+        QCOMPARE(DialogsOf(*w).Texts(), QStringList{told});
         w.reset();
         file.LetGo();
         QVERIFY(file.Untouched());
@@ -474,8 +499,8 @@ private slots:
     }
 
     // A store that cannot be written at the close, though it could at the start, is told on the
-    // terminal and left as it was: on a full disk (the write fails), and with its lock held by
-    // another program past the wait (the settings would wait for it without end).
+    // terminal and in a box, and left as it was: on a full disk (the write fails), and with its
+    // lock held by another program past the wait (the settings would wait for it without end).
     void closeThatCannotWriteIsTold_data() {
         QTest::addColumn<QString>("fault");
         QTest::newRow("a full disk") << "full";
@@ -509,6 +534,7 @@ private slots:
             QVERIFY(full.IsSet());
             w->close();
         }
+        QCOMPARE(DialogsOf(*w).Texts(), QStringList{NotSaved(problem)});
         w.reset();
         QCOMPARE(Contents(application), kStored);
         QCOMPARE(QFileInfo::exists(lockPath), fault == "locked");
@@ -516,24 +542,238 @@ private slots:
 
     // Each pass reads what the pass before it wrote, however quickly they follow: the settings'
     // cache of a file takes one of the size and time it read for the same, and the region
-    // panels write values of one length within a millisecond of each other.
+    // panels write values of one length within a millisecond of each other. The file system's
+    // clock is the test's: every write falls in one tick of it, or the clock is set back an
+    // hour after the first write (the system's clock put right).
+    void passReadsTheLastWrite_data() {
+        QTest::addColumn<qint64>("setBackMs");
+        QTest::newRow("one tick") << qint64(0);
+        QTest::newRow("the clock set back") << qint64(3600 * 1000);
+    }
     void passReadsTheLastWrite() {
+        QFETCH(qint64, setBackMs);
         StoreFile();
-        for (int i = 0; i < 200; ++i) {
+        QDateTime now(QDate(2031, 5, 6), QTime(7, 8, 9, 10));
+        PreferencesStore::UseFileClock([&now] { return now; });
+        const auto ownClock = qScopeGuard([] { PreferencesStore::UseFileClock(nullptr); });
+        for (int i = 0; i < 4; ++i) {
             {
                 PreferencesStore write;
-                write.setValue("PrefRoiX", i % 10);
+                write.setValue("PrefRoiX", i);
                 QCOMPARE(write.Save(), QString());
             }
             const PreferencesStore read;
-            QCOMPARE(read.value("PrefRoiX").toInt(), i % 10);
+            QCOMPARE(read.value("PrefRoiX").toInt(), i);
+            if (i == 0) {
+                now = now.addMSecs(-setBackMs);
+            }
+        }
+    }
+
+    // A file of the store that the settings cannot parse whole (a line without "=", a section
+    // without its bracket, a line of a NUL, bytes of another kind of file) is read as far as it
+    // can be, and at the close written whole with what could be read of it, the keys no pass of
+    // this run writes (another writer's) included, and the program's values over it: no box,
+    // and a file that parses. Only the lines that could not be read are gone.
+    void unparsedFileIsWrittenWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read"); // the last run's tab and serial number are read
+        QTest::newRow("a stray line")
+            << QByteArray("[General]\ncurrentTabIndex=1\ngarbage line\n"
+                          "mLastConnectedSerialNumber=A55555\nPrefRoiX=7\n")
+            << true;
+        QTest::newRow("a section without its bracket")
+            << QByteArray("[General\ncurrentTabIndex=1\nmLastConnectedSerialNumber=A55555\n"
+                          "PrefRoiX=7\n")
+            << true;
+        QTest::newRow("a line of a NUL") << QByteArray("[General]\ncurrentTabIndex=1\n") + '\0' +
+                                                "\nmLastConnectedSerialNumber=A55555\nPrefRoiX=7\n"
+                                         << true;
+        QByteArray noise(64 * 1024, '\0');
+        QRandomGenerator bytes(100);
+        for (char& byte : noise) {
+            byte = char(bytes.bounded(256));
+        }
+        QTest::newRow("64 KB of random bytes") << noise << false;
+    }
+    void unparsedFileIsWrittenWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        const QString application = StoreFile();
+        QVERIFY(WriteFile(application, bytes));
+        // What the settings read of it, from a copy of its own.
+        const QString copy = mHome.filePath("unparsed.ini");
+        QVERIFY(WriteFile(copy, bytes));
+        QMap<QString, QVariant> readable;
+        {
+            const QSettings settings(copy, QSettings::IniFormat);
+            for (const QString& key : settings.allKeys()) {
+                readable.insert(key, settings.value(key));
+            }
+            QCOMPARE(settings.status(), QSettings::FormatError);
+        }
+        QCOMPARE(readable.value("PrefRoiX").toInt(), read ? 7 : 0);
+
+        auto w = OpenWindow(0);
+        QCOMPARE(w->SharedTabs().CurrentTabIndex(), read ? 1 : 0);
+        QCOMPARE(w->Connection().LastConnectedSerialNumber(),
+                 QString(read ? "A55555" : "01234567"));
+        w->move(61, 23);
+        w->Connection().RecallLastConnectedSerialNumber("C77777");
+        w->close();
+        QCOMPARE(DialogsOf(*w).Texts(), QStringList());
+        w.reset();
+
+        const QSettings s = Store();
+        s.allKeys(); // every section parsed
+        QCOMPARE(s.status(), QSettings::NoError);
+        QCOMPARE(s.value("position").toPoint(), QPoint(61, 23));
+        QCOMPARE(s.value("mLastConnectedSerialNumber").toString(), QString("C77777"));
+        QCOMPARE(s.value("currentTabIndex").toInt(), read ? 1 : 0);
+        for (auto it = readable.constBegin(); it != readable.constEnd(); ++it) {
+            // A key of no name is no setting; the settings name a key as they write it ("a//b"
+            // is "a/b"), and find it by either name.
+            if (!it.key().isEmpty() && !kWindowKeys.contains(it.key())) {
+                QVERIFY2(s.contains(it.key()), qPrintable(it.key()));
+                QCOMPARE(s.value(it.key()), it.value());
+            }
+        }
+    }
+
+    // A store that can be read and will not be written, whatever the reason, is told as the
+    // window starts, as a file refused is: on the terminal, whole in a box once, in short in the
+    // status line; on the terminal at the close. The reason is the system's: a full disk (the
+    // test's is a file size limit, the disk's own word being "No space left on device"), a
+    // configuration folder that takes no new folder before the store's exists, a FIFO where
+    // the store's folder would be. Nothing is made, and the FIFO is left as it was.
+    void saveRefusedAtTheStartIsTold_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a full disk") << "full";
+        QTest::newRow("the configuration folder read-only before the store's")
+            << "read-only configuration";
+        QTest::newRow("the store's folder a FIFO") << "folder a FIFO";
+    }
+    void saveRefusedAtTheStartIsTold() {
+        QFETCH(QString, fault);
+        const HangGuard guard(kHangSeconds, QTest::currentDataTag());
+        const QString application = StoreFile();
+        const QString folder = QFileInfo(application).path();
+        const QString configuration = QFileInfo(folder).path();
+        QString problem;
+        std::unique_ptr<FileSizeLimit> full;
+        std::unique_ptr<ModeHeld> readOnly;
+        std::unique_ptr<FifoCatch> fifo;
+        if (fault == "full") {
+            QVERIFY(WriteFile(application, kStored));
+            problem = application + ": No new file can be written in its folder " + folder +
+                      ": File too large";
+            full = std::make_unique<FileSizeLimit>(0);
+            QVERIFY(full->IsSet());
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+            if (fault == "read-only configuration") {
+                problem =
+                    application + ": Its folder " + folder + " cannot be made: Permission denied";
+                readOnly = std::make_unique<ModeHeld>(configuration, 0555);
+                QVERIFY(readOnly->IsSet());
+            } else {
+                problem = application + ": Its folder " + folder + " cannot be made: " + folder +
+                          " is not a folder";
+                fifo = std::make_unique<FifoCatch>(folder);
+                QVERIFY(fifo->IsMade());
+            }
+        }
+        const QString told = WillNotSave(problem);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(told));
+        auto w = OpenWindow(0);
+        QCOMPARE(w->SharedTabs().CurrentTabIndex(), fault == "full" ? 1 : 0);
+        CheckToldAtTheStart(*w, told, "Preferences not saved");
+        QVERIFY(!QTest::currentTestFailed());
+
+        w->Connection().RecallLastConnectedSerialNumber("C77777");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(problem)));
+        w->close();
+        QCOMPARE(DialogsOf(*w).Texts(), QStringList{told});
+        w.reset();
+        full.reset();
+        readOnly.reset();
+        if (fault == "full") {
+            QCOMPARE(Contents(application), kStored);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                            QDir::NoDotAndDotDot),
+                     QStringList{QFileInfo(application).fileName()});
+        } else if (fifo != nullptr) {
+            QVERIFY(fifo->StillThere());
+            QCOMPARE(fifo->Readers(), 0);
+        } else {
+            QVERIFY(!QFileInfo::exists(folder));
+        }
+        // Nothing made beside the store's folder.
+        QCOMPARE(QDir(configuration).entryList({"QYR?*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // A store that turns unusable during the run (its lock made a FIFO or a folder, its file
+    // read-only) is told in the window once a write finds it: a pass of the kind the region
+    // panels make for their remembered choices, or the close. Whole in a box once, however many
+    // passes find it, in short beside what the next search says, and on the terminal; the close
+    // tells the terminal again and opens no second box.
+    void storeTurningBadIsTold_data() {
+        QTest::addColumn<StorePart>("part");
+        QTest::addColumn<FileFault>("fault");
+        QTest::addColumn<bool>("passes"); // region panels' passes find it before the close
+        QTest::newRow("the lock a FIFO, at the close")
+            << StorePart::kLock << FileFault::kFifo << false;
+        QTest::newRow("the lock a FIFO, at a region panel's write")
+            << StorePart::kLock << FileFault::kFifo << true;
+        QTest::newRow("the lock a folder, at a region panel's write")
+            << StorePart::kLock << FileFault::kFolder << true;
+        QTest::newRow("the file read-only, at the close")
+            << StorePart::kApplication << FileFault::kReadOnlyFile << false;
+    }
+    void storeTurningBadIsTold() {
+        QFETCH(StorePart, part);
+        QFETCH(FileFault, fault);
+        QFETCH(bool, passes);
+        const HangGuard guard(kHangSeconds, QTest::currentDataTag());
+        const QString application = StoreFile();
+        QVERIFY(WriteFile(application, kStored));
+        auto w = OpenWindow(0);
+        ScriptedDialogs& dialogs = DialogsOf(*w);
+        QCOMPARE(dialogs.Texts(), QStringList());
+
+        const QString path = PathOf(part);
+        FaultInPlace file(fault, path);
+        QVERIFY(file.IsMade());
+        const QString problem = path + ": " + file.Reason();
+        if (passes) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(problem)));
+            for (int pass = 0; pass < 2; ++pass) {
+                PreferencesStore remembered;
+                remembered.setValue("PrefRoiX", pass);
+            }
+            QTRY_COMPARE(dialogs.Texts(), QStringList{NotSaved(problem)});
+            w->Refresh();
+            QVERIFY(WaitForSearch(*w));
+            QCOMPARE(w->MainUi().mGlobalStatusLabel->text(),
+                     QString("No QYR Converter Devices found \u2014 Preferences not saved"));
+        }
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(problem)));
+        w->close();
+        QCOMPARE(dialogs.Texts(), QStringList{NotSaved(problem)});
+        w.reset();
+        file.LetGo();
+        QVERIFY(file.Untouched());
+        if (part != StorePart::kApplication) {
+            QCOMPARE(Contents(application), kStored);
         }
     }
 
     // The region panels keep their remembered choices in the same store, and write them as the
     // page is refreshed after the connection, before any user action: with a file of the store
-    // unusable they read the defaults and write nothing, on every member of the family. The
-    // example's selection is "Variable", which each refresh of the page remembers.
+    // unusable they read the defaults and write nothing, on every member of the family, and the
+    // window's box at the start is the only one. The example's selection is "Variable", which
+    // each refresh of the page remembers.
     void regionPanelsRefuseTheStore_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<StorePart>("part");
@@ -570,6 +810,9 @@ private slots:
             ShowStatus(*rig.window);
             Refresh(*rig.window);
             QCOMPARE(rig.window->CurrentDeviceUi(), int(converter.identity.moduleType));
+            // Told once in a box, however many of their writes are refused.
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(rig.Dialogs().Texts(), QStringList{NotRead(NotRegular(path))});
             QTest::ignoreMessage(QtWarningMsg, qPrintable(NotSaved(NotRegular(path))));
             rig.window->close();
         }
