@@ -328,7 +328,7 @@ void MainWindow::PostAppStatusMessage(QString text) {
         return;
     }
     QMutexLocker lock(&mStatusLabelMutex);
-    SetTextWhole(mMainWindowUi->mGlobalStatusLabel, text);
+    mMainWindowUi->mGlobalStatusLabel->ShowText(text);
 }
 
 void MainWindow::PostUpdateProgressMessage(QString text, int unused) {

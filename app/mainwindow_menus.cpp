@@ -64,6 +64,11 @@ void MainWindow::UpdateUserRunModeUi(int extraHeight) {
     const bool developerView = mUserRunModeUi == 3;
     mMainWindowUi->mUpdateAllButton->setVisible(developerView);
     mMainWindowUi->mAutoUpdateCheckBox->setVisible(developerView);
+    // The status line is as wide as the form makes it, or ends clear of the developer's buttons
+    // in its row where they show; a text longer than it is cut with an ellipsis.
+    QLabel* line = mMainWindowUi->mGlobalStatusLabel;
+    line->resize(developerView ? mMainWindowUi->mUpdateAllButton->x() - 6 - line->x() : 671,
+                 line->height());
     if (mRegisterAreaUi != nullptr) {
         mRegisterAreaUi->mRegisterGroupBox->setVisible(developerView);
         mRegisterAreaUi->mRegisterGroupBox_Enhanced->setVisible(developerView);
