@@ -42,6 +42,24 @@ QString WrittenFile(const QString& path) {
     return depth > 0 ? info.filePath() : path;
 }
 
+// Opens file, the save file of path; false with replaced saying why when it could not.
+bool OpenSaveFile(QSaveFile& file, const QString& path, Replaced& replaced) {
+    replaced.error = NotRegular(path);
+    if (!replaced.error.isEmpty()) {
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // An open error is the temporary file's; an existing file it may not replace is not.
+        if (file.error() == QFileDevice::OpenError) {
+            replaced = TemporaryNotMade(path, file.errorString());
+        } else {
+            replaced.error = file.errorString();
+        }
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString NotRegular(const QString& path) {
@@ -65,28 +83,6 @@ QString TooLarge(const QString& path, qint64 limit, const QString& kind) {
                      .arg(limit)
                : QString();
 }
-
-namespace {
-
-// Opens file, the save file of path; false with replaced saying why when it could not.
-bool OpenSaveFile(QSaveFile& file, const QString& path, Replaced& replaced) {
-    replaced.error = NotRegular(path);
-    if (!replaced.error.isEmpty()) {
-        return false;
-    }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // An open error is the temporary file's; an existing file it may not replace is not.
-        if (file.error() == QFileDevice::OpenError) {
-            replaced = TemporaryNotMade(path, file.errorString());
-        } else {
-            replaced.error = file.errorString();
-        }
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 Replaced CheckReplace(const QString& path) {
     Replaced replaced;
