@@ -170,6 +170,14 @@ void SaveLutThread::run() {
     if (t.failed) {
         return;
     }
+    // A file that cannot be written is refused before the slot is read (about 17 s); once it
+    // is read, the file is still replaced whole or not at all.
+    if (!t.lut->CheckSaveTarget(t.slot, t.readFilePath)) {
+        QString text;
+        const int code = t.lut->GetError(text);
+        Fail(code, text);
+        return;
+    }
     EngineLutFlash flash(*t.engine);
     QByteArray image;
     const int result = OnLink(*t.engine, [&] {

@@ -30,13 +30,13 @@
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "user_dialogs.h"
+#include "window_fit.h"
 #include "work_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMetaObject>
-#include <QScrollArea>
 #include <QThread>
 #include <QTimer>
 
@@ -103,7 +103,7 @@ MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
         PostAppStatusMessage(tr("Cannot create the folder %1").arg(WorkFiles::Folder()));
     }
     // The forms' font, which InitUi set already; a change would restyle every form.
-    SetStyleSheetWhenChanged(mFormView->widget(), PixelFontSheet(mMacIF->GetFont()));
+    SetStyleSheetWhenChanged(mFit->Form(), PixelFontSheet(mMacIF->GetFont()));
 
     // From here every exchange with the converter runs on the engine's link thread.
     mCmdEngine->StartLink();
@@ -330,7 +330,7 @@ void MainWindow::PostAppStatusMessage(QString text) {
         return;
     }
     QMutexLocker lock(&mStatusLabelMutex);
-    SetTextWhole(mMainWindowUi->mGlobalStatusLabel, text);
+    mMainWindowUi->mGlobalStatusLabel->ShowText(text);
 }
 
 void MainWindow::PostUpdateProgressMessage(QString text, int unused) {

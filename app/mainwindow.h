@@ -12,9 +12,7 @@
 #include "window_shared_tabs.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QMutex>
-#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -36,15 +34,13 @@ class PreferencesNotice;
 class PresetFiles;
 class QCloseEvent;
 class QLabel;
-class QMoveEvent;
-class QScrollArea;
-class QShowEvent;
 class QTimer;
 class SessionState;
 class StatusPoller;
 class SystemSleepNotifier;
 class Ui_MainWindowUi;
 class Ui_RegisterAreaUi;
+class WindowFit;
 class WorkFiles;
 
 class MainWindow : public QMainWindow, public CErrorReportIF, public PanelHost, public LutSlotHost {
@@ -167,10 +163,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The window fits its screen once it shows, and again on another screen and once the
-    // desktop has framed it.
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The main form and, in developer run mode, the register area.
@@ -194,11 +186,6 @@ private:
     void TellWhatTheCloseLeft();
     // Waits until the discovery's probes and every queued chain thread have ended.
     void WaitForWorkerThreads();
-    // The window at its form's size below the menu bar, fixed; where the screen's free area is
-    // smaller, the window fits it and the form scrolls. The whole window stands on that area.
-    void FitToScreen();
-    // The desktop's frame around the window (none before it shows).
-    QMargins FrameMargins() const;
 
     QMutex mStatusLabelMutex;
     std::unique_ptr<WindowDialogs> mDialogs;
@@ -210,11 +197,8 @@ private:
 
     int mUserRunModeUi = 0;
     int mWindowHeightOffset = 0;
-    // The form in a frameless view that scrolls it; its size in the view mode; the last frame.
-    QScrollArea* mFormView = nullptr;
-    QSize mFormSize;
-    QMargins mFittedFrame;
-    bool mScreenWatched = false;
+    // The form in a view that scrolls it, and the window fitted to its screen.
+    WindowFit* mFit = nullptr;
 
     WindowMenus mMenus;
     std::unique_ptr<WindowSharedTabs> mSharedTabs;

@@ -21,10 +21,10 @@
 #include "ui_MainWindowUi.h"
 #include "ui_RegisterAreaUi.h"
 #include "user_dialogs.h"
+#include "window_fit.h"
 #include "work_files.h"
 
 #include <QMetaType>
-#include <QScrollArea>
 #include <QSettings>
 #include <QThread>
 
@@ -36,23 +36,17 @@ int MainWindow::CurrentDeviceUi() const {
 
 void MainWindow::InitUi() {
     // The form below the menu bar: a central widget of the window, whatever the desktop does
-    // with the menu bar.
-    // In a view that scrolls it on a screen smaller than the window (FitToScreen); the view
-    // itself takes no keyboard focus.
-    mFormView = new QScrollArea(this);
-    mFormView->setFrameShape(QFrame::NoFrame);
-    mFormView->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(mFormView);
-    // Built where it shows, in the view: a form built elsewhere and moved there is styled
-    // again, every widget of it.
-    auto* form = new QWidget(mFormView->viewport());
+    // with the menu bar, in a view that scrolls it on a screen smaller than the window.
+    mFit = new WindowFit(*this);
+    // Built where it shows, in the view.
+    auto* form = new QWidget(mFit->Viewport());
     // The application's font is the forms' font, in pixels like every form font (menus and
     // dialogs keep the desktop's); set before the forms, so each widget is styled once.
     form->setStyleSheet(PixelFontSheet(MacIF::FontStyleSheet()));
     SetUpForm(*mMainWindowUi, form);
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowTitle(form->windowTitle());
-    mFormView->setWidget(form);
+    mFit->SetForm(form);
 
     mWindowHeightOffset = 0;
     qRegisterMetaType<QString>("QString");

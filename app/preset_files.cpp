@@ -180,16 +180,20 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
     // The preset replaces what the panel has not saved yet: none of it goes out after the file.
     mDeck->ShownPanel().SettingsReplaced();
     // Loaded on the link after the changes queued before it; a model replaced meanwhile (another
-    // connection) takes nothing.
+    // connection) takes nothing. What the model keeps besides its block is kept for a write the
+    // converter refuses, with the count of refused writes before the load.
     auto keys = std::make_shared<std::optional<CConfigBlockIF::PresetKeys>>();
+    auto before = std::make_shared<Before>();
     mWriter.Post(
-        [settings, group, keys](CConfigBlockIF* model) {
+        [settings, group, keys, before, engine = &mEngine](CConfigBlockIF* model) {
             if (model == nullptr) {
                 return;
             }
+            before->kept = model->KeptBesidesBlock();
+            before->failedWrites = engine->FailedBlockWrites();
             *keys = preset_file::Load(*model, *settings, group);
         },
-        [this, keys, group, otherModule] {
+        [this, keys, group, otherModule, before] {
             if (!keys->has_value() || PresetModel(group, otherModule) == nullptr) {
                 if (!keys->has_value() && mEngine.IsConnected()) {
                     emit Say(otherModule);
@@ -206,11 +210,14 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
             Panel& panel = mDeck->ShownPanel();
             switch (panel.PresetLoaded()) {
             case Panel::PresetWrite::kByPanel:
+                // After the panel's writes.
+                PutBackIfRefused(*before, false);
                 Report(report);
                 return;
             case Panel::PresetWrite::kNotWritten:
                 // As after a block write that failed: said, and the module's settings read
                 // back into the model, which took the preset.
+                PutBackIfRefused(*before, true);
                 mRefresh->TellNotWritten(panel, notWritten);
                 mRefresh->UpdateUi();
                 return;
@@ -225,7 +232,20 @@ void PresetFiles::LoadPreset(std::shared_ptr<QSettings> settings, const QString&
                                           }
                                       },
                                       notWritten);
+            PutBackIfRefused(*before, false);
         });
+}
+
+void PresetFiles::PutBackIfRefused(const Before& before, bool refused) {
+    // A block read back leaves what the model keeps besides it: that is put back as the load
+    // found it.
+    mRefresh->QueueModelWork(
+        [before, refused, engine = &mEngine](CConfigBlockIF& model, const LinkRegisters&) {
+            if (refused || engine->FailedBlockWrites() != before.failedWrites) {
+                model.PutBackBesidesBlock(before.kept);
+            }
+        },
+        {});
 }
 
 void PresetFiles::Report(const QString& report) {
@@ -294,8 +314,14 @@ bool PresetFiles::Revert() {
     emit Reverting();
     mRefresh->QueueModelWrite(
         [](CConfigBlockIF& model) {
+            // Refused, the block is read back, and what the model keeps besides it put back.
+            const QVariantMap kept = model.KeptBesidesBlock();
             model.ClearToFactoryDefaults();
-            return model.Flush();
+            if (model.Flush()) {
+                return true;
+            }
+            model.PutBackBesidesBlock(kept);
+            return false;
         },
         {}, tr("The settings could not be written to the converter"));
     return true;

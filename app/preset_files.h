@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -59,6 +60,15 @@ signals:
     void Reverting();
 
 private:
+    // What the model kept besides its block before a load, and the count of block writes the
+    // converter had refused.
+    struct Before {
+        QVariantMap kept;
+        unsigned int failedWrites = 0;
+    };
+    // Queued after the writes of a loaded preset: where the converter refused one of them (or
+    // refused, the preset was not written), the model takes back what it kept besides its block.
+    void PutBackIfRefused(const Before& before, bool refused);
     // Says why presets cannot be used now (for a load, a chain owning the link too).
     bool Refused(bool load);
     // The shown model when a preset of group fits it; null, with a status text, when none does.

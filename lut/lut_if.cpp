@@ -70,7 +70,7 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
             return Fail({kLutFileOpenError, 0, mMaxValue, notRegular, {}, {}});
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return Fail({kLutFileOpenError, 0, mMaxValue, {}, {}, {}});
+            return Fail({kLutFileOpenError, 0, mMaxValue, file.errorString(), {}, {}});
         // A file larger than any of its form is refused unread: reading a huge one would take
         // many seconds and gigabytes only to refuse it. One byte more than the size is asked
         // for, so a file that grows ends as a short read.
@@ -88,8 +88,12 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
             return Fail({kLutFileTooLarge, 0, mMaxValue, detail, {}, {}});
         }
         const QByteArray text = file.read(size + 1);
-        if (text.size() != size)
-            return Fail({kLutFileReadError, 0, mMaxValue, {}, {}, {}});
+        if (text.size() != size) {
+            const QString reason = file.error() != QFileDevice::NoError
+                                       ? file.errorString()
+                                       : QString("the file changed while it was read");
+            return Fail({kLutFileReadError, 0, mMaxValue, reason, {}, {}});
+        }
 
         const LutResult result = ConvertLutText(text, info.baseName(), format, is3D);
         if (result.code != kLutOK)
@@ -103,17 +107,34 @@ bool CLutIF::LoadLutFile(const QStringList& files, int slot) {
     return true;
 }
 
-bool CLutIF::SaveLutFile(int slot, const QString& path) {
+int CLutIF::SaveForm(int slot, const QString& path) {
     mErrorCode = kLutOK;
     mErrorHeading = Heading("read from", slot);
-    if (path.isEmpty())
-        return Fail({kLutNoFileSelected, 0, mMaxValue, {}, {}, {}});
+    if (path.isEmpty()) {
+        Fail({kLutNoFileSelected, 0, mMaxValue, {}, {}, {}});
+        return -1;
+    }
     ResetToDefaults();
-
-    const bool is3D = LutSlotIs3D(slot);
-    const int form = LutWriteForm(QFileInfo(path).suffix(), is3D);
+    const int form = LutWriteForm(QFileInfo(path).suffix(), LutSlotIs3D(slot));
     if (form < 0)
-        return Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}, {}});
+        Fail({kLutExtensionNotSupported, 0, mMaxValue, {}, {}, {}});
+    return form;
+}
+
+bool CLutIF::CheckSaveTarget(int slot, const QString& path) {
+    if (SaveForm(slot, path) < 0)
+        return false;
+    const user_file::Replaced replaceable = user_file::CheckReplace(path);
+    if (!replaceable.written)
+        return Fail({kLutFileWriteError, 0, mMaxValue, replaceable.error, {}, {}});
+    return true;
+}
+
+bool CLutIF::SaveLutFile(int slot, const QString& path) {
+    const int form = SaveForm(slot, path);
+    if (form < 0)
+        return false;
+    const bool is3D = LutSlotIs3D(slot);
 
     // The read-back image must be whole before the user's file is touched.
     QFile sector(SectorPath(slot));

@@ -78,6 +78,10 @@ public:
     // form. Everything is checked before path is touched, and path is replaced whole or not at
     // all; a path that is not a regular file is not written over.
     bool SaveLutFile(int slot, const QString& path);
+    // Whether SaveLutFile could write path now (a file chosen, its suffix known, a new file
+    // made beside it and removed at once): checked before the slot is read. False with
+    // GetError saying why, as SaveLutFile would.
+    bool CheckSaveTarget(int slot, const QString& path);
     // The message of the last result, and its code. What was wrong at the line, when known,
     // follows the message after a colon.
     int GetError(QString& text) const;
@@ -90,6 +94,9 @@ public:
 
 private:
     bool Fail(const LutResult& result);
+    // The form a read-back of the slot is written in to path (its suffix); -1, failed, for no
+    // path or a suffix of no form.
+    int SaveForm(int slot, const QString& path);
 
     int mErrorCode = kLutOK;
     QString mErrorHeading;

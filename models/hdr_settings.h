@@ -11,6 +11,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QVariantMap>
 
 #include <cstddef>
 
@@ -37,6 +38,20 @@ public:
         Block::Save(settings);
         for (int i = 0; i < kChromaticityCount; ++i)
             settings.setValue(SavedChromaticityKey(HdrField(i)), m_saved[i]);
+    }
+    // The custom gamut texts, under their preset keys.
+    QVariantMap KeptBesidesBlock() const override {
+        QVariantMap kept;
+        for (int i = 0; i < kChromaticityCount; ++i)
+            kept.insert(SavedChromaticityKey(HdrField(i)), m_saved[i]);
+        return kept;
+    }
+    void PutBackBesidesBlock(const QVariantMap& kept) override {
+        for (int i = 0; i < kChromaticityCount; ++i) {
+            const QString key = SavedChromaticityKey(HdrField(i));
+            if (kept.contains(key))
+                m_saved[i] = kept.value(key).toString();
+        }
     }
     void Load(QSettings& settings) override {
         Block::Load(settings);

@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 constexpr double kPickerOpacity = 0.5;
@@ -213,40 +216,53 @@ RoiShared& RoiShared::Of(QObject* window) {
 }
 
 RoiShared::RoiShared(QObject* parent)
-    : QObject(parent) {
-    mAllowCalcTimer = MakeTimer(&RoiShared::allowCalc);
-    mAllowCalcOutTimer = MakeTimer(&RoiShared::allowCalcOut);
-    mAllowResizeTimer = MakeTimer(&RoiShared::allowResize);
+    : QObject(parent)
+    , mClock([] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+    }) {
+    mAllowCalcTimer = MakeTimer(mCalcOpensAt, &RoiShared::allowCalc);
+    mAllowCalcOutTimer = MakeTimer(mCalcOutOpensAt, &RoiShared::allowCalcOut);
+    mAllowResizeTimer = MakeTimer(mResizeOpensAt, &RoiShared::allowResize);
 }
 
 // One timer per flag for the window's life. It runs only while its flag is clear: the time-out
-// sets the flag and stops it until the flag is taken again.
-QTimer* RoiShared::MakeTimer(void (RoiShared::*slot)()) {
+// sets the flag and stops it until the flag is taken again, once the clock has reached the
+// time the path opens (a held clock keeps it closed).
+QTimer* RoiShared::MakeTimer(const qint64& opensAt, void (RoiShared::*slot)()) {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setInterval(kThrottleMs);
-    connect(timer, &QTimer::timeout, this, slot);
+    connect(timer, &QTimer::timeout, this, [this, timer, &opensAt, slot] {
+        const qint64 left = opensAt - mClock();
+        if (left > 0)
+            timer->start(int(std::min<qint64>(left, kThrottleMs)));
+        else
+            (this->*slot)();
+    });
     return timer;
 }
 
-bool RoiShared::Take(bool& flag, QTimer* timer) {
+bool RoiShared::Take(bool& flag, QTimer* timer, qint64& opensAt) {
     if (!flag)
         return false;
     flag = false;
+    opensAt = mClock() + kThrottleMs;
     timer->start(kThrottleMs);
     return true;
 }
 
 bool RoiShared::TakeCalc() {
-    return Take(mCalcAllowed, mAllowCalcTimer);
+    return Take(mCalcAllowed, mAllowCalcTimer, mCalcOpensAt);
 }
 
 bool RoiShared::TakeCalcOut() {
-    return Take(mCalcOutAllowed, mAllowCalcOutTimer);
+    return Take(mCalcOutAllowed, mAllowCalcOutTimer, mCalcOutOpensAt);
 }
 
 bool RoiShared::TakeResize() {
-    return Take(mResizeAllowed, mAllowResizeTimer);
+    return Take(mResizeAllowed, mAllowResizeTimer, mResizeOpensAt);
 }
 
 void RoiShared::RequestFit(std::function<void()> fit, std::function<FitGate()> gate) {
@@ -280,6 +296,7 @@ void RoiShared::allowResize() {
         // The user's fit is not lost while the link is busy: the throttle stays closed and
         // the fit is asked again a throttle later.
         mResizeAllowed = false;
+        mResizeOpensAt = mClock() + kThrottleMs;
         mAllowResizeTimer->start(kThrottleMs);
         return;
     }

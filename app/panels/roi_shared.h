@@ -164,6 +164,10 @@ public:
 
     // How long a path waits after a write before it may write again.
     static constexpr int kThrottleMs = 25;
+    // The clock the throttle's wait is measured by, in ms: the steady clock, or a test's, which
+    // the test holds and moves on. A path's timer opens it once the clock stands kThrottleMs
+    // past the take; a time-out before that waits again for the rest.
+    void UseClock(std::function<qint64()> clock) { mClock = std::move(clock); }
 
     // Each path (input region, output region, fit): true when its flag was set, which this
     // clears and the path goes ahead; the flag comes back kThrottleMs later.
@@ -218,10 +222,16 @@ public slots:
 
 private:
     explicit RoiShared(QObject* parent);
-    QTimer* MakeTimer(void (RoiShared::*slot)());
-    bool Take(bool& flag, QTimer* timer);
+    // A path's timer: it opens the path (slot) once the clock reaches opensAt.
+    QTimer* MakeTimer(const qint64& opensAt, void (RoiShared::*slot)());
+    bool Take(bool& flag, QTimer* timer, qint64& opensAt);
     void ClosePicker(QWidget* window);
 
+    std::function<qint64()> mClock;
+    // When each path opens again, by mClock.
+    qint64 mCalcOpensAt = 0;
+    qint64 mCalcOutOpensAt = 0;
+    qint64 mResizeOpensAt = 0;
     std::function<void()> mDeferredFit;
     std::function<FitGate()> mDeferredGate;
     QWidget* mPicker = nullptr;

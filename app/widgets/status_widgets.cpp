@@ -140,15 +140,6 @@ QRect LabelTextRect(QLabel* label) {
     return drawn.intersected(label->rect()).translated(label->pos());
 }
 
-void SetTextWhole(QLabel* label, const QString& text) {
-    label->setText(text);
-    const int room = label->contentsRect().width() - 2 * label->margin();
-    const QString tip = !label->wordWrap() && LabelTextWidth(label) > room ? text : QString();
-    if (label->toolTip() != tip) {
-        label->setToolTip(tip);
-    }
-}
-
 void PositionToRightOfText(const QLabel* anchor, QLabel* target, int gap) {
     target->move(anchor->x() + TextAdvance(anchor) + gap, target->y());
 }

@@ -20,9 +20,6 @@ void SetStyleSheetWhenChanged(QWidget* widget, const QString& sheet);
 void ShowPicture(QLabel* label, const QString& path);
 // Black when enabled, gray when not.
 void SetEnableColor(QWidget* widget, bool enabled);
-// The label shows text; when it cannot show it whole on its line, its tooltip holds the whole
-// text, else it has none.
-void SetTextWhole(QLabel* label, const QString& text);
 // The width of the label's text as the label draws it, unwrapped: its widest line, or the
 // ideal width of rich text.
 int LabelTextWidth(QLabel* label);

@@ -541,13 +541,14 @@ void CCmdEngine::SelectType(ModuleTypeID type, const CVersion& release) {
     bool loaded = false;
     const CAssembly* assembly = list.GetAssembly(release);
     if (unreadable.isEmpty() && assembly == nullptr) {
+        // Said after the connected module, which the window names as its panel does (a ZUN
+        // reports the TYV's type): the type is not named again.
         const QString file =
             CatalogueDisplayName(m_app.GetResourcePath(), m_types->GetPath(type) + "assembly.xml");
-        const QString name = CModuleType::GetModuleTypeIDName(type);
         unreadable = release.IsSet()
-                         ? tr("the catalogue names no release %1 for the %2 (%3)")
-                               .arg(release.GetVersionStr(), name, file)
-                         : tr("the catalogue names no release for the %1 (%2)").arg(name, file);
+                         ? tr("the catalogue names no release %1 for its type (%2)")
+                               .arg(release.GetVersionStr(), file)
+                         : tr("the catalogue names no release for its type (%1)").arg(file);
     }
     if (assembly != nullptr) {
         std::unique_ptr<CModuleTypeXMLIF> reader(m_app.GetModuleTypeXMLObject());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariantMap>
 
 class CCmdEngine;
 class CCommProtocol;
@@ -37,6 +38,11 @@ public:
     // What Load would not take of settings (the group entered), without loading: a file of
     // which it would take no key is not loaded at all. The base would take every key.
     virtual PresetKeys PreviewLoad(const QSettings& settings) const;
+    // What the model keeps besides its block, which the module never holds and a read of the
+    // block leaves as it is (texts a preset saves), to be taken before a change and put back
+    // where the module refused the change's write. The base keeps nothing.
+    virtual QVariantMap KeptBesidesBlock() const { return {}; }
+    virtual void PutBackBesidesBlock(const QVariantMap&) {}
     // Reads the block from the module and unpacks it; the bytes read, 0 on any failure.
     virtual unsigned int StreamIn(CCommProtocol& protocol) = 0;
     // Packs the settings and writes the block; the protocol result (CmdResultCode).

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -52,6 +53,38 @@ Readable ReadableOf(const QString& path, const QByteArray& bytes) {
     return readable;
 }
 
+// The file a write of path makes or replaces: the file its links lead to, followed as
+// QSaveFile follows them (a link to a link too), else path itself.
+QString WrittenFile(const QString& path) {
+    QFileInfo info(path);
+    if (!info.isSymLink()) {
+        return path;
+    }
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink()) {
+        info.setFile(info.symLinkTarget());
+    }
+    return depth > 0 ? info.filePath() : path;
+}
+
+// Opens file, the save file of path; false with replaced saying why when it could not.
+bool OpenSaveFile(QSaveFile& file, const QString& path, Replaced& replaced) {
+    replaced.error = NotRegular(path);
+    if (!replaced.error.isEmpty()) {
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // An open error is the temporary file's; an existing file it may not replace is not.
+        if (file.error() == QFileDevice::OpenError) {
+            replaced = TemporaryNotMade(path, file.errorString());
+        } else {
+            replaced.error = file.errorString();
+        }
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString NotRegular(const QString& path) {
@@ -76,22 +109,21 @@ QString TooLarge(const QString& path, qint64 limit, const QString& kind) {
                : QString();
 }
 
+Replaced CheckReplace(const QString& path) {
+    Replaced replaced;
+    QSaveFile file(path);
+    // Its temporary file goes unless committed.
+    replaced.written = OpenSaveFile(file, path, replaced);
+    return replaced;
+}
+
 Replaced Replace(const QString& path, const QByteArray& bytes) {
     Replaced replaced;
-    replaced.error = NotRegular(path);
-    if (!replaced.error.isEmpty()) {
-        return replaced;
-    }
     // Never written in place: a failure leaves the temporary file, which is removed. Unbuffered
     // and written on until every byte is down or a write is refused: a buffered save file
     // commits what the disk took of its last flush as if it were whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // An open error is the temporary file's; an existing file it may not replace is not.
-        if (file.error() == QFileDevice::OpenError) {
-            return TemporaryNotMade(path, file.errorString());
-        }
-        replaced.error = file.errorString();
+    if (!OpenSaveFile(file, path, replaced)) {
         return replaced;
     }
     replaced.opened = true;
@@ -118,9 +150,9 @@ Replaced ReplaceSettings(const QString& path, const QByteArray& base,
     if (!written.error.isEmpty()) {
         return written;
     }
-    // QSettings merges into the file it is given: it writes a fresh file beside path, whose
-    // bytes then replace path.
-    QTemporaryFile scratch(path + ".XXXXXX");
+    // QSettings merges into the file it is given: it writes a fresh file beside the file
+    // written (where a link leads), whose bytes then replace path.
+    QTemporaryFile scratch(WrittenFile(path) + ".XXXXXX");
     if (!scratch.open()) {
         return TemporaryNotMade(path, scratch.errorString());
     }
@@ -174,10 +206,17 @@ Replaced ReplaceSettings(const QString& path, const QByteArray& base,
 Replaced TemporaryNotMade(const QString& path, const QString& error) {
     Replaced replaced;
     replaced.error = error;
-    // A missing folder is no folder's refusal: the file cannot be opened.
-    const QString folder = QFileInfo(path).absolutePath();
+    // The temporary file is made beside the file written, where a link leads. A missing folder
+    // is no folder's refusal: the file cannot be opened; a link's is named, the link's own
+    // folder being there.
+    const QString written = WrittenFile(path);
+    const QString folder = QFileInfo(written).absolutePath();
     if (QFileInfo(folder).isDir()) {
         replaced.folder = folder;
+    } else if (written != path) {
+        replaced.error =
+            Tr("It is a link to %1, whose folder %2 does not exist")
+                .arg(QDir::toNativeSeparators(written), QDir::toNativeSeparators(folder));
     }
     return replaced;
 }

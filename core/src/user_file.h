@@ -43,6 +43,11 @@ struct Replaced {
 // path that exists and is not a regular file is refused.
 Replaced Replace(const QString& path, const QByteArray& bytes);
 
+// Whether Replace could replace path now: a regular file or nothing there, and a temporary file
+// made beside the file written (and removed at once). written tells it could; else how Replace
+// would fail, as it says it.
+Replaced CheckReplace(const QString& path);
+
 // Replaces path with an INI file of settings: base (the bytes path holds, or none) with the
 // changes fill makes, written in a temporary file of path's folder and read back whole, then
 // put in path's place as Replace does. QSettings takes a last write that the disk cut short
@@ -53,7 +58,8 @@ Replaced ReplaceSettings(const QString& path, const QByteArray& base,
                          const std::function<void(QSettings&)>& fill);
 
 // A replacement of path that failed because its temporary file could not be made: error is the
-// system's reason, and the folder is named when it exists (it is the folder that refused).
+// system's reason, and the folder is named when it exists (it is the folder that refused). The
+// folder is that of the file a link leads to; where that folder is missing, error says so.
 Replaced TemporaryNotMade(const QString& path, const QString& error);
 
 // The message of a failed replacement of path: the folder and that the file was left as it was

@@ -61,12 +61,12 @@ bool WriteCatalogue(const CatalogueDir& catalogue) {
                            ModuleTypeFileXml("DIDARIVA", MainFpgaXml()));
 }
 
-// The shipped catalogue's VOG-3G folder, copied into a resource folder of the test's.
-bool CopyShippedVog(const CatalogueDir& catalogue) {
-    for (const QString name : {"assembly.xml", "vog.xml"}) {
-        QFile file(ShippedResources() + "/types/vog/" + name);
-        if (!file.open(QIODevice::ReadOnly) ||
-            !catalogue.write("types/vog/" + name, file.readAll()))
+// The shipped catalogue's VOG-3G and ZUN folders, copied into a resource folder of the test's.
+bool CopyShippedVogAndZun(const CatalogueDir& catalogue) {
+    for (const QString name :
+         {"vog/assembly.xml", "vog/vog.xml", "zun/assembly.xml", "zun/zun.xml"}) {
+        QFile file(ShippedResources() + "/types/" + name);
+        if (!file.open(QIODevice::ReadOnly) || !catalogue.write("types/" + name, file.readAll()))
             return false;
     }
     return true;
@@ -1265,9 +1265,9 @@ private slots:
 
     // A connection that finds no block to read because of the catalogue says why at once and
     // keeps saying it: nothing is read again, since no re-read could succeed, and Refresh is not
-    // offered. The catalogue is a copy of the shipped VOG-3G folder, changed before the program
-    // starts or while it runs (then the converter was connected and read before the change, and
-    // the user chooses Refresh after it).
+    // offered. The catalogue is a copy of the shipped VOG-3G and ZUN folders, changed before the
+    // program starts or while it runs (then the converter was connected and read before the change,
+    // and the user chooses Refresh after it).
     void nothingToRead_data() {
         QTest::addColumn<int>("runMode");
         QTest::addColumn<int>("type");    // reported by the converter
@@ -1290,7 +1290,11 @@ private slots:
 
         QTest::newRow("release not named")
             << 0 << vog << 2 * 256 + 5 << false << QString() << QByteArray() << "VOG-3G"
-            << "the catalogue names no release 2.5 for the VOG-3G (types/vog/assembly.xml)";
+            << "the catalogue names no release 2.5 for its type (types/vog/assembly.xml)";
+        // The ZUN reports the TYV's type: named once, as its panel names it.
+        QTest::newRow("release not named, ZUN")
+            << 0 << int(kModuleZun) << 2 * 256 + 5 << false << QString() << QByteArray() << "ZUN"
+            << "the catalogue names no release 2.5 for its type (types/zun/assembly.xml)";
         QTest::newRow("type file invalid") << 0 << vog << shipped << false << "types/vog/vog.xml"
                                            << QByteArray("<Catalogue") << "VOG-3G"
                                            << "types/vog/vog.xml: XML error at line 1*";
@@ -1330,7 +1334,7 @@ private slots:
         QFETCH(QString, reason);
         CatalogueDir catalogue;
         QVERIFY(catalogue.isValid());
-        QVERIFY(CopyShippedVog(catalogue));
+        QVERIFY(CopyShippedVogAndZun(catalogue));
         const auto change = [&] {
             const QString path = catalogue.path(changed);
             if (!contents.isNull()) {

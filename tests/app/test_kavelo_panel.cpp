@@ -104,6 +104,23 @@ QByteArray SlotImage(const QString& folder, const QString& name, const QByteArra
     return image.open(QIODevice::ReadOnly) ? image.readAll() : QByteArray();
 }
 
+// The block reads of the slot's flash since the converter's record was cleared: a peek is the
+// code, its length, interface, device, a 32-bit address and the count.
+int SlotBlockReads(const SimConverter& sim, int slot) {
+    int reads = 0;
+    for (const QByteArray& r : sim.requests()) {
+        if (r.size() < 10 || quint8(r[0]) != kPeek) {
+            continue;
+        }
+        const quint32 address = (quint32(quint8(r[5])) << 24) | (quint32(quint8(r[6])) << 16) |
+                                (quint32(quint8(r[7])) << 8) | quint8(r[8]);
+        if (address >= LutSlotBase(slot) && address < LutSlotBase(slot) + kLutImageSize) {
+            ++reads;
+        }
+    }
+    return reads;
+}
+
 // A converter of release 2.0 whose LUT flash takes writes.
 void LutReady(SimSettings& s) {
     AddKaveloFlashReactions(s);
@@ -890,31 +907,40 @@ private slots:
     }
 
     // A LUT file that is no regular file is refused unopened (a FIFO would hold the transfer,
-    // and with it the window, for good), and a read-back is not written over one; a read-back
-    // onto a full disk leaves the file as it was. Each says so in a box once the chain has
-    // ended, and the flash is not touched.
+    // and with it the window, for good), one the user may not read with the reason, and a
+    // read-back is not written over one; a read-back to a file that cannot be written is
+    // refused before the slot is read (17 s), and one onto a full disk leaves the file as it
+    // was. Each says so in a box once the chain has ended, and the flash is not touched.
     void lutFilesThatCannotBeUsed_data() {
         QTest::addColumn<bool>("write");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("slotRead"); // a read-back read the slot
         QTest::newRow("write from a FIFO")
             << true << "fifo"
-            << "Failed to write to 3D-LUT slot A\n\nFile Open Error: Not a regular file";
+            << "Failed to write to 3D-LUT slot A\n\nFile Open Error: Not a regular file" << false;
+        QTest::newRow("write from a file the user may not read")
+            << true << "unreadable"
+            << "Failed to write to 3D-LUT slot A\n\nFile Open Error: Permission denied" << false;
         QTest::newRow("read back onto a FIFO")
             << false << "fifo"
-            << "Failed to read from 3D-LUT slot A\n\nFile Write Error: Not a regular file";
+            << "Failed to read from 3D-LUT slot A\n\nFile Write Error: Not a regular file" << false;
+        QTest::newRow("read back into a folder the user may not write")
+            << false << "folder"
+            << "Failed to read from 3D-LUT slot A\n\nFile Write Error: Permission denied" << false;
         // Room for the 32768 bytes of the sector file, not for the .cube text.
         QTest::newRow("read back onto a full disk")
             << false << "full"
-            << "Failed to read from 3D-LUT slot A\n\nFile Write Error: File too large";
+            << "Failed to read from 3D-LUT slot A\n\nFile Write Error: File too large" << true;
         QTest::newRow("read back with no room for the sector file")
             << false << "no room"
-            << "The sector file <sector> could not be written: File too large.";
+            << "The sector file <sector> could not be written: File too large." << true;
     }
     void lutFilesThatCannotBeUsed() {
         QFETCH(bool, write);
         QFETCH(QString, fault);
         QFETCH(QString, text);
+        QFETCH(bool, slotRead);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath("grade.cube");
@@ -935,9 +961,18 @@ private slots:
         MainWindow& w = *rig.window;
         ScriptedDialogs& dialogs = rig.Dialogs();
         dialogs.requests.clear();
+        rig.sim.clearRecord();
         {
             FileSizeLimit full(fault == "full" ? 40000 : fault == "no room" ? 1000 : RLIM_INFINITY);
             QVERIFY(full.IsSet());
+            // Held by the transfer's steps too, which start from this thread.
+            std::unique_ptr<ModeHeld> mode;
+            if (fault == "unreadable") {
+                mode = std::make_unique<ModeHeld>(path, 0);
+            } else if (fault == "folder") {
+                mode = std::make_unique<FolderRefusal>(folder.path());
+            }
+            QVERIFY(mode == nullptr || mode->IsSet());
             if (write) {
                 w.LutTransfers().UploadLutTable({path, {}, {}, {}}, 0);
             } else {
@@ -950,6 +985,9 @@ private slots:
         QCOMPARE(dialogs.requests[0].kind, DialogRequest::kCritical);
         QCOMPARE(dialogs.requests[0].text, text.replace("<sector>", w.WorkFilePath("sector0.mem")));
         QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, LutSlotBase(0), kLutImageSize), slot);
+        if (!write) {
+            QCOMPARE(SlotBlockReads(rig.sim, 0) > 0, slotRead);
+        }
         if (fifo) {
             QCOMPARE(fifo->Readers(), 0);
             QVERIFY(fifo->StillThere());

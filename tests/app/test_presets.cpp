@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -36,6 +38,16 @@ public:
 private:
     const QByteArray mOwn;
 };
+
+// What a page shows: its menus, numbers and switches (panel_rig::ControlValues) and the text of
+// every field the form placed (the HDR tab's metadata among them), not a spin box's own.
+QMap<QString, QVariant> PageShown(const QWidget* page) {
+    QMap<QString, QVariant> shown = panel_rig::ControlValues(page);
+    for (const QLineEdit* field : page->findChildren<QLineEdit*>())
+        if (!field->objectName().startsWith(QLatin1String("qt_")))
+            shown[field->objectName()] = field->text();
+    return shown;
+}
 
 } // namespace
 
@@ -224,6 +236,11 @@ private slots:
                "writable.\n\nThe file was left as it was.";
         QTest::newRow("FIFO in its place") << "fifo"
                                            << "Cannot open file %1:\nNot a regular file.";
+        // The link's own folder is there; the one it leads into is not.
+        QTest::newRow("a link into a missing folder")
+            << "link"
+            << "Cannot open file %1:\nIt is a link to %2/gone/VOG-3G Setup, whose folder %2/gone "
+               "does not exist.";
     }
     void failedSaveKeepsThePreset() {
         QFETCH(QString, fault);
@@ -240,6 +257,8 @@ private slots:
         if (fault == "fifo") {
             fifo = std::make_unique<FifoCatch>(path);
             QVERIFY(fifo->IsMade());
+        } else if (fault == "link") {
+            QVERIFY(QFile::link(folder.filePath("gone/VOG-3G Setup"), path));
         } else {
             WriteFile(path, old);
         }
@@ -265,6 +284,8 @@ private slots:
         if (fifo) {
             QVERIFY(fifo->StillThere());
             QCOMPARE(fifo->Readers(), 0);
+        } else if (fault == "link") {
+            QVERIFY(QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
         } else {
             QCOMPARE(Contents(path), old);
         }
@@ -566,7 +587,7 @@ private slots:
             settled();
         }
         const QByteArray held = rig.sim.configBlock(0, 0);
-        const QMap<QString, QVariant> shown = panel_rig::ControlValues(page);
+        const QMap<QString, QVariant> shown = PageShown(page);
         w.PostAppStatusMessage(QString());
         rig.sim.addFault(Fault(SimFaultKind::Status, 0x8B, 0x05));
         QVERIFY(preset ? w.Presets().OpenPreset(path) : w.Presets().Revert());
@@ -576,7 +597,7 @@ private slots:
                      QRegularExpression("^The settings? could not be written to the converter$")),
                  qPrintable(rig.Status()));
         QCOMPARE(rig.sim.configBlock(0, 0).toHex(' '), held.toHex(' '));
-        const QMap<QString, QVariant> now = panel_rig::ControlValues(page);
+        const QMap<QString, QVariant> now = PageShown(page);
         for (auto it = shown.begin(); it != shown.end(); ++it)
             QVERIFY2(now.value(it.key()) == it.value(),
                      qPrintable(QString("%1 shows %2; the converter holds %3")

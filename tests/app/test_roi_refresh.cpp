@@ -6,10 +6,12 @@
 // refresh; after a save the converter did not take, the page shows what the converter holds,
 // and after another converter is connected, that converter's region.
 // Every block the panel sends is checked byte for byte against the converter's own settings.
+#include "held_clock.h"
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
 #include "roi_shared.h"
 #include "screen_proxy.h"
+#include "steady_ms.h"
 #include "tyv_dp_panel.h"
 #include "tyv_dp_status.h"
 #include "tyv_dvi_panel.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -33,6 +36,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -461,6 +465,22 @@ int LiveReadsBeforeTheStatus(const SimConverter& sim) {
     return -1;
 }
 
+// While it lives, a timer gets none of its time-outs from the event loop: it stays due until
+// the test fires it (FirePanelTimer), however long the machine takes meanwhile.
+class TicksHeld : public QObject {
+public:
+    explicit TicksHeld(QTimer* timer)
+        : mTimer(timer) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        return event->type() == QEvent::Timer && object == mTimer;
+    }
+
+private:
+    QPointer<QTimer> mTimer;
+};
+
 // A window connected to a region converter: its page shown from what the connection read,
 // and every save the connection set going written.
 class RegionRig : public WindowRig {
@@ -483,6 +503,9 @@ public:
     void TakeTheReads() {
         window->StopStatusTimer();
         window->Panels().StopPanelTimers();
+        // The deferred refresh's retry too, which every deferred refresh starts again: the test
+        // fires it (RunDeferredRefresh).
+        mRetryHeld = std::make_unique<TicksHeld>(mRow.retryTimer(Shown()));
         Settle(window.get());
     }
     // The window connected to a converter of the row's type (not by a search the test asked
@@ -586,6 +609,37 @@ public:
 
 private:
     const RegionConverter& mRow;
+    std::unique_ptr<TicksHeld> mRetryHeld;
+};
+
+// The region panels' write throttles (RoiShared) on a clock the test holds: a path taken stays
+// closed, however long the machine takes, until the test moves the clock on.
+class ThrottlesHeld {
+public:
+    explicit ThrottlesHeld(MainWindow& window)
+        : mThrottles(RoiShared::Of(&window)) {
+        mClock.Hold();
+        mThrottles.UseClock([this] { return qint64(mClock.Now()); });
+    }
+    ~ThrottlesHeld() {
+        mThrottles.UseClock([] { return qint64(SteadyMs()); });
+    }
+    ThrottlesHeld(const ThrottlesHeld&) = delete;
+    ThrottlesHeld& operator=(const ThrottlesHeld&) = delete;
+
+    // The fit path open, or closed until the clock moves on.
+    void SetFitOpen(bool open) {
+        if (!mThrottles.mResizeAllowed)
+            mThrottles.allowResize();
+        if (!open)
+            mThrottles.TakeResize();
+    }
+    // The clock a throttle on: the paths taken open at their timers' next time-outs.
+    void MoveOn() { mClock.MoveOn(RoiShared::kThrottleMs); }
+
+private:
+    RoiShared& mThrottles;
+    HeldClock mClock;
 };
 
 } // namespace
@@ -932,13 +986,13 @@ private slots:
         // The fit the refresh asks for is held by its throttle until the status read after the
         // refresh has been shown; then it runs, and leaves the region as live as that read.
         // Without an input the refresh runs no fit: the region shows as the converter holds it.
-        RoiShared& throttles = RoiShared::Of(&w);
-        throttles.mAllowResizeTimer->stop();
-        throttles.mResizeAllowed = false;
+        const RoiShared& throttles = RoiShared::Of(&w);
+        ThrottlesHeld held(w);
+        held.SetFitOpen(false);
         QVERIFY(rig.RunDeferredRefresh());
         QCOMPARE(reverts.Count(), input ? 1 : 0);
         QCOMPARE(throttles.FitPending(), input);
-        throttles.allowResize();
+        held.MoveOn();
         QTRY_VERIFY(!throttles.FitPending());
         QCOMPARE(rig.Fit().isEnabled(), input);
         QCOMPARE(rig.OutputFormat().isEnabled(), input);
@@ -1866,13 +1920,9 @@ private slots:
         rig.sim.setSettings(mismatched);
         const int length = rig.BlockLength();
         const SaveTicksHeld saveHeld(rig.window);
-        RoiShared& throttles = RoiShared::Of(&w);
-        if (!throttles.mResizeAllowed)
-            throttles.allowResize();
-        if (fitHeld) {
-            throttles.mAllowResizeTimer->stop();
-            throttles.mResizeAllowed = false;
-        }
+        const RoiShared& throttles = RoiShared::Of(&w);
+        ThrottlesHeld held(w);
+        held.SetFitOpen(!fitHeld);
         ShowStatus(w);
         Refresh(w);
         QCOMPARE(throttles.FitPending(), fitHeld);
@@ -1893,7 +1943,7 @@ private slots:
         const QString stored = RegionBytes(rig.sim.configBlock(0, 0));
         rig.sim.clearRecord();
         ShowStatus(w);
-        throttles.allowResize();
+        held.MoveOn();
         QTRY_VERIFY(!throttles.FitPending());
         if (closed) {
             w.close();

@@ -294,12 +294,17 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         rig.sim.clearRecord();
-        Choose(Form(w).mEotfSelectComboBox, 3);
-        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
-        QCOMPARE(At(rig.sim.configBlock(0, 0), 16, 17), Bytes("4003"));
+        ChooseNow(Form(w).mEotfSelectComboBox, 3);
         QVERIFY(HdrTimer(w)->isActive());
         QCOMPARE(HdrTimer(w)->interval(), 250);
         QVERIFY(ConfigTimer(w)->isActive());
+        // Both waits are the test's from here: a slow machine's link would otherwise let the
+        // 250 ms one run out before the choice's own write is looked at. Fired below.
+        HdrTimer(w)->stop();
+        ConfigTimer(w)->stop();
+        ::Settle(&w);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(At(rig.sim.configBlock(0, 0), 16, 17), Bytes("4003"));
         FirePanelTimer(HdrTimer(w));
         ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);

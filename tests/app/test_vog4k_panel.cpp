@@ -169,6 +169,10 @@ private slots:
         QCOMPARE(HdrTimer(w)->interval(), 250);
         QVERIFY(ConfigTimer(w)->isActive());
         QCOMPARE(ConfigTimer(w)->interval(), 2000);
+        // Both waits are the test's from here: a slow machine's link would otherwise let the
+        // 250 ms one run out before the apply's own writes are looked at. Fired below.
+        HdrTimer(w)->stop();
+        ConfigTimer(w)->stop();
         ::Settle(&w);
         QCOMPARE(RequestCount(rig.sim, kWriteBlock), 2);
         QCOMPARE(rig.sim.configBlock(0, 0), Bytes(Block({})));

@@ -1,5 +1,6 @@
 // The window without a converter: panel table, page switch, dispatch, register image, menus
 // and views per run mode, the generic panel, the Edit actions, panel timers.
+#include "elided_label.h"
 #include "panel.h"
 #include "panel_registry.h"
 #include "window_placement.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -449,6 +451,69 @@ private slots:
             QVERIFY2(shown.top() >= room.top() && shown.bottom() <= room.bottom() &&
                          room.contains(shown.topLeft()),
                      qPrintable(line->objectName()));
+        }
+    }
+
+    // The status line's longest texts (a connection to a release the catalogue does not list)
+    // in each view: the line stands clear of every other widget shown in its row, draws the
+    // text's start up to an ellipsis within itself, and holds the whole text in its tooltip; a
+    // short text shows whole, with no tooltip. CTest runs it at 72 and 96 dpi and at a device
+    // pixel ratio of 2 too.
+    void statusLineClearOfItsRow_data() {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<bool>("extended");
+        QTest::addColumn<bool>("endUserAfter"); // the Mode menu's end user view chosen after
+        QTest::newRow("end user") << 0 << false << false;
+        QTest::newRow("developer") << 3 << false << false;
+        QTest::newRow("developer, extended") << 3 << true << false;
+        QTest::newRow("developer, then end user") << 3 << false << true;
+    }
+    void statusLineClearOfItsRow() {
+        QFETCH(int, runMode);
+        QFETCH(bool, extended);
+        QFETCH(bool, endUserAfter);
+        QSettings(QSettings::UserScope, "QYR", "QYR Dalvor").clear();
+        auto w = OpenWindow(runMode);
+        if (extended) {
+            w->RegisterAreaUi()->mSetExtendedDebugModeButton->click();
+            w->Menus().mDeveloperModeAct->trigger();
+        }
+        if (endUserAfter) {
+            w->Menus().mUserModeAct->trigger();
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        ElidedLabel* line = w->MainUi().mGlobalStatusLabel;
+        for (QWidget* other :
+             line->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != line && other->isVisible()) {
+                QVERIFY2(!other->geometry().intersects(line->geometry()),
+                         qPrintable(other->objectName()));
+            }
+        }
+        const QStringList texts = {
+            "Connected to module TYV-SDI \"Stage 1\" (serial number SN000029): (Data config "
+            "disabled) \u2014 the catalogue names no release 2.5 for its type "
+            "(types/tyv_sdi/assembly.xml)",
+            "Connected to module VOG-4K-P \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\" (serial number "
+            "WWWWWWWWWWWW): (Data config disabled) \u2014 the catalogue names no release 255.255 "
+            "for its type (types/vog4k_plus/assembly.xml)",
+            "Connection to the converter lost"};
+        for (const QString& text : texts) {
+            w->PostAppStatusMessage(text);
+            QCOMPARE(line->text(), text);
+            const int room = line->contentsRect().width() - 2 * line->margin();
+            const QFontMetrics metrics(line->font());
+            const QString drawn = line->DrawnText();
+            QVERIFY2(metrics.horizontalAdvance(drawn) <= room, qPrintable(drawn));
+            if (metrics.horizontalAdvance(text) <= room) {
+                QCOMPARE(drawn, text);
+                QCOMPARE(line->toolTip(), QString());
+            } else {
+                QVERIFY2(drawn.endsWith(QChar(0x2026)) && text.startsWith(drawn.chopped(1)),
+                         qPrintable(drawn));
+                QCOMPARE(line->toolTip(), text);
+            }
         }
     }
 

@@ -499,7 +499,7 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
     const QString refused = "types/vog/assembly.xml: module type file refused: ";
     QTest::newRow("no assembly of the release")
         << QString("types/vog/vog.xml") << true << 3 << QString()
-        << "the catalogue names no release 3.0 for the VOG-3G (types/vog/assembly.xml)";
+        << "the catalogue names no release 3.0 for its type (types/vog/assembly.xml)";
     QTest::newRow("no reader") << QString("types/vog/vog.xml") << false << 2 << QString()
                                << "no reader of module type files";
     QTest::newRow("missing file") << QString("types/vog/missing.xml") << true << 2

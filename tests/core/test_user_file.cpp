@@ -136,6 +136,10 @@ private slots:
         QTest::newRow("folder in its place") << "folder" << false << "Not a regular file" << false;
         QTest::newRow("folder missing")
             << "missing" << false << "No such file or directory" << false;
+        // The link's own folder is there: the one it leads into is named (%1: the test's).
+        QTest::newRow("a link into a missing folder")
+            << "link" << false
+            << "It is a link to %1/gone/kept, whose folder %1/gone does not exist" << false;
     }
     void failedReplaceKeepsTheFile() {
         QFETCH(QString, fault);
@@ -153,6 +157,8 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         } else if (fault == "missing") {
             path = mFolder.filePath("gone/kept");
+        } else if (fault == "link") {
+            QVERIFY(QFile::link(mFolder.filePath("gone/kept"), path));
         } else {
             QVERIFY(Write(path, old));
         }
@@ -171,7 +177,7 @@ private slots:
         }
         QVERIFY(!replaced.written);
         QCOMPARE(replaced.opened, opened);
-        QCOMPARE(replaced.error, error);
+        QCOMPARE(replaced.error, error.replace("%1", mFolder.path()));
         QCOMPARE(replaced.folder, folderRefused ? mFolder.path() : QString());
         QCOMPARE(Entries(), before);
         if (fault == "full" || fault == "read-only") {

@@ -5,11 +5,11 @@
 // its tooltip; the developer's Debug tab shows its widest figures whole, clear of its captions.
 #include "build_paths.h"
 #include "dalvor_forms.h"
+#include "elided_label.h"
 #include "form_fonts.h"
 #include "form_list.h"
 #include "mac_if.h"
 #include "screen_proxy.h"
-#include "status_widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -532,8 +532,9 @@ private slots:
     }
 
     // The longest texts the window writes to its status line: the fixed ones fit it whole; one
-    // that does not fit (a device's access remedy, names read from a module or a file) is
-    // whole in the line's tooltip, and a text that fits leaves no tooltip behind.
+    // that does not fit (a device's access remedy, names read from a module or a file) is drawn
+    // from its start up to an ellipsis within the line and is whole in the line's tooltip, and a
+    // text that fits leaves no tooltip behind.
     void statusTextsWhole_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fixed");
@@ -551,6 +552,11 @@ private slots:
         QTest::newRow("connected, a catalogue file not loaded")
             << "Connected to module TYV-DP \"Studio 2\" (serial number SN000001) \u2014 "
                "types/tyvdp/assembly.xml: line 12: unexpected end of file"
+            << false;
+        QTest::newRow("connected, release not in the catalogue")
+            << "Connected to module TYV-SDI \"Stage 1\" (serial number SN000029): (Data config "
+               "disabled) \u2014 the catalogue names no release 2.5 for its type "
+               "(types/tyv_sdi/assembly.xml)"
             << false;
         QTest::newRow("other converter after the restart")
             << "Module reconnect FAILED! OTHER0000001 answered instead of SN0000000001." << false;
@@ -578,11 +584,11 @@ private slots:
         QVERIFY(window != nullptr);
         ShownForm shown(*window, mFormSheet);
         QVERIFY(QTest::qWaitForWindowExposed(&shown.host));
-        auto* line = shown.page->findChild<QLabel*>("mGlobalStatusLabel");
+        auto* line = shown.page->findChild<ElidedLabel*>("mGlobalStatusLabel");
         QVERIFY(line != nullptr);
         // What the line showed before.
-        SetTextWhole(line, QString(200, 'W'));
-        SetTextWhole(line, text);
+        line->ShowText(QString(200, 'W'));
+        line->ShowText(text);
         QCOMPARE(line->text(), text);
         const int room = line->contentsRect().width() - 2 * line->margin();
         const int need = DrawnTextWidth(line);
@@ -592,6 +598,14 @@ private slots:
             QVERIFY2(need <= room, qPrintable(where));
         }
         QCOMPARE(line->toolTip(), need <= room ? QString() : text);
+        const QString drawn = line->DrawnText();
+        QVERIFY2(Advance(line->font(), drawn) <= room, qPrintable(drawn));
+        if (need <= room) {
+            QCOMPARE(drawn, text);
+        } else {
+            QVERIFY2(drawn.endsWith(QChar(0x2026)) && text.startsWith(drawn.chopped(1)),
+                     qPrintable(drawn));
+        }
     }
 
     // The Debug tab of the DOVRIN and the QUM, which the panels keep in developer mode only,

@@ -51,7 +51,7 @@ QList<WidgetSpec> expectedWidgets() {
         return s;
     };
 
-    add("mGlobalStatusLabel", "QLabel", kWindow, QRect(20, 513, 671, 20),
+    add("mGlobalStatusLabel", "ElidedLabel", kWindow, QRect(20, 513, 671, 20),
         "Global status information goes here.", k11, 11)
         .alignment = kAlignLeft;
     add("mGlobalDeviceComboBox", "QYRComboBox", kWindow, QRect(500, 13, 175, 20), QString(), "", 0)

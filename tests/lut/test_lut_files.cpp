@@ -261,10 +261,12 @@ void TestLutFiles::loadIntoTheImageFile() {
         QCOMPARE(text, QString("Failed to write to 1D-LUT slot A\n\nFile extension not supported"));
     }
 
-    // A failure at no line names none.
+    // A failure at no line names none; the system's reason follows.
     QVERIFY(!lut.LoadLutFile(OneFile(0, work.filePath("missing.cube")), 0));
     QCOMPARE(lut.GetError(text), int(kLutFileOpenError));
-    QCOMPARE(text, QString("Failed to write to 3D-LUT slot A\n\nFile Open Error"));
+    QCOMPARE(
+        text,
+        QString("Failed to write to 3D-LUT slot A\n\nFile Open Error: No such file or directory"));
     QCOMPARE(ReadFile(lut.ImagePath()).size(), 0);
 }
 

@@ -1,10 +1,12 @@
 // What the region panels of one window share: one instance per window, the three throttles,
 // the deferred fit request and the picker's warning.
 #include "fake_host.h"
+#include "held_clock.h"
 #include "module_ids.h"
 #include "roi_shared.h"
 #include "zun.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -17,6 +19,7 @@ private slots:
     void throttle_data();
     void throttle();
     void timerSetsTheFlagAgain();
+    void heldClockKeepsThePathClosed();
     void deferredFit();
     void deferredFitWaitsForItsPanel();
     void pickerWarning();
@@ -77,6 +80,31 @@ void TestRoiShared::timerSetsTheFlagAgain() {
     QVERIFY(s.TakeCalc());
     QTRY_VERIFY(s.mCalcAllowed);
     QVERIFY(!s.mAllowCalcTimer->isActive());
+}
+
+// On a clock the test holds, a path's timer opens it only once the clock has moved on a
+// throttle: its time-outs before that, however late the machine runs, leave it closed.
+void TestRoiShared::heldClockKeepsThePathClosed() {
+    QWidget window;
+    RoiShared& s = RoiShared::Of(&window);
+    HeldClock clock;
+    clock.Hold();
+    s.UseClock([&clock] { return qint64(clock.Now()); });
+    QVERIFY(s.TakeResize());
+    // Three of the timer's own time-outs, through the event loop.
+    for (int timeOut = 0; timeOut < 3; ++timeOut) {
+        QSignalSpy timedOut(s.mAllowResizeTimer, &QTimer::timeout);
+        QVERIFY(timedOut.wait(5000));
+        QVERIFY(!s.mResizeAllowed);
+        QVERIFY(s.mAllowResizeTimer->isActive());
+    }
+    clock.MoveOn(RoiShared::kThrottleMs - 1);
+    QSignalSpy early(s.mAllowResizeTimer, &QTimer::timeout);
+    QVERIFY(early.wait(5000));
+    QVERIFY(!s.mResizeAllowed);
+    clock.MoveOn(1);
+    QTRY_VERIFY(s.mResizeAllowed);
+    QVERIFY(!s.mAllowResizeTimer->isActive());
 }
 
 // Fit requests inside the window wait; the last one runs when it reopens, once.
