@@ -168,6 +168,7 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
             Qt::DirectConnection);
     m_protocol.SetWaitLimits(kReadBusyLimitMs, m_protocol.EmptyDataLimit());
     m_types = std::make_unique<CModuleTypes>(m_app.GetResourcePath());
+    m_types->StopReadingWhen(CatalogueReadStop());
     // The catalogue is scanned when it is first needed (in the window, by the first
     // identification, on the link), not while the window is being built and shown. A type to
     // describe now needs it at once; type 0, the window's, is selected right after the scan.
@@ -552,6 +553,7 @@ void CCmdEngine::SelectType(ModuleTypeID type, const CVersion& release) {
     if (assembly != nullptr) {
         std::unique_ptr<CModuleTypeXMLIF> reader(m_app.GetModuleTypeXMLObject());
         if (reader) {
+            reader->StopReadingWhen(CatalogueReadStop());
             // A name that is absolute or leads out of the resource folder is refused and
             // treated as a missing file.
             QString refused;
@@ -593,6 +595,7 @@ QString CCmdEngine::ReadAssemblies(ModuleTypeID type, CAssemblies& list) {
     std::unique_ptr<CAssembliesXMLIF> reader(m_app.GetAssembliesXMLObject());
     if (!reader)
         return tr("no reader of release files");
+    reader->StopReadingWhen(CatalogueReadStop());
     QString problem;
     if (!reader->load(tr(""), file))
         problem = ReportCatalogueProblem(file, CatalogueProblem(file, reader->TakeError()));
@@ -607,11 +610,16 @@ QString CCmdEngine::CatalogueProblem(const QString& path, const QString& readerE
         .arg(QDir::toNativeSeparators(QDir(m_app.GetResourcePath()).absolutePath()));
 }
 
+std::function<bool()> CCmdEngine::CatalogueReadStop() const {
+    return [this] { return m_protocol.Abandoned(); };
+}
+
 QString CCmdEngine::ReportCatalogueProblem(const QString& path, const QString& problem) {
     const QString file = CatalogueDisplayName(m_app.GetResourcePath(), path);
     const QString text = QString("%1: %2").arg(file, problem);
     QMutexLocker lock(&m_logMutex);
-    if (m_reportedFiles.contains(file))
+    // The program ends: a reading it stopped is no problem of the file.
+    if (m_reportedFiles.contains(file) || m_protocol.Abandoned())
         return text;
     m_reportedFiles.insert(file);
     qCWarning(lcCatalogue).noquote() << "Catalogue:" << text;

@@ -314,6 +314,8 @@ private:
     // read: the version read's own result, when asked for.
     static ResultCode CheckModule(const CCommProtocol& protocol, CmdResultCode* read = nullptr);
     static ResultCode ReadModuleName(const CCommProtocol& protocol, bool longName, QString& name);
+    // What stops the catalogue's readings: the link abandoned (the program ends).
+    std::function<bool()> CatalogueReadStop() const;
     // The catalogue's directory, scanned on the first call, whichever thread makes it (the
     // others wait for the scan); its problems are reported then.
     const CModuleTypes& Types();
