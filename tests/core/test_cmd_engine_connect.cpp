@@ -1261,18 +1261,23 @@ void TestCmdEngineConnect::probeTellsWhatAnswered() {
 }
 
 // A search's probe whose name or serial number read is answered after its window takes the late
-// reply before the port goes on: the next exchange there (the connection) reads its own reply, and
-// the converter is connected. (The late reply was read as the connection's version answer, and
-// the converter told as an unknown device.) The lateness is counted as LateAnswer counts it.
+// reply, whole, before the port goes on: the next exchange there (the connection) reads its own
+// reply, and the converter is connected. (The late reply was read as the connection's version
+// answer, and the converter told as an unknown device.) The lateness is counted as LateAnswer
+// counts it; at the line's pace the reply comes a byte at a time.
 void TestCmdEngineConnect::probeTakesALateReply_data() {
     QTest::addColumn<int>("code");
-    QTest::newRow("name") << 0x97;
-    QTest::newRow("serial number") << 0x9B;
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("name") << 0x97 << false;
+    QTest::newRow("serial number") << 0x9B << false;
+    QTest::newRow("serial number at the line's pace") << 0x9B << true;
 }
 
 void TestCmdEngineConnect::probeTakesALateReply() {
     QFETCH(int, code);
+    QFETCH(bool, paced);
     EngineRig rig;
+    rig.sim.setPacing(paced);
     QVERIFY(rig.open());
     LateAnswer late(rig.sim, quint8(code));
     rig.engine->UseWindowClock(late.Clock());
