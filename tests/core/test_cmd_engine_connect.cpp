@@ -368,7 +368,7 @@ void TestCmdEngineConnect::replyInTimeIsToldAtOnce() {
         clock->Release();
         identification.join();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
     QCOMPARE(connected.load(), result);
     QCOMPARE(static_cast<int>(rig.engine->FailedIdentificationRead()), read);
     const int asked = kIdentify.indexOf(Hex(QByteArray(1, char(code))) + " 00 03");
@@ -1264,13 +1264,14 @@ void TestCmdEngineConnect::probeTellsWhatAnswered() {
 // reply, whole, before the port goes on: the next exchange there (the connection) reads its own
 // reply, and the converter is connected. (The late reply was read as the connection's version
 // answer, and the converter told as an unknown device.) The lateness is counted as LateAnswer
-// counts it; at the line's pace the reply comes a byte at a time.
+// counts it; at the line's pace the reply comes a byte at a time, the serial number request
+// going out meanwhile.
 void TestCmdEngineConnect::probeTakesALateReply_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("paced");
     QTest::newRow("name") << 0x97 << false;
     QTest::newRow("serial number") << 0x9B << false;
-    QTest::newRow("serial number at the line's pace") << 0x9B << true;
+    QTest::newRow("name at the line's pace") << 0x97 << true;
 }
 
 void TestCmdEngineConnect::probeTakesALateReply() {
@@ -1285,12 +1286,12 @@ void TestCmdEngineConnect::probeTakesALateReply() {
     terms.clock = late.Clock();
     const CCmdEngine::ModuleProbe probe =
         rig.engine->ProbeModule(*rig.engine->GetSerialIF(), terms);
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
     QVERIFY(late.Answered());
     QVERIFY(probe.isModule);
     QCOMPARE(probe.nameResult == CCmdEngine::kSuccess, code != 0x97);
     QCOMPARE(probe.serialResult == CCmdEngine::kSuccess, code != 0x9B);
-    rig.attachOnAnnouncement();
-    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
 }
 
 // A catalogue file the link is reading as the program ends (its link abandoned, as the window's
