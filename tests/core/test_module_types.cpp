@@ -111,11 +111,13 @@ private slots:
         QVERIFY(dir.isValid());
         const QString file = dir.path() + "/types/vog/assembly.xml";
         QVERIFY(WriteTestFile(file, contents));
-        // Each opening of the file is an event of the watch, queued as the file is opened.
+        // Each opening of the file is an event of the watch, queued as the file is opened; its
+        // closing is watched too, or two openings in a row would be told as one.
         const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         QVERIFY(watch >= 0);
         const auto close = qScopeGuard([watch] { ::close(watch); });
-        QVERIFY(inotify_add_watch(watch, QFile::encodeName(file).constData(), IN_OPEN) >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(file).constData(),
+                                  IN_OPEN | IN_CLOSE) >= 0);
 
         CModuleTypes types(dir.path());
         types.FindTypes();
