@@ -136,6 +136,7 @@ private slots:
     void probeTellsWhatAnswered();
     void probeTakesALateReply_data();
     void probeTakesALateReply();
+    void probeEndsWithTheLink();
     void catalogueReadingStopsWithTheLink_data();
     void catalogueReadingStopsWithTheLink();
 };
@@ -1292,6 +1293,45 @@ void TestCmdEngineConnect::probeTakesALateReply() {
     QVERIFY(probe.isModule);
     QCOMPARE(probe.nameResult == CCmdEngine::kSuccess, code != 0x97);
     QCOMPARE(probe.serialResult == CCmdEngine::kSuccess, code != 0x9B);
+}
+
+// A probe listening for the late reply of its serial number read, which does not come, stops
+// listening once the engine's link is abandoned (the program ends): the window's close does not
+// wait for it. The wait is counted on a clock that stands once the read's window is over.
+void TestCmdEngineConnect::probeEndsWithTheLink() {
+    EngineRig rig;
+    QVERIFY(rig.open());
+    rig.sim.addFault(Fault(SimFaultKind::Silence, 0x9B, 0, -1));
+    const auto clock = std::make_shared<HeldClock>();
+    clock->Hold();
+    QSemaphore listening;
+    std::atomic<int> looksSinceAsked{0};
+    CCmdEngine::ProbeTerms terms = rig.engine->TermsOfProbes();
+    terms.clock = [&, clock] {
+        // The first look once the request has come moves the clock past the read's window, which
+        // ends at the next; the third is the wait for a late reply beginning.
+        const long long now = clock->Now();
+        if (looksSinceAsked > 0 || RequestCount(rig.sim, 0x9B) > 0) {
+            if (++looksSinceAsked == 1)
+                clock->MoveOn(1000);
+            else if (looksSinceAsked == 3)
+                listening.release();
+        }
+        return now;
+    };
+    std::atomic<bool> done{false};
+    std::thread probe([&] {
+        rig.engine->ProbeModule(*rig.engine->GetSerialIF(), terms);
+        done = true;
+    });
+    // Whatever fails below, the wait ends and the probe is over.
+    const auto over = qScopeGuard([&] {
+        clock->Release();
+        probe.join();
+    });
+    QVERIFY(listening.tryAcquire(1, 30000));
+    rig.engine->AbandonLink();
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
 }
 
 // A catalogue file the link is reading as the program ends (its link abandoned, as the window's

@@ -116,8 +116,8 @@ private slots:
         const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         QVERIFY(watch >= 0);
         const auto close = qScopeGuard([watch] { ::close(watch); });
-        QVERIFY(inotify_add_watch(watch, QFile::encodeName(file).constData(),
-                                  IN_OPEN | IN_CLOSE) >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(file).constData(), IN_OPEN | IN_CLOSE) >=
+                0);
 
         CModuleTypes types(dir.path());
         types.FindTypes();
