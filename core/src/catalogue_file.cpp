@@ -57,8 +57,9 @@ QString CatalogueFileProblem(const QString& path, const QString& readerError) {
     const QFileInfo info(path);
     if (!info.exists())
         return text("missing");
-    // Told as a preset or a LUT file that is no regular file, or too large, is told; the file is
-    // not opened. What the reader found in a file it read is in its error: nothing is read again.
+    // A file that is no regular file, or too large, is told so as a preset or a LUT file is, and
+    // left unopened. What the reading of any other file found is in the reader's error: the file
+    // is not read again.
     QString refused = user_file::NotRegular(path);
     if (refused.isEmpty())
         refused = user_file::TooLarge(path, CCommonXML::kMaxFileBytes, text("a catalogue file"));

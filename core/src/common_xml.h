@@ -53,10 +53,10 @@ public:
     // files need 4; the document parser recurses per level, so a deeper file is refused before
     // it reaches the parser.
     static constexpr int kMaxNesting = 64;
-    // Largest catalogue file read. The shipped files hold well under a kilobyte, and a catalogue
-    // of a thousand releases some hundreds; a larger file cannot be one and is refused unread:
-    // read and parsed whole, one of tens of megabytes held the connection, and the program's end
-    // after it, for many seconds.
+    // Largest catalogue file read. The shipped files hold well under a kilobyte each, and the
+    // assembly file of a type with a thousand releases some hundred kilobytes; a larger file
+    // cannot be one and is refused unread: read and parsed whole, one of tens of megabytes held
+    // the connection, and the program's end after it, for many seconds.
     static constexpr qint64 kMaxFileBytes = 1 << 20;
     // Parses data into document, namespace processing on. Before the document is built, refuses
     // a text that is not valid in its encoding (UTF-8 unless it declares another) and elements

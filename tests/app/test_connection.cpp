@@ -1076,6 +1076,11 @@ private slots:
         QVERIFY(late.Answered());
         const QString told = QString("Connection to module failed: (%1)").arg(failure);
         QTRY_VERIFY2_WITH_TIMEOUT(texts().contains(told), qPrintable(texts().join('|')), 30000);
+        // Whole in the status line's room.
+        const QLabel* line = w->MainUi().mGlobalStatusLabel;
+        const int need = line->fontMetrics().horizontalAdvance(told);
+        QVERIFY2(need <= line->contentsRect().width(),
+                 qPrintable(QString("%1 px in %2 px").arg(need).arg(line->contentsRect().width())));
     }
 
     void noDevice() {
