@@ -1028,8 +1028,8 @@ private slots:
     // A converter whose module information, serial number or module type read comes only after
     // the read's window (counted on the read window clock: LateAnswer), though the search before
     // it heard it: the connection fails saying which answered too late, and so does what is told
-    // of a converter that answered and could not be connected. (The serial number's was told
-    // "Unknown device", the others "No module information" and "Unknown connection error".)
+    // of a converter that answered and could not be connected. (They were told "No module
+    // information" and "Unknown connection error (reading the ... failed)".)
     void identityAnswerTooLate_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("count"); // the late request is the count-th of the search's job
