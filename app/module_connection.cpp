@@ -400,9 +400,8 @@ void ModuleConnection::ConnectionEnded(const Attempt& attempt) {
     } else if (attempt.identified != CCmdEngine::kSuccess) {
         emit ConnectionSettled(QString(), false, ConnectionFailure(attempt));
         bool closePort = false;
-        ConnectionDone(
-            WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt.failedRead),
-            attempt);
+        ConnectionDone(WithFailedRead(ConnectionOutcome(attempt.identified, closePort), attempt),
+                       attempt);
     } else {
         ConfigurationRead(attempt);
     }
@@ -559,11 +558,33 @@ QString FailedReadText(int failedRead) {
     }
 }
 
+// The identification's read that answered only after its read window, in words; the protocol
+// version's (none named) in the engine's words for its result.
+QString LateReadText(int failedRead) {
+    switch (failedRead) {
+    case CCmdEngine::kModuleInformationRead:
+        return ModuleConnection::tr("Module information answered too late (after more than 0.5 s)");
+    case CCmdEngine::kSerialNumberRead:
+        return ModuleConnection::tr("Serial number answered too late (after more than 0.5 s)");
+    case CCmdEngine::kReleaseVersionRead:
+        return ModuleConnection::tr("Release version answered too late (after more than 0.5 s)");
+    case CCmdEngine::kBoardAssemblyRead:
+        return ModuleConnection::tr("Board assembly answered too late (after more than 0.5 s)");
+    case CCmdEngine::kModuleTypeRead:
+        return ModuleConnection::tr("Module type answered too late (after more than 0.5 s)");
+    default:
+        return ModuleConnection::GetEngineErrorString(CCmdEngine::kAnsweredTooLate);
+    }
+}
+
 } // namespace
 
 // A failed identification's text with the read that failed, when the text names none.
-QString ModuleConnection::WithFailedRead(const QString& outcome, int failedRead) {
-    const QString read = FailedReadText(failedRead);
+QString ModuleConnection::WithFailedRead(const QString& outcome, const Attempt& attempt) {
+    if (attempt.identified == CCmdEngine::kAnsweredTooLate) {
+        return "Connection to module failed: (" + LateReadText(attempt.failedRead) + ")";
+    }
+    const QString read = FailedReadText(attempt.failedRead);
     if (outcome != QStringLiteral("Unknown connection error") || read.isEmpty()) {
         return outcome;
     }
@@ -573,6 +594,9 @@ QString ModuleConnection::WithFailedRead(const QString& outcome, int failedRead)
 QString ModuleConnection::ConnectionFailure(const Attempt& attempt) {
     if (!attempt.opened) {
         return tr("opening its port failed");
+    }
+    if (attempt.identified == CCmdEngine::kAnsweredTooLate) {
+        return LateReadText(attempt.failedRead);
     }
     const QString read = FailedReadText(attempt.failedRead);
     return read.isEmpty() ? GetEngineErrorString(attempt.identified) : read;

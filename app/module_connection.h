@@ -193,7 +193,7 @@ private:
     std::shared_ptr<Attempt> NewAttempt() const;
     // Model, name and serial number of the connected module, for the status line.
     QString ConnectedModuleText() const;
-    static QString WithFailedRead(const QString& outcome, int failedRead);
+    static QString WithFailedRead(const QString& outcome, const Attempt& attempt);
     // What failed when an answering converter could not be connected: the identification's
     // read that failed, else the engine's words for its result.
     static QString ConnectionFailure(const Attempt& attempt);

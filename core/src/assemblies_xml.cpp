@@ -22,7 +22,7 @@ bool CAssembliesXML::load(QString, QString path) {
     reset();
     m_document = new QDomDocument();
     const LoadResult result =
-        LoadDocument(*m_document, path, "CAssembliesXML::load", true, m_error);
+        LoadDocument(*m_document, path, "CAssembliesXML::load", true, m_stopReading, m_error);
     // After a failed open the empty document stays held; it answers every query as no
     // document does.
     if (result == LoadResult::kOpenFailed) {
@@ -87,6 +87,10 @@ void CAssembliesXML::GetListOfAssemblies(QList<CAssemblyXMLIF*>& list) const {
 
 QString CAssembliesXML::GetVersion() const {
     return getAttrValue(QStringLiteral("Module"), QStringLiteral("version"));
+}
+
+void CAssembliesXML::StopReadingWhen(std::function<bool()> stop) {
+    m_stopReading = std::move(stop);
 }
 
 bool CAssembliesXML::HasError() {

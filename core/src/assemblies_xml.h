@@ -17,6 +17,7 @@ public:
     ModuleTypeID GetModuleTypeID() const override;
     void GetListOfAssemblies(QList<CAssemblyXMLIF*>& list) const override;
     QString GetVersion() const override;
+    void StopReadingWhen(std::function<bool()> stop) override;
     bool HasError() override;
     QString TakeError() override;
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class CAssemblyXMLIF;
 
 class CAssembliesXMLIF {
@@ -19,6 +21,9 @@ public:
     // goes); the list is not cleared first.
     virtual void GetListOfAssemblies(QList<CAssemblyXMLIF*>& list) const = 0;
     virtual QString GetVersion() const = 0;
+    // Once stop says so (the program ends), a load under way stops reading its file at the next
+    // chunk, and fails.
+    virtual void StopReadingWhen(std::function<bool()> stop) = 0;
     virtual bool HasError() = 0;
     virtual QString TakeError() = 0;
 };

@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -59,19 +57,21 @@ QString CatalogueFileProblem(const QString& path, const QString& readerError) {
     const QFileInfo info(path);
     if (!info.exists())
         return text("missing");
-    // Told as a preset or a LUT file that is no regular file is told, and left unopened.
-    const QString notRegular = user_file::NotRegular(path);
-    if (!notRegular.isEmpty())
-        return notRegular;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return text("not readable");
-    QDomDocument document;
+    // A file that is no regular file, or too large, is told so as a preset or a LUT file is, and
+    // left unopened. What the reading of any other file found is in the reader's error: the file
+    // is not read again.
+    QString refused = user_file::NotRegular(path);
+    if (refused.isEmpty())
+        refused = user_file::TooLarge(path, CCommonXML::kMaxFileBytes, text("a catalogue file"));
+    if (!refused.isEmpty())
+        return refused;
     QString message;
     int line = 0;
     int column = 0;
-    if (!CCommonXML::ParseDocument(document, file.readAll(), message, line, column))
+    if (CCommonXML::ParseFailure(readerError, message, line, column))
         return text("XML error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+    if (CCommonXML::OpenFailure(readerError))
+        return text("not readable");
     const QString reason = readerError.simplified();
     return reason.isEmpty() ? text("not a catalogue file of this program") : reason;
 }

@@ -10,8 +10,9 @@
 QString ResolveCatalogueFile(const QString& resourceFolder, const QString& name, QString* error);
 
 // What is wrong with a catalogue file that did not load, for the user: "missing", "Not a
-// regular file" (a FIFO, a device, a folder: never opened), "not readable", the XML parser's
-// line, column and message, or else the reader's own error.
+// regular file" (a FIFO, a device, a folder: never opened), "File too large" (never opened),
+// "not readable", the XML parser's line, column and message, or else the reader's own error.
+// The file is not read: what its reading found is in readerError.
 QString CatalogueFileProblem(const QString& path, const QString& readerError);
 // A catalogue file's path as the user is shown it: relative to the resource folder when
 // below it.

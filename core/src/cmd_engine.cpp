@@ -51,8 +51,8 @@ constexpr unsigned int kFixedLUTStartMode2 = 0x70000;
 // this long, and the status shows as unknown; so does every other exchange but the images,
 // which keep the long limit (a flash erase answers not-done-yet for minutes).
 constexpr long long kReadBusyLimitMs = 2000;
-// How long an identification whose version read timed out listens for its late reply: a
-// converter that answers within it is told as answering too late, not as no converter.
+// How long an identification, or a search's probe, whose read timed out listens for its late
+// reply: a converter that answers within it is told as answering too late, not as no converter.
 constexpr qint64 kLateReplyMs = 3000;
 constexpr long long kImageBusyLimitMs = 10LL * 60 * 1000;
 
@@ -168,6 +168,7 @@ CCmdEngine::CCmdEngine(CSerialIF* port, CErrorReportIF& reporter, CAppIF& app, M
             Qt::DirectConnection);
     m_protocol.SetWaitLimits(kReadBusyLimitMs, m_protocol.EmptyDataLimit());
     m_types = std::make_unique<CModuleTypes>(m_app.GetResourcePath());
+    m_types->StopReadingWhen(CatalogueReadStop());
     // The catalogue is scanned when it is first needed (in the window, by the first
     // identification, on the link), not while the window is being built and shown. A type to
     // describe now needs it at once; type 0, the window's, is selected right after the scan.
@@ -306,11 +307,9 @@ CCmdEngine::ResultCode CCmdEngine::CheckModule() const {
     return CheckModule(m_protocol);
 }
 
-CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol, CmdResultCode* read) {
+CCmdEngine::ResultCode CCmdEngine::CheckModule(const CCommProtocol& protocol) {
     unsigned char version = 0;
     const CmdResultCode result = protocol.ReadProtocolVersion(version);
-    if (read != nullptr)
-        *read = result;
     if (result != kOK) {
         if (protocol.QuietFailures())
             qCDebug(lcProtocol, "ReadProtocolVersion failed %d", static_cast<int>(result));
@@ -346,6 +345,7 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerm
     if (terms.clock)
         protocol.UseWindowClock(terms.clock);
     protocol.SetRefClock(m_protocol.RefClock());
+    protocol.AbandonWith(m_protocol);
     connect(&protocol, &CCommProtocol::CommandProtocol, this, &CCmdEngine::DebugCommandProtocol,
             Qt::DirectConnection);
     if (m_protocol.Abandoned())
@@ -357,10 +357,17 @@ CCmdEngine::ModuleProbe CCmdEngine::ProbeModule(CSerialIF& port, const ProbeTerm
     probe.framed = protocol.FramesReceived() > 0;
     if (!probe.isModule || m_protocol.Abandoned())
         return probe;
+    // A reply that comes after its read's window is taken before the next request, or before
+    // the port goes to the connection: read as the next request's reply, it would make a
+    // converter answering late look like no converter.
     probe.nameResult = ReadModuleName(protocol, terms.longName, probe.name);
+    if (probe.nameResult != kSuccess)
+        protocol.LateReplyCame(kLateReplyMs);
     if (m_protocol.Abandoned())
         return probe;
     probe.serialResult = MapResult(protocol.ReadSerialID(probe.serial));
+    if (probe.serialResult != kSuccess)
+        protocol.LateReplyCame(kLateReplyMs);
     return probe;
 }
 
@@ -382,20 +389,25 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
     m_configReadAtConnection = false;
     m_failedRead = kNoFailedRead;
     SetUnreadableConfiguration(QString());
-    CmdResultCode versionRead = kOK;
-    const ResultCode check = CheckModule(m_protocol, &versionRead);
-    if (check != kSuccess) {
-        // A converter that answers, only too late, is told apart from one that never does: its
-        // reply is listened for a while beyond the read's time-out. The search that found it
-        // heard it in time, so a converter silent here is rare.
-        if (versionRead == kTimedOut && m_protocol.LateReplyCame(kLateReplyMs))
-            return FailIdentification(kAnsweredTooLate);
-        return FailIdentification(check);
-    }
+    // A converter that answers, only too late, is told apart from one that never does: the
+    // reply to a read that timed out is listened for a while longer (and taken, so that it is
+    // not read as the next reply). The search that found it heard it in time, so a converter
+    // silent here is rare. A reply that came, wrong or refusing, is told at once.
+    const auto answeredLate = [this](IdentificationRead which) {
+        if (!m_protocol.LateReplyCame(kLateReplyMs))
+            return false;
+        m_failedRead = which;
+        return true;
+    };
+    const ResultCode check = CheckModule(m_protocol);
+    if (check != kSuccess)
+        return FailIdentification(answeredLate(kNoFailedRead) ? kAnsweredTooLate : check);
 
     unsigned char info[kModuleInfoPayloadLength] = {};
-    if (m_protocol.ReadModuleInfo(info) != kOK)
-        return FailIdentification(kNoModuleInformation);
+    if (m_protocol.ReadModuleInfo(info) != kOK) {
+        return FailIdentification(answeredLate(kModuleInformationRead) ? kAnsweredTooLate
+                                                                       : kNoModuleInformation);
+    }
     m_module.StreamIn(info, kModuleInfoPayloadLength);
 
     m_configHeaderValid = false;
@@ -404,7 +416,10 @@ CCmdEngine::ResultCode CCmdEngine::Identify(QString expectedSerial) {
         // Every identification read must succeed: a module known only in part would be shown,
         // and written, as the one connected before it. The attempt ends with the failed
         // exchange's own result (time-out, refused or wrong reply, port write failure).
-        const auto failedRead = [this](IdentificationRead which, CmdResultCode read) {
+        const auto failedRead = [this, &answeredLate](IdentificationRead which,
+                                                      CmdResultCode read) {
+            if (answeredLate(which))
+                return FailIdentification(kAnsweredTooLate);
             m_failedRead = which;
             return FailIdentification(read == kCannotAllocateMemory ? kNoMemory : MapResult(read));
         };
@@ -553,6 +568,7 @@ void CCmdEngine::SelectType(ModuleTypeID type, const CVersion& release) {
     if (assembly != nullptr) {
         std::unique_ptr<CModuleTypeXMLIF> reader(m_app.GetModuleTypeXMLObject());
         if (reader) {
+            reader->StopReadingWhen(CatalogueReadStop());
             // A name that is absolute or leads out of the resource folder is refused and
             // treated as a missing file.
             QString refused;
@@ -594,6 +610,7 @@ QString CCmdEngine::ReadAssemblies(ModuleTypeID type, CAssemblies& list) {
     std::unique_ptr<CAssembliesXMLIF> reader(m_app.GetAssembliesXMLObject());
     if (!reader)
         return tr("no reader of release files");
+    reader->StopReadingWhen(CatalogueReadStop());
     QString problem;
     if (!reader->load(tr(""), file))
         problem = ReportCatalogueProblem(file, CatalogueProblem(file, reader->TakeError()));
@@ -608,11 +625,16 @@ QString CCmdEngine::CatalogueProblem(const QString& path, const QString& readerE
         .arg(QDir::toNativeSeparators(QDir(m_app.GetResourcePath()).absolutePath()));
 }
 
+std::function<bool()> CCmdEngine::CatalogueReadStop() const {
+    return [this] { return m_protocol.Abandoned(); };
+}
+
 QString CCmdEngine::ReportCatalogueProblem(const QString& path, const QString& problem) {
     const QString file = CatalogueDisplayName(m_app.GetResourcePath(), path);
     const QString text = QString("%1: %2").arg(file, problem);
     QMutexLocker lock(&m_logMutex);
-    if (m_reportedFiles.contains(file))
+    // The program ends: a reading it stopped is no problem of the file.
+    if (m_reportedFiles.contains(file) || m_protocol.Abandoned())
         return text;
     m_reportedFiles.insert(file);
     qCWarning(lcCatalogue).noquote() << "Catalogue:" << text;

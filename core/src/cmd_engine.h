@@ -163,7 +163,9 @@ public:
     // closes the port and leaves no module described: no type, no FPGAs, no attached model. A
     // failed serial number, release, board-assembly or type read gives that exchange's own
     // result (kModuleTimedOut, kBadModuleResponse, kCommandFailed or kPortWriteFailed), and
-    // FailedIdentificationRead says which read it was.
+    // FailedIdentificationRead says which read it was. Any identification read whose reply
+    // comes only after its read window gives kAnsweredTooLate, and FailedIdentificationRead
+    // names the read (kNoFailedRead for the protocol version's).
     ResultCode Identify(QString expectedSerial);
     // The identity read that ended the last identification, kNoFailedRead when none did.
     enum IdentificationRead {
@@ -171,7 +173,8 @@ public:
         kSerialNumberRead,
         kReleaseVersionRead,
         kBoardAssemblyRead,
-        kModuleTypeRead
+        kModuleTypeRead,
+        kModuleInformationRead
     };
     IdentificationRead FailedIdentificationRead() const { return m_failedRead; }
     // The end of a connection Identify began, once the application has attached the model of
@@ -311,9 +314,10 @@ private:
     bool UsesLongModuleName() const;
     // The version query and the name read, through a protocol on the engine's port or on one
     // a search probes.
-    // read: the version read's own result, when asked for.
-    static ResultCode CheckModule(const CCommProtocol& protocol, CmdResultCode* read = nullptr);
+    static ResultCode CheckModule(const CCommProtocol& protocol);
     static ResultCode ReadModuleName(const CCommProtocol& protocol, bool longName, QString& name);
+    // What stops the catalogue's readings: the link abandoned (the program ends).
+    std::function<bool()> CatalogueReadStop() const;
     // The catalogue's directory, scanned on the first call, whichever thread makes it (the
     // others wait for the scan); its problems are reported then.
     const CModuleTypes& Types();

@@ -193,14 +193,24 @@ bool CCommProtocol::ReadExact(unsigned char* buffer, unsigned int count, unsigne
 }
 
 bool CCommProtocol::LateReplyCame(qint64 ms) const {
+    // A reply that came, however wrong or refusing, is known at once: nothing is late.
+    if (!m_replyMissed)
+        return false;
     const long long start = m_windowClock();
-    unsigned char scratch[64];
-    while (!m_abandoned && m_windowClock() - start < ms) {
-        const int n = m_port.StreamIn(scratch, sizeof scratch);
+    unsigned char header[kHeaderLength] = {};
+    while (!Abandoned() && m_windowClock() - start < ms) {
+        const int n = m_port.StreamIn(header, kHeaderLength);
         if (n < 0)
             return false;
         if (n > 0) {
             m_bytesReceived += static_cast<unsigned int>(n);
+            // The whole reply is taken, so that no part of it that comes in a later read is
+            // taken for the reply to the next request.
+            const unsigned int got = static_cast<unsigned int>(n);
+            if (ReadExact(header + got, kHeaderLength - got) && IsFrameHeader(header)) {
+                std::vector<unsigned char> rest(Get16Bit(header + 1) - kHeaderLength);
+                ReadExact(rest.data(), static_cast<unsigned int>(rest.size()));
+            }
             m_port.FlushInput();
             return true;
         }
@@ -211,6 +221,7 @@ bool CCommProtocol::LateReplyCame(qint64 ms) const {
 CmdResultCode CCommProtocol::ReadPayload(unsigned char* buffer, unsigned int count) const {
     if (ReadExact(buffer, count))
         return kOK;
+    m_replyMissed = true;
     m_port.FlushInput();
     NoteFailure();
     return kTimedOut;
@@ -247,6 +258,7 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
         if (busySince < 0)
             busySince = readSince;
         if (!whole) {
+            m_replyMissed = true;
             m_port.FlushInput();
             const CommandLogLine line = MakeReplyLogLine(
                 QDateTime::currentMSecsSinceEpoch() - m_refClock, header[0], kTimedOut);
@@ -296,7 +308,7 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
             ReadExact(scratch.data(), payload);
         }
         AdvanceNotDoneYetCount();
-        if (m_abandoned) {
+        if (Abandoned()) {
             m_port.FlushInput();
             return kOpAborted;
         }
@@ -325,7 +337,8 @@ CmdResultCode CCommProtocol::Exchange(const QByteArray& request, unsigned char* 
     // The previous exchange went through whole: its run of failures is over.
     if (m_lastGood.exchange(false))
         m_failedRun = 0;
-    if (m_abandoned)
+    m_replyMissed = false;
+    if (Abandoned())
         return kOpAborted;
     ++m_exchangeCount;
     if (!m_port.StreamOut(p, static_cast<unsigned int>(request.size()))) {

@@ -72,8 +72,10 @@ public:
     // 0xFF for an unknown command), a length of at least the header's 4 bytes and a status the
     // protocol knows (0x00, 0x02 not done yet, 0xF8 to 0xFF).
     static bool IsFrameHeader(const unsigned char* header);
-    // After an exchange that timed out: whether anything comes within ms more (the reply to it,
-    // too late), counted on the window's clock (UseWindowClock); what comes is thrown away.
+    // After an exchange whose reply, or part of it, did not come within its read window: whether
+    // anything comes within ms more (the reply to it, too late), counted on the window's clock
+    // (UseWindowClock); the reply that comes is read whole and thrown away. False at once after
+    // any other exchange: a reply that came, wrong, refusing or busy, is late for nothing.
     // Nothing is sent, and the wait ends once the link is abandoned.
     bool LateReplyCame(qint64 ms) const;
     // A search's probe of a device that may be no converter (most serial devices never
@@ -117,7 +119,11 @@ public:
     // For good (the program closes): nothing more is sent, and a not-done-yet wait or a bulk
     // transfer under way ends at its next reply or packet with kOpAborted.
     void Abandon() { m_abandoned = true; }
-    bool Abandoned() const { return m_abandoned.load(); }
+    // Abandoned with leader too (a search's probe with the engine's link); leader outlives this.
+    void AbandonWith(const CCommProtocol& leader) { m_leader = &leader; }
+    bool Abandoned() const {
+        return m_abandoned.load() || (m_leader != nullptr && m_leader->Abandoned());
+    }
 
     // --- identification and configuration ------------------------------------------------
 
@@ -262,12 +268,15 @@ private:
     void NoteFailure() const;
 
     std::atomic<bool> m_abandoned{false};
+    const CCommProtocol* m_leader = nullptr;
     mutable std::atomic<unsigned long long> m_exchangeCount{0};
     mutable std::atomic<unsigned long long> m_bytesReceived{0};
     mutable std::atomic<unsigned long long> m_framesReceived{0};
     mutable std::atomic<int> m_failedRun{0};
     // The last exchange's reply came through so far; the next exchange ends the run.
     mutable std::atomic<bool> m_lastGood{false};
+    // The last exchange's reply, or part of it, did not come within its read window.
+    mutable bool m_replyMissed = false;
     mutable unsigned int m_notDoneYetCount = 0;
     unsigned int m_regularCount = 0;
     unsigned int m_doneCount = 0;

@@ -19,7 +19,7 @@ CmdResultCode CCommProtocol::SendPackets(unsigned int count, unsigned short pack
     const unsigned int packets = wire::PacketCount(count, packetSize);
     unsigned int remaining = count;
     for (unsigned int i = 0; i < packets; ++i) {
-        if (m_abandoned)
+        if (Abandoned())
             return kOpAborted;
         const unsigned int k = std::min<unsigned int>(remaining, packetSize);
         Put16Bit(&packet[1], static_cast<unsigned short>(k + 5));
@@ -73,7 +73,7 @@ CmdResultCode CCommProtocol::RequestData(unsigned char* buffer, unsigned int cou
     unsigned char* position = buffer;
     long long emptySince = -1; // while the module answers with empty data replies
     while (remaining > 0) {
-        if (m_abandoned)
+        if (Abandoned())
             return kOpAborted;
         unsigned char request[5] = {kRequestDataCmd, 0x00, 0x05, 0x00, 0x00};
         Put16Bit(request + 3,

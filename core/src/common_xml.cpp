@@ -129,32 +129,70 @@ bool CCommonXML::GetValue(const QDomElement& element, QString attribute, QString
 
 CCommonXML::LoadResult CCommonXML::LoadDocument(QDomDocument& document, const QString& path,
                                                 const char* reader, bool withFileError,
-                                                QString& error) {
-    // A FIFO or a device is not opened: opening one waits for a writer for good (the catalogue
-    // is read while the program starts), and reading one may never end.
-    const QString notRegular = user_file::NotRegular(path);
-    QFile file(path);
-    if (!notRegular.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                                                const std::function<bool()>& stop, QString& error) {
+    const auto openFailed = [&](const QString& reason, const QFile& file) {
         QTextStream stream(&error);
         stream << reader << " - File open failed: " << path;
-        if (!notRegular.isEmpty())
-            stream << " (" << notRegular << ")";
+        if (!reason.isEmpty())
+            stream << " (" << reason << ")";
         else if (withFileError)
             stream << " fileError=" << static_cast<int>(file.error());
         stream << "\n";
         return LoadResult::kOpenFailed;
+    };
+    // A FIFO or a device is not opened: opening one waits for a writer for good (the catalogue
+    // is read while the program starts), and reading one may never end. A file too large to be
+    // a catalogue file is not opened either.
+    QString refused = user_file::NotRegular(path);
+    if (refused.isEmpty())
+        refused = user_file::TooLarge(path, kMaxFileBytes, tr("a catalogue file"));
+    QFile file(path);
+    if (!refused.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return openFailed(refused, file);
+    // In chunks, and no further than the bound allows (the file may grow meanwhile): the
+    // program's end stops the reading at the next chunk, whatever the file holds.
+    constexpr qint64 kChunkBytes = 64 * 1024;
+    QByteArray data;
+    while (!file.atEnd() && data.size() <= kMaxFileBytes) {
+        if (stop && stop()) {
+            QTextStream(&error) << reader << " - Read stopped: " << path << "\n";
+            return LoadResult::kOpenFailed;
+        }
+        const QByteArray chunk = file.read(kChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
     }
+    if (data.size() > kMaxFileBytes)
+        return openFailed(user_file::TooLarge(path, kMaxFileBytes, tr("a catalogue file")), file);
     QString parserMessage;
     int line = 0;
     int column = 0;
-    if (!ParseDocument(document, file.readAll(), parserMessage, line, column)) {
+    if (!ParseDocument(document, data, parserMessage, line, column)) {
         // The parser's message replaces the whole error text; our line follows it.
-        error = parserMessage;
+        error = parserMessage + QLatin1Char('\n');
         QTextStream(&error) << reader << " - Parse failed line=" << line << " colomn=" << column
                             << "\n";
         return LoadResult::kParseFailed;
     }
     return LoadResult::kLoaded;
+}
+
+bool CCommonXML::ParseFailure(const QString& error, QString& message, int& line, int& column) {
+    // The parser's message, then LoadDocument's line, the last one.
+    static const QRegularExpression readerLine(
+        QStringLiteral("\\n\\S+ - Parse failed line=(-?\\d+) colomn=(-?\\d+)\\n$"));
+    const QRegularExpressionMatch match = readerLine.match(error);
+    if (!match.hasMatch())
+        return false;
+    message = error.left(match.capturedStart());
+    line = match.captured(1).toInt();
+    column = match.captured(2).toInt();
+    return true;
+}
+
+bool CCommonXML::OpenFailure(const QString& error) {
+    return error.contains(QLatin1String(" - File open failed: "));
 }
 
 bool CCommonXML::ParseDocument(QDomDocument& document, const QByteArray& data, QString& message,

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "version.h"
 
 class CCommonXML {
@@ -51,6 +53,11 @@ public:
     // files need 4; the document parser recurses per level, so a deeper file is refused before
     // it reaches the parser.
     static constexpr int kMaxNesting = 64;
+    // Largest catalogue file read. The shipped files hold well under a kilobyte each, and the
+    // assembly file of a type with a thousand releases some hundred kilobytes; a larger file
+    // cannot be one and is refused unread: read and parsed whole, one of tens of megabytes held
+    // the connection, and the program's end after it, for many seconds.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
     // Parses data into document, namespace processing on. Before the document is built, refuses
     // a text that is not valid in its encoding (UTF-8 unless it declares another) and elements
     // nested deeper than kMaxNesting. False on failure, with the problem and where it is.
@@ -75,12 +82,21 @@ public:
                                  QString& problem);
     static void CheckTypeName(const QDomElement& element, QString& problem);
 
+    // kOpenFailed: the file was not read whole (not opened, refused, or its reading stopped).
     enum class LoadResult { kLoaded, kOpenFailed, kParseFailed };
-    // Reads the file at path into document; one that is not a regular file (a FIFO, a device)
-    // fails to open unopened. Failures add the reader's line (named by reader) to error; a
-    // parse failure first replaces error with the parser's own message.
+    // Reads the file at path into document; one that is not a regular file (a FIFO, a device) or
+    // is larger than kMaxFileBytes fails to open unopened. The file is read in chunks, and once
+    // stop (when given) says so before one, the reading stops there. Failures add the reader's
+    // line (named by reader) to error; a parse failure first replaces error with the parser's own
+    // message, on a line of its own.
     static LoadResult LoadDocument(QDomDocument& document, const QString& path, const char* reader,
-                                   bool withFileError, QString& error);
+                                   bool withFileError, const std::function<bool()>& stop,
+                                   QString& error);
+    // Reads back from a reader's error text the parse failure LoadDocument put there: the
+    // parser's message and where it is. False when the text holds none.
+    static bool ParseFailure(const QString& error, QString& message, int& line, int& column);
+    // Whether a reader's error text says that LoadDocument could not open the file.
+    static bool OpenFailure(const QString& error);
     // True when the document's data-format version is the expected one, else adds the
     // mismatch line to error.
     static bool CheckVersion(const QString& version, const QString& expected, QString& error);
@@ -88,4 +104,8 @@ public:
     // exactly one such element or without the attribute.
     static QString SingleElementAttribute(const QDomDocument* document, const QString& tagName,
                                           const QString& attribute);
+
+protected:
+    // The reading of a load under way stops once it says so (the readers' StopReadingWhen).
+    std::function<bool()> m_stopReading;
 };

@@ -23,7 +23,7 @@ bool CModuleTypeXML::load(QString, QString path) {
     reset();
     m_document = new QDomDocument();
     const LoadResult result =
-        LoadDocument(*m_document, path, "CModuleTypeXML::load", false, m_error);
+        LoadDocument(*m_document, path, "CModuleTypeXML::load", false, m_stopReading, m_error);
     // After a failed open the empty document stays held; it answers every query as no
     // document does.
     if (result == LoadResult::kOpenFailed) {
@@ -117,6 +117,10 @@ unsigned short CModuleTypeXML::GetModuleTypeIDAddress() const {
 
 void CModuleTypeXML::GetListOfFPGAs(QList<CModuleTypeFPGAXMLIF*>& list) const {
     AppendReaders<CModuleTypeFPGAXML>(moduleTypeElement(), QStringLiteral("FPGA"), list);
+}
+
+void CModuleTypeXML::StopReadingWhen(std::function<bool()> stop) {
+    m_stopReading = std::move(stop);
 }
 
 bool CModuleTypeXML::HasError() {

@@ -19,6 +19,7 @@ public:
     unsigned char GetPrimaryFPGA() const override;
     unsigned short GetModuleTypeIDAddress() const override;
     void GetListOfFPGAs(QList<CModuleTypeFPGAXMLIF*>& list) const override;
+    void StopReadingWhen(std::function<bool()> stop) override;
     bool HasError() override;
     QString TakeError() override;
 

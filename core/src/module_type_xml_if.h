@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class CModuleTypeFPGAXMLIF;
 
 class CModuleTypeXMLIF {
@@ -21,6 +23,9 @@ public:
     // Appends new heap readers (the caller deletes them, before this reader loads again or
     // goes); the list is not cleared first.
     virtual void GetListOfFPGAs(QList<CModuleTypeFPGAXMLIF*>& list) const = 0;
+    // Once stop says so (the program ends), a load under way stops reading its file at the next
+    // chunk, and fails.
+    virtual void StopReadingWhen(std::function<bool()> stop) = 0;
     virtual bool HasError() = 0;
     virtual QString TakeError() = 0;
 };

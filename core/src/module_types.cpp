@@ -33,7 +33,10 @@ void CModuleTypes::FindTypes() {
     for (const QString& folder : folders) {
         const QString assemblyFile = QString("%1/%2/%3").arg(typesPath, folder, "assembly.xml");
         CAssembliesXML reader;
+        reader.StopReadingWhen(m_stopReading);
         if (!reader.load(QString(), assemblyFile)) {
+            if (Stopped())
+                return;
             // The folder is left out; the scan's problems say why.
             m_problems.emplace_back(assemblyFile,
                                     CatalogueFileProblem(assemblyFile, reader.TakeError()));

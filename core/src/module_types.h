@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // the table's own "Unknown" lists as 0); among sub-folders of one type the last in name
     // order (case ignored) wins.
     virtual void FindTypes();
+    // Once stop says so (the program ends), a scan under way ends at the next chunk of the file
+    // it reads, and lists what it found so far; its problems leave out the file it stopped in.
+    void StopReadingWhen(std::function<bool()> stop) { m_stopReading = std::move(stop); }
 
     // The type's folder, ending in "/", or an empty text when the type is not listed.
     QString GetPath(ModuleTypeID id) const;
@@ -27,7 +31,10 @@ public:
     const std::vector<std::pair<QString, QString>>& Problems() const { return m_problems; }
 
 private:
+    bool Stopped() const { return m_stopReading && m_stopReading(); }
+
     QString m_resourcePath;
+    std::function<bool()> m_stopReading;
     std::vector<std::pair<QString, QString>> m_problems;
     std::map<ModuleTypeID, QString> m_types;
 };

@@ -8,6 +8,7 @@
 #include "config_block_if.h"
 #include "firmware_update.h"
 #include "held_clock.h"
+#include "late_answer.h"
 #include "late_version_answer.h"
 #include "mac_serial_if.h"
 #include "module_type.h"
@@ -1022,6 +1023,64 @@ private slots:
         QVERIFY(!EngineOf(*w).GetSerialIF()->IsOpen());
         QVERIFY(!w->Link()->IsConnected());
         QCOMPARE(RequestCount(*mSims.front(), 0x81), 0);
+    }
+
+    // A converter whose module information, serial number or module type read comes only after
+    // the read's window (counted on the read window clock: LateAnswer), though the search before
+    // it heard it: the connection fails saying which answered too late, and so does what is told
+    // of a converter that answered and could not be connected. (They were told "No module
+    // information" and "Unknown connection error (reading the ... failed)".)
+    void identityAnswerTooLate_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("count"); // the late request is the count-th of the search's job
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("module information")
+            << 0x81 << 1 << "Module information answered too late (after more than 0.5 s)";
+        // The search's probe asks it first.
+        QTest::newRow("serial number")
+            << 0x9B << 2 << "Serial number answered too late (after more than 0.5 s)";
+        QTest::newRow("module type")
+            << 0x83 << 1 << "Module type answered too late (after more than 0.5 s)";
+    }
+    void identityAnswerTooLate() {
+        QFETCH(int, code);
+        QFETCH(int, count);
+        QFETCH(QString, failure);
+        MainWindow* w = Start({StandIn()});
+        QVERIFY(w);
+        w->StopStatusTimer();
+        ::Settle(w);
+        LateAnswer late(*mSims.front(), quint8(code), count);
+        CCmdEngine& engine = EngineOf(*w);
+        LinkOf(*w).Post([&engine, clock = late.Clock()] { engine.UseWindowClock(clock); });
+        ::Settle(w);
+        QSignalSpy said(&w->Connection(), &ModuleConnection::Say);
+        QSignalSpy settled(&w->Connection(), &ModuleConnection::ConnectionSettled);
+        w->Refresh();
+        // What the connection's end says, of whatever the search and the quiet searches after it
+        // say.
+        const auto failures = [&settled] {
+            QStringList texts;
+            for (const QList<QVariant>& arguments : settled)
+                texts << arguments.value(2).toString();
+            return texts;
+        };
+        const auto texts = [&said] {
+            QStringList told;
+            for (const QList<QVariant>& arguments : said)
+                told << arguments.value(0).toString();
+            return told;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(failures().contains(failure), qPrintable(failures().join('|')),
+                                  30000);
+        QVERIFY(late.Answered());
+        const QString told = QString("Connection to module failed: (%1)").arg(failure);
+        QTRY_VERIFY2_WITH_TIMEOUT(texts().contains(told), qPrintable(texts().join('|')), 30000);
+        // Whole in the status line's room.
+        const QLabel* line = w->MainUi().mGlobalStatusLabel;
+        const int need = line->fontMetrics().horizontalAdvance(told);
+        QVERIFY2(need <= line->contentsRect().width(),
+                 qPrintable(QString("%1 px in %2 px").arg(need).arg(line->contentsRect().width())));
     }
 
     void noDevice() {

@@ -4,11 +4,13 @@
 // once, the program's event loop that ends once the window has closed whatever a transfer or a
 // region panel's screen picker left up, and a close during a busy converter's block read that
 // always lets the program quit. The program itself, started as a user starts it: a termination
-// signal while it starts, one it was started ignoring, a catalogue file that is a FIFO, a file
-// size limit. Also the LUT progress, which stays shown while its transfer goes on, and a
-// program the window starts, which takes the signals.
+// signal while it starts, one it was started ignoring, a catalogue file that is a FIFO or too
+// large, a file size limit. Also the LUT progress, which stays shown while its transfer goes on,
+// and a program the window starts, which takes the signals.
 #include "application_setup.h"
 #include "build_paths.h"
+#include "catalogue_files.h"
+#include "common_xml.h"
 #include "help_commands.h"
 #include "kavelo.h"
 #include "kavelo_flash_sim.h"
@@ -1221,25 +1223,45 @@ private slots:
         qunsetenv("DALVOR_EXTRA_PORTS");
     }
 
-    // A catalogue file that is a FIFO nobody writes is refused unopened and named as the
-    // catalogue's other problems are: an assembly file, read as the first converter connects,
-    // and a module type file, read as a converter of the type connects. The program runs on, and
-    // a termination signal closes its window. (The connection waited for good.)
-    void catalogueFifoIsRefused_data() {
-        QTest::addColumn<QString>("fifo");
-        QTest::newRow("assembly file") << "types/other/assembly.xml";
-        QTest::newRow("module type file") << "types/vog/vog.xml";
+    // A catalogue file that is a FIFO nobody writes, or larger than any catalogue file, is
+    // refused unopened and named as the catalogue's other problems are: an assembly file, read as
+    // the first converter connects, and a module type file, read as a converter of the type
+    // connects. The program runs on, and a termination signal closes its window. (The connection
+    // waited for good on the FIFO, and read and parsed the large file for many seconds, the
+    // program's end waiting for it.)
+    void catalogueFileIsRefused_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fifo"); // else well-formed and one byte past the bound
+        QTest::addColumn<QString>("problem");
+        const QString tooLarge =
+            "File too large: 1048577 bytes, where a catalogue file holds at most 1048576 bytes";
+        QTest::newRow("assembly file a FIFO")
+            << "types/other/assembly.xml" << true << "Not a regular file";
+        QTest::newRow("module type file a FIFO")
+            << "types/vog/vog.xml" << true << "Not a regular file";
+        QTest::newRow("assembly file too large") << "types/other/assembly.xml" << false << tooLarge;
+        QTest::newRow("module type file too large") << "types/vog/vog.xml" << false << tooLarge;
     }
-    void catalogueFifoIsRefused() {
-        QFETCH(QString, fifo);
+    void catalogueFileIsRefused() {
+        QFETCH(QString, file);
+        QFETCH(bool, fifo);
+        QFETCH(QString, problem);
         VogCatalogue catalogue;
         QVERIFY(catalogue.Make());
-        QVERIFY(catalogue.MakeFifo(fifo));
+        if (fifo) {
+            QVERIFY(catalogue.MakeFifo(file));
+        } else {
+            QFile shipped(
+                catalogue.folder.path(file.endsWith("vog.xml") ? file : "types/vog/assembly.xml"));
+            QVERIFY(shipped.open(QIODevice::ReadOnly));
+            QVERIFY(catalogue.folder.write(
+                file, PaddedXml(shipped.readAll(), CCommonXML::kMaxFileBytes + 1)));
+        }
         SimConverter sim(Converter(kVog));
         QVERIFY(StartSimulator(sim));
         Program program;
         QVERIFY2(program.Start(catalogue.folder.root()), qPrintable(program.process.errorString()));
-        QVERIFY2(program.Says(fifo + ": Not a regular file"), program.errors.constData());
+        QVERIFY2(program.Says(file + ": " + problem), program.errors.constData());
         QVERIFY2(WindowRuns(sim), program.errors.constData());
         QVERIFY(program.Signal(SIGTERM));
         QVERIFY(program.Ended());

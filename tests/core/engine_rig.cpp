@@ -118,6 +118,19 @@ TestModel* EngineRig::attachOnAnnouncement(unsigned char fpgaID, unsigned char b
     return models.back().get();
 }
 
+void EngineRig::paceClockByConverter() {
+    sim.clearRecord();
+    const unsigned long long before = engine->ExchangeCount();
+    // Looked at by the link alone, as its port is.
+    auto now = std::make_shared<long long>(0);
+    engine->UseWindowClock([this, before, now] {
+        const int asked = int(engine->ExchangeCount() - before);
+        if (sim.waitForRequests(asked, 0) && !engine->GetSerialIF()->WaitForInput(0))
+            *now += 5000;
+        return *now;
+    });
+}
+
 QStringList EngineRig::requests() const {
     QStringList list;
     for (const QByteArray& request : sim.requests())

@@ -70,6 +70,12 @@ public:
                                     int length = 16);
     // The model the last announcement attached.
     TestModel* model() const { return models.empty() ? nullptr : models.back().get(); }
+    // Puts the engine's read windows on a clock that stands while the converter has a request
+    // to answer or a reply unread, and moves 5 s on (past any window or wait) at each look
+    // otherwise: a window, or a wait for a late reply, ends only once the converter has sent all
+    // it will, and then at once, however slow the machine. Clears the record; set it after the
+    // last clear.
+    void paceClockByConverter();
     // The requests the simulator received since the last clear, as hex texts.
     QStringList requests() const;
     // The first byte of each request since the last clear.

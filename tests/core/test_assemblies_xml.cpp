@@ -224,9 +224,9 @@ private slots:
         QTest::newRow("unclosed") << QByteArray("<R>\n<Module version='0.1'>\n</R>\n");
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("two roots") << QByteArray("<R/><S/>");
-        QTest::newRow("200000 levels deep")
-            << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(200000) +
-                                             QByteArray("</Assembly>").repeated(200000));
+        QTest::newRow("40000 levels deep")
+            << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(40000) +
+                                             QByteArray("</Assembly>").repeated(40000));
         QTest::newRow("invalid UTF-8")
             << AssemblyFileXml("VOG-3G", "<Assembly><BoardAssembly number=\"B\xFF\"/></Assembly>");
     }

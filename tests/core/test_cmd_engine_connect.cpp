@@ -1,12 +1,18 @@
 // Command engine against the simulated converter: construction, module check, connection,
 // module type loading and the mapping of protocol results.
 #include "assemblies.h"
+#include "assemblies_xml.h"
 #include "engine_rig.h"
 #include "file_faults.h"
+#include "held_clock.h"
+#include "late_answer.h"
+#include "module_type_xml.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMutex>
 #include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -36,6 +42,57 @@ QString VersionText(const CVersion* version) {
                ? QString("%1.%2").arg(version->GetMajorVersion()).arg(version->GetMinorVersion())
                : QString("none");
 }
+
+// What stops a catalogue reading, asked before each chunk of the file, held at its second ask
+// (the reading has read one chunk) until it says stop.
+struct ReadHold {
+    QSemaphore held;
+    std::atomic<int> asks{0};
+    bool Ask(const std::function<bool()>& stop) {
+        if (++asks == 2) {
+            held.release();
+            QDeadlineTimer bound(60000);
+            while (!stop() && !bound.hasExpired())
+                QThread::msleep(1);
+        }
+        return stop();
+    }
+};
+
+// A catalogue reader whose reading is held as ReadHold holds it.
+template <class Reader>
+class HeldReader : public Reader {
+public:
+    explicit HeldReader(std::shared_ptr<ReadHold> hold)
+        : m_hold(std::move(hold)) {}
+    void StopReadingWhen(std::function<bool()> stop) override {
+        Reader::StopReadingWhen([hold = m_hold, stop] { return hold->Ask(stop); });
+    }
+
+private:
+    std::shared_ptr<ReadHold> m_hold;
+};
+
+// Makes held readers of module type files, or of assembly files.
+class HeldReadsApp : public TestAppIF {
+public:
+    HeldReadsApp(const QString& resources, std::shared_ptr<ReadHold> hold, bool moduleTypeFiles)
+        : TestAppIF(resources)
+        , m_hold(std::move(hold))
+        , m_moduleTypeFiles(moduleTypeFiles) {}
+    CModuleTypeXMLIF* GetModuleTypeXMLObject() const override {
+        return m_moduleTypeFiles ? new HeldReader<CModuleTypeXML>(m_hold)
+                                 : TestAppIF::GetModuleTypeXMLObject();
+    }
+    CAssembliesXMLIF* GetAssembliesXMLObject() const override {
+        return m_moduleTypeFiles ? TestAppIF::GetAssembliesXMLObject()
+                                 : new HeldReader<CAssembliesXML>(m_hold);
+    }
+
+private:
+    std::shared_ptr<ReadHold> m_hold;
+    bool m_moduleTypeFiles;
+};
 
 } // namespace
 
@@ -67,14 +124,21 @@ private slots:
     void versionReadFailures();
     void configDataResults();
     void isModuleAndDisconnect();
-    void versionAnsweredTooLate_data();
-    void versionAnsweredTooLate();
+    void identificationAnsweredTooLate_data();
+    void identificationAnsweredTooLate();
+    void replyInTimeIsToldAtOnce_data();
+    void replyInTimeIsToldAtOnce();
     void slowProbeAnswer_data();
     void slowProbeAnswer();
     void probeOfAnotherPort_data();
     void probeOfAnotherPort();
     void probeTellsWhatAnswered_data();
     void probeTellsWhatAnswered();
+    void probeTakesALateReply_data();
+    void probeTakesALateReply();
+    void probeEndsWithTheLink();
+    void catalogueReadingStopsWithTheLink_data();
+    void catalogueReadingStopsWithTheLink();
 };
 
 void TestCmdEngineConnect::resultMapping_data() {
@@ -201,63 +265,115 @@ void TestCmdEngineConnect::connectSequence_data() {
                                << false << QStringList{"type"};
 }
 
-// A version query answered after its read's time-out is a converter answering too late, told
-// apart from one that never answers; nothing more is asked of it and it is not connected. The
-// late answer's time is counted on a clock the converter moves, which the read's window and the
-// wait for a late answer go by: the converter moves it on once the read has begun, and answers
-// once the read has given up and the wait has begun, on a clock that then stands. (In real time,
-// a loaded machine could read an answer meant for after the window inside it, or end the wait
-// before it.)
-void TestCmdEngineConnect::versionAnsweredTooLate_data() {
-    QTest::addColumn<int>("delayMs"); // -1: no answer at all
+// An identification read answered after its read's time-out is a converter answering too
+// late, told apart from one that never answers and naming the read (none for the protocol
+// version's); nothing more is asked of it and it is not connected. The late answer's time is
+// counted on a clock the converter moves, which the read's window and the wait for a late
+// answer go by (LateAnswer). (In real time, a loaded machine could read an answer meant for
+// after the window inside it, or end the wait before it.)
+void TestCmdEngineConnect::identificationAnsweredTooLate_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("answered"); // false: no answer at all
     QTest::addColumn<int>("result");
-    QTest::newRow("answer after 1.5 s") << 1500 << int(CCmdEngine::kAnsweredTooLate);
-    QTest::newRow("no answer") << -1 << int(CCmdEngine::kUnknownDevice);
+    QTest::addColumn<int>("read"); // FailedIdentificationRead
+    const int late = CCmdEngine::kAnsweredTooLate;
+    QTest::newRow("protocol version") << 0x80 << true << late << int(CCmdEngine::kNoFailedRead);
+    QTest::newRow("module information")
+        << 0x81 << true << late << int(CCmdEngine::kModuleInformationRead);
+    QTest::newRow("serial number") << 0x9B << true << late << int(CCmdEngine::kSerialNumberRead);
+    QTest::newRow("release version")
+        << 0x95 << true << late << int(CCmdEngine::kReleaseVersionRead);
+    QTest::newRow("board assembly") << 0x99 << true << late << int(CCmdEngine::kBoardAssemblyRead);
+    QTest::newRow("module type") << 0x83 << true << late << int(CCmdEngine::kModuleTypeRead);
+    QTest::newRow("protocol version, no answer")
+        << 0x80 << false << int(CCmdEngine::kUnknownDevice) << int(CCmdEngine::kNoFailedRead);
 }
 
-void TestCmdEngineConnect::versionAnsweredTooLate() {
-    QFETCH(int, delayMs);
+void TestCmdEngineConnect::identificationAnsweredTooLate() {
+    QFETCH(int, code);
+    QFETCH(bool, answered);
     QFETCH(int, result);
-    // Each look at the clock is counted, apart before and after the converter moves it.
-    std::atomic<long long> now{0};
-    QSemaphore looksBefore;
-    QSemaphore looksAfter;
+    QFETCH(int, read);
     EngineRig rig;
     QVERIFY(rig.open());
-    // Whatever fails below, a converter still waiting answers at once.
-    const auto over = qScopeGuard([&] {
-        looksBefore.release(1000);
-        looksAfter.release(1000);
-    });
-    if (delayMs < 0) {
-        rig.sim.addFault(SimFault{SimFaultKind::Silence, 0x80, -1, 0, {}, 0});
+    std::unique_ptr<LateAnswer> late;
+    if (answered) {
+        late = std::make_unique<LateAnswer>(rig.sim, quint8(code));
+        rig.engine->UseWindowClock(late->Clock());
     } else {
-        rig.engine->UseWindowClock([&] {
-            const long long time = now.load();
-            (time == 0 ? looksBefore : looksAfter).release();
-            return time;
-        });
-        rig.sim.setHandler(
-            0x80,
-            [&](const QByteArray&, SimContext&) {
-                // A look since the request came: the read's window has begun at 0.
-                looksBefore.tryAcquire(looksBefore.available());
-                looksBefore.tryAcquire(1, 30000);
-                now = delayMs;
-                // The read's look that ended its window, then the first look of the wait for a
-                // late answer, which began after the read had thrown away what it had.
-                looksAfter.tryAcquire(2, 30000);
-                SimReply reply;
-                reply.payload = QByteArray(1, '\x01');
-                return reply;
-            },
-            3);
+        rig.sim.addFault(SimFault{SimFaultKind::Silence, code, -1, 0, {}, 0});
+        rig.paceClockByConverter();
     }
     rig.attachOnAnnouncement();
-    QTest::ignoreMessage(QtWarningMsg, "ReadProtocolVersion failed -4");
+    if (code == 0x80)
+        QTest::ignoreMessage(QtWarningMsg, "ReadProtocolVersion failed -4");
     QCOMPARE(static_cast<int>(rig.engine->Connect(QString())), result);
-    QCOMPARE(rig.requests(), QStringList{"80 00 03"});
+    QCOMPARE(static_cast<int>(rig.engine->FailedIdentificationRead()), read);
+    if (late)
+        QVERIFY(late->Answered());
+    const int asked = kIdentify.indexOf(Hex(QByteArray(1, char(code))) + " 00 03");
+    QCOMPARE(rig.requests(), kIdentify.mid(0, asked + 1));
     QVERIFY(!rig.engine->IsConnected());
+}
+
+// A reply that came in time is told at once, however wrong or refusing (the converter's own
+// time-out status among them): the identification waits for no late reply after it. The read
+// window clock stands for good, so that a wait for a late reply would never end; the test then
+// lets it run. (A wrong reply kept the connection 3 s more.)
+void TestCmdEngineConnect::replyInTimeIsToldAtOnce_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("read"); // FailedIdentificationRead
+    const int status = int(SimFaultKind::Status);
+    const int unknown = int(SimFaultKind::UnknownCommand);
+    const int none = CCmdEngine::kNoFailedRead;
+    QTest::newRow("protocol version: time-out status")
+        << 0x80 << status << 0xFE << int(CCmdEngine::kUnknownDevice) << none;
+    QTest::newRow("protocol version: unknown command")
+        << 0x80 << unknown << 0 << int(CCmdEngine::kUnknownDevice) << none;
+    QTest::newRow("module information: time-out status")
+        << 0x81 << status << 0xFE << int(CCmdEngine::kNoModuleInformation) << none;
+    QTest::newRow("serial number: time-out status")
+        << 0x9B << status << 0xFE << int(CCmdEngine::kModuleTimedOut)
+        << int(CCmdEngine::kSerialNumberRead);
+    QTest::newRow("board assembly: refused")
+        << 0x99 << status << 0x01 << int(CCmdEngine::kCommandFailed)
+        << int(CCmdEngine::kBoardAssemblyRead);
+    QTest::newRow("module type: unknown command")
+        << 0x83 << unknown << 0 << int(CCmdEngine::kBadModuleResponse)
+        << int(CCmdEngine::kModuleTypeRead);
+}
+
+void TestCmdEngineConnect::replyInTimeIsToldAtOnce() {
+    QFETCH(int, code);
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    QFETCH(int, result);
+    QFETCH(int, read);
+    EngineRig rig;
+    rig.sim.addFault(SimFault{SimFaultKind(kind), code, 1, value, {}, 0});
+    QVERIFY(rig.open());
+    const auto clock = std::make_shared<HeldClock>();
+    clock->Hold();
+    rig.engine->UseWindowClock([clock] { return clock->Now(); });
+    std::atomic<bool> done{false};
+    std::atomic<int> connected{CCmdEngine::kSuccess};
+    std::thread identification([&] {
+        connected = rig.engine->Connect(QString());
+        done = true;
+    });
+    // Whatever fails below, a wait for a late reply ends and the identification is over.
+    const auto over = qScopeGuard([&] {
+        clock->Release();
+        identification.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
+    QCOMPARE(connected.load(), result);
+    QCOMPARE(static_cast<int>(rig.engine->FailedIdentificationRead()), read);
+    const int asked = kIdentify.indexOf(Hex(QByteArray(1, char(code))) + " 00 03");
+    QCOMPARE(rig.requests(), kIdentify.mid(0, asked + 1));
 }
 
 void TestCmdEngineConnect::connectSequence() {
@@ -431,7 +547,8 @@ void TestCmdEngineConnect::identificationReadFailure() {
         rig.engine->GetSerialIF()->GetSerialPortCount() - 1));
     rig.app->onChangeModuleType = nullptr;
     rig.app->events.clear();
-    rig.sim.clearRecord();
+    // A reply short or missing is waited for until the converter has sent all it will.
+    rig.paceClockByConverter();
     QCOMPARE(static_cast<int>(rig.engine->Connect(QString())), result);
 
     QVERIFY(!rig.engine->IsConnected());
@@ -508,9 +625,10 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
         << QString("types/vog/broken.xml") << true << 2
         << QString("types/vog/broken.xml: XML error at line 2, column 0: ") << QString();
     // Module type files refused for what they hold; the deep one must not take the program
-    // down when a converter of the type connects. Line 4 holds the 200,000 FPGA start tags;
-    // the 65th level is the 63rd of them.
-    QTest::newRow("nested 200,000 levels deep")
+    // down when a converter of the type connects. Line 4 holds the 60,000 FPGA start tags (as
+    // many as a file within the bound on catalogue files holds); the 65th level is the 63rd of
+    // them.
+    QTest::newRow("nested 60,000 levels deep")
         << QString("types/vog/deep.xml") << true << 2
         << QString("types/vog/deep.xml: XML error at line 4, column 378: elements nested deeper "
                    "than 64 levels")
@@ -523,6 +641,11 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs_data() {
         << QString("types/vog/mistyped.xml") << true << 2
         << QString("types/vog/mistyped.xml: ModuleType type=\"VOG3G\" at line 3 is not a module "
                    "type name")
+        << QString();
+    QTest::newRow("one byte too large")
+        << QString("types/vog/big.xml") << true << 2
+        << QString("types/vog/big.xml: File too large: 1048577 bytes, where a catalogue file holds "
+                   "at most 1048576 bytes")
         << QString();
     // Not opened: opening a FIFO waits for a writer for good.
     QTest::newRow("FIFO") << QString("types/vog/fifo.xml") << true << 2
@@ -550,12 +673,15 @@ void TestCmdEngineConnect::missingDescriptionEmptiesFPGAs() {
         secondFile = secondFile.arg(rig.catalogue.root());
     rig.catalogue.write("types/vog/broken.xml", "<Module\n");
     rig.catalogue.write("types/vog/deep.xml",
-                        ModuleTypeFileXml("VOG-3G", QByteArray("<FPGA>").repeated(200000) +
-                                                        QByteArray("</FPGA>").repeated(200000)));
+                        ModuleTypeFileXml("VOG-3G", QByteArray("<FPGA>").repeated(60000) +
+                                                        QByteArray("</FPGA>").repeated(60000)));
     rig.catalogue.write("types/vog/latin1.xml",
                         ModuleTypeFileXml("VOG-3G", "<FPGA id=\"0\" name=\"M\xE4in\"/>\n"));
     rig.catalogue.write("types/vog/mistyped.xml", ModuleTypeFileXml("VOG3G", MainFpgaXml()));
     rig.catalogue.write("types/vog/wide.xml", ModuleTypeFileXml("VOG-3G", "<FPGA id=\"300\"/>\n"));
+    if (secondFile.endsWith("big.xml"))
+        rig.catalogue.write(secondFile, PaddedXml(ModuleTypeFileXml("VOG-3G", MainFpgaXml()),
+                                                  CCommonXML::kMaxFileBytes + 1));
     FifoCatch fifo(rig.catalogue.path("types/vog/fifo.xml"));
     QVERIFY(fifo.IsMade());
     rig.catalogue.write("types/vog/assembly.xml",
@@ -609,12 +735,12 @@ void TestCmdEngineConnect::scanProblems_data() {
         << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\">\n<Assembly")
         << "types/vog/assembly.xml: XML error at line 2, column 9: " << false;
     // Assembly files refused for what they hold. The deep one is read when the catalogue is
-    // first needed, whatever converter connects. Line 4 holds the 200,000 Assembly start tags;
-    // the 65th level is the 63rd of them.
-    QTest::newRow("assembly file nested 200,000 levels deep")
+    // first needed, whatever converter connects. Line 4 holds the 40,000 Assembly start tags (as
+    // many as a file within the bound holds); the 65th level is the 63rd of them.
+    QTest::newRow("assembly file nested 40,000 levels deep")
         << "types/vog/assembly.xml"
-        << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(200000) +
-                                         QByteArray("</Assembly>").repeated(200000))
+        << AssemblyFileXml("VOG-3G", QByteArray("<Assembly>").repeated(40000) +
+                                         QByteArray("</Assembly>").repeated(40000))
         << "types/vog/assembly.xml: XML error at line 4, column 630: elements nested deeper "
            "than 64 levels"
         << false;
@@ -638,6 +764,15 @@ void TestCmdEngineConnect::scanProblems_data() {
         << "types/vog/assembly.xml"
         << AssemblyFileXml("VOG-3G", AssemblyXml(300, "1.0", "types/vog/vog.xml"))
         << "types/vog/assembly.xml: Assembly id=\"300\" at line 4 is out of range 0 to 255"
+        << false;
+    // Refused unread: reading and parsing it held the connection and the program's end. The
+    // file is well-formed and one byte past the bound.
+    QTest::newRow("assembly file one byte too large")
+        << "types/vog/assembly.xml"
+        << PaddedXml(AssemblyFileXml("VOG-3G", AssemblyXml(1, "1.0", "types/vog/vog.xml")),
+                     CCommonXML::kMaxFileBytes + 1)
+        << "types/vog/assembly.xml: File too large: 1048577 bytes, where a catalogue file holds "
+           "at most 1048576 bytes"
         << false;
     QTest::newRow("assembly file of another format")
         << "types/vog/assembly.xml" << QByteArray("<Module type=\"VOG-3G\" version=\"9\"/>")
@@ -1124,6 +1259,114 @@ void TestCmdEngineConnect::probeTellsWhatAnswered() {
     QCOMPARE(probe.answered, answered);
     QCOMPARE(probe.framed, framed);
     QCOMPARE(probe.Foreign(), answered && !framed);
+}
+
+// A search's probe whose name or serial number read is answered after its window takes the late
+// reply, whole, before the port goes on: the next exchange there (the connection) reads its own
+// reply, and the converter is connected. (The late reply was read as the connection's version
+// answer, and the converter told as an unknown device.) The lateness is counted as LateAnswer
+// counts it; at the line's pace the reply comes a byte at a time, the serial number request
+// going out meanwhile.
+void TestCmdEngineConnect::probeTakesALateReply_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("name") << 0x97 << false;
+    QTest::newRow("serial number") << 0x9B << false;
+    QTest::newRow("name at the line's pace") << 0x97 << true;
+}
+
+void TestCmdEngineConnect::probeTakesALateReply() {
+    QFETCH(int, code);
+    QFETCH(bool, paced);
+    EngineRig rig;
+    rig.sim.setPacing(paced);
+    QVERIFY(rig.open());
+    LateAnswer late(rig.sim, quint8(code));
+    rig.engine->UseWindowClock(late.Clock());
+    CCmdEngine::ProbeTerms terms = rig.engine->TermsOfProbes();
+    terms.clock = late.Clock();
+    const CCmdEngine::ModuleProbe probe =
+        rig.engine->ProbeModule(*rig.engine->GetSerialIF(), terms);
+    rig.attachOnAnnouncement();
+    QCOMPARE(rig.engine->Connect(QString()), CCmdEngine::kSuccess);
+    QVERIFY(late.Answered());
+    QVERIFY(probe.isModule);
+    QCOMPARE(probe.nameResult == CCmdEngine::kSuccess, code != 0x97);
+    QCOMPARE(probe.serialResult == CCmdEngine::kSuccess, code != 0x9B);
+}
+
+// A probe listening for the late reply of its serial number read, which does not come, stops
+// listening once the engine's link is abandoned (the program ends): the window's close does not
+// wait for it. The wait is counted on a clock that stands once the read's window is over.
+void TestCmdEngineConnect::probeEndsWithTheLink() {
+    EngineRig rig;
+    QVERIFY(rig.open());
+    rig.sim.addFault(Fault(SimFaultKind::Silence, 0x9B, 0, -1));
+    const auto clock = std::make_shared<HeldClock>();
+    clock->Hold();
+    QSemaphore listening;
+    std::atomic<int> looksSinceAsked{0};
+    CCmdEngine::ProbeTerms terms = rig.engine->TermsOfProbes();
+    terms.clock = [&, clock] {
+        // The first look once the request has come moves the clock past the read's window, which
+        // ends at the next; the third is the wait for a late reply beginning.
+        const long long now = clock->Now();
+        if (looksSinceAsked > 0 || RequestCount(rig.sim, 0x9B) > 0) {
+            if (++looksSinceAsked == 1)
+                clock->MoveOn(1000);
+            else if (looksSinceAsked == 3)
+                listening.release();
+        }
+        return now;
+    };
+    std::atomic<bool> done{false};
+    std::thread probe([&] {
+        rig.engine->ProbeModule(*rig.engine->GetSerialIF(), terms);
+        done = true;
+    });
+    // Whatever fails below, the wait ends and the probe is over.
+    const auto over = qScopeGuard([&] {
+        clock->Release();
+        probe.join();
+    });
+    QVERIFY(listening.tryAcquire(1, 30000));
+    rig.engine->AbandonLink();
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
+}
+
+// A catalogue file the link is reading as the program ends (its link abandoned, as the window's
+// close abandons it) is read no further than the chunk under way, whatever its size, and nothing
+// is said of it: the link is let go without waiting for the file. The file, well-formed and
+// within the bound, is read in more than two chunks; the reading is held at its second.
+void TestCmdEngineConnect::catalogueReadingStopsWithTheLink_data() {
+    QTest::addColumn<bool>("moduleTypeFile"); // else the type's assembly file
+    QTest::newRow("module type file") << true;
+    QTest::newRow("assembly file") << false;
+}
+
+void TestCmdEngineConnect::catalogueReadingStopsWithTheLink() {
+    QFETCH(bool, moduleTypeFile);
+    EngineRig rig;
+    const QByteArray assemblies =
+        AssemblyXml(1, "1.0", "types/vog/vog.xml") + AssemblyXml(2, "2.0", "types/vog/vog2.xml");
+    QVERIFY(moduleTypeFile
+                ? rig.catalogue.write("types/vog/vog.xml",
+                                      PaddedXml(ModuleTypeFileXml("VOG-3G", MainFpgaXml()), 300000))
+                : rig.catalogue.write("types/vog/assembly.xml",
+                                      PaddedXml(AssemblyFileXml("VOG-3G", assemblies), 300000)));
+    const auto hold = std::make_shared<ReadHold>();
+    rig.app = std::make_unique<HeldReadsApp>(rig.catalogue.root(), hold, moduleTypeFile);
+    QVERIFY(rig.open());
+    rig.attachOnAnnouncement();
+    CCmdEngine* engine = rig.engine.get();
+    engine->StartLink();
+    engine->Post([engine] { engine->Connect(QString()); });
+    QVERIFY(hold->held.tryAcquire(1, 30000));
+    engine->AbandonLink();
+    QVERIFY(engine->WaitLinkIdle(30000));
+    // Not asked again: no chunk was read after the one under way.
+    QCOMPARE(hold->asks.load(), 2);
+    QCOMPARE(engine->TakeCatalogueProblems(), QStringList());
 }
 
 QTEST_APPLESS_MAIN(TestCmdEngineConnect)

@@ -294,9 +294,9 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << 1;
         QTest::newRow("not xml") << QByteArray("\x01\x02 binary") << 1;
         QTest::newRow("bad attribute") << QByteArray("<R><ModuleType version=0.1/></R>") << 1;
-        QTest::newRow("200000 levels deep")
-            << ModuleTypeFileXml("VOG-3G", "\n" + QByteArray("<FPGA>").repeated(200000) +
-                                               QByteArray("</FPGA>").repeated(200000))
+        QTest::newRow("60000 levels deep")
+            << ModuleTypeFileXml("VOG-3G", "\n" + QByteArray("<FPGA>").repeated(60000) +
+                                               QByteArray("</FPGA>").repeated(60000))
             << 5;
         QTest::newRow("invalid UTF-8")
             << ModuleTypeFileXml("VOG-3G", "<FPGA name=\"M\xE4in\"/>\n") << 4;

@@ -1,10 +1,15 @@
 // Module type directory: the scan of the catalogue's type folders.
 #include "catalogue_files.h"
+#include "common_xml.h"
 #include "module_types.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 class TestModuleTypes : public QObject {
     Q_OBJECT
@@ -77,6 +82,80 @@ private slots:
             QVERIFY2(types.Problems()[i].second.startsWith(problems[i].second),
                      qPrintable(types.Problems()[i].second));
         }
+    }
+
+    // A type's assembly file is opened once, to be loaded, and what is wrong with it is told
+    // from that reading; one larger than the bound is not opened, and told with its size. One
+    // of the bound's size is read. (A malformed file was read and parsed again to word its
+    // problem.)
+    void fileOpenedOnce_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<QString>("problem"); // empty: listed
+        const QByteArray valid = AssemblyFileXml("VOG-3G", "<Assembly id=\"1\"/>");
+        QTest::newRow("malformed") << QByteArray("<Module") << 1 << "XML error at line 1, column ";
+        QTest::newRow("of another format")
+            << QByteArray("<R><Module version='0.2' type='TOVO'/></R>") << 1
+            << "Expected data format version";
+        QTest::newRow("as large as the bound")
+            << PaddedXml(valid, CCommonXML::kMaxFileBytes) << 1 << QString();
+        QTest::newRow("one byte larger")
+            << PaddedXml(valid, CCommonXML::kMaxFileBytes + 1) << 0
+            << "File too large: 1048577 bytes, where a catalogue file holds at most 1048576 bytes";
+    }
+    void fileOpenedOnce() {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, opens);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.path() + "/types/vog/assembly.xml";
+        QVERIFY(WriteTestFile(file, contents));
+        // Each opening of the file is an event of the watch, queued as the file is opened; its
+        // closing is watched too, or two openings in a row would be told as one.
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto close = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(file).constData(), IN_OPEN | IN_CLOSE) >=
+                0);
+
+        CModuleTypes types(dir.path());
+        types.FindTypes();
+
+        int opened = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+            for (char* at = events; at < events + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                opened += (event->mask & IN_OPEN) != 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        QCOMPARE(opened, opens);
+        QCOMPARE(types.IsModuleTypeIDInList(kModuleVog3G), problem.isEmpty());
+        QCOMPARE(types.Problems().size(), size_t(problem.isEmpty() ? 0 : 1));
+        if (!problem.isEmpty())
+            QVERIFY2(types.Problems().front().second.startsWith(problem),
+                     qPrintable(types.Problems().front().second));
+    }
+
+    // A scan told to stop (the program ends) reads no further than the chunk under way: it lists
+    // what it found before, and names no problem of the file it stopped in. Here it is told so
+    // as the second type's file is about to be read.
+    void scanStops() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(writeType(dir.path(), "a", "VOG-3G"));
+        QVERIFY(writeType(dir.path(), "b", "KAVELO"));
+        QVERIFY(writeType(dir.path(), "c", "QUM"));
+        CModuleTypes types(dir.path());
+        int asks = 0;
+        types.StopReadingWhen([&asks] { return ++asks >= 2; });
+        types.FindTypes();
+        QVERIFY(types.IsModuleTypeIDInList(kModuleVog3G));
+        QVERIFY(!types.IsModuleTypeIDInList(kModuleKavelo));
+        QVERIFY(!types.IsModuleTypeIDInList(kModuleQum));
+        QVERIFY(types.Problems().empty());
     }
 };
 

@@ -49,6 +49,13 @@ QByteArray MainFpgaXml(int blockLength, bool lookupTables) {
     return xml + "  </FPGA>\n";
 }
 
+QByteArray PaddedXml(const QByteArray& xml, qint64 size) {
+    const QByteArray open = "\n<!--";
+    const QByteArray close = "-->\n";
+    const qint64 fill = size - xml.size() - open.size() - close.size();
+    return xml + open + QByteArray(int(qMax<qint64>(fill, 0)), ' ') + close;
+}
+
 QString ShippedResources() {
     return SourcePath("resources");
 }

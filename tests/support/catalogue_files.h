@@ -27,6 +27,9 @@ QByteArray ModuleTypeFileXml(const QByteArray& type, const QByteArray& fpgas,
 // register 0x80100 and LUTs 0 "A" and 1 "B" on device 1 at 0x60000 and 0x70000.
 QByteArray MainFpgaXml(int blockLength = 16, bool lookupTables = true);
 
+// A catalogue file of exactly size bytes: xml, then a comment that fills it up.
+QByteArray PaddedXml(const QByteArray& xml, qint64 size);
+
 // Owns the element readers a catalogue reader's list operation hands out.
 template <typename T>
 struct Owned {
