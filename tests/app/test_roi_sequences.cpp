@@ -60,6 +60,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -373,6 +374,33 @@ QString Describe(const Step& s) {
         return QString("input %1 typed at %2").arg(parts[s.a & 3], edges[s.b % 3]);
     }
     return "?";
+}
+
+// What a step is called in a finding's kind.
+const char* ActName(Act act) {
+    static const char* const names[] = {
+        "a switch",   "an unplug",     "a plug",       "F5",         "an input appearing",
+        "an input going", "a size",    "a size",       "a choice",   "a choice",
+        "a size",     "a size",        "a size",       "a setting",  "a Revert",
+        "a preset saved", "a preset",  "the save",     "time",       "a slow reply",
+        "a refusal",  "a search",      "a close",      "another source", "a 0x0 timing",
+        "a setting",  "a size"};
+    static_assert(std::size(names) == std::size_t(Act::EditEdge) + 1);
+    return names[int(act)];
+}
+// The group of settings an address holds, as a finding's kind names it.
+QString Group(int address) {
+    if (address >= 3 && address <= 8)
+        return "input region";
+    if (address >= 9 && address <= 14)
+        return "output region";
+    if (address == 15)
+        return "switches";
+    if (address == 24)
+        return "selection";
+    if (address >= 26 && address <= 38)
+        return "stored format";
+    return QString("address %1").arg(address);
 }
 
 // The converters' start and the steps of a seed.
@@ -1142,8 +1170,9 @@ private:
             // A fixed size larger than the input falls back to Variable, with a warning.
             const bool fixedSize =
                 mMember.tyvCodes ? (item == 3 || item == 4) : ZunFixedSize(item);
+            // Auto switches the region off; the fit follows it where the region was on.
             if (item == 0)
-                mChoice.bits = {{kSelection, 0xFF, 0x00}, {kRegionCtrl, kSwitches, 0x00}};
+                mChoice.bits = {{kSelection, 0x0F, 0x00}, {kRegionCtrl, kSwitches, 0x00}};
             else if (item > 0)
                 mChoice.bits = {{kSelection, 0x0F, quint8(code), fixedSize ? 1 : -1}};
             acted = item >= 0;
@@ -1157,7 +1186,7 @@ private:
             // The fit menu's item is the fit code.
             const int fit = ChooseItem(menu, step.a);
             if (fit == 0)
-                mChoice.bits = {{kSelection, 0xFF, 0x00}, {kRegionCtrl, kSwitches, 0x00}};
+                mChoice.bits = {{kSelection, 0xF0, 0x00}, {kRegionCtrl, kSwitches, 0x00}};
             else if (fit > 0)
                 mChoice.bits = {{kSelection, 0xF0, quint8(fit << 4)}};
             acted = fit >= 0;
@@ -1341,6 +1370,9 @@ private:
 
     std::optional<Finding> Check(int index) {
         mStepIndex = index;
+        mWhen = index == kConnect ? "the connection"
+                : index == kEpilogue ? "the close"
+                                     : ActName(mSequence.steps[std::size_t(index)].act);
         std::optional<Finding> found;
         const auto fail = [&](char promise, const QString& kind, const QString& text) {
             if (found || (promise != '!' && !mPromises.contains(QChar(promise))))
@@ -1388,11 +1420,13 @@ private:
             }
             if (mChoice.converter == i)
                 JudgeChoice(i, fail);
-            // A change the converter's stored block holds now is saved.
+            // A change the converter's stored block holds now is saved (its copy of the
+            // converter's status aside).
             const QByteArray held = mSims[i]->configBlock(0, 0);
             for (auto it = mUnsaved[i].begin(); it != mUnsaved[i].end();) {
                 const int at = it->first - kFirstAddress;
-                if (at < held.size() && quint8(held[at]) == it->second.value)
+                const quint8 own = ApplyBit(it->first) | StatusBits(*mMembers[i], it->first);
+                if (at < held.size() && ((quint8(held[at]) ^ it->second.value) & ~own) == 0)
                     it = mUnsaved[i].erase(it);
                 else
                     ++it;
@@ -1457,7 +1491,7 @@ private:
                                       .arg(Hex(QByteArray(1, char(before))))
                                       .arg(Hex(QByteArray(1, char(after))));
             if (!block && ((before ^ after) & status) != 0) {
-                fail('a', "status",
+                fail('a', "status (" + Group(address) + ") at " + mWhen,
                      "a register write carried other bits than the converter's own status "
                      "holds: " +
                          where);
@@ -1508,7 +1542,7 @@ private:
                 const quint8 mask = quint8(mFormat[i].masks[address - kStoredFormat]);
                 const QByteArray regs = mSims[i]->registers(kInterfaceSPIControl, 0, 0, kRegisterCount);
                 if (!users && (!mMeasured[i] || ((quint8(regs[live]) ^ after) & mask) != 0))
-                    fail('a', "format",
+                    fail('a', "format at " + mWhen,
                          "the stored input format written is not the input measured: " + where);
             }
             // While the converter measures an input of another format than it stores, the region
@@ -1517,13 +1551,14 @@ private:
                              (changed & ~kSwitches) == 0 && (after & kSwitches) == 0;
             const quint8 region = changed & RegionBits(address);
             if (!users && !reaches && !off) {
+                const QString what = Group(address) + ") at " + mWhen;
                 if (region != 0 && !mMeasured[i])
-                    fail('b', "no input", "a region write without an input: " + where);
+                    fail('b', "no input (" + what, "a region write without an input: " + where);
                 else if (userStep)
-                    fail('a', "not chosen",
+                    fail('a', "not chosen (" + what,
                          "the user's step wrote what the choice does not reach: " + where);
                 else
-                    fail('a', "nobody chose", "a write nobody chose: " + where);
+                    fail('a', "nobody chose (" + what, "a write nobody chose: " + where);
             }
             // The user's change, kept until saved; one replaced by another allowed write goes.
             if (reaches && !block) {
@@ -1548,7 +1583,7 @@ private:
             const quint8 was = quint8(before[c.address]) & c.mask;
             const quint8 is = quint8(now[c.address]) & c.mask;
             if (is != was && is != c.value && (c.alternative < 0 || is != (c.alternative & c.mask)))
-                fail('a', "user's value",
+                fail('a', "user's value (" + Group(c.address) + ") at " + mWhen,
                      QString("the user chose %1 at address %2 (bits %3) of %4; %5 was written")
                          .arg(Hex(QByteArray(1, char(c.value))))
                          .arg(c.address)
@@ -1561,7 +1596,7 @@ private:
             const int was = RegionPart(before, 0, p.region, p.part);
             const int is = RegionPart(now, 0, p.region, p.part);
             if (is != was && is != p.value)
-                fail('a', "user's value",
+                fail('a', "user's value (" + Group(p.region) + ") at " + mWhen,
                      QString("the user set the %1 region's %2 of %3 to %4; %5 was written")
                          .arg(p.region == kInRegion ? "input" : "output", parts[p.part],
                               Serial(i))
@@ -1784,6 +1819,7 @@ private:
     std::array<std::map<int, quint8>, kConverters> mChosenBlock;
     Choice mChoice;
     int mStepIndex = -1;
+    QString mWhen; // the step judged, as a finding's kind names it
     bool mPresetSaved = false;
     bool mClosing = false;
     bool mClosingForGood = false;
@@ -1798,15 +1834,17 @@ namespace {
 
 // What the run is asked for: DALVOR_ROI_SEQUENCES="seeds=FIRST-LAST,steps=N" or
 // "seconds=N,steps=N" (each model that long, seeds from 1000 on), generated sequences with the
-// newer events unless "classic=1" asks for the older draws alone; CI's plan otherwise.
+// newer events unless "classic=1" asks for the older draws alone; "survey=1" tells every finding
+// of every sequence and goes on, reducing none; CI's plan otherwise.
 struct Plan {
     quint32 first = 0;
     quint32 last = 0;
-    int steps = 30;
+    int steps = 30; // CI's
     int seconds = 0;
     bool extended = true;
     QString promises = "abcde";
     bool byHand = false;
+    bool survey = false; // every finding told and passed over, none reduced
 };
 
 Plan AskedPlan() {
@@ -1815,7 +1853,8 @@ Plan AskedPlan() {
     for (const QString& part : asked.split(',', Qt::SkipEmptyParts)) {
         const QString key = part.section('=', 0, 0).trimmed();
         const QString value = part.section('=', 1).trimmed();
-        plan.byHand = true;
+        // CI's seeds unless seeds or seconds are asked for.
+        plan.byHand = plan.byHand || key == "seeds" || key == "seconds";
         if (key == "seeds") {
             plan.first = value.section('-', 0, 0).toUInt();
             plan.last = value.contains('-') ? value.section('-', 1).toUInt() : plan.first;
@@ -1823,6 +1862,8 @@ Plan AskedPlan() {
             plan.steps = value.toInt();
         } else if (key == "promises") {
             plan.promises = value;
+        } else if (key == "survey") {
+            plan.survey = value.toInt() != 0;
         } else if (key == "classic") {
             plan.extended = value.toInt() == 0;
         } else if (key == "seconds") {
@@ -1870,31 +1911,40 @@ QString Report(const Member& member, const Seed& seed, const Sequence& sequence,
 }
 
 // The findings of faults known and not mended yet, which CI's rows set aside so that they go on
-// looking for the others: a finding of the model, promise and kind is told and passed over at
-// any seed, and the seed named must still show it (else the row fails until it is taken off).
-// A run by hand reports them as any other.
+// looking for the others: each names where CI meets it ("MODEL:SEED", or "MODEL:*" for every seed
+// of the model), its promise and kind, and the item that mends it. A finding of that kind
+// is told and passed over there, and each seed named must still show it (a "*" some seed), else
+// the row fails until it is taken off. A run by hand reports them as any other.
 struct KnownFinding {
-    const char* model;
-    quint32 seed;
+    const char* where;
     char promise;
     const char* kind;
-    const char* item; // the item that mends it
-    const char* what;
+    const char* item;
 };
 const KnownFinding kKnownFindings[] = {
-    {"", 0, 0, "", "", ""},
+    {"", 0, "", ""},
 };
 
-bool Known(const KnownFinding& known, const Member& member, const Finding& finding) {
-    return QLatin1String(known.model) == QLatin1String(member.name) &&
-           known.promise == finding.promise && QLatin1String(known.kind) == finding.kind;
+// Whether a known finding stands at a model's seed: the word that names it there, or none.
+QString KnownAt(const KnownFinding& known, const Member& member, quint32 seed) {
+    for (const QString& word : QString(known.where).split(' ', Qt::SkipEmptyParts))
+        if (word == QString("%1:%2").arg(member.name).arg(seed) ||
+            word == QString("%1:*").arg(member.name))
+            return word;
+    return {};
+}
+// A kind names what was broken, and may name the step it was broken at ("... at F5"): a known
+// finding that names none stands for it at every step.
+bool KnownKind(const KnownFinding& known, const Finding& finding) {
+    const QString kind = QLatin1String(known.kind);
+    return known.promise == finding.promise &&
+           (finding.kind == kind || finding.kind.startsWith(kind + " at "));
 }
 
 // CI's seeds for each model: those that found faults, with the older draws they found them
 // with, then generated ones.
 const quint32 kFoundSeeds[] = {19, 31, 45, 49, 68, 85, 123, 145, 161, 172, 191, 340, 360, 367};
 constexpr quint32 kGeneratedSeeds = 20;
-constexpr int kCiSteps = 30;
 
 } // namespace
 
@@ -1906,25 +1956,33 @@ class TestRoiSequences : public QObject {
     QTemporaryDir mConfig;
     QString mPromises;
     bool mByHand = false;
-    const Member* mMember = nullptr;
+    bool mSurvey = false;
     // The known findings seen, by model, seed, promise and kind.
-    QSet<QString> mKnownSeen;
+    std::set<QString> mKnownSeen;
 
     QString PresetPath() const { return mHome.filePath("sequence preset"); }
 
     // Whether a finding is a known one CI sets aside; it is noted as seen at the seed.
     bool SetAside(const Member& member, quint32 seed, const Finding& finding) {
+        if (mSurvey) {
+            qWarning().noquote() << QString("survey: %1, seed %2, step %3: (%4) %5: %6")
+                                        .arg(member.name)
+                                        .arg(seed)
+                                        .arg(finding.step)
+                                        .arg(QChar(finding.promise))
+                                        .arg(finding.kind, finding.text);
+            return true;
+        }
         if (mByHand)
             return false;
-        for (const KnownFinding& known : kKnownFindings)
-            if (Known(known, member, finding)) {
-                mKnownSeen << QString("%1/%2/%3/%4")
-                                  .arg(member.name)
-                                  .arg(seed)
-                                  .arg(QChar(finding.promise))
-                                  .arg(finding.kind);
-                return true;
-            }
+        for (std::size_t k = 0; k < std::size(kKnownFindings); ++k) {
+            const QString at = KnownAt(kKnownFindings[k], member, seed);
+            if (at.isEmpty() || !KnownKind(kKnownFindings[k], finding))
+                continue;
+            mKnownSeen.insert(QString("%1 %2").arg(k).arg(at));
+            mKnownSeen.insert(QString("%1 %2:%3").arg(k).arg(member.name).arg(seed));
+            return true;
+        }
         return false;
     }
 
@@ -1994,6 +2052,7 @@ private slots:
         const Plan plan = AskedPlan();
         mPromises = plan.promises;
         mByHand = plan.byHand;
+        mSurvey = plan.survey;
         std::vector<Seed> seeds;
         if (plan.byHand) {
             for (quint64 seed = plan.first; seed <= plan.last && seeds.size() < 100000; ++seed)
@@ -2010,7 +2069,7 @@ private slots:
         int stepsRun = 0;
         QStringList findings;
         QMap<QChar, int> broken;
-        QSet<quint32> ran;
+        std::vector<quint32> ran;
         for (const Seed& seed : seeds) {
             if (plan.seconds > 0 && clock.elapsed() > 1000LL * plan.seconds)
                 break;
@@ -2027,7 +2086,7 @@ private slots:
             std::vector<int> done;
             std::optional<Finding> found = RunOnce(*member, seed.seed, sequence, all, &done);
             ++runs;
-            ran << seed.seed;
+            ran.push_back(seed.seed);
             stepsRun += int(done.size());
             if (!found)
                 continue;
@@ -2054,23 +2113,27 @@ private slots:
                                  .arg(stepsRun)
                                  .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                                  .arg(findings.size());
-        if (!plan.byHand) {
-            for (const QString& seen : std::as_const(mKnownSeen))
-                if (seen.startsWith(QLatin1String(member->name) + '/'))
-                    qWarning().noquote() << "known, not mended yet:" << seen;
-            for (const KnownFinding& known : kKnownFindings) {
-                const QString key = QString("%1/%2/%3/%4")
-                                        .arg(known.model)
-                                        .arg(known.seed)
-                                        .arg(QChar(known.promise))
-                                        .arg(known.kind);
-                if (findings.isEmpty() && QLatin1String(known.model) == QLatin1String(member->name) &&
-                    ran.contains(known.seed) && !mKnownSeen.contains(key))
-                    QFAIL(qPrintable(QString("seed %1 no longer breaks promise (%2) (%3, %4): "
-                                             "take it off the known findings")
-                                         .arg(known.seed)
-                                         .arg(QChar(known.promise))
-                                         .arg(known.kind, known.item)));
+        if (!plan.byHand && !plan.survey) {
+            // Each known finding of the model: the seeds that showed it; those it names must.
+            for (std::size_t k = 0; k < std::size(kKnownFindings); ++k) {
+                const KnownFinding& known = kKnownFindings[k];
+                QStringList at;
+                for (quint32 seed : ran)
+                    if (mKnownSeen.count(QString("%1 %2:%3").arg(k).arg(member->name).arg(seed)))
+                        at << QString::number(seed);
+                if (!at.isEmpty())
+                    qWarning().noquote()
+                        << QString("known, not mended yet (%1): (%2) %3, seeds %4")
+                               .arg(known.item, QChar(known.promise), known.kind, at.join(' '));
+                for (quint32 seed : ran) {
+                    const QString word = KnownAt(known, *member, seed);
+                    if (!findings.isEmpty() || word.isEmpty() ||
+                        mKnownSeen.count(QString("%1 %2").arg(k).arg(word)))
+                        continue;
+                    QFAIL(qPrintable(QString("%1 no longer breaks promise (%2) (%3, %4): take it "
+                                             "off the known findings")
+                                         .arg(word, QChar(known.promise), known.kind, known.item)));
+                }
             }
         }
         if (!findings.isEmpty()) {
