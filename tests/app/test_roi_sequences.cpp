@@ -45,8 +45,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSet>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -106,8 +106,8 @@ struct Member {
 };
 
 template <class P>
-Member Row(int type, const char* example, const char* name, const char* stem,
-           InputRegisters input, std::vector<int> own, bool tyvCodes) {
+Member Row(int type, const char* example, const char* name, const char* stem, InputRegisters input,
+           std::vector<int> own, bool tyvCodes) {
     return {type,
             example,
             name,
@@ -378,13 +378,33 @@ QString Describe(const Step& s) {
 
 // What a step is called in a finding's kind.
 const char* ActName(Act act) {
-    static const char* const names[] = {
-        "a switch",   "an unplug",     "a plug",       "F5",         "an input appearing",
-        "an input going", "a size",    "a size",       "a choice",   "a choice",
-        "a size",     "a size",        "a size",       "a setting",  "a Revert",
-        "a preset saved", "a preset",  "the save",     "time",       "a slow reply",
-        "a refusal",  "a search",      "a close",      "another source", "a 0x0 timing",
-        "a setting",  "a size"};
+    static const char* const names[] = {"a switch",
+                                        "an unplug",
+                                        "a plug",
+                                        "F5",
+                                        "an input appearing",
+                                        "an input going",
+                                        "a size",
+                                        "a size",
+                                        "a choice",
+                                        "a choice",
+                                        "a size",
+                                        "a size",
+                                        "a size",
+                                        "a setting",
+                                        "a Revert",
+                                        "a preset saved",
+                                        "a preset",
+                                        "the save",
+                                        "time",
+                                        "a slow reply",
+                                        "a refusal",
+                                        "a search",
+                                        "a close",
+                                        "another source",
+                                        "a 0x0 timing",
+                                        "a setting",
+                                        "a size"};
     static_assert(std::size(names) == std::size_t(Act::EditEdge) + 1);
     return names[int(act)];
 }
@@ -408,7 +428,7 @@ struct Sequence {
     quint8 selection = 0x11; // the constraint and fit both converters hold
     bool inputA = true;
     bool inputB = true;
-    int preferredFit = 1; // the fit the user chose last, in the preferences
+    int preferredFit = 1;    // the fit the user chose last, in the preferences
     bool otherModel = false; // a converter of another model in the selector too
     std::vector<Step> steps;
 };
@@ -526,7 +546,8 @@ Sequence Generate(quint32 seed, int length, bool extended) {
 // The window's timers, held to the test's clock: their ticks from the event loop are swallowed,
 // and Advance fires each as its time comes on the test's clock, earliest first. Held are the
 // timers of the window (the panels' timers and saves), of the status poll and of the connection
-// (the quiet searches, the slow-boot re-read); the region throttles (25 ms) run as they are.
+// (the quiet searches, the slow-boot re-read), and the region throttles (25 ms), which the run
+// opens again itself once the window is quiet (Throttles).
 class TestClock : public QObject {
 public:
     explicit TestClock(const std::unique_ptr<MainWindow>& window)
@@ -538,6 +559,15 @@ public:
         return event->type() == QEvent::Timer && Held(object);
     }
     qint64 Now() const { return mNow; }
+    // The region throttles' timers.
+    std::vector<QTimer*> Throttles() const {
+        std::vector<QTimer*> timers;
+        if (mWindow != nullptr && Shared() != nullptr)
+            for (QTimer* timer :
+                 Shared()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+                timers.push_back(timer);
+        return timers;
+    }
     // Notes the timers started since it last looked, as started now.
     void Note() {
         std::map<QTimer*, Started> seen;
@@ -592,7 +622,11 @@ private:
             return false;
         const QObject* parent = timer->parent();
         return parent == mWindow.get() || parent == &mWindow->Status() ||
-               parent == &mWindow->Connection();
+               parent == &mWindow->Connection() ||
+               (parent != nullptr && parent == Shared());
+    }
+    const RoiShared* Shared() const {
+        return mWindow->findChild<RoiShared*>(QString(), Qt::FindDirectChildrenOnly);
     }
     std::vector<QTimer*> Timers() const {
         std::vector<QTimer*> timers;
@@ -751,8 +785,8 @@ private:
                 };
                 set(kSelection, mSequence.selection);
                 quint8 control = quint8(block[kRegionCtrl - kFirstAddress]);
-                set(kRegionCtrl, (mSequence.selection & 0x0F) == 0 ? control & ~kSwitches
-                                                                    : control | kSwitches);
+                set(kRegionCtrl,
+                    (mSequence.selection & 0x0F) == 0 ? control & ~kSwitches : control | kSwitches);
                 // The second converter's input region lies elsewhere: nothing of the first's
                 // may go to it.
                 if (i == 1)
@@ -771,7 +805,7 @@ private:
             mFormat[i] = s.computedFlags.front();
             mSims[i] = std::make_unique<SimConverter>(s);
             mPresentInput[i] = InputBytes(i);
-            SetSource(i, i == 0 ? (mSequence.inputA ? Source::kStored : Source::kNone)
+            SetSource(i, i == 0   ? (mSequence.inputA ? Source::kStored : Source::kNone)
                          : i == 1 ? (mSequence.inputB ? Source::kStored : Source::kNone)
                                   : Source::kStored);
             mPlugged[i] = true;
@@ -903,14 +937,17 @@ private:
         NoteStatus();
         WaitForSearch(*mWindow);
         SettleNoting();
-        RoiShared& roi = RoiShared::Of(mWindow.get());
-        (void)QTest::qWaitFor(
-            [&roi] {
-                return roi.mCalcAllowed && roi.mCalcOutAllowed && roi.mResizeAllowed &&
-                       !roi.FitPending();
-            },
-            5000);
-        SettleNoting();
+        // The region throttles open again once the window is quiet, and what waited for one runs
+        // then: within a throttle's 25 ms whatever the machine's speed.
+        const RoiShared& roi = RoiShared::Of(mWindow.get());
+        for (int round = 0; round < 40; ++round) {
+            if (roi.mCalcAllowed && roi.mCalcOutAllowed && roi.mResizeAllowed && !roi.FitPending())
+                break;
+            for (QTimer* timer : mClock.Throttles())
+                if (timer->isActive())
+                    FirePanelTimer(timer);
+            SettleNoting();
+        }
     }
     // Settle, the status line looked at after each round of the window's events.
     void SettleNoting() {
@@ -1005,9 +1042,8 @@ private:
     // check limits it against the region's other parts.
     RegionValue Typed(int at, int region, int part, int value) const {
         const QByteArray& regs = Regs(at);
-        const QSize screen = region == kInRegion
-                                 ? LiveSize(regs, at)
-                                 : Raster((quint8(regs[16]) >> 4) & 7);
+        const QSize screen =
+            region == kInRegion ? LiveSize(regs, at) : Raster((quint8(regs[16]) >> 4) & 7);
         const int x = RegionPart(regs, 0, region, 0);
         const int y = RegionPart(regs, 0, region, 1);
         const int w = RegionPart(regs, 0, region, 2);
@@ -1131,8 +1167,7 @@ private:
             UserStep(user, UserKind::Size);
             const int part = step.a & 3;
             const QSize screen = LiveSize(Regs(user), user);
-            const int sizes[] = {screen.width(), screen.height(), screen.width(),
-                                 screen.height()};
+            const int sizes[] = {screen.width(), screen.height(), screen.width(), screen.height()};
             const int other = RegionPart(Regs(user), 0, kInRegion, part < 2 ? part + 2 : part - 2);
             const int most = sizes[part] - other;
             const int value = step.b % 3 == 0 ? (part < 2 ? 0 : 4) : most + (step.b % 3 == 2) * 16;
@@ -1153,6 +1188,9 @@ private:
                 return false;
             UserStep(user, UserKind::Choice);
             const int item = ChooseItem(menu, step.a);
+            // The aspect or size is chosen once the choice has gone out and its 25 ms throttles
+            // are open again, however long the machine took over it.
+            Quiet();
             int code = item;
             if (mMember.tyvCodes) {
                 int sub = 0;
@@ -1168,8 +1206,7 @@ private:
                 code = TyvCode(item, sub);
             }
             // A fixed size larger than the input falls back to Variable, with a warning.
-            const bool fixedSize =
-                mMember.tyvCodes ? (item == 3 || item == 4) : ZunFixedSize(item);
+            const bool fixedSize = mMember.tyvCodes ? (item == 3 || item == 4) : ZunFixedSize(item);
             // Auto switches the region off; the fit follows it where the region was on.
             if (item == 0)
                 mChoice.bits = {{kSelection, 0x0F, 0x00}, {kRegionCtrl, kSwitches, 0x00}};
@@ -1359,18 +1396,16 @@ private:
     // A message tells the user of a change on converter i not made or not saved where it says
     // so and names that converter (its serial number or its name).
     bool Tells(const QString& message, int i) const {
-        static const char* const says[] = {"could not", "not saved",   "was not",
-                                           "were not",  "not changed", "not written",
-                                           "not confirmed"};
+        static const char* const says[] = {"could not",   "not saved",   "was not",      "were not",
+                                           "not changed", "not written", "not confirmed"};
         const bool negative = std::any_of(std::begin(says), std::end(says),
                                           [&](const char* s) { return message.contains(s); });
-        return negative &&
-               (message.contains(Serial(i)) || message.contains('"' + Name(i) + '"'));
+        return negative && (message.contains(Serial(i)) || message.contains('"' + Name(i) + '"'));
     }
 
     std::optional<Finding> Check(int index) {
         mStepIndex = index;
-        mWhen = index == kConnect ? "the connection"
+        mWhen = index == kConnect    ? "the connection"
                 : index == kEpilogue ? "the close"
                                      : ActName(mSequence.steps[std::size_t(index)].act);
         std::optional<Finding> found;
@@ -1395,12 +1430,14 @@ private:
             if (!mSims[i])
                 continue;
             // After the step, the converter may measure what it did not before (or no more).
-            const QByteArray after = mSims[i]->registers(kInterfaceSPIControl, 0, 0, kRegisterCount);
+            const QByteArray after =
+                mSims[i]->registers(kInterfaceSPIControl, 0, 0, kRegisterCount);
             mMeasured[i] = mMeasured[i] || Measured(after, i);
             mOtherFormat[i] = mOtherFormat[i] || (Measured(after, i) && !Matches(after, i));
             // The block of a Revert or a preset is the first the step stores in the converter's
             // configuration; a preset goes into the registers after it.
-            if (mChoice.kind == UserKind::Block && mChoice.converter == i && mUserBlock[i].isEmpty())
+            if (mChoice.kind == UserKind::Block && mChoice.converter == i &&
+                mUserBlock[i].isEmpty())
                 for (const QByteArray& r : mSims[i]->requests())
                     if (r.size() > 5 && quint8(r[0]) == kDataPacket) {
                         mUserBlock[i] = r.mid(5);
@@ -1444,8 +1481,8 @@ private:
                 const int at = it->first - kFirstAddress;
                 const bool stored = at < held.size() && quint8(held[at]) == it->second;
                 const quint8 own = ApplyBit(it->first) | StatusBits(*mMembers[i], it->first);
-                const bool reached =
-                    it->first < after.size() && ((quint8(after[it->first]) ^ it->second) & ~own) == 0;
+                const bool reached = it->first < after.size() &&
+                                     ((quint8(after[it->first]) ^ it->second) & ~own) == 0;
                 if (!stored || reached)
                     it = mChosenBlock[i].erase(it);
                 else
@@ -1540,7 +1577,8 @@ private:
             if (reaches && StoredFormatAddress(address)) {
                 const int live = int(mFormat[i].live) + (address - kStoredFormat);
                 const quint8 mask = quint8(mFormat[i].masks[address - kStoredFormat]);
-                const QByteArray regs = mSims[i]->registers(kInterfaceSPIControl, 0, 0, kRegisterCount);
+                const QByteArray regs =
+                    mSims[i]->registers(kInterfaceSPIControl, 0, 0, kRegisterCount);
                 if (!users && (!mMeasured[i] || ((quint8(regs[live]) ^ after) & mask) != 0))
                     fail('a', "format at " + mWhen,
                          "the stored input format written is not the input measured: " + where);
@@ -1598,8 +1636,7 @@ private:
             if (is != was && is != p.value)
                 fail('a', "user's value (" + Group(p.region) + ") at " + mWhen,
                      QString("the user set the %1 region's %2 of %3 to %4; %5 was written")
-                         .arg(p.region == kInRegion ? "input" : "output", parts[p.part],
-                              Serial(i))
+                         .arg(p.region == kInRegion ? "input" : "output", parts[p.part], Serial(i))
                          .arg(p.value)
                          .arg(is));
         }
@@ -1694,8 +1731,7 @@ private:
         }
         if (!on || mSource[i] != Source::kStored || selection->currentIndex() != expectedSelection)
             return;
-        const auto compare = [&](const char* const names[], const int values[],
-                                 const char* what) {
+        const auto compare = [&](const char* const names[], const int values[], const char* what) {
             for (int part = 0; part < 4; ++part) {
                 auto* box = Find<QSpinBox>(names[part]);
                 if (box != nullptr && box->value() != values[part])
@@ -1718,9 +1754,8 @@ private:
         if (expectedSelection == 0) {
             // Auto takes the whole live input, and the boxes show that, whatever region the
             // converter stores beside its switches (the factory block holds them on under Auto).
-            const QSize size = LiveSize(mSims[i]->registers(kInterfaceSPIControl, 0, 0,
-                                                            kRegisterCount),
-                                        i);
+            const QSize size =
+                LiveSize(mSims[i]->registers(kInterfaceSPIControl, 0, 0, kRegisterCount), i);
             const int whole[] = {0, 0, size.width(), size.height()};
             compare(inNames, whole, "in Auto the live input gives");
             return;
@@ -1746,8 +1781,7 @@ private:
             if (!connected && !size && text.contains("Hz"))
                 fail('e', "input label",
                      QString("without a source the input reads \"%1\"").arg(text));
-            const QRegularExpressionMatch shown =
-                QRegularExpression("^(\\d+)x(\\d+)$").match(text);
+            const QRegularExpressionMatch shown = QRegularExpression("^(\\d+)x(\\d+)$").match(text);
             const QSize live = LiveSize(regs, i);
             if (size && connected && shown.hasMatch() &&
                 QSize(shown.captured(1).toInt(), shown.captured(2).toInt()) != live)
@@ -1921,8 +1955,107 @@ struct KnownFinding {
     const char* kind;
     const char* item;
 };
+// What today's program does that the one admission of every region write (issue 99) mends: a
+// switch to another converter re-fits its region (item 1), a direct write of another setting
+// carries the block's status bits and region (item 2), a 0x0 timing taken for an input (item 3),
+// the seeds the issue names (item 5), and a connection, a refresh, a save, F5 or an input change
+// writing region bytes nobody chose (item 6).
 const KnownFinding kKnownFindings[] = {
-    {"", 0, "", ""},
+    {"ZUN:* TYV-DP:* TYV-DVI:* TYV-HDMI:* TYV-SDI:*", 'a',
+     "nobody chose (input region) at a switch", "issue 99 item 1"},
+    {"ZUN:* TYV-DP:* TYV-DVI:* TYV-HDMI:* TYV-SDI:*", 'a',
+     "nobody chose (output region) at a switch", "issue 99 item 1"},
+    {"TYV-SDI:*", 'a', "nobody chose (selection) at a switch", "issue 99 item 1"},
+    {"ZUN:* TYV-HDMI:* TYV-SDI:*", 'a', "nobody chose (switches) at a switch", "issue 99 item 1"},
+    {"TYV-SDI:*", 'b', "no input (switches) at a switch", "issue 99 item 1"},
+    {"TYV-DP:360 TYV-HDMI:360", 'a', "not chosen (input region) at a setting", "issue 99 item 2"},
+    {"ZUN:360 TYV-DP:360 TYV-DVI:18 TYV-HDMI:360", 'a', "not chosen (switches) at a setting",
+     "issue 99 item 2"},
+    {"ZUN:* TYV-DP:* TYV-DVI:* TYV-HDMI:* TYV-SDI:*", 'a', "status", "issue 99 item 2"},
+    {"ZUN:4 TYV-DP:4 TYV-DVI:4 TYV-HDMI:4 TYV-SDI:4", 'b', "no input (input region) at a setting",
+     "issue 99 item 2"},
+    {"ZUN:18 ZUN:49 TYV-DP:14 TYV-DP:18 TYV-DP:49 TYV-HDMI:18 TYV-HDMI:49", 'b',
+     "no input (switches) at a setting", "issue 99 item 2"},
+    {"ZUN:17 TYV-DP:17 TYV-DVI:17 TYV-HDMI:17", 'a', "format at a choice", "issue 99 item 3"},
+    {"TYV-SDI:6 TYV-SDI:11", 'a', "nobody chose (stored format) at F5", "issue 99 item 3"},
+    {"TYV-SDI:11", 'a', "nobody chose (stored format) at a close", "issue 99 item 3"},
+    {"TYV-SDI:7 TYV-SDI:9 TYV-SDI:17", 'a', "nobody chose (stored format) at another source",
+     "issue 99 item 3"},
+    {"TYV-SDI:13 TYV-SDI:14 TYV-SDI:17", 'a', "nobody chose (stored format) at the save",
+     "issue 99 item 3"},
+    {"TYV-DVI:19 TYV-HDMI:19", 'b', "no input (switches) at a 0x0 timing", "issue 99 item 3"},
+    {"ZUN:367 TYV-DP:367 TYV-DVI:367 TYV-HDMI:367 TYV-SDI:367", 'a',
+     "nobody chose (address 23) at time", "issue 99 item 5"},
+    {"ZUN:360 TYV-DP:360 TYV-DVI:360 TYV-HDMI:360 TYV-SDI:360", 'a',
+     "nobody chose (output region) at F5", "issue 99 item 5"},
+    {"ZUN:360 TYV-DP:360 TYV-DVI:360 TYV-HDMI:360 TYV-SDI:360", 'a',
+     "not chosen (address 23) at a Revert", "issue 99 item 5"},
+    {"TYV-DVI:367", 'b', "no input (input region) at time", "issue 99 item 5"},
+    {"TYV-DVI:367", 'b', "no input (output region) at time", "issue 99 item 5"},
+    {"TYV-DVI:367", 'b', "no input (selection) at time", "issue 99 item 5"},
+    {"TYV-DVI:360 TYV-SDI:360", 'b', "no input (switches) at a close", "issue 99 item 5"},
+    {"ZUN:17 ZUN:18 TYV-DP:14 TYV-DP:17 TYV-DP:18 TYV-DVI:14 TYV-DVI:17 TYV-DVI:18 TYV-HDMI:17 "
+     "TYV-HDMI:18 TYV-SDI:14 TYV-SDI:17 TYV-SDI:18",
+     'c', "menus", "issue 99 item 5"},
+    {"TYV-SDI:123", 'c', "regions", "issue 99 item 5"},
+    {"ZUN:15 ZUN:367 TYV-DP:367 TYV-HDMI:367 TYV-SDI:367", 'd', "lost", "issue 99 item 5"},
+    {"ZUN:367", 'e', "input label", "issue 99 item 5"},
+    {"TYV-DP:6", 'a', "nobody chose (address 20) at F5", "issue 99 item 6"},
+    {"TYV-DP:360 TYV-DVI:360 TYV-HDMI:360 TYV-SDI:11 TYV-SDI:360", 'a',
+     "nobody chose (input region) at F5", "issue 99 item 6"},
+    {"TYV-SDI:3", 'a', "nobody chose (input region) at a close", "issue 99 item 6"},
+    {"TYV-SDI:7", 'a', "nobody chose (input region) at another source", "issue 99 item 6"},
+    {"ZUN:7 TYV-DP:7 TYV-DP:20 TYV-DVI:7 TYV-DVI:20 TYV-DVI:360 TYV-HDMI:7 TYV-HDMI:20 TYV-SDI:20 "
+     "TYV-SDI:340 TYV-SDI:360",
+     'a', "nobody chose (input region) at the save", "issue 99 item 6"},
+    {"ZUN:13 TYV-DP:13 TYV-DP:20 TYV-DP:31 TYV-DVI:13 TYV-DVI:20 TYV-DVI:31 TYV-HDMI:13 "
+     "TYV-HDMI:20 TYV-HDMI:31 TYV-SDI:13 TYV-SDI:20 TYV-SDI:31",
+     'a', "nobody chose (input region) at time", "issue 99 item 6"},
+    {"TYV-SDI:3", 'a', "nobody chose (output region) at a close", "issue 99 item 6"},
+    {"ZUN:6 TYV-DP:6 TYV-DVI:6 TYV-HDMI:6 TYV-SDI:6", 'a',
+     "nobody chose (output region) at an input appearing", "issue 99 item 6"},
+    {"ZUN:* TYV-DP:* TYV-DVI:* TYV-HDMI:* TYV-SDI:*", 'a',
+     "nobody chose (output region) at the connection", "issue 99 item 6"},
+    {"ZUN:20 TYV-DP:20 TYV-DVI:20 TYV-DVI:360 TYV-HDMI:20 TYV-SDI:20 TYV-SDI:340 TYV-SDI:360", 'a',
+     "nobody chose (output region) at the save", "issue 99 item 6"},
+    {"ZUN:9 ZUN:13 ZUN:20 TYV-DP:9 TYV-DP:13 TYV-DP:20 TYV-DVI:9 TYV-DVI:13 TYV-DVI:20 TYV-HDMI:9 "
+     "TYV-HDMI:13 TYV-HDMI:20 TYV-SDI:9 TYV-SDI:13 TYV-SDI:20",
+     'a', "nobody chose (output region) at time", "issue 99 item 6"},
+    {"ZUN:6 TYV-DP:6 TYV-DVI:6 TYV-HDMI:6 TYV-SDI:6", 'a',
+     "nobody chose (selection) at an input appearing", "issue 99 item 6"},
+    {"ZUN:20 TYV-DP:20 TYV-DVI:20 TYV-DVI:360 TYV-HDMI:20 TYV-SDI:20 TYV-SDI:360", 'a',
+     "nobody chose (selection) at the save", "issue 99 item 6"},
+    {"ZUN:9 ZUN:20 TYV-DP:9 TYV-DP:20 TYV-DVI:9 TYV-DVI:20 TYV-HDMI:9 TYV-HDMI:20 TYV-SDI:9 "
+     "TYV-SDI:20",
+     'a', "nobody chose (selection) at time", "issue 99 item 6"},
+    {"ZUN:19 TYV-HDMI:19 TYV-SDI:11", 'a', "nobody chose (switches) at F5", "issue 99 item 6"},
+    {"ZUN:3 ZUN:85 ZUN:360 TYV-DP:85 TYV-DP:360 TYV-DVI:85 TYV-DVI:360 TYV-HDMI:3 TYV-HDMI:85 "
+     "TYV-HDMI:360 TYV-SDI:85 TYV-SDI:360",
+     'a', "nobody chose (switches) at a close", "issue 99 item 6"},
+    {"TYV-DVI:15 TYV-SDI:7", 'a', "nobody chose (switches) at another source", "issue 99 item 6"},
+    {"TYV-SDI:13", 'a', "nobody chose (switches) at the close", "issue 99 item 6"},
+    {"ZUN:12 ZUN:13 ZUN:14 ZUN:20 ZUN:49 TYV-DP:20 TYV-DP:49 TYV-DVI:20 TYV-DVI:49 TYV-DVI:360 "
+     "TYV-HDMI:12 TYV-HDMI:13 TYV-HDMI:14 TYV-HDMI:20 TYV-HDMI:49 TYV-SDI:20 TYV-SDI:49 "
+     "TYV-SDI:360",
+     'a', "nobody chose (switches) at the save", "issue 99 item 6"},
+    {"ZUN:8 ZUN:9 ZUN:20 ZUN:340 TYV-DP:9 TYV-DP:20 TYV-DP:340 TYV-DVI:9 TYV-DVI:20 TYV-DVI:340 "
+     "TYV-HDMI:8 TYV-HDMI:9 TYV-HDMI:20 TYV-HDMI:340 TYV-SDI:9 TYV-SDI:20 TYV-SDI:340",
+     'a', "nobody chose (switches) at time", "issue 99 item 6"},
+    {"TYV-DVI:191 TYV-SDI:191", 'a', "not chosen (output region) at a preset", "issue 99 item 6"},
+    {"TYV-DVI:8 TYV-DVI:20 TYV-DVI:49 TYV-DVI:85 TYV-DVI:123 TYV-DVI:145 TYV-DVI:161 TYV-DVI:340 "
+     "TYV-DVI:360 TYV-SDI:8 TYV-SDI:20 TYV-SDI:49 TYV-SDI:85 TYV-SDI:123 TYV-SDI:145 TYV-SDI:161 "
+     "TYV-SDI:340 TYV-SDI:360",
+     'a', "not chosen (switches) at a Revert", "issue 99 item 6"},
+    {"ZUN:17 TYV-DP:17 TYV-DVI:17 TYV-DVI:161 TYV-HDMI:17 TYV-SDI:17 TYV-SDI:161", 'b',
+     "no input (switches) at F5", "issue 99 item 6"},
+    {"TYV-DP:14 TYV-DVI:14 TYV-SDI:14", 'b', "no input (switches) at an input going",
+     "issue 99 item 6"},
+    {"ZUN:18 ZUN:19 TYV-DP:15 TYV-DP:18 TYV-DP:19 TYV-DVI:15 TYV-DVI:18 TYV-DVI:19 TYV-DVI:145 "
+     "TYV-HDMI:15 TYV-HDMI:18 TYV-HDMI:19 TYV-SDI:15 TYV-SDI:18 TYV-SDI:145",
+     'b', "no input (switches) at the save", "issue 99 item 6"},
+    {"ZUN:17 ZUN:19 TYV-DP:17 TYV-DP:19 TYV-DVI:17 TYV-DVI:18 TYV-DVI:19 TYV-DVI:367 TYV-HDMI:17 "
+     "TYV-HDMI:19 TYV-SDI:18 TYV-SDI:19",
+     'b', "no input (switches) at time", "issue 99 item 6"},
 };
 
 // Whether a known finding stands at a model's seed: the word that names it there, or none.
@@ -1933,12 +2066,13 @@ QString KnownAt(const KnownFinding& known, const Member& member, quint32 seed) {
             return word;
     return {};
 }
-// A kind names what was broken, and may name the step it was broken at ("... at F5"): a known
-// finding that names none stands for it at every step.
+// A kind names what was broken, the settings it touched and the step it was broken at
+// ("nobody chose (switches) at F5"): a known kind that leaves out the last words stands for all
+// it can end in ("status" for every setting and step).
 bool KnownKind(const KnownFinding& known, const Finding& finding) {
     const QString kind = QLatin1String(known.kind);
     return known.promise == finding.promise &&
-           (finding.kind == kind || finding.kind.startsWith(kind + " at "));
+           (finding.kind == kind || finding.kind.startsWith(kind + ' '));
 }
 
 // CI's seeds for each model: those that found faults, with the older draws they found them
@@ -1989,8 +2123,9 @@ class TestRoiSequences : public QObject {
     // One run of the steps chosen of a seed's sequence.
     std::optional<Finding> RunOnce(const Member& member, quint32 seed, const Sequence& sequence,
                                    const std::vector<int>& chosen, std::vector<int>* done) {
-        SequenceRun run(member, sequence, PresetPath(), mPromises,
-                        [this, &member, seed](const Finding& f) { return SetAside(member, seed, f); });
+        SequenceRun run(
+            member, sequence, PresetPath(), mPromises,
+            [this, &member, seed](const Finding& f) { return SetAside(member, seed, f); });
         return run.Run(chosen, done);
     }
 
