@@ -1956,6 +1956,7 @@ QString Report(const Member& member, const Seed& seed, const Sequence& sequence,
 struct KnownFinding {
     const char* models; // the models' names, a blank between two
     quint32 seed;
+    const char* seeds; // where the finding keeps to a few seeds, those (else any seed)
     char promise;
     const char* kind;
     const char* item;
@@ -1966,95 +1967,97 @@ struct KnownFinding {
 // the seeds the issue names (item 5), and a connection, a refresh, a save, F5 or an input change
 // writing region bytes nobody chose (item 6).
 const KnownFinding kKnownFindings[] = {
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 31, 'a', "nobody chose (input region) at a switch",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 31, "", 'a', "nobody chose (input region) at a switch",
      "issue 99 item 1"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 172, 'a', "nobody chose (output region) at a switch",
-     "issue 99 item 1"},
-    {"TYV-SDI", 13, 'a', "nobody chose (selection) at a switch", "issue 99 item 1"},
-    {"ZUN TYV-HDMI TYV-SDI", 19, 'a', "nobody chose (switches) at a switch", "issue 99 item 1"},
-    {"TYV-SDI", 17, 'b', "no input (switches) at a switch", "issue 99 item 1"},
-    {"TYV-DP TYV-HDMI", 360, 'a', "not chosen (input region) at a setting", "issue 99 item 2"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 360, 'a', "not chosen (switches) at a setting",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 172, "", 'a',
+     "nobody chose (output region) at a switch", "issue 99 item 1"},
+    {"TYV-SDI", 13, "", 'a', "nobody chose (selection) at a switch", "issue 99 item 1"},
+    {"ZUN TYV-HDMI TYV-SDI", 19, "", 'a', "nobody chose (switches) at a switch", "issue 99 item 1"},
+    {"TYV-SDI", 17, "", 'b', "no input (switches) at a switch", "issue 99 item 1"},
+    {"TYV-DP TYV-HDMI", 360, "", 'a', "not chosen (input region) at a setting", "issue 99 item 2"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 360, "", 'a', "not chosen (switches) at a setting",
      "issue 99 item 2"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, 'a', "status", "issue 99 item 2"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 4, 'b', "no input (input region) at a setting",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, "", 'a', "status", "issue 99 item 2"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 4, "", 'b', "no input (input region) at a setting",
      "issue 99 item 2"},
-    {"ZUN TYV-DP TYV-HDMI", 49, 'b', "no input (switches) at a setting", "issue 99 item 2"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 17, 'a', "format at a choice", "issue 99 item 3"},
-    {"TYV-SDI", 11, 'b', "no input (stored format) at the save", "issue 99 item 3"},
-    {"TYV-SDI", 6, 'a', "nobody chose (stored format) at F5", "issue 99 item 3"},
-    {"TYV-SDI", 11, 'a', "nobody chose (stored format) at a close", "issue 99 item 3"},
-    {"TYV-SDI", 6, 'a', "nobody chose (stored format) at another source", "issue 99 item 3"},
-    {"TYV-SDI", 13, 'a', "nobody chose (stored format) at the save", "issue 99 item 3"},
-    {"TYV-SDI", 11, 'a', "not chosen (stored format) at a Revert", "issue 99 item 3"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 19, 'b', "no input (switches) at a 0x0 timing",
+    {"ZUN TYV-DP TYV-HDMI", 49, "", 'b', "no input (switches) at a setting", "issue 99 item 2"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 17, "", 'a', "format at a choice", "issue 99 item 3"},
+    {"TYV-SDI", 11, "", 'b', "no input (stored format) at the save", "issue 99 item 3"},
+    {"TYV-SDI", 6, "", 'a', "nobody chose (stored format) at F5", "issue 99 item 3"},
+    {"TYV-SDI", 11, "", 'a', "nobody chose (stored format) at a close", "issue 99 item 3"},
+    {"TYV-SDI", 6, "", 'a', "nobody chose (stored format) at another source", "issue 99 item 3"},
+    {"TYV-SDI", 13, "", 'a', "nobody chose (stored format) at the save", "issue 99 item 3"},
+    {"TYV-SDI", 11, "", 'a', "not chosen (stored format) at a Revert", "issue 99 item 3"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 19, "", 'b', "no input (switches) at a 0x0 timing",
      "issue 99 item 3"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 367, 'a', "nobody chose (address 23) at time",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 367, "", 'a', "nobody chose (address 23) at time",
      "issue 99 item 5"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, 'a', "nobody chose (output region) at F5",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, "", 'a', "nobody chose (output region) at F5",
      "issue 99 item 5"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, 'a', "not chosen (address 23) at a Revert",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, "", 'a', "not chosen (address 23) at a Revert",
      "issue 99 item 5"},
-    {"TYV-DVI", 367, 'b', "no input (input region) at time", "issue 99 item 5"},
-    {"TYV-DVI", 367, 'b', "no input (output region) at time", "issue 99 item 5"},
-    {"TYV-DVI", 367, 'b', "no input (selection) at time", "issue 99 item 5"},
-    {"TYV-DVI TYV-SDI", 360, 'b', "no input (switches) at a close", "issue 99 item 5"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 14, 'c', "menus", "issue 99 item 5"},
-    {"TYV-SDI", 123, 'c', "regions", "issue 99 item 5"},
-    {"ZUN TYV-DP TYV-HDMI TYV-SDI", 367, 'd', "lost", "issue 99 item 5"},
-    {"ZUN", 367, 'e', "input label", "issue 99 item 5"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 8, 'a', "nobody chose (address 23) at the save",
+    {"TYV-DVI", 367, "", 'b', "no input (input region) at time", "issue 99 item 5"},
+    {"TYV-DVI", 367, "", 'b', "no input (output region) at time", "issue 99 item 5"},
+    {"TYV-DVI", 367, "", 'b', "no input (selection) at time", "issue 99 item 5"},
+    {"TYV-DVI TYV-SDI", 360, "", 'b', "no input (switches) at a close", "issue 99 item 5"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 14, "14 17 18", 'c', "menus", "issue 99 item 5"},
+    {"TYV-SDI", 123, "6 8 123", 'c', "regions", "issue 99 item 5"},
+    {"ZUN TYV-DP TYV-HDMI TYV-SDI", 367, "15 367", 'd', "lost", "issue 99 item 5"},
+    {"ZUN", 367, "367", 'e', "input label", "issue 99 item 5"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 8, "", 'a', "nobody chose (address 23) at the save",
      "issue 99 item 6"},
-    {"TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, 'a', "nobody chose (input region) at F5",
+    {"TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, "", 'a', "nobody chose (input region) at F5",
      "issue 99 item 6"},
-    {"TYV-SDI", 11, 'a', "nobody chose (input region) at a close", "issue 99 item 6"},
-    {"TYV-SDI", 7, 'a', "nobody chose (input region) at another source", "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 340, 'a', "nobody chose (input region) at the save",
+    {"TYV-SDI", 11, "", 'a', "nobody chose (input region) at a close", "issue 99 item 6"},
+    {"TYV-SDI", 7, "", 'a', "nobody chose (input region) at another source", "issue 99 item 6"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 340, "", 'a', "nobody chose (input region) at the save",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 31, 'a', "nobody chose (input region) at time",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 31, "", 'a', "nobody chose (input region) at time",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 6, 'a',
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 6, "", 'a',
      "nobody chose (output region) at an input appearing", "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, 'a',
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, "", 'a',
      "nobody chose (output region) at the connection", "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 340, 'a', "nobody chose (output region) at the save",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 340, "", 'a',
+     "nobody chose (output region) at the save", "issue 99 item 6"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 1, "", 'a', "nobody chose (output region) at time",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 1, 'a', "nobody chose (output region) at time",
-     "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 6, 'a',
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 6, "", 'a',
      "nobody chose (selection) at an input appearing", "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, 'a', "nobody chose (selection) at the save",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 360, "", 'a', "nobody chose (selection) at the save",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 9, 'a', "nobody chose (selection) at time",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 9, "", 'a', "nobody chose (selection) at time",
      "issue 99 item 6"},
-    {"ZUN TYV-HDMI TYV-SDI", 19, 'a', "nobody chose (switches) at F5", "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 85, 'a', "nobody chose (switches) at a close",
+    {"ZUN TYV-HDMI TYV-SDI", 19, "", 'a', "nobody chose (switches) at F5", "issue 99 item 6"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 85, "", 'a', "nobody chose (switches) at a close",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 6, 'a', "nobody chose (switches) at an input appearing",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI", 6, "", 'a', "nobody chose (switches) at an input appearing",
      "issue 99 item 6"},
-    {"TYV-DVI TYV-SDI", 7, 'a', "nobody chose (switches) at another source", "issue 99 item 6"},
-    {"TYV-SDI", 13, 'a', "nobody chose (switches) at the close", "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 49, 'a', "nobody chose (switches) at the save",
+    {"TYV-DVI TYV-SDI", 7, "", 'a', "nobody chose (switches) at another source", "issue 99 item 6"},
+    {"TYV-SDI", 13, "", 'a', "nobody chose (switches) at the close", "issue 99 item 6"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 49, "", 'a', "nobody chose (switches) at the save",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 340, 'a', "nobody chose (switches) at time",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 340, "", 'a', "nobody chose (switches) at time",
      "issue 99 item 6"},
-    {"TYV-DVI", 11, 'a', "not chosen (address 20) at a Revert", "issue 99 item 6"},
-    {"TYV-DVI TYV-SDI", 191, 'a', "not chosen (output region) at a preset", "issue 99 item 6"},
-    {"TYV-DVI TYV-SDI", 49, 'a', "not chosen (switches) at a Revert", "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 161, 'b', "no input (switches) at F5",
+    {"TYV-DVI", 11, "", 'a', "not chosen (address 20) at a Revert", "issue 99 item 6"},
+    {"TYV-DVI TYV-SDI", 191, "", 'a', "not chosen (output region) at a preset", "issue 99 item 6"},
+    {"TYV-DVI TYV-SDI", 49, "", 'a', "not chosen (switches) at a Revert", "issue 99 item 6"},
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 161, "", 'b', "no input (switches) at F5",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 14, 'b', "no input (switches) at an input going",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 14, "", 'b', "no input (switches) at an input going",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 8, 'b', "no input (switches) at the close",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 8, "", 'b', "no input (switches) at the close",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, 'b', "no input (switches) at the save",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, "", 'b', "no input (switches) at the save",
      "issue 99 item 6"},
-    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, 'b', "no input (switches) at time",
+    {"ZUN TYV-DP TYV-DVI TYV-HDMI TYV-SDI", 19, "", 'b', "no input (switches) at time",
      "issue 99 item 6"},
 };
 
-bool KnownOn(const KnownFinding& known, const Member& member) {
-    return QString(known.models).split(' ').contains(member.name);
+bool KnownOn(const KnownFinding& known, const Member& member, quint32 seed) {
+    const QStringList seeds = QString(known.seeds).split(' ', Qt::SkipEmptyParts);
+    return QString(known.models).split(' ').contains(member.name) &&
+           (seeds.isEmpty() || seeds.contains(QString::number(seed)));
 }
 // A kind names what was broken, the settings it touched and the step it was broken at
 // ("nobody chose (switches) at F5"): a known kind that leaves out the last words stands for all
@@ -2100,7 +2103,7 @@ class TestRoiSequences : public QObject {
         if (mByHand)
             return false;
         for (std::size_t k = 0; k < std::size(kKnownFindings); ++k) {
-            if (!KnownOn(kKnownFindings[k], member) || !KnownKind(kKnownFindings[k], finding))
+            if (!KnownOn(kKnownFindings[k], member, seed) || !KnownKind(kKnownFindings[k], finding))
                 continue;
             mKnownSeen.insert(QString("%1 %2:%3").arg(k).arg(member.name).arg(seed));
             return true;
@@ -2240,7 +2243,7 @@ private slots:
             // Each known finding of the model: the seeds that showed it, or none.
             for (std::size_t k = 0; k < std::size(kKnownFindings); ++k) {
                 const KnownFinding& known = kKnownFindings[k];
-                if (!KnownOn(known, *member))
+                if (!QString(known.models).split(' ').contains(member->name))
                     continue;
                 QStringList at;
                 for (quint32 seed : ran)
