@@ -46,9 +46,10 @@ namespace {
 
 // Longest wait for the link when the window closes.
 constexpr int kCloseWaitMs = 2000;
-// Longest wait, when the window closes, for a search under way that holds changes not saved
-// yet: its connection writes them to their converter.
-constexpr int kCloseSearchWaitMs = 5000;
+// Longest wait, when the window closes, for the changes not saved yet: a search under way that
+// holds some connects their converter and writes them, the writes on the link end, and the
+// saves still waiting are written.
+constexpr int kCloseSavesWaitMs = 5000;
 
 } // namespace
 
@@ -116,7 +117,7 @@ MainWindow::MainWindow(QWidget* parent, std::unique_ptr<UserDialogs> dialogs)
 void MainWindow::BuildOwners() {
     CCmdEngine& engine = *mCmdEngine;
     SessionState& state = *mState;
-    mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, engine, state);
+    mDeck = std::make_unique<PanelDeck>(*this, *this, *mMainWindowUi, engine, *mWriter, state);
     mConnection = new ModuleConnection(engine, *mWriter, *mAssemblies, state, this);
     mRefresh = new PanelRefresh(engine, *mWriter, state, this);
     mStatus = new StatusPoller(engine, *mWriter, state, this);
@@ -198,7 +199,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     mFirmware->StopUpdateTimer();
     mStatus->Stop();
     // Changes still waiting for their save are written first.
-    const QList<PanelDeck::NotSaved> notSaved = mDeck->CloseSaves(kCloseSearchWaitMs, kCloseWaitMs);
+    const QList<PanelDeck::NotSaved> notSaved = mDeck->CloseSaves(kCloseSavesWaitMs);
     // Nothing more is sent: queued exchanges are dropped, and a running one (a not-done-yet
     // wait, an image transfer) ends at its next reply or packet. The window waits for the link
     // at most kCloseWaitMs; the port is closed once the link has let it go, else when the

@@ -66,6 +66,8 @@ void MainWindow::WirePanels() {
     mStatus->Wire(*mDeck);
     mPokeArea->Wire(*mStatus, *mConnection);
 
+    // The deck follows the saves' writes, and at the close every write, to their end.
+    connect(mWriter, &SettingWriter::JobEnded, mDeck.get(), &PanelDeck::WriteJobEnded);
     // The page of the module's type; the one before ends its work and timers.
     connect(mConnection, &ModuleConnection::PanelTypeChosen, mDeck.get(),
             &PanelDeck::SelectDeviceUi);

@@ -31,11 +31,12 @@ constexpr int kCloseCheckMs = 20;
 } // namespace
 
 PanelDeck::PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form,
-                     const CEngineLink& link, SessionState& state)
+                     const CEngineLink& link, const SettingWriter& writer, SessionState& state)
     : mTimerParent(timerParent)
     , mHost(host)
     , mForm(form)
     , mLink(link)
+    , mWriter(writer)
     , mState(state)
     , mPen(state)
     , mClock(SteadyMs) {}
@@ -179,7 +180,11 @@ void PanelDeck::SaveTimedOut(Save& save) {
                          "MainWindow", "Another module was shown before they were written."));
     } else {
         save.held = false;
-        save.write();
+        FollowWrite(Write::Kind::kSave, save.type, mState.LastConnectedSerialNumber(),
+                    save.save.unsaved(), [&save] {
+                        save.write();
+                        return true;
+                    });
     }
 }
 
@@ -257,7 +262,8 @@ void PanelDeck::SettleSaves(const QString& serial, bool settingsRead, const QStr
         // Queued on the link after the connection's reads and before its refresh: the
         // refresh reads back what the save wrote.
         if (sameConverter && settingsRead && save->type == CurrentDeviceUi() &&
-            HandOverSave(*save, settings)) {
+            FollowWrite(Write::Kind::kResumed, save->type, save->serial, settings,
+                        [&save] { return save->save.resume(); })) {
             continue;
         }
         save->save.drop();
@@ -305,10 +311,7 @@ void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList&
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("MainWindow", text);
     };
-    const QString text =
-        tr("Changes on the %1 panel were not saved in the converter with serial "
-           "number %2: %3.")
-            .arg(PanelName(type), serial.isEmpty() ? tr("unknown") : serial, settings.join(", "));
+    const QString text = ChangesText(type, serial, settings, false);
     const QString informative = why + ' ' + tr("Make them again once it is connected.");
     // A box queued now would come after the window has gone.
     if (mClosing) {
@@ -324,122 +327,168 @@ void PanelDeck::TellNotSaved(int type, const QString& serial, const QStringList&
         Qt::QueuedConnection);
 }
 
+QString PanelDeck::ChangesText(int type, const QString& serial, const QStringList& settings,
+                               bool beingWritten) const {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text);
+    };
+    const QString changes =
+        beingWritten ? tr("Changes on the %1 panel were being written to the converter with "
+                          "serial number %2 when the program ended")
+                     : tr("Changes on the %1 panel were not saved in the converter with serial "
+                          "number %2");
+    return changes.arg(PanelName(type), serial.isEmpty() ? tr("unknown") : serial) +
+           (settings.isEmpty() ? QString(".") : ": " + settings.join(", ") + '.');
+}
+
 void PanelDeck::FlushSaves(int waitMs) {
-    bool queued = false;
-    for (const std::unique_ptr<Save>& save : mSaves) {
-        if (save->timer->isActive() && PanelMayWrite(save->type)) {
-            save->timer->stop();
-            save->write();
-            queued = true;
-        }
-    }
-    if (queued) {
+    if (QueueSaves()) {
         mLink.WaitLinkIdle(waitMs);
     }
 }
 
-// The link marks where the resumed write starts and where it has ended, each a job of its own
-// queued around the write: the jobs run in the order queued.
-bool PanelDeck::HandOverSave(Save& save, const QStringList& settings) {
-    CEngineLink* link = mHost.Link();
-    auto marks = std::make_shared<HandOver::Marks>();
-    const CEngineLink* counts = &mLink;
-    if (link != nullptr) {
-        link->Post([marks, counts] {
-            marks->failedBefore = counts->FailedBlockWrites();
-            marks->started = true;
-        });
+bool PanelDeck::QueueSaves() {
+    bool queued = false;
+    for (const std::unique_ptr<Save>& save : mSaves) {
+        if (save->timer->isActive() && PanelMayWrite(save->type)) {
+            save->timer->stop();
+            FollowWrite(Write::Kind::kSave, save->type, mState.LastConnectedSerialNumber(),
+                        save->save.unsaved(), [&save] {
+                            save->write();
+                            return true;
+                        });
+            queued = true;
+        }
     }
-    if (!save.save.resume()) {
-        return false;
-    }
-    if (link == nullptr) {
-        return true;
-    }
-    link->Post(
-        [marks, counts] {
-            marks->failedAfter = counts->FailedBlockWrites();
-            marks->ended = true;
-        },
-        this, [this] { HandOverEnded(); });
-    mHandedOver.push_back({save.type, save.serial, settings, std::move(marks)});
-    return true;
+    return queued;
 }
 
-void PanelDeck::HandOverEnded() {
-    // Outside the close a write that failed is said by its panel; the close says what came of
-    // each write it waited for.
+// The jobs queue put on the setting writer are the write's; none, and nothing is followed.
+bool PanelDeck::FollowWrite(Write::Kind kind, int type, const QString& serial,
+                            const QStringList& settings, const std::function<bool()>& queue) {
+    const unsigned long long before = mWriter.Posted();
+    const bool queued = queue();
+    Write write{kind, type, serial, settings, {}, {}};
+    for (unsigned long long job = before + 1; job <= mWriter.Posted(); ++job) {
+        write.jobs.push_back(job);
+    }
+    if (!write.jobs.empty()) {
+        mWrites.push_back(std::move(write));
+    }
+    return queued;
+}
+
+PanelDeck::Write* PanelDeck::FollowedWrite(unsigned long long job) {
+    for (Write& write : mWrites) {
+        if (std::find(write.jobs.begin(), write.jobs.end(), job) != write.jobs.end()) {
+            return &write;
+        }
+    }
+    return nullptr;
+}
+
+bool PanelDeck::Begun(const Write& write) const {
+    return mWriter.Begun() >= write.jobs.front();
+}
+
+bool PanelDeck::Ended(const Write& write) const {
+    return mWriter.Ended() >= write.jobs.back();
+}
+
+bool PanelDeck::WritesEnded() const {
+    return mWriter.WritesQueued().empty() &&
+           std::all_of(mWrites.begin(), mWrites.end(),
+                       [this](const Write& write) { return Ended(write); });
+}
+
+void PanelDeck::WriteJobEnded(unsigned long long job, const SettingWriter::BlockWrites& writes) {
+    if (Write* write = FollowedWrite(job)) {
+        write->writes += writes;
+    } else if (mClosing) {
+        mOtherWrites += writes;
+    }
     if (!mClosing) {
-        mHandedOver.erase(
-            std::remove_if(mHandedOver.begin(), mHandedOver.end(),
-                           [](const HandOver& handOver) { return handOver.marks->ended.load(); }),
-            mHandedOver.end());
-    } else if (mCloseWait != nullptr && HandOversEnded()) {
+        mWrites.erase(std::remove_if(mWrites.begin(), mWrites.end(),
+                                     [this](const Write& write) { return Ended(write); }),
+                      mWrites.end());
+    } else if (mCloseWait != nullptr && WritesEnded()) {
         mCloseWait->quit();
     }
 }
 
-bool PanelDeck::HandOversEnded() const {
-    return std::all_of(mHandedOver.begin(), mHandedOver.end(),
-                       [](const HandOver& handOver) { return handOver.marks->ended.load(); });
-}
-
-void PanelDeck::TellHandOversOnClose() {
+void PanelDeck::TellWritesOnClose() {
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("MainWindow", text);
     };
-    for (const HandOver& handOver : std::exchange(mHandedOver, {})) {
-        const HandOver::Marks& marks = *handOver.marks;
-        if (marks.ended) {
-            if (marks.failedAfter != marks.failedBefore) {
-                TellNotSaved(handOver.type, handOver.serial, handOver.settings,
-                             tr("It answered again, but the changes could not be written to it."));
-            }
-        } else if (!marks.started) {
-            TellNotSaved(handOver.type, handOver.serial, handOver.settings,
-                         tr("It answered again, but the program ended before they were sent to "
-                            "it."));
-        } else if (!handOver.settings.isEmpty()) {
-            // Sent, perhaps whole: the converter may have stored them, and had not said so.
-            const QString text =
-                tr("Changes on the %1 panel were being written to the converter with serial "
-                   "number %2 when the program ended: %3.")
-                    .arg(PanelName(handOver.type),
-                         handOver.serial.isEmpty() ? tr("unknown") : handOver.serial,
-                         handOver.settings.join(", "));
+    // The panel's other writes: those that ended meanwhile, and those still on the link.
+    Write others{Write::Kind::kOther, mCloseType, mCloseSerial, {}, {}, mOtherWrites};
+    for (unsigned long long job : mWriter.WritesQueued()) {
+        if (FollowedWrite(job) == nullptr) {
+            others.jobs.push_back(job);
+        }
+    }
+    std::vector<Write> writes = std::exchange(mWrites, {});
+    writes.push_back(std::move(others));
+    const QString mayHold = tr("The converter had not confirmed the write: it may hold them, or "
+                               "its settings from before. Check them once it is connected again.");
+    for (const Write& write : writes) {
+        const bool resumed = write.kind == Write::Kind::kResumed;
+        // A save that holds none of the user's changes (a refresh applying the converter's
+        // settings again) is no change to tell.
+        if (write.kind != Write::Kind::kOther && write.settings.isEmpty()) {
+            continue;
+        }
+        const bool ended = write.jobs.empty() || Ended(write);
+        if (ended && write.writes.failed > 0) {
             mNotSavedOnClose.append(
-                {text, tr("The converter had not confirmed the write: it may hold them, or its "
-                          "settings from before. Check them once it is connected again.")});
+                {ChangesText(write.type, write.serial, write.settings, false),
+                 (resumed ? tr("It answered again, but the changes could not be written to it.")
+                          : tr("They could not be written to it.")) +
+                     ' ' + tr("Make them again once it is connected.")});
+        } else if (!ended && !Begun(write)) {
+            mNotSavedOnClose.append(
+                {ChangesText(write.type, write.serial, write.settings, false),
+                 (resumed ? tr("It answered again, but the program ended before they were sent "
+                               "to it.")
+                          : tr("The program ended before they were sent to it.")) +
+                     ' ' + tr("Make them again once it is connected.")});
+        } else if (!ended || write.writes.unconfirmed > 0) {
+            // Sent, perhaps whole: the converter may have stored them, and had not said so.
+            mNotSavedOnClose.append(
+                {ChangesText(write.type, write.serial, write.settings, true), mayHold});
         }
     }
 }
 
-QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitMs) {
+QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int waitMs) {
     mClosing = true;
+    mCloseType = CurrentDeviceUi();
+    mCloseSerial = mState.LastConnectedSerialNumber();
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("MainWindow", text);
     };
-    // One bound for the whole wait: a search that holds saves settles them (SettleSaves), and
-    // the writes handed to the link, by its connection or by one before the close, end within
-    // it.
-    const qint64 deadline = mClock() + searchWaitMs;
+    // One bound for the whole wait: a search that holds saves settles them (SettleSaves), the
+    // writes on the link end (those handed over, by its connection or by one before the close,
+    // among them), and then the saves still waiting are written, all within it.
+    const qint64 deadline = mClock() + waitMs;
     if (HeldSaves() > 0 && mState.IsDiscovering()) {
         WaitWhileClosing(deadline, [this] { return mSettledOnClose; });
     }
-    WaitWhileClosing(deadline, [this] { return HandOversEnded(); });
+    WaitWhileClosing(deadline, [this] { return WritesEnded(); });
+    bool unconfirmed = !WritesEnded();
+    if (!unconfirmed && QueueSaves()) {
+        WaitWhileClosing(deadline, [this] { return WritesEnded(); });
+        unconfirmed = !WritesEnded();
+    }
     // A write not confirmed within the bound: the link's work ends now, the write at its next
     // reply or packet, and nothing more is sent (what the write would have sent after, what
     // its panel would queue on its failure, the saves still waiting).
-    const bool unconfirmed = !HandOversEnded();
     if (unconfirmed) {
         if (CEngineLink* link = mHost.Link()) {
             link->AbandonLink();
         }
     }
-    TellHandOversOnClose();
-    if (!unconfirmed) {
-        FlushSaves(linkWaitMs);
-    }
+    TellWritesOnClose();
     const QString why =
         unconfirmed ? tr("The program ended before the converter had confirmed an earlier write.")
         : mState.EngineBusy()    ? tr("The program ended while a transfer held the converter.")
@@ -462,7 +511,7 @@ QList<PanelDeck::NotSaved> PanelDeck::CloseSaves(int searchWaitMs, int linkWaitM
 }
 
 // The window's own events run (not the user's) until done holds or the clock reaches deadline;
-// SettleSaves and the end of the resumed writes end the wait at once.
+// SettleSaves and the end of the writes waited for end the wait at once.
 void PanelDeck::WaitWhileClosing(qint64 deadline, const std::function<bool()>& done) {
     if (done() || mClock() >= deadline) {
         return;

@@ -5,12 +5,14 @@
 //
 // The deck tells which page it shows (PageShown) and writes its type to the session's facts;
 // it reads the rest there (a search, a chain holding the link, the converter connected last,
-// the update's message).
+// the update's message). It follows the saves' writes, and at the close every write, on the
+// setting writer until they end.
 #pragma once
 
 #include "module_ids.h"
 #include "panel_host.h"
 #include "session_state.h"
+#include "setting_writer.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +20,6 @@
 #include <QStringList>
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,9 +35,10 @@ class PanelDeck : public QObject {
 public:
     // The panels see the window through host and are built on the pages of its form; their
     // timers are children of timerParent (the window), and go with the deck. Of the session's
-    // facts (state) the deck writes the type whose page shows.
+    // facts (state) the deck writes the type whose page shows. The writes are followed on
+    // writer, whose ends reach the deck through WriteJobEnded.
     PanelDeck(QObject& timerParent, PanelHost& host, Ui_MainWindowUi& form, const CEngineLink& link,
-              SessionState& state);
+              const SettingWriter& writer, SessionState& state);
     // The timers go first, then the panels.
     ~PanelDeck() override;
 
@@ -76,22 +78,25 @@ public:
     // (serial, its settings read), or none (serial empty): none answered, or one answered and
     // could not be connected (failure says what failed).
     void SettleSaves(const QString& serial, bool settingsRead, const QString& failure);
-    // The saves still waiting are written now (the window closes); the link gets waitMs.
+    // The saves still waiting are written now; the link gets waitMs.
     void FlushSaves(int waitMs);
+    // A job of the setting writer has ended (SettingWriter::JobEnded).
+    void WriteJobEnded(unsigned long long job, const SettingWriter::BlockWrites& writes);
     // Changes a save could not write, named for the user as the dropped-save box names them.
     struct NotSaved {
         QString text;
         QString informative;
     };
-    // The window closes: a search under way that holds saves is waited for (the window's own
-    // events run meanwhile, not the user's), so that its connection writes them to their
-    // converter, or drops them; the writes handed to the link by that connection, or by one
-    // before the close, are waited for too, all within searchWaitMs. A write not confirmed by
-    // then ends the link's work at once: nothing more is sent. Otherwise the saves still
-    // waiting are written, the link given linkWaitMs. What was not saved for certain is
-    // returned, to be told, with what happened: the search had not connected, or it had and
-    // the write failed, was never sent, or was sent and not confirmed.
-    QList<NotSaved> CloseSaves(int searchWaitMs, int linkWaitMs);
+    // The window closes, and everything below happens within waitMs (the window's own events
+    // run meanwhile, not the user's): a search under way that holds saves is waited for, so
+    // that its connection writes them to their converter, or drops them; then the writes on
+    // the link (those handed over by that connection or one before, the saves' and the panel's
+    // others, queued or under way) end; then the saves still waiting are written, and those
+    // writes end. A write not confirmed by then ends the link's work at once: nothing more is
+    // sent. Nothing is written that would undo a block the converter may have stored. What was
+    // not saved for certain is returned, to be told, with what happened: the search had not
+    // connected, or it had and the write failed, was never sent, or was sent and not confirmed.
+    QList<NotSaved> CloseSaves(int waitMs);
     // The clock the close's wait is bounded by, in ms (a test's, to drive it).
     void UseClock(std::function<qint64()> clock) { mClock = std::move(clock); }
     // Saves kept for the next connection.
@@ -125,6 +130,11 @@ private:
     // In a box once the work under way has ended; kept for CloseSaves while the window closes.
     void TellNotSaved(int type, const QString& serial, const QStringList& settings,
                       const QString& why);
+    // "Changes on the <panel> panel were not saved in / were being written to the converter
+    // with serial number <serial> [...]: <settings>.", the settings left out when none are
+    // named.
+    QString ChangesText(int type, const QString& serial, const QStringList& settings,
+                        bool beingWritten) const;
     // While the window closes: its own events run until done holds or the clock reaches
     // deadline.
     void WaitWhileClosing(qint64 deadline, const std::function<bool()>& done);
@@ -133,6 +143,7 @@ private:
     PanelHost& mHost;
     Ui_MainWindowUi& mForm;
     const CEngineLink& mLink;
+    const SettingWriter& mWriter;
     const SessionState& mState;
     const SessionState::DeckPen mPen;
     // The panels by module type, each made when first shown; none for a type without its own.
@@ -148,31 +159,41 @@ private:
     QList<NotSaved> mNotSavedOnClose;
     std::function<qint64()> mClock;
     // While the close waits for a search's connection to settle the saves, then for the writes
-    // handed to the link (CloseSaves).
+    // on the link (CloseSaves).
     QEventLoop* mCloseWait = nullptr;
     bool mSettledOnClose = false;
-    // A save a connection resumed: from its hand-over (its write queued on the link) until the
-    // end of that write is heard of, its changes are neither held nor saved yet. The link marks
-    // the write's start and end as it reaches them, with its failed block writes at each.
-    struct HandOver {
-        struct Marks {
-            std::atomic<bool> started{false};
-            std::atomic<bool> ended{false};
-            std::atomic<unsigned int> failedBefore{0};
-            std::atomic<unsigned int> failedAfter{0};
-        };
+    // A write the deck follows on the setting writer until its jobs have ended: a save's,
+    // queued by its timer or by the close (kSave) or resumed by a connection (kResumed), and,
+    // while the window closes, the panel's other writes (kOther, named by no setting). Outside
+    // the close a write that failed is said by its panel, and its record goes when it ends; the
+    // close says what came of each write it waited for.
+    struct Write {
+        enum class Kind { kSave, kResumed, kOther };
+        Kind kind;
         int type;
         QString serial;
         QStringList settings;
-        std::shared_ptr<Marks> marks;
+        std::vector<unsigned long long> jobs;
+        SettingWriter::BlockWrites writes;
     };
-    std::vector<HandOver> mHandedOver;
-    // Queues the marks around a save's resumed write; false when the save queued nothing.
-    bool HandOverSave(Save& save, const QStringList& settings);
-    // The link has reached the end of a handed-over write.
-    void HandOverEnded();
-    bool HandOversEnded() const;
-    // What came of the writes handed over when the window closes, told where they were not
-    // saved for certain.
-    void TellHandOversOnClose();
+    std::vector<Write> mWrites;
+    // While the window closes: what came of the writes ended that the deck did not follow, and
+    // the panel and converter they were for.
+    SettingWriter::BlockWrites mOtherWrites;
+    int mCloseType = kNoModuleType;
+    QString mCloseSerial;
+    // Queues a save's write (queue) and follows the jobs it queued; what queue returned.
+    bool FollowWrite(Write::Kind kind, int type, const QString& serial, const QStringList& settings,
+                     const std::function<bool()>& queue);
+    // The write a job belongs to; null for none.
+    Write* FollowedWrite(unsigned long long job);
+    bool Begun(const Write& write) const;
+    bool Ended(const Write& write) const;
+    // Every write followed has ended, and no other write is left on the setting writer.
+    bool WritesEnded() const;
+    // The saves waiting are written now, each write followed; false when none was.
+    bool QueueSaves();
+    // What came of the writes when the window closes, told where they were not saved for
+    // certain.
+    void TellWritesOnClose();
 };

@@ -19,6 +19,7 @@ PanelRefresh::PanelRefresh(CCmdEngine& engine, SettingWriter& writer, const Sess
     , mState(state) {
     // The changes queued meanwhile are written: the panel shows the module as they left it.
     connect(&writer, &SettingWriter::Idle, this, &PanelRefresh::WriterIdle);
+    connect(&writer, &SettingWriter::JobEnded, this, &PanelRefresh::TellLateWrites);
 }
 
 void PanelRefresh::Wire(const PanelDeck& deck) {
@@ -90,7 +91,8 @@ void PanelRefresh::QueueModelWrite(std::function<bool(CConfigBlockIF&)> write,
         },
         [this, &panel, written, valid, ended = std::move(ended), failed] {
             SettingChangeEnded(panel, *written, *valid, ended, failed);
-        });
+        },
+        SettingWriter::Effect::kWritesModule);
 }
 
 bool PanelRefresh::QueueModelWork(std::function<void(CConfigBlockIF&, const LinkRegisters&)> work,
@@ -119,6 +121,18 @@ void PanelRefresh::SettingChangeEnded(Panel& panel, bool written, bool valid,
         TellNotWritten(panel, failed);
     }
     ShowWhenWritten(panel, valid);
+}
+
+void PanelRefresh::TellLateWrites(unsigned long long, const SettingWriter::BlockWrites& writes) {
+    // A write the module had whole and did not confirm in time was not refused: it may hold the
+    // settings, and a confirmation that came later says that it does.
+    if (writes.unconfirmed > 0) {
+        emit Say(tr("The converter did not confirm the write in time: it may hold the new "
+                    "settings, or those from before"));
+    } else if (writes.late > 0 && writes.failed == 0) {
+        emit Say(tr("The converter confirmed the write late (after more than 0.5 s): the "
+                    "settings were stored"));
+    }
 }
 
 void PanelRefresh::TellNotWritten(const Panel& panel, const QString& failed) {

@@ -8,6 +8,8 @@
 // configuration is being read again).
 #pragma once
 
+#include "setting_writer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,7 +23,6 @@ class CConfigBlockIF;
 class Panel;
 class PanelDeck;
 class SessionState;
-class SettingWriter;
 struct LinkRegisters;
 
 class PanelRefresh : public QObject {
@@ -61,6 +62,9 @@ public:
     std::function<void()> RefreshWork(std::shared_ptr<bool> valid) const;
     // The writer has no job left: a refresh held back meanwhile shows.
     void WriterIdle();
+    // A job's block writes answered late, or not at all once sent whole: said as such, not as
+    // a refusal.
+    void TellLateWrites(unsigned long long job, const SettingWriter::BlockWrites& writes);
 
 signals:
     void Say(QString text);

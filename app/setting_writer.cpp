@@ -28,6 +28,21 @@ struct SettingWriter::Held {
     }
 };
 
+namespace {
+
+// The engine's counts of block writes so far (read on the link).
+SettingWriter::BlockWrites CountsOf(const CCmdEngine& engine) {
+    return {engine.FailedBlockWrites(), engine.UnconfirmedBlockWrites(), engine.LateBlockWrites()};
+}
+
+SettingWriter::BlockWrites Since(const SettingWriter::BlockWrites& before,
+                                 const SettingWriter::BlockWrites& now) {
+    return {now.failed - before.failed, now.unconfirmed - before.unconfirmed,
+            now.late - before.late};
+}
+
+} // namespace
+
 SettingWriter::SettingWriter(CCmdEngine& engine, QObject* parent)
     : QObject(parent)
     , mEngine(engine)
@@ -45,13 +60,18 @@ void SettingWriter::Replace(Owned incoming) {
     mShown = next->Copy();
     CCmdEngine* engine = &mEngine;
     ++mPending;
-    ++mPosted;
+    const unsigned long long job = ++mPosted;
     mEngine.Post(
-        [engine, held = mHeld, next] {
+        [engine, held = mHeld, next, begun = mBegun, job] {
+            *begun = job;
             held->Take(*engine, Owned{std::move(next->model), next->copy});
             held->serial = next->serial;
         },
-        this, [this] { --mPending; });
+        this,
+        [this, job] {
+            --mPending;
+            emit JobEnded(job, {});
+        });
 }
 
 void SettingWriter::ReplaceOnLink(Owned model) {
@@ -63,28 +83,38 @@ void SettingWriter::Post(std::function<void(CConfigBlockIF*)> work, std::functio
     struct Copied {
         std::shared_ptr<const CConfigBlockIF> model;
         unsigned long long serial = 0;
+        BlockWrites writes;
     };
     // A copy costs the whole model: none is made where the work leaves the model as it is.
-    const bool copies = effect == Effect::kMayChangeModel;
+    const bool copies = effect != Effect::kLeavesModel;
     auto copied = std::make_shared<Copied>();
     ++mPending;
-    ++mPosted;
+    const unsigned long long job = ++mPosted;
+    if (effect == Effect::kWritesModule)
+        mWrites.push_back(job);
+    const CCmdEngine* engine = &mEngine;
     mEngine.Post(
-        [held = mHeld, work = std::move(work), copied, copies] {
+        [held = mHeld, work = std::move(work), copied, copies, engine, begun = mBegun, job] {
+            *begun = job;
+            const BlockWrites before = CountsOf(*engine);
             work(held->model.get());
+            copied->writes = Since(before, CountsOf(*engine));
             if (copies) {
                 copied->model = held->Copy();
                 copied->serial = held->serial;
             }
         },
         this,
-        [this, copied, copies, done = std::move(done)] {
+        [this, copied, copies, done = std::move(done), job] {
             --mPending;
+            if (!mWrites.empty() && mWrites.front() == job)
+                mWrites.pop_front();
             // A copy of a model replaced since the work was queued is not shown.
             if (copies && copied->serial == mSerial)
                 mShown = std::move(copied->model);
             if (done)
                 done();
+            emit JobEnded(job, copied->writes);
             if (mPending == 0)
                 emit Idle();
         });

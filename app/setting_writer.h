@@ -13,6 +13,8 @@
 
 #include <QObject>
 
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,21 @@ public:
         return Owned{std::move(model), &CopyOf<M>};
     }
 
+    // What the block writes of one job came to (CEngineLink's counts across its work).
+    struct BlockWrites {
+        unsigned int failed = 0;
+        // Sent whole, the end never answered: the module may have stored them.
+        unsigned int unconfirmed = 0;
+        // Written, their replies only after the read window.
+        unsigned int late = 0;
+        BlockWrites& operator+=(const BlockWrites& other) {
+            failed += other.failed;
+            unconfirmed += other.unconfirmed;
+            late += other.late;
+            return *this;
+        }
+    };
+
     SettingWriter(CCmdEngine& engine, QObject* parent);
     ~SettingWriter() override;
 
@@ -47,13 +64,22 @@ public:
     int Pending() const { return mPending; }
     // Jobs queued so far: the number of the last one.
     unsigned long long Posted() const { return mPosted; }
+    // The number of the last job the link has begun, and of the last one ended (its end has
+    // run): jobs begin and end in the order queued.
+    unsigned long long Begun() const { return mBegun->load(); }
+    unsigned long long Ended() const { return mPosted - static_cast<unsigned long long>(mPending); }
+    // The jobs queued that write the module's settings (Effect::kWritesModule) and have not
+    // ended, by number, first queued first.
+    const std::deque<unsigned long long>& WritesQueued() const { return mWrites; }
 
     // Replaces the model: the copy of the new one shows at once, the link detaches the old one
     // (which it deletes) and attaches the new one, after the work queued before.
     void Replace(Owned model);
     // What a job does to the model: one that may change it is followed by a new copy; one that
-    // leaves it as it is (a status read that only reads registers) publishes none.
-    enum class Effect { kMayChangeModel, kLeavesModel };
+    // leaves it as it is (a status read that only reads registers) publishes none. One that
+    // writes the module's settings (a change the user made) may change it too, and is counted
+    // among the writes queued until it ends.
+    enum class Effect { kMayChangeModel, kLeavesModel, kWritesModule };
     // Queues work with the model (null when there is none) on the link, after the work queued
     // before; then, unless the work leaves the model, a copy of the model is published; done
     // runs on the GUI thread after that.
@@ -67,6 +93,8 @@ public:
     void ReplaceOnLink(Owned model);
 
 signals:
+    // A job has ended (after its end ran): its number, and what came of its block writes.
+    void JobEnded(unsigned long long job, SettingWriter::BlockWrites writes);
     // The last job queued has ended (after its end ran).
     void Idle();
 
@@ -81,4 +109,8 @@ private:
     unsigned long long mSerial = 0;
     int mPending = 0;
     unsigned long long mPosted = 0;
+    // Written on the link as each job begins.
+    std::shared_ptr<std::atomic<unsigned long long>> mBegun =
+        std::make_shared<std::atomic<unsigned long long>>(0);
+    std::deque<unsigned long long> mWrites;
 };

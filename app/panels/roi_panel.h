@@ -506,10 +506,13 @@ private:
     enum class BlockPath { kDirect, kConfig, kConfigThenDirect };
     // Queues a batch: the edits made in the live model, then the block written on path; read
     // back when readBack (the window then says a failure), else failText is said (when empty,
-    // for a direct write only, the window's words).
+    // for a direct write only, the window's words). ended(written) runs once it has ended.
     bool QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
                     const QString& failText = QString(),
-                    std::function<void(bool written)> readBackEnded = {});
+                    std::function<void(bool written)> ended = {});
+    // What a save that carries edits the user was told were not written says once it has
+    // written them; nothing for any other.
+    std::function<void(bool written)> TellKeptWritten();
     // The save kept across a disconnection (PanelSave), on the same converter again: the edits
     // since the last save made again and written to its configuration and its registers.
     bool ResumeSave();

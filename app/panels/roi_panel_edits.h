@@ -183,7 +183,7 @@ void RoiPanel<Ui, Model>::FlushBlockWrite() {
 template <class Ui, class Model>
 bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack, BlockPath path,
                                      const QString& failText,
-                                     std::function<void(bool written)> readBackEnded) {
+                                     std::function<void(bool written)> ended) {
     const CEngineLink* link = Host().Link();
     if (link == nullptr || !Host().IsConnected())
         return false;
@@ -206,16 +206,16 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
     if (readBack) {
         // The window says when the write failed, and the refresh after it shows the model as
         // read back: what the converter holds.
-        auto ended = [self, batch, readBackEnded = std::move(readBackEnded)](bool written) {
+        auto readBackEnded = [self, batch, ended = std::move(ended)](bool written) {
             if (self == nullptr)
                 return;
             self->mState.Own().Wrote(batch->Steps());
             self->BatchEnded(batch->Id());
-            if (readBackEnded)
-                readBackEnded(written);
+            if (ended)
+                ended(written);
         };
         return SettingChangeQueueable() &&
-               Host().QueueSettingChange(std::move(write), std::move(ended), failText);
+               Host().QueueSettingChange(std::move(write), std::move(readBackEnded), failText);
     }
     // Whose edits the batch carries as it is queued, for what its failure says.
     const bool byUser = batch->ByUser();
@@ -224,11 +224,13 @@ bool RoiPanel<Ui, Model>::QueueBatch(std::shared_ptr<Batch> batch, bool readBack
         [write = std::move(write), written](CConfigBlockIF& block, const LinkRegisters&) {
             *written = write(block);
         },
-        [self, batch, written, path, failText, byUser] {
+        [self, batch, written, path, failText, byUser, ended = std::move(ended)] {
             if (self == nullptr)
                 return;
             self->mState.Own().Wrote(batch->Steps());
             self->BatchEnded(batch->Id());
+            if (ended)
+                ended(*written);
             if (*written)
                 return;
             // The model takes what the converter holds: the edits it had are gone from it.

@@ -28,6 +28,7 @@ void RoiPanel<Ui, Model>::InitSaveTimers() {
 template <class Ui, class Model>
 void RoiPanel<Ui, Model>::DropUnsaved() {
     Edits().DropUnsaved();
+    mState.Unsaved().TakeKeptNotTaken();
     mConfigWritePosted = false;
     mConfigWriteSteps = 0;
     // The input region is shown as the model holds it again, unless the selection is Auto,
@@ -71,9 +72,10 @@ void RoiPanel<Ui, Model>::UpdateConfig() {
     auto saving = std::make_shared<std::vector<typename RoiEditQueue<Model>::UnsavedEdit>>(
         Edits().TakeUnsavedEdits());
     held->Carry(RoiEditQueue<Model>::StepsOf(*saving));
-    const auto ended = [this, saving](bool written) {
+    const auto ended = [this, saving, told = TellKeptWritten()](bool written) {
         if (!written)
             mState.Unsaved().SaveNotTaken(std::move(*saving));
+        told(written);
     };
     if (!QueueBatch(held, true, BlockPath::kConfig, failText, ended)) {
         Edits().Drop(held->Id());
@@ -121,12 +123,27 @@ bool RoiPanel<Ui, Model>::ResumeSave() {
     // Ahead of the refresh that follows the connection, which reads back what this wrote; the
     // registers too, as the converter may have started again from its stored block.
     if (!QueueBatch(batch, false, BlockPath::kConfigThenDirect,
-                    Panel::tr("The changes could not be saved in the converter connected again"))) {
+                    Panel::tr("The changes could not be saved in the converter connected again"),
+                    TellKeptWritten())) {
         Edits().Drop(batch->Id());
         return false;
     }
     Edits().Queued(batch);
     return true;
+}
+
+// Edits of a save the converter did not take, which the user was told were not written, kept
+// for the converter's return: the write that carries them says that they were written after all.
+template <class Ui, class Model>
+std::function<void(bool written)> RoiPanel<Ui, Model>::TellKeptWritten() {
+    if (!mState.Unsaved().TakeKeptNotTaken())
+        return [](bool) {};
+    return [self = QPointer<RoiPanel>(this)](bool written) {
+        if (written && self != nullptr)
+            self->Host().PostAppStatusMessage(
+                Panel::tr("The changes that could not be written before were written to the "
+                          "converter connected again"));
+    };
 }
 
 template <class Ui, class Model>

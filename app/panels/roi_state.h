@@ -134,6 +134,7 @@ public:
         mEdits.DropUnsaved();
         mEdits.Queued(nullptr);
         mSaveNotTaken.clear();
+        mKeptNotTaken = false;
     }
     // The converter leaves: the edits of a save it did not take go back ahead of those made
     // since, to be kept for it; true when there were any.
@@ -141,12 +142,17 @@ public:
         if (mSaveNotTaken.empty())
             return false;
         mEdits.RestoreUnsaved(std::exchange(mSaveNotTaken, {}));
+        mKeptNotTaken = true;
         return true;
     }
+    // Whether the edits to save hold some of a save the converter did not take (the user was
+    // told they were not written); asked once, by the save that writes or drops them.
+    bool TakeKeptNotTaken() { return std::exchange(mKeptNotTaken, false); }
 
 private:
     RoiEditQueue<Model> mEdits;
     std::vector<Edit> mSaveNotTaken;
+    bool mKeptNotTaken = false;
 };
 
 // The writes the panel made, counted by who made what each carried (a write carries every edit

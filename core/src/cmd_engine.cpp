@@ -91,6 +91,25 @@ private:
     const long long m_notDoneYet;
 };
 
+// A block write's replies that come after their read window are waited for as long as an
+// identification's late reply is listened for: a converter that stores slowly is not told as one
+// that refused the write, and the link does not take its late reply for the next exchange's.
+class LateReplyWait {
+public:
+    explicit LateReplyWait(CCommProtocol& protocol)
+        : m_protocol(protocol)
+        , m_late(protocol.LateReplyWait()) {
+        m_protocol.SetLateReplyWait(kLateReplyMs);
+    }
+    ~LateReplyWait() { m_protocol.SetLateReplyWait(m_late); }
+    LateReplyWait(const LateReplyWait&) = delete;
+    LateReplyWait& operator=(const LateReplyWait&) = delete;
+
+private:
+    CCommProtocol& m_protocol;
+    const long long m_late;
+};
+
 bool OnGuiThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app != nullptr && QThread::currentThread() == app->thread();
@@ -1019,8 +1038,20 @@ bool CCmdEngine::SetFPGA(unsigned char fpgaID, unsigned char blockID) {
 bool CCmdEngine::WriteBlock(unsigned char fpgaID, unsigned char blockID, bool fpga) {
     if (RefusesExchange())
         return false;
-    return CountWrite(fpga ? m_module.PutConfigDataToModuleFPGA(m_protocol, fpgaID, blockID)
-                           : m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID));
+    const LateReplyWait late(m_protocol);
+    const unsigned long long lateBefore = m_protocol.LateReplies();
+    const unsigned long long endsBefore = m_protocol.UnansweredTransferEnds();
+    const bool written = fpga ? m_module.PutConfigDataToModuleFPGA(m_protocol, fpgaID, blockID)
+                              : m_module.PutConfigDataToModule(m_protocol, fpgaID, blockID);
+    // Sent whole, its end never answered: the module may have stored the block, and nothing
+    // may undo it as if it had refused it.
+    if (!written && m_protocol.UnansweredTransferEnds() != endsBefore) {
+        ++m_unconfirmedBlockWrites;
+        return true;
+    }
+    if (written && m_protocol.LateReplies() != lateBefore)
+        ++m_lateBlockWrites;
+    return CountWrite(written);
 }
 
 bool CCmdEngine::CountWrite(bool written) {

@@ -222,6 +222,9 @@ public:
     int FailedExchangeRun() const;
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far.
     unsigned int FailedBlockWrites() const override { return m_failedBlockWrites.load(); }
+    // Those sent whole and never confirmed, and those written with replies that came late.
+    unsigned int UnconfirmedBlockWrites() const override { return m_unconfirmedBlockWrites.load(); }
+    unsigned int LateBlockWrites() const override { return m_lateBlockWrites.load(); }
     // Work the window's thread queues (Post) is not counted.
     unsigned int GuiThreadExchanges() const override { return m_guiThreadExchanges.load(); }
     unsigned int GuiThreadWaits() const override { return m_guiThreadWaits.load(); }
@@ -269,7 +272,9 @@ public:
 
     // --- Configuration blocks ---
     // Write the block through its attached model: false when the FPGA or block is not
-    // described or the write failed; true when written or when no model is attached.
+    // described or the write failed; true when written, when no model is attached, or when
+    // the block went whole and its end was never answered (UnconfirmedBlockWrites). A reply
+    // that comes after its read window is waited for a while (LateBlockWrites).
     bool Set(unsigned char fpgaID, unsigned char blockID);
     bool Flush(unsigned char fpgaID, unsigned char blockID);
     bool SetFPGA(unsigned char fpgaID, unsigned char blockID);
@@ -374,6 +379,8 @@ private:
     std::atomic<bool> m_configReadAtConnection{false};
     std::atomic<float> m_progress{0.0f};
     std::atomic<unsigned int> m_failedBlockWrites{0};
+    std::atomic<unsigned int> m_unconfirmedBlockWrites{0};
+    std::atomic<unsigned int> m_lateBlockWrites{0};
     std::atomic<IdentificationRead> m_failedRead{kNoFailedRead};
 
     // Command log: appended on the engine's thread, switched, reset and read from any.

@@ -218,6 +218,19 @@ bool CCommProtocol::LateReplyCame(qint64 ms) const {
     return false;
 }
 
+bool CCommProtocol::ReadLate(unsigned char* buffer, unsigned int count) const {
+    const long long start = m_windowClock();
+    unsigned int have = 0;
+    while (have < count && !m_abandoned && m_windowClock() - start < m_lateReplyMs) {
+        const int n = m_port.StreamIn(buffer + have, count - have);
+        if (n < 0)
+            return false;
+        m_bytesReceived += static_cast<unsigned int>(n);
+        have += std::min(static_cast<unsigned int>(n), count - have);
+    }
+    return have == count;
+}
+
 CmdResultCode CCommProtocol::ReadPayload(unsigned char* buffer, unsigned int count) const {
     if (ReadExact(buffer, count))
         return kOK;
@@ -254,9 +267,16 @@ CmdResultCode CCommProtocol::ReadResponse(unsigned char* header,
     for (;;) {
         unsigned int got = 0;
         long long readSince = 0;
-        const bool whole = ReadExact(header, kHeaderLength, &got, &readSince);
+        bool whole = ReadExact(header, kHeaderLength, &got, &readSince);
         if (busySince < 0)
             busySince = readSince;
+        // A module that answers after the read window, within the late reply wait: its reply
+        // is the one asked for.
+        if (!whole && m_lateReplyMs > 0 && ReadLate(header + got, kHeaderLength - got)) {
+            whole = true;
+            ++m_lateReplies;
+            qCWarning(lcProtocol, "Reply 0x%02X came after its read window", header[0]);
+        }
         if (!whole) {
             m_replyMissed = true;
             m_port.FlushInput();

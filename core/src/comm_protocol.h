@@ -78,6 +78,18 @@ public:
     // any other exchange: a reply that came, wrong, refusing or busy, is late for nothing.
     // Nothing is sent, and the wait ends once the link is abandoned.
     bool LateReplyCame(qint64 ms) const;
+    // How long a reply header that did not come whole within its read window is waited for
+    // beyond it, counted on the window's clock (UseWindowClock); 0, the default: not at all.
+    // A reply that comes within it is taken as one in time would be, and counted
+    // (LateReplies). The wait ends once the link is abandoned. Set before the exchanges.
+    void SetLateReplyWait(long long ms) { m_lateReplyMs = ms; }
+    long long LateReplyWait() const { return m_lateReplyMs; }
+    // Replies taken after their read window so far (SetLateReplyWait).
+    unsigned long long LateReplies() const { return m_lateReplies.load(); }
+    // Transfer ends (0x8A) sent and not answered so far: no reply came, or only not-done-yet
+    // replies until the link was abandoned. The module had the whole transfer and may have
+    // taken it.
+    unsigned long long UnansweredTransferEnds() const { return m_unansweredEnds.load(); }
     // A search's probe of a device that may be no converter (most serial devices never
     // answer): its failed replies are debug lines, not warnings. Set before the exchanges.
     void SetQuietFailures(bool quiet) { m_quietFailures = quiet; }
@@ -238,6 +250,9 @@ private:
     // they do not all arrive in time. got receives the bytes read, startedAt the window's start.
     bool ReadExact(unsigned char* buffer, unsigned int count, unsigned int* got = nullptr,
                    long long* startedAt = nullptr) const;
+    // The rest of a reply header after its read window, within the late reply wait; false
+    // when it does not all come.
+    bool ReadLate(unsigned char* buffer, unsigned int count) const;
     // Reads exactly count payload bytes; kTimedOut (input discarded) when they fall short.
     CmdResultCode ReadPayload(unsigned char* buffer, unsigned int count) const;
     CmdResultCode ReadText(CmdByteCode code, int width, QString& text) const;
@@ -272,6 +287,8 @@ private:
     mutable std::atomic<unsigned long long> m_exchangeCount{0};
     mutable std::atomic<unsigned long long> m_bytesReceived{0};
     mutable std::atomic<unsigned long long> m_framesReceived{0};
+    mutable std::atomic<unsigned long long> m_lateReplies{0};
+    mutable std::atomic<unsigned long long> m_unansweredEnds{0};
     mutable std::atomic<int> m_failedRun{0};
     // The last exchange's reply came through so far; the next exchange ends the run.
     mutable std::atomic<bool> m_lastGood{false};
@@ -284,5 +301,6 @@ private:
     std::function<long long()> m_windowClock;
     long long m_notDoneYetLimitMs;
     long long m_emptyDataLimitMs;
+    long long m_lateReplyMs = 0;
     bool m_quietFailures = false;
 };

@@ -119,5 +119,10 @@ CmdResultCode CCommProtocol::RequestData(unsigned char* buffer, unsigned int cou
 // 8A 00 03; reply CA header only. Input is not discarded first.
 CmdResultCode CCommProtocol::TransferComplete() const {
     unsigned char header[4] = {};
-    return Exchange(MakeRequest(kTransferCompleteCmd, 3), header);
+    const unsigned long long before = m_exchangeCount;
+    const CmdResultCode result = Exchange(MakeRequest(kTransferCompleteCmd, 3), header);
+    // Sent (the exchange counted) and not answered: the module had the whole transfer.
+    if ((result == kTimedOut || result == kOpAborted) && m_exchangeCount != before)
+        ++m_unansweredEnds;
+    return result;
 }

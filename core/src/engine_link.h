@@ -57,6 +57,11 @@ public:
     // Block writes through Set, Flush or SetFPGA that did not reach the module, so far: the
     // link's work compares the count before and after its writes.
     virtual unsigned int FailedBlockWrites() const = 0;
+    // Block writes sent whole whose end the module never answered, so far: it may have stored
+    // them (they count as written, not as failed). And block writes written whole whose
+    // replies came only after their read window.
+    virtual unsigned int UnconfirmedBlockWrites() const = 0;
+    virtual unsigned int LateBlockWrites() const = 0;
     // Copies of the HTML and the tab-separated command log collected so far.
     virtual QString GetDebugString() const = 0;
     virtual QString GetDebugStringTxt() const = 0;

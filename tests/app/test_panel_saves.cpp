@@ -3,13 +3,15 @@
 // the HDR values stored for that save and HDR switched on again after an EOTF change. The write
 // goes to the same converter once it is connected again, to no other; when another converter or
 // none answers, the user is told in a box which of the user's changes were not saved. A save
-// still waiting when the window closes is written first, after the search that holds it, all
-// within one bound; what the close cannot write is told before the window goes. A save waits for
-// a LUT transfer that holds the link.
+// still waiting when the window closes is written first, after the search that holds it and the
+// writes on the link, all within one bound; what the close cannot write is told before the window
+// goes. A save waits for a LUT transfer that holds the link. A block write the converter answers
+// only after the read window, or whose end it never answers, is told as such, not as refused.
 #include "app_if.h"
 #include "catalogue_files.h"
 #include "kavelo_flash_sim.h"
 #include "late_version_answer.h"
+#include "link_read_clock.h"
 #include "panel_registry.h"
 #include "panel_rig.h"
 #include "roi_panel_rig.h"
@@ -24,6 +26,7 @@
 #include "jv_t_sdi.h"
 #include "kavelo.h"
 #include "pavor.h"
+#include "vog.h"
 #include "vog12g.h"
 #include "vog4k.h"
 #include "vog4k_plus.h"
@@ -57,6 +60,10 @@ constexpr quint8 kReadType = 0x83;
 // The audio offset's box (in frames) and the setting's name.
 const char* const kOffsetBox = "mOutputAudioDelaySpinBox";
 const char* const kOffset = "Audio Offset";
+// Region converters keep the block at configuration addresses 3 on, and follow a block write
+// with register 23, the block's byte with bit 4 set.
+constexpr int kApplyRegister = 23;
+constexpr int kFirstBlockAddress = 3;
 
 // The converter the window connects: serial number SN000042 (panel_rig::Converter's).
 using MakeConverter = SimSettings (*)();
@@ -112,6 +119,17 @@ struct TimedChange {
     double followerValue = 0;
 };
 
+// The changes the rows of several tests make: a region converter's, the 2 s save of its region
+// or an output setting; the VOG-PLUS's audio offset; and the VOG-3G's input colour space, which
+// is written at once (no timer) and named by no setting in the boxes.
+const TimedChange kZunInputX{Zun, "mInXOffsetSpinner", 601, "input region"};
+const TimedChange kTyvDpRgbRange{Tyv<kModuleTyvDp, CTyvDp::kBlockLength, 59>, "mSmpteRangeComboBox",
+                                 1, "RGB Range"};
+const TimedChange kVogPlusOffset{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5,
+                                 kOffset};
+const TimedChange kVog3gColour{Zeros<kModuleVog3G, CVog::kBlockLength>, "mInputColorSpaceComboBox",
+                               2, ""};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TimedChange)
@@ -156,6 +174,12 @@ public:
             if (timer->isActive())
                 return true;
         return false;
+    }
+    // The saves waiting go now, as their timers would.
+    void FireSaves() {
+        for (QTimer* timer : window->Panels().SaveTimers())
+            if (timer->isActive())
+                FirePanelTimer(timer);
     }
     // The waits under way made long: whatever comes now comes within them.
     void LengthenSaves() {
@@ -237,6 +261,55 @@ void SetValue(QWidget* control, double value) {
         box->setValue(value);
     else if (auto* box = qobject_cast<QCheckBox*>(control))
         box->setChecked(value != 0);
+}
+
+// What went to the converter after the end of its first block write (a block write's 0x8A, not
+// a read's) that writes over what the block write did: another block write, or registers written
+// directly more than one at a time (a region put back into the live registers; the register 23
+// that follows a region converter's block write is one).
+QStringList WritesAfterTheBlockWrite(const SimConverter& sim) {
+    QStringList after;
+    bool writing = false;
+    bool ended = false;
+    for (const QByteArray& request : sim.requests()) {
+        const int code = quint8(request.at(0));
+        const bool registers = code == kDirectWrite && request.size() > 9 && quint8(request[9]) > 1;
+        if (ended && (code == kWriteBlock || registers))
+            after << Hex(request.left(10));
+        writing = writing || code == kWriteBlock;
+        ended = ended || (writing && code == kEndTransfer);
+    }
+    return after;
+}
+
+// The lines that name changes not saved which the window writes on the terminal while this
+// lives: what a box says once a termination signal has ended the program's boxes.
+class ToldOnTheTerminal {
+public:
+    ToldOnTheTerminal() {
+        sLines.clear();
+        sPrevious = qInstallMessageHandler(Record);
+    }
+    ~ToldOnTheTerminal() { qInstallMessageHandler(sPrevious); }
+    ToldOnTheTerminal(const ToldOnTheTerminal&) = delete;
+    ToldOnTheTerminal& operator=(const ToldOnTheTerminal&) = delete;
+    QStringList Lines() const { return sLines; }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith("Changes on the "))
+            sLines << message;
+        sPrevious(type, context, message);
+    }
+    static inline QStringList sLines;
+    static inline QtMessageHandler sPrevious = nullptr;
+};
+
+// A region converter's register 23 agrees with its stored block: the block's byte, bit 4 set.
+bool ApplyRegisterAgrees(const SimConverter& sim) {
+    const quint8 stored = quint8(sim.configBlock(0, 0).at(kApplyRegister - kFirstBlockAddress));
+    const quint8 live = quint8(sim.registers(kInterfaceSPIControl, 0, kApplyRegister, 1).at(0));
+    return live == (stored | 0x10);
 }
 
 } // namespace
@@ -608,8 +681,7 @@ private slots:
     }
     void closeAtEachPointOfTheHandOver() {
         QFETCH(QString, point);
-        SaveRig rig(
-            TimedChange{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5, kOffset});
+        SaveRig rig(kVogPlusOffset);
         QVERIFY(rig.Start());
         MainWindow& w = *rig.window;
         w.show();
@@ -709,8 +781,7 @@ private slots:
                                      "serial number SN000042 when the program ended: %2.";
         const QString mayHold = "The converter had not confirmed the write: it may hold them, or "
                                 "its settings from before. Check them once it is connected again.";
-        const TimedChange vog{Zeros<kModuleVogPlus, CVogPlus::kBlockLength>, kOffsetBox, 2.5,
-                              kOffset};
+        const TimedChange& vog = kVogPlusOffset;
         const QString vogPanel = "VOG-PLUS panel";
         QTest::newRow("connected at once")
             << vog << vogPanel << 3.0 << 0 << "taken" << QString() << QString();
@@ -731,7 +802,7 @@ private slots:
         // A region panel answers a failed write by putting back the region the converter held,
         // on the direct path: nothing of it reaches the wire once the close has let the link
         // go. The boxes name the panel by its model, as the panel's own boxes do.
-        const TimedChange zun{Zun, "mInXOffsetSpinner", 601, "input region"};
+        const TimedChange& zun = kZunInputX;
         QTest::newRow("ZUN: the write's end answered after the bound")
             << zun << "ZUN panel" << 602.0 << 2000 << "end answered late" << notConfirmed
             << mayHold;
@@ -865,6 +936,331 @@ private slots:
                      QString("The program ended before the converter had confirmed an earlier "
                              "write. Make them again once it is connected."));
         }
+    }
+
+    // A change written while the window is open, the converter taking the whole block and its
+    // reply to the write's end, or to a data packet, coming only after the read window, within
+    // the engine's wait for a late reply (counted on the link's clock): the change was stored,
+    // and the status line says so; nothing written after it undoes it, the converter's live
+    // registers and stored block agree, and the link keeps in step with the converter. The end
+    // never answered: the status line says that the converter did not confirm the write in
+    // time, and nothing is written back either. The 2 s save of a region converter, and a
+    // VOG-3G's change written at once. (Both were told as settings that could not be written,
+    // to be made again; the region panel wrote the region the converter held before back into
+    // its registers, and the VOG-3G was taken as lost.)
+    void lateConfirmation_data() {
+        QTest::addColumn<TimedChange>("change");
+        QTest::addColumn<int>("reply"); // the request answered late, or never
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("ZUN, the end answered late") << kZunInputX << int(kEndTransfer) << true;
+        QTest::newRow("ZUN, a data packet answered late") << kZunInputX << int(kDataPacket) << true;
+        QTest::newRow("ZUN, the end never answered") << kZunInputX << int(kEndTransfer) << false;
+        QTest::newRow("TYV-DP, the end answered late")
+            << kTyvDpRgbRange << int(kEndTransfer) << true;
+        QTest::newRow("VOG-3G, the end answered late") << kVog3gColour << int(kEndTransfer) << true;
+        QTest::newRow("VOG-3G, a data packet answered late")
+            << kVog3gColour << int(kDataPacket) << true;
+        QTest::newRow("VOG-3G, the end never answered")
+            << kVog3gColour << int(kEndTransfer) << false;
+    }
+    void lateConfirmation() {
+        QFETCH(TimedChange, change);
+        QFETCH(int, reply);
+        QFETCH(bool, answered);
+        SaveRig rig(change);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        const bool region = w.CurrentDeviceUi() != kModuleVog3G;
+        LinkReadClock clock(EngineOf(w), LinkOf(w));
+        Settle(&w);
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        rig.sim.clearRecord();
+        rig.sim.addFault(Fault(answered ? SimFaultKind::Gated : SimFaultKind::Silence, reply));
+        SetValue(rig.Control(), change.value);
+        // A region panel's edit reaches the registers at once, and its save 2 s later.
+        if (region) {
+            QTRY_VERIFY(rig.SaveWaits());
+            rig.FireSaves();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return RequestCount(rig.sim, quint8(reply)) > 0; }, 30000));
+        QVERIFY(clock.PassWindow(1500));
+        if (answered)
+            rig.sim.openGate();
+        else
+            clock.MoveOn(3000);
+        Settle(&w);
+        ShowStatus(w);
+
+        QCOMPARE(rig.Status(),
+                 answered ? QString("The converter confirmed the write late (after more than 0.5 "
+                                    "s): the settings were stored")
+                          : QString("The converter did not confirm the write in time: it may "
+                                    "hold the new settings, or those from before"));
+        QCOMPARE(rig.sim.configBlock(0, 0) != original, answered);
+        const QStringList after = WritesAfterTheBlockWrite(rig.sim);
+        QVERIFY2(after.isEmpty(), qPrintable(after.join('\n')));
+        if (answered)
+            QCOMPARE(ValueOf(rig.Control()), change.value);
+        if (region && answered) {
+            QVERIFY(ApplyRegisterAgrees(rig.sim));
+            QCOMPARE(rig.sim.registers(kInterfaceSPIControl, 0, kFirstBlockAddress, 6),
+                     rig.sim.configBlock(0, 0).left(6));
+        }
+        QVERIFY(w.Link()->IsConnected());
+        QVERIFY(!w.Connection().ConnectionIsLost());
+        QCOMPARE(EngineOf(w).FailedExchangeRun(), 0);
+        QVERIFY2(rig.Warnings().isEmpty(), qPrintable(rig.Dialogs().Texts().join('\n')));
+    }
+
+    // The window closed, or a termination signal, while a change's block write is on the link:
+    // between its announcement and its end, the converter answering "not done yet" while it
+    // stores, or waiting for a data packet's reply that comes after the read window (counted
+    // on the link's clock). The close waits for the write within its bound, 5 s by its own
+    // clock: confirmed by then, the converter holds the change and nothing is told; still not
+    // confirmed at the bound, the link is let go, the converter keeps its block, and the change
+    // is told as being written and not confirmed, in a box on Quit and on the terminal on a
+    // signal. A region converter's save still waiting at the close, whose end is answered after
+    // the read window, is stored, and the converter's register 23 agrees with its stored block.
+    // The 2 s save of a region converter, and a VOG-3G's change written at once. (The close cut
+    // the write at its next reply and said nothing; the late answer was taken for a failure,
+    // told nowhere.)
+    void closeMeetsAWrite_data() {
+        QTest::addColumn<TimedChange>("change");
+        QTest::addColumn<QString>("panel");
+        // "storing", "storing past the bound", "a data packet answered late", or "waiting, its
+        // end answered late"
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("bySignal");
+        const struct {
+            const char* name;
+            TimedChange change;
+            const char* panel;
+            const char* write;
+        } rows[] = {
+            {"ZUN", kZunInputX, "ZUN panel", "storing"},
+            {"ZUN", kZunInputX, "ZUN panel", "storing past the bound"},
+            {"ZUN", kZunInputX, "ZUN panel", "a data packet answered late"},
+            {"ZUN", kZunInputX, "ZUN panel", "waiting, its end answered late"},
+            {"TYV-DP", kTyvDpRgbRange, "TYV-DP panel", "waiting, its end answered late"},
+            {"VOG-3G", kVog3gColour, "VOG-3G panel", "storing"},
+            {"VOG-3G", kVog3gColour, "VOG-3G panel", "storing past the bound"},
+            {"VOG-3G", kVog3gColour, "VOG-3G panel", "a data packet answered late"},
+        };
+        for (const auto& row : rows)
+            for (const bool bySignal : {false, true})
+                QTest::newRow(
+                    qPrintable(QString("%1, %2, %3")
+                                   .arg(row.name, row.write, bySignal ? "a signal" : "closed")))
+                    << row.change << QString(row.panel) << QString(row.write) << bySignal;
+    }
+    void closeMeetsAWrite() {
+        QFETCH(TimedChange, change);
+        QFETCH(QString, panel);
+        QFETCH(QString, write);
+        QFETCH(bool, bySignal);
+        const bool waiting = write.startsWith("waiting");
+        const bool pastTheBound = write == "storing past the bound";
+        SaveRig rig(change);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        LinkReadClock readClock(EngineOf(w), LinkOf(w));
+        Settle(&w);
+        const QByteArray original = rig.sim.configBlock(0, 0);
+        rig.sim.clearRecord();
+        // The close takes its bound at its first look at its clock; what the converter does
+        // within the bound happens at the looks after it.
+        const qint64 closedAt = 1000;
+        int looks = 0;
+        bool answeredLate = false;
+        bool windowPassed = true;
+        w.Panels().UseClock([&] {
+            if (++looks == 1)
+                return closedAt;
+            const int lateRequest = waiting ? kEndTransfer : kDataPacket;
+            if (write == "storing") {
+                rig.sim.openGate();
+            } else if (!pastTheBound && !answeredLate &&
+                       RequestCount(rig.sim, quint8(lateRequest)) > 0) {
+                answeredLate = true;
+                windowPassed = readClock.PassWindow(1500);
+                rig.sim.openGate();
+            }
+            return pastTheBound ? closedAt + 5000 : closedAt;
+        });
+        if (waiting) {
+            SetValue(rig.Control(), change.value);
+            rig.LengthenSaves();
+            Settle(&w);
+            QVERIFY(rig.SaveWaits());
+            rig.sim.clearRecord();
+            rig.sim.addFault(Fault(SimFaultKind::Gated, kEndTransfer));
+        } else {
+            // The converter stores slowly, answering a data packet "not done yet" (until the
+            // gate opens), or answers it late.
+            SimFault slow = Fault(SimFaultKind::NotDoneYet, kDataPacket, -1);
+            slow.intervalMs = 20;
+            rig.sim.addFault(write == "a data packet answered late"
+                                 ? Fault(SimFaultKind::Gated, kDataPacket)
+                                 : slow);
+            SetValue(rig.Control(), change.value);
+            if (w.CurrentDeviceUi() != kModuleVog3G) {
+                QTRY_VERIFY(rig.SaveWaits());
+                rig.FireSaves();
+            }
+            QVERIFY(QTest::qWaitFor([&] { return RequestCount(rig.sim, kDataPacket) > 0; }, 30000));
+        }
+        const QString settings = QLatin1String(change.setting);
+        const QString text =
+            QString("Changes on the %1 were being written to the converter with serial number "
+                    "SN000042 when the program ended%2.")
+                .arg(panel, settings.isEmpty() ? QString() : ": " + settings);
+        const QString informative = "The converter had not confirmed the write: it may hold them, "
+                                    "or its settings from before. Check them once it is connected "
+                                    "again.";
+        {
+            const ToldOnTheTerminal told;
+            if (bySignal)
+                w.EndOnSignal(SIGTERM);
+            else
+                w.close();
+            QCOMPARE(told.Lines(), pastTheBound && bySignal ? QStringList{text + ' ' + informative}
+                                                            : QStringList());
+        }
+        QVERIFY(!w.isVisible());
+        QVERIFY(windowPassed);
+
+        if (!pastTheBound) {
+            QVERIFY(rig.sim.configBlock(0, 0) != original);
+            if (waiting)
+                QVERIFY(ApplyRegisterAgrees(rig.sim));
+            QVERIFY2(rig.Dialogs().requests.isEmpty(),
+                     qPrintable(rig.Dialogs().Texts().join('\n')));
+            return;
+        }
+        // Let go at the bound: the end never went.
+        QCOMPARE(rig.sim.configBlock(0, 0), original);
+        QCOMPARE(RequestCount(rig.sim, kEndTransfer), 0);
+        if (bySignal) {
+            QVERIFY(rig.Dialogs().requests.isEmpty());
+            return;
+        }
+        const QList<DialogRequest> boxes = rig.Warnings();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, text);
+        QCOMPARE(boxes.front().informative, informative);
+    }
+
+    // The close tells only what came of the writes it waited for. The VOG-PLUS's audio offset
+    // refused once earlier in the run, then changed again: the close writes the change (its
+    // save waiting, or held across a search the close waits for) and tells nothing. A change
+    // held across a search whose resumed write was refused while the window was open (its panel
+    // said so then): the close tells nothing of it again. (After any failed block write earlier
+    // in the run, the close told the change it wrote as not saved; a resumed write refused
+    // outside the close was told again in a box at the next close.)
+    void closeTellsOnlyItsOwnWrites_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("search"); // the change is held across a search at the close
+        QTest::newRow("refused earlier, then a save the close writes")
+            << "refused earlier" << false;
+        QTest::newRow("refused earlier, then a change the search resumes at the close")
+            << "refused earlier" << true;
+        QTest::newRow("a resumed write refused before the close") << "resumed, refused" << false;
+    }
+    void closeTellsOnlyItsOwnWrites() {
+        QFETCH(QString, before);
+        QFETCH(bool, search);
+        SaveRig rig(kVogPlusOffset);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        w.show();
+        rig.sim.clearRecord();
+        rig.sim.addFault(Fault(SimFaultKind::Status, kWriteBlock, 0x01));
+        SetValue(rig.Control(), 2.5);
+        if (before == "refused earlier") {
+            rig.FireSaves();
+        } else {
+            rig.LengthenSaves();
+            Settle(&w);
+            w.Refresh();
+            QVERIFY(WaitForSearch(w));
+        }
+        Settle(&w);
+        QCOMPARE(w.Panels().HeldSaves(), 0);
+        QCOMPARE(RequestCount(rig.sim, kWriteBlock), 1);
+        QCOMPARE(rig.Status(), QString("The setting could not be written to the converter"));
+        const QByteArray stored = rig.sim.configBlock(0, 0);
+        if (before == "refused earlier") {
+            SetValue(rig.Control(), 3.0);
+            rig.LengthenSaves();
+            Settle(&w);
+            QVERIFY(rig.SaveWaits());
+        }
+        if (search) {
+            w.Refresh();
+            QVERIFY(w.Connection().IsDiscovering());
+            QVERIFY(w.Panels().HeldSaves() > 0);
+        }
+        // The close's clock stands: the close waits for whatever it waits for to its end.
+        w.Panels().UseClock([] { return qint64(1000); });
+        const QList<DialogRequest> told = rig.Warnings();
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(rig.sim.configBlock(0, 0) != stored, before == "refused earlier");
+        QCOMPARE(rig.Warnings().size(), told.size());
+    }
+
+    // A region converter stops answering as its save goes: the status line says that the
+    // change could not be written, and the converter is lost at the next poll, the change kept
+    // for it. Once it answers again, its reconnection writes the change, and the status line
+    // says so. (It was written without a word, the user left believing it lost.)
+    void keptChangeWrittenIsTold_data() {
+        QTest::addColumn<TimedChange>("change");
+        QTest::newRow("ZUN input X") << kZunInputX;
+        QTest::newRow("TYV-DP RGB range") << kTyvDpRgbRange;
+    }
+    void keptChangeWrittenIsTold() {
+        QFETCH(TimedChange, change);
+        SaveRig rig(change);
+        QVERIFY(rig.Start());
+        MainWindow& w = *rig.window;
+        // The link's read windows stand, and pass at each look while the converter is silent.
+        auto silent = std::make_shared<std::atomic<bool>>(false);
+        auto time = std::make_shared<std::atomic<long long>>(0);
+        CCmdEngine& engine = EngineOf(w);
+        LinkOf(w).Post([&engine, silent, time] {
+            engine.UseWindowClock([silent, time] {
+                return silent->load() ? time->fetch_add(1000) + 1000 : time->load();
+            });
+        });
+        Settle(&w);
+        const QByteArray held = rig.sim.configBlock(0, 0);
+        {
+            const SaveTicksHeld saveHeld(rig.window);
+            SetValue(rig.Control(), change.value);
+            Settle(&w);
+            QVERIFY(rig.SaveWaits());
+            *silent = true;
+            rig.sim.addFault(Fault(SimFaultKind::Silence, -1, 0, -1));
+            rig.FireSaves();
+            // The status read that finds the converter gone waits until the failure is shown.
+            LinkHold hold(w);
+            QTRY_COMPARE(rig.Status(),
+                         QString("The setting could not be written to the converter"));
+        }
+        ShowStatus(w);
+        QVERIFY(w.Connection().ConnectionIsLost());
+        QCOMPARE(rig.sim.configBlock(0, 0), held);
+        *silent = false;
+        rig.sim.clearFaults();
+        w.Refresh();
+        QVERIFY(WaitForSearch(w));
+        Settle(&w);
+        QVERIFY(rig.sim.configBlock(0, 0) != held);
+        QCOMPARE(ValueOf(rig.Control()), change.value);
+        QCOMPARE(rig.Status(), QString("The changes that could not be written before were written "
+                                       "to the converter connected again"));
+        QVERIFY2(rig.Warnings().isEmpty(), qPrintable(rig.Dialogs().Texts().join('\n')));
     }
 
     // The window closed within the KAVELO's audio offset wait while the link is held: by a LUT

@@ -2,10 +2,13 @@
 // image transfers with progress, block writes through a model and register access.
 #include "comm_protocol.h"
 #include "engine_rig.h"
+#include "link_read_clock.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -72,6 +75,8 @@ private slots:
     void processorImages();
     void blockWrites();
     void blockWriteFailures();
+    void blockWriteAnsweredLate_data();
+    void blockWriteAnsweredLate();
     void commitAndRestore();
     void peekAndPoke();
     void registerFailures_data();
@@ -479,6 +484,64 @@ void TestCmdEngineWrites::blockWriteFailures() {
 }
 
 // Commit writes the models' blocks; Restore refreshes each block in the module and reads it back.
+// A block write whose announcement, data packet or end is answered after its read window (on the
+// engine's clock), within the wait for a late reply, was written: it is counted as late, not as
+// failed. A data packet never answered ends the transfer before its end: not written. The end
+// never answered, the module having had the whole block: neither written for certain nor failed,
+// it counts as not confirmed, and Set says it may have reached the module.
+void TestCmdEngineWrites::blockWriteAnsweredLate_data() {
+    QTest::addColumn<int>("request");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("set"); // what Set gives
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<int>("unconfirmed");
+    QTest::addColumn<int>("late");
+    QTest::newRow("announcement answered late") << 0x8B << true << true << true << 0 << 0 << 1;
+    QTest::newRow("data packet answered late") << 0x88 << true << true << true << 0 << 0 << 1;
+    QTest::newRow("end answered late") << 0x8A << true << true << true << 0 << 0 << 1;
+    QTest::newRow("data packet never answered") << 0x88 << false << false << false << 1 << 0 << 0;
+    QTest::newRow("end never answered") << 0x8A << false << true << false << 0 << 1 << 0;
+}
+
+void TestCmdEngineWrites::blockWriteAnsweredLate() {
+    QFETCH(int, request);
+    QFETCH(bool, answered);
+    QFETCH(bool, set);
+    QFETCH(bool, stored);
+    QFETCH(int, failed);
+    QFETCH(int, unconfirmed);
+    QFETCH(int, late);
+    Connected c;
+    QVERIFY(c.connect());
+    CCmdEngine& engine = *c.rig.engine;
+    TestModel& model = *c.rig.model();
+    model.bytes.fill('L');
+    const QByteArray before = c.rig.sim.configBlock(0, 0);
+    LinkReadClock clock(engine);
+    c.rig.sim.addFault(
+        Fault(answered ? SimFaultKind::Gated : SimFaultKind::Silence, request, 0, 1));
+    std::atomic<int> written{-1};
+    std::thread writer([&] { written = model.Set() ? 1 : 0; });
+    const bool asked =
+        QTest::qWaitFor([&] { return RequestCount(c.rig.sim, quint8(request)) > 0; }, 30000);
+    const bool passed = asked && clock.PassWindow(1500);
+    if (answered)
+        c.rig.sim.openGate();
+    else
+        clock.MoveOn(3000);
+    if (!passed)
+        clock.Run();
+    writer.join();
+    QVERIFY(passed);
+    QCOMPARE(written.load(), set ? 1 : 0);
+    QCOMPARE(c.rig.sim.configBlock(0, 0) == model.bytes, stored);
+    QCOMPARE(c.rig.sim.configBlock(0, 0) == before, !stored);
+    QCOMPARE(int(engine.FailedBlockWrites()), failed);
+    QCOMPARE(int(engine.UnconfirmedBlockWrites()), unconfirmed);
+    QCOMPARE(int(engine.LateBlockWrites()), late);
+}
+
 void TestCmdEngineWrites::commitAndRestore() {
     Connected c;
     QVERIFY(c.connect());

@@ -11,13 +11,10 @@
 
 #include "cmd_engine.h"
 #include "engine_link.h"
-#include "held_clock.h"
+#include "link_read_clock.h"
 #include "sim_converter.h"
 
-#include <QSemaphore>
-
 #include <atomic>
-#include <climits>
 #include <memory>
 
 class LateVersionAnswer {
@@ -29,13 +26,8 @@ public:
     LateVersionAnswer(CCmdEngine& engine, CEngineLink& link, SimConverter& sim)
         : mState(std::make_shared<State>()) {
         const std::shared_ptr<State> state = mState;
-        link.Post([&engine, state] {
-            engine.UseWindowClock([state] {
-                const long long time = state->clock.Now();
-                (time >= state->movedTo.load() ? state->looksAfter : state->looks).release();
-                return time;
-            });
-        });
+        link.Post(
+            [&engine, state] { engine.UseWindowClock([state] { return state->clock.Look(); }); });
         sim.setHandler(
             0x80,
             [state](const QByteArray&, SimContext&) {
@@ -44,16 +36,16 @@ public:
                 const int query = ++state->queries;
                 if (query == 2) {
                     // From here the read's window stands; a look since says it has begun.
-                    state->clock.Hold();
-                    state->looks.tryAcquire(state->looks.available());
-                    state->looks.tryAcquire(1, 30000);
-                    state->movedTo = state->clock.Now() + kLateMs;
-                    state->clock.MoveOn(kLateMs);
+                    LookedClock& clock = state->clock;
+                    clock.clock.Hold();
+                    clock.looks.tryAcquire(clock.looks.available());
+                    clock.looks.tryAcquire(1, 30000);
+                    clock.MoveOnCounted(kLateMs);
                     // The read's look that ended its window, then the first look of the wait
                     // for a late answer, which began once the read had thrown away what came.
-                    state->looksAfter.tryAcquire(2, 30000);
+                    clock.looksAfter.tryAcquire(2, 30000);
                 } else if (query > 2) {
-                    state->clock.Release();
+                    state->clock.clock.Release();
                     reply.silent = true;
                 }
                 return reply;
@@ -61,11 +53,7 @@ public:
             3);
     }
     // The clock runs again and the converter answers at once, whatever failed.
-    ~LateVersionAnswer() {
-        mState->clock.Release();
-        mState->looks.release(1000);
-        mState->looksAfter.release(1000);
-    }
+    ~LateVersionAnswer() { mState->clock.Free(); }
     LateVersionAnswer(const LateVersionAnswer&) = delete;
     LateVersionAnswer& operator=(const LateVersionAnswer&) = delete;
 
@@ -74,10 +62,7 @@ public:
 
 private:
     struct State {
-        HeldClock clock;
-        std::atomic<long long> movedTo{LLONG_MAX};
-        QSemaphore looks;      // before the clock was moved on
-        QSemaphore looksAfter; // since
+        LookedClock clock;
         std::atomic<int> queries{0};
     };
     std::shared_ptr<State> mState;
