@@ -942,6 +942,8 @@ private:
         for (int round = 0; round < 40; ++round) {
             if (roi.mCalcAllowed && roi.mCalcOutAllowed && roi.mResizeAllowed && !roi.FitPending())
                 break;
+            // The throttles' own clock stands a throttle further on: each path taken opens.
+            mThrottleNow += RoiShared::kThrottleMs;
             for (QTimer* timer : mClock.Throttles())
                 if (timer->isActive())
                     FirePanelTimer(timer);
@@ -973,6 +975,8 @@ private:
     }
     bool Open() {
         mWindow = NewWindow(0);
+        // The region throttles measure their 25 ms on a clock that moves only as Quiet opens them.
+        RoiShared::Of(mWindow.get()).UseClock([this] { return mThrottleNow; });
         Quiet();
         UseLookClock(*mWindow);
         // The quiet searches for a converter lost are due by the test's clock too.
@@ -1836,6 +1840,7 @@ private:
     std::array<const Member*, kConverters> mMembers{};
     std::unique_ptr<MainWindow> mWindow;
     TestClock mClock;
+    qint64 mThrottleNow = 0; // the region throttles' clock (Quiet)
     std::array<std::unique_ptr<SimConverter>, kConverters> mSims;
     std::array<SimComputedFlag, kConverters> mFormat;
     std::array<std::vector<std::pair<int, quint8>>, kConverters> mPresentInput;
